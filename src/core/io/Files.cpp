@@ -1,0 +1,112 @@
+#include "core/io/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "core/text/Format.h"
+#include "core/text/Strings.h"
+
+inline namespace Core {
+namespace Files {
+namespace {
+
+[[noreturn]] void Fail(std::string_view verb, const Path& path) {
+    const std::string reason = std::generic_category().message(errno);
+    throw IOException(Format("Could not {0} '{1}': {2}", verb, path.string(), reason));
+}
+
+class OpenFile {
+public:
+    OpenFile(const Path& path, int flags) : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, 0600)) {
+        if (_descriptor < 0) Fail("open", _path);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() { close(_descriptor); }
+
+    Bytes ReadAll() const {
+        Bytes bytes;
+        while (true) {
+            uint8_t chunk[64 * 1024];
+            const ssize_t count = read(_descriptor, chunk, sizeof chunk);
+            if (count == 0) return bytes;
+            if (count > 0) bytes.insert(bytes.end(), chunk, chunk + count);
+            if (count < 0 && errno != EINTR) Fail("read", _path);
+        }
+    }
+
+    void WriteAll(ByteView bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t count = write(_descriptor, bytes.data(), bytes.size());
+            if (count >= 0) bytes = bytes.subspan(count);
+            if (count < 0 && errno != EINTR) Fail("write", _path);
+        }
+    }
+
+    void Flush() const {
+        if (fsync(_descriptor) != 0) Fail("flush", _path);
+    }
+
+private:
+    Path _path;
+    int _descriptor;
+};
+
+}  // namespace
+
+Bytes Read(const Path& file) {
+    return OpenFile(file, O_RDONLY).ReadAll();
+}
+
+std::string ReadText(const Path& file) {
+    return std::string(AsText(Read(file)));
+}
+
+void Write(const Path& file, ByteView bytes) {
+    const OpenFile output(file, O_WRONLY | O_CREAT | O_TRUNC);
+    output.WriteAll(bytes);
+    output.Flush();
+}
+
+void WriteAtomically(const Path& file, ByteView bytes) {
+    const Path temporary = Path(file) += ".tmp";
+    try {
+        Write(temporary, bytes);
+        if (rename(temporary.c_str(), file.c_str()) != 0) Fail("replace", file);
+    } catch (const IOException&) {
+        unlink(temporary.c_str());
+        throw;
+    }
+    FlushFolder(file.has_parent_path() ? file.parent_path() : ".");
+}
+
+void Append(const Path& file, ByteView bytes) {
+    OpenFile(file, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
+}
+
+void CreateFolders(const Path& folder) {
+    Path path;
+    for (const Path& name : folder) {
+        path /= name;
+        std::error_code ignored;
+        if (is_directory(path, ignored)) continue;
+        if (mkdir(path.c_str(), 0700) != 0 && !(errno == EEXIST && is_directory(path, ignored))) Fail("create", path);
+    }
+}
+
+void FlushFolder(const Path& folder) {
+    OpenFile(folder, O_RDONLY | O_DIRECTORY).Flush();
+}
+
+bool IsContainedPath(std::string_view relativePath) {
+    const std::string path = Strings::Replace(relativePath, "\\", "/");
+    return !path.empty() && !path.starts_with('/') && path.find('\0') == std::string::npos &&
+           !Strings::Split(path, '/').Contains("..");
+}
+
+}  // namespace Files
+}  // namespace Core

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/io/Bytes.h"
+
+inline namespace Core {
+
+using Path = std::filesystem::path;
+
+/// Whole-file operations. Failures are thrown as `IOException`; what is created is readable by its owner only.
+namespace Files {
+
+Bytes Read(const Path& file);
+std::string ReadText(const Path& file);
+
+/// Writes in place, and returns once the bytes are on the disk.
+void Write(const Path& file, ByteView bytes);
+
+/// Replaces the file so that a crash or a full disk leaves either the old bytes or the new ones.
+void WriteAtomically(const Path& file, ByteView bytes);
+void Append(const Path& file, ByteView bytes);
+
+void CreateFolders(const Path& folder);
+
+/// Returns once the folder's renames and deletions are on the disk.
+void FlushFolder(const Path& folder);
+
+/// Whether a name from outside stays inside the folder that it is appended to: it is not empty, not absolute, and has
+/// no ".." segment.
+bool IsContainedPath(std::string_view relativePath);
+
+}  // namespace Files
+}  // namespace Core

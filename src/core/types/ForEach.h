@@ -1,0 +1,17 @@
+#pragma once
+
+/// Expands to `macro(item)` for each of up to 256 items.
+#define CORE_FOR_EACH(macro, ...) __VA_OPT__(CORE_RESCAN(CORE_FOR_EACH_STEP(macro, __VA_ARGS__)))
+
+#define CORE_FOR_EACH_STEP(macro, first, ...) \
+    macro(first) __VA_OPT__(CORE_FOR_EACH_AGAIN CORE_PARENTHESES(macro, __VA_ARGS__))
+#define CORE_FOR_EACH_AGAIN() CORE_FOR_EACH_STEP
+#define CORE_PARENTHESES ()
+#define CORE_RESCAN(...) CORE_RESCAN_64(CORE_RESCAN_64(CORE_RESCAN_64(__VA_ARGS__)))
+#define CORE_RESCAN_64(...) CORE_RESCAN_16(CORE_RESCAN_16(CORE_RESCAN_16(CORE_RESCAN_16(__VA_ARGS__))))
+#define CORE_RESCAN_16(...) CORE_RESCAN_4(CORE_RESCAN_4(CORE_RESCAN_4(CORE_RESCAN_4(__VA_ARGS__))))
+#define CORE_RESCAN_4(...) CORE_RESCAN_1(CORE_RESCAN_1(CORE_RESCAN_1(CORE_RESCAN_1(__VA_ARGS__))))
+#define CORE_RESCAN_1(...) __VA_ARGS__
+
+#define CORE_JOIN(a, b) CORE_JOIN_EXPANDED(a, b)
+#define CORE_JOIN_EXPANDED(a, b) a##b
