@@ -1,0 +1,177 @@
+#include "engine/net/HttpTransfer.h"
+
+#include <curl/curl.h>
+
+#include <cstdlib>
+#include <list>
+#include <mutex>
+#include <thread>
+
+namespace Engine {
+namespace {
+
+constexpr long c_connectSeconds = 30;
+constexpr long c_stallSeconds = 60;
+constexpr long c_maxRedirects = 10;
+constexpr long c_maxConnectionsPerHost = 8;
+
+/// One transfer with its curl handle, which points back at it.
+class Download {
+public:
+    explicit Download(std::shared_ptr<HttpTransfer> transfer) : _transfer(std::move(transfer)) {
+        Set(CURLOPT_URL, _transfer->Url.c_str());
+        Set(CURLOPT_PROTOCOLS_STR, "http,https");
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        Set(CURLOPT_FOLLOWLOCATION, 1L);
+        Set(CURLOPT_MAXREDIRS, c_maxRedirects);
+        Set(CURLOPT_NOSIGNAL, 1L);
+        Set(CURLOPT_CONNECTTIMEOUT, c_connectSeconds);
+        Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        Set(CURLOPT_LOW_SPEED_TIME, c_stallSeconds);
+        Set(CURLOPT_ERRORBUFFER, _errorText);
+        Set(CURLOPT_WRITEFUNCTION, &Download::OnData);
+        Set(CURLOPT_WRITEDATA, this);
+        if (const char* trusted = std::getenv("SSL_CERT_FILE"); trusted && *trusted) {
+            Set(CURLOPT_CAINFO, trusted);
+            Set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+        }
+    }
+    ~Download() { curl_easy_cleanup(_handle); }
+    Download(const Download&) = delete;
+    Download& operator=(const Download&) = delete;
+
+    CURL* Handle() const { return _handle; }
+    bool IsAborted() const { return _transfer->Aborted; }
+
+    void Finish(CURLcode result) {
+        long status = 0;
+        curl_easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &status);
+        _response.Status = static_cast<int>(status);
+        if (result != CURLE_OK) {
+            _response.Body.clear();
+            if (_response.Error.empty()) _response.Error = *_errorText ? _errorText : curl_easy_strerror(result);
+        } else if (status / 100 != 2) {
+            _response.Error = "HTTP status " + std::to_string(status);
+        }
+        _transfer->OnDone(std::move(_response));
+    }
+
+private:
+    template <class T>
+    void Set(CURLoption option, T value) {
+        curl_easy_setopt(_handle, option, value);
+    }
+
+    static std::size_t OnData(char* data, std::size_t, std::size_t size, void* self) {
+        return static_cast<Download*>(self)->Append(data, size) ? size : CURL_WRITEFUNC_ERROR;
+    }
+
+    bool Append(const char* data, std::size_t size) {
+        auto& body = _response.Body;
+        if (size > _transfer->MaxBodySize - body.size()) {
+            _response.Error = "The response is too large";
+            return false;
+        }
+        body.insert(body.end(), data, data + size);
+
+        curl_off_t expected = 0;
+        curl_easy_getinfo(_handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+        if (expected > 0) _transfer->Progress = std::min(1.0f, static_cast<float>(body.size()) / static_cast<float>(expected));
+        return true;
+    }
+
+    std::shared_ptr<HttpTransfer> _transfer;
+    CURL* _handle = curl_easy_init();
+    HttpResponse _response;
+    char _errorText[CURL_ERROR_SIZE]{};
+};
+
+class TransferThread {
+public:
+    static TransferThread& Instance() {
+        static TransferThread s_instance;
+        return s_instance;
+    }
+
+    void Start(std::shared_ptr<HttpTransfer> transfer) {
+        const std::scoped_lock lock(_mutex);
+        _waiting.emplace_back(std::move(transfer));
+        Wake();
+    }
+
+    void Wake() { curl_multi_wakeup(_multi); }
+
+private:
+    TransferThread() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        _multi = curl_multi_init();
+        curl_multi_setopt(_multi, CURLMOPT_MAX_HOST_CONNECTIONS, c_maxConnectionsPerHost);
+        _thread = std::thread(&TransferThread::Run, this);
+    }
+
+    ~TransferThread() {
+        _stopping = true;
+        Wake();
+        _thread.join();
+        Drop([](const Download&) { return true; });
+        curl_multi_cleanup(_multi);
+    }
+
+    void Run() {
+        while (!_stopping) {
+            AdoptWaiting();
+            Drop([](const Download& download) { return download.IsAborted(); });
+            int unfinished = 0;
+            curl_multi_perform(_multi, &unfinished);
+            FinishCompleted();
+            curl_multi_poll(_multi, nullptr, 0, 60'000, nullptr);
+        }
+    }
+
+    void AdoptWaiting() {
+        const std::scoped_lock lock(_mutex);
+        for (const Download& download : _waiting) curl_multi_add_handle(_multi, download.Handle());
+        _running.splice(_running.end(), _waiting);
+    }
+
+    void FinishCompleted() {
+        int queued = 0;
+        while (const CURLMsg* message = curl_multi_info_read(_multi, &queued)) {
+            const CURLMsg done = *message;
+            Drop([&](Download& download) {
+                if (download.Handle() != done.easy_handle) return false;
+                download.Finish(done.data.result);
+                return true;
+            });
+        }
+    }
+
+    template <class Predicate>
+    void Drop(Predicate isOver) {
+        _running.remove_if([&](Download& download) {
+            if (!isOver(download)) return false;
+            curl_multi_remove_handle(_multi, download.Handle());
+            return true;
+        });
+    }
+
+    CURLM* _multi = nullptr;
+    std::mutex _mutex;
+    std::list<Download> _waiting;
+    std::list<Download> _running;
+    std::atomic<bool> _stopping = false;
+    std::thread _thread;
+};
+
+}  // namespace
+
+void StartTransfer(std::shared_ptr<HttpTransfer> transfer) {
+    TransferThread::Instance().Start(std::move(transfer));
+}
+
+void AbortTransfer(HttpTransfer& transfer) {
+    transfer.Aborted = true;
+    TransferThread::Instance().Wake();
+}
+
+}  // namespace Engine

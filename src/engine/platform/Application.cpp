@@ -1,0 +1,101 @@
+#include "engine/platform/Application.h"
+
+#include <SDL_error.h>
+#include <SDL_misc.h>
+#include <strings.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <csignal>
+#include <string_view>
+
+#include "core/logging/Console.h"
+#include "engine/platform/Preferences.h"
+
+namespace Engine::Application {
+namespace {
+
+bool s_paused = false;
+std::atomic<bool> s_quitRequested = false;
+std::function<void(const std::string&)> s_urlOpener;
+
+bool MayOpen(const std::string& url) {
+    constexpr std::array<std::string_view, 4> c_schemes{"http://", "https://", "mailto:", "market://"};
+    const auto startsWith = [&](std::string_view scheme) { return strncasecmp(url.c_str(), scheme.data(), scheme.size()) == 0; };
+    return std::ranges::any_of(c_schemes, startsWith) && std::ranges::none_of(url, [](unsigned char c) { return c < ' '; });
+}
+
+}  // namespace
+
+std::string Version() {
+    return VELMORA_VERSION;
+}
+
+std::string PackageId() {
+    return "velmora";
+}
+
+Event<bool>& PauseChanged() {
+    static Event<bool> s_event;
+    return s_event;
+}
+
+bool IsPaused() {
+    return s_paused;
+}
+
+void SetPaused(bool paused) {
+    if (paused == s_paused) return;
+    s_paused = paused;
+    PauseChanged().Raise(paused);
+    if (paused) Preferences::Save();
+}
+
+void HandleSignals() {
+    struct sigaction action{};
+    action.sa_handler = [](int) { s_quitRequested = true; };
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+void RequestQuit() {
+    s_quitRequested = true;
+}
+
+bool QuitRequested() {
+    return s_quitRequested;
+}
+
+Event<>& Quitting() {
+    static Event<> s_event;
+    return s_event;
+}
+
+void Quit() {
+    try {
+        Quitting().Raise();
+    } catch (const std::exception& error) {
+        Console::LogException(error);
+    }
+    Preferences::Save();
+    s_quitRequested = false;
+}
+
+void OpenUrl(const std::string& url) {
+    if (!MayOpen(url)) {
+        Console::LogWarning("Refused to open the address " + url);
+    } else if (s_urlOpener) {
+        s_urlOpener(url);
+    } else if (SDL_OpenURL(url.c_str()) != 0) {
+        Console::LogWarning("Could not open " + url + ": " + SDL_GetError());
+    }
+}
+
+void OverrideUrlOpener(std::function<void(const std::string&)> opener) {
+    s_urlOpener = std::move(opener);
+}
+
+}  // namespace Engine::Application

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/platform/InputEvent.h"
+
+union SDL_Event;
+
+namespace Engine {
+
+/// The input that an SDL event stands for, if any, in a window of that size in its own units and in pixels.
+std::optional<InputEvent> TranslateEvent(const SDL_Event& event, glm::vec2 windowSize, glm::vec2 pixelSize);
+
+}  // namespace Engine

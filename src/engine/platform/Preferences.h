@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+/// Small settings of this device, kept in one file of the persistent-data folder and read on first use. A key holds an
+/// integer or a text; read as the other kind it gives the fallback. Main thread only.
+namespace Engine::Preferences {
+
+int GetInt(const std::string& key, int fallback = 0);
+std::string GetString(const std::string& key, const std::string& fallback = {});
+void SetInt(const std::string& key, int value);
+void SetString(const std::string& key, const std::string& value);
+
+bool HasKey(const std::string& key);
+void DeleteKey(const std::string& key);
+void DeleteAll();
+
+/// Replaces the file in one step when something changed; a failure is logged. Pausing and quitting save as well.
+void Save();
+
+/// Forgets what was not saved; the next use reads the file again.
+void Reload();
+
+}  // namespace Engine::Preferences

@@ -1,0 +1,165 @@
+#include "engine/platform/Window.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include <string_view>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/EventTranslation.h"
+#include "engine/platform/Screen.h"
+#include "core/Errors.h"
+
+namespace Engine {
+namespace {
+
+constexpr glm::ivec2 c_minimumSize{640, 360};
+constexpr float c_standardDpi = 96;
+
+using WindowPointer = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
+using ContextPointer = std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)>;
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw IOException(what + ": " + SDL_GetError());
+}
+
+struct VideoSystem {
+    explicit VideoSystem(bool offscreen) {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        // Left to itself, SDL falls back to a driver that shows nothing, and a game without a display would run unseen.
+        if (offscreen) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        } else {
+            SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+        }
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot open a display");
+    }
+    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+    static bool IsOffscreen() { return std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen"; }
+};
+
+WindowPointer OpenWindow(const std::string& title, glm::ivec2 size) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    constexpr Uint32 c_flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    WindowPointer window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, c_flags),
+                         SDL_DestroyWindow);
+    if (!window) Fail("Cannot open a window");
+    if (!VideoSystem::IsOffscreen()) SDL_SetWindowMinimumSize(window.get(), c_minimumSize.x, c_minimumSize.y);
+    return window;
+}
+
+ContextPointer CreateContext(SDL_Window* window) {
+    ContextPointer context(SDL_GL_CreateContext(window), SDL_GL_DeleteContext);
+    if (!context) Fail("Cannot use OpenGL ES 3.0");
+    return context;
+}
+
+void ReportGraphicsDevice() {
+    constexpr GLenum c_dedicatedVideoMemory = 0x9047;
+    GLint kilobytes = 0;
+    if (SDL_GL_ExtensionSupported("GL_NVX_gpu_memory_info")) glGetIntegerv(c_dedicatedVideoMemory, &kilobytes);
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    Device::SetGraphicsDevice(name ? name : "", kilobytes / 1024);
+}
+
+void ReportToApplication(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) Application::RequestQuit();
+    if (event.type != SDL_WINDOWEVENT) return;
+
+    const int change = event.window.event;
+    if (change == SDL_WINDOWEVENT_FOCUS_LOST || change == SDL_WINDOWEVENT_MINIMIZED) Application::SetPaused(true);
+    if (change == SDL_WINDOWEVENT_FOCUS_GAINED || change == SDL_WINDOWEVENT_RESTORED) Application::SetPaused(false);
+}
+
+}  // namespace
+
+struct Window::State {
+    explicit State(const WindowOptions& options)
+        : Video(options.Offscreen), Native(OpenWindow(options.Title, options.Size)), Context(CreateContext(Native.get())) {}
+
+    glm::ivec2 Size() const {
+        glm::ivec2 size;
+        SDL_GetWindowSize(Native.get(), &size.x, &size.y);
+        return size;
+    }
+
+    glm::ivec2 PixelSize() const {
+        if (VideoSystem::IsOffscreen()) return Size();
+        glm::ivec2 size;
+        SDL_GL_GetDrawableSize(Native.get(), &size.x, &size.y);
+        return size;
+    }
+
+    float Dpi() const {
+        float dpi = 0;
+        if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(Native.get()), nullptr, &dpi, nullptr) == 0 && dpi > 0) return dpi;
+        return c_standardDpi * static_cast<float>(PixelSize().x) / static_cast<float>(Size().x);
+    }
+
+    void ReportToScreen() const {
+        Screen::SetSize(PixelSize());
+        Screen::SetDpi(Dpi());
+    }
+
+    VideoSystem Video;
+    WindowPointer Native;
+    ContextPointer Context;
+};
+
+Window::Window(const WindowOptions& options) : _state(std::make_unique<State>(options)) {
+    SDL_StopTextInput();
+    Screen::SetVerticalSync(Screen::VerticalSync());
+    Screen::SetKeepAwake(Screen::KeepsAwake());
+    _state->ReportToScreen();
+    ReportGraphicsDevice();
+}
+
+Window::~Window() = default;
+
+glm::ivec2 Window::PixelSize() const {
+    return _state->PixelSize();
+}
+
+void Window::Resize(glm::ivec2 size) {
+    if (VideoSystem::IsOffscreen()) {
+        // An offscreen surface has a fixed size, so the context moves to a new one.
+        WindowPointer resized = OpenWindow(SDL_GetWindowTitle(_state->Native.get()), size);
+        if (SDL_GL_MakeCurrent(resized.get(), _state->Context.get()) != 0) Fail("Cannot resize the window");
+        _state->Native = std::move(resized);
+    } else {
+        SDL_SetWindowSize(_state->Native.get(), size.x, size.y);
+    }
+    _state->ReportToScreen();
+}
+
+std::vector<InputEvent> Window::PollEvents() {
+    std::vector<InputEvent> input;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_WINDOWEVENT) _state->ReportToScreen();
+        // Nobody can focus or close an offscreen window, whatever its driver reports.
+        if (event.type == SDL_WINDOWEVENT && VideoSystem::IsOffscreen()) continue;
+        ReportToApplication(event);
+        if (auto translated = TranslateEvent(event, _state->Size(), Screen::Size())) input.push_back(std::move(*translated));
+    }
+    return input;
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(_state->Native.get());
+}
+
+}  // namespace Engine

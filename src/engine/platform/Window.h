@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/platform/InputEvent.h"
+
+namespace Engine {
+
+struct WindowOptions {
+    std::string Title{};
+    glm::ivec2 Size{1280, 720};
+    /// Draws into a surface that nobody sees and needs no display.
+    bool Offscreen = false;
+};
+
+/// The one window of the process, with an OpenGL ES 3.0 context that is current on the creating thread for as long as
+/// the window lives. Its default framebuffer is RGB8 with 24 depth and 8 stencil bits, not multisampled. The window keeps
+/// `Screen` up to date and tells `Application` about focus and closing.
+class Window {
+public:
+    /// Throws, with one line fit to show to the user, when there is no display or no such context.
+    explicit Window(const WindowOptions& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// The size of the default framebuffer; on a dense display it exceeds the size asked for.
+    glm::ivec2 PixelSize() const;
+
+    /// The context and its objects survive. An offscreen window has the new size at once.
+    void Resize(glm::ivec2 size);
+
+    /// What the user did since the last call, in order. Call once a frame.
+    std::vector<InputEvent> PollEvents();
+
+    /// Shows the default framebuffer.
+    void Present();
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+}  // namespace Engine

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/InstanceLock.h"
+#include "engine/platform/Preferences.h"
+#include "support/core/CapturedLog.h"
+#include "support/core/Failure.h"
+#include "support/core/ScopedVariable.h"
+#include "support/engine/TemporaryDevice.h"
+
+namespace Engine {
+namespace {
+
+using namespace Testing;
+namespace fs = std::filesystem;
+
+TEST(Folders, FollowTheXdgVariablesAndAreOwnerOnly) {
+    const TemporaryFolder root;
+    const ScopedVariable home("HOME", root / "home");
+    const ScopedVariable data("XDG_DATA_HOME", root / "xdg");
+    const ScopedVariable cache("XDG_CACHE_HOME", "relative/is/ignored");
+
+    EXPECT_EQ(Folders::PersistentData(), root / "xdg/velmora");
+    EXPECT_EQ(Folders::TemporaryCache(), root / "home/.cache/velmora");
+    EXPECT_EQ(fs::status(root / "xdg/velmora").permissions(), fs::perms::owner_all);
+
+    Files::Write(root / "file", {});
+    const ScopedVariable blocked("XDG_DATA_HOME", root / "file");
+    EXPECT_TRUE(FailureOf(Folders::PersistentData).starts_with("Cannot create the folder"));
+}
+
+TEST(InstanceLock, AdmitsOneHolderAtATime) {
+    const TemporaryFolder folder;
+    std::optional<InstanceLock> first(folder.Root());
+    const auto lockAgain = [&] { InstanceLock second(folder.Root()); };
+
+    EXPECT_TRUE(FailureOf(lockAgain).starts_with("Another copy is already running"));
+    first.reset();
+    EXPECT_NO_THROW(lockAgain());
+}
+
+TEST(Preferences, KeepOneKindPerKeyAndSurviveOnlyWhenSaved) {
+    const TemporaryDevice device;
+    Preferences::SetString("music", "loud");
+    Preferences::SetInt("music", -3);
+    Preferences::SetString("name", "Zoë \"Z\"\n\xFF");
+    Preferences::SetInt("gone", 1);
+    Preferences::DeleteKey("gone");
+    Preferences::Save();
+    Preferences::SetInt("unsaved", 1);
+    Preferences::Reload();
+
+    EXPECT_EQ(Preferences::GetInt("music", 1), -3);
+    EXPECT_EQ(Preferences::GetString("music", "none"), "none");
+    EXPECT_EQ(Preferences::GetString("name"), "Zoë \"Z\"\n\uFFFD");
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+    EXPECT_FALSE(Preferences::HasKey("unsaved"));
+}
+
+TEST(Preferences, ADamagedFileIsSetAside) {
+    for (const std::string damaged : {"", R"({"Integers":{"a":1},"Texts":{"b)", R"({"Integers":[1]})"}) {
+        const TemporaryDevice device;
+        const CapturedLog log;
+        Files::Write(Folders::PersistentData() / "preferences.json", AsBytes(damaged));
+
+        EXPECT_EQ(Preferences::GetInt("a", 7), 7);
+        Preferences::SetInt("a", 2);
+        Preferences::Save();
+        EXPECT_TRUE(log.Mentions("damaged"));
+        EXPECT_EQ(Files::ReadText(Folders::PersistentData() / "preferences.json.damaged"), damaged);
+    }
+}
+
+TEST(Preferences, WhatAQuitHandlerStoresIsSavedEvenIfItThenThrows) {
+    const TemporaryDevice device;
+    const CapturedLog log;
+    const EventToken token = Application::Quitting().Add([] {
+        Preferences::SetInt("left", 1);
+        throw Exception("late trouble");
+    });
+    Application::Quit();
+    Application::Quitting().Remove(token);
+
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("left"), 1);
+    EXPECT_TRUE(log.Mentions("late trouble"));
+}
+
+}  // namespace
+}  // namespace Engine
