@@ -48,7 +48,9 @@ struct VoiceMixer::Voice {
 
     float Sample(int channel) const {
         const SoundFormat& format = Sound->Format;
-        const auto at = [&](std::int64_t frame) { return Sound->Values[frame * format.Channels + std::min(channel, format.Channels - 1)]; };
+        const auto at = [&](std::int64_t frame) {
+            return Sound->Values[frame * format.Channels + std::min(channel, format.Channels - 1)];
+        };
         const auto frame = static_cast<std::int64_t>(Position);
         const float next = frame + 1 < format.Frames ? at(frame + 1) : Settings.Loop ? at(0) : 0;
         return at(frame) + (next - at(frame)) * static_cast<float>(Position - static_cast<double>(frame));
@@ -87,7 +89,8 @@ std::int64_t VoiceMixer::Clock() const {
     return _clock;
 }
 
-VoiceMixer::VoiceId VoiceMixer::Start(std::shared_ptr<const Samples> samples, const VoiceSettings& settings, std::int64_t startFrame) {
+VoiceMixer::VoiceId VoiceMixer::Start(std::shared_ptr<const Samples> samples, const VoiceSettings& settings,
+                                      std::int64_t startFrame) {
     const std::scoped_lock lock(_mutex);
     std::erase_if(_voices, [](const Voice& voice) { return voice.Finished; });
     Voice& voice = _voices.emplace_back(++_lastId, std::move(samples), settings, std::max(startFrame, _clock));

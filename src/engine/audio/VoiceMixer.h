@@ -20,8 +20,8 @@ struct VoiceSettings {
     int Priority = 128;
 };
 
-/// Sums the playing sounds into stereo and keeps the audio clock, which counts the frames that it has made. One thread may
-/// render while another controls the voices.
+/// Sums the playing sounds into stereo and keeps the audio clock, which counts the frames that it has made. One thread
+/// may render while another controls the voices.
 class VoiceMixer {
 public:
     using VoiceId = std::uint64_t;

@@ -1,15 +1,14 @@
 #include "engine/net/HttpRequest.h"
 
-
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <optional>
 #include <utility>
 
+#include "core/text/Format.h"
 #include "engine/net/HttpTransfer.h"
 #include "engine/platform/MainThread.h"
-#include "core/text/Format.h"
 
 namespace Engine {
 namespace {
@@ -29,11 +28,13 @@ HttpResponse ReadLocalFile(const std::string& path, std::size_t maxSize) {
 
     std::vector<std::uint8_t> bytes(size);
     std::ifstream file(path, std::ios::binary);
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) return {.Error = "Cannot read the file"};
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
+        return {.Error = "Cannot read the file"};
     return {.Status = 200, .Body = std::move(bytes)};
 }
 
-std::shared_ptr<HttpTransfer> Fetch(const std::string& url, const HttpOptions& options, std::function<void(HttpResponse)> onDone) {
+std::shared_ptr<HttpTransfer> Fetch(const std::string& url, const HttpOptions& options,
+                                    std::function<void(HttpResponse)> onDone) {
     auto transfer = std::make_shared<HttpTransfer>(url, options.MaxBodySize, std::move(onDone));
     StartTransfer(transfer);
     return transfer;

@@ -31,8 +31,8 @@ struct HttpResponse {
 /// One HTTP(S) GET that runs in the background over shared keep-alive connections, with no response cache. Certificates
 /// and host names are verified (`SSL_CERT_FILE` replaces the system's store) and redirects stay on http(s).
 ///
-/// It completes on the main thread, in `MainThread::RunPosted`, never inside the constructor. Destroying it aborts it; the
-/// callback may do so.
+/// It completes on the main thread, in `MainThread::RunPosted`, never inside the constructor. Destroying it aborts it;
+/// the callback may do so.
 class HttpRequest {
 public:
     using Callback = std::function<void(const HttpResponse&)>;

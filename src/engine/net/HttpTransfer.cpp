@@ -76,7 +76,8 @@ private:
 
         curl_off_t expected = 0;
         curl_easy_getinfo(_handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
-        if (expected > 0) _transfer->Progress = std::min(1.0f, static_cast<float>(body.size()) / static_cast<float>(expected));
+        if (expected > 0)
+            _transfer->Progress = std::min(1.0f, static_cast<float>(body.size()) / static_cast<float>(expected));
         return true;
     }
 

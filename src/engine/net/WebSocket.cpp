@@ -12,9 +12,9 @@
 #include <deque>
 #include <thread>
 
+#include "core/Errors.h"
 #include "engine/net/WebSocketAddress.h"
 #include "engine/platform/MainThread.h"
-#include "core/Errors.h"
 
 namespace Engine {
 namespace {
@@ -52,13 +52,15 @@ private:
 const std::string& HeaderText(const std::string& text) {
     const auto breaksHeader = [](unsigned char c) { return c <= ' ' || c == ';' || c >= 0x7F; };
     // The text may be a credential, so the message leaves it out.
-    if (std::ranges::any_of(text, breaksHeader)) throw ArgumentException("A WebSocket cookie or sub-protocol has an illegal character");
+    if (std::ranges::any_of(text, breaksHeader))
+        throw ArgumentException("A WebSocket cookie or sub-protocol has an illegal character");
     return text;
 }
 
 std::string CookieHeader(const WebSocketRequest& request) {
     std::string header;
-    for (const auto& [name, value] : request.Cookies) header += (header.empty() ? "" : "; ") + HeaderText(name) + "=" + HeaderText(value);
+    for (const auto& [name, value] : request.Cookies)
+        header += (header.empty() ? "" : "; ") + HeaderText(name) + "=" + HeaderText(value);
     return header;
 }
 
@@ -138,7 +140,8 @@ private:
 
         SSL_set_verify(Tls(), SSL_VERIFY_PEER, nullptr);
         if (!ExpectHost()) return Fail("Cannot verify the host name " + _address.Host);
-        _stream.next_layer().async_handshake(asio::ssl::stream_base::client, Then("TLS handshake failed", &Connection::Upgrade));
+        _stream.next_layer().async_handshake(asio::ssl::stream_base::client,
+                                             Then("TLS handshake failed", &Connection::Upgrade));
     }
 
     bool ExpectHost() {
@@ -148,17 +151,20 @@ private:
     }
 
     void Upgrade() {
-        _stream.set_option(websocket::stream_base::decorator([subProtocol = _subProtocol, cookies = _cookies](websocket::request_type& request) {
-            request.set(http::field::connection, "keep-alive, Upgrade");
-            if (!subProtocol.empty()) request.set(http::field::sec_websocket_protocol, subProtocol);
-            if (!cookies.empty()) request.set(http::field::cookie, cookies);
-        }));
-        _stream.async_handshake(_response, _address.Authority, _address.Target, Then("WebSocket handshake failed", &Connection::Opened));
+        _stream.set_option(websocket::stream_base::decorator(
+            [subProtocol = _subProtocol, cookies = _cookies](websocket::request_type& request) {
+                request.set(http::field::connection, "keep-alive, Upgrade");
+                if (!subProtocol.empty()) request.set(http::field::sec_websocket_protocol, subProtocol);
+                if (!cookies.empty()) request.set(http::field::cookie, cookies);
+            }));
+        _stream.async_handshake(_response, _address.Authority, _address.Target,
+                                Then("WebSocket handshake failed", &Connection::Opened));
     }
 
     void Opened() {
         const auto chosen = _response[http::field::sec_websocket_protocol];
-        if (!chosen.empty() && chosen != _subProtocol) return Fail("The server chose a sub-protocol that was not offered");
+        if (!chosen.empty() && chosen != _subProtocol)
+            return Fail("The server chose a sub-protocol that was not offered");
         _open = true;
         _deadline.cancel();
         Read();
@@ -177,7 +183,8 @@ private:
     }
 
     void WriteNext() {
-        if (!_outgoing.empty()) _stream.async_write(asio::buffer(_outgoing.front()), Then("Cannot send", &Connection::Written));
+        if (!_outgoing.empty())
+            _stream.async_write(asio::buffer(_outgoing.front()), Then("Cannot send", &Connection::Written));
     }
 
     void Written() {
@@ -186,7 +193,8 @@ private:
     }
 
     std::string Explain(ErrorCode error) {
-        if (const long verdict = SSL_get_verify_result(Tls()); verdict != X509_V_OK) return X509_verify_cert_error_string(verdict);
+        if (const long verdict = SSL_get_verify_result(Tls()); verdict != X509_V_OK)
+            return X509_verify_cert_error_string(verdict);
         if (error == websocket::error::upgrade_declined) return "HTTP status " + std::to_string(_response.result_int());
         return error.message();
     }

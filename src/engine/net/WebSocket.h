@@ -30,7 +30,8 @@ struct WebSocketHandlers {
     std::function<void(const std::string& description)> OnError{};
 };
 
-/// A secure WebSocket client that sends no origin and offers no extension. The certificate and the host name are verified
+/// A secure WebSocket client that sends no origin and offers no extension. The certificate and the host name are
+/// verified
 /// (`SSL_CERT_FILE` replaces the system's store). Nothing blocks the caller.
 class WebSocket {
 public:

@@ -20,7 +20,8 @@ std::string Piece(CURLU* url, CURLUPart part) {
 
 WebSocketAddress WebSocketAddress::Parse(const std::string& url) {
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
-    const CURLUcode result = curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME | CURLU_DISALLOW_USER);
+    const CURLUcode result =
+        curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME | CURLU_DISALLOW_USER);
     if (result != CURLUE_OK || Piece(parsed.get(), CURLUPART_SCHEME) != "wss") {
         throw ArgumentException("Not a secure WebSocket address: " + url);
     }

@@ -22,8 +22,11 @@ std::function<void(const std::string&)> s_urlOpener;
 
 bool MayOpen(const std::string& url) {
     constexpr std::array<std::string_view, 4> c_schemes{"http://", "https://", "mailto:", "market://"};
-    const auto startsWith = [&](std::string_view scheme) { return strncasecmp(url.c_str(), scheme.data(), scheme.size()) == 0; };
-    return std::ranges::any_of(c_schemes, startsWith) && std::ranges::none_of(url, [](unsigned char c) { return c < ' '; });
+    const auto startsWith = [&](std::string_view scheme) {
+        return strncasecmp(url.c_str(), scheme.data(), scheme.size()) == 0;
+    };
+    return std::ranges::any_of(c_schemes, startsWith) &&
+           std::ranges::none_of(url, [](unsigned char c) { return c < ' '; });
 }
 
 }  // namespace

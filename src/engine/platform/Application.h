@@ -26,8 +26,8 @@ Event<>& Quitting();
 /// For the frame loop, once it has stopped: raises `Quitting`, saves the preferences and clears the request.
 void Quit();
 
-/// Hands a web, mail or store address to the system. Any other kind is refused with a warning, because addresses also come
-/// from other players' texts.
+/// Hands a web, mail or store address to the system. Any other kind is refused with a warning, because addresses also
+/// come from other players' texts.
 void OpenUrl(const std::string& url);
 /// For tests: receives the addresses in place of the system. An empty function puts the system back.
 void OverrideUrlOpener(std::function<void(const std::string&)> opener);

@@ -44,7 +44,8 @@ utsname Kernel() {
 }
 
 bool LeadsOutside(const ifaddrs& link) {
-    const bool hasAddress = link.ifa_addr && (link.ifa_addr->sa_family == AF_INET || link.ifa_addr->sa_family == AF_INET6);
+    const bool hasAddress =
+        link.ifa_addr && (link.ifa_addr->sa_family == AF_INET || link.ifa_addr->sa_family == AF_INET6);
     return hasAddress && (link.ifa_flags & IFF_RUNNING) && !(link.ifa_flags & IFF_LOOPBACK);
 }
 
@@ -71,8 +72,9 @@ std::string OperatingSystemFamily() {
 
 std::string SystemLanguage() {
     static constexpr std::pair<std::string_view, std::string_view> c_languages[] = {
-        {"C", "English"},  {"POSIX", "English"}, {"en", "English"},    {"de", "German"},  {"es", "Spanish"}, {"fr", "French"},
-        {"it", "Italian"}, {"ja", "Japanese"},   {"pt", "Portuguese"}, {"ru", "Russian"}, {"ko", "Korean"}};
+        {"C", "English"},     {"POSIX", "English"}, {"en", "English"}, {"de", "German"},
+        {"es", "Spanish"},    {"fr", "French"},     {"it", "Italian"}, {"ja", "Japanese"},
+        {"pt", "Portuguese"}, {"ru", "Russian"},    {"ko", "Korean"}};
 
     const Locale locale = UserLocale();
     if (locale.Language == "zh") {

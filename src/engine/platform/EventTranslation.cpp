@@ -59,40 +59,34 @@ std::optional<MouseButton> TranslateButton(int button) {
 }  // namespace
 
 std::optional<InputEvent> TranslateEvent(const SDL_Event& event, glm::vec2 windowSize, glm::vec2 pixelSize) {
-    const auto mouseAt = [&](int x, int y) { return glm::vec2(x, windowSize.y - static_cast<float>(y)) * pixelSize / windowSize; };
+    const auto mouseAt = [&](int x, int y) {
+        return glm::vec2(x, windowSize.y - static_cast<float>(y)) * pixelSize / windowSize;
+    };
     const auto touch = [&](TouchEvent::Kind phase) {
         return TouchEvent{phase, event.tfinger.fingerId, glm::vec2(event.tfinger.x, 1 - event.tfinger.y) * pixelSize};
     };
 
     switch (event.type) {
-    case SDL_MOUSEMOTION:
-        return MouseMoveEvent{mouseAt(event.motion.x, event.motion.y)};
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        if (const auto button = TranslateButton(event.button.button)) {
-            return MouseButtonEvent{mouseAt(event.button.x, event.button.y), *button, event.type == SDL_MOUSEBUTTONDOWN};
-        }
-        return std::nullopt;
-    case SDL_MOUSEWHEEL:
-        return MouseWheelEvent{{event.wheel.preciseX, event.wheel.preciseY}};
-    case SDL_FINGERDOWN:
-        return touch(TouchEvent::Kind::Began);
-    case SDL_FINGERMOTION:
-        return touch(TouchEvent::Kind::Moved);
-    case SDL_FINGERUP:
-        return touch(TouchEvent::Kind::Ended);
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        return TranslateKeyEvent(event.key);
-    case SDL_TEXTINPUT:
-        return TextEvent{event.text.text};
-    case SDL_TEXTEDITING:
-        return CompositionEvent{event.edit.text};
-    case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) return FocusLostEvent{};
-        return std::nullopt;
-    default:
-        return std::nullopt;
+        case SDL_MOUSEMOTION: return MouseMoveEvent{mouseAt(event.motion.x, event.motion.y)};
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (const auto button = TranslateButton(event.button.button)) {
+                return MouseButtonEvent{mouseAt(event.button.x, event.button.y), *button,
+                                        event.type == SDL_MOUSEBUTTONDOWN};
+            }
+            return std::nullopt;
+        case SDL_MOUSEWHEEL: return MouseWheelEvent{{event.wheel.preciseX, event.wheel.preciseY}};
+        case SDL_FINGERDOWN: return touch(TouchEvent::Kind::Began);
+        case SDL_FINGERMOTION: return touch(TouchEvent::Kind::Moved);
+        case SDL_FINGERUP: return touch(TouchEvent::Kind::Ended);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: return TranslateKeyEvent(event.key);
+        case SDL_TEXTINPUT: return TextEvent{event.text.text};
+        case SDL_TEXTEDITING: return CompositionEvent{event.edit.text};
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) return FocusLostEvent{};
+            return std::nullopt;
+        default: return std::nullopt;
     }
 }
 

@@ -12,7 +12,8 @@
 namespace Engine {
 
 // Closed on exec, or a browser opened from the game would keep the lock after the game has ended.
-InstanceLock::InstanceLock(const std::filesystem::path& folder) : _file(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+InstanceLock::InstanceLock(const std::filesystem::path& folder)
+    : _file(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     if (_file >= 0 && flock(_file, LOCK_EX | LOCK_NB) == 0) return;
 
     const int error = errno;

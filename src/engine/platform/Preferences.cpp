@@ -41,7 +41,8 @@ Stored Read() {
         const Path aside = Path(file) += ".damaged";
         std::error_code ignored;
         std::filesystem::rename(file, aside, ignored);
-        Console::LogWarning(Format("The preferences are damaged and were moved to {0}: {1}", aside.string(), error.what()));
+        Console::LogWarning(
+            Format("The preferences are damaged and were moved to {0}: {1}", aside.string(), error.what()));
         return {};
     }
 }

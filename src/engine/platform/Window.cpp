@@ -5,11 +5,11 @@
 
 #include <string_view>
 
+#include "core/Errors.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/EventTranslation.h"
 #include "engine/platform/Screen.h"
-#include "core/Errors.h"
 
 namespace Engine {
 namespace {
@@ -55,8 +55,9 @@ WindowPointer OpenWindow(const std::string& title, glm::ivec2 size) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
     constexpr Uint32 c_flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    WindowPointer window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, c_flags),
-                         SDL_DestroyWindow);
+    WindowPointer window(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, c_flags),
+        SDL_DestroyWindow);
     if (!window) Fail("Cannot open a window");
     if (!VideoSystem::IsOffscreen()) SDL_SetWindowMinimumSize(window.get(), c_minimumSize.x, c_minimumSize.y);
     return window;
@@ -89,7 +90,9 @@ void ReportToApplication(const SDL_Event& event) {
 
 struct Window::State {
     explicit State(const WindowOptions& options)
-        : Video(options.Offscreen), Native(OpenWindow(options.Title, options.Size)), Context(CreateContext(Native.get())) {}
+        : Video(options.Offscreen),
+          Native(OpenWindow(options.Title, options.Size)),
+          Context(CreateContext(Native.get())) {}
 
     glm::ivec2 Size() const {
         glm::ivec2 size;
@@ -106,7 +109,8 @@ struct Window::State {
 
     float Dpi() const {
         float dpi = 0;
-        if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(Native.get()), nullptr, &dpi, nullptr) == 0 && dpi > 0) return dpi;
+        if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(Native.get()), nullptr, &dpi, nullptr) == 0 && dpi > 0)
+            return dpi;
         return c_standardDpi * static_cast<float>(PixelSize().x) / static_cast<float>(Size().x);
     }
 
@@ -153,7 +157,8 @@ std::vector<InputEvent> Window::PollEvents() {
         // Nobody can focus or close an offscreen window, whatever its driver reports.
         if (event.type == SDL_WINDOWEVENT && VideoSystem::IsOffscreen()) continue;
         ReportToApplication(event);
-        if (auto translated = TranslateEvent(event, _state->Size(), Screen::Size())) input.push_back(std::move(*translated));
+        if (auto translated = TranslateEvent(event, _state->Size(), Screen::Size()))
+            input.push_back(std::move(*translated));
     }
     return input;
 }

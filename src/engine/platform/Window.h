@@ -18,8 +18,8 @@ struct WindowOptions {
 };
 
 /// The one window of the process, with an OpenGL ES 3.0 context that is current on the creating thread for as long as
-/// the window lives. Its default framebuffer is RGB8 with 24 depth and 8 stencil bits, not multisampled. The window keeps
-/// `Screen` up to date and tells `Application` about focus and closing.
+/// the window lives. Its default framebuffer is RGB8 with 24 depth and 8 stencil bits, not multisampled. The window
+/// keeps `Screen` up to date and tells `Application` about focus and closing.
 class Window {
 public:
     /// Throws, with one line fit to show to the user, when there is no display or no such context.

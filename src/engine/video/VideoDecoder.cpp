@@ -75,7 +75,8 @@ struct Headers {
     void Read(PacketReader& packets) {
         while (!Setup) {
             auto packet = packets.Next();
-            if (!packet || th_decode_headerin(&Info, &Comment, &Setup, &*packet) <= 0) throw FormatException("The video's header is damaged");
+            if (!packet || th_decode_headerin(&Info, &Comment, &Setup, &*packet) <= 0)
+                throw FormatException("The video's header is damaged");
         }
     }
 
@@ -130,7 +131,8 @@ double VideoDecoder::FramesPerSecond() const {
 
 bool VideoDecoder::NextFrame() {
     const auto packet = _state->Packets.Next();
-    if (packet && th_decode_packetin(_state->Decoder.get(), &*packet, nullptr) < 0) throw FormatException("The video is damaged");
+    if (packet && th_decode_packetin(_state->Decoder.get(), &*packet, nullptr) < 0)
+        throw FormatException("The video is damaged");
     return packet.has_value();
 }
 
@@ -149,7 +151,8 @@ std::vector<std::uint8_t> VideoDecoder::Pixels() const {
         const unsigned char* luma = planes[0].data + y * planes[0].stride;
         const unsigned char* blue = planes[1].data + (y >> shiftY) * planes[1].stride;
         const unsigned char* red = planes[2].data + (y >> shiftY) * planes[2].stride;
-        for (int x = left; x < left + Width(); ++x, pixel += 4) WriteRgba(pixel, luma[x], blue[x >> shiftX], red[x >> shiftX]);
+        for (int x = left; x < left + Width(); ++x, pixel += 4)
+            WriteRgba(pixel, luma[x], blue[x >> shiftX], red[x >> shiftX]);
     }
     return pixels;
 }

@@ -16,7 +16,8 @@ std::shared_ptr<const Samples> Sound(std::vector<float> values, int rate = Voice
 /// One channel of the next frames, rendered in blocks of an awkward size.
 std::vector<float> Render(VoiceMixer& mixer, std::size_t frames, int channel = 0) {
     std::vector<float> stereo(2 * frames), heard;
-    for (std::size_t done = 0; done < frames; done += 7) mixer.Render(std::span(stereo).subspan(2 * done, 2 * std::min<std::size_t>(7, frames - done)));
+    for (std::size_t done = 0; done < frames; done += 7)
+        mixer.Render(std::span(stereo).subspan(2 * done, 2 * std::min<std::size_t>(7, frames - done)));
     for (std::size_t frame = 0; frame < frames; ++frame) heard.push_back(stereo[2 * frame + channel]);
     return heard;
 }
@@ -75,7 +76,8 @@ TEST(VoiceMixer, ChangesStopsAndScheduledEndsDoNotClick) {
     EXPECT_GT(heard[1999], 0);
     EXPECT_EQ(heard[2000], 0);
     EXPECT_FALSE(mixer.IsPlaying(ended));
-    EXPECT_EQ(std::ranges::adjacent_find(heard, [](float a, float b) { return std::abs(a - b) > 0.005f; }), heard.end());
+    EXPECT_EQ(std::ranges::adjacent_find(heard, [](float a, float b) { return std::abs(a - b) > 0.005f; }),
+              heard.end());
 }
 
 TEST(VoiceMixer, TheLeastImportantVoiceIsNotHeardButKeepsItsTime) {

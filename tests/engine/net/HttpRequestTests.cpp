@@ -13,10 +13,13 @@ using namespace Testing;
 HttpResponse Get(const std::string& url, HttpOptions options = {}) {
     std::optional<HttpResponse> answer;
     const auto caller = std::this_thread::get_id();
-    const HttpRequest request(url, [&](const HttpResponse& response) {
-        EXPECT_EQ(std::this_thread::get_id(), caller);
-        answer = response;
-    }, options);
+    const HttpRequest request(
+        url,
+        [&](const HttpResponse& response) {
+            EXPECT_EQ(std::this_thread::get_id(), caller);
+            answer = response;
+        },
+        options);
     EXPECT_FALSE(request.IsDone());
     EXPECT_TRUE(PumpUntil([&] { return request.IsDone(); }));
     return answer.value();
@@ -94,11 +97,14 @@ TEST(HttpRequest, ACallbackMayDestroyItsOwnRequestAndAnotherThatIsAlreadyAnswere
     const TestCertificate someFile;
     std::optional<HttpRequest> first, second;
     std::size_t received = 0;
-    first.emplace(someFile.File(), [&](const HttpResponse& response) {
-        first.reset();
-        second.reset();
-        received = response.Body.size();
-    }, HttpOptions{.AllowLocalFiles = true});
+    first.emplace(
+        someFile.File(),
+        [&](const HttpResponse& response) {
+            first.reset();
+            second.reset();
+            received = response.Body.size();
+        },
+        HttpOptions{.AllowLocalFiles = true});
     second.emplace(someFile.File(), [](const HttpResponse&) { ADD_FAILURE(); }, HttpOptions{.AllowLocalFiles = true});
 
     MainThread::RunPosted();

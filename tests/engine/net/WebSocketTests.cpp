@@ -25,9 +25,10 @@ struct WebSocketTest : testing::Test {
 
     void Open(const WebSocketRequest& request) {
         Errors.clear();
-        Socket.emplace(request, WebSocketHandlers{.OnMessage = [this](Message message) { Messages.push_back(std::move(message)); },
-                                                  .OnBytesReceived = [this](std::size_t count) { BytesReceived += count; },
-                                                  .OnError = [this](const std::string& error) { Errors.push_back(error); }});
+        Socket.emplace(
+            request, WebSocketHandlers{.OnMessage = [this](Message message) { Messages.push_back(std::move(message)); },
+                                       .OnBytesReceived = [this](std::size_t count) { BytesReceived += count; },
+                                       .OnError = [this](const std::string& error) { Errors.push_back(error); }});
     }
 
     void Connect(std::size_t maxMessageSize = 1 << 20) {
@@ -90,9 +91,10 @@ TEST_F(WebSocketTest, RefusesAnUntrustedCertificateAndAWrongHostName) {
     misnamed.Trust();
     const WebSocketTestServer impostor(misnamed);
 
-    const std::pair<std::string, std::string> cases[] = {{Server.Url("/"), "self-signed"},
-                                                         {impostor.Url("/"), "hostname mismatch"},
-                                                         {"wss://127.0.0.1:" + std::to_string(impostor.Port()), "address mismatch"}};
+    const std::pair<std::string, std::string> cases[] = {
+        {Server.Url("/"), "self-signed"},
+        {impostor.Url("/"), "hostname mismatch"},
+        {"wss://127.0.0.1:" + std::to_string(impostor.Port()), "address mismatch"}};
     for (const auto& [url, reason] : cases) {
         Open({.Url = url});
         EXPECT_NE(AwaitError().find(reason), std::string::npos) << Errors[0];
@@ -123,10 +125,13 @@ TEST_F(WebSocketTest, ReportsEachWayOfLosingTheLinkOnce) {
 
 TEST_F(WebSocketTest, AHandlerThatDestroysTheSocketHearsNothingMore) {
     int calls = 0;
-    Socket.emplace(WebSocketRequest{.Url = Server.Url("/")}, WebSocketHandlers{.OnMessage = [&](Message) {
-        Socket.reset();
-        ++calls;
-    }, .OnError = [](const std::string& error) { ADD_FAILURE() << error; }});
+    Socket.emplace(WebSocketRequest{.Url = Server.Url("/")},
+                   WebSocketHandlers{.OnMessage =
+                                         [&](Message) {
+                                             Socket.reset();
+                                             ++calls;
+                                         },
+                                     .OnError = [](const std::string& error) { ADD_FAILURE() << error; }});
     ASSERT_TRUE(PumpUntil([&] { return Server.IsConnected(); }));
     for (int i = 0; i < 20; ++i) Server.Send(Counting(5));
 
@@ -135,7 +140,8 @@ TEST_F(WebSocketTest, AHandlerThatDestroysTheSocketHearsNothingMore) {
 }
 
 TEST_F(WebSocketTest, ThrowsForWhatWouldBreakTheOpeningRequest) {
-    for (const char* url : {"ws://localhost/", "wss://", "wss://bad host/", "wss://localhost:70000/", "wss://a@b/", "localhost"}) {
+    for (const char* url :
+         {"ws://localhost/", "wss://", "wss://bad host/", "wss://localhost:70000/", "wss://a@b/", "localhost"}) {
         EXPECT_ANY_THROW(Open({.Url = url})) << url;
     }
     EXPECT_ANY_THROW(Open({.Url = Server.Url("/"), .Cookies = {{"auth", "x\r\nEvil:1"}}}));

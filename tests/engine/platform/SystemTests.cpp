@@ -31,7 +31,8 @@ TEST(Application, ASignalAsksToQuit) {
 TEST(Application, OpensOnlyWebMailAndStoreAddresses) {
     const TemporaryDevice device;
     const CapturedLog log;
-    for (const char* url : {"HTTPS://example.org/a?b", "file:///etc/passwd", "/usr/bin/x", "--help", "http://a\nb", "", "mailto:a@example.org"}) {
+    for (const char* url : {"HTTPS://example.org/a?b", "file:///etc/passwd", "/usr/bin/x", "--help", "http://a\nb", "",
+                            "mailto:a@example.org"}) {
         Application::OpenUrl(url);
     }
     EXPECT_EQ(device.OpenedUrls, (std::vector<std::string>{"HTTPS://example.org/a?b", "mailto:a@example.org"}));

@@ -2,7 +2,6 @@
 
 #include "core/text/Format.h"
 
-
 namespace Testing {
 
 HttpTestServer::HttpTestServer(const TestCertificate* certificate)
@@ -25,7 +24,8 @@ std::vector<RequestHead> HttpTestServer::Requests() const {
 void HttpTestServer::Converse(ServerConnection& connection) {
     for (;;) {
         const HttpReply reply = ReplyTo(connection.ReadRequestHead());
-        connection.Write(Format("HTTP/1.1 {0} Reply\r\nContent-Length: {1}\r\n{2}\r\n", reply.Status, reply.Body.size(), reply.Headers));
+        connection.Write(Format("HTTP/1.1 {0} Reply\r\nContent-Length: {1}\r\n{2}\r\n", reply.Status, reply.Body.size(),
+                                reply.Headers));
         connection.Write(std::string_view(reply.Body).substr(0, reply.StopAfter.value_or(reply.Body.size())));
         if (reply.StopAfter && !reply.Stall) return;
     }

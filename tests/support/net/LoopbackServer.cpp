@@ -10,9 +10,9 @@
 #include <csignal>
 #include <sstream>
 
+#include "core/Errors.h"
 #include "engine/platform/MainThread.h"
 #include "support/net/TestCertificate.h"
-#include "core/Errors.h"
 
 namespace Testing {
 
@@ -38,7 +38,8 @@ std::size_t ServerConnection::Transfer(const std::function<long()>& attempt, sho
             const long moved = attempt();
             if (moved > 0) return static_cast<std::size_t>(moved);
             const int reason = _tls ? SSL_get_error(_tls, static_cast<int>(moved)) : 0;
-            const bool wouldBlock = _tls ? reason == SSL_ERROR_WANT_READ || reason == SSL_ERROR_WANT_WRITE : moved < 0 && errno == EAGAIN;
+            const bool wouldBlock =
+                _tls ? reason == SSL_ERROR_WANT_READ || reason == SSL_ERROR_WANT_WRITE : moved < 0 && errno == EAGAIN;
             if (!wouldBlock) throw Ended{};
         }
         pollfd socket{_socket, readiness, 0};
@@ -50,7 +51,8 @@ std::string ServerConnection::Read(std::size_t size) {
     std::string bytes(size, '\0');
     for (std::size_t done = 0; done < size;) {
         const auto attempt = [&]() -> long {
-            return _tls ? SSL_read(_tls, &bytes[done], static_cast<int>(size - done)) : read(_socket, &bytes[done], size - done);
+            return _tls ? SSL_read(_tls, &bytes[done], static_cast<int>(size - done))
+                        : read(_socket, &bytes[done], size - done);
         };
         done += Transfer(attempt, POLLIN);
     }
@@ -75,7 +77,8 @@ RequestHead ServerConnection::ReadRequestHead() {
 void ServerConnection::Write(std::string_view bytes) {
     const std::scoped_lock lock(_writeMutex);
     const auto attempt = [&]() -> long {
-        return _tls ? SSL_write(_tls, bytes.data(), static_cast<int>(bytes.size())) : write(_socket, bytes.data(), bytes.size());
+        return _tls ? SSL_write(_tls, bytes.data(), static_cast<int>(bytes.size()))
+                    : write(_socket, bytes.data(), bytes.size());
     };
     while (!bytes.empty()) bytes.remove_prefix(Transfer(attempt, POLLOUT));
 }
@@ -92,7 +95,8 @@ LoopbackServer::LoopbackServer(const TestCertificate* certificate, Handler serve
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     auto* generic = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof address;
-    if (bind(_listener, generic, size) != 0 || listen(_listener, SOMAXCONN) != 0 || getsockname(_listener, generic, &size) != 0) {
+    if (bind(_listener, generic, size) != 0 || listen(_listener, SOMAXCONN) != 0 ||
+        getsockname(_listener, generic, &size) != 0) {
         throw IOException("Cannot listen on the loopback interface");
     }
     _port = ntohs(address.sin_port);

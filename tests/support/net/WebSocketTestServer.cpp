@@ -24,9 +24,11 @@ std::string AcceptKey(const std::string& key) {
 
 std::string Acceptance(RequestHead request) {
     const std::string& subProtocol = request.Headers["sec-websocket-protocol"];
-    return Format("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Accept: {0}\r\n{1}\r\n",
-                       AcceptKey(request.Headers["sec-websocket-key"]),
-                       subProtocol.empty() ? "" : "Sec-WebSocket-Protocol: " + subProtocol + "\r\n");
+    return Format(
+        "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Accept: "
+        "{0}\r\n{1}\r\n",
+        AcceptKey(request.Headers["sec-websocket-key"]),
+        subProtocol.empty() ? "" : "Sec-WebSocket-Protocol: " + subProtocol + "\r\n");
 }
 
 std::size_t ReadNumber(ServerConnection& connection, std::size_t byteCount) {
@@ -104,7 +106,8 @@ void WebSocketTestServer::Converse(const std::shared_ptr<ServerConnection>& conn
     {
         const std::scoped_lock lock(_mutex);
         _requests.push_back(request);
-        if (_status != 101) return connection->Write(Format("HTTP/1.1 {0} Refused\r\nContent-Length: 0\r\n\r\n", _status.load()));
+        if (_status != 101)
+            return connection->Write(Format("HTTP/1.1 {0} Refused\r\nContent-Length: 0\r\n\r\n", _status.load()));
         connection->Write(Acceptance(request));
         _client = connection;
     }

@@ -8,8 +8,8 @@
 
 namespace Testing {
 
-/// A real secure WebSocket server that a test drives from its own thread. It does its own framing, so that it checks the
-/// client against the protocol rather than against the client's library. It talks to the client that came last.
+/// A real secure WebSocket server that a test drives from its own thread. It does its own framing, so that it checks
+/// the client against the protocol rather than against the client's library. It talks to the client that came last.
 class WebSocketTestServer {
 public:
     enum class Opcode : std::uint8_t { Continuation = 0, Text = 1, Binary = 2, Close = 8, Ping = 9, Pong = 10 };
