@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/Core.h"
+#include "model/Forward.h"
+#include "service/Sdk.h"
+
+// What every header of the rules starts from: the service core's names without their prefix, and the models declared.
+
+namespace Velmora::Model {
+
+using Lumo::Sdk::FixedPoint;
+using Lumo::Sdk::IContentManager;
+using Lumo::Sdk::ISharedCommand;
+using Lumo::Sdk::ISharedMessage;
+using Lumo::Sdk::Model;
+using Lumo::Sdk::ModelCommand;
+using Lumo::Sdk::ModelCommandContext;
+using Lumo::Sdk::ModelList;
+using Lumo::Sdk::ModelRef;
+using Lumo::Sdk::ModelRefList;
+using Lumo::Sdk::SharedCommand;
+using Lumo::Sdk::SharedCommandContext;
+using Lumo::Sdk::SharedModel;
+using Lumo::Sdk::TrustedCommand;
+
+}  // namespace Velmora::Model
