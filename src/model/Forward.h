@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 namespace Velmora::Model {
 
 class BlackboardModel;

@@ -1,10 +1,10 @@
 #pragma once
 
+// What every header of the rules starts from: the service core's names without their prefix, and the models declared.
+
 #include "core/Core.h"
 #include "model/Forward.h"
 #include "service/Sdk.h"
-
-// What every header of the rules starts from: the service core's names without their prefix, and the models declared.
 
 namespace Velmora::Model {
 

@@ -3,6 +3,11 @@
 #include "model/Sdk.h"
 #include "service/session/IGameEntryPoint.h"
 
+namespace Lumo::Sdk {
+struct SupportViewDefinition;
+struct Version;
+}  // namespace Lumo::Sdk
+
 namespace Velmora::Model {
 
 /// The root of one player's data, and the game's entry point into the service core. `CreatePlayerCommand` fills it.
@@ -60,6 +65,7 @@ public:
 
     static void Describe(TypeBuilder<VelmoraModel>& type);
 };
-ENUM_NAMES(VelmoraModel::CombatMissionType, Unknown, SoloClueMission, CaseFileMission, DailyDungeon, FTUEBattle, HVTMission, Debug);
+ENUM_NAMES(VelmoraModel::CombatMissionType, Unknown, SoloClueMission, CaseFileMission, DailyDungeon, FTUEBattle,
+           HVTMission, Debug);
 
 }  // namespace Velmora::Model

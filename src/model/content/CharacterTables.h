@@ -9,10 +9,10 @@ namespace Velmora::Model {
 struct Characters : IKepItem {
     OptionalText Rarities;  // listing one twice doubles the chance
     OptionalText Skills;
-    OptionalText LeaderSkills;  // take the place of the first skills once unlocked
+    OptionalText LeaderSkills;      // take the place of the first skills once unlocked
     int32_t LeaderSkillUnlock = 0;  // a level
-    int32_t ClassId = 0;  // the alignment
-    int32_t TypeId = 0;  // the class
+    int32_t ClassId = 0;            // the alignment
+    int32_t TypeId = 0;             // the class
     float Health = 0;
     float Attack = 0;
     float Defence = 0;
@@ -27,7 +27,7 @@ struct Characters : IKepItem {
     float CriticalDefenceFactor = 0;
     bool ExcludeFromAllGachas = false;
     OptionalText VisualId;  // empty for the id itself
-    bool Clone = false;  // never picked at random
+    bool Clone = false;     // never picked at random
 
     List<int32_t> GetRarities() const { return Integers(Rarities); }
     List<std::string> GetSkills() const { return Texts(Skills); }
@@ -65,8 +65,8 @@ struct CharacterAlignment : IKepItem {
     int32_t UserId = 0;
     int32_t TargetId = 0;
     float Modifier = 0;
-    float EnforcerDamageModifier = 0;  // not read
-    float EliteDamageModifier = 0;  // not read
+    float EnforcerDamageModifier = 0;    // not read
+    float EliteDamageModifier = 0;       // not read
     float UndergoundDamageModifier = 0;  // not read
 
     static void Describe(TypeBuilder<CharacterAlignment>& type);

@@ -28,22 +28,22 @@ struct Config : IKepItem {
     float PLevelSpeed = 0;
     float PLevelCritical = 0;
     float PLevelSkill = 0;
-    float PLevelMemory = 0;  // not read
+    float PLevelMemory = 0;     // not read
     int32_t EasyBattleMin = 0;  // percent, as are the next five
     int32_t EasyBattleMax = 0;
     int32_t MediumBattleMin = 0;
     int32_t MediumBattleMax = 0;
     int32_t HardBattleMin = 0;
     int32_t HardBattleMax = 0;
-    int32_t MissionLocations = 0;  // not read
+    int32_t MissionLocations = 0;          // not read
     int32_t SoloLocationDurationMins = 0;  // not read
     int32_t TimedMissionExpirationMin = 0;
     int32_t TimedMissionExpirationNotification = 0;  // seconds
-    int32_t TimedMissionCooldown = 0;  // minutes
+    int32_t TimedMissionCooldown = 0;                // minutes
     int32_t TimedMissionRushBaseCost = 0;
     float TimedMissionRushMinuteCost = 0;  // minutes that one unit of the price buys
     CurrencyType TimedMissionRushCostType = CurrencyType::None;
-    int32_t EnergyRefillCostType = 0;  // not read
+    int32_t EnergyRefillCostType = 0;    // not read
     int32_t EnergyRefillCostAmount = 0;  // not read
     int32_t MinutesToEnergy = 0;
     int32_t CampaignTeamSizeMax = 0;
@@ -52,19 +52,19 @@ struct Config : IKepItem {
     int32_t MaximumEvidencesTotal = 0;
     int32_t MaximumEvidencesPerLocation = 0;
     OptionalText LeaderboardName;  // not read
-    int32_t BonusXPCase = 0;  // not read
-    int32_t BonusXPCase2 = 0;  // not read
-    int32_t BonusXPCase3 = 0;  // not read
-    int32_t BonusXPCase4 = 0;  // not read
-    int32_t BonusXPGrind2 = 0;  // not read
-    int32_t BonusXPGrind3 = 0;  // not read
-    int32_t BonusXPDD2 = 0;  // not read
-    int32_t BonusXPDD3 = 0;  // not read
-    int32_t BonusXPDD4 = 0;  // not read
-    int32_t BonusXPDD5 = 0;  // not read
-    float TestDefBase = 0;  // not read
-    float TestDef1 = 0;  // every character's DefenceBase
-    float TestDef2 = 0;  // every character's DefenceMultiplier
+    int32_t BonusXPCase = 0;       // not read
+    int32_t BonusXPCase2 = 0;      // not read
+    int32_t BonusXPCase3 = 0;      // not read
+    int32_t BonusXPCase4 = 0;      // not read
+    int32_t BonusXPGrind2 = 0;     // not read
+    int32_t BonusXPGrind3 = 0;     // not read
+    int32_t BonusXPDD2 = 0;        // not read
+    int32_t BonusXPDD3 = 0;        // not read
+    int32_t BonusXPDD4 = 0;        // not read
+    int32_t BonusXPDD5 = 0;        // not read
+    float TestDefBase = 0;         // not read
+    float TestDef1 = 0;            // every character's DefenceBase
+    float TestDef2 = 0;            // every character's DefenceMultiplier
     int32_t GuildMemberCap = 0;
     int32_t GuildNameMin = 0;
     int32_t GuildNameMax = 0;
@@ -73,7 +73,7 @@ struct Config : IKepItem {
     CurrencyType GuildCreationCostType = CurrencyType::None;
     int32_t GuildCreationCost = 0;
     int32_t GuildInviteExpirationSecs = 0;
-    int32_t MaxAgeOfConsumedRewards = 0;  // not read
+    int32_t MaxAgeOfConsumedRewards = 0;      // not read
     int32_t SessionTimeoutThresholdSecs = 0;  // not read
     int32_t CombatTurnClockMax = 0;
     int32_t CombatTurnClockTurn = 0;
@@ -92,9 +92,9 @@ struct Config : IKepItem {
     int32_t EscalationChance = 0;  // percent
     int32_t EscalationCumulativeChance = 0;
     int32_t HVTExpiryMinutes = 0;
-    OptionalText HVTHealthMultiplier;  // lowest and highest percent
+    OptionalText HVTHealthMultiplier;        // lowest and highest percent
     OptionalText HVTHealthMultiplierSpread;  // percent for each of the three targets
-    OptionalText HVTDamageMultiplier;  // lowest and highest percent
+    OptionalText HVTDamageMultiplier;        // lowest and highest percent
     int32_t HVTBattleTimeLimitSecs = 0;
     int32_t HVTBattleTurnLimit = 0;
     int32_t HVTClearDelaySec = 0;
@@ -102,7 +102,7 @@ struct Config : IKepItem {
     int32_t LocationChallengeIntervalInMins = 0;
     CurrencyType LocationChallengeCurrencyType = CurrencyType::None;
     int32_t LocationChallengeContinuePrice = 0;
-    int32_t SpeedPercentRange = 0;  // not read
+    int32_t SpeedPercentRange = 0;      // not read
     int64_t TermsUpdatedTimestamp = 0;  // 0 when there is no update
     int32_t MarkedForDeletionGracePeriodDays = 0;
     OptionalText FirstVerdictCharacterId;

@@ -18,7 +18,8 @@ std::string_view ColumnOf(const IKepItem& row, const OptionalText& cell) {
 
 List<std::string> IKepItem::Texts(const OptionalText& cell) const {
     if (cell.IsNull()) {
-        throw NullReferenceException(Format("{0} row '{1}' has no {2} cell", GetType().Name(), Id, ColumnOf(*this, cell)));
+        throw NullReferenceException(
+            Format("{0} row '{1}' has no {2} cell", GetType().Name(), Id, ColumnOf(*this, cell)));
     }
     List<std::string> elements(1);
     char previous = 0;

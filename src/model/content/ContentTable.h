@@ -4,7 +4,6 @@
 #include <typeinfo>
 
 #include "model/Sdk.h"
-#include "service/serialization/ISerializer.h"
 
 namespace Velmora::Model {
 

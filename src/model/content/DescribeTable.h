@@ -4,8 +4,10 @@
 #include "model/content/ContentTable.h"
 
 /// Describes a row class by its columns, in their order, and registers the table of such rows.
-#define DESCRIBE_TABLE(Row, ...) \
-    DESCRIBE(Row) { type.Base<IKepItem>().FIELDS(__VA_ARGS__); } \
+#define DESCRIBE_TABLE(Row, ...)                                                \
+    DESCRIBE(Row) {                                                             \
+        type.Base<IKepItem>().FIELDS(__VA_ARGS__);                              \
+    }                                                                           \
     template void ContentTable<Row>::Describe(TypeBuilder<ContentTable<Row>>&); \
     REGISTER_TYPE(ContentTable<Row>)
 

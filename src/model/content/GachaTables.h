@@ -8,9 +8,9 @@ namespace Velmora::Model {
 /// A draw on offer at the gacha screen.
 struct Gacha : IKepItem {
     OptionalText BoxId;
-    int32_t ShowOrder = 0;  // not read
+    int32_t ShowOrder = 0;    // not read
     int32_t SpecialRule = 0;  // not read
-    int32_t ItemAmount = 0;  // not read
+    int32_t ItemAmount = 0;   // not read
     int32_t Rarity1Odds = 0;  // not read
     int32_t Rarity2Odds = 0;  // not read
     int32_t Rarity3Odds = 0;  // not read
@@ -28,11 +28,11 @@ using GachaList = ContentTable<Gacha>;
 struct GachaBox : IKepItem {
     OptionalText BoxId;
     bool SpecificItem = false;  // give ItemId itself, not a random match
-    OptionalText ItemId;  // also a currency by name, or a nested box
+    OptionalText ItemId;        // also a currency by name, or a nested box
     enum ItemType ItemType = ItemType::None;
     OptionalText ItemRarity;  // required for every kind of item
-    int32_t Weight = 0;  // 0 is always given
-    int32_t MaxPulls = 0;  // 0 for no limit
+    int32_t Weight = 0;       // 0 is always given
+    int32_t MaxPulls = 0;     // 0 for no limit
     int32_t AmountMin = 0;
     int32_t AmountMax = 0;
     OptionalText ItemTagInclude;

@@ -19,7 +19,7 @@ struct MapLocations : IKepItem {
     OptionalText BattleScenes;
     OptionalText ValidAlignments;  // not read
     int32_t AlignmentEmphasisCombat = 0;
-    OptionalText PowerRange;  // lowest and highest
+    OptionalText PowerRange;           // lowest and highest
     OptionalText DisplayedDifficulty;  // lowest and highest level
     OptionalText MileStoneReward1GachaBox;
     int32_t Milestone1NumberofPulls = 0;
@@ -42,24 +42,24 @@ using MapLocationsList = ContentTable<MapLocations>;
 
 /// The map's settings. Only the first row counts.
 struct MapConfig : IKepItem {
-    OptionalText SoloClueTimeSecs;  // not read
-    OptionalText SoloClueCoolDownSecs;  // not read
-    int32_t SoloClueMinimum = 0;  // not read
-    OptionalText SoloClueStartupDelaySecs;  // not read
-    int32_t SoloClueMaximumOnOneLocation = 0;  // not read
-    int32_t SoloClueCommonChance = 0;  // not read
-    int32_t SoloClueUncommonChance = 0;  // not read
-    int32_t SoloClueRareChance = 0;  // not read
-    int32_t SoloClueBoostUnpicked = 0;  // not read
-    int32_t SoloClueMaxRare = 0;  // not read
-    OptionalText TimedMissionLeadIn;  // not read
-    int32_t TimedMissionsMax = 0;  // not read
-    int32_t TimedMissionExpirationMin = 0;  // not read
-    int32_t TimedMissionsMaxPreUnlock = 0;  // not read
-    OptionalText TimedMissionsLockedLeadIn;  // not read
+    OptionalText SoloClueTimeSecs;              // not read
+    OptionalText SoloClueCoolDownSecs;          // not read
+    int32_t SoloClueMinimum = 0;                // not read
+    OptionalText SoloClueStartupDelaySecs;      // not read
+    int32_t SoloClueMaximumOnOneLocation = 0;   // not read
+    int32_t SoloClueCommonChance = 0;           // not read
+    int32_t SoloClueUncommonChance = 0;         // not read
+    int32_t SoloClueRareChance = 0;             // not read
+    int32_t SoloClueBoostUnpicked = 0;          // not read
+    int32_t SoloClueMaxRare = 0;                // not read
+    OptionalText TimedMissionLeadIn;            // not read
+    int32_t TimedMissionsMax = 0;               // not read
+    int32_t TimedMissionExpirationMin = 0;      // not read
+    int32_t TimedMissionsMaxPreUnlock = 0;      // not read
+    OptionalText TimedMissionsLockedLeadIn;     // not read
     int32_t GroupMissionsMaxShownPreGuild = 0;  // not read
-    int32_t GroupMissionsMaxActive = 0;  // not read
-    int32_t GroupMissionsMaxPlayerHelp = 0;  // not read
+    int32_t GroupMissionsMaxActive = 0;         // not read
+    int32_t GroupMissionsMaxPlayerHelp = 0;     // not read
     int32_t HVTMaxNonGuildMissions = 0;
     OptionalText HVTCooldownPopulationSec;  // lowest and highest
     int32_t HVTMaxPlayerLimit = 0;
@@ -97,10 +97,10 @@ using LocationUnlockList = ContentTable<LocationUnlock>;
 
 /// The reward for the evidence that lies in the streets. Only the first row counts.
 struct Evidence : IKepItem {
-    int32_t EvidenceMaxAtLocation = 0;  // not read
-    int32_t EvidenceSpawnBatch = 0;  // not read
-    int32_t EvidenceSpawnTimerMins = 0;  // not read
-    int32_t EvidenceMaxOnMap = 0;  // not read
+    int32_t EvidenceMaxAtLocation = 0;           // not read
+    int32_t EvidenceSpawnBatch = 0;              // not read
+    int32_t EvidenceSpawnTimerMins = 0;          // not read
+    int32_t EvidenceMaxOnMap = 0;                // not read
     int32_t EvidenceCollectionLimitPerHour = 0;  // not read
     OptionalText RewardBox;
     int32_t NumberofPulls = 0;

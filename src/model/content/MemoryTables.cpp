@@ -6,9 +6,11 @@ namespace Velmora::Model {
 
 DESCRIBE_TABLE(Memories, Active, Id, Rarities, TagId, UniqueMemory, AvailableSlots, AffectedStats);
 
-DESCRIBE_TABLE(MemoryStatBonuses, Active, Id, StatEffect, MemoryUpgradeCurve, PositiveEffect, SetBonus, SetIsPercentage, SetBonusAmount, IsNOTCombat);
+DESCRIBE_TABLE(MemoryStatBonuses, Active, Id, StatEffect, MemoryUpgradeCurve, PositiveEffect, SetBonus, SetIsPercentage,
+               SetBonusAmount, IsNOTCombat);
 
-DESCRIBE_TABLE(MemoryCurvesNew, Active, Id, CurveNumber, Rarity, Percentage, StartingLevelAmount, LevelGain, BoostAtMax);
+DESCRIBE_TABLE(MemoryCurvesNew, Active, Id, CurveNumber, Rarity, Percentage, StartingLevelAmount, LevelGain,
+               BoostAtMax);
 
 DESCRIBE_TABLE(MemoryTags, Active, Id, SetBonusSkill, AmountRequiredForBonus);
 

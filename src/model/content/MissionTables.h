@@ -8,7 +8,7 @@ namespace Velmora::Model {
 /// The template of a timed mission. Missions store their row, so the columns are part of the save format.
 struct TimedMissions : IKepItem {
     int32_t MissionType = 0;  // not read
-    int32_t Rarity = 0;  // the weight of this template
+    int32_t Rarity = 0;       // the weight of this template
     OptionalText Target;
     int32_t CharacterAmount = 0;
     int32_t LowBonus = 0;  // percent of the best team power
@@ -78,7 +78,7 @@ struct GrindMissions : IKepItem {
     int32_t EnemiesPerWave = 0;
     OptionalText GachaBoxUsed;
     int32_t NumberOfPulls = 0;
-    OptionalText AdditionalGuildRewardBox;  // not read
+    OptionalText AdditionalGuildRewardBox;     // not read
     int32_t AdditionalGuildNumberOfPulls = 0;  // not read
     CurrencyType CostType = CurrencyType::None;
     int32_t CostAmount = 0;

@@ -13,9 +13,9 @@ struct Narrative : IKepItem {
     bool HideCharacter = false;
     OptionalText CharacterId;
     OptionalText DisplayedCharacterName;
-    int32_t FontStyle = 0;  // 1 narration, 2 italic speech
-    int32_t Choice = 0;  // the route that it chooses; 0 for a plain line
-    OptionalText Moment;  // of the verdict scene
+    int32_t FontStyle = 0;   // 1 narration, 2 italic speech
+    int32_t Choice = 0;      // the route that it chooses; 0 for a plain line
+    OptionalText Moment;     // of the verdict scene
     int32_t TurnToPage = 0;  // the dialogue that follows the choice
 
     static void Describe(TypeBuilder<Narrative>& type);

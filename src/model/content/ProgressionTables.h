@@ -81,7 +81,7 @@ using BattleXPBonusList = ContentTable<BattleXPBonus>;
 /// A player level, with what reaching it gives. Ask `PlayerLevelFeatures` rather than this table.
 struct PlayerXP : IKepItem {
     int32_t Level = 0;
-    int32_t XPRequired = 0;  // to leave this level; -1 on the last
+    int32_t XPRequired = 0;    // to leave this level; -1 on the last
     int32_t CumulativeXP = 0;  // not read
     LevelupFeature FeatureUnlocked = LevelupFeature::None;
     int32_t AmountOfPulls = 0;
@@ -97,7 +97,7 @@ using PlayerXPList = ContentTable<PlayerXP>;
 
 /// Formulas of the design tools. The client never loads them.
 struct Curves : IKepItem {
-    OptionalText Formula;  // not read
+    OptionalText Formula;    // not read
     OptionalText Variables;  // not read
 
     List<std::string> GetVariables() const { return Texts(Variables); }

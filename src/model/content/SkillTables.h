@@ -8,8 +8,8 @@ namespace Velmora::Model {
 struct Skills : IKepItem {
     float EnergyCost = 0;
     int32_t PrimaryTarget = 0;  // PrimaryTargets bits
-    int32_t Sequence = 0;  // a SkillSequence
-    int32_t Trigger = 0;  // a SkillTriggerType
+    int32_t Sequence = 0;       // a SkillSequence
+    int32_t Trigger = 0;        // a SkillTriggerType
     OptionalText Effects;
     OptionalText ReplaceSkillId;  // what it replaces when a status effect grants it
     OptionalText SkillIconID;
@@ -22,21 +22,21 @@ using SkillsList = ContentTable<Skills>;
 
 /// One effect of a skill, and the status effect that it applies.
 struct SkillEffects : IKepItem {
-    float Duration = 0;  // turns; negative for none
-    float ApplyChance = 0;  // 0 to 1
+    float Duration = 0;          // turns; negative for none
+    float ApplyChance = 0;       // 0 to 1
     int32_t MaxTargetCount = 0;  // below 1 for no limit
     float DamagePhysical = 0;
-    float DamageMental = 0;  // not read
+    float DamageMental = 0;   // not read
     float ArmorPiercing = 0;  // only shown
     float ProportionalHeal = 0;
     float Value = 0;  // an amount, or an expression's id
     int32_t GrowthCurve = 0;
     int32_t StackingLimit = 0;  // 0 for no limit
-    int32_t Trigger = 0;  // a status effect's TriggerType
-    int32_t TargetGroups = 0;  // EffectTargets bits
+    int32_t Trigger = 0;        // a status effect's TriggerType
+    int32_t TargetGroups = 0;   // EffectTargets bits
     int32_t StatName = 0;
-    int32_t Op = 0;  // a StatOperator
-    int32_t Field = 0;  // a StatField
+    int32_t Op = 0;         // a StatOperator
+    int32_t Field = 0;      // a StatField
     int32_t Condition = 0;  // an expression's id
     int32_t Categories = 0;
     int32_t DispelCategories = 0;
@@ -58,9 +58,9 @@ using SkillEffectsList = ContentTable<SkillEffects>;
 /// A node of an expression over stats. Its id is a decimal number.
 struct SkillExpressions : IKepItem {
     int32_t LeftTarget = 0;  // an OpTarget
-    int32_t LeftField = 0;  // a StatName
-    float LeftValue = 0;  // a constant, an expression's id or a StatField
-    int32_t Op = 0;  // an Operator
+    int32_t LeftField = 0;   // a StatName
+    float LeftValue = 0;     // a constant, an expression's id or a StatField
+    int32_t Op = 0;          // an Operator
     int32_t RightTarget = 0;
     int32_t RightField = 0;
     float RightValue = 0;

@@ -36,7 +36,7 @@ struct MissionRequirements : IKepItem {
     bool Exclusive = false;
     int32_t ProportionofRaidRewards = 0;  // not read
     OptionalText RaidBossGachaBoxReward;  // not read
-    int32_t NumberofPulls = 0;  // not read
+    int32_t NumberofPulls = 0;            // not read
 
     static void Describe(TypeBuilder<MissionRequirements>& type);
 };
@@ -51,7 +51,7 @@ struct UnderfireMissions : IKepItem {
     int32_t SpecificCharacterRarityRequirement = 0;
     OptionalText RewardBox;
     int32_t NumberOfPulls = 0;
-    int32_t Time = 0;  // not read
+    int32_t Time = 0;    // not read
     int32_t Weight = 0;  // not read
 
     static void Describe(TypeBuilder<UnderfireMissions>& type);

@@ -12,15 +12,15 @@ struct StoryMissions : IKepItem {
     OptionalText TargetIds;
     OptionalText DisplayedTargetIds;
     OptionalText SuspectConclusion;
-    OptionalText TargetLocationID;  // empty for a random one
-    OptionalText MissionGiverid;  // not read
+    OptionalText TargetLocationID;    // empty for a random one
+    OptionalText MissionGiverid;      // not read
     int32_t TargetsShownAtStart = 0;  // not read
     OptionalText IntelAmount;
     OptionalText BaseLineAmount;  // for sparing, for convicting
     int32_t DecisionTrigger = 0;  // not read
     int32_t Route = 0;
-    int32_t LocationUnlockID = 0;  // not read
-    int32_t AdditionalMinSoloClues = 0;  // not read
+    int32_t LocationUnlockID = 0;         // not read
+    int32_t AdditionalMinSoloClues = 0;   // not read
     int32_t AdditionalTimedMissions = 0;  // not read
     OptionalText AddToCasefileIntelGain;
     OptionalText AddToCasefilePostBattle;
@@ -48,7 +48,7 @@ struct StoryBattles : IKepItem {
     int32_t WaveId = 0;
     OptionalText TargetID;  // not read
     OptionalText EnemyId;
-    OptionalText MomentIDPre;  // 1 dialogue, 2 evidence gathering
+    OptionalText MomentIDPre;   // 1 dialogue, 2 evidence gathering
     OptionalText MomentIDPost;  // likewise, and 4 for the verdict
     OptionalText NarrativeIDPre;
     OptionalText NarrativeIDPost;

@@ -11,7 +11,7 @@ struct FTUE : IKepItem {
     OptionalText CharacterId;
     OptionalText Target;
     OptionalText SceneName;  // the screen
-    OptionalText Context;  // when the step starts
+    OptionalText Context;    // when the step starts
     OptionalText SpecialCondition;
     OptionalText PreRunner;
     OptionalText PostRunner;
@@ -42,7 +42,7 @@ struct FTUEBattles : IKepItem {
     OptionalText ArenaLocation;
     CurrencyType CostType = CurrencyType::None;
     int32_t CostAmount = 0;  // not read
-    int32_t WaveId = 0;  // not read
+    int32_t WaveId = 0;      // not read
     int32_t MomentIDPre = 0;
     OptionalText FTUEIDPre;  // a narrative id
     int32_t MomentIDPost = 0;

@@ -20,7 +20,8 @@ CurrencyModel& Timed(CurrencyModel& currency, int64_t now, std::string_view refu
 }  // namespace
 
 DESCRIBE(CashierModel) {
-    type.Base<Model>().FIELDS(Currencies, RewardEntries, RewardEntryCount, RandomModel, RandomStates, PlayerCharacterId);
+    type.Base<Model>().FIELDS(Currencies, RewardEntries, RewardEntryCount, RandomModel, RandomStates,
+                              PlayerCharacterId);
 }
 
 void CashierModel::Init(ModelCommandContext& context) {
@@ -30,13 +31,16 @@ void CashierModel::Init(ModelCommandContext& context) {
         {Cash, config.StartCash},          {Diamonds, config.StartGold},      {GachaTokenA, config.StartGachaA},
         {GachaTokenB, config.StartGachaB}, {GachaTokenC, config.StartGachaC}, {GachaTokenD, config.StartGachaD},
     };
-    for (const auto& [type, amount] : uncapped) OpenCurrency(context, type, amount, std::numeric_limits<int32_t>::max(), 0, 0);
+    for (const auto& [type, amount] : uncapped)
+        OpenCurrency(context, type, amount, std::numeric_limits<int32_t>::max(), 0, 0);
     OpenCurrency(context, Gas, config.StartGas, config.StartGas, context.Time, MinutesToMillis(config.MinutesToEnergy));
-    OpenCurrency(context, Evidence, config.StartEvidences, config.MaximumEvidencesTotal, context.Time, MinutesToMillis(config.MinutesToEvidence));
+    OpenCurrency(context, Evidence, config.StartEvidences, config.MaximumEvidencesTotal, context.Time,
+                 MinutesToMillis(config.MinutesToEvidence));
     RandomModel = RandomModel::FromTime(context.Time);
 }
 
-void CashierModel::OpenCurrency(ModelCommandContext& context, CurrencyType type, int32_t amount, int32_t max, int64_t now, int64_t millisToRecharge) {
+void CashierModel::OpenCurrency(ModelCommandContext& context, CurrencyType type, int32_t amount, int32_t max,
+                                int64_t now, int64_t millisToRecharge) {
     const auto currency = context.ModelService.Create<CurrencyModel>();
     currency->Init(type, max, now, millisToRecharge);
     currency->Add(amount, CurrencySource::GameStart, false, false, now);
@@ -170,11 +174,13 @@ void CashierModel::ForceRemoveReward(int64_t id) {
 void CashierModel::ClearOldConsumedRewardEntries(ModelCommandContext& context) {
     const int32_t kept = GetConfig(context.ContentManager).MaxNumberOfConsumedRewardsToKeep;
     if (kept == 0) {
-        context.LumoContext().LoggingService().Warn([] { return "MaxNumberOfConsumedRewardsToKeep is 0 in KEP, consumed rewards won't be cleared"; });
+        context.LumoContext().LoggingService().Warn(
+            [] { return "MaxNumberOfConsumedRewardsToKeep is 0 in KEP, consumed rewards won't be cleared"; });
         return;
     }
     auto consumed = GetConsumedRewardEntries();
-    ModelExtensions::StableSort(consumed, [](const auto& a, const auto& b) { return a->RewardConsumeTime <=> b->RewardConsumeTime; });
+    ModelExtensions::StableSort(
+        consumed, [](const auto& a, const auto& b) { return a->RewardConsumeTime - b->RewardConsumeTime; });
     List<int64_t> surplus;
     for (int i = kept; i < consumed.Count(); ++i) surplus.Add(consumed[i]->Id);
     RemoveRewardEntries(surplus);
@@ -190,7 +196,9 @@ Shared<RewardEntry> CashierModel::PullGachabox(ModelCommandContext& context, con
     return AddRewardEntry(entry);
 }
 
-OrderedMap<std::string, float> CashierModel::GetChancesForGachaPull(const std::string& boxId, const IContentManager& content, int32_t amountOfPulls) {
+OrderedMap<std::string, float> CashierModel::GetChancesForGachaPull(const std::string& boxId,
+                                                                    const IContentManager& content,
+                                                                    int32_t amountOfPulls) {
     const auto rows = RowsOfBox(content, boxId);
     OrderedMap<std::string, float> chances;
     int32_t totalWeight = 0;
@@ -200,7 +208,8 @@ OrderedMap<std::string, float> CashierModel::GetChancesForGachaPull(const std::s
     }
     const int32_t draws = chances.empty() ? amountOfPulls : amountOfPulls - 1;
     for (const auto& row : rows) {
-        if (draws > 0 && row->Weight != 0) chances.Set(row->Id, static_cast<float>(row->Weight) / static_cast<float>(totalWeight));
+        if (draws > 0 && row->Weight != 0)
+            chances.Set(row->Id, static_cast<float>(row->Weight) / static_cast<float>(totalWeight));
     }
     if (chances.empty()) throw Exception("Gacah did not give anything");
     return chances;
@@ -208,7 +217,8 @@ OrderedMap<std::string, float> CashierModel::GetChancesForGachaPull(const std::s
 
 List<std::string> CashierModel::GetAdditionalDiscardedCharacters(const IContentManager& content) const {
     if (PlayerCharacterId.empty()) return {};
-    return GetConfig(content).GetPlayerCharacters().Where([this](const std::string& id) { return PlayerCharacterId != id; });
+    return GetConfig(content).GetPlayerCharacters().Where(
+        [this](const std::string& id) { return PlayerCharacterId != id; });
 }
 
 }  // namespace Velmora::Model

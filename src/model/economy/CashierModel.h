@@ -85,14 +85,17 @@ public:
     /// Draws the items and enters them in the ledger.
     Shared<RewardEntry> PullGachabox(ModelCommandContext& context, const GachaPull& pull);
     /// The chance of each row of a box, by row id, for display.
-    static OrderedMap<std::string, float> GetChancesForGachaPull(const std::string& boxId, const IContentManager& content, int32_t amountOfPulls = 1);
+    static OrderedMap<std::string, float> GetChancesForGachaPull(const std::string& boxId,
+                                                                 const IContentManager& content,
+                                                                 int32_t amountOfPulls = 1);
     /// The player characters that the player did not choose, which appear nowhere at random.
     List<std::string> GetAdditionalDiscardedCharacters(const IContentManager& content) const;
 
     static void Describe(TypeBuilder<CashierModel>& type);
 
 private:
-    void OpenCurrency(ModelCommandContext& context, CurrencyType type, int32_t amount, int32_t max, int64_t now, int64_t millisToRecharge);
+    void OpenCurrency(ModelCommandContext& context, CurrencyType type, int32_t amount, int32_t max, int64_t now,
+                      int64_t millisToRecharge);
     CurrencyModel& Held(CurrencyType type) const;
 };
 

@@ -5,7 +5,8 @@
 namespace Velmora::Model {
 
 DESCRIBE(CurrencyModel) {
-    type.Base<Model>().FIELDS(Type, Value, Max, CanOverflowOnBuyDiamonds, MillisToRecharge, LastRecharge, AddMultiplier, LastAdded);
+    type.Base<Model>().FIELDS(Type, Value, Max, CanOverflowOnBuyDiamonds, MillisToRecharge, LastRecharge, AddMultiplier,
+                              LastAdded);
 }
 
 void CurrencyModel::Init(CurrencyType type, int32_t max, int64_t now, int64_t millisToRecharge) {
@@ -28,7 +29,8 @@ int64_t CurrencyModel::GetTimeToNextRecharge(int64_t now) const {
     return StaysBelowCap(periods) ? (periods + 1) * MillisToRecharge - (now - LastRecharge) : 0;
 }
 
-void CurrencyModel::Add(int32_t amount, CurrencySource source, bool canOverflowMax, bool dontAllowMultiplier, int64_t now) {
+void CurrencyModel::Add(int32_t amount, CurrencySource source, bool canOverflowMax, bool dontAllowMultiplier,
+                        int64_t now) {
     RequireTime(now);
     if (IsRechargable() && source != CurrencySource::TimeAccumulated) AddAccumulatedAmount(now);
     if (amount < 1) return;

@@ -58,7 +58,8 @@ LevelupFeature GetLevelupFeaturesForLevel(const IContentManager& content, int32_
 }
 
 int32_t GetLevelForLevelupFeature(const IContentManager& content, LevelupFeature feature) {
-    const auto first = content.Table<PlayerXPList>().Find([=](const auto& row) { return row->FeatureUnlocked == feature; });
+    const auto first =
+        content.Table<PlayerXPList>().Find([=](const auto& row) { return row->FeatureUnlocked == feature; });
     return first ? first->Level : 0;
 }
 
@@ -82,7 +83,8 @@ bool HasUnlockedFeature(const IContentManager& content, LevelupFeature feature, 
 Optional<Unlock> GetNextLevelupFeature(const IContentManager& content, int32_t currentLevel) {
     const auto& track = SortByXp(content);
     for (int i = RowsReached(track, currentLevel); i < track.Count(); ++i) {
-        if (track[i]->FeatureUnlocked != LevelupFeature::None) return Unlock{track[i]->Level, track[i]->FeatureUnlocked};
+        if (track[i]->FeatureUnlocked != LevelupFeature::None)
+            return Unlock{track[i]->Level, track[i]->FeatureUnlocked};
     }
     return {};
 }

@@ -19,7 +19,10 @@ DESCRIBE(PendingGuildJoinRequest) {
 }
 
 DESCRIBE(PlayerModel) {
-    type.Base<Model>().FIELDS(Name, Identifier, Level, CurrentLevelXP, IsNameSetted, PendingLevels, PlayerCharacterId, PendingLevelupGachaBoxId, InboxId, GuildId, GuildJoinRequests, MutedPlayers, BannedFromGuilds, LastChatMessageTimestamp, TermsAcceptedTimestamp, TermsLaterTimestamp, MarkedForDeletion);
+    type.Base<Model>().FIELDS(Name, Identifier, Level, CurrentLevelXP, IsNameSetted, PendingLevels, PlayerCharacterId,
+                              PendingLevelupGachaBoxId, InboxId, GuildId, GuildJoinRequests, MutedPlayers,
+                              BannedFromGuilds, LastChatMessageTimestamp, TermsAcceptedTimestamp, TermsLaterTimestamp,
+                              MarkedForDeletion);
 }
 
 void PlayerModel::Init(const ModelCommandContext& context) {

@@ -20,6 +20,7 @@ public:
     void ConsumeContent(ByteView data, const std::string& definitionType, const std::string& path);
     /// Deserialises without storing anything.
     Content GetContentForDefinitionType(const std::string& definitionType, ByteView data);
+    bool IsLoaded(std::string_view path) const override { return HashOf(path).has_value(); }
     bool ReleaseContent(std::string_view path) override;
     int64_t ComputeHash(const ContentDefinition& definition, ByteView source) const;
 

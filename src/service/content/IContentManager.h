@@ -22,6 +22,7 @@ public:
         return *GetContent<T>(T::Path());
     }
 
+    virtual bool IsLoaded(std::string_view path) const = 0;
     virtual bool ReleaseContent(std::string_view path) = 0;
 
 private:

@@ -53,6 +53,10 @@ void ModelManager::RegisterModel(const Shared<Model>& model) {
     for (const Shared<Model>& child : model->GetModels()) RegisterModel(child);
 }
 
+void ModelManager::Adopt(const Shared<Model>& model) {
+    if (!_models.Contains(model->RefId)) RegisterModel(model);
+}
+
 void ModelManager::RegisterRef(const ModelRefBase& ref) {
     _dynamicRefs.Add(ref.RefId(), ref);
 }

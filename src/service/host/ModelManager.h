@@ -64,6 +64,7 @@ public:
     /// The typed payload that carries out a support action on this player's models.
     Bytes PrepareSupportCommand(SupportCommand& command, Guid actionId);
 
+    void Adopt(const Shared<Model>& model) override;
     void SubscribeInbox() override;
     void ExecuteInboxCommand() override;
 

@@ -23,6 +23,9 @@ public:
         RegisterRef(ref);
         return ref;
     }
+    /// Makes a model and its children known under the ids that they have, unless they are. It is for a model that was
+    /// loaded where no GetModels lists it, and now moves to where commands will refer to it.
+    virtual void Adopt(const Shared<Model>& model) = 0;
 
     virtual void SubscribeInbox() = 0;
     /// Takes the waiting inbox item, which runs once the current command has finished.
