@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+struct AssetFile;
+class Scene;
+}  // namespace Engine
+
+/// Reads the scene format (docs/scenes.md). Templates and data assets are loaded through `Resources`.
+namespace Engine::Markup {
+
+/// Fills a scene that is not live yet. Throws an `Error` that lists every problem.
+void BuildScene(const AssetFile& file, Scene& scene);
+
+/// Loads every scene, template and data asset of the mounted sources with the value checks switched on, activating
+/// nothing. Returns the problems, each as "file:line: what".
+std::vector<std::string> CheckAll();
+
+}  // namespace Engine::Markup

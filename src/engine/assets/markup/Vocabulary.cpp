@@ -1,0 +1,40 @@
+#include "engine/assets/markup/Vocabulary.h"
+
+#include <map>
+
+namespace Engine {
+namespace {
+
+auto& Elements() {
+    static std::map<std::string, Vocabulary::Element, std::less<>> elements{{"Object", {}}};
+    return elements;
+}
+
+auto& Checks() {
+    static std::map<std::string, std::function<void(const std::string&)>, std::less<>> checks;
+    return checks;
+}
+
+}  // namespace
+
+SceneElement::SceneElement(std::string name, std::vector<std::string> components, std::vector<std::string> optional) {
+    Vocabulary::Element& element = Elements()[std::move(name)];
+    element.Components.insert(element.Components.end(), components.begin(), components.end());
+    element.Optional.insert(element.Optional.end(), optional.begin(), optional.end());
+}
+
+ValueCheck::ValueCheck(std::string tag, std::function<void(const std::string& value)> check) {
+    Checks()[std::move(tag)] = std::move(check);
+}
+
+const Vocabulary::Element* Vocabulary::FindElement(std::string_view name) {
+    const auto found = Elements().find(name);
+    return found == Elements().end() ? nullptr : &found->second;
+}
+
+void Vocabulary::Check(std::string_view tag, const std::string& value) {
+    const auto found = Checks().find(tag);
+    if (found != Checks().end()) found->second(value);
+}
+
+}  // namespace Engine
