@@ -43,12 +43,13 @@ void PayloadRoundTrip(benchmark::State& state) {
     double typed = HUGE_VAL;
     double bare = HUGE_VAL;
     for ([[maybe_unused]] auto iteration : state) {
-        typed = std::min(typed, MeasureMilliseconds([&] {
-            benchmark::DoNotOptimize(serializer.DeserializeWithType<Model>(serializer.SerializeWithType(chest)));
-        }));
+        typed = std::min(
+            typed, MeasureMilliseconds([&] {
+                benchmark::DoNotOptimize(serializer.DeserializeWithType<Model>(serializer.SerializeWithType(chest)));
+            }));
         bare = std::min(bare, MeasureMilliseconds([&] {
-            benchmark::DoNotOptimize(boost::json::parse(boost::json::serialize(document)));
-        }));
+                            benchmark::DoNotOptimize(boost::json::parse(boost::json::serialize(document)));
+                        }));
     }
     ReportFigure(state, "payload.round_trip", typed, "ms");
     ReportFigure(state, "payload.round_trip_ratio", typed / bare, "x");

@@ -22,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     // Whatever could be written must read back, as the same type.
-    if (&serializer.DeserializeWithType<Object>(written)->GetType() != &serializer.ExtractType({data, size})) std::abort();
+    if (&serializer.DeserializeWithType<Object>(written)->GetType() != &serializer.ExtractType({data, size}))
+        std::abort();
     return 0;
 }

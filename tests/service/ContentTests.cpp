@@ -28,7 +28,8 @@ TEST(Content, TheHashCoversTypeBytesAndDependencies) {
               "Content Prices depends on ShopConfig, which has not been loaded");
 
     content.ConsumeContent(AsBytes("abc"), "ShopConfig", "shop");
-    EXPECT_EQ(content.ComputeHash(dependent, {}), content.ComputeHash({.Type = "Prices"}, {}) ^ 7'092'598'963'671'954'084);
+    EXPECT_EQ(content.ComputeHash(dependent, {}),
+              content.ComputeHash({.Type = "Prices"}, {}) ^ 7'092'598'963'671'954'084);
 }
 
 TEST(Content, IsHandedOutAsItsOwnClassOrABase) {

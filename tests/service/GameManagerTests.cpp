@@ -26,12 +26,13 @@ struct SupportAction : ISupportContext {
 };
 
 struct Session : testing::Test {
-    GameManager Game{JsonSerializer::Default(),
-                     {{.Type = "Raw"}},
-                     {{"Ids", [](IContentManager&, PrimaryModel& root) { return ToBytes(ToText(root.RunningRefId)); }}},
-                     {[](PrimaryModel&) { return OrderedMap<std::string, std::string>{{"Level", "2"}, {"Name", "Ada"}}; }},
-                     &New<Hero>,
-                     {Guid::NewGuid()}};
+    GameManager Game{
+        JsonSerializer::Default(),
+        {{.Type = "Raw"}},
+        {{"Ids", [](IContentManager&, PrimaryModel& root) { return ToBytes(ToText(root.RunningRefId)); }}},
+        {[](PrimaryModel&) { return OrderedMap<std::string, std::string>{{"Level", "2"}, {"Name", "Ada"}}; }},
+        &New<Hero>,
+        {Guid::NewGuid()}};
     const Bytes NewPlayer = Game.LoadModel({"", ModelType::Primary, {}}).Data;
 };
 

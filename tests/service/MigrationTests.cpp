@@ -57,7 +57,11 @@ TEST_F(Migration, RunsTheChainFromTheStoredVersion) {
 
     Service.WithModel<Diary>();
     const std::pair<std::string, std::string> cases[] = {
-        {"0.0.0", ">0.11.0>4.0.0"}, {"0.9", ">0.11.0>4.0.0"}, {"0.11.0.7", ">4.0.0"}, {"1.0.0", ">2.0.0"}, {"4.0.0", ""},
+        {"0.0.0", ">0.11.0>4.0.0"},
+        {"0.9", ">0.11.0>4.0.0"},
+        {"0.11.0.7", ">4.0.0"},
+        {"1.0.0", ">2.0.0"},
+        {"4.0.0", ""},
     };
     for (const auto& [version, steps] : cases) {
         ModelEnvelope envelope = DiaryAt(version);
@@ -88,7 +92,8 @@ TEST_F(Migration, TheHostMigratesWhatItLoadsAndStampsWhatItSaves) {
     ModelManager host(Serializer, {}, plain.Content, plain.Analytics, &Service.WithModel<Diary>());
     const auto rewritten = host.LoadPrimaryModel(Serializer.SerializeWithType(Diary()));
     EXPECT_EQ(host.Primary().Cast<Diary>()->Steps, ">0.11.0>4.0.0");
-    EXPECT_EQ(ModelEnvelope::Load(rewritten.value(), nullptr).ToString(), "ModelEnvelope (Lumo.Sdk.Diary version 4.0.0)");
+    EXPECT_EQ(ModelEnvelope::Load(rewritten.value(), nullptr).ToString(),
+              "ModelEnvelope (Lumo.Sdk.Diary version 4.0.0)");
 }
 
 template <int>
@@ -112,7 +117,8 @@ TEST_F(Migration, ContradictoryMigrationsFailTheScanAndLeaveNoVersion) {
         {&TypeOf<Faulty<2>>(), "Migration Backwards defines migration from 1.0.0 to 0.0.0."},
     };
     for (const auto& [type, message] : cases) {
-        EXPECT_THAT(FailureOf([&] { ModelMigrationService::GetCurrentModelVersion(*type); }), testing::StartsWith(message));
+        EXPECT_THAT(FailureOf([&] { ModelMigrationService::GetCurrentModelVersion(*type); }),
+                    testing::StartsWith(message));
         EXPECT_FALSE(ModelMigrationService::GetCurrentModelVersion(*type));
     }
 }

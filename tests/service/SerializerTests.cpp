@@ -41,9 +41,10 @@ TEST(Serializer, ServiceTypesHaveTheirAgreedForm) {
 
     Hero hero;
     hero.HighestExecutedSharedCommand.Add(Guid::Parse("0A000000-0000-0000-0000-000000000000"), 7);
-    EXPECT_EQ(AsText(c_serializer.Serialize(hero)),
-              R"({"RefId":0,"RunningRefId":0,"HighestExecutedSharedCommand":{"0a000000-0000-0000-0000-000000000000":7},)"
-              R"("Purse":{"RefId":0,"Coins":0},"Chest":null})");
+    EXPECT_EQ(
+        AsText(c_serializer.Serialize(hero)),
+        R"({"RefId":0,"RunningRefId":0,"HighestExecutedSharedCommand":{"0a000000-0000-0000-0000-000000000000":7},)"
+        R"("Purse":{"RefId":0,"Coins":0},"Chest":null})");
     EXPECT_FALSE(c_serializer.Deserialize<Hero>(c_serializer.Serialize(hero))->Chest);
 }
 

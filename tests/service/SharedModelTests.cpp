@@ -49,12 +49,9 @@ TEST_F(SharedModels, SideEffectsHappenOnceAndOnlyForTheSender) {
         int Sent;
         int64_t Recorded;
     } steps[] = {
-        {"a stranger's", 1, Stranger, true, false, 0, 0},
-        {"our own", 2, PublicId, true, false, 1, 2},
-        {"replayed", 2, PublicId, true, false, 1, 2},
-        {"without a side effect", 3, PublicId, false, false, 1, 2},
-        {"for everybody", 4, Stranger, true, true, 2, 4},
-        {"for everybody, replayed", 4, Stranger, true, true, 2, 4},
+        {"a stranger's", 1, Stranger, true, false, 0, 0}, {"our own", 2, PublicId, true, false, 1, 2},
+        {"replayed", 2, PublicId, true, false, 1, 2},     {"without a side effect", 3, PublicId, false, false, 1, 2},
+        {"for everybody", 4, Stranger, true, true, 2, 4}, {"for everybody, replayed", 4, Stranger, true, true, 2, 4},
     };
     LoadAt(0);
     for (const auto& step : steps) {

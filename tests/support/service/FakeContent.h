@@ -19,6 +19,7 @@ public:
         return *GetContent<T>(T::Path());
     }
 
+    bool IsLoaded(std::string_view path) const override { return _contents.Contains(path); }
     bool ReleaseContent(std::string_view path) override { return _contents.Remove(path); }
 
 private:
