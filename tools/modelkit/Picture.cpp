@@ -43,7 +43,8 @@ void Picture::Caption(const std::string& text, glm::ivec2 centre, float height, 
     glm::ivec2 pen(centre.x - width / 2, centre.y);
     for (char letter : text) {
         glm::ivec2 size, offset;
-        unsigned char* ink = stbtt_GetCodepointBitmap(&face, scale, scale, letter, &size.x, &size.y, &offset.x, &offset.y);
+        unsigned char* ink =
+            stbtt_GetCodepointBitmap(&face, scale, scale, letter, &size.x, &size.y, &offset.x, &offset.y);
         for (int i = 0; i < size.x * size.y; ++i) {
             Blend(pen + offset + glm::ivec2(i % size.x, i / size.x), colour * glm::vec4(1, 1, 1, ink[i] / 255.f));
         }

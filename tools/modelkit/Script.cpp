@@ -92,7 +92,8 @@ private:
     Value Combine(const Value& left, const Value& right, auto operation) const {
         if (left.size() != right.size() && left.size() != 1 && right.size() != 1) Malformed();
         Value result(std::max(left.size(), right.size()));
-        for (size_t i = 0; i < result.size(); ++i) result[i] = operation(left[i % left.size()], right[i % right.size()]);
+        for (size_t i = 0; i < result.size(); ++i)
+            result[i] = operation(left[i % left.size()], right[i % right.size()]);
         return result;
     }
 

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "figures/Pictures.h"
+#include "figures/Pose.h"
+
+namespace Figures {
+namespace {
+
+const Cast& TheCast() {
+    static const Cast cast(FIGURE_RECIPES);
+    return cast;
+}
+
+glm::vec3 JointAt(const ModelKit::Clip& clip, float time, int joint) {
+    return NodeTransforms(MakeSkeleton(), &clip, time)[joint][3];
+}
+
+TEST(Figures, StandOnTheGroundWithinTheTriangleBudget) {
+    for (const Figure& figure : TheCast().Figures) {
+        const ModelKit::Mesh mesh = TheCast().Posed(figure, "Idle", 0, false);
+        float lowest = 1;
+        for (const ModelKit::Face& face : mesh.Faces) {
+            for (const ModelKit::Vertex& corner : face.Corners) {
+                lowest = std::min(lowest, corner.Position.y);
+                ASSERT_NEAR(glm::dot(corner.Weights, glm::vec4(1)), 1, 1e-5) << figure.Id;
+                ASSERT_TRUE(glm::all(glm::greaterThan(corner.Weights, glm::vec4(-1e-6f)))) << figure.Id;
+            }
+        }
+        EXPECT_NEAR(lowest, 0, 0.025) << figure.Id;
+        EXPECT_LE(mesh.TriangleCount(), 2200u) << figure.Id;
+    }
+}
+
+TEST(Figures, ComeOutTheSameEachTime) {
+    const Cast again(FIGURE_RECIPES);
+    EXPECT_TRUE(EncodeGlb(again.Figures[0].Model) == EncodeGlb(TheCast().Figures[0].Model));
+    EXPECT_TRUE(Portrait(again, again.Figures[0], 64).EncodePng() ==
+                Portrait(TheCast(), TheCast().Figures[0], 64).EncodePng());
+}
+
+TEST(Clips, LoopsCloseAndFeetStayAboveTheGround) {
+    for (const ModelKit::Clip& clip : TheCast().Clips) {
+        for (int joint = 0; clip.Loops && joint < JointCount; ++joint) {
+            EXPECT_LT(glm::distance(JointAt(clip, 0, joint), JointAt(clip, clip.Length, joint)), 1e-3) << clip.Name;
+        }
+        for (float time = 0; time < clip.Length; time += 1 / 30.f) {
+            ASSERT_GT(std::min(JointAt(clip, time, FootR).y, JointAt(clip, time, FootL).y), 0.075f) << clip.Name;
+        }
+    }
+}
+
+TEST(Clips, AttacksWindUpHitAsOftenAsTheySayAndReturnToTheirStance) {
+    for (const std::string style : {"Fists", "Blade", "Heavy", "Shield", "Gun", "Charm"}) {
+        const ModelKit::Clip& guard = TheCast().FindClip("Guard" + style);
+        for (const ModelKit::Clip& clip : TheCast().Clips) {
+            if (!clip.Name.starts_with(style)) continue;
+            SCOPED_TRACE(clip.Name);
+            ASSERT_EQ(clip.Markers.size(), clip.Name.ends_with("Multi") ? 3u : clip.Name.ends_with("Double") ? 2u : 1u);
+            EXPECT_GT(clip.Markers.front().Time, 0.25f);
+            EXPECT_LT(clip.Markers.back().Time, clip.Length - 0.4f);
+            for (int joint : {HandR, HandL, FootR, FootL}) {
+                EXPECT_LT(glm::distance(JointAt(clip, clip.Length, joint), JointAt(guard, 0, joint)), 1e-3);
+            }
+        }
+    }
+}
+
+TEST(Clips, PlantedFeetDoNotSlide) {
+    for (const char* name : {"Idle", "GuardFists", "GunDouble", "HitBody", "CharmMend"}) {
+        const ModelKit::Clip& clip = TheCast().FindClip(name);
+        for (float time = 0; time < clip.Length; time += 0.1f) {
+            EXPECT_LT(glm::distance(JointAt(clip, time, FootL), JointAt(clip, 0, FootL)), 0.015f) << name;
+        }
+    }
+}
+
+TEST(Figures, ContactSheets) {
+    const auto screens = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "screens";
+    ModelKit::WriteFile(screens / "Figures.png", ContactSheet(TheCast()).EncodePng());
+    ModelKit::WriteFile(screens / "FigureClips.png", ClipSheet(TheCast()).EncodePng());
+}
+
+TEST(Figures, PortraitsShowAFaceOnAClearBackground) {
+    for (const Figure& figure : TheCast().Figures) {
+        const ModelKit::Picture portrait = Portrait(TheCast(), figure, 32);
+        EXPECT_EQ(portrait.At({16, 18}).a, 1) << figure.Id;
+        EXPECT_EQ(portrait.At({0, 20}).a, 0) << figure.Id;
+    }
+}
+
+}  // namespace
+}  // namespace Figures
