@@ -110,6 +110,16 @@ TEST_F(SharedModels, AWatcherMayUnloadItsModel) {
     EXPECT_THAT(senders, ElementsAre(Stranger));
 }
 
+TEST_F(SharedModels, AFailedCommandCannotTurnTheRecordBack) {
+    SharedCommandContext shared(PublicId, ClubId, New<Club>(), 5, Serializer);
+    shared.Begin(Services, PublicId);
+    Services.Sequence = 7;
+    shared.SubscribeBroker(ClubId);
+    Services.Sequence = 3;
+    shared.PostExecute();
+    EXPECT_EQ(shared.HighestExecutedSequence, 5);
+}
+
 TEST_F(SharedModels, EachContextSpeaksForItsOwner) {
     Context().SaveDiscoverable(Notice());
     Context().NotificationSendPush("hi", "title", 2, {Stranger});

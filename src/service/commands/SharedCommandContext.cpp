@@ -1,5 +1,6 @@
 #include "service/commands/SharedCommandContext.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "service/commands/Services.h"
@@ -19,7 +20,9 @@ void SharedCommandContext::Begin(ICommandExecutionContext2& context, Guid sender
 }
 
 void SharedCommandContext::PostExecute() {
-    if (std::exchange(_causedSideEffect, false)) HighestExecutedSequence = LumoContext().Sequence;
+    if (!std::exchange(_causedSideEffect, false)) return;
+    // The flag may be left from a command that failed, and this one may be an older one replayed.
+    HighestExecutedSequence = std::max(HighestExecutedSequence, LumoContext().Sequence);
 }
 
 bool SharedCommandContext::CanExecute(bool allowEverybody) const {
