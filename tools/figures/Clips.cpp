@@ -30,6 +30,11 @@ float Number(const std::string& text, const Statement& where) {
     return ModelKit::Evaluate(text, {}, where).front();
 }
 
+/// Keys fall on frames, or the very moment of an impact would be lost between two.
+float KeyTime(const std::string& text, const Statement& where) {
+    return std::round(Number(text, where) * c_framesPerSecond) / c_framesPerSecond;
+}
+
 /// Smooth curves through keys that never overshoot one, so that a planted foot stays where it is.
 class Timeline {
 public:
@@ -71,7 +76,7 @@ private:
 
 /// A key goes on from the one before, unless it names a pose.
 Key ReadKey(const Statement& statement, Pose previous, const Poses& poses, ModelKit::Clip& clip) {
-    Key key{Number(statement.Name(), statement), previous};
+    Key key{KeyTime(statement.Name(), statement), previous};
     for (size_t i = 1; i < statement.Words.size(); ++i) {
         const std::string& word = statement.Words[i];
         if (word == "hit") clip.Markers.push_back({"HitEvent", key.Time});
@@ -95,7 +100,7 @@ Timeline ReadTimeline(const Statement& source, const Poses& poses, ModelKit::Cli
         keys.push_back(ReadKey(line, keys.empty() ? Pose() : keys.back().Pose, poses, clip));
     }
     clip.Loops = source.Find("loop");
-    if (clip.Loops && !keys.empty()) keys.push_back({Number(source.Text("loop"), source), keys.front().Pose});
+    if (clip.Loops && !keys.empty()) keys.push_back({KeyTime(source.Text("loop"), source), keys.front().Pose});
     if (keys.size() < 2 || keys.front().Time != 0 ||
         std::ranges::adjacent_find(keys, std::greater_equal(), &Key::Time) != keys.end()) {
         source.Fail("a clip needs two keys or more, at times that rise from 0");

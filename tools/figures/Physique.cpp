@@ -32,11 +32,15 @@ public:
         return {FitTrunk(point), {Hips, Spine, Chest, 0}, {1 - spine, spine - chest, chest, 0}};
     }
 
-    /// Cloth hangs from the hips, and is drawn along by the nearer thigh.
+    /// Cloth hangs from the hips and is drawn along by the nearer leg, more loosely towards the hem.
     Vertex OnSkirt(glm::vec3 point) const {
         if (point.y > 0.96f) return OnBody(point);
-        const float legs = Ramp(point.y, 0.96f, 0.76f), right = Ramp(point.x, -0.06f, 0.06f);
-        return {FitTrunk(point), {Hips, ThighR, ThighL, 0}, {1 - legs, legs * right, legs * (1 - right), 0}};
+        const float slack = glm::mix(0.06f, 0.2f, Ramp(point.y, 0.6f, 0.2f));
+        const float right = Ramp(point.x, -slack, slack);
+        const glm::vec2 sides(right, 1 - right);
+        const float hips = Ramp(point.y, 0.76f, 0.96f), shins = Ramp(point.y, 0.45f, 0.1f) * 0.7f;
+        if (hips > 0) return {FitTrunk(point), {ThighR, ThighL, Hips, 0}, {sides * (1 - hips), hips, 0}};
+        return {FitTrunk(point), {ThighR, ThighL, ShinR, ShinL}, {sides * (1 - shins), sides * shins}};
     }
 
     Vertex OnArm(glm::vec3 point) const {
