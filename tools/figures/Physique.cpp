@@ -35,10 +35,10 @@ public:
     /// Cloth hangs from the hips and is drawn along by the nearer leg, more loosely towards the hem.
     Vertex OnSkirt(glm::vec3 point) const {
         if (point.y > 0.96f) return OnBody(point);
-        const float slack = glm::mix(0.06f, 0.2f, Ramp(point.y, 0.6f, 0.2f));
+        const float slack = glm::mix(0.06f, 0.13f, Ramp(point.y, 0.6f, 0.2f));
         const float right = Ramp(point.x, -slack, slack);
         const glm::vec2 sides(right, 1 - right);
-        const float hips = Ramp(point.y, 0.76f, 0.96f), shins = Ramp(point.y, 0.45f, 0.1f) * 0.7f;
+        const float hips = Ramp(point.y, 0.76f, 0.96f), shins = Ramp(point.y, 0.45f, 0.15f) * 0.85f;
         if (hips > 0) return {FitTrunk(point), {ThighR, ThighL, Hips, 0}, {sides * (1 - hips), hips, 0}};
         return {FitTrunk(point), {ThighR, ThighL, ShinR, ShinL}, {sides * (1 - shins), sides * shins}};
     }
