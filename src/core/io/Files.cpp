@@ -67,6 +67,10 @@ std::string ReadText(const Path& file) {
 }
 
 void Write(const Path& file, ByteView bytes) {
+    OpenFile(file, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(bytes);
+}
+
+void WriteDurably(const Path& file, ByteView bytes) {
     const OpenFile output(file, O_WRONLY | O_CREAT | O_TRUNC);
     output.WriteAll(bytes);
     output.Flush();
@@ -75,7 +79,7 @@ void Write(const Path& file, ByteView bytes) {
 void WriteAtomically(const Path& file, ByteView bytes) {
     const Path temporary = Path(file) += ".tmp";
     try {
-        Write(temporary, bytes);
+        WriteDurably(temporary, bytes);
         if (rename(temporary.c_str(), file.c_str()) != 0) Fail("replace", file);
     } catch (const IOException&) {
         unlink(temporary.c_str());

@@ -16,8 +16,10 @@ namespace Files {
 Bytes Read(const Path& file);
 std::string ReadText(const Path& file);
 
-/// Writes in place, and returns once the bytes are on the disk.
 void Write(const Path& file, ByteView bytes);
+
+/// Returns once the bytes are on the disk.
+void WriteDurably(const Path& file, ByteView bytes);
 
 /// Replaces the file so that a crash or a full disk leaves either the old bytes or the new ones.
 void WriteAtomically(const Path& file, ByteView bytes);
