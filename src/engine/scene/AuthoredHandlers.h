@@ -11,7 +11,7 @@ public:
         Handle<Object> Target;
         const HandlerInfo* Handler = nullptr;
         /// Empty when the scene file gives none.
-        Boxed Argument;
+        Boxed Argument{};
     };
 
     std::vector<Call> Calls;

@@ -2,17 +2,23 @@
 
 #include <map>
 
+#include "engine/scene/PerHost.h"
+
 namespace Engine {
 namespace {
 
+struct Checking {
+    bool Enabled = false;
+};
+
 auto& Elements() {
-    static std::map<std::string, Vocabulary::Element, std::less<>> elements{{"Object", {}}};
-    return elements;
+    static std::map<std::string, Vocabulary::Element, std::less<>> s_elements{{"Object", {}}};
+    return s_elements;
 }
 
 auto& Checks() {
-    static std::map<std::string, std::function<void(const std::string&)>, std::less<>> checks;
-    return checks;
+    static std::map<std::string, std::function<void(const std::string&)>, std::less<>> s_checks;
+    return s_checks;
 }
 
 }  // namespace
@@ -32,7 +38,12 @@ const Vocabulary::Element* Vocabulary::FindElement(std::string_view name) {
     return found == Elements().end() ? nullptr : &found->second;
 }
 
+void Vocabulary::EnableChecks() {
+    PerHost<Checking>().Enabled = true;
+}
+
 void Vocabulary::Check(std::string_view tag, const std::string& value) {
+    if (!PerHost<Checking>().Enabled) return;
     const auto found = Checks().find(tag);
     if (found != Checks().end()) found->second(value);
 }

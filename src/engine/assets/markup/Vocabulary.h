@@ -37,7 +37,9 @@ struct Element {
 };
 
 const Element* FindElement(std::string_view name);
-/// Throws when the value is refused.
+/// For the rest of this Host's run.
+void EnableChecks();
+/// Throws when checks are enabled and the value is refused.
 void Check(std::string_view tag, const std::string& value);
 
 }  // namespace Vocabulary
