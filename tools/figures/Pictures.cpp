@@ -70,7 +70,7 @@ Picture Card(const Cast& cast, const Figure& figure, glm::ivec2 size) {
     DrawShadow(stage, {size.x / 2, stageSize.y * 0.93f}, {size.x * 0.4f, 20});
     const bool fights = !figure.Stance.starts_with("Idle");
     stage.Draw(Render(cast.Posed(figure, figure.Stance, 0, fights),
-                      Camera::Orbit({0, 1.04f, 0.06f}, fights ? 42 : 16, 8, 9, 2.45f), stageSize),
+                      Camera::Orbit({0.02f, 1.04f, 0.06f}, fights ? 10 : -16, 8, 9, 2.45f), stageSize),
                {0, 0});
     card.Draw(stage, {0, size.x + 2});
     card.Caption(Title(figure.Id), {size.x / 2, size.y - 11}, 16, c_brass, c_font);
@@ -133,11 +133,11 @@ Picture Portrait(const Cast& cast, const Figure& figure, int size) {
     const float top = std::clamp(Top(mesh) + 0.02f, eyes.y + 0.25f * scale, eyes.y + 0.39f * scale);
     const float bottom = eyes.y - 0.29f * scale;
     const glm::vec3 centre(eyes.x, (top + bottom) / 2, eyes.z - 0.07f * scale);
-    return Render(mesh, Camera::Orbit(centre, 16, 0, 2.4f, top - bottom), {size, size});
+    return Render(mesh, Camera::Orbit(centre, -16, 0, 2.4f, top - bottom), {size, size});
 }
 
 Picture ContactSheet(const Cast& cast) {
-    const glm::ivec2 cell(256, 700);
+    const glm::ivec2 cell(280, 720);
     return Grid(cast.Figures.size(), 12, cell, [&](size_t i) { return Card(cast, cast.Figures[i], cell); });
 }
 

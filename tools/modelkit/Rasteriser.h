@@ -16,7 +16,7 @@ struct Camera {
 
 /// A dusk studio. Directions point at the lights and turn with the camera: x right, y up, z away. Colours are linear.
 struct Lighting {
-    glm::vec3 KeyDirection{-0.5f, 0.5f, -0.75f};
+    glm::vec3 KeyDirection{-0.5f, 0.42f, -0.78f};
     glm::vec3 Key{0.92f, 0.76f, 0.56f};
     glm::vec3 RimDirection{0.85f, 0.3f, 0.5f};
     glm::vec3 Rim{0.35f, 0.7f, 0.9f};
