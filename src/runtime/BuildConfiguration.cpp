@@ -1,0 +1,39 @@
+#include "runtime/BuildConfiguration.h"
+
+#include "core/text/Strings.h"
+#include "core/types/Describe.h"
+#include "runtime/BuildConfigurationManager.h"
+
+namespace Kestrix::Sdk {
+
+DESCRIBE(BuildConfiguration) {
+    type.FIELDS(Branch, AndroidVersionCode, BundleIdIOS, BundleIdGooglePlay, DisplayName, DevelopmentBuild)
+        .FIELDS(EnableRemoteDebug, ScriptingDefineSymbols, EnableTestRunnerInPlayMode, ExcludedScenes)
+        .FIELDS(GameCode, ServerVersion, ServerEndpoint, ServerPort, DefaultLogLevel, LogUdpEndpoint, HttpProxy)
+        .FIELDS(LocalizationServiceApiToken, LocalizationServiceProjectId, LocalizationContentKey)
+        .FIELDS(OfflineMode, ShowDebugFPS, ShowDebugMenu, ContentUploadEndpoint)
+        .FIELDS(ErrorsToPlatformAnalytics, ErrorsToClientAnalytics)
+        .FIELDS(AttributionToken, AttributionStartManually, AttributionEventBuffering)
+        .FIELDS(AttributionLaunchDeferredDeeplink, AttributionSendInBackground, AttributionLogLevel)
+        .FIELDS(AttributionEnvironment, AttributionSecretId)
+        .FIELDS(AttributionSecret_1, AttributionSecret_2, AttributionSecret_3, AttributionSecret_4)
+        .FIELDS(EngagementActive, EngagementAppId, EngagementAccessKey, EngagementProduction);
+}
+
+Shared<BuildConfiguration> BuildConfiguration::Active() {
+    return BuildConfigurationManager::Instance().ActiveConfiguration();
+}
+
+std::string BuildConfiguration::RuntimeServerVersion() const {
+    const List<std::string> numbers = Strings::Split(Strings::Split(ServerVersion, '-')[0], '.');
+    return numbers.Count() == 1 ? numbers[0] : numbers[0] + "." + numbers[1];
+}
+
+std::string BuildConfiguration::DashboardUrl() const {
+    const std::string host = ServerEndpoint.starts_with("lumo.")
+                                 ? Strings::Replace(ServerEndpoint, "lumo.", "dashboard.")
+                                 : Strings::Replace(ServerEndpoint, ".lumo.", "-dashboard.");
+    return Format("http://{0}-{1}", Strings::ToLower(GameCode), host);
+}
+
+}  // namespace Kestrix::Sdk

@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "core/types/Json.h"
+#include "runtime/BuildConfigurationManager.h"
+#include "runtime/ContentCacheConfiguration.h"
+#include "support/core/Failure.h"
+#include "support/core/ScopedVariable.h"
+#include "support/engine/HeadlessEngine.h"
+
+namespace Kestrix::Sdk {
+namespace {
+
+using namespace Testing;
+using testing::ElementsAre;
+
+struct BuildConfigurationTest : EngineTest {
+    void BuildIn(const std::string& activeBranch) {
+        Headless.AddFiles({{"BuildConfigurationData.asset",
+                            "<BuildConfigurationData BuildId='77' ActiveBranch='" + activeBranch + R"('>
+            <BuildConfigurations>
+              <Item Branch="beta"/> <Item Branch="master" GameCode="first" OfflineMode="true"/> <Item Branch="master"/>
+            </BuildConfigurations></BuildConfigurationData>)"}});
+    }
+
+    TemporaryFolder Folder;
+};
+
+TEST_F(BuildConfigurationTest, TheFirstOfTheActiveBranchIsLoadedOnce) {
+    BuildIn("master");
+    EXPECT_EQ(BuildConfiguration::Active()->GameCode, "first");
+    EXPECT_EQ(BuildConfiguration::Active(), BuildConfiguration::Active());
+    EXPECT_EQ(BuildConfigurationManager::Instance().BuildId(), "77");
+    EXPECT_THAT(Logged.Messages(), ElementsAre("3 build configurations loaded: beta, master, master"));
+}
+
+TEST_F(BuildConfigurationTest, AMissingResourceGivesNoneAndAMissingBranchThrows) {
+    EXPECT_FALSE(BuildConfiguration::Active());
+    EXPECT_THAT(TakeErrors(), ElementsAre("No build configuration"));
+    BuildIn("Master");
+    EXPECT_THROW(BuildConfiguration::Active(), InvalidOperationException);
+}
+
+TEST_F(BuildConfigurationTest, AFileReplacesTheBuiltInOneWholly) {
+    BuildIn("master");
+    const ScopedVariable variable("VELMORA_BUILD_CONFIGURATION", Folder / "build.json");
+    Files::Write(Folder / "build.json", AsBytes(R"({"ActiveBranch": "master", "BuildConfigurations": [
+        {"Branch": "master", "ServerPort": 8443, "ShowDebugMenu": true}]})"));
+
+    EXPECT_EQ(BuildConfiguration::Active()->ServerPort, 8443u);
+    EXPECT_TRUE(BuildConfiguration::Active()->ShowDebugMenu);
+    EXPECT_FALSE(BuildConfiguration::Active()->OfflineMode);
+}
+
+TEST_F(BuildConfigurationTest, AFileThatCannotBeUsedIsOneClearError) {
+    BuildIn("master");
+    const std::string file = Folder / "build.json";
+    const ScopedVariable variable("VELMORA_BUILD_CONFIGURATION", file);
+    const auto oneLine = testing::AllOf(testing::StartsWith("Cannot use the build configuration " + file),
+                                        testing::Not(testing::HasSubstr("\n")));
+
+    EXPECT_THAT(FailureOf(BuildConfiguration::Active), oneLine);
+    for (const char* json :
+         {"{", "[]", "null", "{}", R"({"ActiveBranch": "a", "BuildConfigurations": [{"Branch": "b"}]})",
+          R"({"BuildConfigurations": [{"ServerPort": "many"}]})"}) {
+        Files::Write(file, AsBytes(json));
+        EXPECT_THAT(FailureOf(BuildConfiguration::Active), oneLine) << json;
+    }
+}
+
+TEST(BuildConfiguration, DerivesTheServerVersionAndTheDashboardAddress) {
+    const std::pair<const char*, const char*> versions[] = {
+        {"2.3.1", "2.3"}, {"2.3-rc.1", "2.3"}, {"2-a.b", "2"}, {"7", "7"}, {"-x", ""}};
+    for (const auto& [version, expected] : versions)
+        EXPECT_EQ(BuildConfiguration{.ServerVersion = version}.RuntimeServerVersion(), expected);
+
+    const std::pair<const char*, const char*> endpoints[] = {
+        {"lumo.a.lumo.test", "http://game-dashboard.a.dashboard.test"},
+        {"beta.lumo.test", "http://game-beta-dashboard.test"},
+        {"Lumo.test", "http://game-Lumo.test"}};
+    for (const auto& [endpoint, expected] : endpoints) {
+        EXPECT_EQ((BuildConfiguration{.GameCode = "Game", .ServerEndpoint = endpoint}.DashboardUrl()), expected);
+    }
+}
+
+TEST(ScriptingDefineSymbols, AreStoredAsSortedKnownNames) {
+    const CapturedLog log;
+    EXPECT_EQ(ScriptingDefineSymbols::SymbolsToMask("KX_SDK_ENABLE_HTTPPROXY;;VELMORA_ENABLE_DEBUG_LOGGING;"), 18);
+    EXPECT_EQ(ScriptingDefineSymbols::MaskToSymbols(64), "");
+
+    const auto symbols =
+        Json::Read<ScriptingDefineSymbols>(R"({"AsString": "KX_SDK_ENABLE_UDPLOGGER;lower;KX_SDK_ENABLE_HTTPPROXY"})");
+    EXPECT_EQ(Json::Write(symbols), R"({"AsString":"KX_SDK_ENABLE_HTTPPROXY;KX_SDK_ENABLE_UDPLOGGER"})");
+    EXPECT_THAT(log.Messages(), ElementsAre("Unknows ScriptingDefineSymbol: lower"));
+}
+
+}  // namespace
+}  // namespace Kestrix::Sdk
