@@ -1,0 +1,51 @@
+// The only full-size pass of the post-processing: every effect that is switched on, in one go.
+
+#include "FullScreen.glsl"
+#include "Noise.glsl"
+
+#ifdef FRAGMENT
+uniform highp sampler2D uDepth;
+uniform sampler2D uBlurred, uBloom, uLookup;
+uniform vec2 uFocus;  // signed blur = depth * x + y
+uniform vec3 uBloomColor;
+uniform vec2 uLookupSizeAndShare;
+uniform vec2 uVignette;  // intensity, smoothness
+uniform vec4 uGrain;     // intensity, 1 / size, coloured, seed
+
+// The table is a strip of squares: red to the right, green upwards, blue from square to square.
+vec3 Graded(vec3 color) {
+    float size = uLookupSizeAndShare.x;
+    vec3 cell = clamp(color, 0.0, 1.0) * (size - 1.0);
+    float square = min(floor(cell.b), size - 2.0);
+    vec2 uv = (cell.rg + 0.5 + vec2(square * size, 0.0)) / vec2(size * size, size);
+    vec3 below = textureLod(uLookup, uv, 0.0).rgb;
+    vec3 above = textureLod(uLookup, uv + vec2(1.0 / size, 0.0), 0.0).rgb;
+    return mix(below, above, cell.b - square);
+}
+
+void main() {
+    vec3 color = SourcePixel().rgb;
+#ifdef DEPTH_OF_FIELD
+    float blur = abs(texelFetch(uDepth, ivec2(vUV * uSourceSize.zw), 0).r * uFocus.x + uFocus.y);
+    color = mix(color, texture(uBlurred, vUV).rgb, smoothstep(0.15, 1.0, blur));
+#endif
+#ifdef BLOOM
+    vec3 bloom = texture(uBloom, vUV).rgb * uBloomColor;
+    color += bloom / (1.0 + bloom) * (1.0 - 0.6 * color);
+#endif
+#ifdef VIGNETTE
+    vec2 fromMiddle = (vUV - 0.5) * uVignette.x * 3.0;
+    float shade = smoothstep(0.5 - 0.5 * uVignette.y, 0.55 + 0.9 * uVignette.y, dot(fromMiddle, fromMiddle));
+    color *= 1.0 - shade;
+#endif
+#ifdef COLOR_GRADING
+    color = mix(color, Graded(color), uLookupSizeAndShare.y);
+#endif
+#ifdef GRAIN
+    float noise = Hash(floor(gl_FragCoord.xy * uGrain.y) + uGrain.w);
+    vec3 grain = mix(vec3(noise), fract(noise * vec3(1.0, 17.0, 59.0)), uGrain.z) - 0.5;
+    color += grain * uGrain.x * 0.3 * (0.25 + color) * (1.0 - 0.6 * color);
+#endif
+    oColor = vec4(color, 1.0);
+}
+#endif

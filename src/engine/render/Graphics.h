@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/Picture.h"
+
+/// Drawing frames. Until `Start` is called nothing is drawn and nothing touches a graphics library, while every other
+/// part of the renderer works as usual.
+namespace Engine::Graphics {
+
+enum class Drawing {
+    /// In the render phase of every frame.
+    EveryFrame,
+    /// Only for `DrawFrame` and `Capture`.
+    OnDemand,
+};
+
+/// An OpenGL ES 3 context must be current on this thread until `Stop`.
+void Start(Drawing drawing = Drawing::EveryFrame);
+void Stop();
+bool IsStarted();
+
+/// Draws all cameras and surfaces at the screen's size, out of sight.
+void DrawFrame();
+/// Copies the last frame drawn to the context's own framebuffer, which has that size.
+void Present(int width, int height);
+/// Draws a frame and reads it. Black when graphics are not started.
+Picture Capture();
+
+/// Of the meshes and draw lists in the last frame drawn.
+struct Statistics {
+    int DrawCalls = 0;
+    int Triangles = 0;
+};
+Statistics LastFrame();
+
+}  // namespace Engine::Graphics

@@ -1,0 +1,12 @@
+#include "engine/render/Light.h"
+
+#include "core/types/Describe.h"
+#include "engine/scene/TextForms.h"
+
+namespace Engine {
+
+DESCRIBE(Light) {
+    type.Base<Component>().FIELDS(Type, Color, GroundColor, Intensity, Range, CullingMask);
+}
+
+}  // namespace Engine

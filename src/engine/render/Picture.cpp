@@ -1,0 +1,118 @@
+#include "engine/render/Picture.h"
+
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <memory>
+
+#include "core/io/Files.h"
+#include "core/text/Format.h"
+
+namespace Engine {
+namespace {
+
+bool IsPngOrJpeg(ByteView file) {
+    return file.size() >= 8 && file.size() <= std::size_t(std::numeric_limits<int>::max()) &&
+           (std::memcmp(file.data(), "\x89PNG", 4) == 0 || std::memcmp(file.data(), "\xFF\xD8", 2) == 0);
+}
+
+void CheckSize(int width, int height) {
+    if (width < 0 || height < 0 || width > Picture::MaxSide || height > Picture::MaxSide) {
+        throw FormatException(Format("A picture cannot be {0} x {1} pixels", width, height));
+    }
+}
+
+void Append(void* file, void* data, int size) {
+    auto& bytes = *static_cast<Bytes*>(file);
+    bytes.insert(bytes.end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+}
+
+}  // namespace
+
+PixelRect PixelRect::Intersection(const PixelRect& other) const {
+    const int x = std::max(X, other.X), y = std::max(Y, other.Y);
+    const int right = std::min(X + Width, other.X + other.Width), top = std::min(Y + Height, other.Y + other.Height);
+    return {x, y, std::max(right - x, 0), std::max(top - y, 0)};
+}
+
+PixelRect PixelRect::Union(const PixelRect& other) const {
+    if (IsEmpty()) return other;
+    if (other.IsEmpty()) return *this;
+    const int x = std::min(X, other.X), y = std::min(Y, other.Y);
+    return {x, y, std::max(X + Width, other.X + other.Width) - x, std::max(Y + Height, other.Y + other.Height) - y};
+}
+
+Picture::Picture(int width, int height, Color32 fill) : _width(width), _height(height) {
+    CheckSize(width, height);
+    _pixels.assign(std::size_t(width) * height, fill);
+}
+
+PixelRect Picture::Measure(ByteView file) {
+    PixelRect area;
+    int channels = 0;
+    if (!IsPngOrJpeg(file) || !stbi_info_from_memory(file.data(), int(file.size()), &area.Width, &area.Height, &channels)) {
+        throw FormatException("Not a PNG or JPEG picture");
+    }
+    CheckSize(area.Width, area.Height);
+    return area;
+}
+
+Picture Picture::Decode(ByteView file) {
+    Measure(file);
+    int width = 0, height = 0, channels = 0;
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
+        stbi_load_from_memory(file.data(), int(file.size()), &width, &height, &channels, 4), &stbi_image_free);
+    if (!pixels) throw FormatException("The picture is damaged");
+
+    Picture picture(width, height);
+    std::memcpy(picture._pixels.data(), pixels.get(), picture.Pixels().size_bytes());
+    return picture.UpsideDown();
+}
+
+Bytes Picture::EncodePng() const {
+    Bytes file;
+    if (_pixels.empty() || !stbi_write_png_to_func(Append, &file, _width, _height, 4, UpsideDown()._pixels.data(), 0)) {
+        throw FormatException("The picture cannot be encoded as PNG");
+    }
+    return file;
+}
+
+Bytes Picture::EncodeJpeg(int quality) const {
+    Bytes file;
+    if (!stbi_write_jpg_to_func(Append, &file, _width, _height, 4, UpsideDown()._pixels.data(), quality)) {
+        throw FormatException("The picture cannot be encoded as JPEG");
+    }
+    return file;
+}
+
+void Picture::SavePng(const std::filesystem::path& path) const {
+    if (path.has_parent_path()) Files::CreateFolders(path.parent_path());
+    Files::Write(path, EncodePng());
+}
+
+void Picture::CopyFrom(const Picture& source, PixelRect block, int x, int y) {
+    const int shiftX = x - block.X, shiftY = y - block.Y;
+    block = block.Intersection(source.Area()).Intersection({-shiftX, -shiftY, _width, _height});
+    if (block.IsEmpty()) return;
+    for (int row = block.Y; row < block.Y + block.Height; ++row) {
+        std::copy_n(&source._pixels[source.IndexOf(block.X, row)], block.Width, &At(block.X + shiftX, row + shiftY));
+    }
+}
+
+std::size_t Picture::IndexOf(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) {
+        throw ArgumentOutOfRangeException(Format("Pixel ({0}, {1}) is outside a picture of {2} x {3}", x, y, _width, _height));
+    }
+    return std::size_t(y) * _width + x;
+}
+
+Picture Picture::UpsideDown() const {
+    Picture turned(_width, _height);
+    for (int y = 0; y < _height; ++y) turned.CopyFrom(*this, {0, y, _width, 1}, 0, _height - 1 - y);
+    return turned;
+}
+
+}  // namespace Engine

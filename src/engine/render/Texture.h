@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "core/Shared.h"
+#include "engine/assets/Asset.h"
+#include "engine/render/Picture.h"
+#include "engine/render/gl/Object.h"
+
+namespace Engine {
+
+enum class TextureFormat {
+    Rgba,
+    /// One byte a pixel, drawn as white of that opacity.
+    Alpha,
+};
+
+/// A picture to draw with. It lives in memory and is uploaded when first drawn, so nothing here needs a graphics
+/// context. Alpha is straight, rows are counted from the bottom, and (0, 0) is the bottom left corner.
+class Texture : public Asset {
+public:
+    static void Describe(TypeBuilder<Texture>& type);
+
+    /// Wholly transparent.
+    explicit Texture(int width = 1, int height = 1, TextureFormat format = TextureFormat::Rgba);
+    explicit Texture(const Picture& picture);
+
+    /// From a PNG or JPEG file's bytes, with mipmaps. Throws when the header is bad; the pixels are decoded when they
+    /// are first needed, and damage found then is logged and drawn as the placeholder.
+    static Shared<Texture> FromFile(ByteView file);
+    /// A chequer that stands out.
+    static Shared<Texture> Placeholder();
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    Vec2 Size() const { return {_width, _height}; }
+
+    /// Takes tightly packed rows in the texture's format. Throws when they do not fill the area or it is not inside.
+    void SetPixels(PixelRect area, ByteView bytes);
+    Picture ToPicture() const;
+
+    /// Uploads what has changed and binds the texture to the active unit.
+    void Bind() const;
+
+    /// Both are read when the texture is first drawn.
+    bool Repeats = false;
+    bool Mipmaps = false;
+
+private:
+    int BytesPerPixel() const { return _format == TextureFormat::Rgba ? 4 : 1; }
+    Bytes& Pixels() const;
+    void Allocate() const;
+    void UploadChanges() const;
+
+    int _width, _height;
+    TextureFormat _format;
+    mutable Bytes _bytes;
+    mutable Bytes _undecodedFile;
+    mutable PixelRect _changed;
+    mutable Gl::Object _gpu;
+};
+
+}  // namespace Engine

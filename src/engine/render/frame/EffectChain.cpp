@@ -1,0 +1,149 @@
+#include "engine/render/frame/EffectChain.h"
+
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/PostProcessing.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+namespace {
+
+// Blurs are worked out at a quarter of this height on any screen: they look and cost the same everywhere.
+constexpr float c_referenceHeight = 720;
+
+Gl::Features EffectsOf(const PostProcessVolume& volume) {
+    const Shared<Texture>& lookup = volume.ColorGrading.LookupTexture;
+    Gl::Features features = 0;
+    if (volume.DepthOfField.Enabled) features |= Gl::DepthOfField;
+    if (volume.Bloom.Enabled && volume.Bloom.Intensity > 0) features |= Gl::Bloom;
+    if (volume.Vignette.Enabled && volume.Vignette.Intensity > 0) features |= Gl::Vignette;
+    if (volume.ColorGrading.Enabled && lookup && lookup->Height() > 1) features |= Gl::ColorGrading;
+    if (volume.Grain.Enabled && volume.Grain.Intensity > 0) features |= Gl::Grain;
+    return features;
+}
+
+}  // namespace
+
+EffectChain::EffectChain(Device& device, const Camera& camera) : _device(device), _camera(camera) {
+    _layer = camera.Owner().FindComponent<PostProcessLayer>();
+    if (_layer && _layer->IsEnabled()) _volume = _layer->ActiveVolume();
+    if (_volume) _features = EffectsOf(*_volume);
+
+    for (const Handle<ImageEffect>& effect : camera.Owner().GetComponents<ImageEffect>()) {
+        const Shared<Material> material = effect->EffectMaterial();
+        if (effect->IsEnabled() && material && material->Shader) _imageEffects.push_back(material);
+    }
+}
+
+bool EffectChain::NeedsDepth() const {
+    return (_features & Gl::DepthOfField) || (_camera.DepthTexture && !_imageEffects.empty());
+}
+
+void EffectChain::Apply(const Gl::Target& scene, const Gl::Target& frame, PixelRect area) {
+    if (IsEmpty()) return _device.Filter(_device.Use("Post/Copy"), scene, frame, area);
+
+    // Every step but the last draws into one of two spare targets in turn.
+    int stepsLeft = int(_imageEffects.size()) + (_features ? 1 : 0);
+    const Gl::Target* source = &scene;
+    const auto step = [&](auto draw) {
+        const bool last = --stepsLeft == 0;
+        const Gl::Target& destination =
+            last ? frame : _device.Targets.Get(area.Width, area.Height, Gl::Target::Kind::Color, 10 + stepsLeft % 2);
+        draw(destination, last ? area : destination.Area());
+        source = &destination;
+    };
+    if (_features) step([&](const Gl::Target& destination, PixelRect to) { PostProcess(scene, destination, to); });
+    for (const Shared<Material>& material : _imageEffects) {
+        step([&](const Gl::Target& destination, PixelRect to) {
+            const Gl::Program& program = _device.Use(*material);
+            program.SetTexture("_CameraDepthTexture", scene.Depth());
+            _device.Filter(program, *source, destination, to);
+        });
+    }
+}
+
+void EffectChain::PostProcess(const Gl::Target& scene, const Gl::Target& destination, PixelRect area) {
+    const Gl::Target* bloom = _features & Gl::Bloom ? &DrawBloom(scene) : nullptr;
+    const Gl::Target* outOfFocus = _features & Gl::DepthOfField ? &DrawOutOfFocus(scene) : nullptr;
+
+    const Gl::Program& program = _device.Use("Post/Composite", _features);
+    if (bloom) {
+        program.SetTexture("uBloom", bloom->Color());
+        program.Set("uBloomColor", _volume->Bloom.Color.ToVec4() * (_volume->Bloom.Intensity * 2.5f));
+    }
+    if (outOfFocus) {
+        program.SetTexture("uBlurred", outOfFocus->Color());
+        program.SetTexture("uDepth", scene.Depth());
+        program.Set("uFocus", FocusRamp());
+    }
+    if (_features & Gl::ColorGrading) {
+        const ColorGrading& grading = _volume->ColorGrading;
+        program.SetTexture("uLookup", *grading.LookupTexture);
+        program.Set("uLookupSizeAndShare", Vec2(grading.LookupTexture->Height(), Clamp01(grading.Contribution)));
+    }
+    const Grain& grain = _volume->Grain;
+    program.Set("uGrain", Vec4(grain.Intensity, 1 / std::max(grain.Size, 1.f), grain.Colored, _layer->NextFrame() % 61 * 37));
+    program.Set("uVignette", Vec2(_volume->Vignette.Intensity, Clamp01(_volume->Vignette.Smoothness)));
+    _device.Filter(program, scene, destination, area);
+}
+
+// A tight glow at a quarter of the size, mixed with a wide halo from a sixteenth.
+const Gl::Target& EffectChain::DrawBloom(const Gl::Target& scene) {
+    const Gl::Target &glow = Scratch(scene, 4, 0), &spare = Scratch(scene, 4, 1);
+    const Gl::Target &halo = Scratch(scene, 16, 0), &haloSpare = Scratch(scene, 16, 1);
+
+    const float threshold = _volume->Bloom.Threshold * _volume->Bloom.Threshold;
+    const Gl::Program& bright = _device.Use("Post/BloomSource");
+    bright.Set("uThresholdAndKnee", Vec2(threshold, threshold * Clamp01(_volume->Bloom.SoftKnee)));
+    Shrink(bright, scene, glow);
+
+    Shrink(_device.Use("Post/Shrink"), glow, halo);
+    Blur(halo, haloSpare, {1, 0});
+    Blur(haloSpare, halo, {0, 1});
+
+    Blur(glow, spare, {1, 0});
+    const Gl::Program& mix = _device.Use("Post/BlurAdd");
+    mix.Set("uStep", Vec2(0, 1));
+    mix.SetTexture("uAdded", halo.Color());
+    _device.Filter(mix, spare, glow, glow.Area());
+    return glow;
+}
+
+const Gl::Target& EffectChain::DrawOutOfFocus(const Gl::Target& scene) {
+    const Gl::Target &blurred = Scratch(scene, 4, 2), &spare = Scratch(scene, 4, 1);
+    Shrink(_device.Use("Post/Shrink"), scene, blurred);
+    Blur(blurred, spare, {0.7f, 0});
+    Blur(spare, blurred, {0, 0.7f});
+    return blurred;
+}
+
+void EffectChain::Shrink(const Gl::Program& program, const Gl::Target& source, const Gl::Target& destination) {
+    program.Set("uReach", 0.25f / Vec2(destination.Area().Width, destination.Area().Height));
+    _device.Filter(program, source, destination, destination.Area());
+}
+
+void EffectChain::Blur(const Gl::Target& source, const Gl::Target& destination, Vec2 step) {
+    const Gl::Program& program = _device.Use("Post/Blur");
+    program.Set("uStep", step);
+    _device.Filter(program, source, destination, destination.Area());
+}
+
+const Gl::Target& EffectChain::Scratch(const Gl::Target& scene, int divisor, int slot) {
+    const PixelRect area = scene.Area();
+    const float scale = std::min(c_referenceHeight / float(area.Height), 1.f) / float(divisor);
+    // Slots of their own, in case a tiny picture makes two sizes equal.
+    return _device.Targets.Get(int(area.Width * scale), int(area.Height * scale), Gl::Target::Kind::Color, divisor * 10 + slot);
+}
+
+// A point's circle of confusion is proportional to 1 - focus / distance, and 1 / distance is linear in stored depth.
+Vec2 EffectChain::FocusRamp() const {
+    constexpr float FilmHeight = 0.024f, FullBlur = 0.01f;
+    const DepthOfField& lens = _volume->DepthOfField;
+    const float focalLength = lens.FocalLength / 1000, focus = std::max(lens.FocusDistance, focalLength + 0.01f);
+    const float atInfinity = focalLength * focalLength / (std::max(lens.Aperture, 0.05f) * (focus - focalLength) * FilmHeight);
+    return Vec2(focus * (1 / _camera.Near - 1 / _camera.Far), 1 - focus / _camera.Near) * (atInfinity / FullBlur);
+}
+
+}  // namespace Engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/frame/Device.h"
+
+namespace Engine {
+
+class Camera;
+class PostProcessLayer;
+class PostProcessVolume;
+
+/// What happens to a camera's picture on its way to the frame: post-processing, then image effects.
+class EffectChain {
+public:
+    EffectChain(Device& device, const Camera& camera);
+
+    bool IsEmpty() const { return _features == 0 && _imageEffects.empty(); }
+    bool NeedsDepth() const;
+
+    /// Draws the scene, which has the size of the area, into that area of the frame.
+    void Apply(const Gl::Target& scene, const Gl::Target& frame, PixelRect area);
+
+private:
+    void PostProcess(const Gl::Target& scene, const Gl::Target& destination, PixelRect area);
+    const Gl::Target& DrawBloom(const Gl::Target& scene);
+    const Gl::Target& DrawOutOfFocus(const Gl::Target& scene);
+    void Shrink(const Gl::Program& program, const Gl::Target& source, const Gl::Target& destination);
+    void Blur(const Gl::Target& source, const Gl::Target& destination, Vec2 step);
+    const Gl::Target& Scratch(const Gl::Target& scene, int divisor, int slot);
+    Vec2 FocusRamp() const;
+
+    Device& _device;
+    const Camera& _camera;
+    PostProcessLayer* _layer = nullptr;
+    const PostProcessVolume* _volume = nullptr;
+    Gl::Features _features = 0;
+    std::vector<Shared<Material>> _imageEffects;
+};
+
+}  // namespace Engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/frame/Device.h"
+
+namespace Engine {
+
+class Camera;
+class View;
+
+/// Puts a frame together: each camera's scene, effects and surfaces in the order of their depth, then the overlays.
+class FrameRenderer {
+public:
+    void Draw(int width, int height);
+
+    /// Null before the first frame. It is opaque everywhere.
+    const Gl::Target* Frame() const { return _frame; }
+    Graphics::Statistics Statistics() const { return _device.Statistics; }
+
+private:
+    void DrawCamera(const Camera& camera);
+    const Gl::Target& DrawScene(const View& view, Color background, PixelRect area, bool withDepth);
+    void DrawOverFrame(const View& view, bool withDepth);
+    /// Null for the overlays.
+    void DrawSurfacesOf(const Camera* camera);
+
+    Device _device;
+    const Gl::Target* _frame = nullptr;
+};
+
+}  // namespace Engine

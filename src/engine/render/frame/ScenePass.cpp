@@ -1,0 +1,94 @@
+#include "engine/render/frame/ScenePass.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/frame/View.h"
+
+namespace Engine {
+namespace {
+
+// The inverse transpose but for a factor; unlike that, it exists when an axis is scaled to nothing.
+Mat4 NormalMatrix(const Mat4& model) {
+    const Vec3 x = model[0], y = model[1], z = model[2];
+    const glm::mat3 cofactors(glm::cross(y, z), glm::cross(z, x), glm::cross(x, y));
+    return Mat4(cofactors * Sign(glm::dot(x, cofactors[0])));
+}
+
+bool IsMirrored(const Mat4& model) {
+    return glm::determinant(glm::mat3(model)) < 0;
+}
+
+}  // namespace
+
+ScenePass::ScenePass(Device& device, const View& view) : _device(device), _view(view), _lighting(view) {
+    _pass = {.ViewProjection = view.ViewProjection, .Eye = view.Eye, .GlowInAlpha = view.Source.Clear != CameraClear::DepthOnly};
+    if (const RenderSettings& settings = RenderSettings::Current(); settings.Fog) {
+        _pass.FogColor = settings.FogColor.ToVec4();
+        _pass.FogRamp = Vec2(1, -settings.FogStart) / std::max(settings.FogEnd - settings.FogStart, 0.001f);
+    }
+}
+
+void ScenePass::Draw() {
+    glEnable(GL_DEPTH_TEST);
+    for (const DrawItem& item : _view.Opaque()) DrawOne(item);
+    if (_view.Source.Clear == CameraClear::Sky) DrawSky();
+    for (const DrawItem& item : _view.Transparent()) DrawOne(item);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void ScenePass::DrawOne(const DrawItem& item) {
+    glDepthMask(item.Mesh && !item.Material->Shader->Blends);
+    if (item.Mesh) {
+        DrawMesh(item);
+    } else {
+        _device.Draw(*item.List, item.Model, _pass, item.Overrides);
+    }
+}
+
+void ScenePass::DrawMesh(const DrawItem& item) {
+    const Lighting::Points points = _lighting.PointsFor(item);
+    Gl::Features features = Device::Texturing(*item.Material, item.Overrides);
+    if (!item.JointRows.empty()) features |= Gl::Skinned;
+    if (item.Lightmap) features |= Gl::Lightmap;
+    if (points.Count > 0) features |= Gl::PointLights;
+
+    static const PropertyId model = "uModel", normalMatrix = "uNormalMatrix", joints = "uJoints";
+    const Gl::Program& program = _device.Use(*item.Material, features, item.Overrides);
+    Device::SetPass(program, _pass);
+    _lighting.Set(program, item, points);
+    if (item.JointRows.empty()) {
+        program.Set(model, item.Model);
+        program.Set(normalMatrix, NormalMatrix(item.Model));
+    } else {
+        program.Set(joints, item.JointRows);
+    }
+    if (item.Lightmap) {
+        program.SetTexture("uLightmap", *item.Lightmap);
+        program.Set("uLightmapScaleOffset", item.LightmapScaleOffset);
+    }
+
+    if (item.Material->Shader->CullsBackFaces && !item.Material->DoubleSided) glEnable(GL_CULL_FACE);
+    glFrontFace(IsMirrored(item.Model) ? GL_CCW : GL_CW);
+    item.Mesh->Bind();
+    _device.DrawIndexed(item.Chunk->FirstIndex, item.Chunk->IndexCount);
+    glDisable(GL_CULL_FACE);
+}
+
+// After the opaque things, so that only the pixels they left are shaded.
+void ScenePass::DrawSky() {
+    const Shared<Material>& sky = RenderSettings::Current().Skybox;
+    if (!sky || !sky->Shader) return;
+    const Gl::Program& program = _device.Use(*sky);
+    Device::SetPass(program, _pass);
+    const Mat4 turn = Compose({}, _view.Source.Owner().Rotation(), Vec3(1));
+    program.Set("uClipToDirection", turn * glm::inverse(_view.Source.Projection()));
+    glDepthMask(GL_FALSE);
+    _device.DrawFullScreen();
+}
+
+}  // namespace Engine

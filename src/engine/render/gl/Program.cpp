@@ -1,0 +1,136 @@
+#include "engine/render/gl/Program.h"
+
+#include <GLES3/gl3.h>
+
+#include <array>
+#include <sstream>
+
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+
+namespace Engine::Gl {
+namespace {
+
+constexpr std::array c_featureNames{"SKINNED", "TEXTURED", "LIGHTMAP",      "POINT_LIGHTS", "DEPTH_OF_FIELD",
+                                  "BLOOM",   "VIGNETTE", "COLOR_GRADING", "GRAIN"};
+
+std::string Defines(const Shader& shader, Features features) {
+    std::string lines;
+    std::istringstream names(shader.Defines);
+    for (std::string name; names >> name;) lines += "#define " + name + "\n";
+    for (std::size_t bit = 0; bit < c_featureNames.size(); ++bit) {
+        if (features >> bit & 1) lines += std::string("#define ") + c_featureNames[bit] + "\n";
+    }
+    return lines;
+}
+
+// Returns what the compiler had to say.
+std::string Attach(GLuint program, GLenum stage, const std::string& body) {
+    const std::array source{"#version 300 es\nprecision highp float;\nprecision highp int;\n",
+                            stage == GL_VERTEX_SHADER ? "#define VERTEX\n" : "#define FRAGMENT\n", body.c_str()};
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, source.size(), source.data(), nullptr);
+    glCompileShader(shader);
+    std::array<char, 2048> log{};
+    glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    return log.data();
+}
+
+}  // namespace
+
+Program::Program(const Shader& shader, Features features) {
+    const std::string body = Defines(shader, features) + shader.Source();
+    std::string messages = Attach(_program.Name(), GL_VERTEX_SHADER, body);
+    messages += Attach(_program.Name(), GL_FRAGMENT_SHADER, body);
+    glLinkProgram(_program.Name());
+
+    GLint linked = 0;
+    glGetProgramiv(_program.Name(), GL_LINK_STATUS, &linked);
+    if (!linked) {
+        std::array<char, 2048> log{};
+        glGetProgramInfoLog(_program.Name(), log.size(), nullptr, log.data());
+        throw InvalidOperationException("Shader \"" + shader.Name() + "\": " + messages + log.data());
+    }
+    FindUniforms();
+}
+
+void Program::FindUniforms() {
+    Use();
+    GLint count = 0, units = 0;
+    glGetProgramiv(_program.Name(), GL_ACTIVE_UNIFORMS, &count);
+    for (int i = 0; i < count; ++i) {
+        std::array<char, 128> text{};
+        GLint size = 0;
+        Uniform uniform;
+        glGetActiveUniform(_program.Name(), i, text.size(), nullptr, &size, &uniform.Type, text.data());
+        const std::string_view name = text.data();
+        uniform.Id = name.substr(0, name.find('['));
+        uniform.Location = glGetUniformLocation(_program.Name(), text.data());
+        if (uniform.Type == GL_SAMPLER_2D) glUniform1i(uniform.Location, uniform.TextureUnit = units++);
+
+        if (name.starts_with('_')) _properties.push_back(uniform.Id);
+        _uniformsById.resize(std::max(_uniformsById.size(), uniform.Id.Index() + 1));
+        _uniformsById[uniform.Id.Index()] = uniform;
+    }
+}
+
+void Program::Use() const {
+    glUseProgram(_program.Name());
+}
+
+const Program::Uniform* Program::Find(PropertyId id) const {
+    const bool found = id.Index() < _uniformsById.size() && _uniformsById[id.Index()].Location >= 0;
+    return found ? &_uniformsById[id.Index()] : nullptr;
+}
+
+void Program::SetArray(PropertyId id, const float* values, std::size_t count) const {
+    const Uniform* uniform = Find(id);
+    if (!uniform) return;
+    switch (uniform->Type) {
+        case GL_INT: return glUniform1i(uniform->Location, int(*values));
+        case GL_FLOAT: return glUniform1fv(uniform->Location, count, values);
+        case GL_FLOAT_VEC2: return glUniform2fv(uniform->Location, count, values);
+        case GL_FLOAT_VEC3: return glUniform3fv(uniform->Location, count, values);
+        case GL_FLOAT_VEC4: return glUniform4fv(uniform->Location, count, values);
+        case GL_FLOAT_MAT4: return glUniformMatrix4fv(uniform->Location, count, GL_FALSE, values);
+    }
+}
+
+bool Program::SelectUnitOf(PropertyId id) const {
+    const Uniform* uniform = Find(id);
+    if (!uniform || uniform->Type != GL_SAMPLER_2D) return false;
+    glActiveTexture(GL_TEXTURE0 + uniform->TextureUnit);
+    return true;
+}
+
+void Program::SetTexture(PropertyId id, const Object& texture) const {
+    if (SelectUnitOf(id)) glBindTexture(GL_TEXTURE_2D, texture.Name());
+}
+
+void Program::SetTexture(PropertyId id, const Texture& texture) const {
+    if (SelectUnitOf(id)) texture.Bind();
+}
+
+void Program::SetProperties(std::span<const PropertyBlock* const> blocks) const {
+    for (const PropertyId id : _properties) {
+        const PropertyBlock::Value* value = nullptr;
+        for (const PropertyBlock* block : blocks) {
+            if (block && (value = block->Find(id))) break;
+        }
+        if (value && value->Texture) {
+            SetTexture(id, *value->Texture);
+        } else {
+            Set(id, value ? value->Vector : Vec4());
+        }
+    }
+}
+
+const Program& ProgramCache::Use(const Shader& shader, Features features) {
+    const Program& program = _programs.try_emplace({&shader, features}, shader, features).first->second;
+    program.Use();
+    return program;
+}
+
+}  // namespace Engine::Gl
