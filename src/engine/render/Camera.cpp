@@ -7,7 +7,6 @@
 
 #include "core/types/Describe.h"
 #include "engine/platform/Screen.h"
-#include "engine/scene/TextForms.h"
 
 namespace Engine {
 

@@ -1,7 +1,6 @@
 #include "engine/render/Light.h"
 
 #include "core/types/Describe.h"
-#include "engine/scene/TextForms.h"
 
 namespace Engine {
 

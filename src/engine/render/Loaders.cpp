@@ -11,7 +11,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/model/Model.h"
-#include "engine/scene/TextForms.h"
 
 namespace Engine {
 namespace {

@@ -6,7 +6,6 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
 #include "engine/render/frame/View.h"
-#include "engine/scene/TextForms.h"
 
 namespace Engine {
 namespace {

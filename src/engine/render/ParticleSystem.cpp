@@ -7,7 +7,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/render/frame/View.h"
-#include "engine/scene/TextForms.h"
 #include "engine/scene/Time.h"
 
 namespace Engine {

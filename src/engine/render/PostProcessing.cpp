@@ -3,7 +3,6 @@
 #include "core/types/Describe.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/TextForms.h"
 
 namespace Engine {
 

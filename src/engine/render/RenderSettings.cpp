@@ -2,7 +2,6 @@
 
 #include "core/types/Describe.h"
 #include "engine/scene/PerHost.h"
-#include "engine/scene/TextForms.h"
 
 namespace Engine {
 
