@@ -12,7 +12,8 @@ namespace Engine {
 namespace {
 
 const MemberInfo* FindMember(const TypeInfo& type, std::string_view name) {
-    const auto found = std::ranges::find_if(type.Members(), [&](const MemberInfo& member) { return Markup::SameName(member.Name, name); });
+    const auto found = std::ranges::find_if(
+        type.Members(), [&](const MemberInfo& member) { return Markup::SameName(member.Name, name); });
     return found != type.Members().end() && found->IsWritable() ? &*found : nullptr;
 }
 
@@ -23,14 +24,15 @@ bool IsOrDerivesFrom(const TypeInfo* type, std::string_view name) {
 // Takes the component's class off the front of the names when it is there.
 Object* FindOwner(SceneObject& object, std::span<const std::string>& names) {
     for (const auto& component : object.Components()) {
-        if (names.size() > 1 && IsOrDerivesFrom(&component->GetType(), names[0]) && FindMember(component->GetType(), names[1])) {
+        if (names.size() > 1 && IsOrDerivesFrom(&component->GetType(), names[0]) &&
+            FindMember(component->GetType(), names[1])) {
             names = names.subspan(1);
-            return component.get();
+            return component.Get();
         }
     }
     if (FindMember(object.GetType(), names[0])) return &object;
     for (const auto& component : object.Components()) {
-        if (FindMember(component->GetType(), names[0])) return component.get();
+        if (FindMember(component->GetType(), names[0])) return component.Get();
     }
     return nullptr;
 }
@@ -44,7 +46,8 @@ int FloatsIn(const std::type_info& type) {
 
 // 4 for a name that is no axis or channel.
 int FloatNamed(std::string_view name) {
-    const std::size_t found = name.size() == 1 ? std::string_view("xyzwrgbaXYZWRGBA").find(name) : std::string_view::npos;
+    const std::size_t found =
+        name.size() == 1 ? std::string_view("xyzwrgbaXYZWRGBA").find(name) : std::string_view::npos;
     return found == std::string_view::npos ? 4 : int(found % 4);
 }
 
@@ -112,7 +115,8 @@ void AnimatedField::Write(Vec4 value) const {
     auto* object = static_cast<SceneObject*>(_address);
     switch (_kind) {
         case Kind::Position: return object->SetLocalPosition(value);
-        case Kind::Orientation: return object->SetLocalRotation(glm::normalize(Quat(value.w, value.x, value.y, value.z)));
+        case Kind::Orientation:
+            return object->SetLocalRotation(glm::normalize(Quat(value.w, value.x, value.y, value.z)));
         case Kind::Scale: return object->SetLocalScale(value);
         default: return WriteWithin(_address, 0, value);
     }

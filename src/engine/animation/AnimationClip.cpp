@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/SortBy.h"
 #include "core/types/Describe.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Guarded.h"
@@ -46,7 +47,7 @@ void AnimationEvent::SendTo(const SceneObject& object) const {
 }
 
 void AnimationClip::FitToContents() {
-    std::ranges::stable_sort(Events, {}, &AnimationEvent::Time);
+    SortBy(Events, &AnimationEvent::Time);
     Length = Events.empty() ? 0 : Events.back().Time;
     for (const AnimationTrack& track : Tracks) Length = std::max(Length, track.Keys.back().Time);
 }
@@ -59,7 +60,8 @@ void AnimationClip::CollectEvents(float from, float to, std::vector<AnimationEve
     if (to <= from || Events.empty()) return;
     const bool repeats = Loops && Length > 0;
     const float lastLoop = repeats ? std::floor(to / Length) : 0;
-    const float firstLoop = repeats ? std::max({std::floor(from / Length) - 1, lastLoop - c_maxLoopsWithEvents, 0.f}) : 0;
+    const float firstLoop =
+        repeats ? std::max({std::floor(from / Length) - 1, lastLoop - c_maxLoopsWithEvents, 0.f}) : 0;
     for (int i = 0; i <= int(lastLoop - firstLoop); ++i) {
         for (const AnimationEvent& event : Events) {
             // An event at the very start is met on leaving it, any other on reaching it.

@@ -10,7 +10,8 @@ namespace {
 
 void AdvancePlayers() {
     // Clips switch objects on and off, and with them other players.
-    const std::vector<Handle<AnimationPlayer>> players(AnimationPlayer::AllEnabled().begin(), AnimationPlayer::AllEnabled().end());
+    const std::vector<Handle<AnimationPlayer>> players(AnimationPlayer::AllEnabled().begin(),
+                                                       AnimationPlayer::AllEnabled().end());
     for (const Handle<AnimationPlayer>& player : players) {
         if (!player || !player->IsActiveAndEnabled()) continue;
         Guarded([&] { player->Advance((player->Unscaled ? Time::UnscaledDelta() : Time::Delta()) * player->Speed); });

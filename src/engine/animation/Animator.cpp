@@ -16,7 +16,8 @@ using Condition = AnimatorController::Condition;
 constexpr float c_lengthOfEmptyState = 1;
 
 bool UsesTrigger(const AnimatorController::Transition& transition) {
-    return std::ranges::any_of(transition.Conditions, [](const Condition& condition) { return condition.Parameter.IsTrigger; });
+    return std::ranges::any_of(transition.Conditions,
+                               [](const Condition& condition) { return condition.Parameter.IsTrigger; });
 }
 
 }  // namespace
@@ -153,7 +154,9 @@ void Animator::Take(const Transition& transition, Pending& pending) {
     for (const Condition& condition : transition.Conditions) {
         if (condition.Parameter.IsTrigger) ResetTrigger(condition.Parameter.Id);
     }
-    _playbacks.push_back({.Of = &_controller->States[transition.To], .Weight = transition.Fade > 0 ? 0.f : 1.f, .FadeSeconds = transition.Fade});
+    _playbacks.push_back({.Of = &_controller->States[transition.To],
+                          .Weight = transition.Fade > 0 ? 0.f : 1.f,
+                          .FadeSeconds = transition.Fade});
     DropFadedOut(pending);
 
     // A state that starts again has one set of behaviours: they leave the old playing of it before they enter the new.
@@ -166,20 +169,24 @@ void Animator::Take(const Transition& transition, Pending& pending) {
 }
 
 void Animator::DropFadedOut(Pending& pending) {
-    const auto lastWhole = std::find_if(_playbacks.rbegin(), _playbacks.rend(), [](const Playback& playback) { return playback.Weight >= 1; });
+    const auto lastWhole = std::find_if(_playbacks.rbegin(), _playbacks.rend(),
+                                        [](const Playback& playback) { return playback.Weight >= 1; });
     const auto kept = lastWhole.base() - 1;
-    for (const Playback& hidden : std::span(_playbacks.begin(), kept)) Notify(hidden, &StateBehaviour::OnStateExit, pending);
+    for (const Playback& hidden : std::span(_playbacks.begin(), kept))
+        Notify(hidden, &StateBehaviour::OnStateExit, pending);
     _playbacks.erase(_playbacks.begin(), kept);
 }
 
-void Animator::Notify(const Playback& playback, void (StateBehaviour::*callback)(Animator&, const AnimatorState&), Pending& pending) {
+void Animator::Notify(const Playback& playback, void (StateBehaviour::*callback)(Animator&, const AnimatorState&),
+                      Pending& pending) {
     if (playback.HasExited || playback.Of->Behaviours.empty()) return;
     auto& behaviours = _behaviours[playback.Of];
     if (behaviours.empty()) {
         for (const TypeInfo* type : playback.Of->Behaviours) behaviours.push_back(type->Create<StateBehaviour>());
     }
     for (const Shared<StateBehaviour>& behaviour : behaviours) {
-        pending.Behaviours.push_back(Bind(this, [=, this, state = Snapshot(playback)] { (*behaviour.*callback)(*this, state); }));
+        pending.Behaviours.push_back(
+            Bind(this, [=, this, state = Snapshot(playback)] { (*behaviour.*callback)(*this, state); }));
     }
 }
 

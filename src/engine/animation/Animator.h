@@ -104,7 +104,8 @@ private:
     bool Holds(const AnimatorController::Condition& condition) const;
     void Take(const Transition& transition, Pending& pending);
     void DropFadedOut(Pending& pending);
-    void Notify(const Playback& playback, void (StateBehaviour::*callback)(Animator&, const AnimatorState&), Pending& pending);
+    void Notify(const Playback& playback, void (StateBehaviour::*callback)(Animator&, const AnimatorState&),
+                Pending& pending);
     void Pose();
 
     Shared<AnimatorController> _controller;

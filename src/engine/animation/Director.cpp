@@ -43,7 +43,10 @@ DESCRIBE(Director::Binding) {
 }
 
 DESCRIBE(Director) {
-    type.Base<AnimationPlayer>().FIELDS(Timeline, PlayOnEnable, Loops).Field("Bindings", &Director::_bindings).HANDLERS(Play, Stop);
+    type.Base<AnimationPlayer>()
+        .FIELDS(Timeline, PlayOnEnable, Loops)
+        .Field("Bindings", &Director::_bindings)
+        .HANDLERS(Play, Stop);
 }
 
 void Director::Play() {

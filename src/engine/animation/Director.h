@@ -25,7 +25,8 @@ public:
 
     static void Describe(TypeBuilder<Director>& type);
 
-    /// Goes on from the current time, or from the start when it had reached the end. There it stops, and its time stays.
+    /// Goes on from the current time, or from the start when it had reached the end. There it stops, and its time
+    /// stays.
     void Play();
     void Pause() { _playing = false; }
     /// Sets the time back to 0; the objects stay as they are.

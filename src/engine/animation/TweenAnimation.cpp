@@ -40,7 +40,9 @@ void TweenAnimation::OnDisable() {
 
 void TweenAnimation::Show(float t) {
     if (!_field) _rest = _field.emplace(Owner(), Field).Read();
-    const auto valueOf = [&](const Optional<AnimatedValue>& end) { return end ? end->Numbers + (Relative ? _rest : Vec4()) : _rest; };
+    const auto valueOf = [&](const Optional<AnimatedValue>& end) {
+        return end ? end->Numbers + (Relative ? _rest : Vec4()) : _rest;
+    };
     _field->Write(LerpUnclamped(valueOf(From), valueOf(To), t));
 }
 

@@ -34,7 +34,8 @@ struct AssetFile {
 namespace Detail {
 void AddAssetLoader(const std::type_info& type, std::initializer_list<std::string_view> extensions,
                     std::function<Shared<Asset>(const AssetFile&)> load);
-}
+void AddAssetProvider(const std::type_info& type, std::function<Shared<Asset>(std::string_view name)> provide);
+}  // namespace Detail
 
 /// Declared at namespace scope, it says how files with those extensions become a T. A loader throws for a bad file.
 ///
@@ -46,6 +47,15 @@ struct AssetLoader {
     AssetLoader(std::initializer_list<std::string_view> extensions, Load load) {
         Detail::AddAssetLoader(typeid(T), extensions,
                                [load](const AssetFile& file) -> Shared<Asset> { return load(file); });
+    }
+};
+
+/// The same for assets that have no file. It is asked when no file fits a name, and gives nothing for a name it does
+/// not know.
+template <class T>
+struct AssetProvider {
+    explicit AssetProvider(Shared<T> (*provide)(std::string_view name)) {
+        Detail::AddAssetProvider(typeid(T), provide);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <typeindex>
 
 #include "core/ScopeExit.h"
 #include "core/types/TypeInfo.h"
@@ -23,6 +24,11 @@ struct Loader {
 std::vector<Loader>& Loaders() {
     static std::vector<Loader> s_loaders;
     return s_loaders;
+}
+
+auto& Providers() {
+    static std::map<std::type_index, std::function<Shared<Asset>(std::string_view)>> s_providers;
+    return s_providers;
 }
 
 /// Those of the type itself; else those of a base or subclass, as the one loader of all data assets.
@@ -184,13 +190,17 @@ void Detail::AddAssetLoader(const std::type_info& type, std::initializer_list<st
     for (const std::string_view extension : extensions) Loaders().push_back({&type, std::string(extension), load});
 }
 
+void Detail::AddAssetProvider(const std::type_info& type, std::function<Shared<Asset>(std::string_view name)> provide) {
+    Providers()[type] = std::move(provide);
+}
+
 Shared<Asset> Resources::Load(const std::type_info& type, std::string_view name, const AssetSource* source) {
     if (const std::size_t mark = name.find('#'); mark != name.npos) {
         return LoadSubAsset(type, name.substr(0, mark), name.substr(mark + 1), source);
     }
     const std::vector<const Loader*> loaders = LoadersOf(type);
     const auto file = TheLibrary().Find(name, source, [&](const AssetFile& each) { return LoaderFor(each, loaders); });
-    if (!file) return {};
+    if (!file) return Providers().contains(type) ? Providers()[type](name) : nullptr;
     const Shared<Asset> asset = TheLibrary().Load(*file, *LoaderFor(*file, loaders));
     return IsA(asset, type) ? asset : nullptr;
 }

@@ -5,13 +5,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/SortBy.h"
 #include "core/types/Describe.h"
 #include "engine/platform/Screen.h"
 
 namespace Engine {
 
 DESCRIBE(Camera) {
-    type.Base<Component>().FIELDS(FieldOfView, Near, Far, Depth, CullingMask, Viewport, Clear, Background, DepthTexture);
+    type.Base<Component>().FIELDS(FieldOfView, Near, Far, Depth, CullingMask, Viewport, Clear, Background,
+                                  DepthTexture);
 }
 
 Handle<Camera> Camera::Main() {
@@ -23,7 +25,7 @@ Handle<Camera> Camera::Main() {
 
 std::vector<Camera*> Camera::All() {
     std::vector<Camera*> cameras = AllEnabled();
-    std::ranges::stable_sort(cameras, {}, &Camera::Depth);
+    SortBy(cameras, &Camera::Depth);
     return cameras;
 }
 
@@ -45,7 +47,8 @@ Mat4 Camera::View() const {
 }
 
 Mat4 Camera::Projection() const {
-    return _projection.value_or(glm::perspectiveLH_NO(Clamp(FieldOfView, 0.01f, 179) * DegreesToRadians, Aspect(), Near, Far));
+    return _projection.value_or(
+        glm::perspectiveLH_NO(Clamp(FieldOfView, 0.01f, 179) * DegreesToRadians, Aspect(), Near, Far));
 }
 
 Vec3 Camera::WorldToViewport(Vec3 point) const {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/types/Enums.h"
-#include "engine/scene/Listed.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/Listed.h"
 
 namespace Engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/types/Enums.h"
-#include "engine/scene/Listed.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/Listed.h"
 
 namespace Engine {
 

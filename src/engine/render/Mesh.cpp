@@ -31,7 +31,8 @@ void SplitIntoChunks(std::span<Triangle> triangles, std::vector<std::span<Triang
     }
     const std::size_t half = triangles.size() / 2;
     const int axis = LongestAxis(triangles);
-    std::ranges::nth_element(triangles, triangles.begin() + half, {}, [&](const Triangle& t) { return t.Center[axis]; });
+    std::ranges::nth_element(triangles, triangles.begin() + half, {},
+                             [&](const Triangle& t) { return t.Center[axis]; });
     SplitIntoChunks(triangles.first(half), chunks);
     SplitIntoChunks(triangles.subspan(half), chunks);
 }
@@ -45,10 +46,11 @@ void Include(std::optional<Bounds>& bounds, Vec3 point) {
 Shared<Mesh> Squares(std::initializer_list<Vec3> normals, float distance) {
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
-    for (const Vec3 normal : normals) {
+    for (const Vec3& normal : normals) {
         const Vec3 up = normal.y == 0 ? Axis::Up : Axis::Forward, right = glm::cross(normal, up);
-        for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(std::uint32_t(vertices.size()) + corner);
-        for (const Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+        for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3})
+            indices.push_back(std::uint32_t(vertices.size()) + corner);
+        for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
             const Vec3 position = normal * distance + right * (uv.x - 0.5f) + up * (uv.y - 0.5f);
             vertices.push_back({.Position = position, .Normal = normal, .UV = uv, .LightmapUV = uv});
         }
@@ -87,7 +89,8 @@ void Mesh::AddPart(const std::vector<std::uint32_t>& indices) {
     std::vector<Triangle> triangles;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const std::array corners{indices[i], indices[i + 1], indices[i + 2]};
-        const Vec3 sum = _vertices[corners[0]].Position + _vertices[corners[1]].Position + _vertices[corners[2]].Position;
+        const Vec3 sum =
+            _vertices[corners[0]].Position + _vertices[corners[1]].Position + _vertices[corners[2]].Position;
         triangles.push_back({corners, {sum.x, sum.y, sum.z}});
     }
 

@@ -25,7 +25,8 @@ Vec3 OnCircle(float turns) {
 
 DESCRIBE(ParticleSystem) {
     type.Base<Renderer>()
-        .FIELDS(PlayOnEnable, Looping, Prewarm, StartDelay, Duration, EmissionRate, EmissionRateMultiplier, Burst, MaxParticles)
+        .FIELDS(PlayOnEnable, Looping, Prewarm, StartDelay, Duration, EmissionRate, EmissionRateMultiplier, Burst,
+                MaxParticles)
         .FIELDS(Shape, Radius, Angle, BoxSize, WorldSpace)
         .FIELDS(StartLifetime, StartSpeed, StartSize, Variation, Gravity, Drag, Spin)
         .FIELDS(StartColor, EndColor, Growth, FadeIn, FadeOut, Stretch, Flat, Additive, Texture, Hardness, Ring)
@@ -96,7 +97,8 @@ int ParticleSystem::DueBetween(float from, float to) {
 
 void ParticleSystem::Emit() {
     Ray launch = Launch();
-    if (WorldSpace) launch = {Owner().TransformPoint(launch.Origin), TransformVector(Owner().LocalToWorld(), launch.Direction)};
+    if (WorldSpace)
+        launch = {Owner().TransformPoint(launch.Origin), TransformVector(Owner().LocalToWorld(), launch.Direction)};
     _particles.push_back({.Position = launch.Origin,
                           .Velocity = launch.Direction * Varied(StartSpeed),
                           .Age = 0,
@@ -161,13 +163,17 @@ void ParticleSystem::Submit(View& view) {
         const Vec3 center = TransformPoint(toWorld, particle.Position);
         const Vec3 along = (right * heading.x + up * heading.y) * (half + glm::length(streak) / 2);
         const Vec3 across = (up * heading.x - right * heading.y) * half;
-        _quads.AddQuad({center - along - across, center - along + across, center + along + across, center + along - across},
-                       Color32::From(ColorAt(life)));
+        _quads.AddQuad(
+            {center - along - across, center - along + across, center + along + across, center + along - across},
+            Color32::From(ColorAt(life)));
         const Vec3 reach = glm::abs(along) + glm::abs(across);
         bounds.Encapsulate(center - reach);
         bounds.Encapsulate(center + reach);
     }
-    view.Add({.Bounds = bounds, .Material = _quads.Batches.front().Material.Get(), .Overrides = &Properties, .List = &_quads});
+    view.Add({.Bounds = bounds,
+              .Material = _quads.Batches.front().Material.Get(),
+              .Overrides = &Properties,
+              .List = &_quads});
 }
 
 }  // namespace Engine

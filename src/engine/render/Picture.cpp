@@ -53,7 +53,8 @@ Picture::Picture(int width, int height, Color32 fill) : _width(width), _height(h
 PixelRect Picture::Measure(ByteView file) {
     PixelRect area;
     int channels = 0;
-    if (!IsPngOrJpeg(file) || !stbi_info_from_memory(file.data(), int(file.size()), &area.Width, &area.Height, &channels)) {
+    if (!IsPngOrJpeg(file) ||
+        !stbi_info_from_memory(file.data(), int(file.size()), &area.Width, &area.Height, &channels)) {
         throw FormatException("Not a PNG or JPEG picture");
     }
     CheckSize(area.Width, area.Height);
@@ -104,7 +105,8 @@ void Picture::CopyFrom(const Picture& source, PixelRect block, int x, int y) {
 
 std::size_t Picture::IndexOf(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) {
-        throw ArgumentOutOfRangeException(Format("Pixel ({0}, {1}) is outside a picture of {2} x {3}", x, y, _width, _height));
+        throw ArgumentOutOfRangeException(
+            Format("Pixel ({0}, {1}) is outside a picture of {2} x {3}", x, y, _width, _height));
     }
     return std::size_t(y) * _width + x;
 }

@@ -62,7 +62,8 @@ const std::string& PropertyId::Name() const {
 }
 
 void PropertyBlock::SetFromText(PropertyId id, std::string_view text) {
-    if (!text.empty() && std::isalpha(static_cast<unsigned char>(text[0]))) return SetTexture(id, Resources::Require<Texture>(text));
+    if (!text.empty() && std::isalpha(static_cast<unsigned char>(text[0])))
+        return SetTexture(id, Resources::Require<Texture>(text));
     const std::optional<Vec4> value = text.starts_with('#') ? ParseColor(text.substr(1)) : ParseNumbers(text);
     if (!value) throw ArgumentException(id.Name() + ": \"" + std::string(text) + "\" is no number, vector or colour");
     SetVector(id, *value);

@@ -7,11 +7,6 @@
 #include "core/Shared.h"
 #include "engine/scene/Maths.h"
 
-inline namespace Core {
-template <class T>
-struct TextForm;
-}
-
 namespace Engine {
 
 class Texture;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/List.h"
-#include "engine/scene/Listed.h"
 #include "engine/render/PropertyBlock.h"
+#include "engine/scene/Listed.h"
 
 namespace Engine {
 

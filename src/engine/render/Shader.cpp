@@ -61,7 +61,8 @@ DESCRIBE(Shader) {
 }
 
 Shared<Shader> Shader::Find(std::string_view name) {
-    const auto found = std::ranges::find_if(All(), [&](const Shared<Shader>& shader) { return shader->Name() == name; });
+    const auto found =
+        std::ranges::find_if(All(), [&](const Shared<Shader>& shader) { return shader->Name() == name; });
     return found == All().end() ? Shared<Shader>() : *found;
 }
 

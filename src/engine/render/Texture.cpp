@@ -80,7 +80,8 @@ Picture Texture::ToPicture() const {
     if (_format == TextureFormat::Rgba) {
         std::memcpy(picture.Pixels().data(), Pixels().data(), Pixels().size());
     } else {
-        std::ranges::transform(Pixels(), picture.Pixels().begin(), [](std::uint8_t alpha) { return Color32{.A = alpha}; });
+        std::ranges::transform(Pixels(), picture.Pixels().begin(),
+                               [](std::uint8_t alpha) { return Color32{.A = alpha}; });
     }
     return picture;
 }

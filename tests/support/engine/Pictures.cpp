@@ -19,7 +19,8 @@ struct OffscreenContext {
         if (eglInitialize(Display, nullptr, nullptr) && eglBindAPI(EGL_OPENGL_ES_API)) {
             Context = eglCreateContext(Display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
         }
-        if (Context == EGL_NO_CONTEXT) throw InvalidOperationException("No OpenGL ES 3 context: is Mesa's EGL installed?");
+        if (Context == EGL_NO_CONTEXT)
+            throw InvalidOperationException("No OpenGL ES 3 context: is Mesa's EGL installed?");
     }
 
     ~OffscreenContext() { Engine::Graphics::Stop(); }

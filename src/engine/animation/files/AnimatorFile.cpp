@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/SortBy.h"
 #include "core/text/Strings.h"
 #include "core/types/TypeInfo.h"
 #include "engine/animation/Animator.h"
@@ -26,12 +27,14 @@ public:
         Expect(_root, {"clips", "fade"}, {"Bool", "Int", "Float", "Trigger", "State", "AnyState"});
         for (const Element& child : _root.Children) {
             if (child.Name == "State") _stateNames.push_back(child.Require("name").Value);
-            if (child.Name != "State" && child.Name != "AnyState") _controller->Parameters.push_back(ReadParameter(child));
+            if (child.Name != "State" && child.Name != "AnyState")
+                _controller->Parameters.push_back(ReadParameter(child));
         }
         if (_stateNames.empty()) throw Markup::Error(_root.Where, "an animator needs a state");
 
         for (const Element& child : _root.Children) {
-            if (child.Name == "State") _controller->States.push_back(Markup::At(child.Where, [&] { return ReadState(child); }));
+            if (child.Name == "State")
+                _controller->States.push_back(Markup::At(child.Where, [&] { return ReadState(child); }));
             if (child.Name != "AnyState") continue;
             Expect(child, {}, {"To"});
             AddTransitions(child, _controller->FromAnyState);
@@ -67,7 +70,8 @@ private:
                                 .SpeedParameter = ParameterIn(element, "speedBy"),
                                 .OffsetParameter = ParameterIn(element, "offsetBy")};
         if (state.Speed <= 0) throw FormatException("a state's speed is above 0");
-        for (const std::string& name : Markup::Words(Text(element, "behaviours"))) state.Behaviours.push_back(BehaviourNamed(name));
+        for (const std::string& name : Markup::Words(Text(element, "behaviours")))
+            state.Behaviours.push_back(BehaviourNamed(name));
         AddTransitions(element, state.Transitions);
         return state;
     }
@@ -79,14 +83,15 @@ private:
             Expect(child, {"clip", "at"});
             motions.push_back({NamedClip(child, _root), Number(child, "at", float(motions.size()))});
         }
-        std::ranges::stable_sort(motions, {}, &Controller::Motion::At);
+        SortBy(motions, &Controller::Motion::At);
         if (motions.empty()) motions.push_back({state.Find("clip") ? NamedClip(state, _root) : InlineClip(state)});
         return motions;
     }
 
     void AddTransitions(const Element& from, std::vector<Controller::Transition>& transitions) const {
         for (const Element& child : from.Children) {
-            if (child.Name == "To") transitions.push_back(Markup::At(child.Where, [&] { return ReadTransition(child); }));
+            if (child.Name == "To")
+                transitions.push_back(Markup::At(child.Where, [&] { return ReadTransition(child); }));
         }
     }
 
@@ -111,7 +116,8 @@ private:
         if (words.size() == 1) return {ParameterNamed(words[0]), NotEqual, 0};
         if (words.size() == 2 && words[0] == "not") return {ParameterNamed(words[1]), Equal, 0};
         const Optional<float> value = words.size() == 3 ? Strings::TryParseFloat(words[2]) : Optional<float>();
-        for (const auto& [word, test] : {std::pair("is", Equal), {"isnt", NotEqual}, {"below", Less}, {"above", Greater}}) {
+        for (const auto& [word, test] :
+             {std::pair("is", Equal), {"isnt", NotEqual}, {"below", Less}, {"above", Greater}}) {
             if (value && words[1] == word) return {ParameterNamed(words[0]), test, *value};
         }
         throw FormatException("'" + text + "' is not a condition");
@@ -122,7 +128,8 @@ private:
     std::vector<std::string> _stateNames;
 };
 
-const AssetLoader<Controller> c_animators{{".animator"}, [](const AssetFile& file) { return AnimatorReader(file).Read(); }};
+const AssetLoader<Controller> c_animators{{".animator"},
+                                          [](const AssetFile& file) { return AnimatorReader(file).Read(); }};
 
 }  // namespace
 }  // namespace Engine::AnimationFiles

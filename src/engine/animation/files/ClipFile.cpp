@@ -36,21 +36,28 @@ AnimationTrack ReadTrack(const Element& element) {
     return {.Target = Text(element, "target"),
             .Field = element.Require("field").Value,
             .Keys = ParseKeys(keys),
-            .Ease = element.Find("ease") ? ParseEnum<Ease>(Text(element, "ease")) : flags ? Ease::Step : Ease::Linear,
+            .Ease = element.Find("ease") ? ParseEnum<Ease>(Text(element, "ease"))
+                    : flags              ? Ease::Step
+                                         : Ease::Linear,
             .Relative = Flag(element, "relative")};
 }
 
 AnimationTrack ReadActive(const Element& element) {
     Expect(element, {"target", "from", "to"});
     const float from = Number(element, "from", 0);
-    AnimationTrack track{.Target = Text(element, "target"), .Field = "Active", .Keys = {{0, Vec4(0)}, {from, Vec4(1)}}, .Ease = Ease::Step};
+    AnimationTrack track{.Target = Text(element, "target"),
+                         .Field = "Active",
+                         .Keys = {{0, Vec4(0)}, {from, Vec4(1)}},
+                         .Ease = Ease::Step};
     if (element.Find("to")) track.Keys.push_back({std::max(Number(element, "to", 0), from), Vec4(0)});
     return track;
 }
 
 AnimationEvent ReadEvent(const Element& element) {
     Expect(element, {"time", "method", "argument"});
-    return {.Time = Number(element, "time", 0), .Method = element.Require("method").Value, .Text = Text(element, "argument")};
+    return {.Time = Number(element, "time", 0),
+            .Method = element.Require("method").Value,
+            .Text = Text(element, "argument")};
 }
 
 Shared<AnimationClip> ReadClip(const Element& element) {
@@ -76,9 +83,11 @@ Element ReadRoot(const AssetFile& file) {
     return Markup::Parse(file.Read(), file.Path);
 }
 
-void Expect(const Element& element, std::initializer_list<std::string_view> attributes, std::initializer_list<std::string_view> children) {
+void Expect(const Element& element, std::initializer_list<std::string_view> attributes,
+            std::initializer_list<std::string_view> children) {
     for (const Markup::Attribute& attribute : element.Attributes) {
-        if (std::ranges::none_of(attributes, [&](std::string_view name) { return Markup::SameName(name, attribute.Name); })) {
+        if (std::ranges::none_of(attributes,
+                                 [&](std::string_view name) { return Markup::SameName(name, attribute.Name); })) {
             throw Markup::Error(attribute.Where, "<" + element.Name + "> has no attribute " + attribute.Name);
         }
     }
@@ -101,14 +110,16 @@ float Number(const Element& element, std::string_view attribute, float fallback)
 
 bool Flag(const Element& element, std::string_view attribute) {
     const std::string text = Text(element, attribute);
-    if (!text.empty() && text != "true" && text != "false") throw Markup::Error(element.Where, "'" + text + "' is not true or false");
+    if (!text.empty() && text != "true" && text != "false")
+        throw Markup::Error(element.Where, "'" + text + "' is not true or false");
     return text == "true";
 }
 
 Shared<AnimationClip> NamedClip(const Element& element, const Element& root) {
     const std::string &name = element.Require("clip").Value, file = Text(root, "clips");
     const bool inFile = !file.empty() && name.find_first_of("/#") == name.npos;
-    return Markup::At(element.Where, [&] { return Resources::Require<AnimationClip>(inFile ? file + "#" + name : name); });
+    return Markup::At(element.Where,
+                      [&] { return Resources::Require<AnimationClip>(inFile ? file + "#" + name : name); });
 }
 
 Shared<AnimationClip> InlineClip(const Element& element) {

@@ -17,7 +17,8 @@ using Markup::Element;
 Element ReadRoot(const AssetFile& file);
 
 /// Throws for any other attribute or kind of child.
-void Expect(const Element& element, std::initializer_list<std::string_view> attributes, std::initializer_list<std::string_view> children = {});
+void Expect(const Element& element, std::initializer_list<std::string_view> attributes,
+            std::initializer_list<std::string_view> children = {});
 std::string Text(const Element& element, std::string_view attribute);
 float Number(const Element& element, std::string_view attribute, float fallback);
 bool Flag(const Element& element, std::string_view attribute);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/SortBy.h"
 #include "engine/animation/Timeline.h"
 #include "engine/animation/files/ClipFile.h"
 #include "engine/assets/AssetLoader.h"
@@ -9,8 +10,8 @@ namespace {
 
 Timeline::Cue ReadCue(const Element& element, const Element& root) {
     Expect(element, {"clip", "at", "fade", "speed"});
-    const Timeline::Cue cue{NamedClip(element, root), Number(element, "at", 0), Number(element, "fade", Number(root, "fade", 0)),
-                            Number(element, "speed", 1)};
+    const Timeline::Cue cue{NamedClip(element, root), Number(element, "at", 0),
+                            Number(element, "fade", Number(root, "fade", 0)), Number(element, "speed", 1)};
     if (cue.Speed <= 0) throw Markup::Error(element.Where, "a clip's speed is above 0");
     return cue;
 }
@@ -21,7 +22,7 @@ Timeline::Output ReadOutput(const Element& element, const Element& root) {
     for (const Element& child : element.Children) {
         if (child.Name == "Play") output.Cues.push_back(ReadCue(child, root));
     }
-    std::ranges::stable_sort(output.Cues, {}, &Timeline::Cue::Start);
+    SortBy(output.Cues, &Timeline::Cue::Start);
     return output;
 }
 

@@ -35,7 +35,8 @@ Device::Device() : _listMaterial(Material::WithShader("UI/Default")) {
 const Gl::Program& Device::Use(const Material& material, Gl::Features features, const PropertyBlock* overrides) {
     const Shader& shader = *material.Shader;
     const Gl::Program& program = _programs.Use(shader, features);
-    program.SetProperties(std::array<const PropertyBlock*, 4>{overrides, &material.Properties, &ShaderGlobals(), &shader.Defaults});
+    program.SetProperties(
+        std::array<const PropertyBlock*, 4>{overrides, &material.Properties, &ShaderGlobals(), &shader.Defaults});
     (shader.Blends ? glEnable : glDisable)(GL_BLEND);
     return program;
 }
@@ -61,7 +62,8 @@ Gl::Features Device::Texturing(const Material& material, const PropertyBlock* ov
 }
 
 void Device::DrawIndexed(std::uint32_t firstIndex, std::uint32_t count) {
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
     ++Statistics.DrawCalls;
     Statistics.Triangles += int(count / 3);
 }
@@ -77,7 +79,8 @@ void Device::Draw(const DrawList& list, const Mat4& model, const PassUniforms& p
     for (const DrawBatch& batch : list.Batches) {
         const Material& material = batch.Material ? *batch.Material : *_listMaterial;
         if (batch.IndexCount == 0 || !material.Shader) continue;
-        const Gl::Program& program = Use(material, batch.Texture ? Gl::Textured : Texturing(material, overrides), overrides);
+        const Gl::Program& program =
+            Use(material, batch.Texture ? Gl::Textured : Texturing(material, overrides), overrides);
         if (batch.Texture) program.SetTexture(c_mainTexture, *batch.Texture);
         SetPass(program, pass);
         program.Set(modelMatrix, model);
@@ -93,7 +96,8 @@ void Device::DrawFullScreen() {
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void Device::Filter(const Gl::Program& program, const Gl::Target& source, const Gl::Target& destination, PixelRect area) {
+void Device::Filter(const Gl::Program& program, const Gl::Target& source, const Gl::Target& destination,
+                    PixelRect area) {
     const Vec2 size(source.Area().Width, source.Area().Height);
     program.SetTexture(c_mainTexture, source.Color());
     program.Set("uSourceSize", Vec4(1.f / size, size));

@@ -26,14 +26,16 @@ public:
     Device();
 
     /// Makes the material's program current, with its properties and its blending.
-    const Gl::Program& Use(const Material& material, Gl::Features features = 0, const PropertyBlock* overrides = nullptr);
+    const Gl::Program& Use(const Material& material, Gl::Features features = 0,
+                           const PropertyBlock* overrides = nullptr);
     const Gl::Program& Use(std::string_view shader, Gl::Features features = 0);
     static void SetPass(const Gl::Program& program, const PassUniforms& pass);
     /// The feature that a draw needs for the "_MainTex" of either.
     static Gl::Features Texturing(const Material& material, const PropertyBlock* overrides);
 
     void DrawIndexed(std::uint32_t firstIndex, std::uint32_t count);
-    void Draw(const DrawList& list, const Mat4& model, const PassUniforms& pass, const PropertyBlock* overrides = nullptr);
+    void Draw(const DrawList& list, const Mat4& model, const PassUniforms& pass,
+              const PropertyBlock* overrides = nullptr);
     void DrawFullScreen();
     /// Fills that part of the destination, with the source as the program's "_MainTex".
     void Filter(const Gl::Program& program, const Gl::Target& source, const Gl::Target& destination, PixelRect area);

@@ -84,7 +84,8 @@ void EffectChain::PostProcess(const Gl::Target& scene, const Gl::Target& destina
         program.Set("uLookupSizeAndShare", Vec2(grading.LookupTexture->Height(), Clamp01(grading.Contribution)));
     }
     const Grain& grain = _volume->Grain;
-    program.Set("uGrain", Vec4(grain.Intensity, 1 / std::max(grain.Size, 1.f), grain.Colored, _layer->NextFrame() % 61 * 37));
+    program.Set("uGrain",
+                Vec4(grain.Intensity, 1 / std::max(grain.Size, 1.f), grain.Colored, _layer->NextFrame() % 61 * 37));
     program.Set("uVignette", Vec2(_volume->Vignette.Intensity, Clamp01(_volume->Vignette.Smoothness)));
     _device.Filter(program, scene, destination, area);
 }
@@ -134,7 +135,8 @@ const Gl::Target& EffectChain::Scratch(const Gl::Target& scene, int divisor, int
     const PixelRect area = scene.Area();
     const float scale = std::min(c_referenceHeight / float(area.Height), 1.f) / float(divisor);
     // Slots of their own, in case a tiny picture makes two sizes equal.
-    return _device.Targets.Get(int(area.Width * scale), int(area.Height * scale), Gl::Target::Kind::Color, divisor * 10 + slot);
+    return _device.Targets.Get(int(area.Width * scale), int(area.Height * scale), Gl::Target::Kind::Color,
+                               divisor * 10 + slot);
 }
 
 // A point's circle of confusion is proportional to 1 - focus / distance, and 1 / distance is linear in stored depth.
@@ -142,7 +144,8 @@ Vec2 EffectChain::FocusRamp() const {
     constexpr float FilmHeight = 0.024f, FullBlur = 0.01f;
     const DepthOfField& lens = _volume->DepthOfField;
     const float focalLength = lens.FocalLength / 1000, focus = std::max(lens.FocusDistance, focalLength + 0.01f);
-    const float atInfinity = focalLength * focalLength / (std::max(lens.Aperture, 0.05f) * (focus - focalLength) * FilmHeight);
+    const float atInfinity =
+        focalLength * focalLength / (std::max(lens.Aperture, 0.05f) * (focus - focalLength) * FilmHeight);
     return Vec2(focus * (1 / _camera.Near - 1 / _camera.Far), 1 - focus / _camera.Near) * (atInfinity / FullBlur);
 }
 

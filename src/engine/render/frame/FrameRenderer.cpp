@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/SortBy.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawSurface.h"
 #include "engine/render/frame/EffectChain.h"
@@ -19,7 +20,8 @@ using Kind = Gl::Target::Kind;
 constexpr int c_sceneSlot = 1;
 
 const Gl::Target& SceneTarget(Device& device, PixelRect viewport, bool withDepth) {
-    return device.Targets.Get(viewport.Width, viewport.Height, withDepth ? Kind::ColorAndDepth : Kind::Color, c_sceneSlot);
+    return device.Targets.Get(viewport.Width, viewport.Height, withDepth ? Kind::ColorAndDepth : Kind::Color,
+                              c_sceneSlot);
 }
 
 }  // namespace
@@ -54,7 +56,8 @@ void FrameRenderer::DrawCamera(const Camera& camera) {
     const PixelRect whole{0, 0, view.Viewport.Width, view.Viewport.Height};
 
     if (camera.Clear != CameraClear::DepthOnly) {
-        effects.Apply(DrawScene(view, camera.Background.WithAlpha(1), whole, effects.NeedsDepth()), *_frame, view.Viewport);
+        effects.Apply(DrawScene(view, camera.Background.WithAlpha(1), whole, effects.NeedsDepth()), *_frame,
+                      view.Viewport);
         return;
     }
     DrawOverFrame(view, effects.NeedsDepth());
@@ -100,9 +103,10 @@ void FrameRenderer::DrawSurfacesOf(const Camera* camera) {
         const Camera* its = placement.Space == SurfaceSpace::Camera ? placement.Camera : nullptr;
         if (placement.Space != SurfaceSpace::World && its == camera) surfaces.emplace_back(placement, surface);
     }
-    std::ranges::stable_sort(surfaces, {}, [](const auto& entry) { return entry.first.SortOrder; });
+    SortBy(surfaces, [](const auto& entry) { return entry.first.SortOrder; });
 
-    PassUniforms pass{.ViewProjection = glm::ortho(0.f, float(_frame->Area().Width), 0.f, float(_frame->Area().Height))};
+    PassUniforms pass{.ViewProjection =
+                          glm::ortho(0.f, float(_frame->Area().Width), 0.f, float(_frame->Area().Height))};
     pass.ViewProjection[2][2] = 0;
     _frame->Bind();
     for (const auto& [placement, surface] : surfaces) _device.Draw(surface->Geometry(), placement.Matrix, pass);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/SortBy.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
@@ -22,7 +23,7 @@ std::vector<const Light*> LightsOn(int layer, LightType type) {
     for (const Light* light : Light::AllEnabled()) {
         if (light->Type == type && light->CullingMask.Contains(layer)) lights.push_back(light);
     }
-    std::ranges::stable_sort(lights, std::greater(), &Light::Intensity);
+    SortBy(lights, [](const Light* light) { return -light->Intensity; });
     return lights;
 }
 
@@ -35,7 +36,8 @@ Lighting::Lighting(const View& view) : _cameraHeading(LookRotation(glm::cross(vi
         if (!view.Sees(Bounds::FromCenter(position, Vec3(light->Range * 2)))) continue;
         _pointLights.push_back({position, Linear(light->Color, light->Intensity), light->Range, light->CullingMask});
     }
-    std::ranges::sort(_pointLights, {}, [&](const PointLight& light) { return glm::distance(light.Position, view.Eye); });
+    std::ranges::sort(_pointLights, {},
+                      [&](const PointLight& light) { return glm::distance(light.Position, view.Eye); });
 }
 
 Lighting::Points Lighting::PointsFor(const DrawItem& item) const {
@@ -75,7 +77,8 @@ Lighting::Rig Lighting::RigOf(int layer) const {
     Rig rig{.AmbientSky = Linear(Color::FromRgb(0x727C9C)),
             .AmbientGround = Linear(Color::FromRgb(0x4A4248)),
             .Rim = Vec3(Color::FromRgb(0x9CC8E0).ToVec4()) * 0.6f,
-            .SunDirections = {_cameraHeading * Normalized({-0.6f, 0.62f, -0.5f}), _cameraHeading * Normalized({0.85f, 0.2f, -0.1f})},
+            .SunDirections = {_cameraHeading * Normalized({-0.6f, 0.62f, -0.5f}),
+                              _cameraHeading * Normalized({0.85f, 0.2f, -0.1f})},
             .SunColors = {Linear(Color::FromRgb(0xFFDDB4), 0.85f), Linear(Color::FromRgb(0x7FA6E0), 0.3f)}};
 
     if (const auto ambient = LightsOn(layer, LightType::Ambient); !ambient.empty()) {

@@ -26,7 +26,9 @@ bool IsMirrored(const Mat4& model) {
 }  // namespace
 
 ScenePass::ScenePass(Device& device, const View& view) : _device(device), _view(view), _lighting(view) {
-    _pass = {.ViewProjection = view.ViewProjection, .Eye = view.Eye, .GlowInAlpha = view.Source.Clear != CameraClear::DepthOnly};
+    _pass = {.ViewProjection = view.ViewProjection,
+             .Eye = view.Eye,
+             .GlowInAlpha = view.Source.Clear != CameraClear::DepthOnly};
     if (const RenderSettings& settings = RenderSettings::Current(); settings.Fog) {
         _pass.FogColor = settings.FogColor.ToVec4();
         _pass.FogRamp = Vec2(1, -settings.FogStart) / std::max(settings.FogEnd - settings.FogStart, 0.001f);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "core/SortBy.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawSurface.h"
 #include "engine/render/Material.h"
@@ -31,7 +32,8 @@ View::View(const Camera& camera)
       Right(camera.Owner().Right()),
       Up(camera.Owner().Up()) {
     const Mat4 rows = glm::transpose(ViewProjection);
-    _planes = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+    _planes = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+               rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
     AddRenderers();
     AddSurfaces();
     Sort();
@@ -69,7 +71,8 @@ PixelRect View::Coverage() const {
     Vec2 min(1), max(-1);
     for (const DrawItem& item : _items) {
         for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 point = glm::mix(item.Bounds.Min, item.Bounds.Max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2));
+            const Vec3 point =
+                glm::mix(item.Bounds.Min, item.Bounds.Max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2));
             const Vec4 clip = ViewProjection * Vec4(point, 1);
             if (clip.w <= 0) return whole;
             const Vec2 onScreen = glm::clamp(Vec2(clip) / clip.w, -1.f, 1.f);
@@ -104,7 +107,7 @@ void View::AddSurfaces() {
 }
 
 void View::Sort() {
-    std::ranges::stable_sort(_items, {}, [](const DrawItem& item) {
+    SortBy(_items, [](const DrawItem& item) {
         return std::tuple(item.Queue, item.SortOrder, IsOpaque(item) ? item.Distance : -item.Distance);
     });
     _opaqueCount = std::ranges::count_if(_items, IsOpaque);

@@ -12,7 +12,7 @@ namespace Engine::Gl {
 namespace {
 
 constexpr std::array c_featureNames{"SKINNED", "TEXTURED", "LIGHTMAP",      "POINT_LIGHTS", "DEPTH_OF_FIELD",
-                                  "BLOOM",   "VIGNETTE", "COLOR_GRADING", "GRAIN"};
+                                    "BLOOM",   "VIGNETTE", "COLOR_GRADING", "GRAIN"};
 
 std::string Defines(const Shader& shader, Features features) {
     std::string lines;

@@ -52,7 +52,8 @@ Target::Target(int width, int height, Kind kind) : _area{0, 0, width, height} {
         _depth = AttachSamples(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT32F, _area);
     } else {
         _color = AttachTexture(GL_COLOR_ATTACHMENT0, GL_RGBA8, GL_LINEAR, _area);
-        if (kind == Kind::ColorAndDepth) _depth = AttachTexture(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT32F, GL_NEAREST, _area);
+        if (kind == Kind::ColorAndDepth)
+            _depth = AttachTexture(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT32F, GL_NEAREST, _area);
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw InvalidOperationException("The graphics driver refuses a render target");
@@ -65,7 +66,8 @@ void Target::Bind(PixelRect viewport) const {
 }
 
 void Target::CopyFrom(const Target& source, PixelRect from, PixelRect to, bool withDepth) const {
-    Blit(source._framebuffer.Name(), from, _framebuffer.Name(), to, GL_COLOR_BUFFER_BIT | (withDepth ? GL_DEPTH_BUFFER_BIT : 0));
+    Blit(source._framebuffer.Name(), from, _framebuffer.Name(), to,
+         GL_COLOR_BUFFER_BIT | (withDepth ? GL_DEPTH_BUFFER_BIT : 0));
 }
 
 void Target::Show(int width, int height) const {

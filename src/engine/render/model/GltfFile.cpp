@@ -67,7 +67,8 @@ void GltfFile::Read(const tinygltf::Accessor& accessor, Take take) const {
     }
     for (std::size_t element = 0; element < accessor.count; ++element) {
         for (int component = 0; component < components; ++component) {
-            const double value = LoadNumber(&bytes[accessor.byteOffset + element * stride + component * size], accessor);
+            const double value =
+                LoadNumber(&bytes[accessor.byteOffset + element * stride + component * size], accessor);
             if (!std::isfinite(value)) throw FormatException("The model has a number that is not finite");
             take(component, value);
         }
@@ -85,7 +86,8 @@ std::vector<Vec4> GltfFile::Vectors(int accessor) const {
 
 std::vector<std::uint32_t> GltfFile::Indices(int accessor) const {
     std::vector<std::uint32_t> indices;
-    Read(At(Contents.accessors, accessor), [&](int, double value) { indices.push_back(std::uint32_t(std::clamp(value, 0.0, 4e9))); });
+    Read(At(Contents.accessors, accessor),
+         [&](int, double value) { indices.push_back(std::uint32_t(std::clamp(value, 0.0, 4e9))); });
     return indices;
 }
 

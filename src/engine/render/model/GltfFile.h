@@ -25,7 +25,8 @@ public:
 
     template <class T>
     static const T& At(const std::vector<T>& items, int index) {
-        if (index < 0 || std::size_t(index) >= items.size()) throw FormatException("The model refers to something that it lacks");
+        if (index < 0 || std::size_t(index) >= items.size())
+            throw FormatException("The model refers to something that it lacks");
         return items[index];
     }
 

@@ -36,12 +36,14 @@ std::string ShaderName(const tinygltf::Material& material, bool skinned) {
     return skinned ? "Character/Lit" : "Environment/Lit";
 }
 
-std::vector<MeshVertex> ReadVertices(const GltfFile& file, const tinygltf::Primitive& primitive, const tinygltf::Material& material) {
+std::vector<MeshVertex> ReadVertices(const GltfFile& file, const tinygltf::Primitive& primitive,
+                                     const tinygltf::Material& material) {
     if (!primitive.attributes.contains("POSITION")) throw FormatException("A mesh of the model has no positions");
     const std::vector<Vec4> positions = file.Vectors(primitive.attributes.at("POSITION"));
     const auto attribute = [&](const char* name, Vec4 fallback) {
         const auto found = primitive.attributes.find(name);
-        auto values = found == primitive.attributes.end() ? std::vector(positions.size(), fallback) : file.Vectors(found->second);
+        auto values =
+            found == primitive.attributes.end() ? std::vector(positions.size(), fallback) : file.Vectors(found->second);
         if (values.size() != positions.size()) throw FormatException("A mesh of the model has lists of unequal length");
         return values;
     };
@@ -55,14 +57,15 @@ std::vector<MeshVertex> ReadVertices(const GltfFile& file, const tinygltf::Primi
     for (std::size_t i = 0; i < positions.size(); ++i) {
         const Vec4 color = colors[i] * baseColor;
         const glm::vec<4, std::uint8_t> joint = glm::clamp(joints[i], 0.f, 255.f);
-        vertices.push_back({.Position = Mirrored(positions[i]),
-                            .Normal = Mirrored(normals[i]),
-                            .Emission = emission,
-                            .Color = Color32::From({Displayed(color.x), Displayed(color.y), Displayed(color.z), color.w}),
-                            .UV = {uvs[i].x, 1 - uvs[i].y},
-                            .LightmapUV = {lightmapUVs[i].x, 1 - lightmapUVs[i].y},
-                            .Joints = {joint.x, joint.y, joint.z, joint.w},
-                            .Weights = weights[i]});
+        vertices.push_back(
+            {.Position = Mirrored(positions[i]),
+             .Normal = Mirrored(normals[i]),
+             .Emission = emission,
+             .Color = Color32::From({Displayed(color.x), Displayed(color.y), Displayed(color.z), color.w}),
+             .UV = {uvs[i].x, 1 - uvs[i].y},
+             .LightmapUV = {lightmapUVs[i].x, 1 - lightmapUVs[i].y},
+             .Joints = {joint.x, joint.y, joint.z, joint.w},
+             .Weights = weights[i]});
     }
     return vertices;
 }
@@ -74,7 +77,8 @@ Geometry Faceted(const Geometry& smooth) {
     for (const std::uint32_t index : smooth.Triangles) flat.Vertices.push_back(smooth.Vertices[index]);
     for (std::size_t i = 0; i < flat.Vertices.size(); i += 3) {
         MeshVertex &a = flat.Vertices[i], &b = flat.Vertices[i + 1], &c = flat.Vertices[i + 2];
-        a.Normal = b.Normal = c.Normal = glm::cross(Normalized(b.Position - a.Position), Normalized(c.Position - a.Position));
+        a.Normal = b.Normal = c.Normal =
+            glm::cross(Normalized(b.Position - a.Position), Normalized(c.Position - a.Position));
     }
     return flat;
 }
@@ -119,7 +123,8 @@ MeshReader::Result MeshReader::Build(int mesh, int skin) {
             parts.emplace_back();
         }
         const Geometry geometry = ReadPrimitive(_file, primitive, look);
-        for (const std::uint32_t index : geometry.Triangles) parts[part].push_back(std::uint32_t(vertices.size()) + index);
+        for (const std::uint32_t index : geometry.Triangles)
+            parts[part].push_back(std::uint32_t(vertices.size()) + index);
         vertices.insert(vertices.end(), geometry.Vertices.begin(), geometry.Vertices.end());
     }
     result.Mesh = New<Mesh>(std::move(vertices), parts, BindPoses(skin));
@@ -141,7 +146,9 @@ Shared<Material> MeshReader::MaterialFor(const tinygltf::Material& source, bool 
     const Shared<Shader> shader = Shader::Get(ShaderName(source, skinned));
     const Shared<Texture> texture = TextureAt(source.pbrMetallicRoughness.baseColorTexture.index);
     for (const Shared<Material>& made : _materials) {
-        if (made->Shader == shader && made->GetTexture("_MainTex") == texture && made->DoubleSided == source.doubleSided) return made;
+        if (made->Shader == shader && made->GetTexture("_MainTex") == texture &&
+            made->DoubleSided == source.doubleSided)
+            return made;
     }
     const Shared<Material> material = _materials.emplace_back(New<Material>(shader));
     material->SetName(source.name);

@@ -40,7 +40,8 @@ public:
 
     void Build() {
         if (_file.scenes.empty()) return;
-        for (const int node : GltfFile::At(_file.scenes, std::max(_file.defaultScene, 0)).nodes) AddNode(node, _model.Root(), 0);
+        for (const int node : GltfFile::At(_file.scenes, std::max(_file.defaultScene, 0)).nodes)
+            AddNode(node, _model.Root(), 0);
         for (const auto& [node, object] : _objects) {
             if (_file.nodes[node].mesh >= 0) AddRenderer(_file.nodes[node], *object);
         }
@@ -49,7 +50,8 @@ public:
 private:
     void AddNode(int index, SceneObject& parent, int depth) {
         const tinygltf::Node& node = GltfFile::At(_file.nodes, index);
-        if (_objects.contains(index) || depth > c_maxNodeDepth) throw FormatException("The nodes of the model are not a tree");
+        if (_objects.contains(index) || depth > c_maxNodeDepth)
+            throw FormatException("The nodes of the model are not a tree");
         SceneObject& object = *(_objects[index] = SceneObject::Create(node.name, parent));
         Place(object, node);
         for (const int child : node.children) AddNode(child, object, depth + 1);
@@ -78,17 +80,21 @@ private:
     std::map<int, Handle<SceneObject>> _objects;
 };
 
-AnimationTrack ReadTrack(const GltfFile& file, const tinygltf::AnimationChannel& channel, const tinygltf::AnimationSampler& sampler) {
+AnimationTrack ReadTrack(const GltfFile& file, const tinygltf::AnimationChannel& channel,
+                         const tinygltf::AnimationSampler& sampler) {
     const bool turns = channel.target_path == "rotation", moves = channel.target_path == "translation";
     AnimationTrack track{.Target = GltfFile::At(file.Contents.nodes, channel.target_node).name,
-                         .Field = turns ? "Orientation" : moves ? "Position" : "Scale",
+                         .Field = turns   ? "Orientation"
+                                  : moves ? "Position"
+                                          : "Scale",
                          .Ease = sampler.interpolation == "STEP" ? Ease::Step : Ease::Linear,
                          .Optional = true};
 
     // A spline stores each value between its two tangents, which are dropped.
     const std::vector<Vec4> times = file.Vectors(sampler.input), values = file.Vectors(sampler.output);
     const std::size_t stride = sampler.interpolation == "CUBICSPLINE" ? 3 : 1;
-    if (times.empty() || values.size() != times.size() * stride || !std::ranges::is_sorted(times, {}, [](Vec4 time) { return time.x; })) {
+    if (times.empty() || values.size() != times.size() * stride ||
+        !std::ranges::is_sorted(times, {}, [](Vec4 time) { return time.x; })) {
         throw FormatException("An animation of the model has keys that do not fit");
     }
     for (std::size_t i = 0; i < times.size(); ++i) {
@@ -115,8 +121,9 @@ Shared<AnimationClip> ReadClip(const GltfFile& file, const tinygltf::Animation& 
     }
     clip->Loops = Member(animation.extras, "loop").Get<bool>();
     for (const tinygltf::Value& event : Member(animation.extras, "events").Get<tinygltf::Value::Array>()) {
-        clip->Events.push_back({float(Member(event, "time").GetNumberAsDouble()), Member(event, "method").Get<std::string>(),
-                                Member(event, "text").Get<std::string>(), Member(event, "int").Get<int>()});
+        clip->Events.push_back({float(Member(event, "time").GetNumberAsDouble()),
+                                Member(event, "method").Get<std::string>(), Member(event, "text").Get<std::string>(),
+                                Member(event, "int").Get<int>()});
     }
     clip->FitToContents();
     return clip;
@@ -128,7 +135,8 @@ Shared<Template> ReadModel(ByteView bytes, std::string name) {
     const GltfFile file(bytes);
     const auto model = New<Template>(std::move(name));
     TreeBuilder(file, *model).Build();
-    for (const tinygltf::Animation& animation : file.Contents.animations) model->Parts.push_back(ReadClip(file, animation));
+    for (const tinygltf::Animation& animation : file.Contents.animations)
+        model->Parts.push_back(ReadClip(file, animation));
     return model;
 }
 
