@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "core/Errors.h"
 #include "core/io/Files.h"
 #include "engine/assets/bundles/BundleArchive.h"
 
