@@ -33,8 +33,8 @@ private:
 
 }  // namespace
 
-HeadlessEngine::HeadlessEngine(const Path& dataFolder)
-    : _previousFolders(Folders::Override({_home / "data", _home / "cache", dataFolder})), _options{dataFolder, 1} {
+HeadlessEngine::HeadlessEngine(const Path& dataFolder) : _options{dataFolder, 1} {
+    if (!dataFolder.empty()) Folders::Override({Folders::PersistentData(), Folders::TemporaryCache(), dataFolder});
     WallClock::Freeze(c_startOfTests);
     Screen::SetSize({1280, 720});
     Application::SetPaused(false);
@@ -44,8 +44,6 @@ HeadlessEngine::HeadlessEngine(const Path& dataFolder)
 HeadlessEngine::~HeadlessEngine() {
     _host.reset();
     WallClock::Release();
-    Preferences::Reload();
-    Folders::Override(_previousFolders);
 }
 
 void HeadlessEngine::Restart() {

@@ -7,11 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/platform/Folders.h"
 #include "engine/scene/Host.h"
 #include "engine/scene/SceneObject.h"
 #include "support/core/CapturedLog.h"
-#include "support/core/TemporaryFolder.h"
+#include "support/engine/TemporaryDevice.h"
 
 namespace Testing {
 
@@ -39,9 +38,9 @@ public:
     /// Loads, additively, a scene that holds this markup, and returns its first root.
     Handle<Engine::SceneObject> LoadMarkup(const std::string& markup);
 
+    TemporaryDevice Device;
+
 private:
-    TemporaryFolder _home;
-    Engine::Folders::Overrides _previousFolders;
     Engine::HostOptions _options;
     std::optional<Engine::Host> _host;
     int _inlineScenes = 0;

@@ -58,10 +58,10 @@ void BuildScene(const AssetFile& file, Scene& scene) {
     TreeBuilder().BuildScene(file, scene);
 }
 
-std::vector<std::string> CheckAll() {
+std::vector<std::string> CheckAll(const AssetSource* only) {
     Vocabulary::EnableChecks();
     List<std::string> problems;
-    for (const AssetFile& file : Resources::Files("")) {
+    for (const AssetFile& file : Resources::Files("", only)) {
         try {
             At({std::make_shared<std::string>(file.Origin()), 1}, [&] { Check(file); });
         } catch (const Error& error) {

@@ -5,6 +5,7 @@
 
 namespace Engine {
 struct AssetFile;
+class AssetSource;
 class Scene;
 }  // namespace Engine
 
@@ -16,6 +17,6 @@ void BuildScene(const AssetFile& file, Scene& scene);
 
 /// Loads every scene, template and data asset of the mounted sources with the value checks switched on, activating
 /// nothing. Returns the problems, each as "file:line: what".
-std::vector<std::string> CheckAll();
+std::vector<std::string> CheckAll(const AssetSource* only = nullptr);
 
 }  // namespace Engine::Markup
