@@ -67,6 +67,13 @@ TEST_F(BuildConfigurationTest, AFileThatCannotBeUsedIsOneClearError) {
     }
 }
 
+TEST(ShippedSettings, PlayOfflineAndCacheTheTables) {
+    const HeadlessEngine engine(SHIPPED_SETTINGS);
+    EXPECT_TRUE(BuildConfiguration::Active()->OfflineMode);
+    EXPECT_FALSE(BuildConfiguration::Active()->ShowDebugMenu);
+    EXPECT_EQ(ContentCacheConfiguration::Instance()->ContentTypes[0].ContentType, "BinaryKep");
+}
+
 TEST(BuildConfiguration, DerivesTheServerVersionAndTheDashboardAddress) {
     const std::pair<const char*, const char*> versions[] = {
         {"2.3.1", "2.3"}, {"2.3-rc.1", "2.3"}, {"2-a.b", "2"}, {"7", "7"}, {"-x", ""}};
