@@ -1,0 +1,283 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawSurface.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PostProcessing.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/Program.h"
+#include "engine/scene/Instantiate.h"
+#include "support/engine/HeadlessEngine.h"
+#include "support/engine/Pictures.h"
+
+namespace Engine {
+namespace {
+
+using Testing::TakePicture;
+
+MATCHER_P(Shows, rgb, "") {
+    *result_listener << "is " << int(arg.R) << ' ' << int(arg.G) << ' ' << int(arg.B) << ' ' << int(arg.A);
+    return Testing::ColorDistance(arg, Color32::From(Color::FromRgb(rgb))) <= 3 && arg.A == 255;
+}
+
+struct Patch final : DrawSurface {
+    Patch(SurfacePlacement where, Rect area, Color color) : Where(where) {
+        List.AddRect(area, Color32::From(color));
+        Show();
+    }
+    SurfacePlacement Placement() const override { return Where; }
+    const DrawList& Geometry() override { return List; }
+
+    SurfacePlacement Where;
+    DrawList List;
+};
+
+/// A screen of 200 x 200 and a camera at the origin, to which a unit at distance 10 is 10 pixels.
+class FrameTest : public Testing::EngineTest {
+protected:
+    FrameTest() { Screen::SetSize({200, 200}); }
+    ~FrameTest() override { Screen::SetSize({1280, 720}); }
+
+    static Camera& AddCamera(float depth, CameraClear clear, LayerMask mask) {
+        Camera& camera = *SceneObject::Create("Camera")->AddComponent<Camera>();
+        camera.FieldOfView = 90;
+        camera.Depth = depth;
+        camera.Clear = clear;
+        camera.CullingMask = mask;
+        return camera;
+    }
+
+    static MeshRenderer& AddSquare(Vec3 position, float size, Color color, std::string_view shader = "Unlit/Opaque") {
+        MeshRenderer& square = *SceneObject::Create("Square")->AddComponent<MeshRenderer>();
+        square.Owner().SetLocalPose(position, {}, Vec3(size));
+        square.Mesh = Mesh::Quad();
+        square.SetMaterials({Material::WithShader(shader)});
+        square.Materials()[0]->SetColor("_Color", color);
+        return square;
+    }
+
+    PostProcessVolume& AddPostProcessing() {
+        Eye.Owner().AddComponent<PostProcessLayer>();
+        return *Eye.Owner().AddComponent<PostProcessVolume>();
+    }
+
+    static int CountLit(const Picture& picture) {
+        return int(std::ranges::count_if(picture.Pixels(), [](Color32 pixel) { return pixel.R > 20; }));
+    }
+
+    Camera& Eye = AddCamera(0, CameraClear::Color, LayerMask::Of(0));
+};
+
+TEST_F(FrameTest, EveryShaderCompilesPlainAndWithEveryFeature) {
+    Testing::StartGraphics();
+    for (const Shared<Shader>& shader : Shader::All()) {
+        for (const Gl::Features features : {0u, Gl::Grain * 2u - 1}) EXPECT_NO_THROW(Gl::Program(*shader, features)) << shader->Name();
+    }
+}
+
+TEST_F(FrameTest, PointsAreDrawnWhereTheCameraSaysTheyAre) {
+    Eye.Owner().SetLocalPose({3, 2, -1}, Euler(10, 20, 0), Vec3(2));
+    Eye.Viewport = {0.25f, -0.5f, 0.75f, 1.25f};
+    const Vec3 point = Eye.Owner().Position() + Eye.Owner().Rotation() * Vec3(5, -2, 10);
+    AddSquare(point, 1, Color::Red);
+
+    const Vec3 onScreen = Eye.WorldToScreen(point);
+    EXPECT_LT(glm::distance(onScreen, Vec3(162.5f, 60, 10)), 0.01f);
+    EXPECT_THAT(TakePicture().At(162, 60), Shows(0xFF0000));
+    EXPECT_LT(glm::distance(Eye.ScreenToWorld(onScreen), point), 0.001f);
+    EXPECT_TRUE(Eye.ScreenToRay(onScreen).HitSphere(point, 0.01f));
+    EXPECT_LT(Eye.WorldToViewport(Eye.Owner().Position() - Eye.Owner().Forward()).z, 0);
+
+    Mat4 wider = Eye.Projection();
+    wider[0][0] /= 2;
+    Eye.SetProjection(wider);
+    EXPECT_NEAR(Eye.WorldToViewport(point).x, 0.625f, 0.001f);
+    EXPECT_THAT(TakePicture().At(143, 60), Shows(0xFF0000));
+}
+
+TEST_F(FrameTest, CamerasAndTheirSurfacesInterleaveByDepth) {
+    Camera& popup = AddCamera(50.001f, CameraClear::DepthOnly, LayerMask::Of(5));
+    Camera& panel = AddCamera(50, CameraClear::DepthOnly, {});
+    Eye.Background = Color::FromRgb(0x202020);
+    AddSquare({0, 0, 5}, 8, Color::Red);
+    AddSquare({0, 0, 20}, 12, Color::Green).Owner().SetLayer(5);
+    const Patch under({SurfaceSpace::Camera, &panel}, {40, 40, 120, 120}, Color::Blue);
+    const Patch top({.SortOrder = 1}, {95, 95, 10, 10}, Color::White.WithAlpha(0.5f));
+    const Patch overlay({}, {90, 90, 20, 20}, Color::Black);
+
+    const Picture picture = TakePicture();
+    for (const auto& [x, rgb] : {std::pair(10, 0x202020), {30, 0xFF0000}, {50, 0x0000FF}, {80, 0x00FF00}, {92, 0}, {100, 0x808080}}) {
+        EXPECT_THAT(picture.At(x, 100), Shows(rgb)) << x;
+    }
+    popup.Depth = 49.999f;
+    EXPECT_THAT(TakePicture().At(80, 100), Shows(0x0000FF));
+}
+
+TEST_F(FrameTest, TransparentThingsBlendBackToFrontAndAreHiddenByOpaqueOnes) {
+    AddSquare({0, 0, 10}, 8, Color::Red.WithAlpha(0.5f), "Unlit/Transparent");
+    const Patch sign({.Space = SurfaceSpace::World, .Matrix = Compose({0, 0, 12}, {}, Vec3(1))}, {-9, -1, 18, 2}, Color::Blue);
+    AddSquare({5, 0, 8}, 2, Color::Green);
+
+    const Picture picture = TakePicture();
+    EXPECT_THAT(picture.At(100, 100), Shows(0x80007F));
+    EXPECT_THAT(picture.At(162, 100), Shows(0x00FF00));
+    EXPECT_THAT(picture.At(38, 100), Shows(0x0000FF));
+}
+
+TEST_F(FrameTest, ListsDrawTexturesUprightWithTheirUpdatesAndScissors) {
+    const auto glyphs = New<Texture>(2, 2, TextureFormat::Alpha);
+    glyphs->SetPixels({0, 0, 1, 1}, Bytes{255});
+    Patch patch({}, {0, 0, 200, 200}, Color::Green);
+    patch.List.Batches[0].Texture = glyphs;
+    EXPECT_THAT(TakePicture().At(10, 10), Shows(0x00FF00));
+    EXPECT_THAT(TakePicture().At(190, 190), Shows(0));
+
+    glyphs->SetPixels({1, 1, 1, 1}, Bytes{128});
+    patch.List.Batches[0].Scissor = PixelRect{20, 0, 180, 200};
+    EXPECT_THAT(TakePicture().At(190, 190), Shows(0x008000));
+    EXPECT_THAT(TakePicture().At(10, 10), Shows(0));
+    EXPECT_THROW(glyphs->SetPixels({1, 1, 2, 1}, Bytes{1, 2}), ArgumentException);
+}
+
+TEST_F(FrameTest, OnlyTheVisibleFrontsOfALargeMeshAreDrawn) {
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    for (int x = -3000; x < 3000; ++x) {
+        for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0)}) {
+            indices.push_back(vertices.size());
+            vertices.push_back({.Position = Vec3(corner + Vec2(x, 0), 0)});
+        }
+    }
+    MeshRenderer& fence = AddSquare({0, 0, 10}, 1, Color::Red);
+    fence.Mesh = New<Mesh>(vertices, std::vector<std::vector<std::uint32_t>>{indices});
+    AddSquare({0, 0, -10}, 1, Color::Red);
+
+    const Picture picture = TakePicture();
+    EXPECT_NEAR(CountLit(picture), 1000, 150);
+    EXPECT_LE(Graphics::LastFrame().Triangles, 1200);
+    EXPECT_TRUE(std::ranges::any_of(picture.Pixels(), [](Color32 pixel) { return pixel.R > 40 && pixel.R < 215; })) << "smooth edges";
+
+    fence.Owner().SetLocalScale({-1, 1, 1});
+    EXPECT_GT(CountLit(TakePicture()), 0) << "a mirror image keeps its fronts";
+    fence.Owner().SetLocalPose({0, 0, 10}, Euler(0, 180, 0), Vec3(1));
+    EXPECT_EQ(CountLit(TakePicture()), 0);
+}
+
+TEST_F(FrameTest, APropertyComesFromTheRendererThenTheMaterialThenTheGlobals) {
+    MeshRenderer& square = AddSquare({0, 0, 10}, 4, Color::White);
+    square.SetSharedMaterials({Material::WithShader("Unlit/Opaque")});
+    const Handle<MeshRenderer> twin = Instantiate(Handle(&square), {-5, 0, 10}, {});
+
+    ShaderGlobals().SetColor("_Color", Color::Red);
+    EXPECT_THAT(TakePicture().At(100, 100), Shows(0xFF0000));
+    square.Materials()[0]->SetColor("_Color", Color::Green);
+    EXPECT_THAT(TakePicture().At(100, 100), Shows(0x00FF00));
+    square.Properties = TextForm<PropertyBlock>::Parse("_Color = #0000FF; _Glow=0");
+    EXPECT_THAT(TakePicture().At(100, 100), Shows(0x0000FF));
+    EXPECT_THAT(TakePicture().At(50, 100), Shows(0xFF0000)) << "the twin's material is untouched";
+}
+
+TEST_F(FrameTest, ATextureScrollsByItsOffset) {
+    Picture stripes(4, 1, {255, 0, 0, 255});
+    stripes.At(2, 0) = stripes.At(3, 0) = {0, 0, 255, 255};
+    const auto texture = New<Texture>(stripes);
+    texture->Repeats = true;
+    Material& material = *AddSquare({0, 0, 10}, 20, Color::White).Materials()[0];
+    material.SetTexture("_MainTex", texture);
+    EXPECT_THAT(TakePicture().At(50, 100), Shows(0xFF0000));
+    material.SetTextureOffset("_MainTex", material.GetTextureOffset("_MainTex") + Vec2(1.5f, 0));
+    EXPECT_THAT(TakePicture().At(50, 100), Shows(0x0000FF));
+}
+
+TEST_F(FrameTest, FadeDissolvesFromWholeToNothing) {
+    Material& material = *AddSquare({0, 0, 10}, 10, Color::White, "Character/Lit").Materials()[0];
+    const Picture whole = TakePicture();
+    material.Shader = Shader::Get("Character/Lit Dissolve");
+    EXPECT_TRUE(std::ranges::equal(TakePicture().Pixels(), whole.Pixels()));
+    material.SetFloat("_Fade", 0.45f);
+    EXPECT_NEAR(CountLit(TakePicture()), 5000, 2000);
+    material.SetFloat("_Fade", 0);
+    EXPECT_EQ(CountLit(TakePicture()), 0);
+}
+
+TEST_F(FrameTest, LightsLightmapsAndFogShadeASurface) {
+    MeshRenderer& wall = AddSquare({0, 0, 10}, 20, Color::White, "Environment/Lit");
+    Headless.LoadMarkup(R"(
+        <Object><Light type="Ambient" color="black"/><Light type="Rim" intensity="0"/><Light color="#800000"/></Object>
+        <Object position="5 0 9.5"><Light type="Point" color="#00FF00" range="3"/></Object>
+        <Object position="-5 0 9.5"><Light type="Point" range="3" cullingMask="UI"/></Object>)");
+    EXPECT_THAT(TakePicture().At(50, 100), Shows(0x800000));
+    EXPECT_GT(TakePicture().At(150, 100).G, 200);
+
+    RenderSettings& settings = RenderSettings::Current();
+    settings.Lightmaps = {{New<Texture>(Picture(1, 1, {0, 0, 64, 255})), {}}};
+    wall.LightmapIndex = 0;
+    EXPECT_THAT(TakePicture().At(50, 100), Shows(0x000080));
+
+    settings.Fog = true;
+    settings.FogColor = Color::Red;
+    settings.FogStart = 5;
+    settings.FogEnd = 25;
+    EXPECT_THAT(TakePicture().At(50, 100), Shows(0x400060));
+}
+
+TEST_F(FrameTest, OnlyWhatGlowsBlooms) {
+    Eye.Background = Color::Black;
+    AddSquare({-5, 0, 10}, 2, Color::Red * 0.8f);
+    AddSquare({5, 0, 10}, 2, Color::Red * 0.8f).Materials()[0]->SetFloat("_Glow", 1);
+    AddPostProcessing().Bloom.Enabled = true;
+    const Picture picture = TakePicture();
+    EXPECT_THAT(picture.At(36, 100), Shows(0));
+    EXPECT_GT(picture.At(164, 100).R, 15);
+}
+
+TEST_F(FrameTest, DepthOfFieldBlursAllButTheFocusDistance) {
+    AddSquare({-0.5f, 0, 1}, 0.5f, Color::Red);
+    AddSquare({10, 0, 20}, 10, Color::Red);
+    AddPostProcessing().DepthOfField = {.Enabled = true, .FocusDistance = 1, .Aperture = 2, .FocalLength = 85};
+    const Picture picture = TakePicture();
+    EXPECT_THAT(picture.At(27, 100), Shows(0xFF0000));
+    EXPECT_LT(picture.At(172, 100).R, 230);
+}
+
+TEST_F(FrameTest, GradingVignetteGrainAndImageEffectsApplyInTurn) {
+    Eye.Background = Color::FromRgb(0xC08040);
+    Picture redForBlue(4, 2);
+    for (int i = 0; i < 8; ++i) redForBlue.At(i % 4, i / 4) = Color32::From({float(i / 2 % 2), float(i / 4), float(i % 2), 1});
+    PostProcessVolume& volume = AddPostProcessing();
+    volume.ColorGrading = {true, 1, New<Texture>(redForBlue)};
+    volume.Vignette = {true, 0.5f, 0.5f};
+    EXPECT_THAT(TakePicture().At(100, 100), Shows(0x4080C0));
+    EXPECT_LT(TakePicture().At(0, 0).B, 0x60);
+
+    Eye.Owner().AddComponent<ImageEffect>()->Material = Material::WithShader("Effects/Scrim");
+    for (const char* name : {"_SCRIMOPACITY", "_SCREENPOSINFRONT"}) ShaderGlobals().SetFloat(name, 1);
+    for (const char* name : {"_SCREENPOSNORMALIZEDX", "_SCREENPOSNORMALIZEDY"}) ShaderGlobals().SetFloat(name, 0.4f);
+    EXPECT_THAT(TakePicture().At(80, 80), Shows(0x4080C0));
+    EXPECT_LT(TakePicture().At(130, 130).B, 0x50);
+
+    volume.Grain.Enabled = true;
+    const Handle<PostProcessLayer> layer = Eye.GetComponent<PostProcessLayer>();
+    layer->ResetHistory();
+    const Picture first = TakePicture();
+    EXPECT_FALSE(std::ranges::equal(TakePicture().Pixels(), first.Pixels()));
+    layer->ResetHistory();
+    EXPECT_TRUE(std::ranges::equal(TakePicture().Pixels(), first.Pixels()));
+}
+
+TEST_F(FrameTest, WithoutGraphicsAFrameRunsAndWhatWasDrawnBeforeDrawsAgain) {
+    AddSquare({0, 0, 10}, 4, Color::White).Materials()[0]->SetTexture("_MainTex", New<Texture>(Picture(1, 1, {0, 255, 0, 255})));
+    TakePicture();
+    Graphics::Stop();
+    Headless.RunFrame();
+    EXPECT_THAT(Graphics::Capture().At(100, 100), Shows(0));
+    EXPECT_THAT(TakePicture().At(100, 100), Shows(0x00FF00));
+}
+
+}  // namespace
+}  // namespace Engine
