@@ -30,9 +30,10 @@ void PostProcessing(benchmark::State& state) {
     const Gl::Target scene(1280, 720, Gl::Target::Kind::ColorAndDepth), frame(1280, 720, Gl::Target::Kind::Color);
     scene.Bind();
     Device::Clear(Color::Grey);
-    ReportDrawing(state, "render.post_ms", [&] { EffectChain(device, *Camera::Main()).Apply(scene, frame, frame.Area()); });
+    ReportDrawing(state, "render.post_ms",
+                  [&] { EffectChain(device, *Camera::Main()).Apply(scene, frame, frame.Area()); });
 }
-BENCHMARK(PostProcessing)->Iterations(60)->UseRealTime();
+BENCHMARK(PostProcessing)->Iterations(60)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 void WholeFrame(benchmark::State& state) {
     Testing::HeadlessEngine engine(Folders::ReadOnlyData());
@@ -42,7 +43,7 @@ void WholeFrame(benchmark::State& state) {
     state.counters["triangles"] = Graphics::LastFrame().Triangles;
     state.counters["draws"] = Graphics::LastFrame().DrawCalls;
 }
-BENCHMARK(WholeFrame)->Iterations(60)->UseRealTime();
+BENCHMARK(WholeFrame)->Iterations(60)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Engine

@@ -37,7 +37,9 @@ class AnimationTest : public Testing::EngineTest {
 protected:
     /// An object with a puppet, a child "Hand" with another, and this markup.
     void Stage(const std::string& markup) {
-        Root = Headless.LoadMarkup("<Object name='Root'><Puppet/><Object name='Arm'><Object name='Hand'><Puppet/></Object></Object>" + markup + "</Object>");
+        Root = Headless.LoadMarkup(
+            "<Object name='Root'><Puppet/><Object name='Arm'><Object name='Hand'><Puppet/></Object></Object>" + markup +
+            "</Object>");
         Doll = Root->GetComponent<Puppet>();
         Hand = Root->FindDescendant("Hand");
     }

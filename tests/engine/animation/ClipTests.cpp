@@ -84,7 +84,8 @@ TEST_F(ClipTest, ABadFileNamesItsLine) {
          }) {
         const std::string name = "Bad" + std::to_string(++count);
         Headless.AddFiles({{name + extension, text}});
-        EXPECT_THAT(Testing::FailureOf([&] { Resources::Require<Asset>(name); }), testing::AllOf(HasSubstr(name + extension + ":2"), HasSubstr(problem)));
+        EXPECT_THAT(Testing::FailureOf([&] { Resources::Require<Asset>(name); }),
+                    testing::AllOf(HasSubstr(name + extension + ":2"), HasSubstr(problem)));
     }
 }
 
@@ -106,7 +107,8 @@ protected:
 
 TEST_F(TimelineTest, ScrubsBothWaysWithoutEvents) {
     Stagehand->Bind("Lead", Root);
-    for (const auto& [time, level, active] : {std::tuple(3.5f, 3.f, false), {2.5f, 2.f, true}, {0.5f, 1.f, false}, {1.f, 1.f, true}}) {
+    for (const auto& [time, level, active] :
+         {std::tuple(3.5f, 3.f, false), {2.5f, 2.f, true}, {0.5f, 1.f, false}, {1.f, 1.f, true}}) {
         Stagehand->SetTime(time);
         Stagehand->Evaluate();
         EXPECT_EQ(Hand->Position().x, time * 2);

@@ -10,7 +10,9 @@ using testing::ElementsAre;
 using TweenTest = AnimationTest;
 
 TEST_F(TweenTest, AuthoredTweensPlayReverseAndRewindById) {
-    Stage("<TweenAnimation id='Show' field='Level' from='2' to='6' delay='1' duration='1' ease='Linear' onComplete='Knock'/>");
+    Stage(
+        "<TweenAnimation id='Show' field='Level' from='2' to='6' delay='1' duration='1' ease='Linear' "
+        "onComplete='Knock'/>");
     Run(1);
     EXPECT_EQ(Doll->Level, 2);
 

@@ -76,7 +76,8 @@ protected:
 TEST_F(FrameTest, EveryShaderCompilesPlainAndWithEveryFeature) {
     Testing::StartGraphics();
     for (const Shared<Shader>& shader : Shader::All()) {
-        for (const Gl::Features features : {0u, Gl::Grain * 2u - 1}) EXPECT_NO_THROW(Gl::Program(*shader, features)) << shader->Name();
+        for (const Gl::Features features : {0u, Gl::Grain * 2u - 1})
+            EXPECT_NO_THROW(Gl::Program(*shader, features)) << shader->Name();
     }
 }
 
@@ -111,7 +112,8 @@ TEST_F(FrameTest, CamerasAndTheirSurfacesInterleaveByDepth) {
     const Patch overlay({}, {90, 90, 20, 20}, Color::Black);
 
     const Picture picture = TakePicture();
-    for (const auto& [x, rgb] : {std::pair(10, 0x202020), {30, 0xFF0000}, {50, 0x0000FF}, {80, 0x00FF00}, {92, 0}, {100, 0x808080}}) {
+    for (const auto& [x, rgb] :
+         {std::pair(10, 0x202020), {30, 0xFF0000}, {50, 0x0000FF}, {80, 0x00FF00}, {92, 0}, {100, 0x808080}}) {
         EXPECT_THAT(picture.At(x, 100), Shows(rgb)) << x;
     }
     popup.Depth = 49.999f;
@@ -120,7 +122,8 @@ TEST_F(FrameTest, CamerasAndTheirSurfacesInterleaveByDepth) {
 
 TEST_F(FrameTest, TransparentThingsBlendBackToFrontAndAreHiddenByOpaqueOnes) {
     AddSquare({0, 0, 10}, 8, Color::Red.WithAlpha(0.5f), "Unlit/Transparent");
-    const Patch sign({.Space = SurfaceSpace::World, .Matrix = Compose({0, 0, 12}, {}, Vec3(1))}, {-9, -1, 18, 2}, Color::Blue);
+    const Patch sign({.Space = SurfaceSpace::World, .Matrix = Compose({0, 0, 12}, {}, Vec3(1))}, {-9, -1, 18, 2},
+                     Color::Blue);
     AddSquare({5, 0, 8}, 2, Color::Green);
 
     const Picture picture = TakePicture();
@@ -160,7 +163,8 @@ TEST_F(FrameTest, OnlyTheVisibleFrontsOfALargeMeshAreDrawn) {
     const Picture picture = TakePicture();
     EXPECT_NEAR(CountLit(picture), 1000, 150);
     EXPECT_LE(Graphics::LastFrame().Triangles, 1200);
-    EXPECT_TRUE(std::ranges::any_of(picture.Pixels(), [](Color32 pixel) { return pixel.R > 40 && pixel.R < 215; })) << "smooth edges";
+    EXPECT_TRUE(std::ranges::any_of(picture.Pixels(), [](Color32 pixel) { return pixel.R > 40 && pixel.R < 215; }))
+        << "smooth edges";
 
     fence.Owner().SetLocalScale({-1, 1, 1});
     EXPECT_GT(CountLit(TakePicture()), 0) << "a mirror image keeps its fronts";
@@ -248,7 +252,8 @@ TEST_F(FrameTest, DepthOfFieldBlursAllButTheFocusDistance) {
 TEST_F(FrameTest, GradingVignetteGrainAndImageEffectsApplyInTurn) {
     Eye.Background = Color::FromRgb(0xC08040);
     Picture redForBlue(4, 2);
-    for (int i = 0; i < 8; ++i) redForBlue.At(i % 4, i / 4) = Color32::From({float(i / 2 % 2), float(i / 4), float(i % 2), 1});
+    for (int i = 0; i < 8; ++i)
+        redForBlue.At(i % 4, i / 4) = Color32::From({float(i / 2 % 2), float(i / 4), float(i % 2), 1});
     PostProcessVolume& volume = AddPostProcessing();
     volume.ColorGrading = {true, 1, New<Texture>(redForBlue)};
     volume.Vignette = {true, 0.5f, 0.5f};
@@ -271,7 +276,9 @@ TEST_F(FrameTest, GradingVignetteGrainAndImageEffectsApplyInTurn) {
 }
 
 TEST_F(FrameTest, WithoutGraphicsAFrameRunsAndWhatWasDrawnBeforeDrawsAgain) {
-    AddSquare({0, 0, 10}, 4, Color::White).Materials()[0]->SetTexture("_MainTex", New<Texture>(Picture(1, 1, {0, 255, 0, 255})));
+    AddSquare({0, 0, 10}, 4, Color::White)
+        .Materials()[0]
+        ->SetTexture("_MainTex", New<Texture>(Picture(1, 1, {0, 255, 0, 255})));
     TakePicture();
     Graphics::Stop();
     Headless.RunFrame();

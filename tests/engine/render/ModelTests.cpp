@@ -46,7 +46,8 @@ TEST_F(ModelTest, ACopyOfAModelIsMirroredIntoOurAxesAndFollowsItsOwnJoints) {
     EXPECT_EQ(flag->FindChild("Pole/Arm")->Position(), Vec3(-1, 0, 0));
     EXPECT_EQ(flag->GetComponentInChildren<SkinnedMeshRenderer>()->Mesh->Parts().size(), 1u);
 
-    const Camera& camera = *Headless.LoadMarkup("<Object position='0 0 6' rotation='0 180 0'><Camera/></Object>")->GetComponent<Camera>();
+    const Camera& camera =
+        *Headless.LoadMarkup("<Object position='0 0 6' rotation='0 180 0'><Camera/></Object>")->GetComponent<Camera>();
     const auto shownAt = [&](Vec3 point) {
         const Vec3 pixel = camera.WorldToScreen(point);
         return Testing::TakePicture().At(int(pixel.x), int(pixel.y));

@@ -8,7 +8,8 @@ namespace {
 class ParticleTest : public Testing::EngineTest {
 protected:
     ParticleSystem& Emitter(const std::string& settings) {
-        return *Headless.LoadMarkup("<Object><ParticleSystem variation='0' " + settings + "/></Object>")->GetComponent<ParticleSystem>();
+        return *Headless.LoadMarkup("<Object><ParticleSystem variation='0' " + settings + "/></Object>")
+                    ->GetComponent<ParticleSystem>();
     }
 };
 

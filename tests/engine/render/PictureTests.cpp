@@ -33,7 +33,8 @@ TEST(PictureTest, FilesKeepThePixelsTheRightWayUp) {
     EXPECT_TRUE(std::ranges::equal(Picture::Decode(picture.EncodePng()).Pixels(), picture.Pixels()));
 
     // Made by another program: one pixel wide, white at the top of the file and black below.
-    const Picture foreign = Picture::Decode(FromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAACCAAAAAC86un7AAAADElEQVR4nGP4z8AAAAMBAQDJ/pLvAAAAAElFTkSuQmCC"));
+    const Picture foreign = Picture::Decode(
+        FromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAACCAAAAAC86un7AAAADElEQVR4nGP4z8AAAAMBAQDJ/pLvAAAAAElFTkSuQmCC"));
     EXPECT_EQ(foreign.At(0, 1), Color32());
     EXPECT_EQ(foreign.At(0, 0).R, 0);
 }

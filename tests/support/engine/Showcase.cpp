@@ -95,7 +95,8 @@ struct Blocks {
 Shared<Mesh> Street() {
     Blocks blocks;
     for (float z = -4; z < 60; z += 2) {
-        for (float x = -3; x < 5; x += 2) blocks.Add({x, -1, z}, {x + 1.97f, 0, z + 1.97f}, 0x7C7A82, 0, Random::Range(0.9f, 1.05f));
+        for (float x = -3; x < 5; x += 2)
+            blocks.Add({x, -1, z}, {x + 1.97f, 0, z + 1.97f}, 0x7C7A82, 0, Random::Range(0.9f, 1.05f));
     }
     for (int i = 0; i < 8; ++i) {
         const std::array<std::uint32_t, 3> plaster{0xB98A72, 0x7E93A0, 0xC7B08A};
@@ -126,7 +127,9 @@ Handle<SceneObject> LoadShowcase(HeadlessEngine& engine) {
     root->AddComponent<MeshRenderer>()->Mesh = Street();
     root->GetComponentInChildren<PostProcessVolume>()->ColorGrading.LookupTexture = DuskGrade();
 
-    const auto materialOf = [&](const char* name) { return root->FindChild(name)->GetComponentInChildren<MeshRenderer>()->Materials()[0]; };
+    const auto materialOf = [&](const char* name) {
+        return root->FindChild(name)->GetComponentInChildren<MeshRenderer>()->Materials()[0];
+    };
     materialOf("Marked")->Shader = Shader::Get("Character/Lit Indicator");
     materialOf("Leaving")->Shader = Shader::Get("Character/Lit Dissolve");
     materialOf("Leaving")->SetFloat("_Fade", 0.62f);
