@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "TheCast.h"
 #include "figures/Pictures.h"
-#include "figures/Pose.h"
+#include "figures/Skeleton.h"
 
 namespace Figures {
 namespace {
-
-const Cast& TheCast() {
-    static const Cast cast(FIGURE_RECIPES);
-    return cast;
-}
 
 glm::vec3 JointAt(const ModelKit::Clip& clip, float time, int joint) {
     return NodeTransforms(MakeSkeleton(), &clip, time)[joint][3];
