@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/text/FontFace.h"
+#include "engine/text/RichText.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class FontLibrary;
+
+/// What decides the glyphs of a text, whatever its size.
+struct Typeface {
+    std::string Family = "Body";
+    bool Bold = false;
+    bool Italic = false;
+    bool Capitals = false;
+};
+
+struct ShapedGlyph : FaceGlyph {
+    enum class Role : std::uint8_t { Ink, Space, Tab, LineBreak };
+
+    const FontFace* Face = nullptr;
+    Role Kind = Role::Ink;
+    /// False for the marks that ride on the glyph before them.
+    bool StartsCluster = true;
+    bool MayStartLine = false;
+};
+
+/// A text turned into glyphs: the costly step, which resizing and wrapping need not repeat.
+struct ShapedText {
+    StyledText Source;
+    std::vector<ShapedGlyph> Glyphs;
+    ShapedGlyph Ellipsis;
+    /// In ems.
+    float CapHeight = 0;
+};
+
+ShapedText ShapeText(StyledText text, const Typeface& typeface, FontLibrary& fonts);
+
+}  // namespace Engine

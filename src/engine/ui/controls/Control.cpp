@@ -1,0 +1,60 @@
+#include "engine/ui/controls/Control.h"
+
+#include <algorithm>
+
+#include "core/types/Describe.h"
+#include "engine/ui/graphics/Image.h"
+
+namespace Engine {
+
+DESCRIBE(Control) {
+    type.Base<WidgetPart>().Abstract().PROPERTIES(Interactable).FIELDS(HoverColor, PressedColor, DisabledColor);
+}
+
+void Control::SetInteractable(bool interactable) {
+    if (Assign(_interactable, interactable)) InvalidatePicture();
+}
+
+bool Control::IsUsable() const {
+    if (!_interactable || !IsActiveAndEnabled()) return false;
+    for (const Widget* widget = &GetWidget(); widget; widget = widget->Parent())
+        if (std::ranges::any_of(widget->Parts(), &WidgetPart::DisablesControls)) return false;
+    return true;
+}
+
+Handle<Image> Control::GetImage() const {
+    return GetComponentInChildren<Image>();
+}
+
+Color Control::Tint() const {
+    if (!IsUsable()) return DisabledColor;
+    return _hovers == 0 ? Color::White : IsPressed() ? PressedColor : HoverColor;
+}
+
+void Control::Count(int& counter, int change) {
+    counter = std::max(0, counter + change);
+    InvalidatePicture();
+}
+
+void Control::OnPointerDown(const PointerEvent& event) {
+    if (event.Button == MouseButton::Left) Count(_presses, 1);
+}
+
+void Control::OnPointerUp(const PointerEvent& event) {
+    if (event.Button == MouseButton::Left) Count(_presses, -1);
+}
+
+void Control::OnPointerEnter(const PointerEvent&) {
+    Count(_hovers, 1);
+}
+
+void Control::OnPointerExit(const PointerEvent&) {
+    Count(_hovers, -1);
+}
+
+void Control::OnDisable() {
+    _presses = _hovers = 0;
+    WidgetPart::OnDisable();
+}
+
+}  // namespace Engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/Event.h"
+#include "engine/input/PointerHandlers.h"
+#include "engine/scene/AuthoredHandlers.h"
+#include "engine/ui/WidgetPart.h"
+
+namespace Engine {
+
+class Image;
+
+/// A widget that reacts to the pointer, and shows its state by tinting itself and all below it. A subclass that
+/// overrides a pointer call passes it on to its base.
+///
+/// Controls report twice over: first to the handlers that the scene file names (`OnClick`), then to an event
+/// (`Clicked`) that code may add to and clear without disturbing those.
+class Control : public WidgetPart, public IPressHandler, public IHoverHandler {
+public:
+    static void Describe(TypeBuilder<Control>& type);
+
+    Color HoverColor{1.1f, 1.1f, 1.1f, 1};
+    Color PressedColor{0.74f, 0.74f, 0.74f, 1};
+    Color DisabledColor{0.62f, 0.66f, 0.68f, 0.6f};
+
+    /// Its own flag.
+    bool Interactable() const { return _interactable; }
+    void SetInteractable(bool interactable);
+    /// Whether it reacts now: it is enabled and interactable, and so are the groups above it.
+    bool IsUsable() const;
+    bool IsPressed() const { return _presses > 0; }
+    /// The first image on it or below it.
+    Handle<Image> GetImage() const;
+
+    Color Tint() const override;
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnPointerEnter(const PointerEvent& event) override;
+    void OnPointerExit(const PointerEvent& event) override;
+
+protected:
+    void OnDisable() override;
+
+    /// Whether the event is one to act on: the primary button, on a usable control.
+    bool Accepts(const PointerEvent& event) const { return event.Button == MouseButton::Left && IsUsable(); }
+
+private:
+    void Count(int& counter, int change);
+
+    bool _interactable = true;
+    int _presses = 0;
+    int _hovers = 0;
+};
+
+}  // namespace Engine
