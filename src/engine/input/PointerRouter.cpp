@@ -24,7 +24,7 @@ template <class Handler>
 Handle<SceneObject> Receiver(const Handle<SceneObject>& start, const auto& willing) {
     for (SceneObject* object = start.Get(); object; object = object->Parent())
         for (const auto& component : object->Components())
-            if (const Handler* handler = AsHandler<Handler>(component.get()); handler && willing(*handler)) return object;
+            if (const Handler* handler = AsHandler<Handler>(component.Get()); handler && willing(*handler)) return object;
     return {};
 }
 

@@ -63,8 +63,8 @@ Handle<SceneObject> ColliderAt(Vec2 screenPoint) {
 }
 
 bool HandlesPointer(const SceneObject& object) {
-    return std::ranges::any_of(object.Components(), [](const std::unique_ptr<Component>& component) {
-        const Component* c = component.get();
+    return std::ranges::any_of(object.Components(), [](const Shared<Component>& component) {
+        const Component* c = component.Get();
         return c->IsActiveAndEnabled() && (dynamic_cast<const IPressHandler*>(c) || dynamic_cast<const IDragHandler*>(c) ||
                                            dynamic_cast<const IHoverHandler*>(c) || dynamic_cast<const IWheelHandler*>(c));
     });

@@ -3,6 +3,7 @@
 #include "core/io/Files.h"
 #include "core/logging/Console.h"
 #include "engine/platform/Folders.h"
+#include "engine/scene/PerHost.h"
 
 namespace Engine {
 namespace {
@@ -16,8 +17,10 @@ std::string FileOf(std::string_view family, std::string_view style) {
 FontLibrary::FontLibrary(std::string folder) : _folder(std::move(folder)) {}
 
 FontLibrary& FontLibrary::Default() {
-    static FontLibrary s_fonts(Folders::ReadOnlyData() / "fonts");
-    return s_fonts;
+    struct OfDataFolder : FontLibrary {
+        OfDataFolder() : FontLibrary(Folders::ReadOnlyData() / "fonts") {}
+    };
+    return PerHost<OfDataFolder>();
 }
 
 bool FontLibrary::HasFamily(std::string_view family) const {

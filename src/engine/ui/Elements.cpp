@@ -19,7 +19,7 @@ const SceneElement c_elements[] = {
     {"Icon", {"Widget", "Image"}, {"WidgetGroup"}},
     {"RawImage", {"Widget", "RawImage"}, {"WidgetGroup", "AspectFitter"}},
     {"Label", {"Widget", "Label"}},
-    {"Button", {"Widget", "Button"}, {"Image", "Label", "Mask", "WidgetGroup"}},
+    {"Button", {"Widget", "Image", "Button"}, {"Label", "Mask", "WidgetGroup"}},
 };
 
 }  // namespace

@@ -56,7 +56,7 @@ Rect Widget::ScreenRect() const {
     const Handle<Canvas> canvas = RootCanvas();
     Vec2 min(std::numeric_limits<float>::max());
     Vec2 max = -min;
-    for (const Vec3 corner : WorldCorners()) {
+    for (const Vec3& corner : WorldCorners()) {
         const Vec2 pixel = canvas ? canvas->WorldToScreen(corner) : Vec2(corner);
         min = glm::min(min, pixel);
         max = glm::max(max, pixel);
@@ -254,7 +254,7 @@ void Widget::OnDisable() {
 void Widget::CollectParts(const WidgetPart* leaving) {
     _parts.clear();
     for (const auto& component : Owner().Components()) {
-        auto* part = component->IsActiveAndEnabled() ? dynamic_cast<WidgetPart*>(component.get()) : nullptr;
+        auto* part = component->IsActiveAndEnabled() ? dynamic_cast<WidgetPart*>(component.Get()) : nullptr;
         if (part && part != leaving) _parts.push_back(part);
     }
     InvalidateLayout();

@@ -131,7 +131,7 @@ void Image::BuildShape(UiMesh& mesh, const Rect& rect, float pixel) const {
     std::size_t count = 0;
     const auto loop = [&](float inset, bool ofStroke, float alpha) {
         const std::vector<Vec2> points = outline.Points(inset);
-        for (const Vec2 point : points) {
+        for (const Vec2& point : points) {
             const Vec2 share = (point - rect.Min()) / rect.Size();
             const Color color = ofStroke ? _strokeColor : Shaded(share.y);
             mesh.AddVertex(point, uv.Min() + uv.Size() * share, Color32::From(color.WithAlpha(color.A * alpha)));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/types/Describe.h"
+#include "engine/assets/markup/Vocabulary.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/ui/graphics/Painter.h"
@@ -15,6 +16,12 @@ constexpr float c_widestOutline = 0.2f;
 constexpr float c_underlineDrop = 0.14f;
 constexpr float c_underlineWeight = 0.06f;
 
+void RequireFont(const std::string& family) {
+    if (!FontLibrary::Default().HasFamily(family)) throw KeyNotFoundException("there is no font '" + family + "'");
+}
+
+const ValueCheck s_fonts{"font", RequireFont};
+
 Color InkOf(const TextSpanStyle& style, Color label) {
     const float alpha = label.A * static_cast<float>(style.Alpha) / 255;
     return style.Rgb ? Color::FromRgb(*style.Rgb, alpha) : label.WithAlpha(alpha);
@@ -24,7 +31,8 @@ Color InkOf(const TextSpanStyle& style, Color label) {
 
 DESCRIBE(Label) {
     type.Base<Graphic>()
-        .PROPERTIES(Text, Rich, Font, Bold, Italic, Capitals, FontSize, MinFontSize, LetterSpacing, LineHeight)
+        .PROPERTIES(Font).AnnotateMember(CheckedAs{"font"})
+        .PROPERTIES(Text, Rich, Bold, Italic, Capitals, FontSize, MinFontSize, LetterSpacing, LineHeight)
         .PROPERTIES(Wrap, Ellipsis, Align, OutlineWidth, OutlineColor, VisibleCharacters);
     // For a label that shares its object with an image, which takes the attribute "color".
     type.Property("TextColor", &Label::GetColor, &Label::SetColor).Transient();
