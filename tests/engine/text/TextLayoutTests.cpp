@@ -2,6 +2,8 @@
 
 #include "engine/text/FontLibrary.h"
 #include "engine/text/GlyphAtlas.h"
+#include "core/io/Files.h"
+#include "support/engine/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +15,7 @@ namespace {
 using Lines = std::vector<std::string>;
 constexpr float c_any = TextLayout::c_unbounded;
 
-class TextLayoutTest : public testing::Test {
+class TextLayoutTest : public Testing::EngineTest {
 protected:
     const TextLayout& Lay(std::string_view markup, Vec2 box = {c_any, c_any}) {
         shaped = ShapeText(ParseRichText(markup), typeface, FontLibrary::Default());
@@ -116,7 +118,17 @@ TEST_F(TextLayoutTest, HostileTextLaysOutQuickly) {
     }
 }
 
-TEST(GlyphAtlas, DrawsEachSizeOnceAndStartsAfreshWhenFull) {
+TEST_F(TextLayoutTest, ADamagedFontIsReportedOnceAndShownAsBoxes) {
+    const Testing::TemporaryFolder folder;
+    Files::Write(folder / "Body-Regular.otf", Bytes(400, 'x'));
+    FontLibrary fonts(folder / "");
+    ShapeText(ParsePlainText("first"), {}, fonts);
+    const ShapedGlyph box = ShapeText(ParsePlainText("x"), {}, fonts).Glyphs.at(0);
+    EXPECT_FALSE(box.Face->Rasterize(box.Index, 30, 0, 1).Pixels.empty());
+    EXPECT_EQ(TakeErrors().Count(), 2) << "that font and the missing fallback";
+}
+
+TEST_F(TextLayoutTest, TheAtlasDrawsEachSizeOnceAndStartsAfreshWhenFull) {
     const FontFace& face = FontLibrary::Default().Face("Body", false, false);
     const std::uint32_t letter = face.Shape(U"H").front().Index;
     GlyphAtlas atlas(256);

@@ -1,0 +1,161 @@
+#include <imgui.h>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/DeveloperOverlay.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Label.h"
+#include "support/engine/Pictures.h"
+#include "support/engine/UiTest.h"
+
+namespace Engine {
+namespace {
+
+using Testing::ColorDistance;
+using Testing::TakePicture;
+
+constexpr Color32 c_black{0, 0, 0}, c_white{255, 255, 255}, c_red{255, 0, 0};
+
+class DrawingTest : public Testing::UiTest {
+protected:
+    DrawingTest() { Screen::SetSize({200, 100}); }
+
+    /// On black, a unit to a pixel.
+    Handle<Canvas> Draw(const std::string& markup) {
+        return Show(R"(<Image color="black"/>)" + markup, R"(referenceResolution="200 100")")->GetComponent<Canvas>();
+    }
+
+    /// The picture's four quarters, top row first: '#' for white, '.' for black.
+    static std::string Quarters() {
+        const Picture picture = TakePicture();
+        std::string marks;
+        for (const int y : {75, 25})
+            for (const int x : {50, 150}) marks += picture.At(x, y).R > 250 ? '#' : picture.At(x, y).R < 5 ? '.' : '?';
+        return marks;
+    }
+
+    int CountPixels(Color32 color) {
+        Headless.RunFrame();
+        const Picture picture = TakePicture();
+        return std::ranges::count_if(picture.Pixels(), [&](Color32 pixel) { return ColorDistance(pixel, color) < 24; });
+    }
+};
+
+TEST_F(DrawingTest, FillsMasksAndGroupsDecideWhatShows) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<Image fillAmount="0.5"/>)", "#.#."},
+        {R"(<Image fillAmount="0.5" fill="Down"/>)", "##.."},
+        {R"(<Image fillAmount="0.25" fill="Clockwise"/>)", ".#.."},
+        {R"(<Image fillAmount="0.75" fill="CounterClockwise"/>)", "#.##"},
+        {R"(<Image fillAmount="0" fill="Clockwise"/>)", "...."},
+        {R"(<Image color="clear" stroke="10"/>)", "...."},
+        {R"(<Panel anchor="top" height="50" clip="true"><Panel anchor="right" size="100 400" clip="true"><Image size="900"/></Panel></Panel>)", ".#.."},
+        {R"(<Panel anchor="right" width="100" pivot="0.5" offset="-50 0" scale="-1 1 1" clip="true"><Image size="900"/></Panel>)", ".#.#"},
+        {R"(<Panel alpha="0.5"><Image anchor="left" width="100"/></Panel>)", "?.?."},
+        {R"(<Canvas Canvas.enabled="false"><Image/></Canvas>)", "...."},
+    };
+    for (const auto& [markup, expected] : cases) {
+        const auto canvas = Draw(markup);
+        EXPECT_EQ(Quarters(), expected) << markup;
+        canvas->Owner().DestroyNow();
+    }
+}
+
+TEST_F(DrawingTest, ASlicedSpriteKeepsItsBorder) {
+    Picture frame(12, 12, c_red);
+    frame.CopyFrom(Picture(6, 6, c_white), {0, 0, 6, 6}, 3, 3);
+    const auto sprite = New<Sprite>(New<Texture>(frame));
+    sprite->Border = Vec4(4);
+    Draw(R"(<Image name="Frame"/>)");
+    Ui.Get<Image>("Frame")->SetSprite(sprite);
+    EXPECT_EQ(CountPixels(c_white), 194 * 94);
+}
+
+TEST_F(DrawingTest, TextShowsItsColoursAndItsVisibleCharacters) {
+    Draw(R"(<Label rich="true" color="white" fontSize="80" text="H&lt;color=#FF0000>H&lt;alpha=#00>H"/>)");
+    const auto label = Ui.Get<Label>("Label");
+    const int letter = CountPixels(c_white);
+    EXPECT_GT(letter, 600);
+    EXPECT_NEAR(CountPixels(c_red), letter, letter * 0.2);
+
+    label->SetVisibleCharacters(1);
+    EXPECT_EQ(CountPixels(c_red), 0);
+    label->SetOutlineColor(Color::Red);
+    label->SetOutlineWidth(0.2f);
+    EXPECT_GT(CountPixels(c_red), letter / 2);
+    EXPECT_NEAR(CountPixels(c_white), letter, letter * 0.1);
+}
+
+TEST_F(DrawingTest, ACrossFadeRunsOnUnscaledTime) {
+    Draw(R"(<Image name="Glow"/>)");
+    Time::SetScale(0);
+    Ui.Get<Image>("Glow")->CrossFadeAlpha(0, 1);
+    Headless.RunFor(0.5);
+    EXPECT_NEAR(TakePicture().At(9, 9).R, 128, 4);
+    Headless.RunFor(0.6);
+    EXPECT_EQ(CountPixels(c_black), 200 * 100);
+}
+
+class CountingGraphic : public Graphic {
+public:
+    int Builds = 0;
+
+private:
+    void Build(UiMesh&, Vec2, float) override { ++Builds; }
+};
+
+TEST_F(DrawingTest, ShapesAndTextShareABatchAndOnlyWhatChangedIsRebuilt) {
+    const auto canvas = Draw(R"(<Row><Repeat count="3"><Button name="B$i" cut="4" color="@teal" text="$i" width="50"/></Repeat></Row>)");
+    EXPECT_EQ(canvas->Geometry().Batches.size(), 1u);
+
+    const auto counting = Ui.Find("B3")->Owner().AddComponent<CountingGraphic>();
+    Headless.RunFrame();
+    Ui.Get<Label>("B1")->SetText("9");
+    Ui.Find("B2")->Owner().SetActive(false);
+    Headless.RunFrames(2);
+    EXPECT_EQ(counting->Builds, 1) << "moving it keeps its mesh";
+    Ui.Find("B3")->SetWidth(Length::Fixed(60));
+    Headless.RunFrame();
+    EXPECT_EQ(counting->Builds, 2);
+}
+
+struct Toolbox : DeveloperOverlay {
+    int Presses = 0;
+    bool Fails = false;
+
+    void OnGui() override {
+        ImGui::SetNextWindowPos({0, 0});
+        ImGui::SetNextWindowSize({100, 50});
+        ImGui::Begin("Toolbox", nullptr, ImGuiWindowFlags_NoDecoration);
+        if (Fails) throw std::runtime_error("half drawn");
+        Presses += ImGui::Button("Run", {80, 30});
+        ImGui::End();
+    }
+};
+
+TEST_F(DrawingTest, ADeveloperOverlayDrawsOnTopAndKeepsItsPresses) {
+    Draw(R"(<Button name="Game" color="white" hoverColor="white"/>)");
+    int gamePresses = 0;
+    Ui.Get<Button>("Game")->Clicked.Add([&] { ++gamePresses; });
+    const auto toolbox = SceneObject::Create("Toolbox")->AddComponent<Toolbox>();
+    Headless.RunFrames(2);
+    EXPECT_EQ(Quarters(), "?###");
+
+    Ui.TapAt({50, 75});
+    Ui.TapAt({150, 25});
+    EXPECT_EQ(toolbox->Presses, 1);
+    EXPECT_EQ(gamePresses, 1);
+
+    toolbox->Fails = true;
+    Headless.RunFrame();
+    EXPECT_EQ(TakeErrors().Count(), 1);
+    toolbox->SetEnabled(false);
+    Headless.RunFrame();
+    EXPECT_EQ(Quarters(), "####");
+}
+
+}  // namespace
+}  // namespace Engine
