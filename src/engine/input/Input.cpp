@@ -26,7 +26,8 @@ struct State {
         while (!Queue.empty() && !EndsNewTouch(Queue.front())) {
             const InputEvent event = std::move(Queue.front());
             Queue.pop_front();
-            if (!Filter || !Filter->Consumes(event)) std::visit([this](const auto& e) { Guarded([&] { Take(e); }); }, event);
+            if (!Filter || !Filter->Consumes(event))
+                std::visit([this](const auto& e) { Guarded([&] { Take(e); }); }, event);
         }
         Router.RefreshHover();
     }
@@ -61,7 +62,8 @@ struct State {
 
     void Take(const MouseMoveEvent& event) {
         Position = event.Position;
-        for (const auto button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) Router.Move(IdOf(button), Position);
+        for (const auto button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle})
+            Router.Move(IdOf(button), Position);
     }
 
     void Take(const MouseButtonEvent& event) {

@@ -29,7 +29,8 @@ protected:
     ~IInputFilter() = default;
 };
 
-/// What the player is doing in this frame, whatever lies under the pointer. Positions are in pixels, origin bottom left.
+/// What the player is doing in this frame, whatever lies under the pointer. Positions are in pixels, origin bottom
+/// left.
 namespace Input {
 
 /// Queues an event. At the start of the next frame it changes the readings below and is delivered to its handlers.

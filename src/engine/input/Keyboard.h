@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/platform/InputEvent.h"
 #include "core/Object.h"
+#include "engine/platform/InputEvent.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/platform/InputEvent.h"
 #include "core/Object.h"
+#include "engine/platform/InputEvent.h"
 #include "engine/scene/Maths.h"
 
 // A component receives pointer events by also deriving from one of these interfaces. An event goes to the enabled

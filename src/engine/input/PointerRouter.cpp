@@ -15,8 +15,9 @@ namespace {
 
 template <class Handler>
 Handler* AsHandler(Component* component) {
-    return component && component->IsActiveAndEnabled() && !component->IsBeingDestroyed() ? dynamic_cast<Handler*>(component)
-                                                                                          : nullptr;
+    return component && component->IsActiveAndEnabled() && !component->IsBeingDestroyed()
+               ? dynamic_cast<Handler*>(component)
+               : nullptr;
 }
 
 /// The object or its nearest ancestor with a willing handler of that kind.
@@ -24,7 +25,8 @@ template <class Handler>
 Handle<SceneObject> Receiver(const Handle<SceneObject>& start, const auto& willing) {
     for (SceneObject* object = start.Get(); object; object = object->Parent())
         for (const auto& component : object->Components())
-            if (const Handler* handler = AsHandler<Handler>(component.Get()); handler && willing(*handler)) return object;
+            if (const Handler* handler = AsHandler<Handler>(component.Get()); handler && willing(*handler))
+                return object;
     return {};
 }
 
@@ -96,11 +98,13 @@ void PointerRouter::Move(int pointerId, Vec2 position) {
 
 void PointerRouter::BeginDrag(Pointer& pointer) {
     const Vec2 direction = pointer.Event.Position - pointer.Event.PressPosition;
-    pointer.Dragged = Receiver<IDragHandler>(pointer.PressTarget, [&](const IDragHandler& h) { return h.WantsDrag(direction); });
+    pointer.Dragged =
+        Receiver<IDragHandler>(pointer.PressTarget, [&](const IDragHandler& h) { return h.WantsDrag(direction); });
     if (!pointer.Dragged) return;
 
     pointer.Event.Dragging = true;
-    if (pointer.Pressed != pointer.Dragged) Send(std::exchange(pointer.Pressed, {}), &IPressHandler::OnPointerUp, pointer.Event);
+    if (pointer.Pressed != pointer.Dragged)
+        Send(std::exchange(pointer.Pressed, {}), &IPressHandler::OnPointerUp, pointer.Event);
     Send(pointer.Dragged, &IDragHandler::OnBeginDrag, pointer.Event);
 }
 

@@ -17,7 +17,8 @@ struct Surfaces {
 
 /// Greater is nearer to the player.
 auto Rank(const PointerHit& hit) {
-    return std::tuple(!hit.Camera, hit.Camera ? hit.Camera->Depth : 0, !hit.Distance, hit.SortOrder, -hit.Distance.value_or(0));
+    return std::tuple(!hit.Camera, hit.Camera ? hit.Camera->Depth : 0, !hit.Distance, hit.SortOrder,
+                      -hit.Distance.value_or(0));
 }
 
 /// Of the topmost camera that shows an acceptable one.
@@ -65,8 +66,9 @@ Handle<SceneObject> ColliderAt(Vec2 screenPoint) {
 bool HandlesPointer(const SceneObject& object) {
     return std::ranges::any_of(object.Components(), [](const Shared<Component>& component) {
         const Component* c = component.Get();
-        return c->IsActiveAndEnabled() && (dynamic_cast<const IPressHandler*>(c) || dynamic_cast<const IDragHandler*>(c) ||
-                                           dynamic_cast<const IHoverHandler*>(c) || dynamic_cast<const IWheelHandler*>(c));
+        return c->IsActiveAndEnabled() &&
+               (dynamic_cast<const IPressHandler*>(c) || dynamic_cast<const IDragHandler*>(c) ||
+                dynamic_cast<const IHoverHandler*>(c) || dynamic_cast<const IWheelHandler*>(c));
     });
 }
 

@@ -36,7 +36,8 @@ protected:
     ~PointerSurface() = default;
 };
 
-/// The topmost surface or collider that takes pointer events at a point of the screen; without an object, there is none.
+/// The topmost surface or collider that takes pointer events at a point of the screen; without an object, there is
+/// none.
 PointerHit PickAt(Vec2 screenPoint);
 
 /// The nearest collider that the cameras show at that point, whatever lies on top of it.

@@ -81,7 +81,8 @@ FontFace::FontFace(std::string bytes) : _loaded(std::make_unique<Loaded>()) {
 
     hb_codepoint_t capital = 0;
     hb_glyph_extents_t extents{};
-    if (hb_font_get_nominal_glyph(font.Shaper, 'H', &capital) && hb_font_get_glyph_extents(font.Shaper, capital, &extents))
+    if (hb_font_get_nominal_glyph(font.Shaper, 'H', &capital) &&
+        hb_font_get_glyph_extents(font.Shaper, capital, &extents))
         font.CapHeight = static_cast<float>(extents.y_bearing) * font.EmsPerUnit;
 }
 
@@ -102,7 +103,8 @@ std::vector<FaceGlyph> FontFace::Shape(std::u32string_view characters) const {
     std::vector<FaceGlyph> glyphs;
     glyphs.reserve(characters.size());
     if (!_loaded) {
-        for (std::uint32_t i = 0; i < characters.size(); ++i) glyphs.push_back({.Character = i, .Advance = c_boxAdvance});
+        for (std::uint32_t i = 0; i < characters.size(); ++i)
+            glyphs.push_back({.Character = i, .Advance = c_boxAdvance});
         return glyphs;
     }
 

@@ -50,7 +50,8 @@ const FontFace* FontLibrary::Load(const std::string& file, bool required) {
 
     const Path path = Path(_folder) / file;
     try {
-        if (required || std::filesystem::exists(path)) entry->second = std::make_unique<FontFace>(Files::ReadText(path));
+        if (required || std::filesystem::exists(path))
+            entry->second = std::make_unique<FontFace>(Files::ReadText(path));
     } catch (const std::exception& error) {
         Console::LogError("Cannot load the font " + path.string() + ": " + error.what());
     }

@@ -20,7 +20,8 @@ constexpr int c_shelfStep = 4;
 }  // namespace
 
 std::size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
-    const std::uint64_t packed = std::uint64_t{key.Glyph} << 32 | std::uint32_t{key.QuarterPixels} << 16 | key.OutlineHalfPixels;
+    const std::uint64_t packed =
+        std::uint64_t{key.Glyph} << 32 | std::uint32_t{key.QuarterPixels} << 16 | key.OutlineHalfPixels;
     return std::hash<const void*>()(key.Face) ^ packed;
 }
 
@@ -40,7 +41,8 @@ const AtlasGlyph& GlyphAtlas::Find(const FontFace& face, std::uint32_t glyph, fl
 AtlasGlyph GlyphAtlas::Draw(const Key& key) {
     const float size = static_cast<float>(key.QuarterPixels) / 4;
     const int oversampling = size < c_oversampleBelow ? 2 : 1;
-    const GlyphBitmap bitmap = key.Face->Rasterize(key.Glyph, size, static_cast<float>(key.OutlineHalfPixels) / 2, oversampling);
+    const GlyphBitmap bitmap =
+        key.Face->Rasterize(key.Glyph, size, static_cast<float>(key.OutlineHalfPixels) / 2, oversampling);
 
     // A clear rim keeps filtering from reaching the neighbours.
     const glm::ivec2 rim(oversampling, 1);

@@ -83,7 +83,10 @@ private:
     }
 
     bool Switch(std::string_view name, bool on) {
-        bool* flag = name == "b" ? &_style.Bold : name == "i" ? &_style.Italic : name == "u" ? &_style.Underline : nullptr;
+        bool* flag = name == "b"   ? &_style.Bold
+                     : name == "i" ? &_style.Italic
+                     : name == "u" ? &_style.Underline
+                                   : nullptr;
         if (flag) *flag = on;
         return flag != nullptr;
     }

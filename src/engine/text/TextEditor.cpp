@@ -41,7 +41,9 @@ int TextEditor::Reach(int direction, Step step) const {
 
     int at = _caret;
     if (step == Step::Word) {
-        const auto blankAhead = [&] { return u_isWhitespace(static_cast<UChar32>(_characters[at + std::min(direction, 0)])); };
+        const auto blankAhead = [&] {
+            return u_isWhitespace(static_cast<UChar32>(_characters[at + std::min(direction, 0)]));
+        };
         while (at != end && blankAhead()) at += direction;
         while (at != end && !blankAhead()) at += direction;
         return at;

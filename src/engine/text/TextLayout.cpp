@@ -117,7 +117,9 @@ void TextLayout::Truncate(Vec2 box) {
         glyphs.insert(glyphs.end(), _glyphs.begin() + line.Begin, _glyphs.begin() + line.End);
         const bool cut = line.Width > box.x + c_slack || (dropsLines && &line == &_lines.back());
         if (cut && glyphs.size() > begin && _text->Ellipsis.Face) {
-            const auto stays = [&](const Glyph& g) { return g.Shape->Kind == Role::Ink && g.X + g.Advance + dots <= box.x; };
+            const auto stays = [&](const Glyph& g) {
+                return g.Shape->Kind == Role::Ink && g.X + g.Advance + dots <= box.x;
+            };
             while (glyphs.size() > begin && !stays(glyphs.back())) glyphs.pop_back();
             const Glyph last = glyphs.size() > begin ? glyphs.back() : Glyph{nullptr, line.FirstCharacter, 0, 0};
             glyphs.push_back({&_text->Ellipsis, last.Character, last.X + last.Advance, dots});

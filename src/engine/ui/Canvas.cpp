@@ -31,14 +31,16 @@ bool IsReachable(const Widget& widget) {
     for (const Widget* above = &widget; above; above = above->Parent()) {
         const auto* group = above->Owner().FindComponent<WidgetGroup>();
         const auto* raycaster = above->Owner().FindComponent<Raycaster>();
-        if ((group && group->IsEnabled() && !group->TakesPointer) || (raycaster && !raycaster->IsEnabled())) return false;
+        if ((group && group->IsEnabled() && !group->TakesPointer) || (raycaster && !raycaster->IsEnabled()))
+            return false;
         hasRaycaster |= raycaster != nullptr;
     }
     return hasRaycaster;
 }
 
 bool StopsPointer(const Widget& widget) {
-    return widget.Blocks || std::ranges::any_of(widget.Parts(), &WidgetPart::BlocksPointer) || HandlesPointer(widget.Owner());
+    return widget.Blocks || std::ranges::any_of(widget.Parts(), &WidgetPart::BlocksPointer) ||
+           HandlesPointer(widget.Owner());
 }
 
 }  // namespace

@@ -57,7 +57,9 @@ public:
         for (const auto& [theirs, ours] : c_keys) io.KeyMap[theirs] = static_cast<int>(ours);
         io.ClipboardUserData = &_clipboard;
         io.SetClipboardTextFn = [](void*, const char* text) { Clipboard::SetText(text); };
-        io.GetClipboardTextFn = [](void* kept) { return (*static_cast<std::string*>(kept) = Clipboard::GetText()).c_str(); };
+        io.GetClipboardTextFn = [](void* kept) {
+            return (*static_cast<std::string*>(kept) = Clipboard::GetText()).c_str();
+        };
 
         unsigned char* pixels = nullptr;
         int width = 0, height = 0;

@@ -43,7 +43,9 @@ Rect Widget::LocalRect() const {
 
 std::array<Vec3, 4> Widget::WorldCorners() const {
     const Rect rect = LocalRect();
-    const auto corner = [&](float x, float y) { return Owner().TransformPoint(Vec3(rect.Min() + rect.Size() * Vec2(x, y), 0)); };
+    const auto corner = [&](float x, float y) {
+        return Owner().TransformPoint(Vec3(rect.Min() + rect.Size() * Vec2(x, y), 0));
+    };
     return {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
 }
 
@@ -212,7 +214,8 @@ void Widget::Refresh() {
     const Rect rect = LocalRect();
     if (rect == _rect) return;
     _rect = rect;
-    for (Widget* widget = this; widget; widget = widget->Parent()) widget->_layoutIsStale = widget->_pictureIsStale = true;
+    for (Widget* widget = this; widget; widget = widget->Parent())
+        widget->_layoutIsStale = widget->_pictureIsStale = true;
     RefreshChildren();
 }
 

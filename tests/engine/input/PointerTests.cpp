@@ -102,7 +102,8 @@ TEST_F(PointerTest, ADragBeginsAtTheThresholdAndTakesThePressFromAChild) {
 }
 
 TEST_F(PointerTest, FingersAreRoutedApartAndPolledAsThePrimaryButton) {
-    Show(R"(<Row><Panel name="A" with="PressProbe" width="fill"/><Panel name="B" with="PressProbe" width="fill"/></Row>)");
+    Show(
+        R"(<Row><Panel name="A" with="PressProbe" width="fill"/><Panel name="B" with="PressProbe" width="fill"/></Row>)");
     Input::Feed(TouchEvent{Kind::Began, 700, {100, 100}});
     Input::Feed(TouchEvent{Kind::Began, 900, {1800, 100}});
     Input::Feed(TouchEvent{Kind::Ended, 700, {100, 100}});
@@ -197,10 +198,11 @@ TEST_F(PointerTest, TheDriverRefusesWhatAPlayerCouldNotDo) {
             <Label name="Caption" text="Far too much for its box" size="60 30" offset="0 300"/>
             <Row anchor="bottom" height="50"><Repeat count="2"><Panel name="Slot$i"><Button name="Buy" size="50"/></Panel></Repeat></Row>)");
     const std::pair<const char*, const char*> cases[] = {
-        {"Nothing", "no widget"}, {"Gone", "inactive"},  {"Faded", "faded out"},          {"Away", "off screen"},
+        {"Nothing", "no widget"}, {"Gone", "inactive"},       {"Faded", "faded out"},          {"Away", "off screen"},
         {"Buy", "2 widgets"},     {"Under", "by Canvas/Lid"}, {"Caption", "takes no pointer"},
     };
-    for (const auto& entry : cases) EXPECT_THAT(Testing::FailureOf([&] { Ui.Tap(entry.first); }), HasSubstr(entry.second));
+    for (const auto& entry : cases)
+        EXPECT_THAT(Testing::FailureOf([&] { Ui.Tap(entry.first); }), HasSubstr(entry.second));
     EXPECT_TRUE(Ui.CanTap("Canvas/Slot2/Buy"));
     EXPECT_THAT(Ui.BrokenLabels(), ElementsAre(HasSubstr("Caption")));
 }

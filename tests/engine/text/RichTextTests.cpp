@@ -10,7 +10,8 @@ const TextSpanStyle& StyleAt(const StyledText& text, std::size_t character) {
 }
 
 TEST(RichText, TagsMayCloseInAnyOrder) {
-    const StyledText text = ParseRichText(R"(<indent=4%><b><color="white"><link="Player_7">A</link></b>B</color></indent>C)");
+    const StyledText text =
+        ParseRichText(R"(<indent=4%><b><color="white"><link="Player_7">A</link></b>B</color></indent>C)");
     ASSERT_EQ(text.Characters, U"ABC");
     EXPECT_EQ(StyleAt(text, 0), (TextSpanStyle{.Rgb = 0xFFFFFF, .Bold = true, .IndentShare = 0.04f, .Link = 0}));
     EXPECT_EQ(StyleAt(text, 1), (TextSpanStyle{.Rgb = 0xFFFFFF, .IndentShare = 0.04f}));
@@ -26,8 +27,8 @@ TEST(RichText, ColoursNestAndUnclosedTagsLastToTheEnd) {
 }
 
 TEST(RichText, WhatIsNoTagShowsAsTyped) {
-    for (const char* typed : {"1 < 2 > 0", "<", "<>", "<b", "</>", "<size=900>", "<color=nope>", "<color=#12>", "<alpha=#GG>",
-                              "<indent=-4>", "<indent=4em>", "<indent=>"})
+    for (const char* typed : {"1 < 2 > 0", "<", "<>", "<b", "</>", "<size=900>", "<color=nope>", "<color=#12>",
+                              "<alpha=#GG>", "<indent=-4>", "<indent=4em>", "<indent=>"})
         EXPECT_EQ(EncodeCharacters(ParseRichText(typed).Characters), typed);
 }
 

@@ -1,8 +1,8 @@
 #include "engine/text/TextLayout.h"
 
+#include "core/io/Files.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/GlyphAtlas.h"
-#include "core/io/Files.h"
 #include "support/engine/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
@@ -100,7 +100,8 @@ TEST_F(TextLayoutTest, IndentsAndAlignsLines) {
 TEST_F(TextLayoutTest, CaretsAndPointsAgree) {
     Lay("tram way\nend\n", {WidthOf("tram w"), c_any});
     const Vec2 intoTheCell(1, layout.LineHeight() / 2);
-    for (int caret = 0; caret <= 13; ++caret) EXPECT_EQ(layout.CaretNear(layout.CaretPosition(caret) + intoTheCell), caret);
+    for (int caret = 0; caret <= 13; ++caret)
+        EXPECT_EQ(layout.CaretNear(layout.CaretPosition(caret) + intoTheCell), caret);
     EXPECT_EQ(layout.CharacterAt(layout.CaretPosition(6) + intoTheCell), 6);
     EXPECT_EQ(layout.CharacterAt({900, 10}), -1);
     EXPECT_EQ(layout.CharacterAt({1, -10}), -1);
@@ -109,7 +110,8 @@ TEST_F(TextLayoutTest, CaretsAndPointsAgree) {
 TEST_F(TextLayoutTest, HostileTextLaysOutQuickly) {
     format.MinSize = 10;
     format.Ellipsis = true;
-    for (const std::string unit : {"\u0301", "<b>x</b>港", "<link=a><color=red>", "<indent=100%>w", " ", "\n", "\xF0\x9F"}) {
+    for (const std::string unit :
+         {"\u0301", "<b>x</b>港", "<link=a><color=red>", "<indent=100%>w", " ", "\n", "\xF0\x9F"}) {
         std::string text = "a";
         while (text.size() < 400'000) text += unit;
         const auto start = std::clock();

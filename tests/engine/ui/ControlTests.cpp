@@ -42,7 +42,8 @@ protected:
 };
 
 TEST_F(ControlTest, AButtonRunsItsHandlersInOrderAndOnlyWhileUsable) {
-    Open(R"X(<Panel name="Group" alpha="1"><Button name="Go" style="Primary" text="Go" onClick="Number(7)"/></Panel>)X");
+    Open(
+        R"X(<Panel name="Group" alpha="1"><Button name="Go" style="Primary" text="Go" onClick="Number(7)"/></Panel>)X");
     const auto button = Ui.Get<Button>("Go");
     button->Clicked.Add([&] { ledger->Write("code"); });
     Ui.Tap("Go");
@@ -131,11 +132,13 @@ TEST_F(ControlTest, ThrownContentCoastsAndSpringsBack) {
     EXPECT_NEAR(Ui.Find("Books")->ScreenRect().X, 760, 0.01);
 
     Ui.Drag("Shelf", {0, 100});
-    EXPECT_NEAR(Ui.Get<ScrollView>("Scroll")->VerticalPosition(), 0.75f, 0.001) << "the outer view takes the other direction";
+    EXPECT_NEAR(Ui.Get<ScrollView>("Scroll")->VerticalPosition(), 0.75f, 0.001)
+        << "the outer view takes the other direction";
 }
 
 TEST_F(ControlTest, ADropdownOpensOverEverythingAndStaysOnTheScreen) {
-    Open(R"(<Panel anchor="bottom" height="100" clip="true"><Use template="controls/Dropdown" width="400" onChange="Number"/></Panel>
+    Open(
+        R"(<Panel anchor="bottom" height="100" clip="true"><Use template="controls/Dropdown" width="400" onChange="Number"/></Panel>
             <Button name="Other" size="300"/>)");
     const auto dropdown = Ui.Get<Dropdown>("Dropdown");
     for (int i = 0; i < 12; ++i) dropdown->AddOption("Language " + std::to_string(i));
@@ -185,7 +188,8 @@ TEST_F(ControlTest, ATextFieldEditsByCharacters) {
 }
 
 TEST_F(ControlTest, AnEditEndsOnceAndSaysHow) {
-    Open(R"(<Column width="300"><Repeat each="A B"><Use template="controls/TextField" name="$i" onEndEdit="Write"/></Repeat></Column>)");
+    Open(
+        R"(<Column width="300"><Repeat each="A B"><Use template="controls/TextField" name="$i" onEndEdit="Write"/></Repeat></Column>)");
     const auto field = Ui.Get<TextField>("A");
     Ui.Type("A", "kept");
     Ui.PressKey(Key::Return);
@@ -206,7 +210,8 @@ TEST_F(ControlTest, AnEditEndsOnceAndSaysHow) {
 }
 
 TEST_F(ControlTest, LinksAreFoundOnlyInRichLabels) {
-    Open(R"(<Label size="400 200" padding="20" align="top-left" fontSize="40" text="&lt;link=Player_1>WWW&lt;/link>WWW&#10;&lt;link=Web>W"/>)");
+    Open(
+        R"(<Label size="400 200" padding="20" align="top-left" fontSize="40" text="&lt;link=Player_1>WWW&lt;/link>WWW&#10;&lt;link=Web>W"/>)");
     const auto label = Ui.Get<Label>("Label");
     EXPECT_EQ(label->LinkAt({800, 595}), std::nullopt);
     label->SetRich(true);

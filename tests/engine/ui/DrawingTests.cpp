@@ -52,8 +52,10 @@ TEST_F(DrawingTest, FillsMasksAndGroupsDecideWhatShows) {
         {R"(<Image fillAmount="0.75" fill="CounterClockwise"/>)", "#.##"},
         {R"(<Image fillAmount="0" fill="Clockwise"/>)", "...."},
         {R"(<Image color="clear" stroke="10"/>)", "...."},
-        {R"(<Panel anchor="top" height="50" clip="true"><Panel anchor="right" size="100 400" clip="true"><Image size="900"/></Panel></Panel>)", ".#.."},
-        {R"(<Panel anchor="right" width="100" pivot="0.5" offset="-50 0" scale="-1 1 1" clip="true"><Image size="900"/></Panel>)", ".#.#"},
+        {R"(<Panel anchor="top" height="50" clip="true"><Panel anchor="right" size="100 400" clip="true"><Image size="900"/></Panel></Panel>)",
+         ".#.."},
+        {R"(<Panel anchor="right" width="100" pivot="0.5" offset="-50 0" scale="-1 1 1" clip="true"><Image size="900"/></Panel>)",
+         ".#.#"},
         {R"(<Panel alpha="0.5"><Image anchor="left" width="100"/></Panel>)", "?.?."},
         {R"(<Canvas Canvas.enabled="false"><Image/></Canvas>)", "...."},
     };
@@ -108,7 +110,8 @@ private:
 };
 
 TEST_F(DrawingTest, ShapesAndTextShareABatchAndOnlyWhatChangedIsRebuilt) {
-    const auto canvas = Draw(R"(<Row><Repeat count="3"><Button name="B$i" cut="4" color="@teal" text="$i" width="50"/></Repeat></Row>)");
+    const auto canvas = Draw(
+        R"(<Row><Repeat count="3"><Button name="B$i" cut="4" color="@teal" text="$i" width="50"/></Repeat></Row>)");
     EXPECT_EQ(canvas->Geometry().Batches.size(), 1u);
 
     const auto counting = Ui.Find("B3")->Owner().AddComponent<CountingGraphic>();

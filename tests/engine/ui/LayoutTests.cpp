@@ -16,7 +16,8 @@ protected:
     std::string Where(const Testing::UiTarget& target) {
         const Rect rect = Ui.Find(target)->ScreenRect();
         std::string text;
-        for (const float value : {rect.X, rect.Y, rect.Width, rect.Height}) text += " " + std::to_string(std::lround(value));
+        for (const float value : {rect.X, rect.Y, rect.Width, rect.Height})
+            text += " " + std::to_string(std::lround(value));
         return text.substr(1);
     }
 
@@ -28,7 +29,8 @@ protected:
     /// Each places the widget "It" within a panel of 1000 x 500 at the screen's origin.
     void ExpectPlaces(std::initializer_list<Case> cases) {
         for (const auto& [markup, expected] : cases) {
-            const auto canvas = Show(std::string(R"(<Panel anchor="bottom-left" size="1000 500">)") + markup + "</Panel>");
+            const auto canvas =
+                Show(std::string(R"(<Panel anchor="bottom-left" size="1000 500">)") + markup + "</Panel>");
             EXPECT_EQ(Where("It"), expected) << markup;
             const auto copy = Instantiate(canvas);
             canvas->DestroyNow();
@@ -58,16 +60,24 @@ TEST_F(LayoutTest, AnchorsPlaceAWidgetInItsParent) {
 TEST_F(LayoutTest, GroupsShareOutTheirRoom) {
     ExpectPlaces({
         {R"(<Row gap="10" padding="20"><Panel width="100"/><Panel name="It" width="50"/></Row>)", "130 20 50 460"},
-        {R"(<Row><Panel width="100" active="false"/><Space width="fill"/><Panel name="It" size="50"/></Row>)", "950 225 50 50"},
-        {R"(<Row><Panel width="100"/><Panel width="fill"/><Panel name="It" width="fill" grow="2"/></Row>)", "400 0 600 500"},
-        {R"(<Row align="top-right" gap="10"><Panel name="It" size="50" margin="5"/><Panel size="100"/></Row>)", "835 445 50 50"},
+        {R"(<Row><Panel width="100" active="false"/><Space width="fill"/><Panel name="It" size="50"/></Row>)",
+         "950 225 50 50"},
+        {R"(<Row><Panel width="100"/><Panel width="fill"/><Panel name="It" width="fill" grow="2"/></Row>)",
+         "400 0 600 500"},
+        {R"(<Row align="top-right" gap="10"><Panel name="It" size="50" margin="5"/><Panel size="100"/></Row>)",
+         "835 445 50 50"},
         {R"(<Row><Panel width="600"/><Panel name="It"><Panel width="900"/></Panel></Row>)", "600 0 400 500"},
-        {R"(<Column gap="10"><Panel height="100"/><Panel name="It" height="fill"/><Panel height="40"/></Column>)", "0 50 1000 340"},
-        {R"(<Column align="center"><Row name="It" gap="8"><Panel size="20"/><Panel size="32 40"/></Row></Column>)", "470 230 60 40"},
-        {R"(<Column name="It" anchor="bottom" gap="10" minHeight="20" maxHeight="70"><Panel height="50"/><Panel height="50"/></Column>)", "0 0 1000 70"},
-        {R"(<Grid cell="300 100" gap="50"><Repeat count="4"><Panel/></Repeat><Panel name="It"/></Grid>)", "350 250 300 100"},
+        {R"(<Column gap="10"><Panel height="100"/><Panel name="It" height="fill"/><Panel height="40"/></Column>)",
+         "0 50 1000 340"},
+        {R"(<Column align="center"><Row name="It" gap="8"><Panel size="20"/><Panel size="32 40"/></Row></Column>)",
+         "470 230 60 40"},
+        {R"(<Column name="It" anchor="bottom" gap="10" minHeight="20" maxHeight="70"><Panel height="50"/><Panel height="50"/></Column>)",
+         "0 0 1000 70"},
+        {R"(<Grid cell="300 100" gap="50"><Repeat count="4"><Panel/></Repeat><Panel name="It"/></Grid>)",
+         "350 250 300 100"},
         {R"(<Grid columns="2" gap="20"><Panel height="60"/><Panel name="It"/></Grid>)", "510 440 490 60"},
-        {R"(<Grid rows="2" cell="100"><Repeat count="3"><Panel/></Repeat><Panel name="It"/></Grid>)", "100 300 100 100"},
+        {R"(<Grid rows="2" cell="100"><Repeat count="3"><Panel/></Repeat><Panel name="It"/></Grid>)",
+         "100 300 100 100"},
     });
 }
 
@@ -88,7 +98,8 @@ TEST_F(LayoutTest, TextDecidesTheHeightOfWhatHoldsIt) {
 }
 
 TEST_F(LayoutTest, ChangesToTheChildrenAreFollowed) {
-    Show(R"(<Row name="Row" anchor="bottom-left" height="10"><Panel name="A" width="100"/><Panel name="B" width="50"/></Row>)");
+    Show(
+        R"(<Row name="Row" anchor="bottom-left" height="10"><Panel name="A" width="100"/><Panel name="B" width="50"/></Row>)");
     const auto first = Ui.Find("A");
     Instantiate(first, &Ui.Find("Row")->Owner())->Owner().SetName("C");
     EXPECT_EQ(Where("C"), "150 0 100 10");
@@ -96,6 +107,7 @@ TEST_F(LayoutTest, ChangesToTheChildrenAreFollowed) {
     Ui.Find("B")->SetSizeDelta({70, 10});
     EXPECT_EQ(Where(first), "170 0 100 10");
     Ui.Find("C")->Owner().Destroy();
+    Headless.RunFrame();
     EXPECT_EQ(Where("Row"), "0 0 170 10");
 
     Ui.Get<Row>("Row")->SetEnabled(false);
@@ -136,9 +148,11 @@ TEST_F(LayoutTest, TheDesignSpaceFitsEveryScreen) {
 }
 
 TEST_F(LayoutTest, ABadMeasureNamesItself) {
-    for (const std::string attribute : {R"(width="wide")", R"(margin="1 2 3")", R"(anchor="middle")", R"(size="1 2 3")"}) {
+    for (const std::string attribute :
+         {R"(width="wide")", R"(margin="1 2 3")", R"(anchor="middle")", R"(size="1 2 3")"}) {
         const std::string value = attribute.substr(attribute.find('"'));
-        EXPECT_NE(Testing::FailureOf([&] { Show("<Panel " + attribute + "/>"); }).find(value), std::string::npos) << value;
+        EXPECT_NE(Testing::FailureOf([&] { Show("<Panel " + attribute + "/>"); }).find(value), std::string::npos)
+            << value;
     }
 }
 

@@ -34,7 +34,8 @@ std::vector<Handle<Widget>> Candidates(const UiTarget& target) {
     Canvas::RefreshAll();
     if (target.Widget) return {target.Widget};
     auto widgets = Scenes::FindComponents<Widget>(Inactive::Include);
-    std::erase_if(widgets, [&](const Handle<Widget>& w) { return w->IsBeingDestroyed() || !Matches(w->Owner(), target.Path); });
+    std::erase_if(widgets,
+                  [&](const Handle<Widget>& w) { return w->IsBeingDestroyed() || !Matches(w->Owner(), target.Path); });
     return widgets;
 }
 
@@ -52,11 +53,13 @@ std::string WhyUnseen(const Widget& widget) {
     const Handle<Canvas> root = widget.RootCanvas();
     if (!widget.Owner().IsActiveInHierarchy()) return "is hidden: it is inactive";
     if (!root) return "is hidden: it is on no canvas";
-    if (const auto camera = root->EventCamera(); camera && !camera->IsActiveAndEnabled()) return "is hidden: its camera is off";
+    if (const auto camera = root->EventCamera(); camera && !camera->IsActiveAndEnabled())
+        return "is hidden: its camera is off";
 
     float alpha = 1;
     for (const Widget* above = &widget; above; above = above->Parent()) {
-        if (const auto canvas = above->GetComponent<Canvas>(); canvas && !canvas->IsEnabled()) return "is hidden: its canvas is off";
+        if (const auto canvas = above->GetComponent<Canvas>(); canvas && !canvas->IsEnabled())
+            return "is hidden: its canvas is off";
         for (const WidgetPart* part : above->Parts()) alpha *= part->Tint().A;
     }
     if (alpha < 0.01f) return "is hidden: it is faded out";
@@ -82,7 +85,8 @@ Approach Reach(const Widget& widget) {
     const Rect rect = VisibleRect(widget);
     for (const float y : {0.5f, 0.25f, 0.75f, 0.04f, 0.96f})
         for (const float x : {0.5f, 0.25f, 0.75f, 0.04f, 0.96f})
-            if (const Vec2 point = rect.Min() + rect.Size() * Vec2(x, y); reaches(PickAt(point).Object.Get())) return {point, ""};
+            if (const Vec2 point = rect.Min() + rect.Size() * Vec2(x, y); reaches(PickAt(point).Object.Get()))
+                return {point, ""};
 
     const Handle<SceneObject> top = PickAt(rect.Center()).Object;
     return {{}, top && !wanted.IsWithin(*top) ? "is covered by " + top->Path() : "takes no pointer events"};

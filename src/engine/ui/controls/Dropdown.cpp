@@ -81,10 +81,12 @@ Handle<Button> Dropdown::AddEntries(Widget& menu) {
 /// Below the control when there is room, else above it, and in any case on the canvas.
 void Dropdown::PlaceMenu(Widget& menu, const Widget& cover) const {
     const auto corners = GetWidget().WorldCorners();
-    const Rect field = Rect::FromCorners(_cover->InverseTransformPoint(corners[0]), _cover->InverseTransformPoint(corners[2]));
+    const Rect field =
+        Rect::FromCorners(_cover->InverseTransformPoint(corners[0]), _cover->InverseTransformPoint(corners[2]));
     const Rect screen = cover.LocalRect();
     const float height = std::min(menu.PreferredHeight(field.Width), screen.Height);
-    const float bottom = field.Y - height >= screen.Y ? field.Y - height : std::min(field.Max().y, screen.Max().y - height);
+    const float bottom =
+        field.Y - height >= screen.Y ? field.Y - height : std::min(field.Max().y, screen.Max().y - height);
 
     menu.SetAnchors(Vec2(0.5f), Vec2(0.5f));
     menu.SetOffsets({field.X, bottom}, {field.Max().x, bottom + height});

@@ -19,7 +19,8 @@ public:
     Event<int> Changed;
     /// Shows the chosen option.
     Handle<Label> Caption;
-    /// An inactive widget, copied to show the list. Its first button, which holds a label, is the pattern of the entries.
+    /// An inactive widget, copied to show the list. Its first button, which holds a label, is the pattern of the
+    /// entries.
     Handle<Widget> Menu;
 
     const List<std::string>& Options() const { return _options; }

@@ -240,7 +240,8 @@ void TextField::DrawAbove(Painter& painter) {
         mark(_editor.SelectionBegin(), _editor.SelectionEnd(), 1, SelectionColor);
     else
         mark(_editor.Caret(), ShownCaret(), 0.06f, Display->GetColor());
-    if (_caretIsLit) fill(layout.CaretPosition(ShownCaret()) - Vec2(c_caretWidth / 2, 0), c_caretWidth, 1, Display->GetColor());
+    if (_caretIsLit)
+        fill(layout.CaretPosition(ShownCaret()) - Vec2(c_caretWidth / 2, 0), c_caretWidth, 1, Display->GetColor());
 }
 
 }  // namespace Engine

@@ -72,7 +72,8 @@ void Graphic::Draw(Painter& painter) {
 
     const Vec2 size = MeshSize(painter);
     const int generation = Painter::Atlas().Generation();
-    if (_meshIsStale || built.Size != size || built.Density != painter.Density() || built.AtlasGeneration != generation) {
+    if (_meshIsStale || built.Size != size || built.Density != painter.Density() ||
+        built.AtlasGeneration != generation) {
         built.Mesh.Clear();
         Build(built.Mesh, size, painter.Density());
         built.Bounds = built.Mesh.Bounds();

@@ -110,8 +110,10 @@ void Image::BuildSprite(UiMesh& mesh, const Rect& rect) const {
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x)
             if (lines[x].x < lines[x + 1].x && lines[y].y < lines[y + 1].y)
-                mesh.AddQuad(at(lines, x, y), at(lines, x + 1, y + 1), at(uvLines, x, y), at(uvLines, x + 1, y + 1), {});
-    for (DrawVertex& vertex : mesh.Vertices) vertex.Color = Color32::From(Shaded((vertex.Position.y - rect.Y) / rect.Height));
+                mesh.AddQuad(at(lines, x, y), at(lines, x + 1, y + 1), at(uvLines, x, y), at(uvLines, x + 1, y + 1),
+                             {});
+    for (DrawVertex& vertex : mesh.Vertices)
+        vertex.Color = Color32::From(Shaded((vertex.Position.y - rect.Y) / rect.Height));
 }
 
 void Image::BuildShape(UiMesh& mesh, const Rect& rect, float pixel) const {

@@ -31,7 +31,8 @@ Color InkOf(const TextSpanStyle& style, Color label) {
 
 DESCRIBE(Label) {
     type.Base<Graphic>()
-        .PROPERTIES(Font).AnnotateMember(CheckedAs{"font"})
+        .PROPERTIES(Font)
+        .AnnotateMember(CheckedAs{"font"})
         .PROPERTIES(Text, Rich, Bold, Italic, Capitals, FontSize, MinFontSize, LetterSpacing, LineHeight)
         .PROPERTIES(Wrap, Ellipsis, Align, OutlineWidth, OutlineColor, VisibleCharacters);
     // For a label that shares its object with an image, which takes the attribute "color".
@@ -125,7 +126,8 @@ void Label::Build(UiMesh& mesh, Vec2 size, float density) {
     const Rect area = GetWidget().Padding().Shrink(Rect::FromCorners({}, size));
     LayoutIn(area.Size());
     const Vec2 topLeft(area.X, area.Max().y);
-    if (_outlineWidth > 0) AddGlyphs(mesh, topLeft, density, _outlineWidth * c_widestOutline * _layout.FontSize() * density);
+    if (_outlineWidth > 0)
+        AddGlyphs(mesh, topLeft, density, _outlineWidth * c_widestOutline * _layout.FontSize() * density);
     AddGlyphs(mesh, topLeft, density, 0);
 }
 

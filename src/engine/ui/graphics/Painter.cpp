@@ -48,7 +48,8 @@ void Painter::UploadAtlas() {
     auto& [glyphs, image] = PerHost<SharedAtlas>();
     const auto [begin, end] = glyphs.TakeChangedRows();
     const int side = glyphs.Side();
-    if (end > begin) image->SetPixels({0, begin, side, end - begin}, glyphs.Pixels().subspan(begin * side, (end - begin) * side));
+    if (end > begin)
+        image->SetPixels({0, begin, side, end - begin}, glyphs.Pixels().subspan(begin * side, (end - begin) * side));
 }
 
 Painter::Affine Painter::Affine::Then(const SceneObject& child) const {
@@ -85,7 +86,8 @@ void Painter::Refresh(Widget& root, const Setup& setup) {
 }
 
 Painter::State Painter::Enter(const Rect& rect, const Affine& transform, Color tint, const Clip& clip) const {
-    State state{{transform.X, transform.Y, transform(rect.Min())}, rect.Size(), rect.Size(), _setup.Density, tint, clip};
+    State state{
+        {transform.X, transform.Y, transform(rect.Min())}, rect.Size(), rect.Size(), _setup.Density, tint, clip};
     if (transform.X != Vec2(_setup.Scale, 0) || transform.Y != Vec2(0, _setup.Scale)) {
         state.Density *= Quantize(std::max(glm::length(transform.X), glm::length(transform.Y)) / _setup.Scale);
     } else if (!_setup.Screen.IsEmpty()) {
@@ -106,7 +108,8 @@ void Painter::Paint(Widget& widget, const Affine& transform, Color tint, const C
     if (IsVisible(0)) _areas.push_back({&widget, state.Corner, state.Size, clip});
     for (WidgetPart* part : widget.Parts()) {
         part->Draw(*this);
-        if (const std::optional<Outline> outline = part->ChildClip()) state.Clip = Narrow(state.Clip, *outline, transform);
+        if (const std::optional<Outline> outline = part->ChildClip())
+            state.Clip = Narrow(state.Clip, *outline, transform);
     }
     if (state.Clip.Box.IsEmpty()) return;
 
@@ -126,7 +129,8 @@ Painter::Clip Painter::Narrow(const Clip& outer, const Outline& outline, const A
     if (Cross(transform.X, transform.Y) < 0) std::ranges::reverse(points);
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Vec2 next = points[(i + 1) % points.size()];
-        if (glm::distance(next, points[i]) > 0.01f) _planes.push_back(HalfPlane::LeftOf(transform(points[i]), transform(next)));
+        if (glm::distance(next, points[i]) > 0.01f)
+            _planes.push_back(HalfPlane::LeftOf(transform(points[i]), transform(next)));
     }
     return {begin, _planes.size(), outer.Box.Intersection(transform.Around(outline.Box))};
 }

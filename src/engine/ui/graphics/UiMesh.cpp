@@ -7,9 +7,10 @@ DrawVertex Between(const DrawVertex& a, const DrawVertex& b, float t) {
     const auto mix = [t](std::uint8_t from, std::uint8_t to) {
         return static_cast<std::uint8_t>(Lerp(from, to, t) + 0.5f);
     };
-    return {LerpUnclamped(a.Position, b.Position, t),
-            LerpUnclamped(a.UV, b.UV, t),
-            {mix(a.Color.R, b.Color.R), mix(a.Color.G, b.Color.G), mix(a.Color.B, b.Color.B), mix(a.Color.A, b.Color.A)}};
+    return {
+        LerpUnclamped(a.Position, b.Position, t),
+        LerpUnclamped(a.UV, b.UV, t),
+        {mix(a.Color.R, b.Color.R), mix(a.Color.G, b.Color.G), mix(a.Color.B, b.Color.B), mix(a.Color.A, b.Color.A)}};
 }
 
 void CutPolygon(const std::vector<DrawVertex>& polygon, const HalfPlane& plane, std::vector<DrawVertex>& kept) {

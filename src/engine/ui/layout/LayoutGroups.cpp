@@ -143,8 +143,7 @@ void LineLayout::Arrange() {
 }
 
 DESCRIBE(Grid) {
-    type.Base<LayoutGroup>()
-        .Property("Cell", &Grid::CellSize, &Grid::SetCellSize).PROPERTIES(Columns, Rows);
+    type.Base<LayoutGroup>().Property("Cell", &Grid::CellSize, &Grid::SetCellSize).PROPERTIES(Columns, Rows);
 }
 
 void Grid::SetCellSize(Vec2 size) {

@@ -26,7 +26,8 @@ float Widget::PreferredWidth() {
 }
 
 float Widget::PreferredHeight(float width) {
-    if (!_heightForWidth || _heightForWidth->x != width) _heightForWidth = Vec2(width, Limit(1, ContentLength(1, width)));
+    if (!_heightForWidth || _heightForWidth->x != width)
+        _heightForWidth = Vec2(width, Limit(1, ContentLength(1, width)));
     return _heightForWidth->y;
 }
 
@@ -35,7 +36,8 @@ float Widget::ContentLength(int axis, float width) {
 
     const float inner = width - _box.Padding.Total().x;
     float length = 0;
-    for (WidgetPart* part : _parts) length = std::max(length, axis == 0 ? part->ContentWidth() : part->ContentHeight(inner));
+    for (WidgetPart* part : _parts)
+        length = std::max(length, axis == 0 ? part->ContentWidth() : part->ContentHeight(inner));
     if (!Arranger()) {
         // Without a layout group the children lie on top of one another.
         ForEachChild([&](Widget& child) {
