@@ -1,0 +1,22 @@
+#pragma once
+
+#include "model/inventory/InventoryModel.h"
+
+namespace Velmora::Model {
+
+/// An item that gives a character experience.
+class XpItemModel : public Model, public IInventoryItem {
+public:
+    OptionalText Id;
+
+    std::string GetId() const override { return Id; }
+
+    static void Describe(TypeBuilder<XpItemModel>& type);
+};
+
+class XpItemInventoryModel : public InventoryModel<XpItemModel> {
+public:
+    static void Describe(TypeBuilder<XpItemInventoryModel>& type);
+};
+
+}  // namespace Velmora::Model

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "model/Sdk.h"
+
+namespace Velmora::Model {
+
+/// Installs a memory from the inventory. One that held its place is lost.
+class ChooseMemoryCommand : public ModelCommand {
+public:
+    ModelRef<CharacterModel> Character;
+    ModelRef<MemoryModel> Memory;
+    ModelRef<MemoryInventoryModel> MemoryInventory;
+
+    ChooseMemoryCommand() = default;
+    ChooseMemoryCommand(const Shared<CharacterModel>& character, const Shared<MemoryModel>& memory,
+                        const Shared<MemoryInventoryModel>& memoryInventory);
+
+    void Execute(ModelCommandContext& context) override;
+    ModelRefList GetModelRefs() const override { return {Character, Memory, MemoryInventory}; }
+
+    static void Describe(TypeBuilder<ChooseMemoryCommand>& type);
+};
+
+/// Returns an installed memory to the inventory, for a price.
+class RemoveMemoryCommand : public ModelCommand {
+public:
+    ModelRef<MemoryModel> Memory;
+    ModelRef<MemoryInventoryModel> MemoryInventory;
+    ModelRef<CharacterModel> Character;
+    ModelRef<CashierModel> Cashier;
+
+    RemoveMemoryCommand() = default;
+    RemoveMemoryCommand(const Shared<MemoryModel>& memory, const Shared<CharacterModel>& character,
+                        const Shared<MemoryInventoryModel>& memoryInventory, const Shared<CashierModel>& cashier);
+
+    void Execute(ModelCommandContext& context) override;
+    ModelRefList GetModelRefs() const override { return {Memory, MemoryInventory, Character, Cashier}; }
+
+    static void Describe(TypeBuilder<RemoveMemoryCommand>& type);
+};
+
+/// Throws away a memory of the inventory.
+class ScrapMemoryCommand : public ModelCommand {
+public:
+    ModelRef<MemoryModel> Memory;
+    ModelRef<MemoryInventoryModel> MemoryInventory;
+
+    ScrapMemoryCommand() = default;
+    ScrapMemoryCommand(const Shared<MemoryModel>& memory, const Shared<MemoryInventoryModel>& memoryInventory);
+
+    void Execute(ModelCommandContext& context) override;
+    ModelRefList GetModelRefs() const override { return {Memory, MemoryInventory}; }
+
+    static void Describe(TypeBuilder<ScrapMemoryCommand>& type);
+};
+
+/// Pays for one attempt to raise a memory's level. A failed roll is no refusal: the price stays paid.
+class UpgradeMemoryCommand : public ModelCommand {
+public:
+    static constexpr int32_t MaxLevel = 10;
+
+    ModelRef<MemoryModel> Memory;
+    ModelRef<CashierModel> Cashier;
+    ModelRef<CharacterInventoryModel> CharacterInventory;
+    ModelRef<MemoryInventoryModel> MemoryInventory;
+
+    UpgradeMemoryCommand() = default;
+    UpgradeMemoryCommand(const Shared<MemoryModel>& memory, const Shared<CashierModel>& cashier,
+                         const Shared<CharacterInventoryModel>& characterInventory,
+                         const Shared<MemoryInventoryModel>& memoryInventory);
+
+    void Execute(ModelCommandContext& context) override;
+    ModelRefList GetModelRefs() const override { return {Memory, Cashier, MemoryInventory, CharacterInventory}; }
+
+    static void Describe(TypeBuilder<UpgradeMemoryCommand>& type);
+
+private:
+    bool IsOwned() const;
+};
+
+}  // namespace Velmora::Model
