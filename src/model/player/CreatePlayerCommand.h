@@ -1,0 +1,40 @@
+#pragma once
+
+#include "model/Sdk.h"
+
+namespace Velmora::Model {
+
+/// Creates each model that the root still lacks, so it changes nothing for a complete player. It needs the initial and
+/// the create-player tables, and makes no character.
+class CreatePlayerCommand : public ModelCommand {
+public:
+    ModelRef<VelmoraModel> Velmora;
+
+    CreatePlayerCommand() = default;
+    explicit CreatePlayerCommand(ModelRef<VelmoraModel> velmora) : Velmora(velmora) {}
+
+    void Execute(ModelCommandContext& context) override;
+    ModelRefList GetModelRefs() const override { return {Velmora}; }
+
+    static void Describe(TypeBuilder<CreatePlayerCommand>& type);
+};
+
+/// Chooses, once, the character who stands for the player, and makes it the first of the roster.
+class SelectPlayerCharacterCommand : public ModelCommand {
+public:
+    ModelRef<class VelmoraModel> VelmoraModel;
+    ModelRef<class PlayerModel> PlayerModel;
+    ModelRef<class CashierModel> CashierModel;
+    ModelRef<CharacterInventoryModel> Inventory;
+    OptionalText CharacterId;
+
+    SelectPlayerCharacterCommand() = default;
+    SelectPlayerCharacterCommand(const Shared<class VelmoraModel>& root, std::string characterId);
+
+    void Execute(ModelCommandContext& context) override;
+    ModelRefList GetModelRefs() const override { return {PlayerModel, CashierModel, VelmoraModel, Inventory}; }
+
+    static void Describe(TypeBuilder<SelectPlayerCharacterCommand>& type);
+};
+
+}  // namespace Velmora::Model
