@@ -1,0 +1,121 @@
+#include "model/economy/RewardCommands.h"
+
+#include "core/types/Describe.h"
+#include "model/VelmoraModel.h"
+#include "model/character/CharacterInventoryModel.h"
+#include "model/character/EvolutionMaterialModel.h"
+#include "model/character/XpItemModel.h"
+#include "model/character/memories/MemoryModel.h"
+#include "model/economy/CashierModel.h"
+#include "model/economy/SoftSubscriptionsModel.h"
+#include "model/player/PlayerModel.h"
+#include "model/social/Discovery.h"
+
+namespace Velmora::Model {
+namespace {
+
+/// A load registers no model that sits in the ledger, so one that was pulled in an earlier session is unknown so far.
+template <class T>
+const Shared<T>& Adopted(const Shared<T>& model, ModelCommandContext& context) {
+    context.ModelService.Adopt(model);
+    return model;
+}
+
+std::string LedgerListing(const List<Shared<RewardEntry>>& entries) {
+    std::string listing = "e:";
+    for (int i = 0; i < entries.Count(); ++i) listing += Format("{0} : {1}", i, entries[i]->Id);
+    return listing;
+}
+
+}  // namespace
+
+DESCRIBE(ConsumeRewardCommand) {
+    type.Base<ModelCommand>().FIELDS(Cashier, RewardEntryGuid, CharacterInventoryDynamic, XpItemInventoryDynamic,
+                                     MemoryInventoryDynamic, EvolutionMaterialContainerModelDynamic,
+                                     CaseContainerDynamic, PlayerModelDynamic, SoftSubscriptionsModelDynamic,
+                                     PlayerInfo);
+}
+
+ConsumeRewardCommand::ConsumeRewardCommand(const Shared<VelmoraModel>& root, int64_t entryId,
+                                           Shared<Discovery::PlayerDataInfoDiscovery> playerInfo)
+    : Cashier(root->Cashier),
+      RewardEntryGuid(entryId),
+      CharacterInventoryDynamic(root->CharacterInventoryDynamic),
+      XpItemInventoryDynamic(root->XpItemInventoryDynamic),
+      MemoryInventoryDynamic(root->MemoryInventoryDynamic),
+      EvolutionMaterialContainerModelDynamic(root->EvolutionMaterialsDynamic),
+      CaseContainerDynamic(root->CaseContainerDynamic),
+      PlayerModelDynamic(root->Player),
+      SoftSubscriptionsModelDynamic(root->SoftSubscriptionsModelDynamic),
+      PlayerInfo(std::move(playerInfo)) {}
+
+ModelRefList ConsumeRewardCommand::GetModelRefs() const {
+    return {Cashier,
+            CharacterInventoryDynamic,
+            XpItemInventoryDynamic,
+            MemoryInventoryDynamic,
+            EvolutionMaterialContainerModelDynamic,
+            CaseContainerDynamic,
+            PlayerModelDynamic,
+            SoftSubscriptionsModelDynamic};
+}
+
+void ConsumeRewardCommand::Execute(ModelCommandContext& context) {
+    const auto entry = FindConsumableEntry();
+    for (const auto& item : entry->Items()) {
+        if (item->IsConsumed) continue;
+        Apply(*item, context);
+        item->IsConsumed = true;
+    }
+    Cashier->RewardEntryConsumed(entry);
+    entry->RewardConsumeTime = context.Time;
+}
+
+Shared<RewardEntry> ConsumeRewardCommand::FindConsumableEntry() const {
+    const auto entry = Cashier->GetRewardEntryById(RewardEntryGuid);
+    if (!entry) {
+        const auto& ledger = Cashier->RewardEntries;
+        throw Exception(Format("No reward entry found with Guid:{0} c1:{1} v:{2}", RewardEntryGuid, ledger.Count(),
+                               LedgerListing(ledger)));
+    }
+    const auto refusal = [&](std::string_view format) {
+        return Exception(Format(format, entry->Id, entry->RewardSource, entry->RewardCreationTime));
+    };
+    if (entry->IsConsumed()) throw refusal("Reward entry already consumed id:{0} source:{1} created:{2}");
+    if (!entry->AvailableToPlayer) throw refusal("Reward entry not available to player id:{0} source:{1} created:{2}");
+    return entry;
+}
+
+void ConsumeRewardCommand::Apply(const RewardItem& item, ModelCommandContext& context) {
+    switch (item.RewardType) {
+        case ItemType::Character: CharacterInventoryDynamic->AddItem(Adopted(item.CharacterItem, context)); break;
+        case ItemType::XpItem: XpItemInventoryDynamic->AddItem(Adopted(item.XpItemItem, context)); break;
+        case ItemType::Currency: AddCurrency(item, context.Time); break;
+        case ItemType::Memory:
+            ++PlayerInfo->SMemoriesCollect;
+            MemoryInventoryDynamic->AddItem(Adopted(item.MemoryItem, context));
+            break;
+        case ItemType::EvolutionMaterial:
+            EvolutionMaterialContainerModelDynamic->Add(Adopted(item.EvolutionItem, context));
+            break;
+        case ItemType::PlayerXp: PlayerModelDynamic->AddXp(item.RewardAmount, context, *Cashier); break;
+        case ItemType::SoftSubscription: SoftSubscriptionsModelDynamic->AddSubscriptions(*Cashier, context); break;
+        default: throw Exception(Format("Unhandled reward type: {0}", item.RewardType));
+    }
+}
+
+void ConsumeRewardCommand::AddCurrency(const RewardItem& item, int64_t now) {
+    const auto currency = ParseEnum<CurrencyType>(item.RewardId, LetterCase::Ignore);
+    if (currency == CurrencyType::Cash) PlayerInfo->SBountyCollected += item.RewardAmount;
+    Cashier->AddCurrency(currency, item.RewardAmount, item.CurrencySource, now);
+}
+
+DESCRIBE(ClearConsumedRewardsCommand) {
+    type.Base<ModelCommand>().FIELDS(Cashier);
+}
+
+void ClearConsumedRewardsCommand::Execute(ModelCommandContext& context) {
+    Cashier->ClearOldConsumedRewardEntries(context);
+}
+
+}  // namespace Velmora::Model

@@ -1,0 +1,125 @@
+#include "support/model/TestPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include "core/text/Strings.h"
+#include "core/types/Json.h"
+#include "model/character/CharacterInventoryModel.h"
+#include "model/character/XpItemModel.h"
+#include "model/character/memories/MemoryModel.h"
+#include "model/economy/RewardCommands.h"
+#include "model/inventory/Roster.h"
+#include "model/player/CreatePlayerCommand.h"
+#include "model/social/Discovery.h"
+#include "service/serialization/JsonSerializer.h"
+#include "support/core/Failure.h"
+
+using namespace Velmora::Model;
+
+namespace Testing {
+namespace {
+
+std::string SnapshotOf(const VelmoraModel& root) {
+    std::string json = R"({"Root":)" + Json::Write(root);
+    for (const auto& ref : root.GetDynamicRefs()) {
+        if (const auto model = ref.GetObject())
+            json += Format(R"(,"{0}":{1})", model->GetType().Name(), Json::Write(*model));
+    }
+    return json + '}';
+}
+
+}  // namespace
+
+TestPlayer::TestPlayer(Guid publicId) : ModelHostOf(publicId), Service(publicId) {
+    LoadFixtureTables(Content);
+    CreatePlayer();
+}
+
+void TestPlayer::CreatePlayer() {
+    Load({});
+    Run<CreatePlayerCommand>(Root());
+}
+
+void TestPlayer::Execute(const Shared<ModelCommand>& command) {
+    if (!MirrorCommands) {
+        ModelHost::Execute(command);
+        return;
+    }
+    CatchServiceUp();
+    Bytes payload = Lumo::Sdk::JsonSerializer::Default().SerializeWithType(command);
+    try {
+        payload = ModelHost::Execute(command);
+    } catch (const std::exception& refusal) {
+        Mirror(payload, refusal.what());
+        throw;
+    }
+    Mirror(payload, FailureOf([] {}));
+}
+
+std::string TestPlayer::RefusalOf(const Shared<ModelCommand>& command) {
+    const std::string before = Snapshot();
+    const std::string message = FailureOf([&] { Execute(command); });
+    EXPECT_EQ(Strings::Join(Json::Differences(before, Snapshot()), "\n"), "") << "changed before: " << message;
+    return message;
+}
+
+void TestPlayer::CatchServiceUp() {
+    Service.Time = Time;
+    Service.Content = Content;
+    if (Snapshot() != _mirrored) Service.Load(Save());
+}
+
+void TestPlayer::Mirror(ByteView payload, const std::string& outcome) {
+    EXPECT_EQ(FailureOf([&] { Service.RunFromBytes(payload); }), outcome) << "on the service and on the device";
+    _mirrored = Snapshot();
+    EXPECT_EQ(Strings::Join(DifferencesFromService(), "\n"), "")
+        << "device != service after " << AsText(payload.subspan(4));
+}
+
+List<std::string> TestPlayer::DifferencesFromService() {
+    const std::string theirs = SnapshotOf(*Service.Root());
+    if (theirs == _mirrored) return {};
+    List<std::string> differences = Json::Differences(_mirrored, theirs);
+
+    // A collected item and its twin in the inventory are one object until a load parts them.
+    for (int i = 0; Root()->Cashier && i < Cashier().RewardEntries.Count(); ++i) {
+        if (!Cashier().RewardEntries[i]->IsConsumed()) continue;
+        const std::string items = Format("Root.Cashier.RewardEntries[{0}].RewardItems", i);
+        differences.RemoveAll([&](const std::string& line) { return line.starts_with(items); });
+    }
+    return differences;
+}
+
+std::string TestPlayer::Snapshot() {
+    return SnapshotOf(*Root());
+}
+
+const OrderedMap<std::string, std::string>& TestPlayer::Recorded() const {
+    return Service.Services.AnalyticsEvents.back().Properties;
+}
+
+Shared<CharacterModel> TestPlayer::GiveCharacter(const std::string& id, int32_t level, int32_t rarity) {
+    const auto character = CreateRosterCharacter(Context(), id, level, rarity);
+    Root()->CharacterInventoryDynamic->AddItem(character);
+    return character;
+}
+
+Shared<MemoryModel> TestPlayer::GiveMemory(const std::string& id, int32_t level, int32_t rarity) {
+    const auto memory = Models().Create<MemoryModel>();
+    memory->Init(id, level, rarity, Context());
+    Root()->MemoryInventoryDynamic->AddItem(memory);
+    return memory;
+}
+
+Shared<XpItemModel> TestPlayer::GiveXpItem(const std::string& id) {
+    const auto item = Models().Create<XpItemModel>();
+    item->Id = id;
+    Root()->XpItemInventoryDynamic->AddItem(item);
+    return item;
+}
+
+void TestPlayer::Consume(int64_t entryId) {
+    Run<ConsumeRewardCommand>(Root(), entryId, New<Discovery::PlayerDataInfoDiscovery>());
+}
+
+}  // namespace Testing
