@@ -4,7 +4,7 @@
 
 namespace AssetBuild {
 
-/// Loads every scene, template and data asset that the build has made, and returns the problems as "file:line: what". A
+/// Loads every file that the build has made, and returns the problems as "file:line: what". A
 /// bundle's files see only the data folder and the bundles that it depends on.
 std::vector<std::string> Check(const Layout& layout);
 

@@ -216,6 +216,11 @@ Handle<SceneObject> Resources::LoadTemplate(std::string_view name, const AssetSo
     return loaded ? &loaded->Root() : nullptr;
 }
 
+Shared<Asset> Resources::Load(const AssetFile& file) {
+    const Loader* loader = LoaderFor(file, LoadersOf(typeid(Asset)));
+    return loader ? TheLibrary().Load(file, *loader) : nullptr;
+}
+
 std::vector<Shared<Asset>> Resources::LoadAll(const std::type_info& type, const AssetSource& source) {
     const std::vector<const Loader*> loaders = LoadersOf(type);
     std::vector<Shared<Asset>> assets;

@@ -44,6 +44,8 @@ Handle<T> LoadTemplate(std::string_view name, const AssetSource* source = nullpt
     return root ? root->GetComponent<T>() : Handle<T>();
 }
 
+/// As whatever it is; empty for a kind of file that has no loader.
+Shared<Asset> Load(const AssetFile& file);
 /// Every file of the source that can be loaded as that type; `Asset` takes each as whatever it is.
 std::vector<Shared<Asset>> LoadAll(const std::type_info& type, const AssetSource& source);
 

@@ -233,7 +233,7 @@ TEST_F(MarkupTest, ADataAssetKeepsDefaultsAndIsToldWhenLoaded) {
     Headless.AddFiles({{"settings/Spring.asset", R"(
         <Catalogue corners="0 0; 4 2">
             <Inks><Ink key="gold" value="@brass"/><Ink key="night">black</Ink></Inks>
-            <Shelves><Repeat count="3"><Shelf Height="$i"/></Repeat></Shelves>
+            <Shelves><Repeat count="3"><Sign Height="$i"/></Repeat></Shelves>
         </Catalogue>)"}});
 
     const auto catalogue = Resources::Load<Catalogue>("Spring");

@@ -32,6 +32,11 @@ int WholeNumber(const Attribute& attribute) {
     return number;
 }
 
+bool HoldsObjects(const Element& element) {
+    constexpr std::string_view names[] = {"Scene", "Template", "Style", "Use", "Edit"};
+    return std::ranges::count(names, element.Name) > 0;
+}
+
 class Expander {
 public:
     void Declare(const Element& parameter, std::vector<Attribute>& arguments) {
@@ -51,8 +56,12 @@ public:
             if (attribute.Name == "if" || attribute.Name == "unless") continue;
             if (std::optional<Attribute> given = Substitute(attribute)) own.Attributes.push_back(std::move(*given));
         }
+        const bool wasAmongObjects = _amongObjects;
+        const bool isShorthand = _amongObjects && Vocabulary::FindElement(element.Name);
+        _amongObjects = isShorthand || (_amongObjects && HoldsObjects(element));
         ExpandChildren(element, own.Children, styleDepth);
-        return WithStyles(std::move(own), styleDepth);
+        _amongObjects = wasAmongObjects;
+        return WithStyles(std::move(own), isShorthand, styleDepth);
     }
 
 private:
@@ -103,10 +112,10 @@ private:
     }
 
     /// Styles go first, so that what the element says itself wins.
-    static Element WithStyles(Element own, int depth) {
+    static Element WithStyles(Element own, bool isShorthand, int depth) {
         if (depth > c_maxStyleDepth) throw Error(own.Where, "styles are based on each other in a circle");
         std::vector<const Element*> styles;
-        if (Vocabulary::FindElement(own.Name)) {
+        if (isShorthand) {
             if (const Element* standard = Theme::Current().FindStyle(own.Name)) styles.push_back(standard);
         }
         if (const Attribute* named = own.Find("style")) {
@@ -174,6 +183,8 @@ private:
     }
 
     std::vector<Variable> _variables;
+    /// False within components and records, where <Row> is just a name and has no default style.
+    bool _amongObjects = true;
 };
 
 }  // namespace

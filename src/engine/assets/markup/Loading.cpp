@@ -43,12 +43,10 @@ void Check(const AssetFile& file) {
     if (extension == ".scene") {
         Scene scene(file.Stem());
         BuildScene(file, scene);
-    } else if (extension == ".asset") {
-        Resources::Require<DataAsset>("/" + file.Name(), file.Source);
-    } else if (extension == ".template" && !Parse(file.Read(), file.Origin()).Find("abstract")) {
-        Resources::Require<Template>("/" + file.Name(), file.Source);
     } else if (extension == ".theme") {
         Theme::Current();
+    } else if (extension != ".template" || !Parse(file.Read(), file.Origin()).Find("abstract")) {
+        Resources::Load(file);
     }
 }
 

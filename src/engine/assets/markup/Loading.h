@@ -15,8 +15,8 @@ namespace Engine::Markup {
 /// Fills a scene that is not live yet. Throws an `Error` that lists every problem.
 void BuildScene(const AssetFile& file, Scene& scene);
 
-/// Loads every scene, template and data asset of the mounted sources with the value checks switched on, activating
-/// nothing. Returns the problems, each as "file:line: what".
+/// Loads every file of the mounted sources, or of one, with the value checks switched on, activating nothing. Returns
+/// the problems, each as "file:line: what".
 std::vector<std::string> CheckAll(const AssetSource* only = nullptr);
 
 }  // namespace Engine::Markup

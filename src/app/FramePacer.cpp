@@ -1,0 +1,29 @@
+#include "app/FramePacer.h"
+
+#include <algorithm>
+#include <thread>
+#include <utility>
+
+#include "engine/platform/Screen.h"
+#include "engine/scene/Host.h"
+
+namespace Velmora {
+namespace {
+
+/// Even with vertical sync there is a limit, because a hidden window does not wait for the display.
+int FramesPerSecond() {
+    const int target = Engine::Host::TargetFrameRate();
+    return target > 0 ? target : Engine::Screen::VerticalSync() ? 240 : 60;
+}
+
+}  // namespace
+
+double FramePacer::WaitForNextFrame() {
+    // A late frame moves the schedule on; the next ones do not hurry to make up for it.
+    _due = std::max(_due + Clock::duration(std::chrono::seconds(1)) / FramesPerSecond(), Clock::now());
+    std::this_thread::sleep_until(_due);
+    const Clock::time_point last = std::exchange(_began, Clock::now());
+    return std::chrono::duration<double>(_began - last).count();
+}
+
+}  // namespace Velmora
