@@ -4,6 +4,8 @@
 
 namespace Velmora::Model {
 
+struct CharacterCurve;
+
 /// A character's rarity, level and experience.
 class CharacterProgressionModel : public Model {
 public:
@@ -15,6 +17,8 @@ public:
     int32_t Level = 0;
 
     void Init(int32_t level, int32_t rarity);
+
+    static const CharacterCurve& GetCurve(int32_t level, int32_t rarity, const IContentManager& content);
 
     /// The experience needed to leave a level; negative at the maximum level.
     static int32_t XpRequiredForLevel(int32_t level, int32_t rarity, const IContentManager& content);

@@ -77,6 +77,8 @@ public:
 
     // Setting up (CombatModel.cpp).
 
+    /// For commands that carry no reference to it. Empty where the host has none.
+    static Shared<VelmoraModel> RootOf(ModelCommandContext& context);
     /// The root's battle, which is created if there is none. A begin command makes all its checks before this.
     static CombatModel& GetOrCreate(VelmoraModel& root, ModelCommandContext& context);
     /// Places the first wave. The clock stands still until `SyncAfterCombatReady`.
@@ -97,7 +99,7 @@ public:
     bool DequeueAction(int32_t& index, TurnAction& action);
     bool IsActionForfeitInQueue() const { return _isActionForfeitInQueue; }
 
-    // The clock and the turns (TurnFlow.cpp).
+    // The clock and the turns (TurnFlow.cpp, TriggeredSkills.cpp).
 
     /// Fires the skills of the battle's start and runs the clock.
     void SyncAfterCombatReady(ModelCommandContext& context, CashierModel& cashier);
@@ -120,6 +122,8 @@ public:
     bool HasUsableSkill(const Unit& user) const;
     /// Alive, neither disabled nor disabling, and with some usable skill.
     bool CanAct(const Unit& unit) const;
+    /// By skill, then by target.
+    List<Move> GetAllowedMoves(const Unit& unit) const;
     Optional<Move> SelectRandomSkillAndTarget(const Unit& attacker);
 
     // The end (Outcome.cpp).
@@ -165,16 +169,17 @@ private:
     void ActionSetNextAttacker(const Unit& unit);
     void ActionTurnStart(Unit& unit);
     void ActionTurnEnd(Unit& unit);
-    void ActionUseSkill(Unit& unit, Move move, bool playerControlled);
+
     void UpdateAllowedTargets(const Unit& unit);
     int32_t FindRandomUsableSkill(const Unit& attacker, const Unit& target);
 
     // What the recorded steps do to the units, live and in a replay (UnitUpdates.cpp).
+    int32_t GenerateRandomValue();
     Shared<ISkillContext> AllocateContext(const Unit& user, const Unit& target);
     void StartTurn(Unit& unit);
     void EndTurn(Unit& unit);
-    /// False when the unit could not pay.
-    bool UseSkill(Unit& unit, Move move);
+    /// Does nothing when the unit cannot pay.
+    void ActionUseSkill(Unit& unit, Move move, bool playerControlled, Recording recording = Recording::On);
     void CountTauntsAndDisables();
 
     void ApplySkills(SkillTriggerType trigger);

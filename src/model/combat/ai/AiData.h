@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Sdk.h"
+#include "model/character/stats/StatName.h"
 
 namespace Velmora::Model {
 
@@ -21,8 +22,8 @@ private:
 
     struct Operand {
         AxisValueType Type = AxisValueType::Constant;
-        /// The constant, or the number of a stat.
         FixedPoint Value;
+        StatName Stat = StatName::None;
 
         static Operand Parse(std::string_view text);
         FixedPoint Evaluate(const SkillParties& parties) const;

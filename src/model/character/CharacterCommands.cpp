@@ -1,0 +1,168 @@
+#include "model/character/CharacterCommands.h"
+
+#include "core/types/Describe.h"
+#include "model/character/CharacterInventoryModel.h"
+#include "model/character/EvolutionMaterialModel.h"
+#include "model/character/XpItemModel.h"
+#include "model/content/ProgressionTables.h"
+#include "model/economy/CashierModel.h"
+
+namespace Velmora::Model {
+namespace {
+
+struct MaterialNeed {
+    OptionalText Id;
+    int32_t Alignment = -1;
+    int32_t Rarity = -1;
+    int32_t Amount = -1;
+};
+
+MaterialNeed ColumnOf(const EvolutionAmounts& row, int32_t index) {
+    switch (index) {
+        case 0:
+            return {row.RequiredMaterial1, row.MaterialAlignment1, row.MaterialRarity1, row.RequiredMaterialAmount1};
+        case 1:
+            return {row.RequiredMaterial2, row.MaterialAlignment2, row.MaterialRarity2, row.RequiredMaterialAmount2};
+        case 2:
+            return {row.RequiredMaterial3, row.MaterialAlignment3, row.MaterialRarity3, row.RequiredMaterialAmount3};
+        case 3:
+            return {row.RequiredMaterial4, row.MaterialAlignment4, row.MaterialRarity4, row.RequiredMaterialAmount4};
+        default: return {};
+    }
+}
+
+/// A material that the row names twice is needed once, with the sum.
+List<MaterialNeed> NeedsOf(const EvolutionAmounts& row) {
+    List<MaterialNeed> needs;
+    for (int i = 0; i < EvolveCharacterCommand::MaterialColumns; ++i) {
+        const MaterialNeed column = ColumnOf(row, i);
+        if (column.Id.empty() || column.Amount <= 0) continue;
+        const int same = needs.FindIndex([&](const MaterialNeed& need) {
+            return need.Id == column.Id && need.Alignment == column.Alignment && need.Rarity == column.Rarity;
+        });
+        if (same >= 0) {
+            needs[same].Amount += column.Amount;
+        } else {
+            needs.Add(column);
+        }
+    }
+    return needs;
+}
+
+std::string_view AlignmentName(int32_t alignment) {
+    switch (alignment) {
+        case 1: return "Enforcer";
+        case 2: return "Elite";
+        case 3: return "Underground";
+        default: return "";
+    }
+}
+
+}  // namespace
+
+DESCRIBE(UpgradeCharacterCommand) {
+    type.Base<ModelCommand>().FIELDS(XpItemRefs, CharacterModel, XpInventory, CashierModel);
+}
+
+UpgradeCharacterCommand::UpgradeCharacterCommand(List<int64_t> xpItemRefs,
+                                                 const Shared<class CharacterModel>& characterModel,
+                                                 const Shared<XpItemInventoryModel>& xpInventory,
+                                                 const Shared<class CashierModel>& cashierModel)
+    : XpItemRefs(std::move(xpItemRefs)),
+      CharacterModel(characterModel),
+      XpInventory(xpInventory),
+      CashierModel(cashierModel) {}
+
+void UpgradeCharacterCommand::Execute(ModelCommandContext& context) {
+    const IContentManager& content = context.ContentManager;
+    if (XpItemRefs.empty()) throw Exception("Need at least one xp item to upgrade character");
+
+    List<Shared<XpItemModel>> items;
+    int32_t cost = 0;
+    for (const int64_t refId : XpItemRefs) {
+        if (!XpInventory->Contains(refId)) throw Exception("XpItem not in inventory");
+        items.Add(XpInventory->GetItemByModelRef(refId));
+        cost += content.Table<XpItemsList>().Get(items.back()->Id)->UpgradeCost;
+    }
+    if (!CashierModel->CanAfford(CurrencyType::Cash, cost, 0)) throw Exception("Cannot afford character upgrade!");
+    const int32_t alignment = CharacterModel->GetAlignment(content);
+
+    CashierModel->Pay(CurrencyType::Cash, cost, CurrencyTarget::CharacterUpgrade, 0);
+    CharacterModel->UpgradeCharacter(items, alignment, content);
+    for (const int64_t refId : XpItemRefs) XpInventory->RemoveItemByModelRef(refId);
+}
+
+DESCRIBE(EvolveCharacterCommand) {
+    type.Base<ModelCommand>().FIELDS(CharacterModel, EvolutionMaterials);
+}
+
+EvolveCharacterCommand::EvolveCharacterCommand(const Shared<class CharacterModel>& characterModel,
+                                               const Shared<EvolutionMaterialContainerModel>& evolutionMaterials)
+    : CharacterModel(characterModel), EvolutionMaterials(evolutionMaterials) {}
+
+void EvolveCharacterCommand::Execute(ModelCommandContext& context) {
+    const IContentManager& content = context.ContentManager;
+    const CharacterProgressionModel& progression = *CharacterModel->Progression;
+    if (!progression.IsAtMaxLevel(content)) throw Exception("Character needs to be max level for evolution");
+    if (progression.IsAtMaxRarity()) throw Exception("Character is already max rarity");
+
+    const int32_t alignment = CharacterModel->GetAlignment(content);
+    const List<MaterialNeed> needs = NeedsOf(*content.Table<EvolutionAmountsList>().Get(
+        [&](const auto& row) { return row->AlignmentId == alignment && row->CharacterRarity == progression.Rarity; },
+        "alignment {0}, rarity {1}", alignment, progression.Rarity));
+    for (const MaterialNeed& need : needs) {
+        if (EvolutionMaterials->GetAmount(need.Id, need.Alignment, need.Rarity) < need.Amount) {
+            throw Exception("Material missing id:" + need.Id);
+        }
+    }
+
+    CharacterModel->EvolveCharacter();
+    for (const MaterialNeed& need : needs)
+        EvolutionMaterials->Remove(need.Id, need.Alignment, need.Rarity, need.Amount);
+}
+
+OptionalText EvolveCharacterCommand::GetEvolveItemId(const EvolutionAmounts& row, int32_t index) {
+    return ColumnOf(row, index).Id;
+}
+
+int32_t EvolveCharacterCommand::GetEvolveItemAlignment(const EvolutionAmounts& row, int32_t index) {
+    return ColumnOf(row, index).Alignment;
+}
+
+int32_t EvolveCharacterCommand::GetEvolveItemRarity(const EvolutionAmounts& row, int32_t index) {
+    return ColumnOf(row, index).Rarity;
+}
+
+int32_t EvolveCharacterCommand::GetEvolveItemAmount(const EvolutionAmounts& row, int32_t index) {
+    return ColumnOf(row, index).Amount;
+}
+
+DESCRIBE(ScrapCharacterCommand) {
+    type.Base<ModelCommand>().FIELDS(CharacterInventoryModel, Cashier, Character);
+}
+
+ScrapCharacterCommand::ScrapCharacterCommand(const Shared<class CharacterInventoryModel>& characterInventoryModel,
+                                             const Shared<CashierModel>& cashier,
+                                             const Shared<CharacterModel>& character)
+    : CharacterInventoryModel(characterInventoryModel), Cashier(cashier), Character(character) {}
+
+void ScrapCharacterCommand::Execute(ModelCommandContext& context) {
+    const int32_t rarity = Character->Progression->Rarity;
+    if (!CharacterInventoryModel->HasDuplicate(Character->Id, rarity, Character->RefId)) {
+        throw Exception("Character doesn't have duplicates");
+    }
+    // The host still knows a character that was scrapped before, and it must not pay out again.
+    CharacterInventoryModel->GetItemByModelRef(Character->RefId);
+
+    // The pull comes first: it refuses a box that does not exist.
+    Cashier->PullGachabox(context, {.BoxId = GetScrapBoxId(Character->GetAlignment(context.ContentManager), rarity),
+                                    .CurrencySource = CurrencySource::ScrappingCharacter,
+                                    .RewardSource = RewardSource::ScrappingCharacter});
+    CharacterInventoryModel->RemoveItemByModelRef(Character->RefId);
+}
+
+std::string ScrapCharacterCommand::GetScrapBoxId(int32_t alignment, int32_t rarity) {
+    return Format("GachaBox_CharacterScrap{0}Rarity{1}", AlignmentName(alignment), rarity);
+}
+
+}  // namespace Velmora::Model

@@ -1,0 +1,103 @@
+#include "model/character/stats/CharacterStats.h"
+
+#include "core/text/Strings.h"
+#include "core/types/Describe.h"
+#include "model/character/effects/ISkill.h"
+#include "model/content/CharacterTables.h"
+#include "model/content/SkillTables.h"
+
+namespace Velmora::Model {
+namespace {
+
+constexpr size_t c_idDigits = 4;
+
+OptionalText LastIdWhere(const auto& table, auto matches) {
+    OptionalText found;
+    for (const auto& row : table) {
+        if (matches(row->Id)) found = row->Id;
+    }
+    return found;
+}
+
+}  // namespace
+
+DESCRIBE(CharacterStats) {
+    type.Name("Velmora.Model.Character.CharacterStats")
+        .Base<StatSheet>()
+        .FIELDS(AlignmentBonus, PreferredSequence, MemoryEffectModifier);
+}
+
+DESCRIBE(AlignmentTable) {
+    type.StoredAs<List<Shared<CharacterAlignment>>>();
+}
+
+DESCRIBE(StatsTeam) {
+    type.StoredAs<List<Shared<CharacterStats>>>();
+}
+
+CharacterStats::CharacterStats(const IContentManager& content) : AlignmentBonus(New<AlignmentTable>()) {
+    for (const auto& row : content.Table<CharacterAlignmentList>()) AlignmentBonus->Add(row);
+}
+
+CharacterStats::CharacterStats(const CharacterStats& source) : Object(), StatSheet() {
+    CopyFrom(source);
+}
+
+void CharacterStats::CopyFrom(const CharacterStats& source) {
+    StatSheet::operator=(source);
+    Skills = source.Skills;
+    _activeStatusEffects.CopyFrom(source._activeStatusEffects);
+    AlignmentBonus = source.AlignmentBonus;
+}
+
+void CharacterStats::ResetToCopyOf(const CharacterStats& source) {
+    CopyFrom(source);
+    _statsStack.clear();
+    _dispelCategories = 0;
+}
+
+OptionalText CharacterStats::GetCharacterIdAsString(const IContentManager& content) const {
+    return CharacterIdToString(CharacterId.Value.ToInt32(), content);
+}
+
+OptionalText CharacterStats::CharacterIdToString(int32_t id, const IContentManager& content) {
+    const std::string digits = ToText(id, "0000");
+    return LastIdWhere(content.Table<CharactersList>(), [&](std::string_view row) { return row.starts_with(digits); });
+}
+
+OptionalText CharacterStats::SkillIdToString(int32_t id, const IContentManager& content) {
+    const std::string digits = ToText(id, "0000");
+    return LastIdWhere(content.Table<SkillsList>(), [&](std::string_view row) { return row.ends_with(digits); });
+}
+
+int32_t CharacterStats::CharacterIdToFixedPoint(std::string_view id) {
+    return Strings::TryParseInt(id.substr(0, c_idDigits)).value_or(0);
+}
+
+int32_t CharacterStats::SkillIdToInt(std::string_view id) {
+    return Strings::TryParseInt(id.substr(id.size() - std::min(id.size(), c_idDigits))).value_or(0);
+}
+
+void CharacterStats::AddSkill(const Shared<ISkill>& skill) {
+    Skills.Add({.Skill = skill});
+    OnAddOrReplaceSkill.Raise(*this, skill);
+}
+
+void CharacterStats::ReplaceSkill(int32_t id, const Shared<ISkill>& skill) {
+    const int slot = Skills.FindIndex([&](const SkillEntry& entry) { return entry.CurrentSkill()->Id() == id; });
+    if (slot < 0) return;
+    Skills[slot].ReplacingSkills.Add(skill);
+    OnAddOrReplaceSkill.Raise(*this, skill);
+}
+
+void CharacterStats::RemoveSkill(Shared<ISkill> skill) {
+    const int slot = Skills.FindIndex([&](const SkillEntry& entry) { return entry.CurrentSkill() == skill; });
+    if (slot >= 0 && Skills[slot].ReplacingSkills.empty()) {
+        Skills.RemoveAt(slot);
+    } else if (slot >= 0) {
+        Skills[slot].ReplacingSkills.pop_back();
+    }
+    OnRemoveSkill.Raise(*this, skill);
+}
+
+}  // namespace Velmora::Model
