@@ -7,7 +7,7 @@ endif()
 # The rules must give the same result on every device and on the service: integers wrap and floats are never fused.
 set(VELMORA_FLAGS
     -std=c++20 -fwrapv -ffp-contract=off -pthread -fPIE -gline-tables-only -D_GLIBCXX_ASSERTIONS
-    -Wall -Wextra -Werror -Wno-missing-designated-field-initializers)
+    -Wall -Wextra -Werror -Wno-missing-field-initializers)
 add_link_options(-fuse-ld=mold -pthread)
 
 if(VELMORA_SANITIZERS)

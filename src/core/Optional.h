@@ -11,7 +11,8 @@ template <class T>
 class Optional : public std::optional<T> {
 public:
     using std::optional<T>::optional;
-    using std::optional<T>::operator=;
+    Optional() = default;
+    Optional(const std::same_as<std::optional<T>> auto& value) : std::optional<T>(value) {}
 
     const T* operator->() const {
         if (!this->has_value()) ThrowNullReference();

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "core/io/Bytes.h"
+#include "core/types/Enums.h"
 #include "service/content/IContentManager.h"
 
 namespace Lumo::Sdk {
 
 /// Whether the service also loads the content into its copy of the session.
 enum class ContentLoad : int32_t { Client = 0, Server = 1 };
+ENUM_NAMES(ContentLoad, Client, Server);
 
 struct ContentDependency {
     std::string DefinitionType;

@@ -21,6 +21,10 @@ public:
     /// Deserialises without storing anything.
     Content GetContentForDefinitionType(const std::string& definitionType, ByteView data);
     bool IsLoaded(std::string_view path) const override { return HashOf(path).has_value(); }
+    /// Whatever was loaded under the path. Throws when nothing was.
+    const Content& GetContent(std::string_view path) const { return Find(path, typeid(Content)); }
+    using IContentManager::GetContent;
+
     bool ReleaseContent(std::string_view path) override;
     int64_t ComputeHash(const ContentDefinition& definition, ByteView source) const;
 

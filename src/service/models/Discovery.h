@@ -4,10 +4,12 @@
 #include <string>
 
 #include "core/text/OptionalText.h"
+#include "core/types/Enums.h"
 
 namespace Lumo::Sdk {
 
 enum class DiscoverySink : int32_t { Player = 1, Shared = 2, World = 3 };
+ENUM_NAMES(DiscoverySink, Player, Shared, World);
 
 /// A searchable record in the service's discovery database.
 class IDiscoverable {

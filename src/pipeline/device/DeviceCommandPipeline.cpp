@@ -1,0 +1,147 @@
+#include "pipeline/device/DeviceCommandPipeline.h"
+
+#include <ctime>
+
+#include "core/logging/Console.h"
+#include "core/types/Describe.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/WallClock.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/Scenes.h"
+#include "pipeline/device/CommandPipelineRecorder.h"
+#include "pipeline/device/DeviceCommandExecutionContext.h"
+#include "pipeline/device/DeviceWebSocketTransport.h"
+#include "runtime/BuildConfiguration.h"
+#include "service/session/IGameEntryPoint.h"
+
+namespace Lumo::Sdk {
+namespace {
+
+using namespace Engine;
+
+std::string DeviceOSFamily() {
+    switch (Device::Platform()) {
+        case PlatformKind::IPhone: return "iOS";
+        case PlatformKind::Android: return "Android";
+        case PlatformKind::Unknown: break;
+    }
+    return "Unknown";
+}
+
+std::string RecordingFileName() {
+    const std::time_t now = WallClock::UnixMilliseconds() / 1000;
+    std::tm utc{};
+    char name[32];
+    std::strftime(name, sizeof name, "%Y%m%d-%I%M%S.xml", gmtime_r(&now, &utc));
+    return name;
+}
+
+}  // namespace
+
+DESCRIBE(DeviceCommandPipeline) {
+    type.Base<Component>();
+}
+
+Shared<CommandPipeline> DeviceCommandPipeline::Create(const Shared<IClientGameEntryPoint>& game, bool offline) {
+    const Handle<SceneObject> object = SceneObject::Create("CommandPipeline");
+    object->KeepAcrossScenes();
+    const Handle<DeviceCommandPipeline> holder = object->AddComponent<DeviceCommandPipeline>();
+
+    const auto context = New<DeviceCommandExecutionContext>(offline);
+    Shared<ICommandPipelineTransport> transport;
+    if (offline) {
+        const std::string version = Kestrix::Sdk::BuildConfiguration::Active()->RuntimeServerVersion();
+        transport = holder->_offlineTransport = New<DeviceOfflineTransport>(context, version);
+    } else {
+        transport = New<DeviceWebSocketTransport>();
+    }
+    holder->_pipeline = New<CommandPipeline>(CommandPipeline::Dependencies{
+        .Game = game,
+        .DeviceOSFamily = DeviceOSFamily(),
+        .Context = context,
+        .SaveContext = context->SaveContext(),
+        .Transport = transport,
+        .Log = New<DeviceLoggingService>("CommandPipeline"),
+        .DeviceClock = WallClock::UnixMilliseconds,
+    });
+
+    if (offline) {
+        holder->_offlineTransport->Serve(*holder->_pipeline);
+        holder->StartRoutine(holder->CoDeliverOfflineReplies());
+    }
+    if (Preferences::GetInt(CommandPipelineRecorder::c_prefsEnabled) == 1) holder->StartRecording(*game);
+    holder->StartRoutine(holder->CoPipelineUpdate());
+    return holder->_pipeline;
+}
+
+void DeviceCommandPipeline::Destroy(const Shared<CommandPipeline>& pipeline) {
+    if (const Handle<DeviceCommandPipeline> holder = HolderOf(pipeline)) holder->ShutDown();
+}
+
+Shared<DeviceOfflineTransport> DeviceCommandPipeline::OfflineTransportOf(const Shared<CommandPipeline>& pipeline) {
+    const Handle<DeviceCommandPipeline> holder = HolderOf(pipeline);
+    return holder ? holder->_offlineTransport : nullptr;
+}
+
+Handle<DeviceCommandPipeline> DeviceCommandPipeline::HolderOf(const Shared<CommandPipeline>& pipeline) {
+    for (const Handle<DeviceCommandPipeline>& holder : Scenes::FindComponents<DeviceCommandPipeline>()) {
+        if (holder->_pipeline == pipeline) return holder;
+    }
+    return nullptr;
+}
+
+void DeviceCommandPipeline::OnApplicationPause(bool paused) {
+    if (!paused) PipelineUpdate();
+}
+
+void DeviceCommandPipeline::OnApplicationQuit() {
+    ShutDown();
+}
+
+void DeviceCommandPipeline::StartRecording(const IClientGameEntryPoint& game) {
+    if (_offlineTransport) {
+        return Console::LogWarning("Recording command pipeline is enabled, but was suppressed due to offline mode");
+    }
+    try {
+        const Path file = Path(Preferences::GetString(CommandPipelineRecorder::c_prefsPath)) / RecordingFileName();
+        Files::CreateFolders(file.parent_path());
+        _pipeline->AddFilter(New<CommandPipelineRecorder>(game, file, _pipeline->Time()));
+        Console::LogWarning(Format("Recording command pipeline to {0}", absolute(file).native()));
+    } catch (const IOException& error) {
+        Console::LogException(error);
+    }
+}
+
+Routine DeviceCommandPipeline::CoPipelineUpdate() {
+    while (true) {
+        co_await RealSeconds(1);
+        PipelineUpdate();
+    }
+}
+
+Routine DeviceCommandPipeline::CoDeliverOfflineReplies() {
+    while (true) {
+        co_await NextFrame();
+        _offlineTransport->ProcessQueue();
+    }
+}
+
+/// A failing callback of the application must not stop the ticks.
+void DeviceCommandPipeline::PipelineUpdate() {
+    try {
+        _pipeline->Update();
+    } catch (const std::exception& error) {
+        Console::LogException(error);
+    }
+}
+
+void DeviceCommandPipeline::ShutDown() {
+    // One that is logged out has saved already, and its models may be older than the files by now.
+    if (_pipeline->State() != ConnectionState::Disconnected) _pipeline->Logout();
+    _pipeline->Dispose();
+    StopAllRoutines();
+    Owner().Destroy();
+}
+
+}  // namespace Lumo::Sdk

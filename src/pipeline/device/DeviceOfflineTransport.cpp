@@ -1,0 +1,210 @@
+#include "pipeline/device/DeviceOfflineTransport.h"
+
+#include "engine/platform/Folders.h"
+#include "engine/platform/WallClock.h"
+#include "pipeline/CommandPipeline.h"
+#include "pipeline/device/DeviceCommandExecutionContext.h"
+#include "service/messages/LumoMessageBuilder.h"
+#include "service/messages/LumoMessageReader.h"
+#include "service/models/PrimaryModel.h"
+
+namespace Lumo::Sdk {
+
+Guid DeviceOfflineTransport::PublicId() {
+    return Guid::Parse("00ff00ff-00ff-00ff-00ff-00ff00ff00ff");
+}
+
+DeviceOfflineTransport::DeviceOfflineTransport(Shared<DeviceCommandExecutionContext> context,
+                                               std::string applicationVersion)
+    : _context(std::move(context)), _applicationVersion(std::move(applicationVersion)) {
+    DeviceBrokerService& broker = _context->BrokerService();
+    broker.OnPublish.Add(this, &DeviceOfflineTransport::OnPublish);
+    broker.OnLoadSharedModel.Add(this, &DeviceOfflineTransport::OnLoadSharedModel);
+    broker.OnSubscribe.Add(this, &DeviceOfflineTransport::OnSubscribe);
+    broker.OnUnsubscribe.Add(this, &DeviceOfflineTransport::OnUnsubscribe);
+    _context->InboxService().OnSend.Add(this, &DeviceOfflineTransport::OnSendInbox);
+}
+
+void DeviceOfflineTransport::Serve(CommandPipeline& pipeline) {
+    _pipeline = &pipeline;
+    pipeline.SetEnableAnalyticsEvents(false);
+    pipeline.OnSharedModelChanged.Add(this, &DeviceOfflineTransport::OnSharedModelChanged);
+}
+
+void DeviceOfflineTransport::Setup(PipelineTransportDataDelegate onData, PipelineTransportErrorDelegate) {
+    _onData = std::move(onData);
+}
+
+void DeviceOfflineTransport::Open(const std::string&, uint32_t, const std::string& authToken) {
+    const Bytes token = FromBase64(authToken);
+    const auto type = static_cast<PlatformCommand>(LumoMessageReader(token).ReadByte());
+
+    if (type == PlatformCommand::ResumeSession) {
+        Queue(Message(type).Write(static_cast<uint8_t>(ResumeSessionStatus::OK)).Write(_highestRequestSequence));
+    } else if (type == PlatformCommand::CreateSession) {
+        LumoMessageBuilder reply = LumoMessageBuilder::CommandResponse(0);
+        reply.Write(type).Write(static_cast<uint8_t>(CreateSessionStatus::DeviceTokenCreated));
+        reply.WriteRaw(Bytes(SessionIdSize)).Write(Engine::WallClock::UnixMilliseconds()).Write(PublicId());
+        reply.Write(Bytes{0}).Write(_applicationVersion).Write(Engine::Folders::TemporaryCache().native() + '/');
+        _queue.push_back({reply.Write(StringDictionary()).BuildCopy()});
+    }
+}
+
+void DeviceOfflineTransport::Send(ByteView data) {
+    using enum PlatformCommand;
+    LumoMessageReader fields(data);
+    const auto type = static_cast<PlatformCommand>(fields.ReadByte());
+    const auto readRequest = [&] {
+        const Request request{fields.ReadInt64(), fields.ReadInt64()};
+        _highestRequestSequence = std::max(_highestRequestSequence, request.Sequence);
+        return request;
+    };
+
+    switch (type) {
+        case Heartbeat: return _queue.push_back({LumoMessageBuilder::CommandResponse(0).Write(type).BuildCopy()});
+        case GetModelData: {
+            const Request request = readRequest();
+            return AnswerModelRequest(request, fields.ReadString());
+        }
+        case LoadContent:
+        case LoadContentClientOnly: return AnswerContentRequest(readRequest(), fields);
+        case DiscoverV3:
+        case GetDiscoverableV3: return AnswerDiscovery(readRequest(), type == DiscoverV3, fields);
+        case ModelCommand:
+        case ClientAnalytics:
+        case NotificationRegister: {
+            LumoMessageBuilder answer = Answer(readRequest());
+            return Queue(answer);
+        }
+        default: return;
+    }
+}
+
+/// Empty data makes a new player, whose first save would replace the real one: only a missing file may give it.
+void DeviceOfflineTransport::AnswerModelRequest(const Request& request, const std::string& id) {
+    try {
+        const Optional<Bytes> stored = _context->StorageService().ReadModel(id);
+        if (stored && stored->empty()) throw IOException(DeviceStorageService::GetModelPath(id).native() + " is empty");
+        const Bytes data = stored.value_or(Bytes());
+        _log.Info("GetModelData {0} length {1}", id, data.size());
+        Queue(Answer(request).Write(data));
+    } catch (const std::exception& error) {
+        Queue(Answer(request, PlatformCommand::CommandFailed).Write(ErrorText(error)));
+    }
+}
+
+void DeviceOfflineTransport::AnswerContentRequest(const Request& request, LumoMessageReader& fields) {
+    const Guid transactionId = fields.ReadGuid();
+    const std::string definitionType = fields.ReadString();
+    const std::string path = fields.ReadString();
+    _log.Info("LoadContent {0} from {1} [{2}]", definitionType, path, transactionId);
+
+    CopyFromPackagedData(path);
+    constexpr int32_t itemCount = 1;
+    constexpr bool isUrl = true;
+    Queue(Answer(request).Write(itemCount).Write(isUrl).Write(Bytes()).Write(path));
+}
+
+void DeviceOfflineTransport::CopyFromPackagedData(const std::string& path) {
+    const Path source = Engine::Folders::ReadOnlyData() / path;
+    const Path target = Engine::Folders::TemporaryCache() / path;
+    _log.Info("Downloading {0} to {1}", source.native(), target.native());
+
+    Bytes content;
+    try {
+        if (!Files::IsContainedPath(path)) throw IOException("The path leaves the data folder");
+        content = Files::Read(source);
+    } catch (const IOException& error) {
+        throw IOException(Format("Failed to load {0}:{1}", source.native(), error.what()));
+    }
+
+    try {
+        Files::CreateFolders(target.parent_path());
+        Files::Write(target, content);
+    } catch (const IOException& error) {
+        // Without a copy, the download reads the packaged file.
+        _log.Error(error.what());
+        std::error_code ignored;
+        remove(target, ignored);
+    }
+}
+
+void DeviceOfflineTransport::AnswerDiscovery(const Request& request, bool isQuery, LumoMessageReader& fields) {
+    fields.ReadGuid();
+    const DiscoveryQuery query{fields.ReadString(), isQuery ? fields.ReadString() : "", fields.ReadStringArray()};
+
+    List<Bytes> records = LocalRecords ? LocalRecords(query) : List<Bytes>();
+    if (records.empty() && !isQuery) {
+        for (const std::string& id : query.Parameters) {
+            if (auto saved = _context->DiscoveryService().FindDiscoverable(query.TypeName, id)) records.Add(*saved);
+        }
+    }
+
+    LumoMessageBuilder answer = Answer(request);
+    for (const Bytes& record : records) answer.Write(record);
+    Queue(answer);
+}
+
+void DeviceOfflineTransport::OnPublish(PlatformCommand type, Guid id, Guid senderId, ByteView payload) {
+    LumoMessageBuilder message = Message(type);
+    message.Write(int64_t{0}).Write(Engine::WallClock::UnixMilliseconds()).Write(id).Write(senderId).Write(payload);
+    Queue(message, type == PlatformCommand::SharedCommand);
+}
+
+void DeviceOfflineTransport::OnLoadSharedModel(Guid id, ByteView data) {
+    Queue(Message(PlatformCommand::LoadSharedModel).Write(id).Write(data));
+}
+
+void DeviceOfflineTransport::OnSubscribe(Guid id, int64_t requestId) {
+    Queue(Message(PlatformCommand::SubscribeBroker).Write(id).Write(int64_t{0}).Write(requestId));
+}
+
+void DeviceOfflineTransport::OnUnsubscribe(Guid id) {
+    Queue(Message(PlatformCommand::UnsubscribeBroker).Write(id));
+}
+
+void DeviceOfflineTransport::OnSendInbox(ByteView data) {
+    Queue(Message(PlatformCommand::InboxMessage).Write(data));
+}
+
+void DeviceOfflineTransport::OnSharedModelChanged(const std::string& id, const Bytes& data) {
+    _context->StorageService().KeepForNextSave(id, data);
+}
+
+void DeviceOfflineTransport::ProcessQueue() {
+    if (_queue.empty()) return;
+    const Reply reply = std::move(_queue.front());
+    _queue.pop_front();
+    if (reply.IsSharedCommand) NumberSharedCommand();
+    _onData(reply.Frame);
+}
+
+/// A shared command's side effects pass only under a sequence above all that have had any, in this run or an earlier
+/// one.
+void DeviceOfflineTransport::NumberSharedCommand() {
+    if (const Shared<PrimaryModel> primary = _pipeline ? _pipeline->Primary() : nullptr) {
+        for (const auto& [id, executed] : primary->HighestExecutedSharedCommand) {
+            _sharedCommandSequence = std::max(_sharedCommandSequence, executed);
+        }
+    }
+    _context->Sequence = ++_sharedCommandSequence;
+}
+
+LumoMessageBuilder DeviceOfflineTransport::Message(PlatformCommand type) const {
+    LumoMessageBuilder message = LumoMessageBuilder::CommandResponse(_sequence + 1);
+    message.Write(type);
+    return message;
+}
+
+LumoMessageBuilder DeviceOfflineTransport::Answer(const Request& request, PlatformCommand type) const {
+    LumoMessageBuilder answer = Message(type);
+    answer.Write(request.Sequence).Write(request.Time);
+    return answer;
+}
+
+void DeviceOfflineTransport::Queue(LumoMessageBuilder& message, bool isSharedCommand) {
+    _queue.push_back({message.BuildCopy(), isSharedCommand});
+    ++_sequence;
+}
+
+}  // namespace Lumo::Sdk

@@ -1,0 +1,164 @@
+#include "pipeline/device/services/DeviceContentService.h"
+
+#include "core/text/Strings.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Folders.h"
+#include "engine/scene/PerHost.h"
+#include "pipeline/device/services/DeviceContentCache.h"
+#include "runtime/ContentCacheConfiguration.h"
+
+namespace Lumo::Sdk {
+
+/// One content request on its way.
+struct DeviceContentService::Load {
+    Guid TransactionId;
+    std::string DefinitionType;
+    std::string Path;
+    List<ClientContentItem> Items;
+    Action<bool> OnLoaded;
+    int DownloadsLeft = 0;
+};
+
+DeviceContentService::DeviceContentService() {
+    DeviceContentCache::CheckVersion(Engine::Application::Version());
+}
+
+DeviceContentService::~DeviceContentService() = default;
+
+const Shared<DeviceContentService>& DeviceContentService::Instance() {
+    struct Holder {
+        Shared<DeviceContentService> Service = New<DeviceContentService>();
+    };
+    return Engine::PerHost<Holder>().Service;
+}
+
+void DeviceContentService::LoadContent(Guid transactionId, const std::string& definitionType, const std::string& path,
+                                       List<ClientContentItem> items, Action<bool> onLoaded) {
+    const auto needsDownload = [](const ClientContentItem& item) { return !item.Content && !item.Url.empty(); };
+    const int downloads = items.Count(needsDownload);
+    const auto load = New<Load>(transactionId, definitionType, path, std::move(items), std::move(onLoaded), downloads);
+    if (downloads == 0) return Complete(*load);
+
+    for (int i = 0; i < load->Items.Count(); ++i) {
+        if (!needsDownload(load->Items[i])) continue;
+        DownloadItem(load->Items[i].Url, Bind(this, [this, load, i](const Optional<Bytes>& content) {
+                         load->Items[i].Content = content;
+                         if (--load->DownloadsLeft == 0) Complete(*load);
+                     }));
+    }
+}
+
+void DeviceContentService::Complete(const Load& load) {
+    const Shared<DeviceContentCache> cache = GetCache(load.DefinitionType);
+
+    // All that is cached is read before anything is stored, since storing may push it out.
+    Bytes joined;
+    bool isWhole = true;
+    for (const ClientContentItem& item : load.Items) {
+        const bool isCached = cache && !item.Content && item.Url.empty();
+        const Optional<Bytes> content = isCached ? cache->GetContent(item.Checksum) : item.Content;
+        if (content) joined.insert(joined.end(), content->begin(), content->end());
+        isWhole = isWhole && content;
+    }
+    for (const ClientContentItem& item : load.Items) {
+        if (!cache || !item.Content) continue;
+        cache->SetContent(load.Path, item.Url.empty() ? OptionalText() : OptionalText(item.Url), item.Checksum,
+                          *item.Content);
+    }
+
+    _loadedContent.GetOrAdd(load.DefinitionType).Set(load.Path, load.Items.Select(&ClientContentItem::Checksum));
+    if (isWhole) _contents.Set(load.TransactionId, std::move(joined));
+    load.OnLoaded(isWhole);
+}
+
+std::optional<Bytes> DeviceContentService::GetContent(Guid transactionId) {
+    Bytes content = std::move(_contents.At(transactionId));
+    _contents.Remove(transactionId);
+    return content;
+}
+
+List<Bytes> DeviceContentService::GetCachedChecksums(const std::string& definitionType, const std::string& path) {
+    const Shared<DeviceContentCache> cache = GetCache(definitionType);
+    return cache ? cache->GetChecksums(path) : List<Bytes>();
+}
+
+void DeviceContentService::AbortRequests() {
+    for (const auto& [url, download] : _downloads) _log.Warn("Aborting {0}", url);
+    _downloads.Clear();
+}
+
+void DeviceContentService::LoadCdnContent(const std::string& url, const std::string& id, const std::string& contentType,
+                                          DownloadCallback onData) {
+    const Shared<DeviceContentCache> cache = Instance()->GetCache(contentType);
+    if (const Optional<Bytes> cached = cache ? cache->GetContentByUrl(url) : std::nullopt) return onData(cached);
+
+    Instance()->DownloadItem(url, [cache, url, id, onData = std::move(onData)](const Optional<Bytes>& content) {
+        if (content && cache) cache->SetContent(id, url, TryParseChecksum(url).value_or(Bytes()), *content);
+        onData(content);
+    });
+}
+
+void DeviceContentService::DownloadItem(const std::string& url, DownloadCallback onData) {
+    if (Download* underWay = _downloads.Find(url)) return underWay->Callbacks.Add(std::move(onData));
+
+    _log.Trace("DownloadItem {0}", url);
+    if (ReadsLocalFiles && url.starts_with('/') && !url.starts_with("//")) return onData(ReadLocalFile(url));
+
+    const auto onResponse = [this, url](const Engine::HttpResponse& response) {
+        OnDownloaded(url, response.IsSuccess() ? Optional<Bytes>(response.Body) : std::nullopt);
+    };
+    const std::string address = url.starts_with("//") ? "https:" + url : url;
+    _downloads.Add(url, {New<Engine::HttpRequest>(address, Bind(this, onResponse)), {std::move(onData)}});
+}
+
+void DeviceContentService::OnDownloaded(const std::string& url, const Optional<Bytes>& content) {
+    // Taken out first: a callback may ask for the same address again.
+    const Download finished = std::move(_downloads.At(url));
+    _downloads.Remove(url);
+    for (const DownloadCallback& callback : finished.Callbacks) callback(content);
+}
+
+Optional<Bytes> DeviceContentService::ReadLocalFile(const std::string& address) {
+    const std::string base = Engine::Folders::TemporaryCache().native() + '/';
+    if (!address.starts_with(base) || !Files::IsContainedPath(address.substr(base.size()))) return {};
+    try {
+        return Files::Read(exists(Path(address)) ? Path(address)
+                                                 : Engine::Folders::ReadOnlyData() / address.substr(base.size()));
+    } catch (const std::exception& error) {
+        _log.Warn(error.what());
+        return {};
+    }
+}
+
+List<Bytes> DeviceContentService::GetLoadedChecksums(const std::string& definitionType, const std::string& path) const {
+    const auto* paths = _loadedContent.Find(definitionType);
+    return paths ? paths->ValueOr(path) : List<Bytes>();
+}
+
+std::string DeviceContentService::GetLoadedChecksumsStringForUiDisplay(const std::string& definitionType,
+                                                                       const std::string& path) const {
+    const auto abbreviate = [](const Bytes& checksum) { return ToHex(checksum).substr(0, 6); };
+    return Strings::Join(GetLoadedChecksums(definitionType, path).Select(abbreviate), " ");
+}
+
+Shared<DeviceContentCache> DeviceContentService::GetCache(const std::string& contentType) {
+    if (const auto* known = _caches.Find(contentType)) return *known;
+
+    const auto& types = Kestrix::Sdk::ContentCacheConfiguration::Instance()->ContentTypes;
+    const int index = types.FindIndex([&](const auto& type) { return type.ContentType == contentType; });
+    if (index < 0) _log.Warn("No ContentCacheConfiguration for {0}", contentType);
+    const int size = index >= 0 ? types[index].MaxCacheItems : 0;
+    return _caches.Add(contentType, size > 0 ? New<DeviceContentCache>(contentType, size) : nullptr);
+}
+
+Optional<Bytes> DeviceContentService::TryParseChecksum(std::string_view url) {
+    constexpr std::string_view marker = ".md5-";
+    constexpr size_t digitCount = 32;
+    const size_t at = url.rfind(marker);
+    const std::string_view digits = at == url.npos ? "" : url.substr(at + marker.size());
+    if (digits.size() != digitCount || digits.find_first_not_of("0123456789abcdef") != digits.npos) return {};
+    return FromHex(digits);
+}
+
+}  // namespace Lumo::Sdk

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/io/Files.h"
+#include "core/logging/Log.h"
+#include "pipeline/ClientServices.h"
+
+namespace Lumo::Sdk {
+
+/// Keeps each model in a file of the persistent-data folder. The primary model's id is empty, a referenced model's is
+/// its reference id and a shared model's its GUID. File errors are logged, not thrown, except where it says otherwise.
+class DeviceStorageService final : public IStorageService, public IClientSaveContext {
+public:
+    explicit DeviceStorageService(ILoggingService& loggingService) : _loggingService(loggingService) {}
+
+    static Path GetModelPath(const std::string& id);
+
+    /// Deletes the primary model, and so the player, from this device. Throws.
+    static void ClearClientStorage();
+
+    ILoggingService& LoggingService() override { return _loggingService; }
+
+    void SaveTogether(const Action<>& save) override;
+    void SaveModel(ByteView data) override { SaveModel("", data); }
+    void SaveModel(const std::string& id, ByteView data) override;
+
+    /// Serves `data` from now on, and stores it together with the next save.
+    void KeepForNextSave(const std::string& id, ByteView data);
+    void DeleteModel(const std::string& id);
+    void SaveSupportView(const OrderedMap<std::string, std::string>& metadata);
+
+    /// None only when nothing is stored: a file that cannot be read throws.
+    Optional<Bytes> ReadModel(const std::string& id) const;
+    Bytes LoadModel(const std::string& id) override;
+    std::optional<Bytes> GetModelChecksum(const std::string& id) override;
+
+private:
+    void WriteUnsaved();
+    void Guarded(std::string_view failure, const std::string& id, const Action<>& work);
+
+    ILoggingService& _loggingService;
+    ILog& _log = LogManager::GetLogger<DeviceStorageService>();
+    OrderedMap<std::string, Bytes> _unsaved;
+    bool _isCollecting = false;
+};
+
+}  // namespace Lumo::Sdk

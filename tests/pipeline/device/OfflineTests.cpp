@@ -1,0 +1,164 @@
+#include "DeviceFixture.h"
+#include "engine/platform/Application.h"
+#include "pipeline/device/services/DeviceStorageService.h"
+#include "pipeline/device/services/FileSet.h"
+#include "service/commands/ModelCommandContext.h"
+#include "service/messages/LumoMessageReader.h"
+#include "support/core/Failure.h"
+
+namespace {
+
+using namespace Lumo::Sdk;
+using namespace Sample;
+using namespace Testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
+
+struct OfflineTest : DeviceTest {
+    void Play() {
+        Start(true);
+        Pipeline->OnSharedModel.Add([this](Guid id, const Shared<SharedModel>& model) {
+            ClubId = id;
+            Mirror = model.Cast<Club>();
+        });
+        Settle();
+    }
+
+    void Restart() {
+        Engine::Application::Quit();
+        Headless.Restart();
+        Play();
+    }
+
+    void Settle() { Headless.RunFrames(10); }
+
+    void RunScript(Action<ModelCommandContext&> script) {
+        Pipeline->ExecuteCommand(New<ScriptCommand>(std::move(script)));
+        Settle();
+    }
+
+    void VisitForACoin(int times) {
+        VisitSharedCommand visit;
+        visit.Reward = New<GrantCommand>();
+        visit.Reward->Purse = Root()->Purse;
+        visit.Reward->Coins = 1;
+        RunScript([&](ModelCommandContext& context) {
+            for (int i = 0; i < times; ++i) context.PublishCommand(ClubId, visit);
+        });
+    }
+
+    Guid ClubId;
+    Shared<Club> Mirror;
+};
+
+TEST_F(OfflineTest, APlayerSurvivesARestartAndHoursOfIdling) {
+    Play();
+    Earn(5);
+    Pipeline->ExecuteCommand(New<StoreItemCommand>(Root()));
+    Restart();
+
+    EXPECT_EQ(Root()->Purse->Coins, 5);
+    Pipeline->LoadModel(Root()->Chest, [](const Shared<Chest>&) {});
+    for (int second = 0; second < 7200; ++second) Headless.RunFrame(1);
+    EXPECT_THAT(Root()->Chest->Items, SizeIs(1));
+    EXPECT_EQ(Pipeline->State(), ConnectionState::Connected);
+    EXPECT_THAT(Errors, IsEmpty());
+}
+
+TEST_F(OfflineTest, SharedModelsAreKeptAndEachSharedCommandPaysOnce) {
+    Play();
+    RunScript([](ModelCommandContext& context) { context.CreateSharedModel(Club()); });
+    VisitForACoin(3);
+    EXPECT_EQ(Root()->Purse->Coins, 3);
+
+    RunScript([&](ModelCommandContext& context) { context.UnloadSharedModel(ClubId); });
+    Restart();
+    RunScript([&](ModelCommandContext& context) { context.LoadSharedModel(ClubId); });
+    VisitForACoin(1);
+    EXPECT_EQ(Mirror->Visits, 4);
+    EXPECT_EQ(Root()->Purse->Coins, 4);
+}
+
+TEST_F(OfflineTest, EveryKindOfRequestIsAnsweredAlsoAcrossAResume) {
+    Play();
+    RunScript([](ModelCommandContext& context) {
+        for (int i = 0; i < 5; ++i) context.CreateSharedModel(Club());
+    });
+    DeviceCommandPipeline::OfflineTransportOf(Pipeline)->LocalRecords = [](const DiscoveryQuery& query) {
+        return query.Parameters.Contains("me") ? List<Bytes>{ToBytes("{}")} : List<Bytes>();
+    };
+
+    List<std::string> answers;
+    const auto count = [&](const List<Shared<Item>>& items) { answers.Add(ToText(items.Count())); };
+    Pipeline->ForceReconnect();
+    Pipeline->LoadContent<Item>("Lamp", true, [&](const Shared<Item>& item) { answers.Add(item->Name); });
+    Pipeline->Discover<Item>("All", {}, count);
+    Pipeline->GetDiscoverable<Item>({"me"}, count);
+    Pipeline->SendClientAnalytics({}, [&](LumoMessageReader&) { answers.Add("uploaded"); });
+    Settle();
+    EXPECT_THAT(answers, ElementsAre("Lamp", "0", "1", "uploaded"));
+
+    for (const char* path : {"Missing", "../Lamp"}) {
+        EXPECT_THAT(FailureOf([&] { Pipeline->LoadContent("Item", path, true, {}); }), StartsWith("Failed to load "));
+    }
+}
+
+TEST_F(OfflineTest, ADamagedSaveIsReportedAndLeftAsItIs) {
+    const Path save = DeviceStorageService::GetModelPath("");
+    for (const std::string_view damage : {"", "garbage"}) {
+        Files::Write(save, AsBytes(damage));
+        Play();
+        DeviceCommandPipeline::Destroy(Pipeline);
+        EXPECT_THAT(std::exchange(Errors, {}), SizeIs(1));
+        EXPECT_EQ(Files::ReadText(save), damage);
+    }
+    remove(save);
+    Files::CreateFolders(save);
+    Play();
+    EXPECT_THAT(Errors, SizeIs(1)) << "unreadable";
+    EXPECT_EQ(SessionsCreated, 0);
+    TakeErrors();
+}
+
+TEST_F(OfflineTest, APipelineThatWasLeftBehindDoesNotSaveAtQuit) {
+    Play();
+    Pipeline->Logout();
+    const Shared<CommandPipeline> old = Pipeline;
+    Play();
+    Earn(9);
+    DeviceCommandPipeline::Destroy(Pipeline);
+    Restart();
+    EXPECT_EQ(Root()->Purse->Coins, 9);
+}
+
+TEST(FileSet, ASaveInterruptedAtAnyStepLeavesAWholeSet) {
+    const auto setOf = [](std::string_view text) {
+        return OrderedMap<std::string, Bytes>{{"a", ToBytes(text)}, {"b", ToBytes(text)}, {"c", ToBytes(text)}};
+    };
+    const auto dyingAt = [](int step) {
+        return [step]() mutable {
+            if (step-- == 0) throw IOException("killed");
+        };
+    };
+
+    List<std::string> outcomes;
+    for (int step = 0; step < 12; ++step) {
+        for (int recoveryStep = 0; recoveryStep < 5; ++recoveryStep) {
+            const TemporaryFolder folder;
+            FileSet(folder.Root()).Replace(setOf("old"));
+            FailureOf([&] { FileSet(folder.Root(), dyingAt(step)).Replace(setOf("new")); });
+            FailureOf([&] { FileSet(folder.Root(), dyingAt(recoveryStep)).Recover(); });
+            FileSet(folder.Root()).Recover();
+
+            std::string outcome;
+            for (const auto& entry : std::filesystem::directory_iterator(folder.Root()))
+                outcome += Files::ReadText(entry);
+            if (outcomes.empty() || outcomes.back() != outcome) outcomes.Add(outcome);
+        }
+    }
+    EXPECT_THAT(outcomes, ElementsAre("oldoldold", "newnewnew"));
+}
+
+}  // namespace

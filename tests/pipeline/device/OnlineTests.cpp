@@ -1,0 +1,125 @@
+#include <pugixml.hpp>
+
+#include "DeviceFixture.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/WallClock.h"
+#include "pipeline/device/CommandPipelineRecorder.h"
+#include "service/serialization/JsonSerializer.h"
+#include "support/net/HttpTestServer.h"
+#include "support/net/TestCertificate.h"
+#include "support/net/WebSocketTestServer.h"
+#include "support/pipeline/ServiceFrames.h"
+
+namespace {
+
+using namespace Lumo::Sdk;
+using namespace Sample;
+using namespace Testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct OnlineTest : DeviceTest {
+    OnlineTest() { Certificate.Trust(); }
+
+    /// The next request of this type, passing over others.
+    int64_t AwaitRequest(PlatformCommand type) {
+        int64_t sequence = 0;
+        EXPECT_TRUE(PumpUntil([&] {
+            Inbox.AddRange(Service.TakeMessages());
+            const int index = Inbox.FindIndex([&](const Bytes& frame) { return ClientFrame(frame).Type == type; });
+            if (index < 0) return false;
+            sequence = ClientFrame(Inbox[index]).Sequence;
+            Inbox.erase(Inbox.begin(), Inbox.begin() + index + 1);
+            return true;
+        }));
+        return sequence;
+    }
+
+    PlatformCommand AwaitToken(size_t connection) {
+        EXPECT_TRUE(PumpUntil([&] { return Service.Requests().size() == connection && Service.IsConnected(); }));
+        const RequestHead head = Service.Requests().back();
+        EXPECT_EQ(head.Target, "/v2/edge");
+        EXPECT_EQ(head.Headers.at("sec-websocket-protocol"), "v2.lumo.binary");
+        return ClientFrame(FromBase64(head.Headers.at("cookie").substr(std::strlen("edge_auth=")))).Type;
+    }
+
+    void Connect(const std::string& contentBaseAddress = "") {
+        Start(false, Service.Port());
+        EXPECT_EQ(AwaitToken(1), PlatformCommand::CreateSession);
+        const CreateReply reply{.ServiceTime = Engine::WallClock::UnixMilliseconds(),
+                                .ContentBaseAddress = contentBaseAddress};
+        Service.Send(reply.Build(), 7);
+        Service.Send(Enveloped(Acknowledgement(1, AwaitRequest(PlatformCommand::GetModelData), Bytes()), true), 5);
+        ASSERT_TRUE(PumpUntil([&] { return SessionsCreated == 1; }));
+    }
+
+    TestCertificate Certificate;
+    WebSocketTestServer Service{Certificate};
+    List<Bytes> Inbox;
+};
+
+TEST_F(OnlineTest, ACommandLostInACutIsSentAgainAfterTheResume) {
+    Connect();
+    Earn(1);
+    const int64_t received = AwaitRequest(PlatformCommand::ModelCommand);
+    Service.Cut();
+    Earn(2);
+
+    Headless.RunFor(12);
+    EXPECT_EQ(AwaitToken(2), PlatformCommand::ResumeSession);
+    Service.Send(ResumeReply(received));
+    EXPECT_EQ(AwaitRequest(PlatformCommand::ModelCommand), received + 1);
+    EXPECT_THAT(Errors, IsEmpty());
+}
+
+TEST_F(OnlineTest, ContentIsDownloadedButNeverReadFromALocalFile) {
+    HttpTestServer network;
+    network.Serve("/Key", HttpReply{.Body = R"({"Name":"Key"})"});
+    Connect();
+
+    List<std::string> names;
+    int64_t message = 1;
+    for (const std::string& url :
+         {network.Url("/Key"), (Package / "Lamp").native(), "file://" + (Package / "Lamp").native(),
+          (Engine::Folders::TemporaryCache() / "Lamp").native()}) {
+        Pipeline->LoadContent<Item>(url, true, [&](const Shared<Item>& item) { names.Add(item->Name); });
+        Service.Send(Acknowledgement(++message, AwaitRequest(PlatformCommand::LoadContent), 1, true, Bytes(), url));
+    }
+    ASSERT_TRUE(PumpUntil([&] { return names.size() + Errors.size() == 4; }));
+    EXPECT_THAT(names, ElementsAre("Key"));
+    TakeErrors();
+}
+
+TEST_F(OnlineTest, ARecordingIsWellFormedAndHoldsNoToken) {
+    const TemporaryFolder recordings;
+    Engine::Preferences::SetInt(CommandPipelineRecorder::c_prefsEnabled, 1);
+    Engine::Preferences::SetString(CommandPipelineRecorder::c_prefsPath, recordings.Root());
+    DeviceToken = Bytes{0xAB, 0xCD};
+    Connect();
+    Earn(1);
+
+    Item hostile;
+    hostile.Name = "]]><Command/>";
+    int arrived = 0;
+    Pipeline->OnSharedModel.Add([&](Guid, const auto&) { ++arrived; });
+    Service.Send(
+        ServiceMessage(2, PlatformCommand::LoadSharedModel, Guid(), JsonSerializer().SerializeWithType(hostile)));
+    Service.Send(ServiceMessage(3, PlatformCommand::LoadSharedModel, Guid::NewGuid(), Bytes()));
+    ASSERT_TRUE(PumpUntil([&] { return arrived + Errors.Count() == 2; }));
+    DeviceCommandPipeline::Destroy(Pipeline);
+    TakeErrors();
+
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_file(std::filesystem::directory_iterator(recordings.Root())->path().c_str()));
+    const pugi::xml_node root = document.child("Recording");
+    List<std::string> elements;
+    for (const pugi::xml_node element : root.children()) elements.Add(element.name());
+    EXPECT_THAT(elements, ElementsAre("ContentDefinitions", "CreateSession", "LoadModel", "Command",
+                                      "IncomingSharedModel", "IncomingSharedModel"));
+    EXPECT_STREQ(root.child("CreateSession").attribute("DeviceToken").value(), "********");
+    EXPECT_THAT(root.child("Command").child_value(), HasSubstr(R"("Coins":1)"));
+    EXPECT_STREQ(root.last_child().attribute("Type").value(), "");
+}
+
+}  // namespace
