@@ -106,6 +106,12 @@ float Indication() {
 }
 #endif
 
+// Bends bright colours towards white instead of clipping them, so that pale surfaces keep their facets.
+vec3 Softened(vec3 color) {
+    vec3 excess = clamp(color - 0.75, 0.0, 0.5);
+    return min(color, 1.25) - excess * excess;
+}
+
 void main() {
     vec4 albedo = vAlbedo;
 #ifdef TEXTURED
@@ -123,12 +129,12 @@ void main() {
 #endif
 
     float glow = vLightAndEmission.a;
-    vec3 color = albedo.rgb * mix(sqrt(max(light, 0.0)), vec3(1.0), glow) + vSheenAndFog.rgb;
+    vec3 color = mix(Softened(albedo.rgb * sqrt(max(light, 0.0)) + vSheenAndFog.rgb), albedo.rgb, glow);
 
 #ifdef INDICATOR
     float indication = Indication();
-    color += _IndicatorColor.rgb * indication;
-    glow = max(glow, indication * 0.6);
+    color = mix(color, _IndicatorColor.rgb, min(indication * 1.3, 1.0));
+    glow = max(glow, indication * 0.35);
 #endif
 #ifdef DISSOLVE
     // The surface leaves in small tiles, each flaring like an ember just before it goes.

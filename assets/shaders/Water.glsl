@@ -38,7 +38,7 @@ void main() {
 
 #ifdef POINT_LIGHTS
     vec3 mirrored = normalize(vec3(-toEye.x, toEye.y + ripple * 0.22, -toEye.z));
-    for (int i = 0; i < uPointCount; ++i) {
+    for (int i = 0; i < POINT_COUNT; ++i) {
         vec3 miss = normalize(uPointPlaces[i].xyz - vPositionAndFog.xyz) - mirrored;
         float streak = max(1.0 - dot(miss * miss, vec3(500.0, 60.0, 60.0)), 0.0);
         color += min(uPointColors[i], 1.5) * (streak * streak * 0.4);

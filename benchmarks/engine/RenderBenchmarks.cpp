@@ -31,7 +31,7 @@ void PostProcessing(benchmark::State& state) {
     scene.Bind();
     Device::Clear(Color::Grey);
     ReportDrawing(state, "render.post_ms",
-                  [&] { EffectChain(device, *Camera::Main()).Apply(scene, frame, frame.Area()); });
+                  [&] { EffectChain(device, *Camera::Main(), true).Apply(scene, frame, frame.Area()); });
 }
 BENCHMARK(PostProcessing)->Iterations(60)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,8 @@
 #include "Noise.glsl"
 
 #ifdef FRAGMENT
+#include "post/SmoothEdges.glsl"
+
 uniform highp sampler2D uDepth;
 uniform sampler2D uBlurred, uBloom, uLookup;
 uniform vec2 uFocus;  // signed blur = depth * x + y
@@ -18,20 +20,24 @@ vec3 Graded(vec3 color) {
     vec3 cell = clamp(color, 0.0, 1.0) * (size - 1.0);
     float square = min(floor(cell.b), size - 2.0);
     vec2 uv = (cell.rg + 0.5 + vec2(square * size, 0.0)) / vec2(size * size, size);
-    vec3 below = textureLod(uLookup, uv, 0.0).rgb;
-    vec3 above = textureLod(uLookup, uv + vec2(1.0 / size, 0.0), 0.0).rgb;
+    vec3 below = texture(uLookup, uv).rgb;
+    vec3 above = texture(uLookup, uv + vec2(1.0 / size, 0.0)).rgb;
     return mix(below, above, cell.b - square);
 }
 
 void main() {
+#ifdef SMOOTH_EDGES
+    vec3 color = SmoothedPixel();
+#else
     vec3 color = SourcePixel().rgb;
+#endif
 #ifdef DEPTH_OF_FIELD
     float blur = abs(texelFetch(uDepth, ivec2(vUV * uSourceSize.zw), 0).r * uFocus.x + uFocus.y);
     color = mix(color, texture(uBlurred, vUV).rgb, smoothstep(0.15, 1.0, blur));
 #endif
 #ifdef BLOOM
     vec3 bloom = texture(uBloom, vUV).rgb * uBloomColor;
-    color += bloom / (1.0 + bloom) * (1.0 - 0.6 * color);
+    color += bloom / (1.0 + bloom) * (1.0 - 0.75 * max(color.r, max(color.g, color.b)));
 #endif
 #ifdef VIGNETTE
     vec2 fromMiddle = (vUV - 0.5) * uVignette.x * 3.0;

@@ -13,10 +13,20 @@ enum class Drawing {
     OnDemand,
 };
 
+/// How the cameras that clear their picture smooth its edges. The others always multisample.
+enum class AntiAliasing {
+    Multisample,
+    /// A blur along edges in the post-processing pass. `Start` chooses it on a software renderer, which shades even
+    /// hidden pixels when it multisamples.
+    Filter,
+};
+
 /// An OpenGL ES 3 context must be current on this thread until `Stop`.
 void Start(Drawing drawing = Drawing::EveryFrame);
 void Stop();
 bool IsStarted();
+/// Holds until the next `Start`.
+void SetAntiAliasing(AntiAliasing antiAliasing);
 
 /// Draws all cameras and surfaces at the screen's size, out of sight.
 void DrawFrame();

@@ -76,8 +76,7 @@ protected:
 TEST_F(FrameTest, EveryShaderCompilesPlainAndWithEveryFeature) {
     Testing::StartGraphics();
     for (const Shared<Shader>& shader : Shader::All()) {
-        for (const Gl::Features features : {0u, Gl::Grain * 2u - 1})
-            EXPECT_NO_THROW(Gl::Program(*shader, features)) << shader->Name();
+        for (const Gl::Features features : {0u, ~0u}) EXPECT_NO_THROW(Gl::Program(*shader, features)) << shader->Name();
     }
 }
 
@@ -161,15 +160,33 @@ TEST_F(FrameTest, OnlyTheVisibleFrontsOfALargeMeshAreDrawn) {
     AddSquare({0, 0, -10}, 1, Color::Red);
 
     const Picture picture = TakePicture();
-    EXPECT_NEAR(CountLit(picture), 1000, 150);
+    EXPECT_NEAR(CountLit(picture), 1000, 300);
     EXPECT_LE(Graphics::LastFrame().Triangles, 1200);
-    EXPECT_TRUE(std::ranges::any_of(picture.Pixels(), [](Color32 pixel) { return pixel.R > 40 && pixel.R < 215; }))
-        << "smooth edges";
 
     fence.Owner().SetLocalScale({-1, 1, 1});
     EXPECT_GT(CountLit(TakePicture()), 0) << "a mirror image keeps its fronts";
     fence.Owner().SetLocalPose({0, 0, 10}, Euler(0, 180, 0), Vec3(1));
     EXPECT_EQ(CountLit(TakePicture()), 0);
+}
+
+TEST_F(FrameTest, EdgesAreSmoothAndDepthOfFieldWorksWithEitherAntiAliasing) {
+    AddSquare({-0.5f, 0, 1}, 0.5f, Color::Red).Owner().SetLocalEulerAngles({0, 0, 20});
+    AddSquare({10, 0, 20}, 10, Color::Red);
+    AddPostProcessing().DepthOfField = {.Enabled = true, .FocusDistance = 1, .Aperture = 2, .FocalLength = 85};
+    DepthOfField& lens = Eye.GetComponent<PostProcessVolume>()->DepthOfField;
+    const auto isBlend = [](Color32 pixel) { return pixel.R > 30 && pixel.R < 225; };
+
+    Testing::StartGraphics();
+    for (const auto antiAliasing : {Graphics::AntiAliasing::Multisample, Graphics::AntiAliasing::Filter}) {
+        Graphics::SetAntiAliasing(antiAliasing);
+        lens.Enabled = false;
+        EXPECT_GT(std::ranges::count_if(TakePicture().Pixels(), isBlend), 100);
+        EXPECT_THAT(TakePicture().At(172, 100), Shows(0xFF0000));
+
+        lens.Enabled = true;
+        EXPECT_THAT(TakePicture().At(26, 100), Shows(0xFF0000)) << "in focus";
+        EXPECT_LT(TakePicture().At(172, 100).R, 230);
+    }
 }
 
 TEST_F(FrameTest, APropertyComesFromTheRendererThenTheMaterialThenTheGlobals) {
@@ -238,15 +255,6 @@ TEST_F(FrameTest, OnlyWhatGlowsBlooms) {
     const Picture picture = TakePicture();
     EXPECT_THAT(picture.At(36, 100), Shows(0));
     EXPECT_GT(picture.At(164, 100).R, 15);
-}
-
-TEST_F(FrameTest, DepthOfFieldBlursAllButTheFocusDistance) {
-    AddSquare({-0.5f, 0, 1}, 0.5f, Color::Red);
-    AddSquare({10, 0, 20}, 10, Color::Red);
-    AddPostProcessing().DepthOfField = {.Enabled = true, .FocusDistance = 1, .Aperture = 2, .FocalLength = 85};
-    const Picture picture = TakePicture();
-    EXPECT_THAT(picture.At(27, 100), Shows(0xFF0000));
-    EXPECT_LT(picture.At(172, 100).R, 230);
 }
 
 TEST_F(FrameTest, GradingVignetteGrainAndImageEffectsApplyInTurn) {

@@ -26,10 +26,11 @@ Gl::Features EffectsOf(const PostProcessVolume& volume) {
 
 }  // namespace
 
-EffectChain::EffectChain(Device& device, const Camera& camera) : _device(device), _camera(camera) {
+EffectChain::EffectChain(Device& device, const Camera& camera, bool smoothsEdges) : _device(device), _camera(camera) {
     _layer = camera.Owner().FindComponent<PostProcessLayer>();
     if (_layer && _layer->IsEnabled()) _volume = _layer->ActiveVolume();
     if (_volume) _features = EffectsOf(*_volume);
+    if (smoothsEdges) _features |= Gl::SmoothEdges;
 
     for (const Handle<ImageEffect>& effect : camera.Owner().GetComponents<ImageEffect>()) {
         const Shared<Material> material = effect->EffectMaterial();
@@ -42,7 +43,7 @@ bool EffectChain::NeedsDepth() const {
 }
 
 void EffectChain::Apply(const Gl::Target& scene, const Gl::Target& frame, PixelRect area) {
-    if (IsEmpty()) return _device.Filter(_device.Use("Post/Copy"), scene, frame, area);
+    if (IsEmpty()) return PostProcess(scene, frame, area);
 
     // Every step but the last draws into one of two spare targets in turn.
     int stepsLeft = int(_imageEffects.size()) + (_features ? 1 : 0);
@@ -83,10 +84,14 @@ void EffectChain::PostProcess(const Gl::Target& scene, const Gl::Target& destina
         program.SetTexture("uLookup", *grading.LookupTexture);
         program.Set("uLookupSizeAndShare", Vec2(grading.LookupTexture->Height(), Clamp01(grading.Contribution)));
     }
-    const Grain& grain = _volume->Grain;
-    program.Set("uGrain",
-                Vec4(grain.Intensity, 1 / std::max(grain.Size, 1.f), grain.Colored, _layer->NextFrame() % 61 * 37));
-    program.Set("uVignette", Vec2(_volume->Vignette.Intensity, Clamp01(_volume->Vignette.Smoothness)));
+    if (_features & Gl::Vignette) {
+        program.Set("uVignette", Vec2(_volume->Vignette.Intensity, Clamp01(_volume->Vignette.Smoothness)));
+    }
+    if (_features & Gl::Grain) {
+        const Grain& grain = _volume->Grain;
+        program.Set("uGrain",
+                    Vec4(grain.Intensity, 1 / std::max(grain.Size, 1.f), grain.Colored, _layer->NextFrame() % 61 * 37));
+    }
     _device.Filter(program, scene, destination, area);
 }
 

@@ -13,7 +13,7 @@ class PostProcessVolume;
 /// What happens to a camera's picture on its way to the frame: post-processing, then image effects.
 class EffectChain {
 public:
-    EffectChain(Device& device, const Camera& camera);
+    EffectChain(Device& device, const Camera& camera, bool smoothsEdges);
 
     bool IsEmpty() const { return _features == 0 && _imageEffects.empty(); }
     bool NeedsDepth() const;

@@ -16,12 +16,8 @@ namespace {
 
 using Kind = Gl::Target::Kind;
 
-// The frame is slot 0.
-constexpr int c_sceneSlot = 1;
-
-const Gl::Target& SceneTarget(Device& device, PixelRect viewport, bool withDepth) {
-    return device.Targets.Get(viewport.Width, viewport.Height, withDepth ? Kind::ColorAndDepth : Kind::Color,
-                              c_sceneSlot);
+const Gl::Target& SceneTarget(Device& device, PixelRect viewport) {
+    return device.Targets.Get(viewport.Width, viewport.Height, Kind::ColorAndDepth);
 }
 
 }  // namespace
@@ -52,32 +48,35 @@ void FrameRenderer::Draw(int width, int height) {
 
 void FrameRenderer::DrawCamera(const Camera& camera) {
     const View view(camera);
-    EffectChain effects(_device, camera);
-    const PixelRect whole{0, 0, view.Viewport.Width, view.Viewport.Height};
+    const bool clears = camera.Clear != CameraClear::DepthOnly;
+    const bool filtersEdges = clears && AntiAliasing == Graphics::AntiAliasing::Filter;
+    EffectChain effects(_device, camera, filtersEdges && !view.IsEmpty());
+    const Color background = camera.Background.WithAlpha(1);
+    const Gl::Target& scene = SceneTarget(_device, view.Viewport);
 
-    if (camera.Clear != CameraClear::DepthOnly) {
-        effects.Apply(DrawScene(view, camera.Background.WithAlpha(1), whole, effects.NeedsDepth()), *_frame,
-                      view.Viewport);
-        return;
+    if (filtersEdges) {
+        scene.Bind();
+        Device::Clear(background);
+        ScenePass(_device, view).Draw();
+    } else if (clears) {
+        DrawMultisampled(view, background, scene.Area(), effects.NeedsDepth());
+    } else {
+        DrawOverFrame(view, effects.NeedsDepth());
+        if (effects.IsEmpty()) return;
+        scene.CopyFrom(*_frame, view.Viewport, scene.Area());
     }
-    DrawOverFrame(view, effects.NeedsDepth());
-    if (effects.IsEmpty()) return;
-    const Gl::Target& soFar = SceneTarget(_device, view.Viewport, effects.NeedsDepth());
-    soFar.CopyFrom(*_frame, view.Viewport, whole);
-    effects.Apply(soFar, *_frame, view.Viewport);
+    effects.Apply(scene, *_frame, view.Viewport);
 }
 
-// Draws that area of the view with smooth edges, into a target of the viewport's size.
-const Gl::Target& FrameRenderer::DrawScene(const View& view, Color background, PixelRect area, bool withDepth) {
+// Draws that area of the view into the scene target.
+void FrameRenderer::DrawMultisampled(const View& view, Color background, PixelRect area, bool withDepth) {
     const Gl::Target& samples = _device.Targets.Get(view.Viewport.Width, view.Viewport.Height, Kind::Multisampled);
-    const Gl::Target& scene = SceneTarget(_device, view.Viewport, withDepth);
     samples.Bind();
     if (area != samples.Area()) Device::SetScissor(area);
     Device::Clear(background);
     ScenePass(_device, view).Draw();
     Device::SetScissor({});
-    scene.CopyFrom(samples, area, area, withDepth);
-    return scene;
+    SceneTarget(_device, view.Viewport).CopyFrom(samples, area, area, withDepth);
 }
 
 void FrameRenderer::DrawOverFrame(const View& view, bool withDepth) {
@@ -90,9 +89,9 @@ void FrameRenderer::DrawOverFrame(const View& view, bool withDepth) {
     // A figure in a popup costs only the pixels round it.
     const PixelRect area = withDepth ? PixelRect{0, 0, view.Viewport.Width, view.Viewport.Height} : view.Coverage();
     if (area.IsEmpty()) return;
-    const Gl::Target& scene = DrawScene(view, Color::Clear, area, withDepth);
+    DrawMultisampled(view, Color::Clear, area, withDepth);
     Device::SetScissor(PixelRect{view.Viewport.X + area.X, view.Viewport.Y + area.Y, area.Width, area.Height});
-    _device.Filter(_device.Use("Post/Over"), scene, *_frame, view.Viewport);
+    _device.Filter(_device.Use("Post/Over"), SceneTarget(_device, view.Viewport), *_frame, view.Viewport);
     Device::SetScissor({});
 }
 

@@ -16,9 +16,11 @@ public:
     const Gl::Target* Frame() const { return _frame; }
     Graphics::Statistics Statistics() const { return _device.Statistics; }
 
+    Graphics::AntiAliasing AntiAliasing = Graphics::AntiAliasing::Multisample;
+
 private:
     void DrawCamera(const Camera& camera);
-    const Gl::Target& DrawScene(const View& view, Color background, PixelRect area, bool withDepth);
+    void DrawMultisampled(const View& view, Color background, PixelRect area, bool withDepth);
     void DrawOverFrame(const View& view, bool withDepth);
     /// Null for the overlays.
     void DrawSurfacesOf(const Camera* camera);

@@ -54,8 +54,8 @@ Lighting::Points Lighting::PointsFor(const DrawItem& item) const {
 
 void Lighting::Set(const Gl::Program& program, const DrawItem& item, const Points& points) {
     static const PropertyId ambientSky = "uAmbientSky", ambientGround = "uAmbientGround", rimColor = "uRimColor",
-                            sunDirections = "uSunDirections", sunColors = "uSunColors", pointCount = "uPointCount",
-                            pointPlaces = "uPointPlaces", pointColors = "uPointColors";
+                            sunDirections = "uSunDirections", sunColors = "uSunColors", pointPlaces = "uPointPlaces",
+                            pointColors = "uPointColors";
     if (!_rigs.contains(item.Layer)) _rigs[item.Layer] = RigOf(item.Layer);
     Rig rig = _rigs[item.Layer];
     if (const Shared<LightProbes>& probes = RenderSettings::Current().LightProbes; probes && !item.JointRows.empty()) {
@@ -67,7 +67,6 @@ void Lighting::Set(const Gl::Program& program, const DrawItem& item, const Point
     program.Set(rimColor, rig.Rim);
     program.Set(sunDirections, rig.SunDirections);
     program.Set(sunColors, rig.SunColors);
-    program.Set(pointCount, float(points.Count));
     program.Set(pointPlaces, points.Places);
     program.Set(pointColors, points.Colors);
 }

@@ -58,6 +58,7 @@ void ScenePass::DrawMesh(const DrawItem& item) {
     if (!item.JointRows.empty()) features |= Gl::Skinned;
     if (item.Lightmap) features |= Gl::Lightmap;
     if (points.Count > 0) features |= Gl::PointLights;
+    if (points.Count > 2) features |= points.Count > 4 ? Gl::EightPointLights : Gl::FourPointLights;
 
     static const PropertyId model = "uModel", normalMatrix = "uNormalMatrix", joints = "uJoints";
     const Gl::Program& program = _device.Use(*item.Material, features, item.Overrides);

@@ -11,8 +11,9 @@
 namespace Engine::Gl {
 namespace {
 
-constexpr std::array c_featureNames{"SKINNED", "TEXTURED", "LIGHTMAP",      "POINT_LIGHTS", "DEPTH_OF_FIELD",
-                                    "BLOOM",   "VIGNETTE", "COLOR_GRADING", "GRAIN"};
+constexpr std::array c_featureNames{
+    "SKINNED",  "TEXTURED",      "LIGHTMAP", "POINT_LIGHTS",      "DEPTH_OF_FIELD",     "BLOOM",
+    "VIGNETTE", "COLOR_GRADING", "GRAIN",    "FOUR_POINT_LIGHTS", "EIGHT_POINT_LIGHTS", "SMOOTH_EDGES"};
 
 std::string Defines(const Shader& shader, Features features) {
     std::string lines;
@@ -89,7 +90,6 @@ void Program::SetArray(PropertyId id, const float* values, std::size_t count) co
     const Uniform* uniform = Find(id);
     if (!uniform) return;
     switch (uniform->Type) {
-        case GL_INT: return glUniform1i(uniform->Location, int(*values));
         case GL_FLOAT: return glUniform1fv(uniform->Location, count, values);
         case GL_FLOAT_VEC2: return glUniform2fv(uniform->Location, count, values);
         case GL_FLOAT_VEC3: return glUniform3fv(uniform->Location, count, values);

@@ -26,6 +26,10 @@ enum Feature : Features {
     Vignette = 1 << 6,
     ColorGrading = 1 << 7,
     Grain = 1 << 8,
+    /// With `PointLights`, which alone means two.
+    FourPointLights = 1 << 9,
+    EightPointLights = 1 << 10,
+    SmoothEdges = 1 << 11,
 };
 
 /// A shader compiled with some features. Setting a uniform that it does not have does nothing.
