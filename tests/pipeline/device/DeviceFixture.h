@@ -11,11 +11,11 @@ namespace Testing {
 
 struct PackagedFiles {
     PackagedFiles() {
-        Write("BuildConfigurationData.xml", R"(
+        Write("BuildConfigurationData.asset", R"(
             <BuildConfigurationData ActiveBranch="master">
-              <BuildConfigurations><Item BranchName="master" ServerVersion="4.2.1-test"/></BuildConfigurations>
+              <BuildConfigurations><Item Branch="master" ServerVersion="4.2.1-test"/></BuildConfigurations>
             </BuildConfigurationData>)");
-        Write("ContentCacheConfiguration.xml", R"(
+        Write("ContentCacheConfiguration.asset", R"(
             <ContentCacheConfiguration>
               <ContentTypes><Item ContentType="Item" MaxCacheItems="3"/></ContentTypes>
             </ContentCacheConfiguration>)");
