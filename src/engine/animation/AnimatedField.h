@@ -24,7 +24,7 @@ struct AnimatedValue {
 ///
 ///     "Scale", "Rotation.y", "Active"     of the object itself; "Orientation" is its rotation as a quaternion
 ///     "Alpha", "Color.a"                  of the first component that has it
-///     "Widget.Position.x"                 of the component of that class
+///     "Widget.Offset.x"                   of the component of that class
 ///     "Bloom.Intensity"                   within a record
 class AnimatedField {
 public:

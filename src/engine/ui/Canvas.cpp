@@ -8,6 +8,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawSurface.h"
+#include "engine/scene/Guarded.h"
 #include "engine/scene/Host.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/ui/WidgetGroup.h"
@@ -151,10 +152,12 @@ void Canvas::RefreshAll() {
     const std::vector<Canvas*>& canvases = PerHost<Canvases>().Enabled;
     if (canvases.empty()) return;
     const int generation = Painter::Atlas().Generation();
-    for (Canvas* canvas : canvases) canvas->_surface->Refresh();
+    const auto refresh = [&] {
+        for (Canvas* canvas : canvases) Guarded([&] { canvas->_surface->Refresh(); });
+    };
+    refresh();
     // An atlas that ran full has dropped the glyphs of those that were painted before.
-    if (Painter::Atlas().Generation() != generation)
-        for (Canvas* canvas : canvases) canvas->_surface->Refresh();
+    if (Painter::Atlas().Generation() != generation) refresh();
     Painter::UploadAtlas();
 }
 

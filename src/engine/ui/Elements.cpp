@@ -18,7 +18,7 @@ const SceneElement c_elements[] = {
     {"Image", {"Widget", "Image"}, {"Mask", "WidgetGroup", "AspectFitter"}},
     {"Icon", {"Widget", "Image"}, {"WidgetGroup"}},
     {"RawImage", {"Widget", "RawImage"}, {"WidgetGroup", "AspectFitter"}},
-    {"Label", {"Widget", "Label"}},
+    {"Label", {"Widget", "Label"}, {"WidgetGroup"}},
     {"Button", {"Widget", "Image", "Button"}, {"Label", "Mask", "WidgetGroup"}},
 };
 

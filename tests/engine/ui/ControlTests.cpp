@@ -48,7 +48,7 @@ TEST_F(ControlTest, AButtonRunsItsHandlersInOrderAndOnlyWhileUsable) {
     button->Clicked.Add([&] { ledger->Write("code"); });
     Ui.Tap("Go");
     button->Clicked.Clear();
-    Ui.Tap("Go");
+    Ui.Hold("Go", 1);
     EXPECT_THAT(ledger->Entries, ElementsAre("7", "code", "7"));
 
     Ui.PressAt(Ui.Aim("Go"));
@@ -207,6 +207,16 @@ TEST_F(ControlTest, AnEditEndsOnceAndSaysHow) {
     Write("lost");
     EXPECT_FALSE(field->WasCancelled() || field->WasSubmitted());
     EXPECT_THAT(ledger->Entries, ElementsAre("kept", "kept", "kept", "a text far longer than its field is wide"));
+}
+
+TEST_F(ControlTest, AWrappingTextFieldScrollsByLines) {
+    Open(R"(<Use template="controls/TextField" name="About" wrap="true" size="240 110"/>)");
+    Ui.Type("About", "mmmmm mmmmm mmmmm mmmmm");
+    EXPECT_NEAR(Ui.Find("Text")->ScreenRect().Y, 485 + 16, 0.1) << "the last line shows";
+    for (int i = 0; i < 3; ++i) Ui.PressKey(Key::Up);
+    Write("!");
+    EXPECT_EQ(Ui.Get<TextField>("About")->Text(), "mmmmm! mmmmm mmmmm mmmmm");
+    EXPECT_NEAR(Ui.Find("Text")->ScreenRect().Max().y, 595 - 16, 0.1) << "the first line shows";
 }
 
 TEST_F(ControlTest, LinksAreFoundOnlyInRichLabels) {

@@ -1,5 +1,6 @@
 #include <imgui.h>
 
+#include "engine/input/PointerSurface.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Time.h"
@@ -63,6 +64,22 @@ TEST_F(DrawingTest, FillsMasksAndGroupsDecideWhatShows) {
         const auto canvas = Draw(markup);
         EXPECT_EQ(Quarters(), expected) << markup;
         canvas->Owner().DestroyNow();
+    }
+}
+
+TEST_F(DrawingTest, ACanvasOfACameraOrInTheWorldShowsWhereItIsHit) {
+    for (
+        const std::string canvas : {
+            R"(<Canvas mode="Camera" worldCamera="#Eye"><Image anchor="top-left" size="50%"/></Canvas>)",
+            R"(<Canvas mode="World" size="2000" scale="0.02" position="0 0 9"><Image anchor="top-left" size="50%"/></Canvas>)",
+        }) {
+        const auto root = Headless.LoadMarkup(
+            R"(<Object position="5 6 7" rotation="0 70 0"><Object name="Eye" with="Camera" tag="MainCamera" clear="Color"/>)" +
+            canvas + "</Object>");
+        Headless.RunFrame();
+        EXPECT_EQ(Quarters(), "#...") << canvas;
+        EXPECT_TRUE(PickAt({50, 75}).Object && !PickAt({150, 75}).Object && !PickAt({50, 25}).Object) << canvas;
+        root->DestroyNow();
     }
 }
 

@@ -37,7 +37,10 @@ void Control::Count(int& counter, int change) {
 }
 
 void Control::OnPointerDown(const PointerEvent& event) {
-    if (event.Button == MouseButton::Left) Count(_presses, 1);
+    if (event.Button != MouseButton::Left) return;
+    // One that was switched off and on under a resting pointer has heard of no entry.
+    _hovers = std::max(_hovers, 1);
+    Count(_presses, 1);
 }
 
 void Control::OnPointerUp(const PointerEvent& event) {

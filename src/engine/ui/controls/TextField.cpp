@@ -221,27 +221,37 @@ std::optional<Outline> TextField::ChildClip() const {
     return Outline{Edges{-c_caretWidth, 0, -c_caretWidth, 0}.Shrink(GetWidget().ContentRect())};
 }
 
-void TextField::DrawAbove(Painter& painter) {
+void TextField::Draw(Painter& painter) {
     if (!_editing) return;
     const TextLayout& layout = Display->Layout();
-    const Edges& padding = GetWidget().Padding();
-    const auto fill = [&](Vec2 top, float width, float height, Color color) {
-        const Vec2 corner(padding.Left + top.x - _scroll.x, painter.Size().y - padding.Top - top.y + _scroll.y);
-        painter.FillRect({corner.x, corner.y - layout.LineHeight(), width, layout.LineHeight() * height}, color);
-    };
-    const auto mark = [&](int begin, int end, float height, Color color) {
-        for (const TextLayout::Line& line : layout.Lines())
-            for (const TextLayout::Glyph& glyph : std::span(layout.Glyphs()).subspan(line.Begin, line.End - line.Begin))
-                if (const int at = static_cast<int>(glyph.Character); at >= begin && at < end)
-                    fill({glyph.X, line.Top}, glyph.Advance, height, color);
-    };
+    const bool composing = !_composition.empty();
+    const int begin = composing ? _editor.Caret() : _editor.SelectionBegin();
+    const int end = composing ? ShownCaret() : _editor.SelectionEnd();
+    const Rect window = GetWidget().Padding().Shrink(Rect::FromCorners({}, painter.Size()));
 
-    if (_composition.empty())
-        mark(_editor.SelectionBegin(), _editor.SelectionEnd(), 1, SelectionColor);
-    else
-        mark(_editor.Caret(), ShownCaret(), 0.06f, Display->GetColor());
-    if (_caretIsLit)
-        fill(layout.CaretPosition(ShownCaret()) - Vec2(c_caretWidth / 2, 0), c_caretWidth, 1, Display->GetColor());
+    for (const TextLayout::Line& line : layout.Lines()) {
+        for (const TextLayout::Glyph& glyph : std::span(layout.Glyphs()).subspan(line.Begin, line.End - line.Begin)) {
+            if (const int at = static_cast<int>(glyph.Character); at < begin || at >= end) continue;
+            Rect mark = CellAt(painter, {glyph.X, line.Top}, glyph.Advance);
+            if (composing) mark.Height = c_caretWidth;
+            if (mark.Overlaps(window))
+                painter.FillRect(mark.Intersection(window), composing ? Display->GetColor() : SelectionColor);
+        }
+    }
+}
+
+void TextField::DrawAbove(Painter& painter) {
+    if (!_editing || !_caretIsLit) return;
+    const Vec2 top = Display->Layout().CaretPosition(ShownCaret()) - Vec2(c_caretWidth / 2, 0);
+    painter.FillRect(CellAt(painter, top, c_caretWidth), Display->GetColor());
+}
+
+/// A stretch of a line, from the space of the text's layout to that of the painter.
+Rect TextField::CellAt(const Painter& painter, Vec2 topLeft, float width) const {
+    const Edges& padding = GetWidget().Padding();
+    const Vec2 shown = topLeft - _scroll + Vec2(padding.Left, padding.Top);
+    const float height = Display->Layout().LineHeight();
+    return {shown.x, painter.Size().y - shown.y - height, width, height};
 }
 
 }  // namespace Engine

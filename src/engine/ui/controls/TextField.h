@@ -46,6 +46,7 @@ public:
     bool Arranges() const override { return true; }
     void Arrange() override;
     std::optional<Outline> ChildClip() const override;
+    void Draw(Painter& painter) override;
     void DrawAbove(Painter& painter) override;
 
     void OnPointerDown(const PointerEvent& event) override;
@@ -72,6 +73,7 @@ private:
     void FocusNeighbour(int direction);
     void PlaceCaretAt(Vec2 screenPoint, bool selecting);
     void Show();
+    Rect CellAt(const Painter& painter, Vec2 topLeft, float width) const;
     int ShownCaret() const { return _editor.Caret() + static_cast<int>(_composition.size()); }
 
     TextEditor _editor;

@@ -37,7 +37,6 @@ DESCRIBE(Label) {
         .PROPERTIES(Wrap, Ellipsis, Align, OutlineWidth, OutlineColor, VisibleCharacters);
     // For a label that shares its object with an image, which takes the attribute "color".
     type.Property("TextColor", &Label::GetColor, &Label::SetColor).Transient();
-    type.PROPERTIES(Alpha).Transient();
 }
 
 void Label::ForgetLayout() {
