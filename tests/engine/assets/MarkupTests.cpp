@@ -65,11 +65,12 @@ struct Kiosk : Component {
     void Close() { Heard.Add("close"); }
     void Pick(int number) { Heard.Add("pick " + std::to_string(number)); }
     void Light(bool on) { Heard.Add(on ? "on" : "off"); }
+    void Polished(Handle<Plaque> sign) { Heard.Add(sign->Text); }
     void Pulled(Handle<Lever> lever) { Heard.Add(lever->Owner().Name()); }
 
     static void Describe(TypeBuilder<Kiosk>& type) {
         type.Base<Component>().REQUIRED_FIELDS(_title).FIELDS(_door, _signs, Shelves, Counter, Notice);
-        type.HANDLERS(Close, Pick, Light, Pulled);
+        type.HANDLERS(Close, Pick, Light, Pulled, Polished);
     }
 };
 
@@ -268,6 +269,7 @@ TEST_F(MarkupTest, EveryMistakeIsReportedWithItsFileAndLine) {
         {"<Kiosk><Shelves><Shelf/></Shelves></Kiosk>", "Shelf needs 'Height'"},
         {"<Lever onPull='Kiosk.Close'/>", "no handler 'Kiosk.Close'"},
         {"<Kiosk/><Lever onPull='Pick'/>", "needs an argument"},
+        {"<Kiosk/><Lever onPull='Polished'/>", "needs an argument"},
         {"<Kiosk/><Lever onPull='Close(1)'/>", "takes no argument"},
         {"<Use template='Shed'/>", "no Template 'Shed'"},
         {"<Use template='Handle'><Edit name='Lid'/></Use>", "no object 'Lid'"},

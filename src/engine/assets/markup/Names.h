@@ -27,6 +27,8 @@ class Names {
 public:
     Names(SceneObject& from, const Scope& scope) : _from(from), _scope(scope) {}
 
+    const SceneObject& From() const { return _from; }
+
     /// "Name", "Name/Inner", "." for the object itself, "../Name" from its parent. Throws unless it names one object.
     SceneObject& Get(std::string_view path) const;
     /// The objects whose names begin so, in tree order.

@@ -51,6 +51,14 @@ bool IsOwnedRecord(const Shape& shape) {
     return pointer && pointer->IsOwning && !pointer->Target().Is<Asset>();
 }
 
+/// Whether the parameter is a handle to one of the components that the event can come from.
+bool TakesSender(const Shape& parameter, const SceneObject& object) {
+    const auto* pointer = parameter.As<PointerShape>();
+    return pointer && !pointer->IsOwning &&
+           std::ranges::any_of(object.Components(),
+                               [&](const Shared<Component>& each) { return each->GetType().Is(pointer->Target()); });
+}
+
 const std::string& TextOf(const Element& element, std::string_view ignored) {
     for (const Attribute& attribute : element.Attributes) {
         if (attribute.Name != "value" && attribute.Name != ignored)
@@ -169,7 +177,7 @@ void ValueReader::ReadHandlers(const HandlersShape& shape, HandlerCalls& handler
             call.Argument = parameter->Make();
             ReadText(*parameter, call.Argument.Data.get(), written.substr(open + 1, written.size() - open - 2),
                      nullptr);
-        } else if (parameter && parameter->Id != shape.ValueType && !parameter->As<PointerShape>()) {
+        } else if (parameter && parameter->Id != shape.ValueType && !TakesSender(*parameter, TheNames().From())) {
             throw ArgumentException(Format("the handler '{0}' needs an argument", call.Handler->Name));
         }
         handlers.Calls.push_back(std::move(call));

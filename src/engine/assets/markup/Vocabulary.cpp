@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/Errors.h"
 #include "engine/scene/PerHost.h"
 
 namespace Engine {
@@ -45,7 +46,8 @@ void Vocabulary::EnableChecks() {
 void Vocabulary::Check(std::string_view tag, const std::string& value) {
     if (!PerHost<Checking>().Enabled) return;
     const auto found = Checks().find(tag);
-    if (found != Checks().end()) found->second(value);
+    if (found == Checks().end()) throw KeyNotFoundException("there is no value check '" + std::string(tag) + "'");
+    found->second(value);
 }
 
 }  // namespace Engine
