@@ -4,6 +4,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/Director.h"
 #include "engine/assets/Resources.h"
+#include "engine/ui/WidgetGroup.h"
 #include "support/core/Failure.h"
 
 namespace Engine {
@@ -46,6 +47,17 @@ TEST_F(ClipTest, AClipDrivesAnyDescribedFieldAndStopsOnItsLastKeys) {
     Run(0.6);
     EXPECT_EQ(Doll->Level, 10);
     EXPECT_FALSE(player.IsPlaying() || Hand->IsActiveInHierarchy());
+}
+
+TEST_F(ClipTest, AClipFadesAndMovesWidgets) {
+    Headless.AddFiles({{"In.clip", R"(<Clip><Track field="Alpha" keys="0: 0; 1: 1"/>
+        <Track target="Frame" field="Offset.y" keys="0: -24; 1: 0" relative="true"/></Clip>)"}});
+    const Handle<SceneObject> root = Headless.LoadMarkup(R"(<Panel alpha="1">
+        <ClipPlayer clip="In" playOnEnable="true"/><Panel name="Frame" anchor="center" size="80" offset="5 2"/></Panel>)");
+    root->GetComponent<ClipPlayer>()->Play();
+    Run(0.5);
+    EXPECT_EQ(root->GetComponent<WidgetGroup>()->Alpha(), 0.5f);
+    EXPECT_EQ(root->FindChild("Frame")->LocalPosition(), Vec3(5, -10, 0));
 }
 
 TEST_F(ClipTest, EachEventComesOnceALoopHoweverTheFramesFall) {

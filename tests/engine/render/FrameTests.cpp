@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/Resources.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawSurface.h"
 #include "engine/render/Graphics.h"
@@ -245,6 +247,47 @@ TEST_F(FrameTest, LightsLightmapsAndFogShadeASurface) {
     settings.FogStart = 5;
     settings.FogEnd = 25;
     EXPECT_THAT(TakePicture().At(50, 100), Shows(0x400060));
+}
+
+TEST_F(FrameTest, AnAuthoredSkyShowsBehindTheSceneOfASkyCamera) {
+    Headless.AddFiles({{"Night.asset", R"(<Material shader="Sky/Gradient"
+        properties="_ZenithColor=#0000FF; _GroundColor=#00FF00; _SunColor=0; _Stars=0; _Clouds=0"/>)"}});
+    RenderSettings::Current().Skybox = Resources::Require<Material>("Night");
+    AddSquare({0, 0, 900}, 90, Color::Red);
+    EXPECT_THAT(TakePicture().At(100, 199), Shows(0));
+
+    Eye.Clear = CameraClear::Sky;
+    const Picture picture = TakePicture();
+    EXPECT_THAT(picture.At(100, 199), Shows(0x0000FF));
+    EXPECT_THAT(picture.At(100, 100), Shows(0xFF0000));
+    EXPECT_THAT(picture.At(100, 0), Shows(0x00FF00));
+}
+
+TEST_F(FrameTest, ShadowsShareOneDrawAndFadeWithTheirCasters) {
+    Eye.Background = Color::White;
+    std::vector<Shared<Material>> materials;
+    for (const float x : {-5.f, 5.f}) {
+        MeshRenderer& caster = AddSquare({x, -5, 10}, 1, Color::White, "Character/Lit Dissolve");
+        caster.Owner().AddComponent<BlobShadow>()->Radius = 3;
+        caster.SetEnabled(false);
+        materials.push_back(caster.Materials()[0]);
+    }
+    EXPECT_LT(TakePicture().At(150, 50).R, 140);
+    EXPECT_EQ(Graphics::LastFrame().DrawCalls, 1);
+
+    materials[1]->SetFloat("_Fade", 0);
+    EXPECT_THAT(TakePicture().At(150, 50), Shows(0xFFFFFF));
+    EXPECT_LT(TakePicture().At(50, 50).R, 140);
+}
+
+TEST_F(FrameTest, ParticlesGrowWithTheirObjectAndMayStayBehindInTheWorld) {
+    const Handle<SceneObject> emitter = Headless.LoadMarkup(R"(<Object position="0 0 10" scale="100">
+        <ParticleSystem emissionRate="0" burst="1" radius="0" startSpeed="0" startSize="0.04" variation="0" fadeIn="0"
+            hardness="1" startColor="#FF0000" worldSpace="true"/></Object>)");
+    Headless.RunFrames(2);
+    emitter->SetPosition({50, 0, 10});
+    EXPECT_THAT(TakePicture().At(116, 100), Shows(0xFF0000));
+    EXPECT_THAT(TakePicture().At(117, 117), Shows(0));
 }
 
 TEST_F(FrameTest, OnlyWhatGlowsBlooms) {

@@ -32,6 +32,11 @@ Device::Device() : _listMaterial(Material::WithShader("UI/Default")) {
     Gl::SetAttribute<DrawVertex>(Gl::Attribute::Color, 4, GL_UNSIGNED_BYTE, offsetof(DrawVertex, Color));
 }
 
+void Device::BeginFrame() {
+    Statistics = {};
+    for (const GLenum test : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(test);
+}
+
 const Gl::Program& Device::Use(const Material& material, Gl::Features features, const PropertyBlock* overrides) {
     const Shader& shader = *material.Shader;
     const Gl::Program& program = _programs.Use(shader, features);

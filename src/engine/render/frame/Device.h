@@ -25,6 +25,9 @@ class Device {
 public:
     Device();
 
+    /// Also undoes what a frame that ended in an error left switched on.
+    void BeginFrame();
+
     /// Makes the material's program current, with its properties and its blending.
     const Gl::Program& Use(const Material& material, Gl::Features features = 0,
                            const PropertyBlock* overrides = nullptr);

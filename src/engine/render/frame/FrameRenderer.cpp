@@ -23,7 +23,7 @@ const Gl::Target& SceneTarget(Device& device, PixelRect viewport) {
 }  // namespace
 
 void FrameRenderer::Draw(int width, int height) {
-    _device.Statistics = {};
+    _device.BeginFrame();
     _frame = &_device.Targets.Get(width, height, Kind::Color);
     const auto fillsFrame = [&](const Camera* camera) {
         return camera->Clear != CameraClear::DepthOnly && camera->Pixels() == _frame->Area();
