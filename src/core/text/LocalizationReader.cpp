@@ -25,7 +25,8 @@ public:
             std::string_view line = Strings::Trim(Next());
             if (!line.starts_with(opening)) continue;
             line.remove_prefix(opening.size());
-            return Strings::Left(line, std::max(0, Strings::CharacterCount(line) - 1));
+            if (line.empty()) throw FormatException(Format("A line of a text table ends after {0}", opening));
+            return Strings::Left(line, Strings::CharacterCount(line) - 1);
         }
         return {};
     }
@@ -35,8 +36,8 @@ private:
 };
 
 std::string_view Unquoted(std::string_view line) {
-    while (line.starts_with('"')) line.remove_prefix(1);
-    while (line.ends_with('"')) line.remove_suffix(1);
+    if (line.starts_with('"')) line.remove_prefix(1);
+    if (line.ends_with('"')) line.remove_suffix(1);
     return line;
 }
 

@@ -1,0 +1,245 @@
+// The stack: opening, closing, order and focus.
+
+#include "client/ui/popups/PopupManager.h"
+
+#include <ranges>
+
+#include "core/logging/Log.h"
+#include "core/types/Describe.h"
+#include "engine/routines/Routine.h"
+#include "engine/ui/Canvas.h"
+
+namespace Kestrix::Sdk::UX::Popup {
+namespace {
+
+using namespace Engine;
+using State = PopupBase::PopupState;
+
+ILog& Log() {
+    return LogManager::GetLogger<PopupManager>();
+}
+
+bool Has(OpenFlags flags, OpenFlags flag) {
+    return (int(flags) & int(flag)) != 0;
+}
+
+void Notify(PopupBase& popup, void (PopupBase::*operation)(), std::string_view what) {
+    Log().Trace("[POPUP] {0} {1}", what, popup.Owner().Name());
+    (popup.*operation)();
+}
+
+void WarnIfUnsortable(const PopupBase& popup) {
+    const Handle<Canvas> canvas = popup.GetComponentInChildren<Canvas>();
+    if (!popup.Cameras.empty() && !(canvas && canvas->Mode == CanvasMode::Overlay)) return;
+    Log().Warn(
+        "Popup {0} has defined OpenFlags.SortOnTop but does not use suitable render mode or have cameras assigned!",
+        popup.Owner().Name());
+}
+
+void FixFlags(PopupBase& popup, OpenFlags flags) {
+    if (popup.FlagsImmutable) return Log().Debug("Popup {0} is already open. Refreshing..", popup.Owner().Name());
+    popup.Additive |= Has(flags, OpenFlags::Additive);
+    popup.ForceKeepOpen |= Has(flags, OpenFlags::ForceKeepOpen);
+    popup.SortOnTopDepth |= Has(flags, OpenFlags::SortOnTop);
+    popup.PauseGame |= Has(flags, OpenFlags::PauseGame);
+    popup.KeepActive |= Has(flags, OpenFlags::KeepActive);
+    popup.FlagsImmutable = true;
+}
+
+}  // namespace
+
+DESCRIBE(PopupManager) {
+    type.Base<SingletonBehaviour>();
+}
+
+void PopupManager::Open(PopupClass popupClass, OpenFlags flags, Callback callback) {
+    Get(popupClass, Bind(this, [=, this](PopupBase& popup) { OpenOnStack(popup, flags, callback); }));
+}
+
+void PopupManager::OpenOnStack(PopupBase& popup, OpenFlags flags, const Callback& callback) {
+    if (!_openPopups.empty() && _openPopups.back()->ForceKeepOpen) {
+        return Log().Warn("Open Popup {0} has defined OpenFlags.ForceKeepOpen. Refusing to open {1} on top of it.",
+                          _openPopups.back()->Owner().Name(), popup.Owner().Name());
+    }
+    if (Has(flags, OpenFlags::CloseOthers)) CloseAll();
+    if (popup.SortOnTopDepth) WarnIfUnsortable(popup);
+    FixFlags(popup, flags);
+    if (!popup.Additive) HideCoveredBy(popup);
+
+    const bool hidden = Has(flags, OpenFlags::OpenHidden);
+    SetVisible(popup, !hidden);
+    if (callback) callback(popup);
+    if (hidden || popup.IsBeingDestroyed()) return;
+
+    BringToTop(popup);
+    RefreshSorting();
+    if (popup.State == State::Open) return Focus(&popup);
+
+    popup.Owner().SetAsLastSibling();
+    popup.State = State::Open;
+    PopupOpened.Raise(&popup);
+    Notify(popup, &PopupBase::OnOpen, "OnOpen");
+    // A popup that closed itself on opening must not take the focus back, nor cut its way out short.
+    if (popup.State != State::Closed) {
+        Focus(&popup);
+        NewRoutine(popup, CoHandleTransitionIn(&popup));
+    }
+    if (popup.PauseGame) PausingPopupOpened.Raise();
+}
+
+void PopupManager::HideCoveredBy(const PopupBase& popup) {
+    const auto stack = _openPopups;
+    for (const Handle<PopupBase>& below : stack | std::views::reverse) {
+        if (!below || below == &popup) continue;
+        SetVisible(*below, false);
+        if (!below->Additive) break;
+    }
+}
+
+void PopupManager::OpenHud(PopupClass popupClass, OpenFlags flags, Callback callback) {
+    Get(popupClass, Bind(this, [=, this](PopupBase& hud) { OpenAsHud(hud, flags, callback); }));
+}
+
+void PopupManager::OpenAsHud(PopupBase& hud, OpenFlags flags, const Callback& callback) {
+    if (!_openHuds.Contains(&hud)) {
+        hud.Owner().SetAsLastSibling();
+        _openHuds.Add(&hud);
+    }
+    const bool hidden = Has(flags, OpenFlags::OpenHidden);
+    SetVisible(hud, !hidden);
+    if (callback) callback(hud);
+    if (hidden) return;
+    if (hud.State == State::Open) return Notify(hud, &PopupBase::OnFocus, "OnFocus HUD");
+
+    hud.State = State::Open;
+    Notify(hud, &PopupBase::OnOpen, "OnOpen HUD");
+    PopupOpened.Raise(&hud);
+    Notify(hud, &PopupBase::OnFocus, "OnFocus HUD");
+    NewRoutine(hud, CoHandleTransitionIn(&hud));
+    if (hud.PauseGame) PausingPopupOpened.Raise();
+}
+
+void PopupManager::Close(PopupBase* popup) {
+    if (_openPopups.empty() || (popup && !IsOpen(popup))) return;
+
+    const Handle<PopupBase> oldTop = FindTopmostPopup();
+    if (popup && popup->Additive) {
+        TakeOffStack(*popup);
+    } else {
+        if (!CloseDownTo(popup)) return;
+        if (const Handle<PopupBase> uncovered = FindTopmostPopup()) SetVisible(*uncovered, true);
+    }
+    if (const Handle<PopupBase> top = FindTopmostPopup(); top != oldTop) Focus(top);
+    if (popup && popup->PauseGame) PausingPopupClosed.Raise();
+}
+
+bool PopupManager::Close(PopupClass popupClass, Callback callback) {
+    if (!IsOpen(popupClass)) return false;
+    Get(popupClass, Bind(this, [=, this](PopupBase& popup) {
+            Close(&popup);
+            if (callback) callback(popup);
+            PopupClosed.Raise(&popup);
+        }));
+    return true;
+}
+
+void PopupManager::CloseTop() {
+    if (const Handle<PopupBase> top = FindTopmostPopup()) Close(top.Get());
+}
+
+/// False when a popup that must be kept open stands in the way. What opens meanwhile stays open.
+bool PopupManager::CloseDownTo(const PopupBase* last) {
+    const auto stack = _openPopups;
+    for (const Handle<PopupBase>& popup : stack | std::views::reverse) {
+        const bool isLast = last && popup == last;
+        if (_openPopups.Contains(popup)) {
+            if (popup->ForceKeepOpen && !isLast) {
+                Log().Warn("Popup {0} must be explicitly closed (due to OpenFlags.ForceKeepOpen). Unable to continue.",
+                           popup->Owner().Name());
+                return false;
+            }
+            TakeOffStack(*popup);
+        }
+        if (isLast) break;
+    }
+    return true;
+}
+
+void PopupManager::TakeOffStack(PopupBase& popup) {
+    Unfocus(popup);
+    if (!_openPopups.Remove(&popup)) return;
+    Notify(popup, &PopupBase::OnClose, "OnClose");
+    popup.State = State::Closed;
+    NewRoutine(popup, CoHandleTransitionOut(&popup));
+}
+
+void PopupManager::CloseHud(PopupBase& popup, const Action<PopupBase&>& callback) {
+    Notify(popup, &PopupBase::OnUnfocus, "OnUnfocus HUD");
+    Notify(popup, &PopupBase::OnClose, "OnClose HUD");
+    popup.State = State::Closed;
+    NewRoutine(popup, CoHandleTransitionOut(&popup));
+    if (callback) callback(popup);
+    _openHuds.Remove(&popup);
+}
+
+void PopupManager::DestroyPopups() {
+    CloseAll();
+    for (const Handle<PopupBase>& kept : List(_openPopups)) {
+        if (kept) CloseHud(*kept);
+    }
+    for (int i = Owner().ChildCount() - 1; i >= 0; --i) Owner().Child(i).Destroy();
+    for (const Handle<PopupBase>& popup : List(_instantiatedPopups)) Forget(popup);
+    for (auto& [popupClass, creation] : _creations) creation = {.OnAvailable = {}, .IsWanted = false};
+}
+
+bool PopupManager::IsOpen(const PopupBase* popup) const {
+    return popup && popup->State == State::Open && _openPopups.Contains(popup);
+}
+
+bool PopupManager::IsOpen(PopupClass popupClass) const {
+    const auto popup = _openPopups.Find([&](const Handle<PopupBase>& open) { return popupClass.Includes(open.Get()); });
+    return popup ? IsOpen(popup.Get()) : IsBeingCreated(popupClass);
+}
+
+Handle<PopupBase> PopupManager::FindTopmostPopup() const {
+    Handle<PopupBase> top;
+    for (const Handle<PopupBase>& popup : _openPopups) {
+        if (IsOpen(popup.Get()) && (!top || popup->BaseSortingDepth > top->BaseSortingDepth)) top = popup;
+    }
+    return top;
+}
+
+void PopupManager::BringToTop(PopupBase& popup) {
+    _openPopups.Remove(&popup);
+    _openPopups.Add(&popup);
+}
+
+void PopupManager::RefreshSorting() {
+    for (int i = 0; i < _openPopups.Count(); ++i) _openPopups[i]->SetSortingOrder(i);
+}
+
+void PopupManager::SetVisible(PopupBase& popup, bool visibility) {
+    _visiblePopups.Remove(&popup);
+    if (visibility) _visiblePopups.Add(&popup);
+    popup.Visible = visibility;
+
+    const bool active = visibility || popup.KeepActive;
+    Log().Trace("[POPUP] SetVisible {0} V/A: {1}/{2}", popup.Owner().Name(), visibility, active);
+    for (const Handle<Canvas>& canvas : popup.GetComponentsInChildren<Canvas>()) canvas->SetEnabled(visibility);
+    for (const auto& scaler : popup.GetComponentsInChildren<CanvasScaler>()) scaler->SetEnabled(visibility);
+    popup.Owner().SetActive(active);
+}
+
+void PopupManager::Focus(Handle<PopupBase> popup) {
+    _focused = popup;
+    if (popup) Notify(*popup, &PopupBase::OnFocus, "OnFocus");
+    FocusChanged.Raise(popup);
+}
+
+void PopupManager::Unfocus(PopupBase& popup) {
+    if (_focused != &popup) return;
+    _focused = nullptr;
+    Notify(popup, &PopupBase::OnUnfocus, "OnUnfocus");
+}
+
+}  // namespace Kestrix::Sdk::UX::Popup
