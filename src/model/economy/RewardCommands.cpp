@@ -8,6 +8,7 @@
 #include "model/character/memories/MemoryModel.h"
 #include "model/economy/CashierModel.h"
 #include "model/economy/SoftSubscriptionsModel.h"
+#include "model/missions/cases/CaseContainerModel.h"
 #include "model/player/PlayerModel.h"
 #include "model/social/Discovery.h"
 
@@ -97,6 +98,11 @@ void ConsumeRewardCommand::Apply(const RewardItem& item, ModelCommandContext& co
             break;
         case ItemType::EvolutionMaterial:
             EvolutionMaterialContainerModelDynamic->Add(Adopted(item.EvolutionItem, context));
+            break;
+        case ItemType::Intel:
+            // Without a case to count it for, it is lost.
+            if (const auto current = CaseContainerDynamic->GetCurrentCase())
+                current->AddIntel(context.ContentManager, item.RewardAmount);
             break;
         case ItemType::PlayerXp: PlayerModelDynamic->AddXp(item.RewardAmount, context, *Cashier); break;
         case ItemType::SoftSubscription: SoftSubscriptionsModelDynamic->AddSubscriptions(*Cashier, context); break;
