@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/ui/graphics/Image.h"
+#include "game/assets/holders/AssetHolderBundle.h"
+#include "game/assets/holders/IconData.h"
+
+namespace Velmora {
+
+/// A table of entries by id. Besides the authored ones, each picture in its `Folder` is an entry, named like the file.
+template <class T, class Entry>
+class DataHolderAssetBundle : public AssetHolderBundle<T> {
+public:
+    static void Describe(TypeBuilder<DataHolderAssetBundle>& type) {
+        type.template Base<AssetHolderBundle<T>>()
+            .Field("_data", &DataHolderAssetBundle::_data)
+            .Field("_missingData", &DataHolderAssetBundle::_missingData)
+            .Field("Folder", &DataHolderAssetBundle::_folder);
+    }
+
+    const List<Entry>& Data() const { return _data; }
+    bool Exists(std::string_view id) const { return _positions.Contains(id); }
+    /// The first entry with that id, else the table's stand-in.
+    const Entry& Get(std::string_view id) const { return Exists(id) ? _data[_positions.At(id)] : _missingData; }
+    const Entry& operator[](std::string_view id) const { return Get(id); }
+
+    void OnLoaded() override {
+        for (int i = 0; i < _data.Count(); ++i) {
+            if (!_data[i].Id.empty()) _positions.TryAdd(_data[i].Id, i);
+        }
+        for (const std::string& name : PictureFolder::Names(_folder)) {
+            if (_positions.TryAdd(name, _data.Count())) _data.emplace_back().Id = name;
+        }
+        for (Entry& entry : _data) entry.FillFrom(_folder);
+    }
+
+private:
+    List<Entry> _data;
+    Entry _missingData;
+    std::string _folder;
+    OrderedMap<std::string, int> _positions;
+};
+
+template <class T, class Entry = BaseIconData>
+class IconHolderAssetBundle : public DataHolderAssetBundle<T, Entry> {
+public:
+    static void Describe(TypeBuilder<IconHolderAssetBundle>& type) {
+        type.template Base<DataHolderAssetBundle<T, Entry>>();
+    }
+
+    /// As soon as the table is there, and if the image still is.
+    static void AsyncSetIcon(const Handle<Engine::Image>& image, const std::string& id) {
+        T::Async([image, id](const Shared<T>& table) { table->SetIcon(image, id); });
+    }
+
+    virtual void SetIcon(const Handle<Engine::Image>& image, const std::string& id) const {
+        if (image) image->SetSprite(this->Get(id).Icon);
+    }
+};
+
+}  // namespace Velmora

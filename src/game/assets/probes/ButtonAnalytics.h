@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
+#include "game/assets/probes/ButtonStyle.h"
+
+namespace Velmora::UX {
+
+/// A button that reports every press to the service. In a scene file it is an `<AnalyticsButton>`.
+class ButtonAnalytics : public Engine::Button {
+public:
+    static void Describe(TypeBuilder<ButtonAnalytics>& type);
+
+    /// When empty, it is derived at the first press.
+    std::string AnalyticsId;
+    std::string OwningPopup;
+    OrderedMap<std::string, std::string> AdditionalFields;
+    /// Parallel lists, copied into `AdditionalFields` at each press.
+    List<std::string> AdditionalDataKeys;
+    List<std::string> AdditionalDataValues;
+
+    /// Up to three looks, of which the selected one is shown. Images below it that are named like a style are found.
+    Handle<Engine::Image> ButtonTypeNeutral;
+    Handle<Engine::Image> ButtonTypePositive;
+    Handle<Engine::Image> ButtonTypeNegative;
+    ButtonStyle SelectedButtonStyle = ButtonStyle::Neutral;
+
+    void SendButtonAnalytics();
+    std::string GetDefaultAnalyticsId() const;
+    /// Where the player is: the battle's scene, else the location.
+    static std::string GetCurrentLocationScene();
+    /// Sets `OwningPopup` to the class of the nearest popup from `target` upwards, else to the active scene's name.
+    void FindOwningPopup(const Engine::SceneObject* target);
+
+    Handle<Engine::Image> GetSelectedButtonStyleImage() const;
+    /// The colour that its image was made with, for screens that tint it.
+    Engine::Color GetOriginalColor() const { return _originalColor; }
+
+    void OnPointerUp(const Engine::PointerEvent& event) override;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void ShowSelectedStyle();
+
+    Engine::Color _originalColor = Engine::Color::White;
+};
+
+}  // namespace Velmora::UX
