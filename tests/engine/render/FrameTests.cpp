@@ -1,7 +1,9 @@
+#include <GLES3/gl3.h>
 #include <gmock/gmock.h>
 
 #include "engine/assets/Resources.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawSurface.h"
@@ -324,6 +326,22 @@ TEST_F(FrameTest, GradingVignetteGrainAndImageEffectsApplyInTurn) {
     EXPECT_FALSE(std::ranges::equal(TakePicture().Pixels(), first.Pixels()));
     layer->ResetHistory();
     EXPECT_TRUE(std::ranges::equal(TakePicture().Pixels(), first.Pixels()));
+}
+
+TEST_F(FrameTest, EachFrameReachesTheWindowUpright) {
+    AddSquare({0, 5, 10}, 4, Color::Red);
+    Graphics::Stop();
+    const Window window({.Size = {200, 200}, .Offscreen = true});
+    Graphics::Start();
+    Headless.RunFrame();
+    Graphics::Present(200, 200);
+
+    Color32 pixel;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(100, 150, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+    EXPECT_THAT(pixel, Shows(0xFF0000));
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    Graphics::Stop();
 }
 
 TEST_F(FrameTest, WithoutGraphicsAFrameRunsAndWhatWasDrawnBeforeDrawsAgain) {
