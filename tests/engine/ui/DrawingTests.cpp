@@ -163,6 +163,7 @@ TEST_F(DrawingTest, ADeveloperOverlayDrawsOnTopAndKeepsItsPresses) {
     const auto toolbox = SceneObject::Create("Toolbox")->AddComponent<Toolbox>();
     Headless.RunFrames(2);
     EXPECT_EQ(Quarters(), "?###");
+    Testing::SavePicture("Interface-DeveloperOverlay");
 
     Ui.TapAt({50, 75});
     Ui.TapAt({150, 25});

@@ -58,7 +58,6 @@ constexpr const char* c_messages =
     "<b><color=purple>はる</color></b> 終電は運転手なしで出発しました。\n"
     "<b><color=red>민수</color></b> 막차가 운전사 없이 떠났습니다.";
 
-/// The dialog of docs/ui.md.
 constexpr const char* c_dialog = R"X(
   <Image style="Scrim"/>
   <Column name="Dialog" style="Frame" anchor="center" width="880" gap="32">
