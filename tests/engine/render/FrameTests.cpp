@@ -330,6 +330,8 @@ TEST_F(FrameTest, GradingVignetteGrainAndImageEffectsApplyInTurn) {
 
 TEST_F(FrameTest, EachFrameReachesTheWindowUpright) {
     AddSquare({0, 5, 10}, 4, Color::Red);
+    // Keeps the driver loaded: what it holds when it is unloaded with the window counts as leaked.
+    Testing::StartGraphics();
     Graphics::Stop();
     const Window window({.Size = {200, 200}, .Offscreen = true});
     Graphics::Start();
