@@ -1,0 +1,47 @@
+#pragma once
+
+#include "model/combat/commands/CombatCommand.h"
+
+namespace Velmora::Model {
+
+class CaseProgressionModel;
+class SoloClueMission;
+struct FTUEBattles;
+
+/// Prepares a stored battle for its replay, and attaches the mission that will receive its outcome. The sender fills in
+/// what the kind of battle needs.
+class ResumeCombatCommand : public CombatCommand {
+public:
+    ModelRef<class SoloClueModel> SoloClueModel;
+    ModelRef<CaseProgressionModel> CaseProgression;
+    ModelRef<class DailyDungeonModel> DailyDungeonModel;
+    ModelRef<FTUEBattlesModel> FTUEBattlesModelDynamic;
+    Optional<List<Shared<FTUEBattles>>> FTUEBattle;
+    ModelRef<SoloClueMission> SoloClueMissionRef;
+
+    using CombatCommand::CombatCommand;
+
+    ModelRefList GetModelRefs() const override {
+        return {Velmora, SoloClueModel, CaseProgression, DailyDungeonModel, SoloClueMissionRef, FTUEBattlesModelDynamic};
+    }
+
+    static void Describe(TypeBuilder<ResumeCombatCommand>& type);
+
+private:
+    void ExecuteCombatCommand(ModelCommandContext& context) override;
+    bool ReportsToRaid() const override { return false; }
+};
+
+/// Replays the next portion. Send it until the battle's `CurrentResumeReturnIndex` is that of its last step.
+class CombatRunResumeCommand : public CombatCommand {
+public:
+    using CombatCommand::CombatCommand;
+
+    static void Describe(TypeBuilder<CombatRunResumeCommand>& type);
+
+private:
+    void ExecuteCombatCommand(ModelCommandContext& context) override;
+    bool ReportsToRaid() const override { return false; }
+};
+
+}  // namespace Velmora::Model

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/combat/CombatModel.h"
+#include "model/combat/commands/CombatCommand.h"
+#include "support/service/FakeContent.h"
+
+namespace Testing {
+
+/// Begins a battle that belongs to no mission: roster characters against waves of level 1 enemies, named by their ids.
+class BeginTestBattleCommand : public Velmora::Model::CombatCommand {
+public:
+    List<int64_t> PlayerCharacterRefIds;
+    List<List<std::string>> Waves;
+
+    BeginTestBattleCommand() = default;
+    BeginTestBattleCommand(const Shared<Velmora::Model::VelmoraModel>& root, List<int64_t> playerCharacterRefIds,
+                           List<List<std::string>> waves);
+
+    static void Describe(TypeBuilder<BeginTestBattleCommand>& type);
+
+private:
+    void ExecuteCombatCommand(Lumo::Sdk::ModelCommandContext& context) override;
+};
+
+/// Adds five characters of four skills each, who between them use every kind of effect, and returns their ids.
+List<std::string> AddVeterans(FakeContent& content);
+
+/// Whether the last step is an outcome.
+bool IsOver(const Velmora::Model::CombatModel& combat);
+
+}  // namespace Testing
