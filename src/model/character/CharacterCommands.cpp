@@ -65,9 +65,9 @@ DESCRIBE(UpgradeCharacterCommand) {
 }
 
 UpgradeCharacterCommand::UpgradeCharacterCommand(List<int64_t> xpItemRefs,
-                                                 const Shared<class CharacterModel>& characterModel,
-                                                 const Shared<XpItemInventoryModel>& xpInventory,
-                                                 const Shared<class CashierModel>& cashierModel)
+                                                 ModelRef<class CharacterModel> characterModel,
+                                                 ModelRef<XpItemInventoryModel> xpInventory,
+                                                 ModelRef<class CashierModel> cashierModel)
     : XpItemRefs(std::move(xpItemRefs)),
       CharacterModel(characterModel),
       XpInventory(xpInventory),
@@ -96,8 +96,8 @@ DESCRIBE(EvolveCharacterCommand) {
     type.Base<ModelCommand>().FIELDS(CharacterModel, EvolutionMaterials);
 }
 
-EvolveCharacterCommand::EvolveCharacterCommand(const Shared<class CharacterModel>& characterModel,
-                                               const Shared<EvolutionMaterialContainerModel>& evolutionMaterials)
+EvolveCharacterCommand::EvolveCharacterCommand(ModelRef<class CharacterModel> characterModel,
+                                               ModelRef<EvolutionMaterialContainerModel> evolutionMaterials)
     : CharacterModel(characterModel), EvolutionMaterials(evolutionMaterials) {}
 
 void EvolveCharacterCommand::Execute(ModelCommandContext& context) {
@@ -141,9 +141,8 @@ DESCRIBE(ScrapCharacterCommand) {
     type.Base<ModelCommand>().FIELDS(CharacterInventoryModel, Cashier, Character);
 }
 
-ScrapCharacterCommand::ScrapCharacterCommand(const Shared<class CharacterInventoryModel>& characterInventoryModel,
-                                             const Shared<CashierModel>& cashier,
-                                             const Shared<CharacterModel>& character)
+ScrapCharacterCommand::ScrapCharacterCommand(ModelRef<class CharacterInventoryModel> characterInventoryModel,
+                                             ModelRef<CashierModel> cashier, ModelRef<CharacterModel> character)
     : CharacterInventoryModel(characterInventoryModel), Cashier(cashier), Character(character) {}
 
 void ScrapCharacterCommand::Execute(ModelCommandContext& context) {

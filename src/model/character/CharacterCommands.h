@@ -15,9 +15,8 @@ public:
     ModelRef<class CashierModel> CashierModel;
 
     UpgradeCharacterCommand() = default;
-    UpgradeCharacterCommand(List<int64_t> xpItemRefs, const Shared<class CharacterModel>& characterModel,
-                            const Shared<XpItemInventoryModel>& xpInventory,
-                            const Shared<class CashierModel>& cashierModel);
+    UpgradeCharacterCommand(List<int64_t> xpItemRefs, ModelRef<class CharacterModel> characterModel,
+                            ModelRef<XpItemInventoryModel> xpInventory, ModelRef<class CashierModel> cashierModel);
 
     void Execute(ModelCommandContext& context) override;
     ModelRefList GetModelRefs() const override { return {CharacterModel, XpInventory, CashierModel}; }
@@ -34,8 +33,8 @@ public:
     ModelRef<EvolutionMaterialContainerModel> EvolutionMaterials;
 
     EvolveCharacterCommand() = default;
-    EvolveCharacterCommand(const Shared<class CharacterModel>& characterModel,
-                           const Shared<EvolutionMaterialContainerModel>& evolutionMaterials);
+    EvolveCharacterCommand(ModelRef<class CharacterModel> characterModel,
+                           ModelRef<EvolutionMaterialContainerModel> evolutionMaterials);
 
     void Execute(ModelCommandContext& context) override;
     ModelRefList GetModelRefs() const override { return {CharacterModel, EvolutionMaterials}; }
@@ -57,8 +56,8 @@ public:
     ModelRef<CharacterModel> Character;
 
     ScrapCharacterCommand() = default;
-    ScrapCharacterCommand(const Shared<class CharacterInventoryModel>& characterInventoryModel,
-                          const Shared<CashierModel>& cashier, const Shared<CharacterModel>& character);
+    ScrapCharacterCommand(ModelRef<class CharacterInventoryModel> characterInventoryModel,
+                          ModelRef<CashierModel> cashier, ModelRef<CharacterModel> character);
 
     void Execute(ModelCommandContext& context) override;
     ModelRefList GetModelRefs() const override { return {CharacterInventoryModel, Cashier, Character}; }

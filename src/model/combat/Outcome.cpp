@@ -1,5 +1,9 @@
 #include "model/character/CharacterInventoryModel.h"
 #include "model/combat/CombatModel.h"
+#include "model/missions/cases/CaseProgressionModel.h"
+#include "model/missions/dungeons/DailyDungeonModel.h"
+#include "model/missions/solo/SoloClueMission.h"
+#include "model/missions/solo/SoloClueModel.h"
 
 namespace Velmora::Model {
 namespace {
@@ -46,8 +50,12 @@ void CombatModel::CompleteCombat(bool victory, ModelCommandContext& context, Cas
 }
 
 /// Returns the mission's experience bonus.
-int32_t CombatModel::ReportToMission(bool, ModelCommandContext&, CashierModel&) {
-    return 0;
+int32_t CombatModel::ReportToMission(bool victory, ModelCommandContext& context, CashierModel& cashier) {
+    int32_t bonus = 0;
+    if (CaseProgression) bonus = CaseProgression->CompleteCombat(victory, context, cashier);
+    if (DailyDungeonModel) bonus = DailyDungeonModel->CompleteCombat(victory, MissionRefId, context, cashier);
+    if (SoloClueModel) bonus = SoloClueModel->CompleteCombat(victory, *SoloClueMission, context, cashier);
+    return bonus;
 }
 
 void CombatModel::ApplyBattleXp(ModelCommandContext& context, int32_t missionBonus) {

@@ -43,11 +43,13 @@ TEST_F(CharactersTest, StatsAreTheRowTimesTheCurveInSinglePrecision) {
     const CharacterStats& stats = BuildStats(GiveCharacter("0002_Ben", 3));
 
     EXPECT_EQ(stats.Attack.FinalValue().Value, 266998320);
-    EXPECT_EQ((List<FixedPoint>{stats.Health, stats.MaxHealth, stats.Defence, stats.DefenceBase, stats.CharacterId, stats.CharacterClass}),
+    EXPECT_EQ((List<FixedPoint>{stats.Health, stats.MaxHealth, stats.Defence, stats.DefenceBase, stats.CharacterId,
+                                stats.CharacterClass}),
               (List<FixedPoint>{750, 750, 25, 100, 2, 2}));
 
     Row<StatLimitsList>("Speed").Id = "Pace";
-    EXPECT_EQ(FailureOf([&] { BuildStats(GiveCharacter("0001_Ada")); }), "Stat limit missing from kep, stat name: Speed");
+    EXPECT_EQ(FailureOf([&] { BuildStats(GiveCharacter("0001_Ada")); }),
+              "Stat limit missing from kep, stat name: Speed");
 }
 
 TEST_F(CharactersTest, OverridesPinStatsAndStayUntilOthersAreGiven) {
@@ -69,8 +71,9 @@ TEST_F(CharactersTest, ADummyComesFromTheCurveAloneAtHalfHealth) {
     dummy.Stats = New<CharacterStats>();
     dummy.UpdateDummyStats(1, 2, Content, {}, 3);
     const CharacterStats& stats = *dummy.Stats;
-    EXPECT_EQ((List<FixedPoint>{stats.Health.Value, stats.Attack.Value, stats.CharacterId.Value, stats.CharacterClass.Value}),
-              (List<FixedPoint>{10000, 200, -1, 3}));
+    EXPECT_EQ(
+        (List<FixedPoint>{stats.Health.Value, stats.Attack.Value, stats.CharacterId.Value, stats.CharacterClass.Value}),
+        (List<FixedPoint>{10000, 200, -1, 3}));
     EXPECT_EQ(dummy.Skills[0].Id, "Attack_Punch_0001");
 }
 
@@ -133,7 +136,9 @@ TEST_F(CharactersTest, AnUpgradeSpendsItemsAndCashAndUnlocksLeaderSkills) {
 TEST_F(CharactersTest, AnUpgradeIsRefusedWithoutItemsOrCash) {
     const auto ada = GiveCharacter("0001_Ada");
     const int64_t notes = GiveXpItem("Notes")->RefId;
-    const auto refusal = [&](List<int64_t> items) { return Refusal<UpgradeCharacterCommand>(items, ada, XpItems(), Root()->Cashier); };
+    const auto refusal = [&](List<int64_t> items) {
+        return Refusal<UpgradeCharacterCommand>(items, ada, XpItems(), Root()->Cashier);
+    };
     EXPECT_EQ(refusal({}), "Need at least one xp item to upgrade character");
     EXPECT_EQ(refusal({notes, ada->RefId}), "XpItem not in inventory");
     EXPECT_EQ(refusal(List<int64_t>(101, notes)), "Cannot afford character upgrade!");
@@ -160,7 +165,9 @@ TEST_F(CharactersTest, EvolutionNeedsTheLastLevelAndTheSumOfEachMaterial) {
 TEST_F(CharactersTest, OnlyADuplicateIsScrappedOnlyOnceAndNeverForNothing) {
     const auto worse = GiveCharacter("0002_Ben", 1, 2);
     const auto better = GiveCharacter("0002_Ben", 1, 3);
-    const auto refusal = [&](const auto& character) { return Refusal<ScrapCharacterCommand>(Roster(), Root()->Cashier, character); };
+    const auto refusal = [&](const auto& character) {
+        return Refusal<ScrapCharacterCommand>(Roster(), Root()->Cashier, character);
+    };
     EXPECT_EQ(refusal(better), "Character doesn't have duplicates");
     EXPECT_EQ(refusal(worse), "Gachabox not found, id: GachaBox_CharacterScrapEliteRarity2");
 

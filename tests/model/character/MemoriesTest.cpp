@@ -38,15 +38,19 @@ TEST_F(MemoriesTest, TheSlotIsDrawnFromTheTimeAndTheId) {
 }
 
 TEST_F(MemoriesTest, AStatGrowsWithTheLevelAndTheLastLevelAddsItsBoostWhateverTheSign) {
-    const auto amount = [&](int32_t level, bool upgraded) { return GiveMemory("Rain", level)->GetMemoryStats(Content, upgraded).Entries[0].Value; };
-    EXPECT_EQ((List<FixedPoint>{amount(1, false), amount(1, true), amount(9, true), amount(10, true)}), (List<FixedPoint>{5, 6, 23, 23}));
+    const auto amount = [&](int32_t level, bool upgraded) {
+        return GiveMemory("Rain", level)->GetMemoryStats(Content, upgraded).Entries[0].Value;
+    };
+    EXPECT_EQ((List<FixedPoint>{amount(1, false), amount(1, true), amount(9, true), amount(10, true)}),
+              (List<FixedPoint>{5, 6, 23, 23}));
     Row<MemoryStatBonusesList>("MoreAttack").PositiveEffect = false;
     EXPECT_EQ(amount(10, false), -13 + 10);
 
     Row<MemoryCurvesNewList>().StartingLevelAmount = 1.2f;
     Row<MemoryCurvesNewList>().LevelGain = 0.3f;
     EXPECT_EQ(amount(4, false).Value, -157'286);
-    EXPECT_EQ(FailureOf([&] { GiveMemory("Rain", 1, 4)->GetMemoryStats(Content); }), "Couldn't find curve #1 & rarity '4'");
+    EXPECT_EQ(FailureOf([&] { GiveMemory("Rain", 1, 4)->GetMemoryStats(Content); }),
+              "Couldn't find curve #1 & rarity '4'");
 }
 
 TEST_F(MemoriesTest, EachCompleteSetAddsItsBonusToTheCharacter) {
@@ -80,7 +84,8 @@ TEST_F(MemoriesTest, InstallingOverAMemoryDestroysIt) {
     const auto kept = Install("Sirens", RecentA);
     EXPECT_TRUE(_ada->MemoryContainer->GetAllMemories() == List<Shared<MemoryModel>>{kept});
     EXPECT_TRUE(_inventory->IsEmpty());
-    EXPECT_EQ(Refusal<UpgradeMemoryCommand>(lost, Root()->Cashier, _roster, _inventory), "Player doesn't own the memory");
+    EXPECT_EQ(Refusal<UpgradeMemoryCommand>(lost, Root()->Cashier, _roster, _inventory),
+              "Player doesn't own the memory");
     EXPECT_EQ(Refusal<ChooseMemoryCommand>(_ada, kept, _inventory), "Memory not in inventory");
     EXPECT_EQ(Refusal<ScrapMemoryCommand>(kept, _inventory), "Memory not in inventory");
 }
@@ -88,7 +93,9 @@ TEST_F(MemoriesTest, InstallingOverAMemoryDestroysIt) {
 TEST_F(MemoriesTest, RemovingAMemoryCostsAndNeedsRoom) {
     const auto memory = Install("Rain", RecentA);
     const auto spare = GiveMemory("Rain");
-    const auto refusal = [&](const auto& which) { return Refusal<RemoveMemoryCommand>(which, _ada, _inventory, Root()->Cashier); };
+    const auto refusal = [&](const auto& which) {
+        return Refusal<RemoveMemoryCommand>(which, _ada, _inventory, Root()->Cashier);
+    };
     EXPECT_EQ(refusal(memory), "Removal cost definition not found from KEP level: 1, rarity: 1, kep entry count: 0");
     AddRows<MemoryRemovalCostsList>("Level Rarity CurrencyCost CurrencyType\n1 1 51 Diamonds");
     EXPECT_EQ(refusal(memory), "Not enough currency to return memory to inventory, required currency 51 Diamonds");

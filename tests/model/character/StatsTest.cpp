@@ -37,7 +37,8 @@ TEST(StatValueTest, RefusesFieldsThatDoNotExistOrCannotBeWritten) {
     StatValue stat;
     EXPECT_EQ(FailureOf([&] { stat.Get(StatField{6}); }), "Attempt to read a nonexistent field: 6");
     EXPECT_EQ(FailureOf([&] { stat.Set(StatField{-1}, 1); }), "Attempt to write to a non existent field: -1");
-    EXPECT_EQ(FailureOf([&] { stat.Set(StatField::FinalValue, 1); }), "Attempt to write to read only field: FinalValue");
+    EXPECT_EQ(FailureOf([&] { stat.Set(StatField::FinalValue, 1); }),
+              "Attempt to write to read only field: FinalValue");
 }
 
 TEST(StatSheetTest, StatsAreFoundByTheNumbersOfTheTables) {
@@ -53,7 +54,8 @@ TEST(StatSheetTest, StatsAreFoundByTheNumbersOfTheTables) {
 TEST(StatListTest, MergesEqualKindsButNeverExpressions) {
     StatListEntry formula = Change(StatName::Attack, Op::AddExpression, 7);
     formula.Expression = SkillExpression::CreateConstant(4);
-    const StatList added = ListOf({Change(StatName::Attack, Op::Add, 10), Change(StatName::Attack, Op::Set, 0), formula});
+    const StatList added =
+        ListOf({Change(StatName::Attack, Op::Add, 10), Change(StatName::Attack, Op::Set, 0), formula});
 
     StatList sum = ListOf({Change(StatName::Attack, Op::Add, 5)});
     sum.Add(added);
@@ -72,9 +74,9 @@ TEST_F(StatsTest, EachOperatorComputesItsFieldAndOnlyTemporaryOnesAreTakenBack) 
     const struct {
         Op Operator;
         int Applied, TakenBack;
-    } cases[] = {{Op::None, 7, 100},         {Op::Add, 107, 100},          {Op::Expression, 200, 100},
-                 {Op::Set, 7, 100},          {Op::AddPermanent, 107, 107}, {Op::ExpressionPermanent, 200, 200},
-                 {Op::SetPermanent, 7, 7},   {Op::AddExpression, 300, 100}, {Op::AddExpressionPermanent, 300, 300},
+    } cases[] = {{Op::None, 7, 100},       {Op::Add, 107, 100},           {Op::Expression, 200, 100},
+                 {Op::Set, 7, 100},        {Op::AddPermanent, 107, 107},  {Op::ExpressionPermanent, 200, 200},
+                 {Op::SetPermanent, 7, 7}, {Op::AddExpression, 300, 100}, {Op::AddExpressionPermanent, 300, 300},
                  {Op{99}, 7, 100}};
     for (const auto& [op, applied, takenBack] : cases) {
         SCOPED_TRACE(EnumName(op));
@@ -111,7 +113,8 @@ TEST_F(StatsTest, TakingBackSubtractsWhatThatVeryEntryDid) {
 }
 
 TEST_F(StatsTest, ApplyingAListClampsHealthButTakingItBackDoesNot) {
-    const StatList list = ListOf({Change(StatName::MaxHealth, Op::Add, 100), Change(StatName::Health, Op::AddPermanent, 500)});
+    const StatList list =
+        ListOf({Change(StatName::MaxHealth, Op::Add, 100), Change(StatName::Health, Op::AddPermanent, 500)});
     Ally().Apply(list);
     EXPECT_EQ(Ally().Health.Value, 1100);
     Ally().Unapply(list);
@@ -171,16 +174,27 @@ TEST_F(StatsTest, ExpressionsFollowTheirOperators) {
         Operator Op;
         Operand Right;
         double Result;
-    } cases[] = {{unreadable, Operator::Negate, 1.5f, -1.5}, {0.f, Operator::Not, 0.5f, 0}, {0.f, Operator::Not, 0.f, 1},
+    } cases[] = {{unreadable, Operator::Negate, 1.5f, -1.5},
+                 {0.f, Operator::Not, 0.5f, 0},
+                 {0.f, Operator::Not, 0.f, 1},
                  {Operand::OfUser(StatName::Attack), Operator::Add, Operand::OfTarget(StatName::Health), 350},
                  {Operand::OfUser(StatName::Count), Operator::Subtract, Operand::Row(1.9f), 1.5},
-                 {3.f, Operator::Divide, 2.f, 1.5}, {unreadable, Operator::Divide, 0.f, 0},
-                 {-7.f, Operator::Modulo, 2.f, -1}, {unreadable, Operator::Modulo, 0.f, 0},
-                 {2.f, Operator::Equal, 2.f, 1}, {2.f, Operator::NotEqual, 2.f, 0},
-                 {2.f, Operator::LessThan, 2.f, 0}, {1.f, Operator::LessThan, 2.f, 1}, {2.f, Operator::LessThanOrEqual, 2.f, 1},
-                 {2.f, Operator::GreaterThan, 2.f, 0}, {3.f, Operator::GreaterThan, 2.f, 1}, {2.f, Operator::GreaterThanOrEqual, 2.f, 1},
-                 {5.f, Operator::And, 3.f, 1}, {0.f, Operator::And, unreadable, 0},
-                 {5.f, Operator::Or, unreadable, 1}, {0.f, Operator::Or, 0.f, 0},
+                 {3.f, Operator::Divide, 2.f, 1.5},
+                 {unreadable, Operator::Divide, 0.f, 0},
+                 {-7.f, Operator::Modulo, 2.f, -1},
+                 {unreadable, Operator::Modulo, 0.f, 0},
+                 {2.f, Operator::Equal, 2.f, 1},
+                 {2.f, Operator::NotEqual, 2.f, 0},
+                 {2.f, Operator::LessThan, 2.f, 0},
+                 {1.f, Operator::LessThan, 2.f, 1},
+                 {2.f, Operator::LessThanOrEqual, 2.f, 1},
+                 {2.f, Operator::GreaterThan, 2.f, 0},
+                 {3.f, Operator::GreaterThan, 2.f, 1},
+                 {2.f, Operator::GreaterThanOrEqual, 2.f, 1},
+                 {5.f, Operator::And, 3.f, 1},
+                 {0.f, Operator::And, unreadable, 0},
+                 {5.f, Operator::Or, unreadable, 1},
+                 {0.f, Operator::Or, 0.f, 0},
                  {1.f, Operator{16}, 1.f, 42}};
     Foe().Health.Value = 250;
     for (const auto& [left, op, right, result] : cases) {

@@ -10,7 +10,13 @@ using enum StatName;
 class StatusEffectsTest : public Skirmish {
 protected:
     static EffectRow Stacked(Stacking mode, float attack, float turns) {
-        return {.Trigger = Lasts::ApplyForDuration, .Turns = turns, .Stat = Attack, .Value = attack, .Mode = mode, .Limit = 2, .Group = 7};
+        return {.Trigger = Lasts::ApplyForDuration,
+                .Turns = turns,
+                .Stat = Attack,
+                .Value = attack,
+                .Mode = mode,
+                .Limit = 2,
+                .Group = 7};
     }
 };
 
@@ -54,9 +60,10 @@ TEST_F(StatusEffectsTest, ResistanceLowersOnlyAnUncertainChance) {
         float Chance;
         int32_t Roll;
         bool Lands;
-    } cases[] = {{DamageOverTime, BleedResistance, 0.5, 16384, true},  {DamageOverTime, BleedResistance, 0.5, 16385, false},
-                 {ConfusedDuration, ConfuseResistance, 0.5, 16385, false}, {DisabledDuration, StunResistance, 0.125, 0, false},
-                 {DisabledDuration, BleedResistance, 0.5, 32768, true}, {DisabledDuration, StunResistance, 1, 65536, true}};
+    } cases[] = {
+        {DamageOverTime, BleedResistance, 0.5, 16384, true},      {DamageOverTime, BleedResistance, 0.5, 16385, false},
+        {ConfusedDuration, ConfuseResistance, 0.5, 16385, false}, {DisabledDuration, StunResistance, 0.125, 0, false},
+        {DisabledDuration, BleedResistance, 0.5, 32768, true},    {DisabledDuration, StunResistance, 1, 65536, true}};
     for (const auto& [stat, resistance, chance, roll, lands] : cases) {
         Foe().ResetToCopyOf(Foe(1));
         Foe()[resistance].Value = 0.25;
@@ -144,7 +151,11 @@ TEST_F(StatusEffectsTest, DamageOverTimeKeepsTheAttackOfItsMomentAndOutlivesItsS
 }
 
 TEST_F(StatusEffectsTest, AnEveryTurnStatusDealsAtOnceOnlyWhenItIsInserted) {
-    EffectRow effect{.Trigger = Lasts::ApplyOncePerEveryTurn, .Turns = 1, .Direct = 10, .Mode = Stacking::KeepLongestDurations, .Group = 1};
+    EffectRow effect{.Trigger = Lasts::ApplyOncePerEveryTurn,
+                     .Turns = 1,
+                     .Direct = 10,
+                     .Mode = Stacking::KeepLongestDurations,
+                     .Group = 1};
     Use(effect);
     EXPECT_EQ(Wounds(Foes)[0], 0);
     effect.Turns = 2;
@@ -153,8 +164,9 @@ TEST_F(StatusEffectsTest, AnEveryTurnStatusDealsAtOnceOnlyWhenItIsInserted) {
 }
 
 TEST_F(StatusEffectsTest, DispellingRemovesACategoryAndAStoredDispelKeepsItOff) {
-    const auto curse = SkillOf({{.Trigger = Lasts::ApplyForDuration, .Turns = 9, .Stat = Attack, .Value = -5, .Categories = 2},
-                                {.Trigger = Lasts::ApplyForDuration, .Turns = 7, .Categories = 4}});
+    const auto curse =
+        SkillOf({{.Trigger = Lasts::ApplyForDuration, .Turns = 9, .Stat = Attack, .Value = -5, .Categories = 2},
+                 {.Trigger = Lasts::ApplyForDuration, .Turns = 7, .Categories = 4}});
     Use(curse);
     Use({.Dispels = 3});
     EXPECT_EQ(Durations(Foe()), List<int>{7});
@@ -174,7 +186,11 @@ TEST_F(StatusEffectsTest, DispellingRemovesACategoryAndAStoredDispelKeepsItOff) 
 TEST_F(StatusEffectsTest, ADispelSetsOffWhatWaitsToExpireEvenIfThatDispelsItsOwnGroup) {
     Use({.Trigger = Lasts::ApplyOnExpire, .Turns = 5, .Direct = 30, .Group = 1, .Categories = 2, .Dispels = 4});
     Foe().ResetToCopyOf(CharacterStats(Foe()));  // which forgets the immunity
-    Use({.Trigger = Lasts::ApplyForDuration, .Turns = 6, .Mode = Stacking::KeepLongestDurations, .Group = 1, .Categories = 4});
+    Use({.Trigger = Lasts::ApplyForDuration,
+         .Turns = 6,
+         .Mode = Stacking::KeepLongestDurations,
+         .Group = 1,
+         .Categories = 4});
     ASSERT_EQ(Durations(Foe()), (List<int>{6, 5}));
 
     Use({.Dispels = 2});
@@ -203,8 +219,13 @@ TEST_F(StatusEffectsTest, AReusedGroupStillShowsWhatItsLastStatusLeftBehind) {
 
 TEST_F(StatusEffectsTest, AReadOnlyApplicationChangesNoStatAndStoresNothing) {
     Use({.Trigger = Lasts::ApplyForDuration, .Turns = 3, .Stat = Attack, .Value = 5, .Categories = 1});
-    const auto skill = SkillOf({{.Trigger = Lasts::ApplyForDuration, .Chance = 0.1f, .Physical = 1, .Stat = Attack,
-                                 .Value = 9, .Dispels = 1, .Grants = "Strike_0001"}});
+    const auto skill = SkillOf({{.Trigger = Lasts::ApplyForDuration,
+                                 .Chance = 0.1f,
+                                 .Physical = 1,
+                                 .Stat = Attack,
+                                 .Value = 9,
+                                 .Dispels = 1,
+                                 .Grants = "Strike_0001"}});
     int hits = 0;
     Foe().OnTakeDamage.Add([&](CharacterStats&, const Damage&) { ++hits; });
     skill->Apply(*Context(Ally(), Foe(), true), true).RunToEnd();

@@ -41,7 +41,9 @@ protected:
         using enum Velmora::Model::ActionType;
         std::string script;
         for (const auto& step : std::span(Combat().TurnActions).subspan(from)) {
-            if (List<Velmora::Model::ActionType>{AdvanceTurn, ClearTargets, AddTarget, SetActionClock, SetNextAttacker}.Contains(step.Type)) continue;
+            if (List<Velmora::Model::ActionType>{AdvanceTurn, ClearTargets, AddTarget, SetActionClock, SetNextAttacker}
+                    .Contains(step.Type))
+                continue;
             script += (script.empty() ? "" : " ") + EnumName(step.Type);
         }
         return script;

@@ -67,7 +67,8 @@ TEST_F(CombatAITest, AMoveScoresWhatItWouldDoByTheLogicsWeights) {
         AddSkill(Content, {.Id = Format("Idea_01{0:D2}", i), .Cost = 2, .Effects = {cases[i].Effect}});
         skills += Format(",Idea_01{0:D2}", i);
     }
-    const std::string fighter = Enlist({.Id = "0020_Thinker", .Skills = skills, .Health = 400, .Attack = 100, .Energy = 2});
+    const std::string fighter =
+        Enlist({.Id = "0020_Thinker", .Skills = skills, .Health = 400, .Attack = 100, .Energy = 2});
     Begin({fighter, fighter}, {{fighter}});
     StatsOf(0).Health.Value = 200;
 
@@ -75,14 +76,19 @@ TEST_F(CombatAITest, AMoveScoresWhatItWouldDoByTheLogicsWeights) {
     const AiData logic(Row<AIValuesList>());
     MoveEstimator estimator(Combat(), logic);
     for (int i = 0; i < std::ssize(cases); ++i) {
-        EXPECT_EQ(estimator.Score(*Combat().Units[2], {cases[i].Target, i + 1}), cases[i].Score + (1 - 2) * 0.5) << "case " << i;
+        EXPECT_EQ(estimator.Score(*Combat().Units[2], {cases[i].Target, i + 1}), cases[i].Score + (1 - 2) * 0.5)
+            << "case " << i;
     }
     EXPECT_TRUE(Snapshot() == before);
 }
 
 TEST_F(CombatAITest, AnEstimateCountsReactionsAndStartsAfreshEachTime) {
-    AddSkill(Content, {.Id = "Thorns_0002", .Trigger = SkillTriggerType::OnBeingHit, .Cost = 1,
-                       .Effects = {{.Direct = 250, .Condition = AddExpression(Content, Operand::OfUser(StatName::Energy), SkillExpression::Operator::Equal, 1)}}});
+    AddSkill(Content, {.Id = "Thorns_0002",
+                       .Trigger = SkillTriggerType::OnBeingHit,
+                       .Cost = 1,
+                       .Effects = {{.Direct = 250,
+                                    .Condition = AddExpression(Content, Operand::OfUser(StatName::Energy),
+                                                               SkillExpression::Operator::Equal, 1)}}});
     Begin({Enlist({.Id = "0020_Bush", .Energy = 2})}, {{Enlist({.Id = "0021_Weak", .Attack = 0})}});
     SkillModel thorns;
     thorns.Init("Thorns_0002", Content);
@@ -98,7 +104,8 @@ TEST_F(CombatAITest, AnEstimateCountsReactionsAndStartsAfreshEachTime) {
 TEST_F(CombatAITest, TheRankIsDrawnByInclusiveWeights) {
     Begin({"0010_Hero"}, {{EnemyDealing({10, 40, 20, 30})}});
     Combat().CombatAI->SetCurrentAiLogic("Fickle");
-    EXPECT_EQ((List<int32_t>{ChoiceAt(0), ChoiceAt(70), ChoiceAt(71), ChoiceAt(90), ChoiceAt(91)}), (List<int32_t>{1, 1, 3, 3, 2}));
+    EXPECT_EQ((List<int32_t>{ChoiceAt(0), ChoiceAt(70), ChoiceAt(71), ChoiceAt(90), ChoiceAt(91)}),
+              (List<int32_t>{1, 1, 3, 3, 2}));
     EXPECT_EQ(Combat().AiRandom->CallCount, 1);
     Combat().CombatAI->SetCurrentAiLogic("Unknown");
     EXPECT_EQ(ChoiceAt(99), 1);

@@ -16,8 +16,11 @@ using SkillsTest = Skirmish;
 using When = SkillTriggerType;
 
 TEST_F(SkillsTest, RowsBecomeEffectsWithTheirDefaults) {
-    const auto skill = Learn({.Id = "Big_0042", .Cost = 1.5, .Replaces = "Strike_0001",
-                              .Effects = {{.Turns = 2.7f, .Physical = 0.1f, .MaxTargets = -3}, {.Limit = 4, .MaxTargets = 2, .Grants = "Nothing,Strike_0001"}}});
+    const auto skill = Learn({.Id = "Big_0042",
+                              .Cost = 1.5,
+                              .Replaces = "Strike_0001",
+                              .Effects = {{.Turns = 2.7f, .Physical = 0.1f, .MaxTargets = -3},
+                                          {.Limit = 4, .MaxTargets = 2, .Grants = "Nothing,Strike_0001"}}});
     EXPECT_EQ(skill->Id(), 42);
     EXPECT_EQ(skill->ReplaceId(), 1);
     const SkillEffect& first = skill->Effects()[0];
@@ -29,7 +32,8 @@ TEST_F(SkillsTest, RowsBecomeEffectsWithTheirDefaults) {
     EXPECT_EQ(second.ApplyStatusEffects[0].Skills.Count(), 1);
 
     EXPECT_FALSE(Load("Nothing"));
-    EXPECT_EQ(FailureOf([&] { Learn({.Id = "Bare_0002"}); }), "SkillEffect not found, skillEffectId: , SkillId: Bare_0002");
+    EXPECT_EQ(FailureOf([&] { Learn({.Id = "Bare_0002"}); }),
+              "SkillEffect not found, skillEffectId: , SkillId: Bare_0002");
 }
 
 TEST_F(SkillsTest, TheGrowthCurveScalesOnlyTheSkillsOwnStatChanges) {
@@ -48,19 +52,24 @@ TEST_F(SkillsTest, TheGrowthCurveScalesOnlyTheSkillsOwnStatChanges) {
 }
 
 TEST_F(SkillsTest, AChainOfSeventeenIsRefusedAndLeavesNoTrace) {
-    for (int i = 1; i <= 17; ++i) AddSkill(Content, {.Id = Format("S{0}", i), .Effects = {{.Proxy = Format("S{0}", i + 1)}}});
-    EXPECT_THAT(FailureOf([&] { Load("S1"); }),
-                testing::AllOf(testing::HasSubstr("Referring skill sequence: S1 > S2 > "), testing::EndsWith("S16 > S17")));
+    for (int i = 1; i <= 17; ++i)
+        AddSkill(Content, {.Id = Format("S{0}", i), .Effects = {{.Proxy = Format("S{0}", i + 1)}}});
+    EXPECT_THAT(
+        FailureOf([&] { Load("S1"); }),
+        testing::AllOf(testing::HasSubstr("Referring skill sequence: S1 > S2 > "), testing::EndsWith("S16 > S17")));
     EXPECT_TRUE(Load("S2"));
 }
 
 TEST_F(SkillsTest, ACircularSkillLivesAsLongAsAnyPartOfItIsHeld) {
-    Shared<ISkill> skill = Learn({.Id = "Loop_0002", .Trigger = When::OnBeingHit,
-                                  .Effects = {{.Trigger = Lasts::ApplyForDuration, .Turns = 1, .Grants = "Loop_0002"}}});
+    Shared<ISkill> skill =
+        Learn({.Id = "Loop_0002",
+               .Trigger = When::OnBeingHit,
+               .Effects = {{.Trigger = Lasts::ApplyForDuration, .Turns = 1, .Grants = "Loop_0002"}}});
     EXPECT_EQ(skill->Effects()[0].ApplyStatusEffects[0].Skills[0], skill.Get());
     EXPECT_EQ(FailureOf([&] { Skill().CopyFrom(*skill); }), "Skill 2 grants itself");
     StatList stats;
-    EXPECT_EQ(FailureOf([&] { CharacterStatsModel::AddStatsFromSkill(stats, {}, *skill, When::OnBeingHit); }), "Skill 2 grants itself");
+    EXPECT_EQ(FailureOf([&] { CharacterStatsModel::AddStatsFromSkill(stats, {}, *skill, When::OnBeingHit); }),
+              "Skill 2 grants itself");
 
     const std::weak_ptr<const void> graph = skill->Graph;
     Use(std::exchange(skill, nullptr));
@@ -71,7 +80,8 @@ TEST_F(SkillsTest, ACircularSkillLivesAsLongAsAnyPartOfItIsHeld) {
 
 TEST_F(SkillsTest, ACopyOwnsItsGrantedSkillsAndOutlivesItsSource) {
     AddSkill(Content, {.Id = "Gift_0002", .Trigger = When::OnUseSkill, .Effects = {Buff(StatName::Speed, 3, 1)}});
-    Shared<ISkill> source = SkillOf({{.Stat = StatName::Attack, .Value = 5, .Proxy = "Strike_0001", .Grants = "Gift_0002"}});
+    Shared<ISkill> source =
+        SkillOf({{.Stat = StatName::Attack, .Value = 5, .Proxy = "Strike_0001", .Grants = "Gift_0002"}});
     const auto copy = New<Skill>();
     copy->CopyFrom(*source);
     source->Effects()[0].ApplyStatusEffects[0].Skills[0]->Effects().clear();
@@ -101,15 +111,13 @@ TEST_F(SkillsTest, TheFlagsOfAnEffectChooseWhomItReaches) {
         EffectTargets Flags;
         bool AimedAtSelf;
         List<int> Hits;
-    } cases[] = {{User, false, {1, 0, 0, 0, 0, 0}},
-                 {User | Target, true, {2, 0, 0, 0, 0, 0}},
-                 {TargetTeam, false, {0, 0, 0, 0, 1, 0}},
-                 {Target | TargetTeam | Dead, false, {0, 0, 0, 1, 1, 1}},
-                 {NonTargetTeam, false, {0, 1, 0, 0, 0, 0}},
-                 {NonTargetTeam | Stealth, false, {0, 1, 1, 0, 0, 0}},
+    } cases[] = {{User, false, {1, 0, 0, 0, 0, 0}},          {User | Target, true, {2, 0, 0, 0, 0, 0}},
+                 {TargetTeam, false, {0, 0, 0, 0, 1, 0}},    {Target | TargetTeam | Dead, false, {0, 0, 0, 1, 1, 1}},
+                 {NonTargetTeam, false, {0, 1, 0, 0, 0, 0}}, {NonTargetTeam | Stealth, false, {0, 1, 1, 0, 0, 0}},
                  {NonTargetTeam, true, {0, 0, 0, 1, 1, 0}}};
     for (const auto& [flags, aimedAtSelf, hits] : cases) {
-        Use(SkillOf({{.Reaches = flags, .Stat = StatName::MemoryAmount, .Value = 1}}), Ally(), aimedAtSelf ? Ally() : Foe());
+        Use(SkillOf({{.Reaches = flags, .Stat = StatName::MemoryAmount, .Value = 1}}), Ally(),
+            aimedAtSelf ? Ally() : Foe());
         List<int> reached;
         for (const auto& team : {Allies, Foes}) {
             for (const auto& unit : *team) reached.Add(std::exchange(unit->MemoryAmount.Bonus, 0).ToInt32());
@@ -130,7 +138,10 @@ TEST_F(SkillsTest, CandidatesAreFilteredThenSortedOrShuffledThenLimited) {
     EXPECT_EQ(Wounds(Foes), (List<int>{0, 0, 1}));
 
     // Only the low 32 bits of a comparison count, so a difference of -40000 sorts as a positive one.
-    Use({.Reaches = side, .Direct = 10, .MaxTargets = 1, .Sort = AddExpression(Content, 0.f, Operator::Subtract, 40000)});
+    Use({.Reaches = side,
+         .Direct = 10,
+         .MaxTargets = 1,
+         .Sort = AddExpression(Content, 0.f, Operator::Subtract, 40000)});
     EXPECT_EQ(Wounds(Foes), (List<int>{0, 0, 11}));
 
     // 0 1 2 -> 2 1 0 -> 1 2 0 -> 1 0 2
@@ -152,7 +163,8 @@ TEST_F(SkillsTest, TeamMatesUseTheProxySkillOnTheCandidatesInTurn) {
 TEST_F(SkillsTest, AUnitReactsOnceToBeingHitAndOnceToEachDamage) {
     for (const int foe : {0, 1}) {
         Foe(foe).AddSkill(SkillOf({{.Direct = 1}}, When::OnBeingHit));
-        Foe(foe).AddSkill(Learn({.Id = "Dear_0002", .Trigger = When::OnDamageTaken, .Cost = 2, .Effects = {{.Direct = 10}}}));
+        Foe(foe).AddSkill(
+            Learn({.Id = "Dear_0002", .Trigger = When::OnDamageTaken, .Cost = 2, .Effects = {{.Direct = 10}}}));
     }
     Foe().Energy.Value = 3;
     Use(SkillOf({{.Reaches = Target | TargetTeam}, {.Physical = 1}, {.Physical = 1}}));
@@ -163,7 +175,8 @@ TEST_F(SkillsTest, AUnitReactsOnceToBeingHitAndOnceToEachDamage) {
 TEST_F(SkillsTest, AReactionToAReactionIsTooDeep) {
     Foe().AddSkill(SkillOf({{.Direct = 1}}, When::OnBeingHit));
     Ally().AddSkill(SkillOf({{.Direct = 1}}, When::OnBeingHit));
-    EXPECT_THAT(FailureOf([&] { Use({.Physical = 1}); }), testing::StartsWith("Maximum skill apply depth exceeded, skipping skill effect."));
+    EXPECT_THAT(FailureOf([&] { Use({.Physical = 1}); }),
+                testing::StartsWith("Maximum skill apply depth exceeded, skipping skill effect."));
     EXPECT_TRUE(Foe().Reactions == CharacterStats::ReactionDepths());
 }
 
@@ -171,7 +184,9 @@ TEST_F(SkillsTest, SkillsThatFireOnUseRunFirstAndMayRemoveTheSlotsBeingWalked) {
     for (const When trigger : {When::OnUseSkill, When::OnBeingHit}) {
         CharacterStats& holder = trigger == When::OnUseSkill ? Ally() : Foe(1);
         const std::string id = Format("Shed_000{0}", static_cast<int>(trigger));
-        AddSkill(Content, {.Id = id, .Trigger = trigger, .Effects = {{.Reaches = User, .Stat = StatName::Attack, .Value = 50, .Dispels = 1}}});
+        AddSkill(Content, {.Id = id,
+                           .Trigger = trigger,
+                           .Effects = {{.Reaches = User, .Stat = StatName::Attack, .Value = 50, .Dispels = 1}}});
         Use(SkillOf({{.Trigger = Lasts::ApplyForDuration, .Categories = 1, .Grants = id + ',' + id}}), Ally(1), holder);
         Use(Load("Strike_0001"), Ally(), Foe(1));
         EXPECT_TRUE(holder.Skills.empty());
@@ -196,10 +211,11 @@ TEST_F(SkillsTest, AProxyContextCanBeSteppedAndItsScopesKept) {
     List<std::pair<Shared<ISkillContext>, Shared<const ISkill>>> deferred;
     const auto callbacks = New<ProxyContext::Callbacks>(ProxyContext::Callbacks{
         .Random = [] { return 0; },
-        .SkillInvoker = [&](ISkillContext& scope, const ISkill& skill, bool) {
-            deferred.Add({Share(&scope), Retain(skill)});
-            return Steps();
-        },
+        .SkillInvoker =
+            [&](ISkillContext& scope, const ISkill& skill, bool) {
+                deferred.Add({Share(&scope), Retain(skill)});
+                return Steps();
+            },
         .StatusEffectApplier = [](auto&&...) {},
         .StatusEffectDamageApplier = [&](ISkillContext& scope, const Damage&) { hits.Add(Share(&scope)); }});
 

@@ -24,7 +24,8 @@ TEST_F(TurnFlowTest, ABattleIsSetUpAndWaitsForTheScreens) {
     EXPECT_EQ(Combat().AiRandom->InitialSeed, 94754691);
     EXPECT_EQ(StepsOf(ActionType::DefineUnit).Select(&TurnAction::CharacterId), (List<int32_t>{10, 10, 11}));
     EXPECT_EQ(LastStep().WaveCount, 2);
-    EXPECT_EQ((List<FixedPoint>{StatsOf(0).Role, StatsOf(1).Role, StatsOf(2).Role, StatsOf(2).TeamIndex}), (List<FixedPoint>{1, 0, 1, 1}));
+    EXPECT_EQ((List<FixedPoint>{StatsOf(0).Role, StatsOf(1).Role, StatsOf(2).Role, StatsOf(2).TeamIndex}),
+              (List<FixedPoint>{1, 0, 1, 1}));
 
     Ready();
     UseSkill(2);
@@ -34,7 +35,10 @@ TEST_F(TurnFlowTest, ABattleIsSetUpAndWaitsForTheScreens) {
 TEST_F(TurnFlowTest, AnEncounterCanMultiplyHealthAndFillEnergy) {
     const auto enemy = CharacterModel::CreateForBattle(Context(), "0011_Post", 1, 1);
     CombatModel combat;
-    combat.StartEncounter({.PlayerCharacters = {GiveCharacter("0010_Hero")}, .EnemyWaves = {{{enemy}}}, .HealthMultiplier = 3, .FullEnergy = true},
+    combat.StartEncounter({.PlayerCharacters = {GiveCharacter("0010_Hero")},
+                           .EnemyWaves = {{{enemy}}},
+                           .HealthMultiplier = 3,
+                           .FullEnergy = true},
                           Context(), VelmoraModel::CombatMissionType::Debug);
     const CharacterStats& stats = *combat.GetUnitStats(1);
     EXPECT_EQ((List<FixedPoint>{stats.Health, stats.MaxHealth, stats.Energy}), (List<FixedPoint>{30, 30, 4}));
@@ -50,12 +54,14 @@ TEST_F(TurnFlowTest, TheClockKeepsWhatIsLeftOverAndDropsFractions) {
     EXPECT_EQ(StepsOf(ActionType::TurnStart).Select(&TurnAction::UnitIndex), (List<int32_t>{1, 0, 1, 0, 1, 1, 0}));
     EXPECT_EQ(Combat().TurnIndex, 1 + 30 - 7);
     EXPECT_EQ((List<int>{HealthOf(0), HealthOf(1)}), (List<int>{960, 980}));
-    EXPECT_EQ((List<FixedPoint>{StatsOf(0).Energy, StatsOf(1).Energy.Value, StatsOf(1).TurnCount}), (List<FixedPoint>{3, 4, 4}));
+    EXPECT_EQ((List<FixedPoint>{StatsOf(0).Energy, StatsOf(1).Energy.Value, StatsOf(1).TurnCount}),
+              (List<FixedPoint>{3, 4, 4}));
 }
 
 TEST_F(TurnFlowTest, ABattleInWhichNobodyActsIsCutOff) {
     Begin({"0011_Post"}, {{"0011_Post"}});
-    EXPECT_EQ(FailureOf([&] { Ready(); }), "Safety limit for combat ticks exceeded (no player actions for 1600 turns).");
+    EXPECT_EQ(FailureOf([&] { Ready(); }),
+              "Safety limit for combat ticks exceeded (no player actions for 1600 turns).");
 }
 
 TEST_F(TurnFlowTest, AMoveThatIsNotAllowedPassesTheTurnAndAMissingTargetIsRefused) {
@@ -96,9 +102,12 @@ TEST_F(TurnFlowTest, SidesAndConfusionDecideWhereASkillCanBeAimed) {
     const struct {
         Aim Flags;
         std::string Sane, Confused;
-    } cases[] = {{Aim::User, "x..", "..x"},      {Aim::Enemy, "..x", "xx."},
-                 {Aim::UserTeam, ".x.", "..x"},  {Aim::EnemyTeam, "..x", ".x."},
-                 {Aim::User | Aim::UserTeam, "xx.", ".xx"}, {Aim::Stealth, "...", "..."}};
+    } cases[] = {{Aim::User, "x..", "..x"},
+                 {Aim::Enemy, "..x", "xx."},
+                 {Aim::UserTeam, ".x.", "..x"},
+                 {Aim::EnemyTeam, "..x", ".x."},
+                 {Aim::User | Aim::UserTeam, "xx.", ".xx"},
+                 {Aim::Stealth, "...", "..."}};
     for (const auto& [flags, sane, confused] : cases) {
         Row<SkillsList>().PrimaryTarget = static_cast<int32_t>(flags);
         SkillModel skill;
@@ -106,7 +115,8 @@ TEST_F(TurnFlowTest, SidesAndConfusionDecideWhereASkillCanBeAimed) {
         for (const bool isConfused : {false, true}) {
             StatsOf(0).ConfusedDuration.Value = isConfused ? 1 : 0;
             std::string usable;
-            for (const auto& target : Combat().Units) usable += Combat().IsSkillUsable(*Combat().Units[0], *target, *skill.Skill) ? 'x' : '.';
+            for (const auto& target : Combat().Units)
+                usable += Combat().IsSkillUsable(*Combat().Units[0], *target, *skill.Skill) ? 'x' : '.';
             EXPECT_EQ(usable, isConfused ? confused : sane) << static_cast<int>(flags);
         }
     }
@@ -115,7 +125,8 @@ TEST_F(TurnFlowTest, SidesAndConfusionDecideWhereASkillCanBeAimed) {
 TEST_F(TurnFlowTest, EnergyTauntsAndStealthNarrowTheOfferedMoves) {
     AddSkill(Content, {.Id = "Goad_0002", .Effects = {Buff(StatName::TauntDuration, 1, 9)}});
     AddSkill(Content, {.Id = "Cloak_0003", .Cost = 2, .Effects = {Buff(StatName::StealthDuration, 1, 9)}});
-    Start({Enlist({.Id = "0020_Trickster", .Skills = "Strike_0001,Goad_0002,Cloak_0003"})}, {{"0011_Post", "0011_Post", "0011_Post"}});
+    Start({Enlist({.Id = "0020_Trickster", .Skills = "Strike_0001,Goad_0002,Cloak_0003"})},
+          {{"0011_Post", "0011_Post", "0011_Post"}});
     EXPECT_EQ(OfferedMoves(), (List<Move>{{1, 0}, {2, 0}, {3, 0}, {1, 1}, {2, 1}, {3, 1}}));
     UseSkill(-1);
     UseSkill(1, 2);
@@ -128,8 +139,13 @@ TEST_F(TurnFlowTest, EnergyTauntsAndStealthNarrowTheOfferedMoves) {
 }
 
 TEST_F(TurnFlowTest, ADisabledUnitLosesItsTurnsAndAConfusedOneIsPlayedForThePlayer) {
-    AddSkill(Content, {.Id = "Wild_0002", .Effects = {Buff(StatName::DisabledDuration, 1, 2),
-                       {.Reaches = EffectTargets::NonTargetTeam, .Trigger = Lasts::ApplyForDuration, .Turns = 1, .Stat = StatName::ConfusedDuration, .Value = 1}}});
+    AddSkill(Content, {.Id = "Wild_0002",
+                       .Effects = {Buff(StatName::DisabledDuration, 1, 2),
+                                   {.Reaches = EffectTargets::NonTargetTeam,
+                                    .Trigger = Lasts::ApplyForDuration,
+                                    .Turns = 1,
+                                    .Stat = StatName::ConfusedDuration,
+                                    .Value = 1}}});
     Start({Enlist({.Id = "0020_Wild", .Skills = "Wild_0002"}), "0010_Hero"}, {{"0010_Hero"}});
     const int from = StepCount();
     UseSkill(2);
@@ -142,8 +158,10 @@ TEST_F(TurnFlowTest, ADisabledUnitLosesItsTurnsAndAConfusedOneIsPlayedForThePlay
 TEST_F(TurnFlowTest, GrantedSkillsJoinTheUnitsOwnWhileTheirStatusLasts) {
     AddSkill(Content, {.Id = "Smash_0003", .Effects = {{.Direct = 100}}});
     AddSkill(Content, {.Id = "Crush_0004", .Replaces = "Smash_0003", .Effects = {{.Direct = 300}}});
-    AddSkill(Content, {.Id = "Arm_0002", .Aim = Aim::User,
-                       .Effects = {{.Trigger = Lasts::ApplyForDuration, .Turns = 1, .Grants = "Smash_0003,Crush_0004"}}});
+    AddSkill(Content,
+             {.Id = "Arm_0002",
+              .Aim = Aim::User,
+              .Effects = {{.Trigger = Lasts::ApplyForDuration, .Turns = 1, .Grants = "Smash_0003,Crush_0004"}}});
     Start({Enlist({.Id = "0020_Smith", .Skills = "Arm_0002"})}, {{Enlist({.Id = "0021_Wall", .Speed = 0})}});
     UseSkill(0);
     EXPECT_EQ(OfferedMoves(), (List<Move>{{0, 0}, {1, 1}}));
@@ -154,29 +172,42 @@ TEST_F(TurnFlowTest, GrantedSkillsJoinTheUnitsOwnWhileTheirStatusLasts) {
 
 TEST_F(TurnFlowTest, TriggeredSkillsFireAtTheirMomentsOnTheLeaders) {
     std::string skills = "Strike_0001";
-    for (const When trigger : {When::OnEndCombat, When::OnEndWave, When::OnApplyMemories, When::OnBeginWave, When::OnBeginCombat}) {
+    for (const When trigger :
+         {When::OnEndCombat, When::OnEndWave, When::OnApplyMemories, When::OnBeginWave, When::OnBeginCombat}) {
         const std::string id = Format("Passive_000{0}", static_cast<int>(trigger));
-        AddSkill(Content, {.Id = id, .Aim = trigger == When::OnBeginWave ? Aim::Enemy : Aim::User, .Trigger = trigger, .Effects = {{}}});
+        AddSkill(Content, {.Id = id,
+                           .Aim = trigger == When::OnBeginWave ? Aim::Enemy : Aim::User,
+                           .Trigger = trigger,
+                           .Effects = {{}}});
         skills += ',' + id;
     }
     const std::string passive = Enlist({.Id = "0020_Passive", .Skills = skills, .Health = 10, .Speed = 0});
     Start({"0010_Hero", passive}, {{"0011_Post"}, {passive}});
     const int from = StepCount();
     UseSkill(2);
-    EXPECT_EQ(Script(from), "UnitSkill TurnEnd WaveVictory UnitSkill UnitDespawn SetWave DefineUnit DefineSkill DefineSkill "
-                            "DefineSkill DefineSkill DefineSkill DefineSkill UnitSpawn UnitMoveToCombat WaitForMovingUnits "
-                            "CombatReady TurnStart PlayerInput");
+    EXPECT_EQ(Script(from),
+              "UnitSkill TurnEnd WaveVictory UnitSkill UnitDespawn SetWave DefineUnit DefineSkill DefineSkill "
+              "DefineSkill DefineSkill DefineSkill DefineSkill UnitSpawn UnitMoveToCombat WaitForMovingUnits "
+              "CombatReady TurnStart PlayerInput");
     EXPECT_EQ(FightToTheEnd(), ActionType::Victory);
 
     // Unit, skill and target. The second wave's enemy fires nothing: no start triggers, and it is dead at the end.
-    EXPECT_EQ(StepsOf(ActionType::UnitSkill).Select([](const TurnAction& use) { return use.UnitIndex * 100 + use.SkillIndex * 10 + use.TargetIndex; }),
+    EXPECT_EQ(StepsOf(ActionType::UnitSkill).Select([](const TurnAction& use) {
+        return use.UnitIndex * 100 + use.SkillIndex * 10 + use.TargetIndex;
+    }),
               (List<int>{150, 142, 130, 2, 120, 2, 110}));
 }
 
 TEST_F(TurnFlowTest, MemorySkillsAreScaledByTheirOwnersModifierAndMustBeCertain) {
     CheckReplays = false;
-    AddSkill(Content, {.Id = "Focus_0002", .Aim = Aim::User, .Trigger = When::OnBeginCombat, .Effects = {Buff(StatName::MemoryStatEffectModifier, 0.5, -1)}});
-    AddSkill(Content, {.Id = "Recall_0003", .Aim = Aim::User, .Trigger = When::OnApplyMemories, .Effects = {Buff(StatName::Attack, 10, -1)}});
+    AddSkill(Content, {.Id = "Focus_0002",
+                       .Aim = Aim::User,
+                       .Trigger = When::OnBeginCombat,
+                       .Effects = {Buff(StatName::MemoryStatEffectModifier, 0.5, -1)}});
+    AddSkill(Content, {.Id = "Recall_0003",
+                       .Aim = Aim::User,
+                       .Trigger = When::OnApplyMemories,
+                       .Effects = {Buff(StatName::Attack, 10, -1)}});
     const std::string sage = Enlist({.Id = "0020_Sage", .Skills = "Recall_0003,Focus_0002"});
     for (int battle = 0; battle < 2; ++battle) {
         Start({sage}, {{"0011_Post"}});
@@ -194,13 +225,15 @@ TEST_F(TurnFlowTest, AVictorySharesItsExperienceAmongThePlayersOwnCharacters) {
     MirrorCommands = false;
     EXPECT_EQ(FightToTheEnd(), ActionType::Victory);
     EXPECT_TRUE(Combat().Victory && !Combat().PreMoment);
-    EXPECT_EQ(team.Select([](const auto& character) { return character->Progression->CurrentLevelXP; }), (List<int32_t>{53, 0, 53}));
+    EXPECT_EQ(team.Select([](const auto& character) { return character->Progression->CurrentLevelXP; }),
+              (List<int32_t>{53, 0, 53}));
     Run<EndCombatCommand>(Root());
     EXPECT_FALSE(Root()->Combat);
 }
 
 TEST_F(TurnFlowTest, WhenBothSidesFallThePlayerHasLostAndLearnsNothing) {
-    AddSkill(Content, {.Id = "Blast_0002", .Effects = {{.Reaches = EffectTargets::User | EffectTargets::Target, .Direct = 5000}}});
+    AddSkill(Content, {.Id = "Blast_0002",
+                       .Effects = {{.Reaches = EffectTargets::User | EffectTargets::Target, .Direct = 5000}}});
     Start({Enlist({.Id = "0020_Sapper", .Skills = "Blast_0002"})}, {{"0011_Post"}});
     EXPECT_EQ(FightToTheEnd(), ActionType::Defeat);
     EXPECT_TRUE(!Combat().Victory && Combat().PreMoment);

@@ -31,9 +31,10 @@ std::string StatusJson(const ActiveStatusEffect& group) {
 std::string UnitJson(const Shared<Unit>& unit) {
     Unit stored = *unit;
     stored.ActionClock = 0;
-    return Format(R"({{"Unit":{0},"Skills":{1},"Statuses":{2}}})", Json::Write(stored),
-                  ArrayOf(unit->Skills, [](const auto& skill) { return ToText(skill->Id()); }),
-                  ArrayOf(unit->Stats->ActiveStatusEffects().InUse(), [](const auto& group) { return StatusJson(*group); }));
+    return Format(
+        R"({{"Unit":{0},"Skills":{1},"Statuses":{2}}})", Json::Write(stored),
+        ArrayOf(unit->Skills, [](const auto& skill) { return ToText(skill->Id()); }),
+        ArrayOf(unit->Stats->ActiveStatusEffects().InUse(), [](const auto& group) { return StatusJson(*group); }));
 }
 
 /// All that a replay must bring back.
@@ -44,7 +45,7 @@ std::string StateOf(const CombatModel& combat) {
 }
 
 /// Sends what the screens send after a restart.
-void Resume(const Shared<VelmoraModel>& root, auto execute) {
+void Resume(const Shared<VelmoraModel>& root, const BattleTest::RaidTargets& raidTargets, auto execute) {
     const CombatModel& combat = *root->Combat;
     const auto resume = New<ResumeCombatCommand>(root);
     resume->SoloClueModel = combat.SoloClueModel;
@@ -53,6 +54,7 @@ void Resume(const Shared<VelmoraModel>& root, auto execute) {
     resume->DailyDungeonModel = combat.DailyDungeonModel;
     resume->FTUEBattlesModelDynamic = combat.FTUEBattlesModel;
     resume->FTUEBattle = combat.FTUEBattle;
+    resume->HVTTargets = raidTargets;
     execute(resume);
     do {
         execute(New<CombatRunResumeCommand>(root));
@@ -66,8 +68,9 @@ void BattleTest::Begin(const List<std::string>& team, const List<List<std::strin
     Run<BeginTestBattleCommand>(Root(), refIds, waves);
 }
 
-void BattleTest::Ready() {
-    Run<CombatReadyCommand>(Root(), Root()->SoloClueModelDynamic, Root()->CaseContainerDynamic, Root()->DailyDungeonDynamic);
+void BattleTest::Ready(const RaidTargets& raidTargets) {
+    Run<CombatReadyCommand>(Root(), Root()->SoloClueModelDynamic, Root()->CaseContainerDynamic,
+                            Root()->DailyDungeonDynamic, raidTargets);
 }
 
 void BattleTest::UseSkill(int32_t target, int32_t skill) {
@@ -82,10 +85,10 @@ ActionType BattleTest::FightToTheEnd() {
     return LastStep().Type;
 }
 
-void BattleTest::Restart() {
+void BattleTest::Restart(const RaidTargets& raidTargets) {
     SaveAndReload();
     Service.Load(Save());
-    Resume(Root(), [this](const Shared<ModelCommand>& command) { Execute(command); });
+    Resume(Root(), raidTargets, [this](const Shared<ModelCommand>& command) { Execute(command); });
 }
 
 List<TurnAction> BattleTest::StepsOf(ActionType type) {
@@ -122,7 +125,8 @@ void BattleTest::CheckInvariants() {
     }
     if (LastStep().Type == ActionType::PlayerInput) {
         const Unit& waiting = *combat.Units[combat.CurrentPlayerUnit];
-        EXPECT_TRUE(waiting.Team == Team::Player && waiting.IsAlive() && !waiting.IsDisabled() && !waiting.IsConfused());
+        EXPECT_TRUE(waiting.Team == Team::Player && waiting.IsAlive() && !waiting.IsDisabled() &&
+                    !waiting.IsConfused());
         EXPECT_EQ(waiting.LastTurnIndex, combat.TurnIndex);
         EXPECT_FALSE(OfferedMoves().empty());
     }
@@ -132,7 +136,7 @@ void BattleTest::CheckReplay() {
     ModelHostOf<VelmoraModel> session(PublicId);
     session.Content = Content;
     session.Load(Save());
-    Resume(session.Root(), [&](const Shared<ModelCommand>& command) { session.Execute(command); });
+    Resume(session.Root(), {}, [&](const Shared<ModelCommand>& command) { session.Execute(command); });
 
     const std::string live = StateOf(Combat());
     const std::string resumed = StateOf(*session.Root()->Combat);

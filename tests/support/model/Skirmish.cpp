@@ -66,7 +66,7 @@ void Skirmish::PassTurn(CharacterStats& unit, bool ownTurn) {
 }
 
 List<int> Skirmish::Wounds(const Shared<StatsTeam>& team) {
-    return team->Select([](const auto& unit) { return (unit->MaxHealth - unit->Health).ToInt32(); });
+    return team->Select([](const auto& unit) { return (unit->MaxHealth.FinalValue() - unit->Health).ToInt32(); });
 }
 
 List<int> Skirmish::Durations(const CharacterStats& unit) {

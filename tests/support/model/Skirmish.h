@@ -45,7 +45,8 @@ public:
     Shared<ISkill> SkillOf(List<EffectRow> effects, SkillTriggerType trigger = SkillTriggerType::Use);
 
     Velmora::Model::SkillParties Parties(CharacterStats& user, CharacterStats& target);
-    Shared<Velmora::Model::ISkillContext> Context(CharacterStats& user, CharacterStats& target, bool isReadOnly = false);
+    Shared<Velmora::Model::ISkillContext> Context(CharacterStats& user, CharacterStats& target,
+                                                  bool isReadOnly = false);
     /// Returns the number of steps that it took.
     int Use(const Shared<ISkill>& skill, CharacterStats& user, CharacterStats& target);
     /// The first ally uses it on the first foe.

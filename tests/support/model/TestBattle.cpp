@@ -20,8 +20,14 @@ using SkillExpression::Operator;
 constexpr int32_t c_harmful = 1;
 
 EffectRow Ailment(StatName stat, float amount, float chance) {
-    return {.Trigger = Lasts::ApplyForDuration, .Turns = 2, .Chance = chance, .Stat = stat, .Value = amount,
-            .Mode = Stacking::KeepLongestDurations, .Limit = 2, .Categories = c_harmful};
+    return {.Trigger = Lasts::ApplyForDuration,
+            .Turns = 2,
+            .Chance = chance,
+            .Stat = stat,
+            .Value = amount,
+            .Mode = Stacking::KeepLongestDurations,
+            .Limit = 2,
+            .Categories = c_harmful};
 }
 
 EffectRow On(Reach units, EffectRow effect) {
@@ -30,22 +36,39 @@ EffectRow On(Reach units, EffectRow effect) {
 }
 
 List<SkillRow> Attacks(FakeContent& content) {
-    const int32_t weakestFirst = AddExpression(content, Operand::OfUser(Health), Operator::Subtract, Operand::OfTarget(Health));
+    const int32_t weakestFirst =
+        AddExpression(content, Operand::OfUser(Health), Operator::Subtract, Operand::OfTarget(Health));
     const int32_t isLeader = AddExpression(content, Operand::OfUser(Role), Operator::Equal, 1);
     const Reach side = Reach::Target | Reach::TargetTeam;
     return {
         {.Id = "Jab_0101", .Effects = {{.Physical = 1}}},
         {.Id = "Sweep_0102", .Cost = 3, .Effects = {{.Reaches = side, .Physical = 0.7f}}},
-        {.Id = "Spray_0103", .Cost = 2, .Effects = {{.Reaches = side | Reach::Random, .Physical = 0.9f, .MaxTargets = 2}}},
-        {.Id = "Finish_0104", .Cost = 2, .Effects = {{.Reaches = side, .Physical = 1.8f, .MaxTargets = 1, .Sort = weakestFirst}}},
+        {.Id = "Spray_0103",
+         .Cost = 2,
+         .Effects = {{.Reaches = side | Reach::Random, .Physical = 0.9f, .MaxTargets = 2}}},
+        {.Id = "Finish_0104",
+         .Cost = 2,
+         .Effects = {{.Reaches = side, .Physical = 1.8f, .MaxTargets = 1, .Sort = weakestFirst}}},
         {.Id = "Gang_0105", .Cost = 3, .Effects = {{.Physical = 1, .Proxy = "Jab_0101", .ProxyCondition = isLeader}}},
-        {.Id = "Cut_0106", .Cost = 2,
+        {.Id = "Cut_0106",
+         .Cost = 2,
          .Effects = {{.Physical = 0.8f},
-                     {.Trigger = Lasts::ApplyOncePerTurn, .Turns = 3, .Chance = 0.8f, .Physical = 0.3f,
-                      .Stat = DamageOverTime, .Value = 1, .Mode = Stacking::None, .Limit = 3, .Categories = c_harmful}}},
-        {.Id = "Bomb_0107", .Cost = 2, .Effects = {{.Trigger = Lasts::ApplyOnExpire, .Turns = 1, .Physical = 2, .Categories = c_harmful}}},
+                     {.Trigger = Lasts::ApplyOncePerTurn,
+                      .Turns = 3,
+                      .Chance = 0.8f,
+                      .Physical = 0.3f,
+                      .Stat = DamageOverTime,
+                      .Value = 1,
+                      .Mode = Stacking::None,
+                      .Limit = 3,
+                      .Categories = c_harmful}}},
+        {.Id = "Bomb_0107",
+         .Cost = 2,
+         .Effects = {{.Trigger = Lasts::ApplyOnExpire, .Turns = 1, .Physical = 2, .Categories = c_harmful}}},
         {.Id = "Stun_0108", .Cost = 3, .Effects = {{.Physical = 1}, Ailment(DisabledDuration, 1, 0.5f)}},
-        {.Id = "Daze_0109", .Cost = 2, .Effects = {{.Physical = 0.6f}, Ailment(ConfusedDuration, 1, 0.4f), Ailment(Speed, -2000, 1)}},
+        {.Id = "Daze_0109",
+         .Cost = 2,
+         .Effects = {{.Physical = 0.6f}, Ailment(ConfusedDuration, 1, 0.4f), Ailment(Speed, -2000, 1)}},
     };
 }
 
@@ -53,15 +76,40 @@ List<SkillRow> Supports() {
     const Aim anyAlly = Aim::User | Aim::UserTeam;
     return {
         {.Id = "Mend_0201", .Aim = anyAlly, .Cost = 3, .Effects = {{.Heal = 0.2f, .Dispels = c_harmful}}},
-        {.Id = "Raise_0202", .Aim = Aim::UserTeam | Aim::Dead, .Cost = 5, .Effects = {{.Reaches = Reach::Target | Reach::Dead, .Heal = 0.1f}}},
-        {.Id = "Rally_0203", .Aim = Aim::User, .Cost = 3,
-         .Effects = {{.Reaches = Reach::User | Reach::TargetTeam, .Trigger = Lasts::ApplyForDuration, .Turns = 2, .Stat = Attack,
-                      .Field = StatField::Multiplier, .Value = 0.3f, .Mode = Stacking::KeepHighestValues, .Limit = 1}}},
-        {.Id = "Taunt_0204", .Aim = Aim::User, .Cost = 2, .Effects = {Buff(TauntDuration, 1, 2), Buff(Defence, 100, 2)}},
+        {.Id = "Raise_0202",
+         .Aim = Aim::UserTeam | Aim::Dead,
+         .Cost = 5,
+         .Effects = {{.Reaches = Reach::Target | Reach::Dead, .Heal = 0.1f}}},
+        {.Id = "Rally_0203",
+         .Aim = Aim::User,
+         .Cost = 3,
+         .Effects = {{.Reaches = Reach::User | Reach::TargetTeam,
+                      .Trigger = Lasts::ApplyForDuration,
+                      .Turns = 2,
+                      .Stat = Attack,
+                      .Field = StatField::Multiplier,
+                      .Value = 0.3f,
+                      .Mode = Stacking::KeepHighestValues,
+                      .Limit = 1}}},
+        {.Id = "Taunt_0204",
+         .Aim = Aim::User,
+         .Cost = 2,
+         .Effects = {Buff(TauntDuration, 1, 2), Buff(Defence, 100, 2)}},
         {.Id = "Vanish_0205", .Cost = 2, .Effects = {{.Physical = 1.2f}, On(Reach::User, Buff(StealthDuration, 1, 2))}},
-        {.Id = "Brace_0206", .Aim = Aim::User, .Trigger = SkillTriggerType::OnDamageTaken, .Effects = {On(Reach::User, Buff(Defence, 10, 1))}},
-        {.Id = "Guard_0207", .Aim = Aim::User, .Trigger = SkillTriggerType::OnBeginCombat, .Cost = 1,
-         .Effects = {{.Reaches = Reach::User, .Trigger = Lasts::ApplyForDuration, .Turns = 3, .Mode = Stacking::None, .Limit = 1, .Grants = "Brace_0206"}}},
+        {.Id = "Brace_0206",
+         .Aim = Aim::User,
+         .Trigger = SkillTriggerType::OnDamageTaken,
+         .Effects = {On(Reach::User, Buff(Defence, 10, 1))}},
+        {.Id = "Guard_0207",
+         .Aim = Aim::User,
+         .Trigger = SkillTriggerType::OnBeginCombat,
+         .Cost = 1,
+         .Effects = {{.Reaches = Reach::User,
+                      .Trigger = Lasts::ApplyForDuration,
+                      .Turns = 3,
+                      .Mode = Stacking::None,
+                      .Limit = 1,
+                      .Grants = "Brace_0206"}}},
     };
 }
 
@@ -80,7 +128,8 @@ void BeginTestBattleCommand::ExecuteCombatCommand(ModelCommandContext& context) 
                         .PlayerCharacters = Velmora->CharacterInventoryDynamic->GetTeam(PlayerCharacterRefIds)};
     CombatModel& combat = CombatModel::GetOrCreate(*Velmora, context);
     for (const List<std::string>& ids : Waves) {
-        encounter.EnemyWaves.Add({ids.Select([&](const std::string& id) { return CharacterModel::CreateForBattle(context, id, 1, 1); })});
+        encounter.EnemyWaves.Add(
+            {ids.Select([&](const std::string& id) { return CharacterModel::CreateForBattle(context, id, 1, 1); })});
     }
     Velmora->CurrentBattleType = VelmoraModel::CombatMissionType::Debug;
     combat.StartEncounter(std::move(encounter), context, Velmora->CurrentBattleType);

@@ -23,8 +23,8 @@ DESCRIBE(ChooseMemoryCommand) {
     type.Base<ModelCommand>().FIELDS(Character, Memory, MemoryInventory);
 }
 
-ChooseMemoryCommand::ChooseMemoryCommand(const Shared<CharacterModel>& character, const Shared<MemoryModel>& memory,
-                                         const Shared<MemoryInventoryModel>& memoryInventory)
+ChooseMemoryCommand::ChooseMemoryCommand(ModelRef<CharacterModel> character, ModelRef<MemoryModel> memory,
+                                         ModelRef<MemoryInventoryModel> memoryInventory)
     : Character(character), Memory(memory), MemoryInventory(memoryInventory) {}
 
 void ChooseMemoryCommand::Execute(ModelCommandContext&) {
@@ -37,9 +37,8 @@ DESCRIBE(RemoveMemoryCommand) {
     type.Base<ModelCommand>().FIELDS(Memory, MemoryInventory, Character, Cashier);
 }
 
-RemoveMemoryCommand::RemoveMemoryCommand(const Shared<MemoryModel>& memory, const Shared<CharacterModel>& character,
-                                         const Shared<MemoryInventoryModel>& memoryInventory,
-                                         const Shared<CashierModel>& cashier)
+RemoveMemoryCommand::RemoveMemoryCommand(ModelRef<MemoryModel> memory, ModelRef<CharacterModel> character,
+                                         ModelRef<MemoryInventoryModel> memoryInventory, ModelRef<CashierModel> cashier)
     : Memory(memory), MemoryInventory(memoryInventory), Character(character), Cashier(cashier) {}
 
 void RemoveMemoryCommand::Execute(ModelCommandContext& context) {
@@ -67,8 +66,7 @@ DESCRIBE(ScrapMemoryCommand) {
     type.Base<ModelCommand>().FIELDS(Memory, MemoryInventory);
 }
 
-ScrapMemoryCommand::ScrapMemoryCommand(const Shared<MemoryModel>& memory,
-                                       const Shared<MemoryInventoryModel>& memoryInventory)
+ScrapMemoryCommand::ScrapMemoryCommand(ModelRef<MemoryModel> memory, ModelRef<MemoryInventoryModel> memoryInventory)
     : Memory(memory), MemoryInventory(memoryInventory) {}
 
 void ScrapMemoryCommand::Execute(ModelCommandContext&) {
@@ -80,9 +78,9 @@ DESCRIBE(UpgradeMemoryCommand) {
     type.Base<ModelCommand>().FIELDS(Memory, Cashier, CharacterInventory, MemoryInventory);
 }
 
-UpgradeMemoryCommand::UpgradeMemoryCommand(const Shared<MemoryModel>& memory, const Shared<CashierModel>& cashier,
-                                           const Shared<CharacterInventoryModel>& characterInventory,
-                                           const Shared<MemoryInventoryModel>& memoryInventory)
+UpgradeMemoryCommand::UpgradeMemoryCommand(ModelRef<MemoryModel> memory, ModelRef<CashierModel> cashier,
+                                           ModelRef<CharacterInventoryModel> characterInventory,
+                                           ModelRef<MemoryInventoryModel> memoryInventory)
     : Memory(memory), Cashier(cashier), CharacterInventory(characterInventory), MemoryInventory(memoryInventory) {}
 
 void UpgradeMemoryCommand::Execute(ModelCommandContext& context) {

@@ -12,8 +12,8 @@ public:
     ModelRef<MemoryInventoryModel> MemoryInventory;
 
     ChooseMemoryCommand() = default;
-    ChooseMemoryCommand(const Shared<CharacterModel>& character, const Shared<MemoryModel>& memory,
-                        const Shared<MemoryInventoryModel>& memoryInventory);
+    ChooseMemoryCommand(ModelRef<CharacterModel> character, ModelRef<MemoryModel> memory,
+                        ModelRef<MemoryInventoryModel> memoryInventory);
 
     void Execute(ModelCommandContext& context) override;
     ModelRefList GetModelRefs() const override { return {Character, Memory, MemoryInventory}; }
@@ -30,8 +30,8 @@ public:
     ModelRef<CashierModel> Cashier;
 
     RemoveMemoryCommand() = default;
-    RemoveMemoryCommand(const Shared<MemoryModel>& memory, const Shared<CharacterModel>& character,
-                        const Shared<MemoryInventoryModel>& memoryInventory, const Shared<CashierModel>& cashier);
+    RemoveMemoryCommand(ModelRef<MemoryModel> memory, ModelRef<CharacterModel> character,
+                        ModelRef<MemoryInventoryModel> memoryInventory, ModelRef<CashierModel> cashier);
 
     void Execute(ModelCommandContext& context) override;
     ModelRefList GetModelRefs() const override { return {Memory, MemoryInventory, Character, Cashier}; }
@@ -46,7 +46,7 @@ public:
     ModelRef<MemoryInventoryModel> MemoryInventory;
 
     ScrapMemoryCommand() = default;
-    ScrapMemoryCommand(const Shared<MemoryModel>& memory, const Shared<MemoryInventoryModel>& memoryInventory);
+    ScrapMemoryCommand(ModelRef<MemoryModel> memory, ModelRef<MemoryInventoryModel> memoryInventory);
 
     void Execute(ModelCommandContext& context) override;
     ModelRefList GetModelRefs() const override { return {Memory, MemoryInventory}; }
@@ -65,9 +65,9 @@ public:
     ModelRef<MemoryInventoryModel> MemoryInventory;
 
     UpgradeMemoryCommand() = default;
-    UpgradeMemoryCommand(const Shared<MemoryModel>& memory, const Shared<CashierModel>& cashier,
-                         const Shared<CharacterInventoryModel>& characterInventory,
-                         const Shared<MemoryInventoryModel>& memoryInventory);
+    UpgradeMemoryCommand(ModelRef<MemoryModel> memory, ModelRef<CashierModel> cashier,
+                         ModelRef<CharacterInventoryModel> characterInventory,
+                         ModelRef<MemoryInventoryModel> memoryInventory);
 
     void Execute(ModelCommandContext& context) override;
     ModelRefList GetModelRefs() const override { return {Memory, Cashier, MemoryInventory, CharacterInventory}; }

@@ -31,7 +31,7 @@ DESCRIBE(UseSkillCommand) {
     type.Base<CombatCommand>().FIELDS(TargetIndex, SkillIndex);
 }
 
-UseSkillCommand::UseSkillCommand(const Shared<VelmoraModel>& root, int32_t targetIndex, int32_t skillIndex,
+UseSkillCommand::UseSkillCommand(ModelRef<VelmoraModel> root, int32_t targetIndex, int32_t skillIndex,
                                  OptionalText originatorName)
     : CombatCommand(root), TargetIndex(targetIndex), SkillIndex(skillIndex) {
     OriginatorName = std::move(originatorName);
@@ -72,7 +72,7 @@ DESCRIBE(ClearCombatCommand) {
     type.Base<ModelCommand>().FIELDS(Velmora);
 }
 
-ClearCombatCommand::ClearCombatCommand(const Shared<VelmoraModel>& root) : Velmora(root) {}
+ClearCombatCommand::ClearCombatCommand(ModelRef<VelmoraModel> root) : Velmora(root) {}
 
 void ClearCombatCommand::Execute(ModelCommandContext&) {
     Velmora->Combat = nullptr;
@@ -104,7 +104,7 @@ DESCRIBE(OverrideAICombatCommand) {
         .Field("skillIndex", &OverrideAICombatCommand::SkillIndex);
 }
 
-OverrideAICombatCommand::OverrideAICombatCommand(const Shared<class CombatModel>& combat, int32_t targetIndex,
+OverrideAICombatCommand::OverrideAICombatCommand(ModelRef<class CombatModel> combat, int32_t targetIndex,
                                                  int32_t skillIndex)
     : CombatModel(combat), TargetIndex(targetIndex), SkillIndex(skillIndex) {}
 

@@ -24,8 +24,7 @@ public:
     int32_t SkillIndex = 0;
 
     UseSkillCommand() = default;
-    UseSkillCommand(const Shared<VelmoraModel>& root, int32_t targetIndex, int32_t skillIndex,
-                    OptionalText originatorName);
+    UseSkillCommand(ModelRef<VelmoraModel> root, int32_t targetIndex, int32_t skillIndex, OptionalText originatorName);
 
     static void Describe(TypeBuilder<UseSkillCommand>& type);
 
@@ -60,7 +59,7 @@ public:
     ModelRef<VelmoraModel> Velmora;
 
     ClearCombatCommand() = default;
-    explicit ClearCombatCommand(const Shared<VelmoraModel>& root);
+    explicit ClearCombatCommand(ModelRef<VelmoraModel> root);
 
     void Execute(ModelCommandContext& context) override;
     ModelRefList GetModelRefs() const override { return {Velmora}; }
@@ -97,7 +96,7 @@ public:
     int32_t SkillIndex = 0;
 
     OverrideAICombatCommand() = default;
-    OverrideAICombatCommand(const Shared<class CombatModel>& combat, int32_t targetIndex, int32_t skillIndex);
+    OverrideAICombatCommand(ModelRef<class CombatModel> combat, int32_t targetIndex, int32_t skillIndex);
 
     void Execute(ModelCommandContext& context) override;
     ModelRefList GetModelRefs() const override { return {CombatModel}; }

@@ -2,18 +2,23 @@
 
 #include "core/types/Describe.h"
 #include "model/combat/CombatModel.h"
+#include "model/combat/commands/RaidReports.h"
 
 namespace Velmora::Model {
+
+using RaidReport = HVTCombatActionCommandSharedCommand;
 
 DESCRIBE(CombatCommand) {
     type.Base<ModelCommand>().FIELDS(Velmora, SkillId, OriginatorName);
 }
 
-CombatCommand::CombatCommand(const Shared<VelmoraModel>& root) : Velmora(root) {}
+CombatCommand::CombatCommand(ModelRef<VelmoraModel> root) : Velmora(root) {}
 
 void CombatCommand::Execute(ModelCommandContext& context) {
     SkillId = -1;
+    const List<FixedPoint> healthBefore = RaidReport::MeasureHealth(*Velmora);
     ExecuteCombatCommand(context);
+    if (ReportsToRaid()) RaidReport::Publish(context, *Velmora, healthBefore, OriginatorName);
 }
 
 CombatModel& CombatCommand::Battle() const {

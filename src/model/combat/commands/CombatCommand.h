@@ -14,7 +14,7 @@ public:
     OptionalText OriginatorName;
 
     CombatCommand() = default;
-    explicit CombatCommand(const Shared<VelmoraModel>& root);
+    explicit CombatCommand(ModelRef<VelmoraModel> root);
 
     void Execute(ModelCommandContext& context) final;
     ModelRefList GetModelRefs() const override { return {Velmora}; }

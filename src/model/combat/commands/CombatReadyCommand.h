@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/combat/commands/CombatCommand.h"
+#include "model/missions/raids/HVTMissionSharedModel.h"
 
 namespace Velmora::Model {
 
@@ -11,11 +12,13 @@ public:
     ModelRef<class SoloClueModel> SoloClueModel;
     ModelRef<CaseContainerModel> CaseContainer;
     ModelRef<class DailyDungeonModel> DailyDungeonModel;
+    Optional<List<HVTMissionSharedModel::Target>> HvtTargets;
 
     CombatReadyCommand() = default;
-    explicit CombatReadyCommand(const Shared<VelmoraModel>& root, ModelRef<class SoloClueModel> soloClueModel = {},
+    explicit CombatReadyCommand(ModelRef<VelmoraModel> root, ModelRef<class SoloClueModel> soloClueModel = {},
                                 ModelRef<CaseContainerModel> caseContainer = {},
-                                ModelRef<class DailyDungeonModel> dailyDungeonModel = {});
+                                ModelRef<class DailyDungeonModel> dailyDungeonModel = {},
+                                Optional<List<HVTMissionSharedModel::Target>> raidTargets = {});
 
     ModelRefList GetModelRefs() const override { return {Velmora, SoloClueModel, CaseContainer, DailyDungeonModel}; }
 
@@ -23,6 +26,7 @@ public:
 
 private:
     void ExecuteCombatCommand(ModelCommandContext& context) override;
+    void SyncWithRaid(CombatModel& combat) const;
 };
 
 }  // namespace Velmora::Model

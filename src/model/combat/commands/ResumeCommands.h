@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/combat/commands/CombatCommand.h"
+#include "model/missions/raids/HVTMissionSharedModel.h"
 
 namespace Velmora::Model {
 
@@ -17,12 +18,14 @@ public:
     ModelRef<class DailyDungeonModel> DailyDungeonModel;
     ModelRef<FTUEBattlesModel> FTUEBattlesModelDynamic;
     Optional<List<Shared<FTUEBattles>>> FTUEBattle;
+    Optional<List<HVTMissionSharedModel::Target>> HVTTargets;
     ModelRef<SoloClueMission> SoloClueMissionRef;
 
     using CombatCommand::CombatCommand;
 
     ModelRefList GetModelRefs() const override {
-        return {Velmora, SoloClueModel, CaseProgression, DailyDungeonModel, SoloClueMissionRef, FTUEBattlesModelDynamic};
+        return {Velmora,           SoloClueModel,      CaseProgression,
+                DailyDungeonModel, SoloClueMissionRef, FTUEBattlesModelDynamic};
     }
 
     static void Describe(TypeBuilder<ResumeCombatCommand>& type);
@@ -30,6 +33,7 @@ public:
 private:
     void ExecuteCombatCommand(ModelCommandContext& context) override;
     bool ReportsToRaid() const override { return false; }
+    void RenewRaidTargets(CombatModel& combat, ModelCommandContext& context) const;
 };
 
 /// Replays the next portion. Send it until the battle's `CurrentResumeReturnIndex` is that of its last step.

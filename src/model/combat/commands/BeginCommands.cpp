@@ -1,0 +1,139 @@
+#include "model/combat/commands/BeginCommands.h"
+
+#include "core/types/Describe.h"
+#include "model/character/CharacterInventoryModel.h"
+#include "model/combat/CombatModel.h"
+#include "model/content/CharacterTables.h"
+#include "model/economy/CashierModel.h"
+#include "model/missions/solo/SoloClueMission.h"
+#include "model/missions/solo/SoloClueModel.h"
+#include "model/tutorial/FTUEBattlesModel.h"
+
+namespace Velmora::Model {
+namespace {
+
+using BattleType = VelmoraModel::CombatMissionType;
+
+/// A character that is yet to be made. Planning one refuses what the tables lack while nothing has changed.
+struct Recruit {
+    std::string Id;
+    int32_t Level;
+    int32_t Rarity;
+
+    Shared<CharacterModel> Create(ModelCommandContext& context, bool isLoaned = false) const {
+        const auto character = CharacterModel::CreateForBattle(context, Id, Level, Rarity, {}, isLoaned);
+        character->UpdateStats(context.ContentManager);
+        return character;
+    }
+};
+
+Recruit Plan(const std::string& id, int32_t level, int32_t rarity, const IContentManager& content) {
+    CharacterProgressionModel::GetCurve(level, rarity, content);
+    return {id, level, rarity};
+}
+
+List<Recruit> PlanWave(const List<std::string>& ids, const List<int32_t>& levels, const List<int32_t>& rarities,
+                       const IContentManager& content) {
+    List<Recruit> wave;
+    for (int i = 0; i < ids.Count(); ++i) {
+        wave.Add(Plan(content.Table<CharactersList>().Get(ids[i])->Id, levels[i], rarities[i], content));
+    }
+    return wave;
+}
+
+Encounter Muster(List<Shared<CharacterModel>> team, const Optional<Recruit>& loan, const List<List<Recruit>>& waves,
+                 ModelCommandContext& context) {
+    Encounter encounter{.RandomSeed = context.Time, .PlayerCharacters = std::move(team)};
+    if (loan) encounter.PlayerCharacters.Add(loan->Create(context, true));
+    for (const List<Recruit>& wave : waves) {
+        encounter.EnemyWaves.Add({wave.Select([&](const Recruit& enemy) { return enemy.Create(context); })});
+    }
+    return encounter;
+}
+
+}  // namespace
+
+DESCRIBE(BeginCombatCommand) {
+    type.Base<CombatCommand>().FIELDS(PlayerCharacterRefIds, Inventory, SoloClueModelDynamic, SoloClueMissionDynamic,
+                                      Cashier, BattleScene, LoanedCharacterId, LoanedCharacterLevel,
+                                      LoanedCharacterRarity);
+}
+
+BeginCombatCommand::BeginCombatCommand(ModelRef<VelmoraModel> root, List<int64_t> team,
+                                       ModelRef<SoloClueMission> mission, ModelRef<CharacterInventoryModel> inventory,
+                                       ModelRef<SoloClueModel> soloClueModel, ModelRef<CashierModel> cashier,
+                                       OptionalText battleScene, OptionalText loanedId, int32_t loanedLevel,
+                                       int32_t loanedRarity)
+    : CombatCommand(root),
+      PlayerCharacterRefIds(std::move(team)),
+      Inventory(inventory),
+      SoloClueModelDynamic(soloClueModel),
+      SoloClueMissionDynamic(mission),
+      Cashier(cashier),
+      BattleScene(std::move(battleScene)),
+      LoanedCharacterId(std::move(loanedId)),
+      LoanedCharacterLevel(loanedLevel),
+      LoanedCharacterRarity(loanedRarity) {}
+
+void BeginCombatCommand::ExecuteCombatCommand(ModelCommandContext& context) {
+    const IContentManager& content = context.ContentManager;
+    const SoloClueMission& mission = *SoloClueMissionDynamic;
+    if (!Cashier->CanAfford(mission.CostType, mission.Cost, context.Time))
+        throw Exception("Can't afford to start the mission");
+
+    const auto team = Inventory->GetTeam(PlayerCharacterRefIds);
+    Optional<Recruit> loan;
+    if (!LoanedCharacterId.IsNull())
+        loan = Plan(LoanedCharacterId, LoanedCharacterLevel, LoanedCharacterRarity, content);
+    List<List<Recruit>> waves;
+    for (int i = 0; i < mission.Opponents.Count(); ++i) {
+        waves.Add(
+            PlanWave(mission.Opponents.At(i), mission.OpponentLevels.At(i), mission.OpponentRarities.At(i), content));
+    }
+    if (waves.empty()) throw Exception("A battle needs at least one wave");
+
+    CombatModel& combat = CombatModel::GetOrCreate(*Velmora, context);
+    combat.SoloClueModel = SoloClueModelDynamic;
+    combat.SoloClueMission = SoloClueMissionDynamic;
+    Velmora->CurrentBattleType = BattleType::SoloClueMission;
+    Velmora->CurrentBattleRefId = mission.RefId;
+    Velmora->CurrentBattleScene = BattleScene;
+    Encounter encounter = Muster(team, loan, waves, context);
+    combat.StartEncounter(std::move(encounter), context, BattleType::SoloClueMission);
+}
+
+DESCRIBE(BeginFTUECombatCommand) {
+    type.Base<CombatCommand>().FIELDS(PlayerCharacterRefIds, Inventory, FTUEBattlesModelDynamic, FTUEBattle, Cashier,
+                                      BattleScene);
+}
+
+BeginFTUECombatCommand::BeginFTUECombatCommand(ModelRef<VelmoraModel> root, List<int64_t> team,
+                                               std::string_view battleId, ModelRef<CharacterInventoryModel> inventory,
+                                               ModelRef<FTUEBattlesModel> battles, ModelRef<CashierModel> cashier,
+                                               OptionalText battleScene)
+    : CombatCommand(root),
+      PlayerCharacterRefIds(std::move(team)),
+      Inventory(inventory),
+      FTUEBattlesModelDynamic(battles),
+      FTUEBattle(battles->GetFTUEBattleDetailsForId(battleId)),
+      Cashier(cashier),
+      BattleScene(std::move(battleScene)) {}
+
+void BeginFTUECombatCommand::ExecuteCombatCommand(ModelCommandContext& context) {
+    const auto team = Inventory->GetTeam(PlayerCharacterRefIds);
+    const List<List<Recruit>> waves = FTUEBattle.Select([&](const Shared<FTUEBattles>& row) {
+        return PlanWave(row->GetEnemyID(), row->GetEnemyLevel(), row->GetEnemyRarity(), context.ContentManager);
+    });
+    if (waves.empty()) throw Exception("A battle needs at least one wave");
+
+    CombatModel& combat = CombatModel::GetOrCreate(*Velmora, context);
+    combat.FTUEBattlesModel = FTUEBattlesModelDynamic;
+    combat.FTUEBattle = FTUEBattle;
+    Velmora->CurrentBattleType = BattleType::FTUEBattle;
+    Velmora->CurrentBattleRefId = FTUEBattlesModelDynamic.RefId();
+    Velmora->CurrentBattleScene = BattleScene;
+    Encounter encounter = Muster(team, {}, waves, context);
+    combat.StartEncounter(std::move(encounter), context, BattleType::FTUEBattle);
+}
+
+}  // namespace Velmora::Model
