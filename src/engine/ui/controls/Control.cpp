@@ -8,7 +8,10 @@
 namespace Engine {
 
 DESCRIBE(Control) {
-    type.Base<WidgetPart>().Abstract().PROPERTIES(Interactable).FIELDS(HoverColor, PressedColor, DisabledColor);
+    type.Base<WidgetPart>()
+        .Abstract()
+        .PROPERTIES(Interactable)
+        .FIELDS(HoverColor, PressedColor, DisabledColor, PressedScale);
 }
 
 void Control::SetInteractable(bool interactable) {
@@ -36,15 +39,22 @@ void Control::Count(int& counter, int change) {
     InvalidatePicture();
 }
 
+void Control::Sink(bool down) {
+    if (PressedScale != 1) Owner().SetLocalScale(Vec3(down ? PressedScale : 1));
+}
+
 void Control::OnPointerDown(const PointerEvent& event) {
     if (event.Button != MouseButton::Left) return;
     // One that was switched off and on under a resting pointer has heard of no entry.
     _hovers = std::max(_hovers, 1);
     Count(_presses, 1);
+    if (IsUsable()) Sink(true);
 }
 
 void Control::OnPointerUp(const PointerEvent& event) {
-    if (event.Button == MouseButton::Left) Count(_presses, -1);
+    if (event.Button != MouseButton::Left) return;
+    Count(_presses, -1);
+    Sink(false);
 }
 
 void Control::OnPointerEnter(const PointerEvent&) {
@@ -56,6 +66,7 @@ void Control::OnPointerExit(const PointerEvent&) {
 }
 
 void Control::OnDisable() {
+    if (IsPressed()) Sink(false);
     _presses = _hovers = 0;
     WidgetPart::OnDisable();
 }

@@ -21,6 +21,8 @@ public:
     Color HoverColor{1.1f, 1.1f, 1.1f, 1};
     Color PressedColor{0.74f, 0.74f, 0.74f, 1};
     Color DisabledColor{0.62f, 0.66f, 0.68f, 0.6f};
+    /// Unless it is 1, the control takes this scale while it is held, and 1 afterwards.
+    float PressedScale = 1;
 
     /// Its own flag.
     bool Interactable() const { return _interactable; }
@@ -45,6 +47,7 @@ protected:
 
 private:
     void Count(int& counter, int change);
+    void Sink(bool down);
 
     bool _interactable = true;
     int _presses = 0;
