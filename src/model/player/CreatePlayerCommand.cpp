@@ -11,6 +11,14 @@
 #include "model/economy/GachaModel.h"
 #include "model/economy/SoftSubscriptionsModel.h"
 #include "model/inventory/Roster.h"
+#include "model/content/Killswitch.h"
+#include "model/missions/cases/CaseContainerModel.h"
+#include "model/missions/dungeons/DailyDungeonModel.h"
+#include "model/missions/social/SocialMissionsModel.h"
+#include "model/missions/solo/SoloClueModel.h"
+#include "model/missions/timed/TimedMissionModel.h"
+#include "model/tutorial/FTUEBattlesModel.h"
+#include "model/tutorial/FTUEModel.h"
 #include "model/player/BlackboardModel.h"
 #include "model/player/PlayerModel.h"
 #include "model/player/SettingsModel.h"
@@ -62,9 +70,18 @@ void CreatePlayerCommand::Execute(ModelCommandContext& context) {
     if (create(root.XpItemInventoryDynamic)) root.XpItemInventoryDynamic->Init(c_unlimited, c_unlimited);
     if (create(root.MemoryInventoryDynamic)) root.MemoryInventoryDynamic->Init(c_unlimited, c_unlimited);
     if (create(root.Gacha)) root.Gacha->Init(context);
+    if (create(root.TimedMissionsDynamic)) root.TimedMissionsDynamic->Init(context);
+    create(root.CaseContainerDynamic);
     if (create(root.EvolutionMaterialsDynamic)) root.EvolutionMaterialsDynamic->Init();
+    if (create(root.DailyDungeonDynamic)) root.DailyDungeonDynamic->Init(context, root.Cashier);
     if (create(root.LocationModelDynamic)) root.LocationModelDynamic->Init(context);
     if (create(root.EvidenceModelDynamic)) root.EvidenceModelDynamic->Init(context);
+    if (create(root.SoloClueModelDynamic)) root.SoloClueModelDynamic->Init(context, *root.Cashier);
+    create(root.SocialMissonsModelDynamic);
+
+    const bool hasTutorial = !Killswitch::IsFeatureKillswitched(context.ContentManager, Killswitch::GameFeature::FTUE);
+    if (create(root.FTUEModelDynamic) && hasTutorial) root.FTUEModelDynamic->Init(context);
+    if (create(root.FTUEBattlesModelDynamic) && hasTutorial) root.FTUEBattlesModelDynamic->Init(context, *root.Cashier);
 }
 
 DESCRIBE(SelectPlayerCharacterCommand) {

@@ -27,6 +27,8 @@ public:
 
     /// Empty when there is none.
     Shared<FTUE> CurrentStep() const;
+    /// Throws where that is empty.
+    const FTUE& RequireCurrentStep() const;
     /// The current step. Finding that none remains sets `isFTUEComplete`, also when a screen asks outside a command.
     Shared<FTUE> GetNextFTUEStep();
     bool ShouldShowVerdictScene() const;

@@ -23,6 +23,8 @@ public:
     /// These are empty for a case that was never started.
     Shared<CaseProgressionModel> GetCurrentCaseById(int32_t caseId) const;
     Shared<CaseProgressionModel> GetCurrentCase() const { return GetCurrentCaseById(CurrentCaseId); }
+    /// Refuses in the name of `command` where that is empty.
+    CaseProgressionModel& RequireCurrentCase(std::string_view command) const;
 
     /// A case waits to be started, and every started one has been closed at least once.
     bool NeedToUnlockNewCase() const;

@@ -50,7 +50,6 @@ public:
 
 private:
     void Admit(SharedCommandContext& context, HVTMissionSharedModel& raid) const;
-    void Refuse(SharedCommandContext& context) const;
 };
 
 /// Starts the battle.

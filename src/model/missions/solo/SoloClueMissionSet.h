@@ -38,7 +38,9 @@ public:
 
     int64_t GetTimeRemaining(int64_t now) const { return std::max<int64_t>(ExpirationTime - now, 0); }
     bool IsActive(int64_t now) const { return GetTimeRemaining(now) > 0; }
-    List<int64_t> MilestoneEntryIds() const { return {Ms1RewardEntryId, Ms2RewardEntryId, Ms3RewardEntryId}; }
+    bool HasThirdMilestone() const { return MilestoneRewardPoints.Count() > 2; }
+    /// Two or three.
+    List<int64_t> MilestoneEntryIds() const;
     /// The milestones that are earned and wait to be opened.
     int32_t GetNumberRewardAvailable(const CashierModel& cashier) const;
     /// What the challenge asks for at the present streak.

@@ -1,0 +1,46 @@
+#include "model/missions/MissionRules.h"
+
+#include "model/character/CharacterInventoryModel.h"
+#include "model/combat/Encounter.h"
+#include "model/content/CharacterTables.h"
+#include "model/content/ProgressionTables.h"
+#include "model/economy/CashierModel.h"
+
+namespace Velmora::Model {
+
+List<Shared<Characters>> GetRandomCharacterPool(const IContentManager& content, const CashierModel& cashier) {
+    const List<std::string> discarded = cashier.GetAdditionalDiscardedCharacters(content);
+    return content.Table<CharactersList>().Where([&](const auto& row) { return !row->Clone && !discarded.Contains(row->Id); });
+}
+
+const BattleXPBonus& GetBattleXpBonus(const IContentManager& content, int32_t difficulty) {
+    const auto matches = [&](const auto& row) { return row->Difficulty == difficulty; };
+    return *content.Table<BattleXPBonusList>().Get(matches, "difficulty {0}", difficulty);
+}
+
+void RequireStartCost(const CashierModel& cashier, CurrencyType currency, int32_t cost, int64_t now) {
+    if (!cashier.CanAfford(currency, cost, now)) throw Exception("Can't afford to start the mission");
+}
+
+EnemyWave CreateEnemyWave(ModelCommandContext& context, const List<std::string>& ids, const List<int32_t>& levels, const List<int32_t>& rarities) {
+    EnemyWave wave;
+    for (int i = 0; i < ids.Count(); ++i) {
+        wave.EnemyCharacters.Add(CharacterModel::CreateForBattle(context, ids[i], levels[i], rarities[i]));
+    }
+    return wave;
+}
+
+void SetReserved(const CharacterInventoryModel& roster, const List<int64_t>& refIds, bool isReserved) {
+    for (const int64_t refId : refIds) {
+        if (const auto character = roster.GetItemByModelRefIfExists(refId)) character->IsReserved = isReserved;
+    }
+}
+
+List<int64_t> GiveSharedRewards(const ModelCommandContext& context, CashierModel& cashier, const List<Shared<RewardEntry>>& entries, bool areInLedger) {
+    return entries.Select([&](const Shared<RewardEntry>& entry) {
+        const int64_t id = areInLedger ? entry->Id : cashier.AddRewardEntry(New<RewardEntry>(*entry))->Id;
+        return cashier.GiveRewardEntryToPlayer(id, context)->Id;
+    });
+}
+
+}  // namespace Velmora::Model

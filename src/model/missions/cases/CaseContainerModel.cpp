@@ -1,0 +1,53 @@
+#include "model/missions/cases/CaseContainerModel.h"
+
+#include "model/content/StoryTables.h"
+#include "model/missions/WireNames.h"
+
+namespace Velmora::Model {
+
+DESCRIBE(CaseContainerModel) {
+    InMissions(type).Base<Model>().FIELDS(CurrentCaseId, CurrentCases, AvailableCaseIds, Random, Baseline);
+}
+
+Shared<CaseProgressionModel> CaseContainerModel::GetCurrentCaseById(int32_t caseId) const {
+    return CurrentCases.Find([&](const auto& started) { return started->CaseId == caseId; });
+}
+
+CaseProgressionModel& CaseContainerModel::RequireCurrentCase(std::string_view command) const {
+    if (const auto current = GetCurrentCase()) return *current;
+    throw Exception(Format("{0}: CurrentCase is null: caseId: {1}", command, CurrentCaseId));
+}
+
+bool CaseContainerModel::NeedToUnlockNewCase() const {
+    const auto wasClosed = [](const auto& started) { return started->CaseClosed || started->Difficulty != 0; };
+    return !CurrentCases.empty() && !AvailableCaseIds.empty() && CurrentCases.All(wasClosed);
+}
+
+bool CaseContainerModel::CanSelect(int32_t caseId) const {
+    const auto started = GetCurrentCaseById(caseId);
+    if (!started) return AvailableCaseIds.Contains(caseId);
+    return !started->CaseClosed || started->Difficulty < CaseProgressionModel::MaxDifficulty;
+}
+
+void CaseContainerModel::UpdateAvailableCases(const IContentManager& content) {
+    const auto& routes = content.Table<StoryMissionsList>();
+    AvailableCaseIds.clear();
+    for (const auto& row : routes) {
+        if (row->Route == CaseProgressionModel::FirstRoute && !GetCurrentCaseById(row->CaseFile)) {
+            AvailableCaseIds.Add(row->CaseFile);
+        }
+    }
+}
+
+void CaseContainerModel::SelectCase(int32_t caseId, ModelCommandContext& context, CashierModel& cashier) {
+    if (const auto started = GetCurrentCaseById(caseId)) {
+        if (started->CaseClosed) started->StartNextDifficulty(context, cashier);
+    } else {
+        const auto opened = context.ModelService.Create<CaseProgressionModel>();
+        opened->Init(caseId, 0, context, cashier);
+        CurrentCases.Add(opened);
+    }
+    CurrentCaseId = caseId;
+}
+
+}  // namespace Velmora::Model

@@ -1,0 +1,65 @@
+#include "model/tutorial/FTUEBattlesModel.h"
+
+#include "core/types/Describe.h"
+#include "model/content/ProgressionTables.h"
+#include "model/economy/CashierModel.h"
+#include "model/missions/MissionRules.h"
+
+namespace Velmora::Model {
+
+DESCRIBE(FTUEBattlesModel) {
+    type.Base<Model>().FIELDS(CompletedFTUEBattles, RewardEntriesForNextFTUEBattle, FTUEBattlesList);
+}
+
+void FTUEBattlesModel::Init(ModelCommandContext& context, CashierModel& cashier) {
+    using Row = struct FTUEBattles;
+    FTUEBattlesList = context.ContentManager.Table<ContentTable<Row>>().Select([](const auto& row) { return New<Row>(*row); });
+    if (!CompletedFTUEBattles) CompletedFTUEBattles.emplace();
+    if (!RewardEntriesForNextFTUEBattle) RewardEntriesForNextFTUEBattle.emplace();
+    SetRewardEntriesForNextFTUEBattle(context, cashier);
+}
+
+FTUEBattlesModel::Rows FTUEBattlesModel::GetRemainingFTUEBattles() const {
+    return FTUEBattles().Where([&](const auto& row) { return !CompletedFTUEBattles->Contains(row->Id); });
+}
+
+FTUEBattlesModel::Rows FTUEBattlesModel::GetFTUEBattleDetailsForId(std::string_view id) const {
+    return FTUEBattles().Where([&](const auto& row) { return row->Id == id; });
+}
+
+std::string FTUEBattlesModel::NextBattleId() const {
+    const Rows remaining = GetRemainingFTUEBattles();
+    return remaining.empty() ? OptionalText() : remaining.front()->Id;
+}
+
+List<int64_t> FTUEBattlesModel::GetRewardEntriesForNextFTUEBattle() const {
+    return RewardEntriesForNextFTUEBattle.value_or(List<int64_t>());
+}
+
+void FTUEBattlesModel::SetRewardEntriesForNextFTUEBattle(ModelCommandContext& context, CashierModel& cashier) {
+    // The service compares battles with rows here, which comes to the same only while every battle has one wave.
+    if (CompletedFTUEBattles->Count() == FTUEBattlesList->Count()) return;
+    const Rows remaining = GetRemainingFTUEBattles();
+    if (remaining.empty() || !RewardEntriesForNextFTUEBattle->empty()) return;
+
+    const auto row = remaining.Find([](const auto& wave) { return !wave->RewardBoxID.empty(); });
+    if (!row) throw Exception("No rewards configured in the FTUEBattles KEP sheet.");
+    const GachaPull pull{.BoxId = row->RewardBoxID, .CurrencySource = CurrencySource::FTUE, .RewardSource = RewardSource::FTUE, .AmountOfPulls = std::max(row->NumberOfPulls, 1)};
+    RewardEntriesForNextFTUEBattle->Add(cashier.PullGachabox(context, pull)->Id);
+}
+
+int32_t FTUEBattlesModel::CompleteCombat(bool victory, const Rows& waves, ModelCommandContext& context, CashierModel& cashier) {
+    if (waves.empty()) throw Exception("Trying to complete non-existing mission");
+    if (CompletedFTUEBattles->Contains(waves.front()->Id)) throw Exception("Trying to complete already completed mission");
+    const List<int64_t>& rewards = *RewardEntriesForNextFTUEBattle;
+    if (rewards.empty()) throw Exception("Trying to complete a mission rewards for which have not been set");
+    const int32_t bonus = GetBattleXpBonus(context.ContentManager, 1).BonusXPGrind;
+
+    for (int i = 0; victory && i < waves.Count(); ++i) {
+        if (rewards.HasIndex(i)) cashier.GiveRewardEntryToPlayer(rewards[i], context);
+        if (!CompletedFTUEBattles->Contains(waves[i]->Id)) CompletedFTUEBattles->Add(waves[i]->Id);
+    }
+    return bonus;
+}
+
+}  // namespace Velmora::Model

@@ -1,0 +1,99 @@
+#include "model/tutorial/TutorialCommands.h"
+
+#include "core/text/Strings.h"
+#include "core/types/Describe.h"
+#include "model/combat/CombatModel.h"
+#include "model/combat/ai/CombatAI.h"
+#include "model/economy/CashierModel.h"
+#include "model/tutorial/FTUEBattlesModel.h"
+#include "model/tutorial/FTUEModel.h"
+
+namespace Velmora::Model {
+
+DESCRIBE(FetchFTUEStepsCommand) {
+    type.Base<ModelCommand>().FIELDS(FTUEModel);
+}
+
+void FetchFTUEStepsCommand::Execute(ModelCommandContext& context) {
+    FTUEModel->Init(context);
+}
+
+DESCRIBE(FetchFTUEBattlesCommand) {
+    type.Base<ModelCommand>().FIELDS(FTUEBattlesModel, Cashier);
+}
+
+void FetchFTUEBattlesCommand::Execute(ModelCommandContext& context) {
+    for (const auto& entry : Cashier->GetUnconsumedRewardEntries()) {
+        if (entry->RewardSource != RewardSource::FTUE) continue;
+        Cashier->ForceRemoveReward(entry->Id);
+        FTUEBattlesModel->ResetRewardEntriesPostFTUEBattleCompletion();
+    }
+    FTUEBattlesModel->Init(context, *Cashier);
+}
+
+DESCRIBE(SyncFTUEStepsToCheckpointCommand) {
+    type.Base<ModelCommand>().FIELDS(FTUEModel, Cashier);
+}
+
+void SyncFTUEStepsToCheckpointCommand::Execute(ModelCommandContext& context) {
+    const auto isCompleted = [&](const auto& step) { return FTUEModel->IsCompleted(*step); };
+    const auto unearned = context.ContentManager.Table<FTUEList>().Where([&](const auto& step) { return !step->Reward.empty() && !isCompleted(step); });
+    FTUEModel->SyncRemainingStepsToCheckpoint();
+    if (unearned.Any(isCompleted)) FTUEModel->HasUnconsumedRewards = true;
+}
+
+DESCRIBE(ResetPostFTUEUnconsumedRewardConsumeCommand) {
+    type.Base<ModelCommand>().FIELDS(FTUEModel);
+}
+
+void ResetPostFTUEUnconsumedRewardConsumeCommand::Execute(ModelCommandContext&) {
+    FTUEModel->HasUnconsumedRewards = false;
+}
+
+DESCRIBE(MarkFTUEStepCompleteCommand) {
+    type.Base<ModelCommand>().FIELDS(FTUEModel, CombatModel, Id);
+}
+
+MarkFTUEStepCompleteCommand::MarkFTUEStepCompleteCommand(ModelRef<class FTUEModel> tutorial, const Shared<class CombatModel>& combat, std::string id)
+    : FTUEModel(tutorial), Id(std::move(id)) {
+    if (combat) CombatModel = combat;
+}
+
+void MarkFTUEStepCompleteCommand::Execute(ModelCommandContext& context) {
+    const FTUE& step = FTUEModel->RequireCurrentStep();
+    if (step.Id != Id) return;
+    context.AnalyticsManager.Analytics().RecordField("FTUE", Format("{0}-{1}", Id, FTUEModel->CompletedFTUESteps->Count()));
+    ParseRunnerData(step.PostRunner);
+    FTUEModel->MarkCurrentFTUEDone();
+}
+
+/// "ApplySkill_<target>_<skill>" dictates the enemy's next move. Other runners are for the screens.
+void MarkFTUEStepCompleteCommand::ParseRunnerData(std::string_view runner) const {
+    if (!Strings::Contains(runner, "ApplySkill")) return;
+    if (!CombatModel.Ref()) {
+        throw Exception("Trying to force AI to use a skill in combat using a post-runner when the Combat Model is null");
+    }
+    const List<std::string> pieces = Strings::Split(runner, '_');
+    if (pieces.Count() != 3) return;
+    CombatModel->CombatAI->Override({Strings::ParseInt(pieces[1]), Strings::ParseInt(pieces[2])});
+}
+
+DESCRIBE(MarkFTUEBattleCompleteCommand) {
+    type.Base<ModelCommand>().FIELDS(CombatModel, FTUEBattlesModel, Cashier, FTUEBattles);
+}
+
+void MarkFTUEBattleCompleteCommand::Execute(ModelCommandContext& context) {
+    auto& battles = *FTUEBattlesModel;
+    const int32_t bonus = battles.CompleteCombat(CombatModel->Victory, FTUEBattles, context, *Cashier);
+    if (CombatModel->Victory) CombatModel->ApplyBattleXp(context, bonus);
+
+    if (battles.CompletedFTUEBattles->empty()) throw Exception("FTUEBattle is not yet completed!");
+    const OptionalText& id = FTUEBattles.front()->Id;
+    if (id != battles.CompletedFTUEBattles->back()) return;
+
+    context.AnalyticsManager.Analytics().RecordField("FTUEBattle", id);
+    battles.ResetRewardEntriesPostFTUEBattleCompletion();
+    battles.SetRewardEntriesForNextFTUEBattle(context, *Cashier);
+}
+
+}  // namespace Velmora::Model
