@@ -34,6 +34,8 @@ BoxOpener::BoxOpener(CashierModel& cashier, ModelCommandContext& context, const 
     : _cashier(cashier), _context(context), _pull(pull), _random(cashier.RandomModel) {}
 
 List<Shared<RewardItem>> BoxOpener::Open() {
+    // A box that does not exist is refused before the generator is seeded.
+    RowsOfBox(_context.ContentManager, _pull.BoxId);
     GenerateRewardsForGachaPull(_pull.BoxId, _pull.AmountOfPulls);
     // Only the outermost box remembers its state, even where a box inside it seeded the generator anew.
     if (_pull.RandomState == 0) _cashier.RandomStates.Set(RandomKey(_pull.BoxId, _pull.AmountOfPulls), _random.State);

@@ -10,7 +10,8 @@ namespace Velmora::Model {
 
 List<Shared<Characters>> GetRandomCharacterPool(const IContentManager& content, const CashierModel& cashier) {
     const List<std::string> discarded = cashier.GetAdditionalDiscardedCharacters(content);
-    return content.Table<CharactersList>().Where([&](const auto& row) { return !row->Clone && !discarded.Contains(row->Id); });
+    return content.Table<CharactersList>().Where(
+        [&](const auto& row) { return !row->Clone && !discarded.Contains(row->Id); });
 }
 
 const BattleXPBonus& GetBattleXpBonus(const IContentManager& content, int32_t difficulty) {
@@ -22,7 +23,8 @@ void RequireStartCost(const CashierModel& cashier, CurrencyType currency, int32_
     if (!cashier.CanAfford(currency, cost, now)) throw Exception("Can't afford to start the mission");
 }
 
-EnemyWave CreateEnemyWave(ModelCommandContext& context, const List<std::string>& ids, const List<int32_t>& levels, const List<int32_t>& rarities) {
+EnemyWave CreateEnemyWave(ModelCommandContext& context, const List<std::string>& ids, const List<int32_t>& levels,
+                          const List<int32_t>& rarities) {
     EnemyWave wave;
     for (int i = 0; i < ids.Count(); ++i) {
         wave.EnemyCharacters.Add(CharacterModel::CreateForBattle(context, ids[i], levels[i], rarities[i]));
@@ -36,7 +38,8 @@ void SetReserved(const CharacterInventoryModel& roster, const List<int64_t>& ref
     }
 }
 
-List<int64_t> GiveSharedRewards(const ModelCommandContext& context, CashierModel& cashier, const List<Shared<RewardEntry>>& entries, bool areInLedger) {
+List<int64_t> GiveSharedRewards(const ModelCommandContext& context, CashierModel& cashier,
+                                const List<Shared<RewardEntry>>& entries, bool areInLedger) {
     return entries.Select([&](const Shared<RewardEntry>& entry) {
         const int64_t id = areInLedger ? entry->Id : cashier.AddRewardEntry(New<RewardEntry>(*entry))->Id;
         return cashier.GiveRewardEntryToPlayer(id, context)->Id;

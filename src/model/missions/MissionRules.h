@@ -22,12 +22,14 @@ const BattleXPBonus& GetBattleXpBonus(const IContentManager& content, int32_t di
 
 /// Refuses a battle that the player cannot afford. It is paid for later, when it is ready.
 void RequireStartCost(const CashierModel& cashier, CurrencyType currency, int32_t cost, int64_t now);
-EnemyWave CreateEnemyWave(ModelCommandContext& context, const List<std::string>& ids, const List<int32_t>& levels, const List<int32_t>& rarities);
+EnemyWave CreateEnemyWave(ModelCommandContext& context, const List<std::string>& ids, const List<int32_t>& levels,
+                          const List<int32_t>& rarities);
 
 /// Passes over a character who has left the roster, as a reply from the service cannot be asked for again.
 void SetReserved(const CharacterInventoryModel& roster, const List<int64_t>& refIds, bool isReserved);
 /// Gives the rewards of a social mission, and returns their ids in this player's ledger. They were pulled in the
 /// creator's; anybody else gets copies.
-List<int64_t> GiveSharedRewards(const ModelCommandContext& context, CashierModel& cashier, const List<Shared<RewardEntry>>& entries, bool areInLedger);
+List<int64_t> GiveSharedRewards(const ModelCommandContext& context, CashierModel& cashier,
+                                const List<Shared<RewardEntry>>& entries, bool areInLedger);
 
 }  // namespace Velmora::Model

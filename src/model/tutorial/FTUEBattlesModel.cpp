@@ -13,7 +13,8 @@ DESCRIBE(FTUEBattlesModel) {
 
 void FTUEBattlesModel::Init(ModelCommandContext& context, CashierModel& cashier) {
     using Row = struct FTUEBattles;
-    FTUEBattlesList = context.ContentManager.Table<ContentTable<Row>>().Select([](const auto& row) { return New<Row>(*row); });
+    FTUEBattlesList =
+        context.ContentManager.Table<ContentTable<Row>>().Select([](const auto& row) { return New<Row>(*row); });
     if (!CompletedFTUEBattles) CompletedFTUEBattles.emplace();
     if (!RewardEntriesForNextFTUEBattle) RewardEntriesForNextFTUEBattle.emplace();
     SetRewardEntriesForNextFTUEBattle(context, cashier);
@@ -44,13 +45,18 @@ void FTUEBattlesModel::SetRewardEntriesForNextFTUEBattle(ModelCommandContext& co
 
     const auto row = remaining.Find([](const auto& wave) { return !wave->RewardBoxID.empty(); });
     if (!row) throw Exception("No rewards configured in the FTUEBattles KEP sheet.");
-    const GachaPull pull{.BoxId = row->RewardBoxID, .CurrencySource = CurrencySource::FTUE, .RewardSource = RewardSource::FTUE, .AmountOfPulls = std::max(row->NumberOfPulls, 1)};
+    const GachaPull pull{.BoxId = row->RewardBoxID,
+                         .CurrencySource = CurrencySource::FTUE,
+                         .RewardSource = RewardSource::FTUE,
+                         .AmountOfPulls = std::max(row->NumberOfPulls, 1)};
     RewardEntriesForNextFTUEBattle->Add(cashier.PullGachabox(context, pull)->Id);
 }
 
-int32_t FTUEBattlesModel::CompleteCombat(bool victory, const Rows& waves, ModelCommandContext& context, CashierModel& cashier) {
+int32_t FTUEBattlesModel::CompleteCombat(bool victory, const Rows& waves, ModelCommandContext& context,
+                                         CashierModel& cashier) {
     if (waves.empty()) throw Exception("Trying to complete non-existing mission");
-    if (CompletedFTUEBattles->Contains(waves.front()->Id)) throw Exception("Trying to complete already completed mission");
+    if (CompletedFTUEBattles->Contains(waves.front()->Id))
+        throw Exception("Trying to complete already completed mission");
     const List<int64_t>& rewards = *RewardEntriesForNextFTUEBattle;
     if (rewards.empty()) throw Exception("Trying to complete a mission rewards for which have not been set");
     const int32_t bonus = GetBattleXpBonus(context.ContentManager, 1).BonusXPGrind;

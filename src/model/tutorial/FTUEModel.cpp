@@ -10,7 +10,8 @@ DESCRIBE(FTUEModel) {
 }
 
 void FTUEModel::Init(const ModelCommandContext& context) {
-    FTUEList = context.ContentManager.Table<ContentTable<FTUE>>().Select([](const auto& row) { return New<FTUE>(*row); });
+    FTUEList =
+        context.ContentManager.Table<ContentTable<FTUE>>().Select([](const auto& row) { return New<FTUE>(*row); });
     if (!CompletedFTUESteps) CompletedFTUESteps.emplace();
     if (!RemainingFTUEList) RemainingFTUEList.emplace();
     GenerateRemainingFTUEList();

@@ -37,7 +37,8 @@ DESCRIBE(SyncFTUEStepsToCheckpointCommand) {
 
 void SyncFTUEStepsToCheckpointCommand::Execute(ModelCommandContext& context) {
     const auto isCompleted = [&](const auto& step) { return FTUEModel->IsCompleted(*step); };
-    const auto unearned = context.ContentManager.Table<FTUEList>().Where([&](const auto& step) { return !step->Reward.empty() && !isCompleted(step); });
+    const auto unearned = context.ContentManager.Table<FTUEList>().Where(
+        [&](const auto& step) { return !step->Reward.empty() && !isCompleted(step); });
     FTUEModel->SyncRemainingStepsToCheckpoint();
     if (unearned.Any(isCompleted)) FTUEModel->HasUnconsumedRewards = true;
 }
@@ -54,7 +55,8 @@ DESCRIBE(MarkFTUEStepCompleteCommand) {
     type.Base<ModelCommand>().FIELDS(FTUEModel, CombatModel, Id);
 }
 
-MarkFTUEStepCompleteCommand::MarkFTUEStepCompleteCommand(ModelRef<class FTUEModel> tutorial, const Shared<class CombatModel>& combat, std::string id)
+MarkFTUEStepCompleteCommand::MarkFTUEStepCompleteCommand(ModelRef<class FTUEModel> tutorial,
+                                                         const Shared<class CombatModel>& combat, std::string id)
     : FTUEModel(tutorial), Id(std::move(id)) {
     if (combat) CombatModel = combat;
 }
@@ -62,7 +64,8 @@ MarkFTUEStepCompleteCommand::MarkFTUEStepCompleteCommand(ModelRef<class FTUEMode
 void MarkFTUEStepCompleteCommand::Execute(ModelCommandContext& context) {
     const FTUE& step = FTUEModel->RequireCurrentStep();
     if (step.Id != Id) return;
-    context.AnalyticsManager.Analytics().RecordField("FTUE", Format("{0}-{1}", Id, FTUEModel->CompletedFTUESteps->Count()));
+    context.AnalyticsManager.Analytics().RecordField("FTUE",
+                                                     Format("{0}-{1}", Id, FTUEModel->CompletedFTUESteps->Count()));
     ParseRunnerData(step.PostRunner);
     FTUEModel->MarkCurrentFTUEDone();
 }
@@ -71,7 +74,8 @@ void MarkFTUEStepCompleteCommand::Execute(ModelCommandContext& context) {
 void MarkFTUEStepCompleteCommand::ParseRunnerData(std::string_view runner) const {
     if (!Strings::Contains(runner, "ApplySkill")) return;
     if (!CombatModel.Ref()) {
-        throw Exception("Trying to force AI to use a skill in combat using a post-runner when the Combat Model is null");
+        throw Exception(
+            "Trying to force AI to use a skill in combat using a post-runner when the Combat Model is null");
     }
     const List<std::string> pieces = Strings::Split(runner, '_');
     if (pieces.Count() != 3) return;

@@ -14,19 +14,23 @@ namespace {
 
 EnemyWave CreateWave(ModelCommandContext& context, const StoryBattles& row, int32_t difficulty, bool isSynthetic) {
     using Case = CaseProgressionModel;
-    return CreateEnemyWave(context, row.GetEnemyId(), isSynthetic ? Case::GetSyntheticEnemyLevel(row) : Case::GetEnemyLevel(row, difficulty), isSynthetic ? Case::GetSyntheticEnemyRarity(row) : Case::GetEnemyRarity(row, difficulty));
+    return CreateEnemyWave(context, row.GetEnemyId(),
+                           isSynthetic ? Case::GetSyntheticEnemyLevel(row) : Case::GetEnemyLevel(row, difficulty),
+                           isSynthetic ? Case::GetSyntheticEnemyRarity(row) : Case::GetEnemyRarity(row, difficulty));
 }
 
 }  // namespace
 
 DESCRIBE(BeginCampaignMissionCommand) {
-    type.Base<ModelCommand>().FIELDS(Velmora, PlayerCharacterRefIds, CaseContainerModel, Inventory, Cashier, BattleScene);
+    type.Base<ModelCommand>().FIELDS(Velmora, PlayerCharacterRefIds, CaseContainerModel, Inventory, Cashier,
+                                     BattleScene);
 }
 
 void BeginCampaignMissionCommand::Execute(ModelCommandContext& context) {
     const CaseProgressionModel& current = CaseContainerModel->RequireCurrentCase("BeginCampaignMissionCommand");
     const auto first = current.GetFirstWave(context.ContentManager);
-    RequireStartCost(*Cashier, first->CostType, CaseProgressionModel::GetCost(*first, current.Difficulty), context.Time);
+    RequireStartCost(*Cashier, first->CostType, CaseProgressionModel::GetCost(*first, current.Difficulty),
+                     context.Time);
     Encounter encounter{.RandomSeed = context.Time, .PlayerCharacters = Inventory->GetTeam(PlayerCharacterRefIds)};
     const bool isSynthetic = UsesSyntheticDifficulty();
 

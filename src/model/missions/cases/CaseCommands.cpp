@@ -47,14 +47,18 @@ DESCRIBE(SelectCaseRouteCommand) {
 void SelectCaseRouteCommand::Execute(ModelCommandContext& context) {
     const IContentManager& content = context.ContentManager;
     CaseProgressionModel& current = CaseContainerModel->RequireCurrentCase("SelectCaseRouteCommand");
-    const List<int32_t> dialogues = current.GetAllowedNarrativeIds(content, CombatModel->PreMoment, CombatModel->Victory);
-    const auto offersRoute = [&](const auto& line) { return line->Choice == RouteId && dialogues.Contains(line->NarrativeId); };
+    const List<int32_t> dialogues =
+        current.GetAllowedNarrativeIds(content, CombatModel->PreMoment, CombatModel->Victory);
+    const auto offersRoute = [&](const auto& line) {
+        return line->Choice == RouteId && dialogues.Contains(line->NarrativeId);
+    };
 
     if (!content.Table<NarrativeList>().Any(offersRoute)) {
         throw Exception(Format("Route choice not allowed selected route: {0}, case:{1}", RouteId, current.CaseId));
     }
     if (!CaseProgressionModel::GetMissionDefinition(content, current.CaseId, RouteId)) {
-        throw Exception(Format("Cannot choose route that has no definition in kep, selected route: {0}, caseId: {1}", RouteId, current.CaseId));
+        throw Exception(Format("Cannot choose route that has no definition in kep, selected route: {0}, caseId: {1}",
+                               RouteId, current.CaseId));
     }
     current.SelectRoute(RouteId, content);
 }
@@ -85,7 +89,8 @@ void SelectVerdictConclusionCommand::Execute(ModelCommandContext& context) {
     if (!current) throw Exception("Cannot convict target, current case is null");
     if (!current->CaseClosed) throw Exception("Cannot convict target, when case is not closed");
     if (current->VerdictSelected) throw Exception("Cannot convict target, target already convicted");
-    const int32_t amount = current->GetCurrentMissionDefinition(context.ContentManager)->GetBaseLineAmount()[Convicted ? 1 : 0];
+    const int32_t amount =
+        current->GetCurrentMissionDefinition(context.ContentManager)->GetBaseLineAmount()[Convicted ? 1 : 0];
 
     GiveReward(context);
     CaseContainerModel->Baseline += amount;
@@ -95,8 +100,12 @@ void SelectVerdictConclusionCommand::Execute(ModelCommandContext& context) {
 void SelectVerdictConclusionCommand::GiveReward(ModelCommandContext& context) const {
     const Config& config = GetConfig(context.ContentManager);
     const std::string& boxId = Convicted ? config.ConvictBoxId : config.SpareBoxId;
-    const auto box = context.ContentManager.Table<GachaBoxList>().Get([&](const auto& row) { return row->BoxId == boxId; }, "box '{0}'", boxId);
-    CashierModel->PullGachabox(context, {.BoxId = boxId, .CurrencySource = CurrencySource::Verdict, .RewardSource = RewardSource::Verdict, .AmountOfPulls = box->MaxPulls});
+    const auto box = context.ContentManager.Table<GachaBoxList>().Get(
+        [&](const auto& row) { return row->BoxId == boxId; }, "box '{0}'", boxId);
+    CashierModel->PullGachabox(context, {.BoxId = boxId,
+                                         .CurrencySource = CurrencySource::Verdict,
+                                         .RewardSource = RewardSource::Verdict,
+                                         .AmountOfPulls = box->MaxPulls});
 }
 
 }  // namespace Velmora::Model

@@ -12,7 +12,8 @@ namespace Velmora::Model {
 namespace {
 
 bool CanHideTarget(const Shared<MapLocations>& location) {
-    return location->LocationType == MapLocationType::Start || (location->LocationType == MapLocationType::Location && !location->LockedAtStart);
+    return location->LocationType == MapLocationType::Start ||
+           (location->LocationType == MapLocationType::Location && !location->LockedAtStart);
 }
 
 }  // namespace
@@ -22,10 +23,15 @@ DESCRIBE(CompletedStoryMission) {
 }
 
 DESCRIBE(CaseProgressionModel) {
-    type.Base<Model>().FIELDS(CaseId, Difficulty, CurrentMissionId, CurrentMissionMapLocationId, CurrentSpecialMomentId, RevealedTargets, TargetIdJustRevealed, MapTargetCoordinateX, MapTargetCoordinateY, Reward, PreviousReward, Random, Intel, Route, SpecialMomentActivated, CaseClosed, VerdictSelected, CompletedMissions, Report, MainTargetAvailable, Status, PreviousRoute, PreviousRouteCurrentMissionId, PreviousRouteRemainingTargets, PreviousRouteRevealedTargets);
+    type.Base<Model>().FIELDS(
+        CaseId, Difficulty, CurrentMissionId, CurrentMissionMapLocationId, CurrentSpecialMomentId, RevealedTargets,
+        TargetIdJustRevealed, MapTargetCoordinateX, MapTargetCoordinateY, Reward, PreviousReward, Random, Intel, Route,
+        SpecialMomentActivated, CaseClosed, VerdictSelected, CompletedMissions, Report, MainTargetAvailable, Status,
+        PreviousRoute, PreviousRouteCurrentMissionId, PreviousRouteRemainingTargets, PreviousRouteRevealedTargets);
 }
 
-void CaseProgressionModel::Init(int32_t caseId, int32_t difficulty, ModelCommandContext& context, CashierModel& cashier) {
+void CaseProgressionModel::Init(int32_t caseId, int32_t difficulty, ModelCommandContext& context,
+                                CashierModel& cashier) {
     CaseId = caseId;
     Difficulty = difficulty;
     Route = FirstRoute;
@@ -59,7 +65,11 @@ void CaseProgressionModel::UpdateReward(ModelCommandContext& context, CashierMod
     for (const auto& wave : GetCurrentMission(context.ContentManager)) {
         const std::string box = GetRewardBox(*wave, Difficulty);
         if (box.empty()) continue;
-        Reward = cashier.PullGachabox(context, {.BoxId = box, .CurrencySource = CurrencySource::SoloMission, .RewardSource = RewardSource::SoloMission, .AmountOfPulls = GetRewardNumberPulls(*wave, Difficulty), .AvailableToPlayer = false});
+        Reward = cashier.PullGachabox(context, {.BoxId = box,
+                                                .CurrencySource = CurrencySource::SoloMission,
+                                                .RewardSource = RewardSource::SoloMission,
+                                                .AmountOfPulls = GetRewardNumberPulls(*wave, Difficulty),
+                                                .AvailableToPlayer = false});
     }
 }
 
@@ -84,7 +94,10 @@ void CaseProgressionModel::RevealTarget(const IContentManager& content, const St
         TargetIdJustRevealed = TargetIndex();
         revealed.Add(TargetIndex());
     }
-    CurrentMissionMapLocationId = definition.TargetLocationID.empty() ? Random.GetRandomElement(content.Table<MapLocationsList>().Where(CanHideTarget))->Id : definition.TargetLocationID;
+    CurrentMissionMapLocationId =
+        definition.TargetLocationID.empty()
+            ? Random.GetRandomElement(content.Table<MapLocationsList>().Where(CanHideTarget))->Id
+            : definition.TargetLocationID;
 }
 
 void CaseProgressionModel::AddTargetsRevealedAsStart(const IContentManager& content) {
@@ -146,7 +159,8 @@ int32_t CaseProgressionModel::CompleteCombat(bool victory, ModelCommandContext& 
     const int32_t bonus = GetBattleXpBonus(content, 1).BonusXPCase;
     const auto definition = GetCurrentMissionDefinition(content);
     const List<std::string> targets = definition->GetTargetIds();
-    const CompletedStoryMission completed{targets[TargetIndex()], SuspectConclusion{definition->GetSuspectConclusion()[TargetIndex()]}};
+    const CompletedStoryMission completed{targets[TargetIndex()],
+                                          SuspectConclusion{definition->GetSuspectConclusion()[TargetIndex()]}};
 
     // After a load `Reward` is only a copy of the ledger's entry. The next one comes from the mission just won.
     if (Reward) Reward = cashier.GiveRewardEntryToPlayer(Reward->Id, context);

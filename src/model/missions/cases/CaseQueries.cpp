@@ -15,8 +15,10 @@ T ByDifficulty(int32_t difficulty, T first, T second, T third, T fourth) {
 
 }  // namespace
 
-Shared<StoryMissions> CaseProgressionModel::GetMissionDefinition(const IContentManager& content, int32_t caseId, int32_t route) {
-    return content.Table<StoryMissionsList>().Find([&](const auto& row) { return row->CaseFile == caseId && row->Route == route; });
+Shared<StoryMissions> CaseProgressionModel::GetMissionDefinition(const IContentManager& content, int32_t caseId,
+                                                                 int32_t route) {
+    return content.Table<StoryMissionsList>().Find(
+        [&](const auto& row) { return row->CaseFile == caseId && row->Route == route; });
 }
 
 Shared<StoryMissions> CaseProgressionModel::GetCurrentMissionDefinition(const IContentManager& content) const {
@@ -29,7 +31,8 @@ Battles CaseProgressionModel::GetAllBattles(const IContentManager& content) cons
 }
 
 Battles CaseProgressionModel::GetMission(const IContentManager& content, int32_t missionId) const {
-    return GetAllBattles(content).Where([&](const auto& row) { return row->Route == Route && row->MissionId == missionId; });
+    return GetAllBattles(content).Where(
+        [&](const auto& row) { return row->Route == Route && row->MissionId == missionId; });
 }
 
 Battles CaseProgressionModel::GetCurrentMission(const IContentManager& content) const {
@@ -78,7 +81,8 @@ int32_t CaseProgressionModel::GetNextIntelRequirement(const IContentManager& con
 }
 
 List<Shared<SpecialMoments>> CaseProgressionModel::GetSpecialMoments(const IContentManager& content) const {
-    return content.Table<SpecialMomentsList>().Where([&](const auto& row) { return row->CaseFile == CaseId && row->MissionId == CurrentMissionId; });
+    return content.Table<SpecialMomentsList>().Where(
+        [&](const auto& row) { return row->CaseFile == CaseId && row->MissionId == CurrentMissionId; });
 }
 
 Shared<SpecialMoments> CaseProgressionModel::GetActiveSpecialMoment(const IContentManager& content) const {
@@ -86,7 +90,8 @@ Shared<SpecialMoments> CaseProgressionModel::GetActiveSpecialMoment(const IConte
     return moments.empty() ? nullptr : moments.front();
 }
 
-List<int32_t> CaseProgressionModel::GetAllowedNarrativeIds(const IContentManager& content, bool pre, bool victory) const {
+List<int32_t> CaseProgressionModel::GetAllowedNarrativeIds(const IContentManager& content, bool pre,
+                                                           bool victory) const {
     if (!pre && !victory) return {};
     List<int32_t> ids;
     for (const auto& wave : pre ? GetCurrentMission(content) : GetPreviousMission(content)) {
@@ -101,12 +106,14 @@ int32_t CaseProgressionModel::GetCost(const StoryBattles& row, int32_t difficult
 }
 
 List<int32_t> CaseProgressionModel::GetEnemyLevel(const StoryBattles& row, int32_t difficulty) {
-    const auto column = ByDifficulty(difficulty, &StoryBattles::GetEnemyLevelDiff1, &StoryBattles::GetEnemyLevelDiff2, &StoryBattles::GetEnemyLevelDiff3, &StoryBattles::GetEnemyLevelDiff4);
+    const auto column = ByDifficulty(difficulty, &StoryBattles::GetEnemyLevelDiff1, &StoryBattles::GetEnemyLevelDiff2,
+                                     &StoryBattles::GetEnemyLevelDiff3, &StoryBattles::GetEnemyLevelDiff4);
     return (row.*column)();
 }
 
 List<int32_t> CaseProgressionModel::GetEnemyRarity(const StoryBattles& row, int32_t difficulty) {
-    const auto column = ByDifficulty(difficulty, &StoryBattles::GetEnemyRarityDiff1, &StoryBattles::GetEnemyRarityDiff2, &StoryBattles::GetEnemyRarityDiff3, &StoryBattles::GetEnemyRarityDiff4);
+    const auto column = ByDifficulty(difficulty, &StoryBattles::GetEnemyRarityDiff1, &StoryBattles::GetEnemyRarityDiff2,
+                                     &StoryBattles::GetEnemyRarityDiff3, &StoryBattles::GetEnemyRarityDiff4);
     return (row.*column)();
 }
 
@@ -115,7 +122,8 @@ std::string CaseProgressionModel::GetRewardBox(const StoryBattles& row, int32_t 
 }
 
 int32_t CaseProgressionModel::GetRewardNumberPulls(const StoryBattles& row, int32_t difficulty) {
-    return ByDifficulty(difficulty, row.NumberofPullsDiff1, row.NumberofPullsDiff2, row.NumberofPullsDiff3, row.NumberofPullsDiff4);
+    return ByDifficulty(difficulty, row.NumberofPullsDiff1, row.NumberofPullsDiff2, row.NumberofPullsDiff3,
+                        row.NumberofPullsDiff4);
 }
 
 List<int32_t> CaseProgressionModel::GetSyntheticEnemyLevel(const StoryBattles& row) {

@@ -21,7 +21,8 @@ DESCRIBE(CollectEvidenceCommand) {
 
 void CollectEvidenceCommand::Execute(ModelCommandContext& context) {
     auto& placed = EvidenceModelRef->Evidences;
-    const auto item = placed.Find([&](const auto& candidate) { return candidate->RefId == EvidenceItemModelRef.RefId(); });
+    const auto item =
+        placed.Find([&](const auto& candidate) { return candidate->RefId == EvidenceItemModelRef.RefId(); });
     if (!item) return;
     if (!CashierModelRef->GetRewardEntryById(item->RewardEntryId)) {
         throw KeyNotFoundException(Format("The evidence has lost its reward entry {0}", item->RewardEntryId));

@@ -21,7 +21,8 @@ void CheckDailyDungeonsCommand::Execute(ModelCommandContext& context) {
 }
 
 DESCRIBE(BeginDailyMissionCommand) {
-    type.Base<ModelCommand>().FIELDS(Velmora, PlayerCharacterRefIds, DailyDungeonModel, DailyDungeonMissionRefId, Inventory, Cashier, BattleScene);
+    type.Base<ModelCommand>().FIELDS(Velmora, PlayerCharacterRefIds, DailyDungeonModel, DailyDungeonMissionRefId,
+                                     Inventory, Cashier, BattleScene);
 }
 
 void BeginDailyMissionCommand::Execute(ModelCommandContext& context) {

@@ -20,7 +20,8 @@ namespace {
 constexpr int32_t c_daysPerWeek = 7;
 
 std::string MaterialsOf(int32_t day, const IContentManager& content) {
-    const auto dungeon = content.Table<DailyDungeonsList>().Get([&](const auto& row) { return row->WeekDay == day; }, "week day {0}", day);
+    const auto dungeon = content.Table<DailyDungeonsList>().Get([&](const auto& row) { return row->WeekDay == day; },
+                                                                "week day {0}", day);
     List<std::string> ids;
     for (const auto& outcome : content.Table<GachaBoxList>()) {
         if (outcome->BoxId == dungeon->GachaBoxId && outcome->ItemType == ItemType::EvolutionMaterial) {
@@ -33,11 +34,13 @@ std::string MaterialsOf(int32_t day, const IContentManager& content) {
 /// Anybody will do when no character has the alignment and the rarity.
 std::string DrawEnemy(RandomModel& random, const List<Shared<Characters>>& pool, int32_t alignment, int32_t rarity) {
     if (alignment == 0) alignment = random.GetRandomInRange(1, 3);
-    const auto fitting = pool.Where([&](const auto& row) { return row->ClassId == alignment && row->GetRarities().Contains(rarity); });
+    const auto fitting =
+        pool.Where([&](const auto& row) { return row->ClassId == alignment && row->GetRarities().Contains(rarity); });
     return random.GetRandomElement(fitting.empty() ? pool : fitting)->Id;
 }
 
-List<DailyDungeonWave> DrawWaves(RandomModel& random, const List<Shared<Characters>>& pool, const DailyDungeons& first, const IContentManager& content) {
+List<DailyDungeonWave> DrawWaves(RandomModel& random, const List<Shared<Characters>>& pool, const DailyDungeons& first,
+                                 const IContentManager& content) {
     List<DailyDungeonWave> waves;
     for (const auto& row : content.Table<DailyDungeonsList>()) {
         if (row->DungeonId != first.DungeonId || row->Difficulty != first.Difficulty) continue;
@@ -46,7 +49,8 @@ List<DailyDungeonWave> DrawWaves(RandomModel& random, const List<Shared<Characte
         if (alignments.Count() != wave.Rarity.Count() || wave.Level.Count() < wave.Rarity.Count()) {
             throw Exception(Format("The enemy lists of dungeon {0} differ in length", row->DungeonId));
         }
-        for (int i = 0; i < alignments.Count(); ++i) wave.Enemy.Add(DrawEnemy(random, pool, alignments[i], wave.Rarity[i]));
+        for (int i = 0; i < alignments.Count(); ++i)
+            wave.Enemy.Add(DrawEnemy(random, pool, alignments[i], wave.Rarity[i]));
         waves.Add(std::move(wave));
     }
     return waves;
@@ -86,7 +90,8 @@ Shared<DailyDungeonMission> DailyDungeonModel::RequireMission(int64_t refId) con
     throw Exception("Mission not found");
 }
 
-void DailyDungeonModel::CheckTodaysDungeons(ModelCommandContext& context, int32_t playerLevel, const CashierModel& cashier) {
+void DailyDungeonModel::CheckTodaysDungeons(ModelCommandContext& context, int32_t playerLevel,
+                                            const CashierModel& cashier) {
     const IContentManager& content = context.ContentManager;
     List<std::string> materials;
     for (int32_t day = 0; day < c_daysPerWeek; ++day) materials.Add(MaterialsOf(day, content));
@@ -99,8 +104,11 @@ void DailyDungeonModel::CheckTodaysDungeons(ModelCommandContext& context, int32_
 
 void DailyDungeonModel::CreateTodaysDungeons(ModelCommandContext& context, int32_t day, const CashierModel& cashier) {
     const IContentManager& content = context.ContentManager;
-    const auto firstWaves = content.Table<DailyDungeonsList>().Where([&](const auto& row) { return row->WeekDay == day && row->WaveId == 1; });
-    const auto location = content.Table<MapLocationsList>().Get([](const auto& row) { return row->LocationType == MapLocationType::DailyDungeon; }, "a location for the dungeons");
+    const auto firstWaves = content.Table<DailyDungeonsList>().Where(
+        [&](const auto& row) { return row->WeekDay == day && row->WaveId == 1; });
+    const auto location = content.Table<MapLocationsList>().Get(
+        [](const auto& row) { return row->LocationType == MapLocationType::DailyDungeon; },
+        "a location for the dungeons");
     const auto pool = GetRandomCharacterPool(content, cashier);
 
     // Drawn on a copy, so that broken content leaves the model as it was.
@@ -116,7 +124,8 @@ void DailyDungeonModel::CreateTodaysDungeons(ModelCommandContext& context, int32
         mission->Data = New<DailyDungeons>(row);
         mission->Waves = waves[i];
         mission->MapLocationId = location->Id;
-        mission->RewardRarityOverrides = {row.RarityOverride1, row.RarityOverride2, row.RarityOverride3, row.RarityOverride4, row.RarityOverride5};
+        mission->RewardRarityOverrides = {row.RarityOverride1, row.RarityOverride2, row.RarityOverride3,
+                                          row.RarityOverride4, row.RarityOverride5};
         Missions.Add(mission);
     }
 }
@@ -126,7 +135,8 @@ void DailyDungeonModel::PayForMission(int64_t missionRefId, ModelCommandContext&
     cashier.Pay(row.CostType, row.Cost, CurrencyTarget::DailyDungeonStart, context.Time);
 }
 
-int32_t DailyDungeonModel::CompleteCombat(bool victory, int64_t missionRefId, ModelCommandContext& context, CashierModel& cashier) {
+int32_t DailyDungeonModel::CompleteCombat(bool victory, int64_t missionRefId, ModelCommandContext& context,
+                                          CashierModel& cashier) {
     if (!victory) return 0;
     const auto mission = GetMissionByRefId(missionRefId);
     if (!mission) {
@@ -138,7 +148,11 @@ int32_t DailyDungeonModel::CompleteCombat(bool victory, int64_t missionRefId, Mo
     if (mission->IsCompleted) throw Exception("Mission already completed");
 
     const int32_t rarityOverride = GetRandomRarityOverride(*mission);
-    _reward = cashier.PullGachabox(context, {.BoxId = row.GachaBoxId, .CurrencySource = CurrencySource::DailyDungeon, .RewardSource = RewardSource::DailyDungeon, .AmountOfPulls = row.NumberOfPulls, .RarityOverride = rarityOverride});
+    _reward = cashier.PullGachabox(context, {.BoxId = row.GachaBoxId,
+                                             .CurrencySource = CurrencySource::DailyDungeon,
+                                             .RewardSource = RewardSource::DailyDungeon,
+                                             .AmountOfPulls = row.NumberOfPulls,
+                                             .RarityOverride = rarityOverride});
     mission->IsCompleted = true;
     return bonus;
 }

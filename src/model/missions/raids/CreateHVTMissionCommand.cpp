@@ -40,7 +40,9 @@ void SetLimits(Raid& raid, const HighValueTargets& row, const Config& config, co
 }
 
 void DrawMultipliers(Raid& raid, RandomModel& random, const Config& config) {
-    const auto draw = [&](const List<int32_t>& range) { return FromPercent(random.GetRandomInRange(range[0], range[1])); };
+    const auto draw = [&](const List<int32_t>& range) {
+        return FromPercent(random.GetRandomInRange(range[0], range[1]));
+    };
     raid.HealthMultiplier = draw(config.GetHVTHealthMultiplier());
     raid.DamageMultiplier = draw(config.GetHVTDamageMultiplier());
     const List<int32_t> spread = config.GetHVTHealthMultiplierSpread();
@@ -98,13 +100,19 @@ List<Raid::MissionGoal> ReadGoals(const HighValueTargets& row, const IContentMan
             .Claimed = List<Guid>(),
         };
     };
-    return {goal(row.Mission1, row.GachaBox1, row.ItemsGained1), goal(row.Mission2, row.GachaBox2, row.ItemsGained2), goal(row.Mission3, row.GachaBox3, row.ItemsGained3), goal(row.Mission4, row.GachaBox4, row.ItemsGained4)};
+    return {goal(row.Mission1, row.GachaBox1, row.ItemsGained1), goal(row.Mission2, row.GachaBox2, row.ItemsGained2),
+            goal(row.Mission3, row.GachaBox3, row.ItemsGained3), goal(row.Mission4, row.GachaBox4, row.ItemsGained4)};
 }
 
 void PrepareRewards(Raid& raid, RandomModel& random, ModelCommandContext& context, CashierModel& cashier) {
     for (Raid::MissionGoal& goal : raid.MissionsGoals) {
         goal.RandomState = random.State;
-        goal.Rewards = cashier.PullGachabox(context, {.BoxId = goal.GachaBox, .CurrencySource = CurrencySource::HighValueTarget, .RewardSource = RewardSource::HighValueTarget, .AmountOfPulls = goal.GachaPulls, .AvailableToPlayer = false, .RandomState = goal.RandomState});
+        goal.Rewards = cashier.PullGachabox(context, {.BoxId = goal.GachaBox,
+                                                      .CurrencySource = CurrencySource::HighValueTarget,
+                                                      .RewardSource = RewardSource::HighValueTarget,
+                                                      .AmountOfPulls = goal.GachaPulls,
+                                                      .AvailableToPlayer = false,
+                                                      .RandomState = goal.RandomState});
         random.Next(1);  // on to another state for the next goal
     }
 }

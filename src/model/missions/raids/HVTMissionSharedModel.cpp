@@ -24,7 +24,11 @@ DESCRIBE(HVTMissionSharedModel::Participant) {
 }
 
 DESCRIBE(HVTMissionSharedModel) {
-    type.Base<SharedModel>().FIELDS(Creator, CreatorGuild, CreatorGuildSpacesLeft, CreationTime, StartTime, EscalationsMaxPopNoGuild, EscalationsMinPop, EscalationsMaxPopWithGuild, MaxParticipants, MaxWatchers, Expiry, HealthMultiplier, HealthMultiplierSpread, DamageMultiplier, BattleTimeLimit, BattleTurnLimit, Targets, LocationID, Duration, CostType, Cost, MaxAttempts, Participants, Watchers, MissionsGoals);
+    type.Base<SharedModel>().FIELDS(Creator, CreatorGuild, CreatorGuildSpacesLeft, CreationTime, StartTime,
+                                    EscalationsMaxPopNoGuild, EscalationsMinPop, EscalationsMaxPopWithGuild,
+                                    MaxParticipants, MaxWatchers, Expiry, HealthMultiplier, HealthMultiplierSpread,
+                                    DamageMultiplier, BattleTimeLimit, BattleTurnLimit, Targets, LocationID, Duration,
+                                    CostType, Cost, MaxAttempts, Participants, Watchers, MissionsGoals);
 }
 
 FixedPoint HVTMissionSharedModel::Target::GetCurrentHealth() const {
@@ -116,7 +120,8 @@ List<Guid> HVTMissionSharedModel::GetCompletors(int32_t goal) const {
                 return completed && completed->Contains(id);
             });
         case GoalId::Raid_Wound:
-            return onceStarted(Participants.Keys().Where([&](Guid player) { return GetContributedAmount(player) > 0; }));
+            return onceStarted(
+                Participants.Keys().Where([&](Guid player) { return GetContributedAmount(player) > 0; }));
         case GoalId::Raid_MostDamage: return onceStarted({BestBy(&HVTMissionSharedModel::GetContributedAmount)});
         case GoalId::Raid_MostDamageSingle: return onceStarted({BestBy(&HVTMissionSharedModel::GetTopScore)});
         case GoalId::Raid_FirstAttack: return onceStarted({Creator});
@@ -141,7 +146,8 @@ bool HVTMissionSharedModel::HasRewardsToClaim(Guid playerId) const {
 }
 
 void HVTMissionSharedModel::ContributeToMission(Guid senderId, const List<FixedPoint>& enemyHealthChange) {
-    if (enemyHealthChange.Count() > Targets.Count()) throw ArgumentException("More health changes than the raid has targets");
+    if (enemyHealthChange.Count() > Targets.Count())
+        throw ArgumentException("More health changes than the raid has targets");
     for (int i = 0; i < enemyHealthChange.Count(); ++i) {
         Targets[i].Contributions.GetOrAdd(senderId).Amount += enemyHealthChange[i];
     }

@@ -29,7 +29,8 @@ EnemyWave CreateTargets(ModelCommandContext& context, const List<HVTMissionShare
     EnemyWave wave;
     for (const auto& target : targets) {
         const StatOverrides stats = HVTMissionSharedModel::GetStatOverrides(target);
-        wave.EnemyCharacters.Add(CharacterModel::CreateForBattle(context, target.CharacterID, target.Level, target.Rarity, stats));
+        wave.EnemyCharacters.Add(
+            CharacterModel::CreateForBattle(context, target.CharacterID, target.Level, target.Rarity, stats));
     }
     return wave;
 }
@@ -45,17 +46,22 @@ void BeginHVTCombatCommand::Execute(ModelCommandContext& context) {
 }
 
 DESCRIBE(BeginHVTCombatCommandSharedCommand) {
-    type.Base<ISharedCommand>().FIELDS(Velmora, HVTModelId, PlayerCharacterRefIds, Inventory, Cashier, BattleScene, Time);
+    type.Base<ISharedCommand>().FIELDS(Velmora, HVTModelId, PlayerCharacterRefIds, Inventory, Cashier, BattleScene,
+                                       Time);
 }
 
 void BeginHVTCombatCommandSharedCommand::Execute(SharedCommandContext& context) {
     const auto raid = context.SharedModel.As<HVTMissionSharedModel>();
     if (!raid) {
         context.LumoContext().LoggingService().Error([&] {
-            return Format("BeginHVTCombatCommandSharedCommand: Public id: {0} Shared model id: {1} Sender id:{2} Shared model is wrong type ", context.PublicId, context.SharedModelId, context.SenderId);
+            return Format(
+                "BeginHVTCombatCommandSharedCommand: Public id: {0} Shared model id: {1} Sender id:{2} Shared model is "
+                "wrong type ",
+                context.PublicId, context.SharedModelId, context.SenderId);
         });
     }
-    const bool mayFight = raid && raid->Participants.Contains(context.SenderId) && raid->GetRemainingAttempts(context.SenderId) > 0 && !raid->HasEnded(Time);
+    const bool mayFight = raid && raid->Participants.Contains(context.SenderId) &&
+                          raid->GetRemainingAttempts(context.SenderId) > 0 && !raid->HasEnded(Time);
     if (mayFight) {
         Admit(context, *raid);
     } else {
@@ -77,7 +83,8 @@ void BeginHVTCombatCommandSharedCommand::Admit(SharedCommandContext& context, HV
 }
 
 DESCRIBE(BeginCombatHVTSuccessfulCommand) {
-    type.Base<TrustedCommand>().FIELDS(HVTCostType, HVTCost, StartTime, Targets, Velmora, HVTModelId, PlayerCharacterRefIds, Inventory, Cashier, BattleScene, Time, MaxTurns, MaxTime);
+    type.Base<TrustedCommand>().FIELDS(HVTCostType, HVTCost, StartTime, Targets, Velmora, HVTModelId,
+                                       PlayerCharacterRefIds, Inventory, Cashier, BattleScene, Time, MaxTurns, MaxTime);
 }
 
 void BeginCombatHVTSuccessfulCommand::Execute(ModelCommandContext& context) {
@@ -99,7 +106,8 @@ void BeginCombatHVTSuccessfulCommand::Execute(ModelCommandContext& context) {
 }
 
 DESCRIBE(HVTStartFailedCommand) {
-    type.Base<TrustedCommand>().FIELDS(Velmora, HVTModelId, PlayerCharacterRefIds, Inventory, Cashier, BattleScene, Time);
+    type.Base<TrustedCommand>().FIELDS(Velmora, HVTModelId, PlayerCharacterRefIds, Inventory, Cashier, BattleScene,
+                                       Time);
 }
 
 }  // namespace Velmora::Model

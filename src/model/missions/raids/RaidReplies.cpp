@@ -36,7 +36,8 @@ DESCRIBE(CollectHVTMissionSuccessfulCommand) {
 }
 
 void CollectHVTMissionSuccessfulCommand::Execute(ModelCommandContext& context) {
-    if (SocialMissions->GetHVTById(ModelId)) GiveSharedRewards(context, *Cashier, RewardEntries, context.PublicId == Creator);
+    if (SocialMissions->GetHVTById(ModelId))
+        GiveSharedRewards(context, *Cashier, RewardEntries, context.PublicId == Creator);
 }
 
 }  // namespace Velmora::Model

@@ -9,7 +9,8 @@ DESCRIBE(SocialMissionPosition) {
 }
 
 DESCRIBE(SocialMissionsModel) {
-    InMissions(type).Base<Model>().FIELDS(UnderfireMissions, HighValueTargetMissions, RaidBossEvents, UnderfireRewardEntries, EscalatedCount, NextNoGroupSearch);
+    InMissions(type).Base<Model>().FIELDS(UnderfireMissions, HighValueTargetMissions, RaidBossEvents,
+                                          UnderfireRewardEntries, EscalatedCount, NextNoGroupSearch);
 }
 
 int32_t SocialMissionsModel::GetHVTCount(bool includeOwn) const {

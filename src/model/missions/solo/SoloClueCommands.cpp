@@ -51,12 +51,19 @@ DESCRIBE(ForceRefreshLocationMissionCommand) {
     type.Base<ModelCommand>().FIELDS(SoloClueModel, CashierModel, Player);
 }
 
-ForceRefreshLocationMissionCommand::ForceRefreshLocationMissionCommand(ModelRef<class SoloClueModel> soloClues, ModelRef<class CashierModel> cashier, ModelRef<PlayerModel> player, std::string_view setId)
-    : SoloClueModel(soloClues), CashierModel(cashier), Player(player), _mission(soloClues->MissionSets.Find([&](const auto& set) { return set->Id == setId; })) {}
+ForceRefreshLocationMissionCommand::ForceRefreshLocationMissionCommand(ModelRef<class SoloClueModel> soloClues,
+                                                                       ModelRef<class CashierModel> cashier,
+                                                                       ModelRef<PlayerModel> player,
+                                                                       std::string_view setId)
+    : SoloClueModel(soloClues),
+      CashierModel(cashier),
+      Player(player),
+      _mission(soloClues->MissionSets.Find([&](const auto& set) { return set->Id == setId; })) {}
 
 void ForceRefreshLocationMissionCommand::Execute(ModelCommandContext& context) {
     if (!_mission) return;
-    if (CashierModel->GetRewardEntryById(_mission->Ms1RewardEntryId) && CashierModel->GetRewardEntryById(_mission->Ms2RewardEntryId)) {
+    if (CashierModel->GetRewardEntryById(_mission->Ms1RewardEntryId) &&
+        CashierModel->GetRewardEntryById(_mission->Ms2RewardEntryId)) {
         return;
     }
     SoloClueModel->RefreshMissionForLocation(context, _mission->MapLocationId, *CashierModel);

@@ -59,10 +59,12 @@ void LevelUpTo(FixedPoint power, CharacterModel& character, const IContentManage
 }  // namespace
 
 DESCRIBE(SoloClueMission) {
-    type.Base<Model>().FIELDS(Id, MapLocationId, ExpirationTime, Difficulty, RewardEntryId, Rewards, Cost, CostType, RandomSeed, Completed, Opponents, OpponentRarities, OpponentLevels);
+    type.Base<Model>().FIELDS(Id, MapLocationId, ExpirationTime, Difficulty, RewardEntryId, Rewards, Cost, CostType,
+                              RandomSeed, Completed, Opponents, OpponentRarities, OpponentLevels);
 }
 
-void SoloClueMission::GenerateOpponents(ModelCommandContext& context, const SoloClueMissionSet& set, const CashierModel& cashier, FixedPoint factor) {
+void SoloClueMission::GenerateOpponents(ModelCommandContext& context, const SoloClueMissionSet& set,
+                                        const CashierModel& cashier, FixedPoint factor) {
     const IContentManager& content = context.ContentManager;
     const int32_t favoured = content.Table<MapLocationsList>().Get(set.MapLocationId)->AlignmentEmphasisCombat;
     const GrindMissions& grind = *content.Table<GrindMissionsList>().Get(Id);

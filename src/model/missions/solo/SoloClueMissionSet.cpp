@@ -7,7 +7,10 @@
 namespace Velmora::Model {
 
 DESCRIBE(SoloClueMissionSet) {
-    type.Base<Model>().FIELDS(PowerRange, DisplayedDifficulty, Ms1RewardEntryId, Ms2RewardEntryId, Ms3RewardEntryId, MilestoneRewardPoints, CurrentMission, WinStreak, MissionCount, NextMission, RandomSeed, MapLocationId, Id, ExpirationTime, LastMissionFailed, LastMissionResultSolved, OpponentDifficultyFactor);
+    type.Base<Model>().FIELDS(PowerRange, DisplayedDifficulty, Ms1RewardEntryId, Ms2RewardEntryId, Ms3RewardEntryId,
+                              MilestoneRewardPoints, CurrentMission, WinStreak, MissionCount, NextMission, RandomSeed,
+                              MapLocationId, Id, ExpirationTime, LastMissionFailed, LastMissionResultSolved,
+                              OpponentDifficultyFactor);
 }
 
 List<int64_t> SoloClueMissionSet::MilestoneEntryIds() const {
@@ -34,7 +37,8 @@ void SoloClueMissionSet::GiveMilestones(const ModelCommandContext& context, Cash
     for (int i = 0; i < ids.Count(); ++i) {
         if (WinStreak != MilestoneRewardPoints[i]) continue;
         const auto entry = cashier.GetRewardEntryById(ids[i]);
-        if (entry && !entry->AvailableToPlayer && !entry->IsConsumed()) cashier.GiveRewardEntryToPlayer(ids[i], context);
+        if (entry && !entry->AvailableToPlayer && !entry->IsConsumed())
+            cashier.GiveRewardEntryToPlayer(ids[i], context);
     }
 }
 

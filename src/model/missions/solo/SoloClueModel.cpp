@@ -16,11 +16,17 @@ namespace {
 
 constexpr int32_t c_seedLimit = std::numeric_limits<int32_t>::max();
 
-Shared<RewardEntry> PrepareReward(ModelCommandContext& context, CashierModel& cashier, const std::string& box, int32_t pulls) {
-    return cashier.PullGachabox(context, {.BoxId = box, .CurrencySource = CurrencySource::SoloMission, .RewardSource = RewardSource::SoloMission, .AmountOfPulls = pulls, .AvailableToPlayer = false});
+Shared<RewardEntry> PrepareReward(ModelCommandContext& context, CashierModel& cashier, const std::string& box,
+                                  int32_t pulls) {
+    return cashier.PullGachabox(context, {.BoxId = box,
+                                          .CurrencySource = CurrencySource::SoloMission,
+                                          .RewardSource = RewardSource::SoloMission,
+                                          .AmountOfPulls = pulls,
+                                          .AvailableToPlayer = false});
 }
 
-void PrepareMilestones(ModelCommandContext& context, CashierModel& cashier, SoloClueMissionSet& set, const MapLocations& at) {
+void PrepareMilestones(ModelCommandContext& context, CashierModel& cashier, SoloClueMissionSet& set,
+                       const MapLocations& at) {
     set.Ms1RewardEntryId = PrepareReward(context, cashier, at.MileStoneReward1GachaBox, at.Milestone1NumberofPulls)->Id;
     set.Ms2RewardEntryId = PrepareReward(context, cashier, at.MileStoneReward2GachaBox, at.Milestone2NumberofPulls)->Id;
     if (!set.HasThirdMilestone()) return;
@@ -42,11 +48,13 @@ DESCRIBE(SoloClueModel) {
 void SoloClueModel::Init(ModelCommandContext& context, CashierModel& cashier) {
     Random = RandomModel::FromTime(context.Time);
     for (const auto& location : context.ContentManager.Table<MapLocationsList>()) {
-        if (!location->LockedAtStart && !location->NotALocation) GenerateMissionSet(context, location->Id, cashier, true);
+        if (!location->LockedAtStart && !location->NotALocation)
+            GenerateMissionSet(context, location->Id, cashier, true);
     }
 }
 
-void SoloClueModel::GenerateMissionSet(ModelCommandContext& context, const std::string& locationId, CashierModel& cashier, bool hasChallenge) {
+void SoloClueModel::GenerateMissionSet(ModelCommandContext& context, const std::string& locationId,
+                                       CashierModel& cashier, bool hasChallenge) {
     const IContentManager& content = context.ContentManager;
     const Config& config = GetConfig(content);
     const MapLocations& location = *content.Table<MapLocationsList>().Get(locationId);
@@ -66,16 +74,19 @@ void SoloClueModel::GenerateMissionSet(ModelCommandContext& context, const std::
     set->RandomSeed = Random.Next(c_seedLimit);
     PrepareMilestones(context, cashier, *set, location);
 
-    GenerateMission(context, *set, hasChallenge ? set->GetStreakDifficulty(content) : config.DefaultGrindMissionDifficulty, cashier);
+    GenerateMission(context, *set,
+                    hasChallenge ? set->GetStreakDifficulty(content) : config.DefaultGrindMissionDifficulty, cashier);
     MissionSets.Add(set);
 }
 
-void SoloClueModel::GenerateMission(ModelCommandContext& context, SoloClueMissionSet& set, int32_t difficulty, CashierModel& cashier, FixedPoint factor) {
+void SoloClueModel::GenerateMission(ModelCommandContext& context, SoloClueMissionSet& set, int32_t difficulty,
+                                    CashierModel& cashier, FixedPoint factor) {
     const auto rows = context.ContentManager.Table<GrindMissionsList>().Where([&](const auto& row) {
         return row->Difficulty == difficulty && (row->Location.empty() || row->Location == set.MapLocationId);
     });
     if (rows.empty()) {
-        throw KeyNotFoundException(Format("There is no grind mission of difficulty {0} for {1}", difficulty, set.MapLocationId));
+        throw KeyNotFoundException(
+            Format("There is no grind mission of difficulty {0} for {1}", difficulty, set.MapLocationId));
     }
 
     const auto mission = context.ModelService.Create<SoloClueMission>();
@@ -97,7 +108,8 @@ void SoloClueModel::GenerateMission(ModelCommandContext& context, SoloClueMissio
     set.OpponentDifficultyFactor = factor;
 }
 
-void SoloClueModel::RefreshMissions(const VelmoraModel& root, ModelCommandContext& context, CashierModel& cashier, const CaseContainerModel& cases) {
+void SoloClueModel::RefreshMissions(const VelmoraModel& root, ModelCommandContext& context, CashierModel& cashier,
+                                    const CaseContainerModel& cases) {
     const IContentManager& content = context.ContentManager;
     DropExpiredSets(context.Time, root.CurrentBattleRefId, cashier);
     if (!LocationQueue || LocationQueue->empty()) FillLocationQueue(content);
@@ -113,11 +125,14 @@ void SoloClueModel::RefreshMissions(const VelmoraModel& root, ModelCommandContex
 }
 
 void SoloClueModel::DropExpiredSets(int64_t now, int64_t currentBattleRefId, CashierModel& cashier) {
-    const auto isOver = [&](const auto& set) { return !set->IsActive(now) && set->NextMission->RefId != currentBattleRefId; };
+    const auto isOver = [&](const auto& set) {
+        return !set->IsActive(now) && set->NextMission->RefId != currentBattleRefId;
+    };
     for (const auto& set : MissionSets.Where(isOver)) {
         MissionSets.Remove(set);
         // Without a third milestone this cancels entry 0, as the service does.
-        for (const int64_t id : {set->NextMission->RewardEntryId, set->Ms1RewardEntryId, set->Ms2RewardEntryId, set->Ms3RewardEntryId}) {
+        for (const int64_t id :
+             {set->NextMission->RewardEntryId, set->Ms1RewardEntryId, set->Ms2RewardEntryId, set->Ms3RewardEntryId}) {
             cashier.CancelUngivenReward(id);
         }
     }
@@ -152,7 +167,8 @@ std::string SoloClueModel::GetNextLocation(const IContentManager& content) {
     return next;
 }
 
-void SoloClueModel::RefreshMissionForLocation(ModelCommandContext& context, const std::string& locationId, CashierModel& cashier) {
+void SoloClueModel::RefreshMissionForLocation(ModelCommandContext& context, const std::string& locationId,
+                                              CashierModel& cashier) {
     for (const auto& set : MissionSets.Where([&](const auto& other) { return other->MapLocationId == locationId; })) {
         MissionSets.Remove(set);
         GenerateMissionSet(context, locationId, cashier, false);
@@ -165,7 +181,8 @@ void SoloClueModel::PayForMission(int64_t missionRefId, ModelCommandContext& con
     cashier.Pay(mission->CostType, mission->Cost, CurrencyTarget::SoloMissionStart, context.Time);
 }
 
-int32_t SoloClueModel::CompleteCombat(bool victory, const SoloClueMission& mission, ModelCommandContext& context, CashierModel& cashier) {
+int32_t SoloClueModel::CompleteCombat(bool victory, const SoloClueMission& mission, ModelCommandContext& context,
+                                      CashierModel& cashier) {
     const auto set = SetOffering(mission.RefId);
     if (!set) throw Exception("Trying to complete non-existing mission");
     if (set->NextMission->Completed) throw Exception("Trying to complete already completed mission");
@@ -196,7 +213,8 @@ bool SoloClueModel::HasActiveIncompleteMissionInLocation(std::string_view locati
     return static_cast<bool>(UnfinishedChallengeAt(locationId, now));
 }
 
-int32_t SoloClueModel::GetCurrentWinstreakForActiveIncompleteMissionInLocation(std::string_view locationId, int64_t now) const {
+int32_t SoloClueModel::GetCurrentWinstreakForActiveIncompleteMissionInLocation(std::string_view locationId,
+                                                                               int64_t now) const {
     const auto set = UnfinishedChallengeAt(locationId, now);
     return set ? set->WinStreak : 0;
 }

@@ -34,7 +34,8 @@ void CheckTimedMissionsCommand::Execute(ModelCommandContext& context) {
 }
 
 DESCRIBE(BeginTimedMissionCommand) {
-    InMissions(type).Base<ModelCommand>().FIELDS(Player, SelectedMissionRefId, PlayerCharacterRefIds, TimedMissionModel, Inventory, Cashier);
+    InMissions(type).Base<ModelCommand>().FIELDS(Player, SelectedMissionRefId, PlayerCharacterRefIds, TimedMissionModel,
+                                                 Inventory, Cashier);
 }
 
 void BeginTimedMissionCommand::Execute(ModelCommandContext& context) {
@@ -61,14 +62,16 @@ List<Shared<CharacterModel>> BeginTimedMissionCommand::GetEligibleTeam(const Tim
         const auto character = Inventory->GetItemByModelRef(refId);
         if (character->IsReserved || team.Contains(character)) throw Exception("Character is already reserved");
         if (character->Progression->Rarity < row.RarityMin) throw Exception("Character rarity too low for the mission");
-        if (character->Progression->Rarity > row.RarityMax) throw Exception("Character rarity too high for the mission");
+        if (character->Progression->Rarity > row.RarityMax)
+            throw Exception("Character rarity too high for the mission");
         team.Add(character);
     }
     return team;
 }
 
 DESCRIBE(CollectTimedMissionCommand) {
-    InMissions(type).Base<ModelCommand>().FIELDS(SelectedMissionRefId, TimedMissionModel, Inventory, Cashier, PlayerModel, SocialMissionsModel, PlayerInfo);
+    InMissions(type).Base<ModelCommand>().FIELDS(SelectedMissionRefId, TimedMissionModel, Inventory, Cashier,
+                                                 PlayerModel, SocialMissionsModel, PlayerInfo);
 }
 
 void CollectTimedMissionCommand::Execute(ModelCommandContext& context) {
@@ -86,7 +89,8 @@ void CollectTimedMissionCommand::Execute(ModelCommandContext& context) {
 
     if (TimedMissionModel->NextMissionSpawnTime <= 0) {
         const int32_t cooldown = GetConfig(context.ContentManager).TimedMissionCooldown;
-        TimedMissionModel->NextMissionSpawnTime = context.Time + MinutesToMillis(mission->IsRushed ? 2 * cooldown : cooldown);
+        TimedMissionModel->NextMissionSpawnTime =
+            context.Time + MinutesToMillis(mission->IsRushed ? 2 * cooldown : cooldown);
     }
 }
 
@@ -104,7 +108,8 @@ void CollectTimedMissionCommand::RequireCollectable(const TimedMissionProgress& 
 
 EscalationTypes CollectTimedMissionCommand::RollEscalation(const IContentManager& content) {
     const auto isAllowed = [&](LevelupFeature unlock, Killswitch::GameFeature feature) {
-        return PlayerLevelFeatures::HasUnlockedFeature(content, unlock, PlayerModel->Level) && !Killswitch::IsFeatureKillswitched(content, feature);
+        return PlayerLevelFeatures::HasUnlockedFeature(content, unlock, PlayerModel->Level) &&
+               !Killswitch::IsFeatureKillswitched(content, feature);
     };
     const bool underfire = isAllowed(LevelupFeature::EscalationsUnderFire, Killswitch::GameFeature::UnderFire);
     const bool raid = isAllowed(LevelupFeature::EscalationsHighValueTarget, Killswitch::GameFeature::HVT);
@@ -149,7 +154,8 @@ void SpeedUpTimedMissionCommand::Execute(ModelCommandContext& context) {
     if (!mission->IsStarted) throw Exception("Mission not started");
     if (mission->IsCompleted) throw Exception("Mission already completed");
     const Config& config = GetConfig(context.ContentManager);
-    const int32_t price = mission->GetSpeedupCost(context.Time, config.TimedMissionRushBaseCost, config.TimedMissionRushMinuteCost);
+    const int32_t price =
+        mission->GetSpeedupCost(context.Time, config.TimedMissionRushBaseCost, config.TimedMissionRushMinuteCost);
     // Without a time, as on the service: the currency must be one that does not recharge.
     if (!Cashier->CanAfford(config.TimedMissionRushCostType, price, 0)) throw Exception("Can't afford speedup");
 

@@ -25,11 +25,13 @@ Roster EligibleFor(const TimedMissions& row, const Roster& roster) {
     });
 }
 
-FixedPoint PowerWithBonuses(const TimedMissions& row, CharacterModel& character, bool hasClass, bool hasAlignment, const IContentManager& content) {
+FixedPoint PowerWithBonuses(const TimedMissions& row, CharacterModel& character, bool hasClass, bool hasAlignment,
+                            const IContentManager& content) {
     FixedPoint percent = 100;
     if (hasClass) percent += row.ClassBonusAmount;
     if (hasAlignment) percent += row.AlignmentBonusAmount;
-    if (TimedMissionModel::HasStatBonus(row.BonusStatId, row.BonusStatRequiredAmount, character)) percent += row.StatBonusAmount;
+    if (TimedMissionModel::HasStatBonus(row.BonusStatId, row.BonusStatRequiredAmount, character))
+        percent += row.StatBonusAmount;
     // The named character has no amount of its own.
     if (character.Id == row.CharacterBonus) percent += row.AlignmentBonusAmount;
     return character.GetPowerRating(content) * percent * FromPercent(1);
@@ -49,14 +51,19 @@ FixedPoint GetExpectedPower(const TimedMissions& row, const Roster& roster, cons
 }
 
 int64_t PrepareReward(ModelCommandContext& context, CashierModel& cashier, const std::string& box, int32_t pulls) {
-    const GachaPull pull{.BoxId = box, .CurrencySource = CurrencySource::TimedMission, .RewardSource = RewardSource::TimedMission, .AmountOfPulls = pulls, .AvailableToPlayer = false};
+    const GachaPull pull{.BoxId = box,
+                         .CurrencySource = CurrencySource::TimedMission,
+                         .RewardSource = RewardSource::TimedMission,
+                         .AmountOfPulls = pulls,
+                         .AvailableToPlayer = false};
     return cashier.PullGachabox(context, pull)->Id;
 }
 
 }  // namespace
 
 DESCRIBE(TimedMissionModel) {
-    InMissions(type).Base<Model>().FIELDS(Random, CurrentMissions, NextMissionSpawnTime, CurrentEscalationChange, PreviousEscalationType);
+    InMissions(type).Base<Model>().FIELDS(Random, CurrentMissions, NextMissionSpawnTime, CurrentEscalationChange,
+                                          PreviousEscalationType);
 }
 
 void TimedMissionModel::Init(const ModelCommandContext& context) {
@@ -77,7 +84,8 @@ Shared<TimedMissionProgress> TimedMissionModel::RequireMission(int64_t refId) co
 
 void TimedMissionModel::GenerateNewMissions(const Roster& roster, ModelCommandContext& context, CashierModel& cashier) {
     const auto isOver = [&](const auto& mission) {
-        return (mission->IsCollected && mission->EscalationResolved) || (!mission->IsStarted && mission->IsExpired(context.Time));
+        return (mission->IsCollected && mission->EscalationResolved) ||
+               (!mission->IsStarted && mission->IsExpired(context.Time));
     };
     for (const auto& mission : CurrentMissions.Where(isOver)) Discard(mission, cashier);
     if (CurrentMissions.Count() >= MaxMissions || context.Time <= NextMissionSpawnTime) return;
@@ -87,8 +95,10 @@ void TimedMissionModel::GenerateNewMissions(const Roster& roster, ModelCommandCo
     NextMissionSpawnTime = CurrentMissions.Count() >= MaxMissions ? 0 : context.Time + cooldown;
 }
 
-void TimedMissionModel::GenerateRandomMission(const Roster& roster, ModelCommandContext& context, CashierModel& cashier) {
-    const auto candidates = context.ContentManager.Table<TimedMissionsList>().Where([&](const auto& row) { return !EligibleFor(*row, roster).empty(); });
+void TimedMissionModel::GenerateRandomMission(const Roster& roster, ModelCommandContext& context,
+                                              CashierModel& cashier) {
+    const auto candidates = context.ContentManager.Table<TimedMissionsList>().Where(
+        [&](const auto& row) { return !EligibleFor(*row, roster).empty(); });
     if (candidates.empty()) return;
 
     int32_t totalWeight = 0;
@@ -98,10 +108,12 @@ void TimedMissionModel::GenerateRandomMission(const Roster& roster, ModelCommand
     GenerateMission(*chosen, roster, context, cashier);
 }
 
-void TimedMissionModel::GenerateMission(const TimedMissions& row, const Roster& roster, ModelCommandContext& context, CashierModel& cashier) {
+void TimedMissionModel::GenerateMission(const TimedMissions& row, const Roster& roster, ModelCommandContext& context,
+                                        CashierModel& cashier) {
     const IContentManager& content = context.ContentManager;
     const auto mission = context.ModelService.Create<TimedMissionProgress>();
-    mission->MissionTartgetId = row.Target.empty() ? Random.GetRandomElement(GetRandomCharacterPool(content, cashier))->Id : row.Target;
+    mission->MissionTartgetId =
+        row.Target.empty() ? Random.GetRandomElement(GetRandomCharacterPool(content, cashier))->Id : row.Target;
     mission->MissionId = row.Id;
     mission->MissionData = New<TimedMissions>(row);
     mission->EscalationChance = row.EscalationChance;
@@ -117,7 +129,8 @@ void TimedMissionModel::GenerateMission(const TimedMissions& row, const Roster& 
 
     mission->RewardEntryId = PrepareReward(context, cashier, row.RewardBox, row.NumberOfPulls);
     mission->RewardEntryIdLowBonus = PrepareReward(context, cashier, row.LowBonusRewardBox, row.LowBonusNumberOfPulls);
-    mission->RewardEntryIdHighBonus = PrepareReward(context, cashier, row.HighBonusRewardBox, row.HighBonusNumberOfPulls);
+    mission->RewardEntryIdHighBonus =
+        PrepareReward(context, cashier, row.HighBonusRewardBox, row.HighBonusNumberOfPulls);
     CurrentMissions.Add(mission);
 }
 
@@ -128,7 +141,8 @@ void TimedMissionModel::Discard(Shared<TimedMissionProgress> mission, CashierMod
     }
 }
 
-void TimedMissionModel::GetRewards(const ModelCommandContext& context, CashierModel& cashier, const TimedMissionProgress& mission) {
+void TimedMissionModel::GetRewards(const ModelCommandContext& context, CashierModel& cashier,
+                                   const TimedMissionProgress& mission) {
     const auto settleBonus = [&](int64_t entryId, FixedPoint target) {
         if (mission.TeamPower >= target) {
             cashier.GiveRewardEntryToPlayer(entryId, context);
@@ -146,7 +160,8 @@ bool TimedMissionModel::HasStatBonus(int32_t statId, int32_t amount, const Chara
     return stat && stat->FinalValue() >= amount;
 }
 
-FixedPoint TimedMissionModel::GetContribution(const TimedMissions& row, CharacterModel& character, const IContentManager& content) {
+FixedPoint TimedMissionModel::GetContribution(const TimedMissions& row, CharacterModel& character,
+                                              const IContentManager& content) {
     // The stats call the class a type, and the alignment a class.
     const CharacterStats& stats = *character.StatsModel->Stats;
     const bool hasClass = stats.CharacterType.FinalValue() == row.BonusClassId;

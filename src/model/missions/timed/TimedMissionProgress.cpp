@@ -6,7 +6,11 @@
 namespace Velmora::Model {
 
 DESCRIBE(TimedMissionProgress) {
-    InMissions(type).Base<Model>().FIELDS(IsStarted, IsCompleted, IsCollected, IsRushed, StartTime, CreationTime, Duration, ExpirationTime, MissionId, MissionTartgetId, TeamPower, LowBonusTarget, HighBonusTarget, MissionData, Participants, MapCoordinateX, MapCoordinateY, RewardEntryId, RewardEntryIdLowBonus, RewardEntryIdHighBonus, EscalationChance, EscalationResolved, EscalationType);
+    InMissions(type).Base<Model>().FIELDS(IsStarted, IsCompleted, IsCollected, IsRushed, StartTime, CreationTime,
+                                          Duration, ExpirationTime, MissionId, MissionTartgetId, TeamPower,
+                                          LowBonusTarget, HighBonusTarget, MissionData, Participants, MapCoordinateX,
+                                          MapCoordinateY, RewardEntryId, RewardEntryIdLowBonus, RewardEntryIdHighBonus,
+                                          EscalationChance, EscalationResolved, EscalationType);
 }
 
 int64_t TimedMissionProgress::TimeRemaining(int64_t now) const {

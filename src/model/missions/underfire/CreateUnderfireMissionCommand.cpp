@@ -32,7 +32,12 @@ Mission::Participant MakeOwner(Guid id, const PlayerModel& player, const List<Sh
 
 GachaPull PlanReward(Mission& mission, const std::string& box, int32_t pulls) {
     const int32_t state = mission.Random.GetRandomInRange(1, std::numeric_limits<int32_t>::max() - 1);
-    return {.BoxId = box, .CurrencySource = CurrencySource::UnderfireMission, .RewardSource = RewardSource::UnderfireMission, .AmountOfPulls = pulls, .AvailableToPlayer = false, .RandomState = state};
+    return {.BoxId = box,
+            .CurrencySource = CurrencySource::UnderfireMission,
+            .RewardSource = RewardSource::UnderfireMission,
+            .AmountOfPulls = pulls,
+            .AvailableToPlayer = false,
+            .RandomState = state};
 }
 
 const UnderfireMissions& DrawUnusedSupportRow(Mission& mission, const IContentManager& content) {
@@ -55,13 +60,15 @@ OptionalText DrawRequiredCharacter(const UnderfireMissions& row, const ModelComm
     });
     if (!candidates.empty()) return RandomModel::FromTime(context.Time).GetRandomElement(candidates)->Id;
 
-    context.LumoContext().LoggingService().Warn([&] { return Format("Error finding character with rarity {0} to Under fire mission requirement.", rarity); });
+    context.LumoContext().LoggingService().Warn(
+        [&] { return Format("Error finding character with rarity {0} to Under fire mission requirement.", rarity); });
     return {};
 }
 
 /// Returns the pull for its reward.
 GachaPull AddSupportMission(Mission& mission, int32_t minutes, const ModelCommandContext& context) {
-    const auto reduction = context.ContentManager.Table<UnderFireMissionReductionList>().Get([&](const auto& row) { return row->MissionTimeMins == minutes; }, "{0} minutes", minutes);
+    const auto reduction = context.ContentManager.Table<UnderFireMissionReductionList>().Get(
+        [&](const auto& row) { return row->MissionTimeMins == minutes; }, "{0} minutes", minutes);
     const UnderfireMissions& row = DrawUnusedSupportRow(mission, context.ContentManager);
     if (row.Slots == 0) throw Exception(Format("Support mission '{0}' has no slots", row.Id));
 
@@ -81,11 +88,20 @@ GachaPull AddSupportMission(Mission& mission, int32_t minutes, const ModelComman
 }  // namespace
 
 DESCRIBE(CreateUnderfireMissionCommand) {
-    type.Base<ModelCommand>().FIELDS(OwnerId, MaxParticipants, Duration, PositionX, PositionY, TimedMission, Player, Cashier, CharacterInventory);
+    type.Base<ModelCommand>().FIELDS(OwnerId, MaxParticipants, Duration, PositionX, PositionY, TimedMission, Player,
+                                     Cashier, CharacterInventory);
 }
 
-CreateUnderfireMissionCommand::CreateUnderfireMissionCommand(ModelRef<PlayerModel> player, ModelRef<TimedMissionProgress> timedMission, ModelRef<CashierModel> cashier, ModelRef<CharacterInventoryModel> roster)
-    : PositionX(timedMission->MapCoordinateX), PositionY(timedMission->MapCoordinateY), TimedMission(timedMission), Player(player), Cashier(cashier), CharacterInventory(roster) {}
+CreateUnderfireMissionCommand::CreateUnderfireMissionCommand(ModelRef<PlayerModel> player,
+                                                             ModelRef<TimedMissionProgress> timedMission,
+                                                             ModelRef<CashierModel> cashier,
+                                                             ModelRef<CharacterInventoryModel> roster)
+    : PositionX(timedMission->MapCoordinateX),
+      PositionY(timedMission->MapCoordinateY),
+      TimedMission(timedMission),
+      Player(player),
+      Cashier(cashier),
+      CharacterInventory(roster) {}
 
 void CreateUnderfireMissionCommand::Execute(ModelCommandContext& context) {
     if (!TimedMission->IsEscalatingTo(TimedMissionProgress::EscalationTypes::Underfire)) return;
@@ -98,16 +114,19 @@ void CreateUnderfireMissionCommand::Execute(ModelCommandContext& context) {
     mission.ViewSlotsForOthers = c_maxWatchers;
     mission.PositionX = PositionX;
     mission.PositionY = PositionY;
-    mission.Participants.Add(MakeOwner(context.PublicId, *Player, CharacterInventory->GetTeam(TimedMission->Participants)));
+    mission.Participants.Add(
+        MakeOwner(context.PublicId, *Player, CharacterInventory->GetTeam(TimedMission->Participants)));
     mission.MaxParticipants = 1;
 
     // Everything is drawn before the first pull, so that broken content leaves the ledger as it was.
     const GachaPull baseReward = PlanReward(mission, row.EscalationBaseRewardBox, row.EscalationBaseNumberOfPulls);
     List<GachaPull> supportRewards;
-    for (int i = 0; i < Mission::SupportMissionCount; ++i) supportRewards.Add(AddSupportMission(mission, row.EscalationTimeMins, context));
+    for (int i = 0; i < Mission::SupportMissionCount; ++i)
+        supportRewards.Add(AddSupportMission(mission, row.EscalationTimeMins, context));
 
     mission.Rewards = Cashier->PullGachabox(context, baseReward);
-    for (int i = 0; i < supportRewards.Count(); ++i) mission.SupportMissions[i].Rewards = Cashier->PullGachabox(context, supportRewards[i]);
+    for (int i = 0; i < supportRewards.Count(); ++i)
+        mission.SupportMissions[i].Rewards = Cashier->PullGachabox(context, supportRewards[i]);
     TimedMission->EscalationResolved = true;
     context.CreateSharedModel(mission);
 }

@@ -10,7 +10,8 @@
 namespace Velmora::Model {
 
 DESCRIBE(JoinUnderfireMissionCommand) {
-    InMissions(type).Base<ModelCommand>().FIELDS(Player, PlayerCharacterRefIds, ModelId, Inventory, SocialMissions, SupportMissionIndex, PlayerInfo);
+    InMissions(type).Base<ModelCommand>().FIELDS(Player, PlayerCharacterRefIds, ModelId, Inventory, SocialMissions,
+                                                 SupportMissionIndex, PlayerInfo);
 }
 
 void JoinUnderfireMissionCommand::Execute(ModelCommandContext& context) {

@@ -7,7 +7,8 @@
 namespace Velmora::Model {
 
 DESCRIBE(UnderfireMissionSharedModel::Participant) {
-    InMissions(type).FIELDS(PlayerId, PlayerName, Characters, CharacterIds, CharacterLevels, CharacterRaritys, SupportMission, RewardsCollected);
+    InMissions(type).FIELDS(PlayerId, PlayerName, Characters, CharacterIds, CharacterLevels, CharacterRaritys,
+                            SupportMission, RewardsCollected);
 }
 
 DESCRIBE(UnderfireMissionSharedModel::WatchingPlayer) {
@@ -15,11 +16,15 @@ DESCRIBE(UnderfireMissionSharedModel::WatchingPlayer) {
 }
 
 DESCRIBE(UnderfireMissionSharedModel::SupportMission) {
-    InMissions(type).FIELDS(MissionId, Slots, TeamSize, AlignmentRequirement, MinimumRarityRequirement, RequiredCharacterId, TimeReductionPerParticipant, Rewards);
+    InMissions(type).FIELDS(MissionId, Slots, TeamSize, AlignmentRequirement, MinimumRarityRequirement,
+                            RequiredCharacterId, TimeReductionPerParticipant, Rewards);
 }
 
 DESCRIBE(UnderfireMissionSharedModel) {
-    InMissions(type).Base<SharedModel>().FIELDS(ModelId, OwnerId, IsStarted, IsCompleted, Participants, Watchers, SupportMissions, MaxParticipants, StartTime, Duration, RarityMin, PositionX, PositionY, ViewSlotsForGuildMembers, ViewSlotsForOthers, SupportCalled, AlignmentId, Rewards, TimeReductionPerSupporter, Random);
+    InMissions(type).Base<SharedModel>().FIELDS(ModelId, OwnerId, IsStarted, IsCompleted, Participants, Watchers,
+                                                SupportMissions, MaxParticipants, StartTime, Duration, RarityMin,
+                                                PositionX, PositionY, ViewSlotsForGuildMembers, ViewSlotsForOthers,
+                                                SupportCalled, AlignmentId, Rewards, TimeReductionPerSupporter, Random);
 }
 
 int64_t UnderfireMissionSharedModel::GetCurrentDuration() const {
@@ -42,7 +47,8 @@ int UnderfireMissionSharedModel::IndexOfParticipant(Guid playerId) const {
 List<Shared<RewardEntry>> UnderfireMissionSharedModel::GetEarnedRewards() const {
     List<Shared<RewardEntry>> earned{Rewards};
     for (int i = 0; i < SupportMissions.Count(); ++i) {
-        const int supporters = Participants.Count([&](const Participant& participant) { return participant.SupportMission == i + 1; });
+        const int supporters =
+            Participants.Count([&](const Participant& participant) { return participant.SupportMission == i + 1; });
         if (supporters >= SupportMissions[i].Slots) earned.Add(SupportMissions[i].Rewards);
     }
     return earned;

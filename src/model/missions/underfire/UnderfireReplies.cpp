@@ -18,7 +18,8 @@ void JoinUnderfireMissionSuccessfulCommand::Execute(ModelCommandContext&) {
 }
 
 DESCRIBE(CollectUnderfireMissionSuccessfulCommand) {
-    InMissions(type).Base<TrustedCommand>().FIELDS(Inventory, SocialMissions, Cashier, ModelId, CharacterRefIds, RewardId, CreatorRewardEntries, Creator);
+    InMissions(type).Base<TrustedCommand>().FIELDS(Inventory, SocialMissions, Cashier, ModelId, CharacterRefIds,
+                                                   RewardId, CreatorRewardEntries, Creator);
 }
 
 void CollectUnderfireMissionSuccessfulCommand::Execute(ModelCommandContext& context) {
@@ -27,7 +28,8 @@ void CollectUnderfireMissionSuccessfulCommand::Execute(ModelCommandContext& cont
     SetReserved(*Inventory, CharacterRefIds, false);
 
     const bool isInLedger = RewardId >= 0 && Cashier->GetRewardEntryById(RewardId);
-    SocialMissions->UnderfireRewardEntries.Set(ModelId, GiveSharedRewards(context, *Cashier, CreatorRewardEntries, isInLedger));
+    SocialMissions->UnderfireRewardEntries.Set(ModelId,
+                                               GiveSharedRewards(context, *Cashier, CreatorRewardEntries, isInLedger));
     context.UnloadSharedModel(ModelId);
 }
 

@@ -16,7 +16,8 @@ UnderfireMissionSharedModel& MissionOf(const SharedCommandContext& context) {
 }  // namespace
 
 DESCRIBE(JoinUnderfireMissionSharedCommand) {
-    InMissions(type).Base<ISharedCommand>().FIELDS(PlayerName, PlayerCharacterRefIds, SupportMissionIndex, Inventory, SocialMissions, PlayerInfo);
+    InMissions(type).Base<ISharedCommand>().FIELDS(PlayerName, PlayerCharacterRefIds, SupportMissionIndex, Inventory,
+                                                   SocialMissions, PlayerInfo);
 }
 
 void JoinUnderfireMissionSharedCommand::Execute(SharedCommandContext& context) {
@@ -24,7 +25,10 @@ void JoinUnderfireMissionSharedCommand::Execute(SharedCommandContext& context) {
     if (mission.Participants.Count() >= mission.MaxParticipants || mission.IsJoined(context.SenderId)) return;
     if (SupportMissionIndex < 1 || SupportMissionIndex > UnderfireMissionSharedModel::SupportMissionCount) return;
 
-    mission.Participants.Add({.PlayerId = context.SenderId, .PlayerName = PlayerName, .Characters = PlayerCharacterRefIds, .SupportMission = context.SenderId == mission.OwnerId ? 0 : SupportMissionIndex});
+    mission.Participants.Add({.PlayerId = context.SenderId,
+                              .PlayerName = PlayerName,
+                              .Characters = PlayerCharacterRefIds,
+                              .SupportMission = context.SenderId == mission.OwnerId ? 0 : SupportMissionIndex});
     if (PlayerInfo) ++PlayerInfo->SUnderFireMissionsAided;
 
     JoinUnderfireMissionSuccessfulCommand reply;
