@@ -91,6 +91,25 @@ TEST(DescribedTypes, EveryRuleTypeComesBackUnchangedBlankOrFilled) {
     }
 }
 
+// A reference that is not listed works on the device, where it comes attached, and fails on the service.
+TEST(DescribedTypes, EveryCommandListsEachOfItsReferences) {
+    List<std::string> unlisted;
+    for (const TypeInfo* type : RuleTypes().Where([](const TypeInfo* type) { return type->Is<ModelCommand>(); })) {
+        const Instance command = type->Create();
+        Filler().Fill(command);
+        const ModelRefList listed = SharedAs<ModelCommand>(command)->GetModelRefs();
+        for (const MemberInfo& member : type->Members()) {
+            if (member.Form != &Lumo::Sdk::ModelRefBase::StoredForm()) continue;
+            const int64_t id = static_cast<Lumo::Sdk::ModelRefBase*>(member.Address(command.Address))->RefId();
+            if (std::ranges::none_of(listed, [id](const auto& ref) { return ref.RefId() == id; })) {
+                unlisted.Add(Format("{0}.{1}", type->Name(), member.Name));
+            }
+        }
+    }
+    // These are sent but never used.
+    EXPECT_THAT(unlisted, testing::UnorderedElementsAre("RunFixesCommand.Gacha"));
+}
+
 TEST(DescribedTypes, TypesKeepTheNamesThatTheServiceKnows) {
     for (const char* name : {
              "Velmora.Model.VelmoraModel",

@@ -51,8 +51,9 @@ List<std::string> GetMatchingCharacters(const IContentManager& content, const Ga
     Candidates candidates(row, rarity);
     for (const auto& character : content.Table<CharactersList>()) {
         if (character->ExcludeFromAllGachas || discarded.Contains(character->Id)) continue;
-        if (candidates.Admits(character->Id, character->ClassId))
+        if (candidates.Admits(character->Id, character->ClassId)) {
             candidates.Offer(character->Id, character->GetRarities());
+        }
     }
     return candidates.Ids;
 }
@@ -76,8 +77,9 @@ List<std::string> GetMatchingMemories(const IContentManager& content, const Gach
 List<std::string> GetMatchingEvolutionMaterials(const IContentManager& content, const GachaBox& row, int32_t rarity) {
     Candidates candidates(row, rarity);
     for (const auto& material : content.Table<EvolutionMaterialsList>()) {
-        if (candidates.Admits(material->Id, material->AlignmentId))
+        if (candidates.Admits(material->Id, material->AlignmentId)) {
             candidates.Offer(material->Id, material->GetRarityRange());
+        }
     }
     return candidates.Ids;
 }

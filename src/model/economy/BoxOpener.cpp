@@ -121,8 +121,9 @@ OptionalText BoxOpener::DrawItemId(const GachaBox& row, int32_t rarity) {
         case ItemType::EvolutionMaterial: ids = GetMatchingEvolutionMaterials(content, row, rarity); break;
         default: return row.ItemId;
     }
-    if (ids.empty())
+    if (ids.empty()) {
         throw Exception(Format("No {0} of rarity {1} matches GachaBox: {2}", row.ItemType, rarity, row.Id));
+    }
     return _random.GetRandomElement(ids);
 }
 

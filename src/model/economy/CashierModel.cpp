@@ -31,8 +31,9 @@ void CashierModel::Init(ModelCommandContext& context) {
         {Cash, config.StartCash},          {Diamonds, config.StartGold},      {GachaTokenA, config.StartGachaA},
         {GachaTokenB, config.StartGachaB}, {GachaTokenC, config.StartGachaC}, {GachaTokenD, config.StartGachaD},
     };
-    for (const auto& [type, amount] : uncapped)
+    for (const auto& [type, amount] : uncapped) {
         OpenCurrency(context, type, amount, std::numeric_limits<int32_t>::max(), 0, 0);
+    }
     OpenCurrency(context, Gas, config.StartGas, config.StartGas, context.Time, MinutesToMillis(config.MinutesToEnergy));
     OpenCurrency(context, Evidence, config.StartEvidences, config.MaximumEvidencesTotal, context.Time,
                  MinutesToMillis(config.MinutesToEvidence));
@@ -208,8 +209,9 @@ OrderedMap<std::string, float> CashierModel::GetChancesForGachaPull(const std::s
     }
     const int32_t draws = chances.empty() ? amountOfPulls : amountOfPulls - 1;
     for (const auto& row : rows) {
-        if (draws > 0 && row->Weight != 0)
+        if (draws > 0 && row->Weight != 0) {
             chances.Set(row->Id, static_cast<float>(row->Weight) / static_cast<float>(totalWeight));
+        }
     }
     if (chances.empty()) throw Exception("Gacah did not give anything");
     return chances;

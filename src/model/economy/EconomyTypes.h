@@ -4,7 +4,7 @@
 
 #include "core/types/Enums.h"
 
-// These are stored and sent as numbers; the gaps belong to members that were retired.
+// These are stored and sent as numbers, so their order and their gaps must stay.
 
 namespace Velmora::Model {
 

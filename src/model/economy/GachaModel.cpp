@@ -27,8 +27,9 @@ bool GachaModel::HasFreeDraw(const Gacha& gacha, int64_t now) const {
 }
 
 void GachaModel::BuyGacha(ModelCommandContext& context, CashierModel& cashier, const Gacha& gacha) {
-    if (!HasFreeDraw(gacha, context.Time))
+    if (!HasFreeDraw(gacha, context.Time)) {
         cashier.Pay(gacha.CurrencyType, gacha.CurrencyAmount, CurrencyTarget::Gatcha, 0);
+    }
     cashier.PullGachabox(context, {gacha.BoxId, CurrencySource::Gacha, RewardSource::Gacha});
     LastDrawTime.Set(gacha.Id, context.Time);
 }

@@ -101,8 +101,9 @@ void ConsumeRewardCommand::Apply(const RewardItem& item, ModelCommandContext& co
             break;
         case ItemType::Intel:
             // Without a case to count it for, it is lost.
-            if (const auto current = CaseContainerDynamic->GetCurrentCase())
+            if (const auto current = CaseContainerDynamic->GetCurrentCase()) {
                 current->AddIntel(context.ContentManager, item.RewardAmount);
+            }
             break;
         case ItemType::PlayerXp: PlayerModelDynamic->AddXp(item.RewardAmount, context, *Cashier); break;
         case ItemType::SoftSubscription: SoftSubscriptionsModelDynamic->AddSubscriptions(*Cashier, context); break;

@@ -18,8 +18,9 @@ bool SoftSubscription::ClaimRewardFromThisCycle(CashierModel& cashier, const Mod
     const int64_t cycle = Divide(context.Time - StartTime, MinutesToMillis(SubscriptionCycleInMinutes));
     const int cycles = RewardEntryIds.Count();
     if (cycle > LastClaimCycle) {
-        for (int missed = LastClaimCycle; missed < cycle && missed < cycles; ++missed)
+        for (int missed = LastClaimCycle; missed < cycle && missed < cycles; ++missed) {
             cashier.CancelUngivenReward(RewardEntryIds[missed]);
+        }
         if (cycle < cycles) {
             cashier.GiveRewardEntryToPlayer(RewardEntryIds[cycle], context);
             LastClaimCycle = static_cast<int32_t>(cycle);

@@ -83,8 +83,9 @@ bool HasUnlockedFeature(const IContentManager& content, LevelupFeature feature, 
 Optional<Unlock> GetNextLevelupFeature(const IContentManager& content, int32_t currentLevel) {
     const auto& track = SortByXp(content);
     for (int i = RowsReached(track, currentLevel); i < track.Count(); ++i) {
-        if (track[i]->FeatureUnlocked != LevelupFeature::None)
+        if (track[i]->FeatureUnlocked != LevelupFeature::None) {
             return Unlock{track[i]->Level, track[i]->FeatureUnlocked};
+        }
     }
     return {};
 }

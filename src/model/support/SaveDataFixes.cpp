@@ -43,8 +43,9 @@ void WinRemainingBattles(FTUEBattlesModel& battles, CashierModel& cashier, Model
 
     battles.Init(context, cashier);
     for (const auto& wave : battles.GetRemainingFTUEBattles()) {
-        if (!wave->RewardBoxID.empty())
+        if (!wave->RewardBoxID.empty()) {
             cashier.PullGachabox(context, {wave->RewardBoxID, CurrencySource::FTUE, RewardSource::FTUE});
+        }
         battles.CompletedFTUEBattles->Add(wave->Id);
     }
     battles.ResetRewardEntriesPostFTUEBattleCompletion();

@@ -66,13 +66,13 @@ TEST_F(Boxes, PullsFollowTheServicesSequenceOfDraws) {
 
 TEST_F(Boxes, FiltersNarrowTheRandomItem) {
     AddRows<GachaBoxList>(R"(
-        Id  BoxId     ItemType           ItemRarity  Weight  ItemTagInclude  ItemTagExclude  AlignmentInclude  AlignmentExclude
-        f1  Anyone    Character          1           1       -               -               -                 -
-        f2  Aligned   Character          1           1       -               0001_Ada        1,,3              -
-        f3  Excluded  Character          1           1       -               -               1                 1
-        f4  Rare      XpItem             2           1       -               -               -                 -
-        f5  Tagged    Memory             1           1       Alarm           -               9                 -
-        f6  Wires     EvolutionMaterial  1           1       -               -               2                 -)");
+        Id BoxId    ItemType          ItemRarity Weight ItemTagInclude ItemTagExclude AlignmentInclude AlignmentExclude
+        f1 Anyone   Character         1          1      -              -              -                -
+        f2 Aligned  Character         1          1      -              0001_Ada       1,,3             -
+        f3 Excluded Character         1          1      -              -              1                1
+        f4 Rare     XpItem            2          1      -              -              -                -
+        f5 Tagged   Memory            1          1      Alarm          -              9                -
+        f6 Wires    EvolutionMaterial 1          1      -              -              2                -)");
 
     EXPECT_THAT(Outcomes("Anyone"), ElementsAre("0001_Ada", "0002_Ben", "0003_Cleo", "0004_Dov"));
     EXPECT_THAT(Outcomes("Aligned"), ElementsAre("0003_Cleo", "0004_Dov"));

@@ -7,6 +7,7 @@
 #include "model/content/GachaTables.h"
 #include "model/economy/RewardCommands.h"
 #include "model/economy/SoftSubscriptionsModel.h"
+#include "model/missions/cases/CaseContainerModel.h"
 #include "model/social/Discovery.h"
 #include "support/model/RulesTest.h"
 
@@ -65,6 +66,15 @@ TEST_F(Rewards, EachItemGoesWhereItBelongs) {
     EXPECT_EQ(profile->SMemoriesCollect, 1);
     EXPECT_EQ(Cashier().GetRewardEntryById(id)->RewardConsumeTime, Time);
     EXPECT_THAT(announced, ElementsAre(id));
+}
+
+TEST_F(Rewards, IntelCountsForTheCurrentCaseOrIsLost) {
+    CaseContainerModel& cases = *Root()->CaseContainerDynamic;
+    Consume(Pull("Intel"));
+    cases.SelectCase(1, Context(), Cashier());
+    Consume(Pull("Intel"));
+    EXPECT_EQ(cases.GetCurrentCase()->Intel, 10);
+    EXPECT_THAT(Cashier().GetUnconsumedRewardEntries(), ElementsAre());
 }
 
 TEST_F(Rewards, OnlyAGivenEntryCanBeCollectedAndOnlyOnce) {

@@ -1,13 +1,16 @@
 #include "core/types/Json.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/content/Config.h"
+#include "model/content/Killswitch.h"
 #include "model/content/MapTables.h"
-#include "model/economy/GachaModel.h"
+#include "model/content/TableGroups.h"
 #include "model/player/AnalyticsCommands.h"
 #include "model/player/BlackboardModel.h"
 #include "model/player/CreatePlayerCommand.h"
 #include "model/player/PlayerCommands.h"
 #include "model/player/SettingsModel.h"
+#include "model/tutorial/FTUEBattlesModel.h"
+#include "model/tutorial/FTUEModel.h"
 #include "model/world/LocationModel.h"
 #include "support/model/RulesTest.h"
 
@@ -55,6 +58,21 @@ TEST_F(NewPlayer, IsLeftAloneByASecondCreationAndByAReload) {
     Root()->Settings = nullptr;
     Run<CreatePlayerCommand>(Root());
     EXPECT_EQ(Root()->Settings->CurrentLanguage, "en-US");
+}
+
+TEST_F(NewPlayer, HasEmptyTutorialModelsWhileTheTutorialIsSwitchedOff) {
+    EXPECT_TRUE(Root()->FTUEModelDynamic->RemainingFTUEList);
+    Content.Edit<Killswitch::KillswitchConfig>().FeatureSet = {{.Feature = "ftue"}};
+    CreatePlayer();
+    SaveAndReload();
+    EXPECT_FALSE(Root()->FTUEModelDynamic->RemainingFTUEList);
+    EXPECT_FALSE(Root()->FTUEBattlesModelDynamic->CompletedFTUEBattles);
+}
+
+TEST_F(NewPlayer, NeedsOnlyTheTablesOfTheFirstTwoLoadGroups) {
+    for (const std::string& path : RemainingTables()) Content.ReleaseContent(path);
+    CreatePlayer();
+    EXPECT_EQ(Root()->GetDynamicRefs().size(), 16u);
 }
 
 TEST_F(NewPlayer, NeedsSomewhereToStart) {
