@@ -22,5 +22,7 @@ using Lumo::Sdk::SharedCommand;
 using Lumo::Sdk::SharedCommandContext;
 using Lumo::Sdk::SharedModel;
 using Lumo::Sdk::TrustedCommand;
+using Lumo::Sdk::Analytics::IAnalyzable;
+using Lumo::Sdk::Analytics::IEmitsRecords;
 
 }  // namespace Velmora::Model

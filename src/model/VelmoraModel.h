@@ -11,7 +11,7 @@ struct Version;
 namespace Velmora::Model {
 
 /// The root of one player's data, and the game's entry point into the service core. `CreatePlayerCommand` fills it.
-class VelmoraModel : public Lumo::Sdk::PrimaryModel, public Lumo::Sdk::IClientGameEntryPoint {
+class VelmoraModel : public Lumo::Sdk::PrimaryModel, public Lumo::Sdk::IClientGameEntryPoint, public IAnalyzable {
 public:
     enum class CombatMissionType : int32_t {
         Unknown = -1,
@@ -63,6 +63,7 @@ public:
     const std::vector<Lumo::Sdk::ContentDefinition>& ContentDefinitions() const override;
     Shared<Lumo::Sdk::GameManager> CreateSession(const Lumo::Sdk::CreateSessionContext& context) override;
 
+    Shared<IEmitsRecords> GetAnalyticsView() override;
     static void Describe(TypeBuilder<VelmoraModel>& type);
 };
 ENUM_NAMES(VelmoraModel::CombatMissionType, Unknown, SoloClueMission, CaseFileMission, DailyDungeon, FTUEBattle,

@@ -5,7 +5,7 @@
 namespace Velmora::Model {
 
 /// The roster.
-class CharacterInventoryModel : public InventoryModel<CharacterModel> {
+class CharacterInventoryModel : public InventoryModel<CharacterModel>, public IAnalyzable {
 public:
     /// Whether a character other than `refId` has that id and at least that rarity.
     bool HasDuplicate(const std::string& id, int32_t rarity, int64_t refId = 0) const;
@@ -15,6 +15,7 @@ public:
 
     std::string ToString() const;
 
+    Shared<IEmitsRecords> GetAnalyticsView() override;
     static void Describe(TypeBuilder<CharacterInventoryModel>& type);
 };
 

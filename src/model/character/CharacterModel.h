@@ -14,7 +14,7 @@ class XpItemModel;
 struct Config;
 
 /// One character: of the roster, a reward, an enemy or a loan.
-class CharacterModel : public Model, public IInventoryItem {
+class CharacterModel : public Model, public IInventoryItem, public IAnalyzable {
 public:
     Optional<RandomModel> Random;
     /// The row in the characters table.
@@ -68,6 +68,7 @@ public:
     std::string ToString() const;
     ModelList GetModels() const override;
 
+    Shared<IEmitsRecords> GetAnalyticsView() override;
     static void Describe(TypeBuilder<CharacterModel>& type);
 
 private:

@@ -5,7 +5,7 @@
 namespace Velmora::Model {
 
 /// A stack of one kind of evolution material.
-class EvolutionMaterialModel : public Model {
+class EvolutionMaterialModel : public Model, public IAnalyzable {
 public:
     OptionalText Id;
     int32_t Amount = 0;
@@ -15,11 +15,12 @@ public:
     void Add(int32_t amount) { Amount += amount; }
     void Remove(int32_t amount);
 
+    Shared<IEmitsRecords> GetAnalyticsView() override;
     static void Describe(TypeBuilder<EvolutionMaterialModel>& type);
 };
 
 /// The player's materials: one stack for each id, alignment and rarity. An emptied stack stays.
-class EvolutionMaterialContainerModel : public Model {
+class EvolutionMaterialContainerModel : public Model, public IAnalyzable {
 public:
     List<Shared<EvolutionMaterialModel>> Materials;
 
@@ -32,6 +33,7 @@ public:
 
     ModelList GetModels() const override { return {Materials}; }
 
+    Shared<IEmitsRecords> GetAnalyticsView() override;
     static void Describe(TypeBuilder<EvolutionMaterialContainerModel>& type);
 };
 

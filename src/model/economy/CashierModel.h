@@ -24,7 +24,7 @@ struct GachaPull {
 /// The player's wallet and reward ledger: the only way in which the rules pay or grant anything.
 ///
 /// A rechargeable currency needs the time `now`; for the others it may be 0.
-class CashierModel : public Model {
+class CashierModel : public Model, public IAnalyzable {
 public:
     List<Shared<CurrencyModel>> Currencies;
     List<Shared<RewardEntry>> RewardEntries;
@@ -91,6 +91,7 @@ public:
     /// The player characters that the player did not choose, which appear nowhere at random.
     List<std::string> GetAdditionalDiscardedCharacters(const IContentManager& content) const;
 
+    Shared<IEmitsRecords> GetAnalyticsView() override;
     static void Describe(TypeBuilder<CashierModel>& type);
 
 private:

@@ -7,7 +7,7 @@ namespace Velmora::Model {
 
 /// One currency of the wallet. A rechargeable one gains units lazily: reading it counts the periods since
 /// `LastRecharge`, and changing it books them. Times are Unix milliseconds, where 0 means that none was given.
-class CurrencyModel : public Model {
+class CurrencyModel : public Model, public IAnalyzable {
 public:
     CurrencyType Type = CurrencyType::None;
     /// Without the units that time has added since `LastRecharge`.
@@ -36,6 +36,7 @@ public:
     void Subtract(int32_t amount, CurrencyTarget target, int64_t now);
     void AddAccumulatedAmount(int64_t now);
 
+    Shared<IEmitsRecords> GetAnalyticsView() override;
     static void Describe(TypeBuilder<CurrencyModel>& type);
 
 private:

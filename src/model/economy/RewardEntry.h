@@ -26,7 +26,7 @@ public:
 };
 
 /// The result of one pull. It is prepared, then given to the player, then consumed, and only then changes anything.
-class RewardEntry : public Object {
+class RewardEntry : public Object, public IAnalyzable {
 public:
     int64_t Id = 0;
     Optional<List<Shared<RewardItem>>> RewardItems;
@@ -44,6 +44,7 @@ public:
     bool IsConsumed() const;
     std::string ToString() const;
 
+    Shared<IEmitsRecords> GetAnalyticsView() override;
     static void Describe(TypeBuilder<RewardEntry>& type);
 };
 

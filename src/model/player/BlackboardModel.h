@@ -5,7 +5,7 @@
 namespace Velmora::Model {
 
 /// Small facts about the player that belong to no other model, by key.
-class BlackboardModel : public Model {
+class BlackboardModel : public Model, public IAnalyzable {
 public:
     /// In `LongValues`, with the team and the slot: the reference id of the character who stood there last.
     static constexpr const char* TeamContentsEntryFormat = "Team_{0}.Slot_{1}";
@@ -27,6 +27,7 @@ public:
     void AddFixedPoint(std::string key, FixedPoint value) { FixedPointValues.Set(std::move(key), value); }
     void AddString(std::string key, OptionalText value) { StringValues.Set(std::move(key), std::move(value)); }
 
+    Shared<IEmitsRecords> GetAnalyticsView() override;
     static void Describe(TypeBuilder<BlackboardModel>& type);
 };
 

@@ -13,7 +13,7 @@ struct PendingGuildJoinRequest {
 };
 
 /// Who the player is: name, level, guild and standing with the terms. A time of 0 means never.
-class PlayerModel : public Model {
+class PlayerModel : public Model, public IAnalyzable {
 public:
     OptionalText Name;
     /// Five characters that tell players of one name apart.
@@ -53,6 +53,7 @@ public:
     int32_t AddXp(int32_t amount, ModelCommandContext& context, CashierModel& cashier);
     void ResetPendingLevels();
 
+    Shared<IEmitsRecords> GetAnalyticsView() override;
     static void Describe(TypeBuilder<PlayerModel>& type);
 
 private:

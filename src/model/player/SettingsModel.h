@@ -4,7 +4,7 @@
 
 namespace Velmora::Model {
 
-class SettingsModel : public Model {
+class SettingsModel : public Model, public IAnalyzable {
 public:
     OptionalText CurrentLanguage;
     /// Only stored.
@@ -14,6 +14,7 @@ public:
 
     void Init();
 
+    Shared<IEmitsRecords> GetAnalyticsView() override;
     static void Describe(TypeBuilder<SettingsModel>& type);
 };
 

@@ -16,7 +16,7 @@ ENUM_NAMES(ItemAvailability, CanPurchase, NotInCurrentKep, NotCurrentlyAvailable
            RepurchaseNotYetAvailable, NotEnoughFunds);
 
 /// The player's purchases of one product.
-class ShopItemModel : public Model {
+class ShopItemModel : public Model, public IAnalyzable {
 public:
     OptionalText Id;
     int32_t TimesBought = 0;
@@ -43,6 +43,7 @@ public:
 
     void Buy(ModelCommandContext& context, CashierModel& cashier, const VelmoraModel& root);
 
+    Shared<IEmitsRecords> GetAnalyticsView() override;
     static void Describe(TypeBuilder<ShopItemModel>& type);
 
 private:

@@ -6,16 +6,17 @@
 namespace Velmora::Model {
 
 /// A piece of evidence that lies in a street. Its reward was pulled when it was placed.
-class EvidenceItemModel : public Model {
+class EvidenceItemModel : public Model, public IAnalyzable {
 public:
     OptionalText MapLocationId;
     int64_t RewardEntryId = 0;
 
+    Shared<IEmitsRecords> GetAnalyticsView() override;
     static void Describe(TypeBuilder<EvidenceItemModel>& type);
 };
 
 /// The evidence on the map. Each item stands for one unit of the cashier's `Evidence` currency.
-class EvidenceModel : public Model {
+class EvidenceModel : public Model, public IAnalyzable {
 public:
     RandomModel Random;
     /// Only stored.
@@ -31,6 +32,7 @@ public:
     /// Places nothing when every open location is full.
     void AddEvidence(ModelCommandContext& context, CashierModel& cashier, const CaseContainerModel& cases);
 
+    Shared<IEmitsRecords> GetAnalyticsView() override;
     static void Describe(TypeBuilder<EvidenceModel>& type);
 };
 

@@ -5,7 +5,7 @@
 namespace Velmora::Model {
 
 /// Where the player is and who stands there, so that the street looks the same on the next visit.
-class LocationModel : public Model {
+class LocationModel : public Model, public IAnalyzable {
 public:
     enum class LocationRole : int32_t { Undefined = -1, SoloMission = 1, FTUEMission = 2 };
 
@@ -33,6 +33,7 @@ public:
     /// Starts at the first real location that is open from the beginning.
     void Init(const ModelCommandContext& context);
 
+    Shared<IEmitsRecords> GetAnalyticsView() override;
     static void Describe(TypeBuilder<LocationModel>& type);
 };
 ENUM_NAMES(LocationModel::LocationRole, Undefined, SoloMission, FTUEMission);

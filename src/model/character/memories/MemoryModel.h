@@ -22,7 +22,7 @@ ENUM_NAMES(MemorySlotType, ChildhoodA, ChildhoodB, AdolescentA, AdolescentB, Rec
            Recent);
 
 /// A collectible that changes the stats of the character who carries it.
-class MemoryModel : public Model, public IInventoryItem {
+class MemoryModel : public Model, public IInventoryItem, public IAnalyzable {
 public:
     OptionalText Id;
     int32_t Level = 0;
@@ -44,12 +44,14 @@ public:
 
     std::string GetId() const override { return Id; }
 
+    Shared<IEmitsRecords> GetAnalyticsView() override;
     static void Describe(TypeBuilder<MemoryModel>& type);
 };
 
 /// The memories that no character carries.
-class MemoryInventoryModel : public InventoryModel<MemoryModel> {
+class MemoryInventoryModel : public InventoryModel<MemoryModel>, public IAnalyzable {
 public:
+    Shared<IEmitsRecords> GetAnalyticsView() override;
     static void Describe(TypeBuilder<MemoryInventoryModel>& type);
 };
 

@@ -5,7 +5,7 @@
 namespace Velmora::Model {
 
 /// The player's story cases: those started, those that can be, and the one being worked on.
-class CaseContainerModel : public Model {
+class CaseContainerModel : public Model, public IAnalyzable {
 public:
     /// 0 before the first.
     int32_t CurrentCaseId = 0;
@@ -34,6 +34,7 @@ public:
     /// Starts the case, returns to it, or begins its next difficulty.
     void SelectCase(int32_t caseId, ModelCommandContext& context, CashierModel& cashier);
 
+    Shared<IEmitsRecords> GetAnalyticsView() override;
     static void Describe(TypeBuilder<CaseContainerModel>& type);
 };
 

@@ -22,7 +22,7 @@ struct CompletedStoryMission {
 
 /// How far the player has come in one story case: intel reveals a target, a battle deals with it, and the last target
 /// closes the case, which can then be played again on the next difficulty.
-class CaseProgressionModel : public Model {
+class CaseProgressionModel : public Model, public IAnalyzable {
 public:
     /// What the screens still have to show.
     enum class CaseStatus : int32_t { None, JustGotFullIntel, MissionJustCompleted };
@@ -121,6 +121,7 @@ public:
     static List<int32_t> GetSyntheticEnemyLevel(const StoryBattles& row);
     static List<int32_t> GetSyntheticEnemyRarity(const StoryBattles& row);
 
+    Shared<IEmitsRecords> GetAnalyticsView() override;
     static void Describe(TypeBuilder<CaseProgressionModel>& type);
 
 private:

@@ -17,7 +17,7 @@ struct DailyDungeonWave {
 };
 
 /// One dungeon of the day at one difficulty.
-class DailyDungeonMission : public Model {
+class DailyDungeonMission : public Model, public IAnalyzable {
 public:
     bool IsCompleted = false;
     /// The row of the first wave, with the cost and the reward.
@@ -27,11 +27,12 @@ public:
     /// The weights of the reward's rarity overrides 0 to 4.
     List<int32_t> RewardRarityOverrides;
 
+    Shared<IEmitsRecords> GetAnalyticsView() override;
     static void Describe(TypeBuilder<DailyDungeonMission>& type);
 };
 
 /// The dungeons of the present week day, each of which pays once. Week days count from Sunday, 0.
-class DailyDungeonModel : public Model {
+class DailyDungeonModel : public Model, public IAnalyzable {
 public:
     RandomModel Random;
     /// -1 until the first check.
@@ -61,6 +62,7 @@ public:
     /// Returns the bonus experience. A mission that went with its day gives nothing.
     int32_t CompleteCombat(bool victory, int64_t missionRefId, ModelCommandContext& context, CashierModel& cashier);
 
+    Shared<IEmitsRecords> GetAnalyticsView() override;
     static void Describe(TypeBuilder<DailyDungeonModel>& type);
 
 private:

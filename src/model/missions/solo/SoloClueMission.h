@@ -8,7 +8,7 @@ namespace Velmora::Model {
 class SoloClueMissionSet;
 
 /// One battle on offer in a street. Its opponents and its reward are settled in advance, so that they can be shown.
-class SoloClueMission : public Model {
+class SoloClueMission : public Model, public IAnalyzable {
 public:
     /// The row in the grind missions table.
     OptionalText Id;
@@ -35,6 +35,7 @@ public:
     void GenerateOpponents(ModelCommandContext& context, const SoloClueMissionSet& set, const CashierModel& cashier,
                            FixedPoint factor);
 
+    Shared<IEmitsRecords> GetAnalyticsView() override;
     static void Describe(TypeBuilder<SoloClueMission>& type);
 };
 

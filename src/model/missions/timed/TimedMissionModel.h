@@ -6,7 +6,7 @@
 namespace Velmora::Model {
 
 /// The timed missions on the map. One appears after each cool-down while there is room.
-class TimedMissionModel : public Model {
+class TimedMissionModel : public Model, public IAnalyzable {
 public:
     using EscalationTypes = TimedMissionProgress::EscalationTypes;
     using Roster = List<Shared<CharacterModel>>;
@@ -47,6 +47,7 @@ public:
     /// Keeps `top` the largest amounts seen, in descending order.
     static void AddToTopList(List<FixedPoint>& top, FixedPoint amount);
 
+    Shared<IEmitsRecords> GetAnalyticsView() override;
     static void Describe(TypeBuilder<TimedMissionModel>& type);
 
 private:

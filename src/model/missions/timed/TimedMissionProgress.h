@@ -7,7 +7,7 @@ namespace Velmora::Model {
 struct TimedMissions;
 
 /// A job that a team does on its own: on offer, then running, then collected, and perhaps escalating after that.
-class TimedMissionProgress : public Model {
+class TimedMissionProgress : public Model, public IAnalyzable {
 public:
     enum class EscalationTypes : int32_t { None, Underfire, HighValueTarget };
 
@@ -49,6 +49,7 @@ public:
     /// `minuteCost` is the number of minutes that one unit of the price buys.
     int32_t GetSpeedupCost(int64_t now, int32_t baseCost, FixedPoint minuteCost) const;
 
+    Shared<IEmitsRecords> GetAnalyticsView() override;
     static void Describe(TypeBuilder<TimedMissionProgress>& type);
 };
 ENUM_NAMES(TimedMissionProgress::EscalationTypes, None, Underfire, HighValueTarget);

@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+
+#include "core/text/Strings.h"
+#include "service/migration/IModelMigration.h"
+#include "service/migration/ModelMigrationService.h"
+#include "service/serialization/JsonSerializer.h"
+#include "support/service/FakeServices.h"
+
+namespace {
+
+using namespace Lumo::Sdk;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// Short for the ids, with single quotes for double ones.
+std::string Expand(std::string text) {
+    for (const auto& [mark, id] : {std::pair("@doll", "0159_Character_PellinDoll"),
+                                   {"@pellin", "0073_Character_Pellin"},
+                                   {"@oldHurt", "0005_Character_DrenVaskWounded"},
+                                   {"@newHurt", "0005_Character_DrenVasWounded"},
+                                   {"@old", "0004_Character_DrenVask"},
+                                   {"@new", "0004_Character_DrenVas"},
+                                   {"'", "\""}}) {
+        text = Strings::Replace(text, mark, id);
+    }
+    return text;
+}
+
+struct MigrationTest : testing::Test {
+    /// The JSON after the migration.
+    std::string Migrate(std::string_view name, const std::string& json) {
+        const MigrationClass& found = *std::ranges::find(MigrationClass::All(), name, &MigrationClass::FullName);
+        const Bytes result = found.Create()->Migrate(Serializer.Pack(found.ModelType(), AsBytes(Expand(json))),
+                                                     {&Serializer, Services.LoggingService()});
+        return std::string(AsText(Serializer.ExtractPayload(result)));
+    }
+
+    const JsonSerializer Serializer;
+    Testing::FakeServices Services;
+};
+
+struct Case {
+    const char* Migration;
+    const char* Stored;
+    List<std::string> Expected;
+};
+
+TEST_F(MigrationTest, EachTurnsAnOldPayloadIntoTheNewOne) {
+    const char* battle = "{'Combat':{},'CurrentBattleScene':'Quay','Player':{'PlayerCharacterId':'@oldHurt'}}";
+    const char* cases =
+        "{'CurrentCases':[null,{'CompletedMissions':[{'TargetId':'@pellin'},{'TargetId':'@old'}]},"
+        "{'CompletedMissions':null,'PreviousRouteRemainingTargets':['@pellin','@oldHurt']}]}";
+    const char* ledger =
+        "{'RewardEntries':[{'RewardItems':[{'RewardId':'@pellin','RewardAmount':7},"
+        "{'RewardId':'@pellin','CharacterItem':{'Id':'@pellin','VisualId':'@old'}}]}]}";
+    const char* roster = "{'Inventory':[{'Id':'@pellin','VisualId':''},{'Id':'@old','VisualId':'@oldHurt'}]}";
+    const char* street = "{'Characters':{'4':{'NPCCharacterId':'@pellin'},'2':{'NPCCharacterId':'@old'}}}";
+    const char* factors =
+        "{'MissionSets':[3,{'OpponentDifficultyFactor':0.1},{'OpponentDifficultyFactor':-1},"
+        "{'OpponentDifficultyFactor':{'Value':5}}]}";
+    const List<std::string> wiped{"'Combat':null", "'CurrentBattleScene':'Quay'", "'@oldHurt'"};
+    const List<std::string> converted{"[3,{", "{'Value':6553}", "{'Value':-65536}", "{'Value':5}"};
+
+    const Case table[] = {
+        {"VelmoraModel_0_0_0_to_0_9_0", "garbage", {"{}"}},
+        {"VelmoraModel_0_9_0_to_0_10_0", battle, wiped},
+        {"VelmoraModel_0_10_0_to_0_11_0", battle, wiped},
+        {"VelmoraModel_0_11_0_to_0_13_0", battle, wiped},
+        {"VelmoraModel_0_13_0_to_4_0_0", battle, {"'Combat':null", "'@newHurt'"}},
+        {"CaseContainerModel_0_0_0_to_0_11_0",
+         cases,
+         {"'TargetId':'@doll'", "'TargetId':'@old'", "['@doll','@oldHurt']"}},
+        {"CaseContainerModel_0_11_0_to_4_0_0", cases, {"'TargetId':'@new'", "['@pellin','@newHurt']"}},
+        {"CashierModel_0_0_0_to_0_11_0", ledger, {"'@pellin','RewardAmount':7", "'Id':'@doll'", "'RewardId':'@doll'"}},
+        {"CashierModel_0_11_0_to_4_0_0", ledger, {"'Id':'@pellin','VisualId':'@new'"}},
+        {"CharacterInventoryModel_0_0_0_to_0_10_0", roster, {"'VisualId':'@pellin'", "'VisualId':'@old'"}},
+        {"CharacterInventoryModel_0_10_0_to_0_11_0", roster, {"'Id':'@doll','VisualId':''"}},
+        {"CharacterInventoryModel_0_11_0_to_4_0_0", roster, {"'Id':'@new','VisualId':'@newHurt'"}},
+        {"CharacterModel_0_0_0_to_0_10_0", "{'Id':'a','VisualId':'b'}", {"'VisualId':'a'"}},
+        {"FTUEModel_0_0_0_to_0_11_0",
+         "{'CompletedFTUESteps':['x','FTUE_Step_StoryWin_Outro']}",
+         {"['FTUE_Step_VerdictScene',"}},
+        {"FTUEModel_0_0_0_to_0_11_0", "{'CompletedFTUESteps':['x']}", {"['x']"}},
+        {"LocationModel_0_0_0_to_0_11_0", street, {"'@doll'", "'@old'"}},
+        {"LocationModel_0_11_0_to_4_0_0", street, {"'@pellin'", "'@new'"}},
+        {"PlayerModel_0_0_0_to_0_11_0", "{'PlayerCharacterId':'@pellin'}", {"'@doll'"}},
+        {"PlayerModel_0_11_0_to_0_13_0", "{'Identifier':null}", {"'Identifier':'"}},
+        {"PlayerModel_0_11_0_to_0_13_0", "{'Identifier':'KEPT1'}", {"'KEPT1'"}},
+        {"SocialMissionsModel_0_0_0_to_1_0_0",
+         "{'UnderfireMissions':['a','b'],'RaidBossEvents':{'x':'c'}}",
+         {"'UnderfireMissions':[{'Id':'a'},{'Id':'b'}]", "'HighValueTargetMissions':[]",
+          "'RaidBossEvents':[{'Id':'c'}]"}},
+        {"SoloClueModel_0_0_0_to_1_0_0", "{'MissionSets':[{}]}", {"'OpponentDifficultyFactor':{'Value':65536}"}},
+        {"SoloClueModel_1_0_0_to_2_0_0", factors, converted},
+        {"SoloClueModel_2_0_0_to_4_0_0",
+         "{'MissionSets':[{},{'NextMission':{'Opponents':{'0':['@old','@oldHurt','x']}}}]}",
+         {"['@new','@newHurt','x']"}},
+        {"SoloClueModel_4_0_0_to_4_0_1", factors, converted},
+    };
+    for (const auto& [migration, stored, expected] : table) {
+        const std::string result = Migrate(migration, stored);
+        for (const std::string& piece : expected) EXPECT_THAT(result, HasSubstr(Expand(piece))) << migration;
+    }
+    EXPECT_THAT(Services.Errors, IsEmpty());
+    EXPECT_THAT(Services.Notes,
+                testing::Contains("VelmoraModel migration 0.13.0 -> 4.0.0, wiping combat and changing character ID "
+                                  "from '0004_Character_DrenVask' to '0004_Character_DrenVas' and from "
+                                  "'0005_Character_DrenVaskWounded' to '0005_Character_DrenVasWounded'"));
+}
+
+TEST_F(MigrationTest, AMalformedPayloadComesBackUnchangedAndIsLogged) {
+    const std::pair<const char*, const char*> table[] = {
+        {"VelmoraModel_0_9_0_to_0_10_0", "{'Combat':"},
+        {"VelmoraModel_0_13_0_to_4_0_0", "{'Combat':{}}"},
+        {"CashierModel_0_0_0_to_0_11_0", "{'RewardEntries':[{'RewardItems':null}]}"},
+        {"CharacterInventoryModel_0_10_0_to_0_11_0", "{'Inventory':[{'Id':'@pellin'},null]}"},
+        {"CharacterInventoryModel_0_0_0_to_0_10_0", "{'Inventory':null}"},
+        {"SocialMissionsModel_0_0_0_to_1_0_0", "{'UnderfireMissions':null}"},
+        {"SoloClueModel_0_0_0_to_1_0_0", "{'MissionSets':[{'OpponentDifficultyFactor':1.5}]}"},
+        {"SoloClueModel_1_0_0_to_2_0_0", "{'MissionSets':[{}]}"},
+        {"SoloClueModel_4_0_0_to_4_0_1", "{'MissionSets':[{'OpponentDifficultyFactor':32768}]}"},
+    };
+    for (const auto& [migration, stored] : table) {
+        EXPECT_EQ(Migrate(migration, stored), Expand(stored)) << migration;
+        EXPECT_THAT(std::exchange(Services.Errors, {}), SizeIs(1)) << migration;
+    }
+}
+
+TEST(Migrations, GiveEachStoredClassItsCurrentVersion) {
+    for (const auto& [name, version] : {std::pair("VelmoraModel", "4.0.0"),
+                                        {"Missions.CaseContainerModel", "4.0.0"},
+                                        {"CashierModel", "4.0.0"},
+                                        {"Character.CharacterInventoryModel", "4.0.0"},
+                                        {"Character.CharacterModel", "0.10.0"},
+                                        {"FirstTimeUserExperience.FTUEModel", "0.11.0"},
+                                        {"LocationModel", "4.0.0"},
+                                        {"PlayerModel", "0.13.0"},
+                                        {"Missions.SocialMissionsModel", "1.0.0"},
+                                        {"Missions.SoloClueModel", "4.0.1"}}) {
+        const TypeInfo* type = Types::Find(Format("Velmora.Model.{0}", name));
+        ASSERT_TRUE(type) << name;
+        EXPECT_EQ(ModelMigrationService::GetCurrentModelVersion(*type)->ToString(), version) << name;
+    }
+}
+
+}  // namespace
