@@ -1,0 +1,72 @@
+#include "client/ui/mvi/ViewModelBase.h"
+
+#include "client/ui/mvi/ExtensionMethods.h"
+#include "client/ui/mvi/FieldPath.h"
+#include "client/ui/mvi/bindings/MviBindingBase.h"
+#include "core/text/Strings.h"
+#include "core/types/Describe.h"
+
+namespace Kestrix::Sdk::UX::Mvi {
+namespace {
+
+using Bindings::MviBindingBase;
+
+Value Step(const Value& holder, const std::string& token) {
+    MviBindingBase::Log().Debug("Token: {0}", token);
+    if (FieldPath::IsIndex(token)) return holder.At(Strings::ParseInt(token));
+    return ExtensionMethods::GetValue(holder.GetMember(token), holder);
+}
+
+void Put(const Value& holder, const std::string& token, const Value& value) {
+    if (FieldPath::IsIndex(token)) return holder.SetAt(Strings::ParseInt(token), value);
+    ExtensionMethods::SetValue(holder.GetMember(token), holder, value);
+}
+
+void SetValue(const Value& holder, std::span<const std::string> path, const Value& value) {
+    if (path.size() == 1) return Put(holder, path.front(), value);
+    const Value inner = Step(holder, path.front());
+    SetValue(inner, path.subspan(1), value);
+    // A record was read as a copy, which has to go back.
+    if (inner.IsCopy()) Put(holder, path.front(), inner);
+}
+
+FieldPath Parse(const std::string& fieldPath) {
+    FieldPath path(fieldPath);
+    if (path.empty()) throw ArgumentException(Format("The path '{0}' names no member", fieldPath));
+    return path;
+}
+
+}  // namespace
+
+void BindingsDictionary::Add(const std::string& path, const Handle<MviBindingBase>& binding) {
+    if (!binding) throw ArgumentNullException("Argument cannot be null: binding");
+    if (auto& bindings = GetOrAdd(path); !bindings.Contains(binding)) bindings.Add(binding);
+}
+
+void BindingsDictionary::RemoveAll(const Handle<MviBindingBase>& binding) {
+    for (auto& [path, bindings] : *this) bindings.Remove(binding);
+}
+
+DESCRIBE(ViewModelBase) {
+    type.Base<Object>();
+}
+
+Value ViewModelBase::GetValue(const std::string& fieldPath) {
+    MviBindingBase::Log().Debug("GetValue {0}", fieldPath);
+    Value current = this;
+    for (const std::string& token : Parse(fieldPath)) current = Step(current, token);
+    return current;
+}
+
+void ViewModelBase::Replace(const std::string& fieldPath, const Value& newValue, bool rebindChildren) {
+    const Value oldValue = GetValue(fieldPath);
+    SetValue(this, Parse(fieldPath), newValue);
+    // A collection is copied into its field, and it is the field that the bindings have to follow.
+    const Value stored = newValue.IsCollection() ? GetValue(fieldPath) : newValue;
+    for (const Handle<MviBindingBase>& binding : _bindings.ValueOr(fieldPath)) {
+        if (binding) binding->ChangeValue(oldValue, stored);
+        if (binding && rebindChildren) binding->BindChildren(fieldPath, stored);
+    }
+}
+
+}  // namespace Kestrix::Sdk::UX::Mvi
