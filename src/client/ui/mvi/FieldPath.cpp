@@ -28,7 +28,8 @@ FieldPath FieldPath::Parent() const {
 
 std::string FieldPath::ToString() const {
     std::string text;
-    for (const std::string& token : *this) text += IsIndex(token) ? '[' + token + ']' : (text.empty() ? "" : ".") + token;
+    for (const std::string& token : *this)
+        text += IsIndex(token) ? '[' + token + ']' : (text.empty() ? "" : ".") + token;
     return text;
 }
 

@@ -76,9 +76,8 @@ bool Value::operator==(const Value& other) const {
 
     if (const auto* scalar = _shape->As<ScalarShape>()) return scalar->Print(_address) == scalar->Print(other._address);
     if (IsCollection()) return Elements() == other.Elements();
-    return std::ranges::all_of(_type->Members(), [&](const MemberInfo& member) {
-        return Read(member) == other.Read(member);
-    });
+    return std::ranges::all_of(_type->Members(),
+                               [&](const MemberInfo& member) { return Read(member) == other.Read(member); });
 }
 
 Boxed Value::ConvertTo(const Shape& shape) const {
@@ -102,6 +101,7 @@ Boxed Value::ConvertTo(const Shape& shape) const {
 
 std::string Value::TypeName() const {
     if (IsNull()) return "(null)";
+    if (IsText(_shape)) return "text";
     return _type ? _type->FullName() : Types::DottedName(_shape->Id);
 }
 

@@ -7,9 +7,9 @@ namespace Kestrix::Sdk::UX::Mvi {
 
 /// Anything that has a description, as the bindings pass it around.
 ///
-/// What a `Shared` or a `Handle` points to is referred to, and so is a collection that is a field of it: such values are
-/// equal when they are the same thing. A value keeps a shared object alive, and turns null when an observed one goes.
-/// All else is copied, and equal when its contents are.
+/// What a `Shared` or a `Handle` points to is referred to, and so is a collection that is a field of it: such values
+/// are equal when they are the same thing. A value keeps a shared object alive, and turns null when an observed one
+/// goes. All else is copied, and equal when its contents are.
 class Value {
 public:
     Value() = default;

@@ -59,7 +59,8 @@ DESCRIBE(MviImage) {
 
 void MviImage::InitializeBinding() {
     // By a second initialisation the image shows a bound sprite.
-    if (const auto image = GetComponent<Image>(); image && !_preservedSprite) _preservedSprite.emplace(image->GetSprite());
+    if (const auto image = GetComponent<Image>(); image && !_preservedSprite)
+        _preservedSprite.emplace(image->GetSprite());
 }
 
 void MviImage::Changed(const Value&, const Value& newValue) {

@@ -43,7 +43,8 @@ void MviValue::Changed(const Value&, const Value& newValue) {
     if (const auto label = GetComponent<Label>()) label->SetText(text);
     if (const auto field = GetComponent<TextField>(); field && field->Text() != text) field->SetTextSilently(text);
     if (const auto toggle = GetComponent<Toggle>()) toggle->SetOnSilently(ParseFlag(text));
-    if (const auto fitter = GetComponent<AspectFitter>()) fitter->SetAspectRatio(Strings::TryParseFloat(text).value_or(1));
+    if (const auto fitter = GetComponent<AspectFitter>())
+        fitter->SetAspectRatio(Strings::TryParseFloat(text).value_or(1));
 }
 
 DESCRIBE(MviButton) {

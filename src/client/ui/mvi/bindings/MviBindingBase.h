@@ -12,8 +12,8 @@ public:
     static void Describe(TypeBuilder<MviDoNotBindMarker>& type);
 };
 
-/// Shows one value of a view model in the control on its object. The binding above it hands it a context item; it watches
-/// a member of that item, and passes each value to `Changed`. A failure to bind or to show is logged.
+/// Shows one value of a view model in the control on its object. The binding above it hands it a context item; it
+/// watches a member of that item, and passes each value to `Changed`. A failure to bind or to show is logged.
 class MviBindingBase : public Engine::Component, public IValueChangeHandler {
 public:
     static void Describe(TypeBuilder<MviBindingBase>& type);

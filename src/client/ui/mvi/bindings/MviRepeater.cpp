@@ -38,7 +38,8 @@ void MviRepeater::OnDestroy() {
 void MviRepeater::InitializeBinding() {
     if (_initialized) return;
     if (!RepeatedItem) {
-        Log().Debug("Repeater {0} {1}: Repeated item not set, using first child.", GetSceneObjectPath(Owner()), FieldPath);
+        Log().Debug("Repeater {0} {1}: Repeated item not set, using first child.", GetSceneObjectPath(Owner()),
+                    FieldPath);
         if (Owner().ChildCount() == 0) return;
         RepeatedItem = &Owner().Child(0);
     } else if (RepeatedItem->IsTemplate()) {
@@ -132,8 +133,8 @@ void MviRepeater::InstantiateSingleItem() {
 
     BindRow(index);
     if (SendItemCreatedEvents) {
-        ViewModel->Event(MviEventConstants::RepeaterItemCreated, RepeaterItemCreatedEventArgs{row, _items[index], index},
-                         *this);
+        ViewModel->Event(MviEventConstants::RepeaterItemCreated,
+                         RepeaterItemCreatedEventArgs{row, _items[index], index}, *this);
     }
 }
 
