@@ -93,7 +93,8 @@ public:
 
     /// Calls back at once when the model is loaded, else when it arrives, which may be never: `Bind` the callback.
     template <class T>
-    void SubscribeToModelLoading(const Lumo::Sdk::ModelRef<T>& model, std::type_identity_t<Action<Shared<T>>> callback) {
+    void SubscribeToModelLoading(const Lumo::Sdk::ModelRef<T>& model,
+                                 std::type_identity_t<Action<Shared<T>>> callback) {
         Pipeline->LoadModel(model, std::move(callback));
     }
 
@@ -106,7 +107,8 @@ public:
         const auto onArrival = AfterCalls(sizeof...(T), [models, callback = std::move(callback)] {
             std::apply([&](const auto&... model) { callback(model.Ref()...); }, models);
         });
-        std::apply([&](const auto&... model) { (Pipeline->LoadModel(model, [=](auto) { onArrival(); }), ...); }, models);
+        std::apply([&](const auto&... model) { (Pipeline->LoadModel(model, [=](auto) { onArrival(); }), ...); },
+                   models);
     }
 
     /// For routines: `co_await Game().WhenLoaded(root.ShopModelDynamic, root.Gacha);`

@@ -12,8 +12,9 @@ class PostProcessVolume;
 
 namespace Velmora {
 
-/// The one camera rig, kept across scenes: the main camera, an overlay and the tutorial's two, which share their lens and
-/// their place. A scene may bring a rig of its own to say where the camera stands; that one hands its pose over and goes.
+/// The one camera rig, kept across scenes: the main camera, an overlay and the tutorial's two, which share their lens
+/// and their place. A scene may bring a rig of its own to say where the camera stands; that one hands its pose over and
+/// goes.
 class MainCamera final : public Engine::Component {
 public:
     /// What is not given stays as it is.
