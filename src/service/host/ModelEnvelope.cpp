@@ -29,14 +29,21 @@ bool HasTag(ByteView data) {
 
 }  // namespace
 
+void ModelEnvelope::Save(const TypeInfo& modelType, std::string_view version, ByteView data,
+                         const std::function<void(ByteView)>& store) {
+    store(LumoMessageBuilder::Package(data.size() + c_roomForOwnFields)
+              .WriteRaw(AsBytes(c_tag))
+              .Write(c_envelopeVersion)
+              .Write(modelType.FullName())
+              .Write(version)
+              .Write(data)
+              .Build());
+}
+
 Bytes ModelEnvelope::Save(const TypeInfo& modelType, std::string_view version, ByteView data) {
-    return LumoMessageBuilder::Package(data.size() + c_roomForOwnFields)
-        .WriteRaw(AsBytes(c_tag))
-        .Write(c_envelopeVersion)
-        .Write(modelType.FullName())
-        .Write(version)
-        .Write(data)
-        .BuildCopy();
+    Bytes envelope;
+    Save(modelType, version, data, [&](ByteView built) { envelope = ToBytes(built); });
+    return envelope;
 }
 
 ModelEnvelope ModelEnvelope::Load(ByteView data, const TypeInfo* defaultType) {

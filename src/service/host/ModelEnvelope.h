@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ struct ModelEnvelope {
     bool IsLegacyData = false;
 
     static Bytes Save(const TypeInfo& modelType, std::string_view version, ByteView data);
+    /// Lends the envelope to `store` without copying it, which counts for a model of megabytes.
+    static void Save(const TypeInfo& modelType, std::string_view version, ByteView data,
+                     const std::function<void(ByteView)>& store);
     static ModelEnvelope Load(ByteView data, const TypeInfo* defaultType);
 
     Bytes Save() const;

@@ -103,12 +103,16 @@ Bytes ModelManager::Envelope(const Model& model) const {
 
 void ModelManager::SaveModels(ISaveContext& context) const {
     ILoggingService& log = context.LoggingService();
-    context.SaveModel(Envelope(*_primary));
+    const auto save = [this](const Model& model, const std::function<void(ByteView)>& store) {
+        const TypeInfo& type = model.GetType();
+        ModelEnvelope::Save(type, CurrentDataVersion(type), _serializer.SerializeWithType(model), store);
+    };
+    save(*_primary, [&](ByteView envelope) { context.SaveModel(envelope); });
     log.Trace([&] { return "Saved primary model " + TypeAndVersion(*_primary); });
     for (const auto& [refId, ref] : _dynamicRefs) {
         const Shared<Model> model = ref.GetObject();
         if (!model) continue;
-        context.SaveModel(std::to_string(refId), Envelope(*model));
+        save(*model, [&](ByteView envelope) { context.SaveModel(std::to_string(refId), envelope); });
         log.Trace([&] { return Format("Saved dynamic model {0} {1}", model->RefId, TypeAndVersion(*model)); });
     }
     log.Trace([] { return "SaveModels completed"; });

@@ -86,7 +86,10 @@ Bytes JsonSerializer::Write(const void* value, const std::type_info& id, const S
 
 Bytes JsonSerializer::WriteTyped(const void* object, const std::type_info& id) const try {
     const TypeInfo& type = WritableType(id);
-    std::string payload = Prefix(type);
+    // Kept between calls: growing a new buffer to a roster's megabytes costs more than writing the JSON.
+    thread_local std::string payload;
+    payload.clear();
+    payload += Prefix(type);
     Json::Write(payload, Instance{const_cast<void*>(object), &type, nullptr});
     return ToBytes(payload);
 } catch (const std::exception&) {
