@@ -83,7 +83,8 @@ private:
         for (const Node part : drawing.parent().child("mount").children()) root.append_copy(part);
         Node slot = root.select_node(".//slot").node();
         if (slot) slot.set_name("g");
-        (slot ? slot : root).append_copy(drawing).remove_attribute("id");
+        Node copy = (slot ? slot : root).append_copy(drawing);
+        for (const char* name : {"id", "width", "height", "viewBox"}) copy.remove_attribute(name);
     }
 
     /// A class stands for the attributes of the `<paint>` with that id.
