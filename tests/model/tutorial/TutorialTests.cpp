@@ -1,6 +1,7 @@
 #include "model/character/CharacterInventoryModel.h"
 #include "model/combat/ai/CombatAI.h"
 #include "model/combat/commands/BeginCommands.h"
+#include "model/content/CharacterTables.h"
 #include "model/content/Killswitch.h"
 #include "model/tutorial/FTUEBattlesModel.h"
 #include "model/tutorial/FTUEModel.h"
@@ -46,14 +47,12 @@ protected:
     }
 
     void Fight(std::string_view battle, bool win) {
+        auto& enemy = Row<CharactersList>("0005_Thug");
+        enemy.Attack = enemy.Health = win ? 20 : 5000;
         const List<int64_t> team{GiveCharacter("0001_Ada")->RefId};
         Run<BeginFTUECombatCommand>(Root(), team, battle, Root()->CharacterInventoryDynamic, Battles(), Root()->Cashier, "Alley");
         Ready();
-        if (win) {
-            EXPECT_EQ(FightToTheEnd(), ActionType::Victory);
-        } else {
-            Run<ForfeitCombatCommand>(Root());
-        }
+        EXPECT_EQ(FightToTheEnd(), win ? ActionType::Victory : ActionType::Defeat);
     }
     Shared<ModelCommand> BookBattle() { return New<MarkFTUEBattleCompleteCommand>(Root()->Combat, Battles(), Root()->Cashier, *Combat().FTUEBattle); }
     Shared<RewardEntry> NextReward() { return Cashier().GetRewardEntryById(Battles()->GetRewardEntriesForNextFTUEBattle().front()); }

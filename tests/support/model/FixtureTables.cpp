@@ -48,7 +48,7 @@ void AddConfig(FakeContent& content) {
         "StartCash": 1000, "StartGold": 50, "StartGachaA": 2, "StartGas": 20, "MinutesToEnergy": 5,
         "StartEvidences": 5, "MaximumEvidencesTotal": 6, "MaximumEvidencesPerLocation": 3, "MinutesToEvidence": 10,
         "PLevelHealth": 0.25, "PLevelDefence": 1, "PLevelAttack": 2, "PLevelSpeed": 1, "PLevelCritical": 10,
-        "PLevelSkill": 5, "TestDef1": 100, "TestDef2": 1, "CombatTurnClockMax": 1000, "CombatTurnClockTurn": 10,
+        "PLevelSkill": 5, "TestDef1": 100, "TestDef2": 1, "CombatTurnClockMax": 100, "CombatTurnClockTurn": 100,
         "MaxMemoryLevel": 10, "MemoryMilestoneLevels": "3,6",
         "EasyBattleMin": 0, "EasyBattleMax": 30, "MediumBattleMin": 30, "MediumBattleMax": 60, "HardBattleMin": 60,
         "HardBattleMax": 100, "DefaultGrindMissionDifficulty": 1, "MaxSimultaneousLocationPatrols": 2,
