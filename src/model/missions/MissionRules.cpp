@@ -23,11 +23,20 @@ void RequireStartCost(const CashierModel& cashier, CurrencyType currency, int32_
     if (!cashier.CanAfford(currency, cost, now)) throw Exception("Can't afford to start the mission");
 }
 
-EnemyWave CreateEnemyWave(ModelCommandContext& context, const List<std::string>& ids, const List<int32_t>& levels,
-                          const List<int32_t>& rarities) {
+PlannedWave::PlannedWave(List<std::string> ids, List<int32_t> levels, List<int32_t> rarities,
+                         const IContentManager& content)
+    : _ids(std::move(ids)), _levels(std::move(levels)), _rarities(std::move(rarities)) {
+    for (int i = 0; i < _ids.Count(); ++i) {
+        if (!_levels.HasIndex(i) || !_rarities.HasIndex(i))
+            throw Exception(Format("Enemy '{0}' has no level or no rarity", _ids[i]));
+        CharacterProgressionModel::GetCurve(_levels[i], _rarities[i], content);
+    }
+}
+
+EnemyWave PlannedWave::Create(ModelCommandContext& context) const {
     EnemyWave wave;
-    for (int i = 0; i < ids.Count(); ++i) {
-        wave.EnemyCharacters.Add(CharacterModel::CreateForBattle(context, ids[i], levels[i], rarities[i]));
+    for (int i = 0; i < _ids.Count(); ++i) {
+        wave.EnemyCharacters.Add(CharacterModel::CreateForBattle(context, _ids[i], _levels[i], _rarities[i]));
     }
     return wave;
 }

@@ -22,8 +22,19 @@ const BattleXPBonus& GetBattleXpBonus(const IContentManager& content, int32_t di
 
 /// Refuses a battle that the player cannot afford. It is paid for later, when it is ready.
 void RequireStartCost(const CashierModel& cashier, CurrencyType currency, int32_t cost, int64_t now);
-EnemyWave CreateEnemyWave(ModelCommandContext& context, const List<std::string>& ids, const List<int32_t>& levels,
-                          const List<int32_t>& rarities);
+
+/// Enemies that are yet to be made. Planning them refuses broken content while nothing has changed.
+class PlannedWave {
+public:
+    PlannedWave(List<std::string> ids, List<int32_t> levels, List<int32_t> rarities, const IContentManager& content);
+
+    EnemyWave Create(ModelCommandContext& context) const;
+
+private:
+    List<std::string> _ids;
+    List<int32_t> _levels;
+    List<int32_t> _rarities;
+};
 
 /// Passes over a character who has left the roster, as a reply from the service cannot be asked for again.
 void SetReserved(const CharacterInventoryModel& roster, const List<int64_t>& refIds, bool isReserved);

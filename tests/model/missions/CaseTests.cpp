@@ -63,9 +63,15 @@ protected:
     CaseProgressionModel& Case() { return *Container()->GetCurrentCase(); }
 
     Shared<ModelCommand> Select(int32_t caseId) { return New<SelectCaseCommand>(caseId, Container(), Root()->Cashier); }
-    Shared<ModelCommand> Attack() { return New<BeginCampaignMissionCommand>(Root(), team, Container(), Roster(), Root()->Cashier, "Docks"); }
-    Shared<ModelCommand> Choose(int32_t route) { return New<SelectCaseRouteCommand>(Container(), Root()->Combat, route); }
-    Shared<ModelCommand> Judge(bool convict) { return New<SelectVerdictConclusionCommand>(Container(), Root()->FTUEModelDynamic, Root()->Cashier, convict); }
+    Shared<ModelCommand> Attack() {
+        return New<BeginCampaignMissionCommand>(Root(), team, Container(), Roster(), Root()->Cashier, "Docks");
+    }
+    Shared<ModelCommand> Choose(int32_t route) {
+        return New<SelectCaseRouteCommand>(Container(), Root()->Combat, route);
+    }
+    Shared<ModelCommand> Judge(bool convict) {
+        return New<SelectVerdictConclusionCommand>(Container(), Root()->FTUEModelDynamic, Root()->Cashier, convict);
+    }
 
     void BeatTarget() {
         Execute(Attack());
@@ -80,7 +86,8 @@ protected:
         Consume(item->RewardEntryId);
     }
     List<int32_t> EnemyLevels(int wave) {
-        return Combat().CurrentEncounter->EnemyWaves[wave].EnemyCharacters.Select([](const auto& enemy) { return enemy->Progression->Level; });
+        return Combat().CurrentEncounter->EnemyWaves[wave].EnemyCharacters.Select(
+            [](const auto& enemy) { return enemy->Progression->Level; });
     }
 };
 
@@ -116,7 +123,8 @@ TEST_F(Cases, RunFromTheFirstIntelThroughBothVerdictsToTheNextDifficulty) {
     BeatTarget();
     EXPECT_TRUE(Case().CaseClosed && Case().GetCurrentTarget(Content).IsNull());
     EXPECT_EQ(Case().GetPreviousMission(Content).front()->MissionId, 3);
-    EXPECT_THAT(Case().CompletedMissions.Select(&CompletedStoryMission::Conclusion), ElementsAre(SuspectConclusion::Arrested, SuspectConclusion::Dead, SuspectConclusion::Convicted));
+    EXPECT_THAT(Case().CompletedMissions.Select(&CompletedStoryMission::Conclusion),
+                ElementsAre(SuspectConclusion::Arrested, SuspectConclusion::Dead, SuspectConclusion::Convicted));
     Execute(Judge(true));
     EXPECT_EQ(Container()->Baseline, 7);
     EXPECT_EQ(Cashier().RewardEntries.back()->RewardSource, RewardSource::Verdict);
@@ -141,7 +149,8 @@ TEST_F(Cases, RunFromTheFirstIntelThroughBothVerdictsToTheNextDifficulty) {
 TEST_F(Cases, CanBeSelectedWhileAvailableOpenOrBelowTheLastDifficulty) {
     EXPECT_THAT(Container()->AvailableCaseIds, ElementsAre(1, 2));
     EXPECT_EQ(RefusalOf(Select(3)), "Case file not available");
-    EXPECT_EQ(Refusal<SetupCaseStatusCommand>(Container(), Status::None), "SetupCaseStatusCommand: CurrentCase is null: caseId: 0");
+    EXPECT_EQ(Refusal<SetupCaseStatusCommand>(Container(), Status::None),
+              "SetupCaseStatusCommand: CurrentCase is null: caseId: 0");
 
     Execute(Select(2));
     Run<CheckAvailableCasesCommand>(Container());
@@ -213,6 +222,8 @@ TEST_F(Cases, LoseOnlyTheCostInADefeatAndNothingInARefusedBattle) {
     EXPECT_TRUE(Case().CurrentMissionId == 1 && Case().Reward->Id == reward && !IsGiven(reward));
     EXPECT_EQ(Balance(CurrencyType::Cash), 995);
 
+    Row<StoryBattlesList>().EnemyLevelDiff1 = "1";
+    EXPECT_EQ(RefusalOf(Attack()), "Enemy '0003_Cleo' has no level or no rarity");
     team.Add(9999);
     EXPECT_EQ(RefusalOf(Attack()), "Could not find item with Refid:9999 from inventory");
     Cashier().DebugSet(CurrencyType::Cash, Time, 4);
@@ -222,7 +233,10 @@ TEST_F(Cases, LoseOnlyTheCostInADefeatAndNothingInARefusedBattle) {
 TEST_F(Cases, TakeTheSyntheticEnemiesWhenTheTutorialAsks) {
     Execute(Select(1));
     const auto tutorial = Root()->FTUEModelDynamic;
-    const auto attack = [&] { return New<BeginFTUECampaignMissionCommand>(Root(), team, Container(), Roster(), Root()->Cashier, "Docks", tutorial); };
+    const auto attack = [&] {
+        return New<BeginFTUECampaignMissionCommand>(Root(), team, Container(), Roster(), Root()->Cashier, "Docks",
+                                                    tutorial);
+    };
     for (const bool isSynthetic : {false, true}) {
         tutorial->CurrentStep()->ShouldEnableSyntheticDifficulty = isSynthetic;
         Execute(attack());
@@ -238,7 +252,9 @@ TEST_F(Cases, SpendEvidenceOnceAndOnlyForAReward) {
     const auto evidence = Root()->EvidenceModelDynamic;
     Run<CheckEvidencePlacementsCommand>(evidence, Root()->Cashier, Container());
     const auto items = evidence->Evidences;
-    const auto collect = [&](int i) { return New<CollectEvidenceCommand>(evidence, items[i], Root()->Cashier, Root()->LocationModelDynamic); };
+    const auto collect = [&](int i) {
+        return New<CollectEvidenceCommand>(evidence, items[i], Root()->Cashier, Root()->LocationModelDynamic);
+    };
     Execute(collect(0));
     Execute(collect(0));
     EXPECT_EQ(Balance(CurrencyType::Evidence), 4);

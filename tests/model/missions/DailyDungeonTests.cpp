@@ -37,13 +37,22 @@ protected:
     ModelRef<DailyDungeonModel> Dungeons() { return Root()->DailyDungeonDynamic; }
     DailyDungeonMission& Mission() { return *Dungeons()->Missions.front(); }
     Shared<ModelCommand> Check() { return New<CheckDailyDungeonsCommand>(Dungeons(), Root()->Player, Root()->Cashier); }
-    Shared<ModelCommand> Enter(int64_t refId) { return New<BeginDailyMissionCommand>(Root(), team, Dungeons(), refId, Roster(), Root()->Cashier, "Vault"); }
-    int RewardCount() { return Cashier().RewardEntries.Count([](const auto& entry) { return entry->RewardSource == RewardSource::DailyDungeon; }); }
+    Shared<ModelCommand> Enter(int64_t refId) {
+        return New<BeginDailyMissionCommand>(Root(), team, Dungeons(), refId, Roster(), Root()->Cashier, "Vault");
+    }
+    int RewardCount() {
+        return Cashier().RewardEntries.Count(
+            [](const auto& entry) { return entry->RewardSource == RewardSource::DailyDungeon; });
+    }
     int32_t Complete() { return Dungeons()->CompleteCombat(true, Mission().RefId, Context(), Cashier()); }
 };
 
 TEST_F(DailyDungeon, ChangesAtMidnightPlusTheOffset) {
-    for (const auto& [time, offset, day] : {std::tuple{int64_t{0}, 0, 4}, {3 * Day - 1, 0, 6}, {3 * Day, 0, 0}, {4 * Hour - 1, -4, 3}, {4 * Hour, -4, 4}}) {
+    for (const auto& [time, offset, day] : {std::tuple{int64_t{0}, 0, 4},
+                                            {3 * Day - 1, 0, 6},
+                                            {3 * Day, 0, 0},
+                                            {4 * Hour - 1, -4, 3},
+                                            {4 * Hour, -4, 4}}) {
         Row<ConfigList>().DayStartOffsetHoursUTC = offset;
         EXPECT_EQ(DailyDungeonModel::GetCurrentWeekDay(Content, time), day) << time;
     }
@@ -54,7 +63,8 @@ TEST_F(DailyDungeon, DrawsItsEnemiesAndItsRarityInOrder) {
     tuesday.RarityOverride2 = 9;
     tuesday.RarityOverride3 = 1;
     Execute(Check());
-    EXPECT_THAT(Mission().Waves.Select(&DailyDungeonWave::Enemy), ElementsAre(ElementsAre("0004_Dov", "0001_Ada"), ElementsAre("0001_Ada", "0001_Ada")));
+    EXPECT_THAT(Mission().Waves.Select(&DailyDungeonWave::Enemy),
+                ElementsAre(ElementsAre("0004_Dov", "0001_Ada"), ElementsAre("0001_Ada", "0001_Ada")));
     EXPECT_EQ(Mission().MapLocationId, "Vault");
     EXPECT_EQ((*Dungeons()->DailyEvolutionMaterials)[6], "Glass,Wire");
 

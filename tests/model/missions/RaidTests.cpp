@@ -47,7 +47,9 @@ protected:
         owner.Run<StartWatchingHVTMissionCommand>(owner.Social(), id, 4, 5);
     }
 
-    int Watch(Player& player) { return Act<TryStartWatchingHVTMissionCommand>(player, player.Root()->Player, id, player.Social()); }
+    int Watch(Player& player) {
+        return Act<TryStartWatchingHVTMissionCommand>(player, player.Root()->Player, id, player.Social());
+    }
     int Join(Player& player) { return Act<JoinHVTMissionCommand>(player, id); }
     void Start(Player& player) { Act<PublishHVTMissionCommand>(player, player.Root()->Player, id); }
     int Collect(Player& player) { return Act<CollectHVTMissionCommand>(player, id, player.Social(), player.Wallet()); }
@@ -56,7 +58,9 @@ protected:
         player.Root()->Combat = nullptr;
         // The mirror gets no inbox, so it would not know the battle.
         player.MirrorCommands = false;
-        EXPECT_EQ(Act<BeginHVTCombatCommand>(player, player.Root(), id, List<int64_t>{player.ada}, player.Roster(), player.Wallet(), "Roof"), 1);
+        EXPECT_EQ(Act<BeginHVTCombatCommand>(player, player.Root(), id, List<int64_t>{player.ada}, player.Roster(),
+                                             player.Wallet(), "Roof"),
+                  1);
         return static_cast<bool>(player.Root()->Combat);
     }
     void StrikeOnce(Player& player) {
@@ -75,10 +79,12 @@ TEST_F(Raid, IsDrawnOnceFromTheCommandsTimeAndScaledToTheFrailestFour) {
     EXPECT_EQ(raid.HealthMultiplier.Value, 157 * 65536 / 100);
     EXPECT_EQ(raid.DamageMultiplier.Value, 130 * 65536 / 100);
     EXPECT_EQ(raid.LocationID, "Roof");
-    EXPECT_THAT(raid.Targets.Select(&HVTMissionSharedModel::Target::CharacterID), ElementsAre("0002_Ben", "0003_Cleo", "0005_Thug"));
+    EXPECT_THAT(raid.Targets.Select(&HVTMissionSharedModel::Target::CharacterID),
+                ElementsAre("0002_Ben", "0003_Cleo", "0005_Thug"));
     EXPECT_NEAR(raid.GetMaxHealth(2).ToDouble(), (300 + 350 + 400 + 500) / 4.0 * 1.57 * 0.5, 0.01);
     EXPECT_NEAR(raid.Targets[0].PhysicalDamage.ToDouble(), 80 * 1.3 * 0.25, 0.01);
-    EXPECT_THAT(raid.MissionsGoals.Select(&HVTMissionSharedModel::MissionGoal::RandomState), ElementsAre(920'677'115, 927'479'576, 1'058'600'305, 2'127'503'190));
+    EXPECT_THAT(raid.MissionsGoals.Select(&HVTMissionSharedModel::MissionGoal::RandomState),
+                ElementsAre(920'677'115, 927'479'576, 1'058'600'305, 2'127'503'190));
     EXPECT_THAT(GivenFrom(RewardSource::HighValueTarget, owner), IsEmpty());
 }
 
@@ -90,6 +96,7 @@ TEST_F(Raid, IsFoughtTogetherAndPaysEachCompletedGoalOnce) {
     EXPECT_FALSE(Copy().IsStarted());
     Start(owner);
 
+    for (Player* holder : everybody) CopyOf(*holder)->Targets[2].MaxHealth = 20'000;
     StrikeOnce(owner);
     StrikeOnce(friendA);
     StrikeOnce(friendA);
@@ -105,7 +112,8 @@ TEST_F(Raid, IsFoughtTogetherAndPaysEachCompletedGoalOnce) {
     EXPECT_EQ(Collect(owner) + Collect(friendA), 2);
     EXPECT_EQ(Collect(owner) + Collect(friendA) + Collect(stranger), 0);
     const auto& goals = Copy().MissionsGoals;
-    EXPECT_THAT(GivenFrom(RewardSource::HighValueTarget, owner), ElementsAre(goals[FirstAttack].Rewards->Id, goals[Wound].Rewards->Id));
+    EXPECT_THAT(GivenFrom(RewardSource::HighValueTarget, owner),
+                ElementsAre(goals[FirstAttack].Rewards->Id, goals[Wound].Rewards->Id));
     EXPECT_THAT(GivenFrom(RewardSource::HighValueTarget, friendA), ElementsAre(nextId, nextId + 1));
     EXPECT_FALSE(Copy().HasRewardsToClaim(friendA.PublicId));
 
@@ -171,7 +179,8 @@ TEST_F(Raid, JudgesItsGoalsAndItsEndByWholePointsAndTheOrderOfJoining) {
 
 TEST_F(Raid, SearchCoolsDownForSecondsDrawnFromTheTime) {
     constexpr int64_t seedZero = int64_t{400} << 32;
-    for (const auto& [seed, range, seconds] : {std::tuple{0, "60,300", 280}, {1, "60,300", 148}, {-1, "60,300", 148}, {0, "300,301", 300}}) {
+    for (const auto& [seed, range, seconds] :
+         {std::tuple{0, "60,300", 280}, {1, "60,300", 148}, {-1, "60,300", 148}, {0, "300,301", 300}}) {
         stranger.Time = seedZero + seed;
         stranger.Row<MapConfigList>().HVTCooldownPopulationSec = range;
         stranger.Run<SetHVTSearchTimeCommand>(stranger.Social());

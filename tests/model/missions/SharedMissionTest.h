@@ -23,7 +23,8 @@ protected:
 
     /// Gives everybody a copy of what the owner has created.
     void Host() {
-        const auto mission = Serializer().template DeserializeWithType<Mission>(owner.Services.CreatedSharedModels.back());
+        const auto mission =
+            Serializer().template DeserializeWithType<Mission>(owner.Services.CreatedSharedModels.back());
         for (Player* player : everybody) player->LoadShared(id, *mission);
     }
     Shared<Mission> CopyOf(Player& player) { return player.SharedModels().template GetModel<Mission>(id); }
@@ -51,7 +52,8 @@ protected:
 
     static List<int64_t> GivenFrom(RewardSource source, Player& player) {
         const auto isFrom = [&](const auto& entry) { return entry->RewardSource == source; };
-        return player.Cashier().GetUnconsumedRewardEntries().Where(isFrom).Select([](const auto& entry) { return entry->Id; });
+        return player.Cashier().GetUnconsumedRewardEntries().Where(isFrom).Select(
+            [](const auto& entry) { return entry->Id; });
     }
 
     void TearDown() override {

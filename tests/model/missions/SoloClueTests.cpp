@@ -16,21 +16,31 @@ using testing::ElementsAre;
 class SoloClues : public MissionTest {
 protected:
     ModelRef<SoloClueModel> Solo() { return Root()->SoloClueModelDynamic; }
-    Shared<SoloClueMissionSet> Set(std::string_view location = "Market") { return Solo()->GetMissionSetByLocationId(location, Time); }
+    Shared<SoloClueMissionSet> Set(std::string_view location = "Market") {
+        return Solo()->GetMissionSetByLocationId(location, Time);
+    }
     List<std::string> Challenged() {
-        return Solo()->MissionSets.Where([](const auto& set) { return set->MissionCount > 0; }).Select([](const auto& set) -> std::string { return set->MapLocationId; });
+        return Solo()
+            ->MissionSets.Where([](const auto& set) { return set->MissionCount > 0; })
+            .Select([](const auto& set) -> std::string { return set->MapLocationId; });
     }
 
-    void Attack() { Run<BeginCombatCommand>(Root(), team, Set()->NextMission, Roster(), Solo(), Root()->Cashier, "Street"); }
+    void Attack() {
+        Run<BeginCombatCommand>(Root(), team, Set()->NextMission, Roster(), Solo(), Root()->Cashier, "Street");
+    }
     void Fight(bool win) {
         Cashier().FillCurrency(CurrencyType::Gas, CurrencySource::Debug, Time);
         Attack();
         win ? Win() : Lose();
         Leave();
     }
-    void Check() { Run<CheckSoloCluesCommand>(Root(), Solo(), Root()->Cashier, Root()->Player, Root()->CaseContainerDynamic, ""); }
+    void Check() {
+        Run<CheckSoloCluesCommand>(Root(), Solo(), Root()->Cashier, Root()->Player, Root()->CaseContainerDynamic, "");
+    }
     template <class Command>
-    Shared<ModelCommand> Settle() { return New<Command>(Set(), Solo(), Root()->Cashier); }
+    Shared<ModelCommand> Settle() {
+        return New<Command>(Set(), Solo(), Root()->Cashier);
+    }
 };
 
 TEST_F(SoloClues, BeginOnTheTimeGridWithTheDrawsInOrder) {
@@ -106,7 +116,8 @@ TEST_F(SoloClues, ExpireWithTheirRewardsExceptDuringTheirBattle) {
     Leave();
     Check();
     EXPECT_EQ(Set()->WinStreak, 0);
-    EXPECT_EQ(Testing::FailureOf([&] { Solo()->PayForMission(market->NextMission->RefId, Context(), Cashier()); }), "Trying to pay for non-existing mission");
+    EXPECT_EQ(Testing::FailureOf([&] { Solo()->PayForMission(market->NextMission->RefId, Context(), Cashier()); }),
+              "Trying to pay for non-existing mission");
 }
 
 TEST_F(SoloClues, HandOutNoMoreChallengesThanPlacesOrOpenLocations) {
@@ -137,8 +148,8 @@ TEST_F(SoloClues, AreRebuiltOnRequestOnlyWhenAMilestoneIsLost) {
     EXPECT_EQ(Solo()->MissionSets.Count(), 2);
 }
 
-// Seed 77 draws 73 %, so the target is 419 times the factor. Dov rates 28 + 197.5 g, and Cleo 29 + 195 g, where g is the
-// rarity plus a quarter for each level above the first.
+// Seed 77 draws 73 %, so the target is 419 times the factor. Dov rates 28 + 197.5 g, and Cleo 29 + 195 g, where g is
+// the rarity plus a quarter for each level above the first.
 TEST_F(SoloClues, LevelTheirOpponentsUpToTheTargetPower) {
     Row<MapLocationsList>("Market").AlignmentEmphasisCombat = 3;
     Set()->PowerRange = {200, 500};
@@ -148,7 +159,8 @@ TEST_F(SoloClues, LevelTheirOpponentsUpToTheTargetPower) {
     mission.RandomSeed = 77;
     for (const auto& [factor, rarity, level] : {std::tuple{0.25, 1, 1}, {1, 1, 5}, {2, 2, 10}, {10, 5, 10}}) {
         mission.GenerateOpponents(Context(), *Set(), Cashier(), factor);
-        EXPECT_THAT(mission.Opponents.Values(), ElementsAre(ElementsAre("0004_Dov", "0003_Cleo"), ElementsAre("0003_Cleo", "0004_Dov")));
+        EXPECT_THAT(mission.Opponents.Values(),
+                    ElementsAre(ElementsAre("0004_Dov", "0003_Cleo"), ElementsAre("0003_Cleo", "0004_Dov")));
         EXPECT_THAT(mission.OpponentRarities.At(1), ElementsAre(rarity, rarity)) << factor;
         EXPECT_THAT(mission.OpponentLevels.At(1), ElementsAre(level, level)) << factor;
     }

@@ -12,8 +12,8 @@
 
 namespace Velmora::Model {
 
-/// Gives a player Ada, Ben and Cleo, and a timed mission of 40 minutes that favours Ada's alignment. Level 4 unlocks the
-/// escalation under fire and level 5 the raid, and from then on every mission escalates if it can.
+/// Gives a player Ada, Ben and Cleo, and a timed mission of 40 minutes that favours Ada's alignment. Level 4 unlocks
+/// the escalation under fire and level 5 the raid, and from then on every mission escalates if it can.
 template <class Base>
 class TimedMissionPlayer : public Base {
 public:
@@ -52,7 +52,8 @@ public:
         return New<BeginTimedMissionCommand>(this->Root()->Player, mission, team, Timed(), Roster(), Wallet());
     }
     Shared<ModelCommand> Collect(int64_t mission) {
-        return New<CollectTimedMissionCommand>(mission, Timed(), Roster(), Wallet(), this->Root()->Player, New<Discovery::PlayerDataInfoDiscovery>(), Social());
+        return New<CollectTimedMissionCommand>(mission, Timed(), Roster(), Wallet(), this->Root()->Player,
+                                               New<Discovery::PlayerDataInfoDiscovery>(), Social());
     }
     /// Plays a new mission from its offer to its collection.
     Shared<TimedMissionProgress> Play(List<int64_t> team) {

@@ -53,11 +53,13 @@ TEST_F(TimedMission, IsDrawnByWeightAmongThoseThatTheRosterCanDo) {
 
 // Ada rates 342, Ben 335 and Cleo 224, and a percent is 655 raw.
 TEST_F(TimedMission, PaysTheBonusesThatTheTeamReaches) {
-    for (const auto& [team, low, high] : {std::tuple<List<int64_t>, bool, bool>{{ben}, false, false}, {{ada}, true, false}, {{ben, ada}, true, true}}) {
+    for (const auto& [team, low, high] :
+         {std::tuple<List<int64_t>, bool, bool>{{ben}, false, false}, {{ada}, true, false}, {{ben, ada}, true, true}}) {
         const auto mission = Play(team);
         EXPECT_EQ(mission->HighBonusTarget.Value, (342 * 150 + 335 * 100) * 655);
         EXPECT_TRUE(Cashier().GetRewardEntryById(mission->RewardEntryId)->AvailableToPlayer);
-        for (const auto& [id, isEarned] : {std::pair{mission->RewardEntryIdLowBonus, low}, {mission->RewardEntryIdHighBonus, high}}) {
+        for (const auto& [id, isEarned] :
+             {std::pair{mission->RewardEntryIdLowBonus, low}, {mission->RewardEntryIdHighBonus, high}}) {
             const auto entry = Cashier().GetRewardEntryById(id);
             EXPECT_TRUE(isEarned ? entry && entry->AvailableToPlayer : !entry);
         }

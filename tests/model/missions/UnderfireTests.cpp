@@ -30,7 +30,9 @@ protected:
         owner.Run<SetTimedMissionLocationCommand>(owner.Timed(), origin->RefId, 4, 5);
     }
 
-    Shared<ModelCommand> Create() { return New<CreateUnderfireMissionCommand>(owner.Root()->Player, origin, owner.Wallet(), owner.Roster()); }
+    Shared<ModelCommand> Create() {
+        return New<CreateUnderfireMissionCommand>(owner.Root()->Player, origin, owner.Wallet(), owner.Roster());
+    }
     void Open() {
         owner.Execute(Create());
         Host();
@@ -38,10 +40,16 @@ protected:
     }
     int Watch(Player& player) { return Act<StartWatchingUnderfireMissionCommand>(player, player.Social(), id); }
     int Join(Player& player, int32_t supportMission) {
-        return Act<JoinUnderfireMissionCommand>(player, player.Root()->Player, player.Roster(), player.Social(), id, List<int64_t>{player.ben}, supportMission, New<Discovery::PlayerDataInfoDiscovery>());
+        return Act<JoinUnderfireMissionCommand>(player, player.Root()->Player, player.Roster(), player.Social(), id,
+                                                List<int64_t>{player.ben}, supportMission,
+                                                New<Discovery::PlayerDataInfoDiscovery>());
     }
-    int Cancel(Player& player) { return Act<CancelUnderfireMissionCommand>(player, player.Roster(), player.Social(), id); }
-    int Collect(Player& player) { return Act<CollectUnderfireMissionCommand>(player, id, player.Roster(), player.Social(), player.Wallet()); }
+    int Cancel(Player& player) {
+        return Act<CancelUnderfireMissionCommand>(player, player.Roster(), player.Social(), id);
+    }
+    int Collect(Player& player) {
+        return Act<CollectUnderfireMissionCommand>(player, id, player.Roster(), player.Social(), player.Wallet());
+    }
 };
 
 TEST_F(Underfire, IsCreatedOnceFromTwoDifferentSupportMissions) {
@@ -55,7 +63,8 @@ TEST_F(Underfire, IsCreatedOnceFromTwoDifferentSupportMissions) {
     EXPECT_EQ(Copy().MaxParticipants, 4);
     EXPECT_EQ(support[0].RequiredCharacterId, "0003_Cleo");
     EXPECT_TRUE(support[1].RequiredCharacterId.IsNull());
-    EXPECT_THAT(owner.Services.Warnings, ElementsAre("Error finding character with rarity 5 to Under fire mission requirement."));
+    EXPECT_THAT(owner.Services.Warnings,
+                ElementsAre("Error finding character with rarity 5 to Under fire mission requirement."));
     EXPECT_THAT(*Copy().Participants.front().CharacterIds, ElementsAre("0001_Ada"));
     EXPECT_EQ(owner.Social()->GetUnderFireById(id)->MapCoordinateY, 5);
 }
@@ -86,10 +95,12 @@ TEST_F(Underfire, IsShortenedBySupportersAndPaysEverybodyForFilledSlots) {
     const int64_t nextId = friendB.Cashier().RewardEntryCount;
     EXPECT_EQ(Collect(owner) + Collect(friendB), 2);
     EXPECT_EQ(Collect(owner) + Collect(stranger), 0);
-    EXPECT_THAT(GivenFrom(RewardSource::UnderfireMission, owner), ElementsAre(Copy().Rewards->Id, Copy().SupportMissions[0].Rewards->Id));
+    EXPECT_THAT(GivenFrom(RewardSource::UnderfireMission, owner),
+                ElementsAre(Copy().Rewards->Id, Copy().SupportMissions[0].Rewards->Id));
     EXPECT_THAT(GivenFrom(RewardSource::UnderfireMission, friendB), ElementsAre(nextId, nextId + 1));
     EXPECT_THAT(friendB.Social()->UnderfireRewardEntries.At(id), ElementsAre(nextId, nextId + 1));
-    EXPECT_FALSE(owner.IsReserved(owner.ada) || friendB.IsReserved(friendB.ben) || owner.Social()->GetUnderFireById(id));
+    EXPECT_FALSE(owner.IsReserved(owner.ada) || friendB.IsReserved(friendB.ben) ||
+                 owner.Social()->GetUnderFireById(id));
     EXPECT_TRUE(owner.Social()->EscalatedCount == 0 && friendB.Social()->EscalatedCount == 0);
     EXPECT_THAT(owner.Services.Calls, Contains("UnloadSharedModel " + id.ToString()));
 }

@@ -41,7 +41,9 @@ protected:
         for (const auto& step : *Steps()->RemainingFTUEList) ids += step->Id;
         return ids;
     }
-    Shared<ModelCommand> Finish(std::string id) { return New<MarkFTUEStepCompleteCommand>(Steps(), Root()->Combat, id); }
+    Shared<ModelCommand> Finish(std::string id) {
+        return New<MarkFTUEStepCompleteCommand>(Steps(), Root()->Combat, id);
+    }
     void FinishAll(std::string_view ids) {
         for (const char id : ids) Execute(Finish({id}));
     }
@@ -50,12 +52,17 @@ protected:
         auto& enemy = Row<CharactersList>("0005_Thug");
         enemy.Attack = enemy.Health = win ? 20 : 5000;
         const List<int64_t> team{GiveCharacter("0001_Ada")->RefId};
-        Run<BeginFTUECombatCommand>(Root(), team, battle, Root()->CharacterInventoryDynamic, Battles(), Root()->Cashier, "Alley");
+        Run<BeginFTUECombatCommand>(Root(), team, battle, Root()->CharacterInventoryDynamic, Battles(), Root()->Cashier,
+                                    "Alley");
         Ready();
         EXPECT_EQ(FightToTheEnd(), win ? ActionType::Victory : ActionType::Defeat);
     }
-    Shared<ModelCommand> BookBattle() { return New<MarkFTUEBattleCompleteCommand>(Root()->Combat, Battles(), Root()->Cashier, *Combat().FTUEBattle); }
-    Shared<RewardEntry> NextReward() { return Cashier().GetRewardEntryById(Battles()->GetRewardEntriesForNextFTUEBattle().front()); }
+    Shared<ModelCommand> BookBattle() {
+        return New<MarkFTUEBattleCompleteCommand>(Root()->Combat, Battles(), Root()->Cashier, *Combat().FTUEBattle);
+    }
+    Shared<RewardEntry> NextReward() {
+        return Cashier().GetRewardEntryById(Battles()->GetRewardEntriesForNextFTUEBattle().front());
+    }
 };
 
 TEST_F(Tutorial, FinishesOnlyTheCurrentStepAndRemembersItsWidgets) {
@@ -84,7 +91,10 @@ TEST_F(Tutorial, MergesAChangedTableWithoutReordering) {
 }
 
 TEST_F(Tutorial, ResumesAtItsCheckpointOrPastWhatCannotBeRepeated) {
-    for (const auto& [finished, progress, hasReward] : {std::tuple{"a", "a|Bcdpqz", false}, {"aBc", "a|Bcdpqz", false}, {"aBcd", "aBcdpq|z", true}, {"aBcdpqz", "aBcdpqz|", false}}) {
+    for (const auto& [finished, progress, hasReward] : {std::tuple{"a", "a|Bcdpqz", false},
+                                                        {"aBc", "a|Bcdpqz", false},
+                                                        {"aBcd", "aBcdpq|z", true},
+                                                        {"aBcdpqz", "aBcdpqz|", false}}) {
         CreatePlayer();
         FinishAll(finished);
         SaveAndReload();
@@ -149,7 +159,8 @@ TEST_F(Tutorial, ReplacesItsWaitingRewardAtEveryStart) {
     EXPECT_THAT(Cashier().GetUnconsumedRewardEntries(), ElementsAre(other, NextReward()));
 
     for (const auto& row : Content.Edit<FTUEBattlesList>()) row->RewardBoxID = "";
-    EXPECT_EQ(Testing::FailureOf([&] { Run<FetchFTUEBattlesCommand>(Battles(), Root()->Cashier); }), "No rewards configured in the FTUEBattles KEP sheet.");
+    EXPECT_EQ(Testing::FailureOf([&] { Run<FetchFTUEBattlesCommand>(Battles(), Root()->Cashier); }),
+              "No rewards configured in the FTUEBattles KEP sheet.");
 }
 
 TEST_F(Tutorial, ThatIsSwitchedOffStaysAbsentUntilItIsFetched) {

@@ -12,11 +12,11 @@
 namespace Velmora::Model {
 namespace {
 
-EnemyWave CreateWave(ModelCommandContext& context, const StoryBattles& row, int32_t difficulty, bool isSynthetic) {
+PlannedWave PlanWave(const StoryBattles& row, int32_t difficulty, bool isSynthetic, const IContentManager& content) {
     using Case = CaseProgressionModel;
-    return CreateEnemyWave(context, row.GetEnemyId(),
-                           isSynthetic ? Case::GetSyntheticEnemyLevel(row) : Case::GetEnemyLevel(row, difficulty),
-                           isSynthetic ? Case::GetSyntheticEnemyRarity(row) : Case::GetEnemyRarity(row, difficulty));
+    if (isSynthetic)
+        return {row.GetEnemyId(), Case::GetSyntheticEnemyLevel(row), Case::GetSyntheticEnemyRarity(row), content};
+    return {row.GetEnemyId(), Case::GetEnemyLevel(row, difficulty), Case::GetEnemyRarity(row, difficulty), content};
 }
 
 }  // namespace
@@ -27,17 +27,18 @@ DESCRIBE(BeginCampaignMissionCommand) {
 }
 
 void BeginCampaignMissionCommand::Execute(ModelCommandContext& context) {
+    const IContentManager& content = context.ContentManager;
     const CaseProgressionModel& current = CaseContainerModel->RequireCurrentCase("BeginCampaignMissionCommand");
-    const auto first = current.GetFirstWave(context.ContentManager);
+    const auto first = current.GetFirstWave(content);
     RequireStartCost(*Cashier, first->CostType, CaseProgressionModel::GetCost(*first, current.Difficulty),
                      context.Time);
     Encounter encounter{.RandomSeed = context.Time, .PlayerCharacters = Inventory->GetTeam(PlayerCharacterRefIds)};
     const bool isSynthetic = UsesSyntheticDifficulty();
+    const auto waves = current.GetCurrentMission(content).Select(
+        [&](const auto& row) { return PlanWave(*row, current.Difficulty, isSynthetic, content); });
 
     CombatModel& combat = CombatModel::GetOrCreate(*Velmora, context);
-    for (const auto& row : current.GetCurrentMission(context.ContentManager)) {
-        encounter.EnemyWaves.Add(CreateWave(context, *row, current.Difficulty, isSynthetic));
-    }
+    for (const PlannedWave& wave : waves) encounter.EnemyWaves.Add(wave.Create(context));
     combat.CaseProgression = CaseContainerModel->GetCurrentCase();
     combat.StartEncounter(std::move(encounter), context, VelmoraModel::CombatMissionType::CaseFileMission);
     Velmora->CurrentBattleType = VelmoraModel::CombatMissionType::CaseFileMission;

@@ -30,11 +30,12 @@ void BeginDailyMissionCommand::Execute(ModelCommandContext& context) {
     const auto mission = DailyDungeonModel->RequireMission(DailyDungeonMissionRefId);
     RequireStartCost(*Cashier, mission->Data->CostType, mission->Data->Cost, context.Time);
     Encounter encounter{.RandomSeed = context.Time, .PlayerCharacters = Inventory->GetTeam(PlayerCharacterRefIds)};
+    const auto waves = mission->Waves.Select([&](const DailyDungeonWave& wave) {
+        return PlannedWave(wave.Enemy, wave.Level, wave.Rarity, context.ContentManager);
+    });
 
     CombatModel& combat = CombatModel::GetOrCreate(*Velmora, context);
-    for (const DailyDungeonWave& wave : mission->Waves) {
-        encounter.EnemyWaves.Add(CreateEnemyWave(context, wave.Enemy, wave.Level, wave.Rarity));
-    }
+    for (const PlannedWave& wave : waves) encounter.EnemyWaves.Add(wave.Create(context));
     combat.DailyDungeonModel = DailyDungeonModel;
     combat.MissionRefId = DailyDungeonMissionRefId;
     combat.StartEncounter(std::move(encounter), context, VelmoraModel::CombatMissionType::DailyDungeon);
