@@ -27,7 +27,6 @@ private:
     Engine::Routine AssetLoad(std::string assetName, TemplateCallback callback);
     Engine::Routine CoPreload(List<std::string> assetNames, Action<bool> done);
     Engine::Routine CoCache(std::string assetName);
-    Engine::Routine CoWaitForLoad(std::string assetName);
 
     /// By default the template "CharacterNotFound".
     Handle<Engine::SceneObject> _characterNotFoundTemplate;

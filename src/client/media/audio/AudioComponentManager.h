@@ -53,6 +53,9 @@ private:
 
     Engine::Routine CoEvaluateSources();
     void ProcessSources();
+    Engine::Routine CoFadeOut(Record record);
+    /// Gives the source back, and ends the record.
+    void Finish(Lane& lane, const Record& record);
     void End(Lane& lane, const Record& record);
 
     Lane _oneShots;

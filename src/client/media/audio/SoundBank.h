@@ -11,11 +11,10 @@ public:
     static void Describe(TypeBuilder<SoundBank>& type);
 
     List<Shared<AudioComponent>> Sounds;
-
-    void OnLoaded() override;
 };
 
-/// What the data folder's "audio/events" holds: its banks, and as events of their own the clips that no bank names.
+/// The events of all the banks in "audio/events". A bank may name a sound without giving it a clip: that sound is
+/// silent until another bank, or a clip whose path below that folder is its name, fills it in.
 struct BankedSounds {
     static const BankedSounds& Get();
 
@@ -23,9 +22,6 @@ struct BankedSounds {
 
     List<Shared<AudioEvent>> Events;
     List<Shared<AudioComponent>> Components;
-
-private:
-    void Add(const List<Shared<AudioComponent>>& sounds);
 };
 
 }  // namespace Kestrix::Sdk::Audio

@@ -5,14 +5,15 @@
 
 namespace Velmora {
 
-/// The pictures that lie directly in one folder of the data or of the loaded bundles, by the names of their files.
-namespace PictureFolder {
+/// The pictures, of the data folder or of the loaded bundles, whose paths fit a pattern such as "icons/skills/*".
+namespace Pictures {
 
-List<std::string> Names(const std::string& folder);
-/// Loads the picture of that name, if there is one, into a sprite that is still empty.
-void Fill(Shared<Engine::Sprite>& sprite, const std::string& folder, const std::string& name);
+/// What stands for the "*" in each; that is never more than part of a file's name.
+List<std::string> Ids(const std::string& pattern);
+/// Loads the picture with that id, if there is one, into a sprite that is still empty.
+void Fill(Shared<Engine::Sprite>& sprite, const std::string& pattern, const std::string& id);
 
-}  // namespace PictureFolder
+}  // namespace Pictures
 
 struct BaseIconData {
     static void Describe(TypeBuilder<BaseIconData>& type);
@@ -20,8 +21,8 @@ struct BaseIconData {
     std::string Id;
     Shared<Engine::Sprite> Icon;
 
-    /// Takes the pictures that were not authored from its table's folder.
-    void FillFrom(const std::string& folder) { PictureFolder::Fill(Icon, folder, Id); }
+    /// Takes the pictures that were not authored from among its table's.
+    void FillFrom(const std::string& pattern) { Pictures::Fill(Icon, pattern, Id); }
 };
 
 struct ColorIconData : BaseIconData {
@@ -35,7 +36,7 @@ struct SkillIconData : BaseIconData {
 
     Shared<Engine::Sprite> Background;
 
-    void FillFrom(const std::string& folder);
+    void FillFrom(const std::string& pattern);
 };
 
 struct LocationIconData : BaseIconData {
@@ -43,7 +44,7 @@ struct LocationIconData : BaseIconData {
 
     Shared<Engine::Sprite> LocationImage;
 
-    void FillFrom(const std::string& folder);
+    void FillFrom(const std::string& pattern);
 };
 
 }  // namespace Velmora

@@ -6,7 +6,7 @@
 
 namespace Velmora {
 
-/// A table of entries by id. Besides the authored ones, each picture in its `Folder` is an entry, named like the file.
+/// A table of entries by id. Besides the authored ones, each picture that fits its pattern is an entry.
 template <class T, class Entry>
 class DataHolderAssetBundle : public AssetHolderBundle<T> {
 public:
@@ -14,7 +14,7 @@ public:
         type.template Base<AssetHolderBundle<T>>()
             .Field("_data", &DataHolderAssetBundle::_data)
             .Field("_missingData", &DataHolderAssetBundle::_missingData)
-            .Field("Folder", &DataHolderAssetBundle::_folder);
+            .Field("Pictures", &DataHolderAssetBundle::_pictures);
     }
 
     const List<Entry>& Data() const { return _data; }
@@ -27,16 +27,16 @@ public:
         for (int i = 0; i < _data.Count(); ++i) {
             if (!_data[i].Id.empty()) _positions.TryAdd(_data[i].Id, i);
         }
-        for (const std::string& name : PictureFolder::Names(_folder)) {
-            if (_positions.TryAdd(name, _data.Count())) _data.emplace_back().Id = name;
+        for (const std::string& id : Pictures::Ids(_pictures)) {
+            if (_positions.TryAdd(id, _data.Count())) _data.emplace_back().Id = id;
         }
-        for (Entry& entry : _data) entry.FillFrom(_folder);
+        for (Entry& entry : _data) entry.FillFrom(_pictures);
     }
 
 private:
     List<Entry> _data;
     Entry _missingData;
-    std::string _folder;
+    std::string _pictures;
     OrderedMap<std::string, int> _positions;
 };
 
