@@ -55,7 +55,8 @@ std::vector<Path> FindStrays(const Plan& plan, const Layout& layout) {
     for (const Path& folder : {layout.Data(), layout.Bundles()}) {
         fs::create_directories(folder);
         for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-            const bool isPacked = entry.path().parent_path() == layout.PackedBundles();
+            const bool isPacked = entry.path().parent_path() == layout.PackedBundles() ||
+                                  entry == layout.CollectionTable() || entry == layout.BundleTable();
             if (entry.is_regular_file() && !isPacked && !plan.contains(entry.path())) strays.push_back(entry.path());
         }
     }

@@ -79,6 +79,26 @@ int DeleteStrays(const Layout& layout) {
     return int(strays.size());
 }
 
+void WriteIfChanged(const Path& file, const std::string& text) {
+    if (!exists(file) || Files::ReadText(file) != text) WriteFile(file, text);
+}
+
+/// Their addresses are relative to the data folder, which is the content network of an offline session.
+void WriteTables(const Manifest& manifest, const Layout& layout) {
+    const auto address = [&](const Path& file) { return file.lexically_relative(layout.Data()).string(); };
+    List<OrderedMap<std::string, std::string>> collections, bundles;
+    for (const std::string platform : {"Android", "iOS"}) {
+        collections.Add({{"Platform", platform}, {"CollectionUrl", address(layout.Manifest())}});
+        for (const ManifestEntry& entry : manifest._descriptions) {
+            bundles.Add({{"Platform", platform},
+                         {"Name", entry._name},
+                         {"AssetBundleUrl", address(layout.PackedBundles() / entry._name)}});
+        }
+    }
+    WriteIfChanged(layout.CollectionTable(), Json::Write(collections));
+    WriteIfChanged(layout.BundleTable(), Json::Write(bundles));
+}
+
 }  // namespace
 
 int PackBundles(const Layout& layout) {
@@ -93,8 +113,8 @@ int PackBundles(const Layout& layout) {
         manifest._descriptions.Add(Json::Read<ManifestEntry>(Files::ReadText(layout.Description(name))));
         manifest._descriptions.back()._dependencies = layout.DependenciesOf(name);
     }
-    const std::string text = Json::Write(manifest);
-    if (!exists(layout.Manifest()) || Files::ReadText(layout.Manifest()) != text) WriteFile(layout.Manifest(), text);
+    WriteIfChanged(layout.Manifest(), Json::Write(manifest));
+    WriteTables(manifest, layout);
     return changes;
 }
 

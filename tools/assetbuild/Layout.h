@@ -14,6 +14,9 @@ struct Layout {
     std::filesystem::path Data() const { return Root / "data"; }
     std::filesystem::path PackedBundles() const { return Data() / "AssetBundles"; }
     std::filesystem::path Manifest() const { return PackedBundles() / "Manifest.json"; }
+    /// The content tables that tell an offline session where the manifest and the bundles are.
+    std::filesystem::path CollectionTable() const { return Data() / "AssetBundleCollection"; }
+    std::filesystem::path BundleTable() const { return Data() / "AssetBundle"; }
     /// A folder of converted files for each bundle.
     std::filesystem::path Bundles() const { return Root / "bundles"; }
     /// Its entry in the manifest; there only while the packed bundle is up to date.

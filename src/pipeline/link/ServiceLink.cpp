@@ -1,20 +1,14 @@
 #include "pipeline/link/ServiceLink.h"
 
-#include <ctime>
-
+#include "core/text/UtcText.h"
 #include "service/analytics/AnalyticsExtensions.h"
 #include "service/messages/LumoMessageBuilder.h"
 
 namespace Lumo::Sdk {
 namespace {
 
-/// ISO 8601 with seven fraction digits.
 std::string Timestamp(int64_t unixMilliseconds) {
-    const std::time_t seconds = unixMilliseconds / 1000;
-    std::tm utc{};
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", gmtime_r(&seconds, &utc));
-    return Format("{0}.{1:D3}0000Z", text, unixMilliseconds % 1000);
+    return RoundTripText(std::chrono::system_clock::time_point(std::chrono::milliseconds(unixMilliseconds)));
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ public:
     void StopEvent(const std::string& eventName, bool stopAllInstances);
     /// The first instance on that target.
     void StopEvent(const std::string& eventName, const Target& target);
+    /// Without this, a pointer would be taken for the flag.
+    void StopEvent(const std::string& eventName, Engine::SceneObject* target) { StopEvent(eventName, Target(target)); }
     void StopEvent(const Shared<AudioEvent>& eventToStop);
 
     bool IsEventPlaying(const std::string& eventName) const { return static_cast<bool>(FirstNamed(eventName)); }
