@@ -9,7 +9,7 @@
 #include "support/engine/HeadlessEngine.h"
 #include "support/pipeline/MemoryClient.h"
 #include "support/pipeline/ServiceFrames.h"
-#include "support/service/Sample.h"
+#include "support/pipeline/SampleGame.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ TEST_F(AnalyticsTest, AnEventKeepsItsPropertiesInTheOrderFirstAdded) {
     const Bytes token = FromHex("abcd01020304050607f805000000ffffffff");
     ClientAnalyticsEvent event("Step", std::chrono::system_clock::time_point(86400s + 1234567us), {}, token);
     event.AddMessage(1).AddProperty("Done", true).AddMessage(R"(a "b" \)").AddProperty("Done", OptionalText());
-    EXPECT_THAT(List<std::pair<std::string, std::string>>(event.Properties().begin(), event.Properties().end()),
+    EXPECT_THAT(std::vector(event.Properties().begin(), event.Properties().end()),
                 ElementsAre(Pair("ClientEventType", "Step"), Pair("Time", "1970-01-02T00:00:01.2345670Z"),
                             Key("TimeSinceStartup"), Pair("SessionToken", "abcd-f807060504030201-00000004ffffffff"),
                             Pair("Message", R"(a \"b\" \)"), Pair("Done", "True")));
@@ -115,7 +115,7 @@ TEST_F(AnalyticsTest, EventsSurviveARestartAndAreUploadedUntilAcknowledged) {
     Analytics().CreateEvent("Step").AddMessage("first").Send();
     Headless.Restart();
 
-    Testing::MemoryClient client(New<Sample::Hero>());
+    Testing::MemoryClient client(New<Sample::Game>());
     client.Pipeline->CreateSession({});
     client.Transport->Deliver(Testing::CreateReply().Build());
     const auto takeUploads = [&] {

@@ -12,7 +12,7 @@ using Kestrix::Sdk::AssetBundleManager::AssetBundleManager;
 using Kestrix::Sdk::AssetBundleManager::TakeAsset;
 
 HolderSlot::HolderSlot(const std::type_info& holder)
-    : AssetName(Kestrix::Sdk::Core::ShortTypeName(holder)), _holder(holder) {}
+    : AssetName(Kestrix::Sdk::ShortTypeName(holder)), _holder(holder) {}
 
 const Shared<Asset>& HolderSlot::Table() const {
     if (!_table) throw Exception("LoadInstance first");
