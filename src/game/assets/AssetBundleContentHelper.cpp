@@ -55,7 +55,8 @@ void InjectAssetBundleUrls(const CommandPipeline& pipeline, const Manifest& coll
                            const List<Shared<BundleRow>>& rows) {
     for (const auto& description : collection->Descriptions) {
         if (description->InStreamingAssets) continue;
-        if (const auto row = rows.Find([&](const Shared<BundleRow>& each) { return each->Name == description->Name; })) {
+        if (const auto row =
+                rows.Find([&](const Shared<BundleRow>& each) { return each->Name == description->Name; })) {
             description->Url = pipeline.ResolveCdnUrl(row->AssetBundleUrl);
         } else {
             Console::LogError("Missing asset bundle " + description->Name);
@@ -77,7 +78,7 @@ void AddBundleUrls(CommandPipeline& pipeline, const Manifest& collection, Action
 void LoadCollection(const Shared<CommandPipeline>& pipeline, Action<Manifest> onCollection) {
     // The pipeline keeps these callbacks, so they must not keep it.
     const auto onManifest = [observed = Handle<CommandPipeline>(pipeline), onCollection](const Manifest& collection) {
-        collection && observed ? AddBundleUrls(*observed, collection, onCollection) : onCollection(nullptr);
+        collection&& observed ? AddBundleUrls(*observed, collection, onCollection) : onCollection(nullptr);
     };
     GetCollectionUrl(*pipeline, [onManifest](const std::string& url) { DownloadCollection(url, onManifest); });
 }

@@ -15,9 +15,9 @@ struct HolderSet {
     static void Reset() { (Holder::ResetInstance(), ...); }
 };
 
-using AllHolders = HolderSet<CharacterRosterIconHolder, CombatSkillIconHolder, CombatStatEffectIconHolder,
-                             GenericIconHolder, Content::GuildBadgeColorData, Content::GuildBadgeIconData,
-                             MapLocationIconHolder, MemoryTagIconHolder>;
+using AllHolders =
+    HolderSet<CharacterRosterIconHolder, CombatSkillIconHolder, CombatStatEffectIconHolder, GenericIconHolder,
+              Content::GuildBadgeColorData, Content::GuildBadgeIconData, MapLocationIconHolder, MemoryTagIconHolder>;
 
 std::string IconIdOf(Model::CurrencyType type) {
     switch (type) {

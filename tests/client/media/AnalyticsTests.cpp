@@ -8,8 +8,8 @@
 #include "engine/platform/WallClock.h"
 #include "support/engine/HeadlessEngine.h"
 #include "support/pipeline/MemoryClient.h"
-#include "support/pipeline/ServiceFrames.h"
 #include "support/pipeline/SampleGame.h"
+#include "support/pipeline/ServiceFrames.h"
 
 namespace {
 
@@ -95,7 +95,8 @@ TEST_F(AnalyticsTest, FilesAreSplitBySizeAndTheOldestGoBeyondTheBudget) {
         Store.Append(EventOf("Step").AddMessage(std::string(size, 'x')));
     }
     EXPECT_EQ(EventFiles().Count(), 4);
-    const auto sizes = Store.CollectBlocks(20000).Select([](const auto& block) { return block.ContentsToSend.Count(); });
+    const auto sizes =
+        Store.CollectBlocks(20000).Select([](const auto& block) { return block.ContentsToSend.Count(); });
     EXPECT_THAT(sizes, ElementsAre(1, 2));
     EXPECT_EQ(EventFiles().Count(), 3);
     EXPECT_THAT(Store.CollectBlocks(20000), IsEmpty());
@@ -123,6 +124,7 @@ TEST_F(AnalyticsTest, EventsSurviveARestartAndAreUploadedUntilAcknowledged) {
             return Testing::ClientFrame(frame).Type == Lumo::Sdk::PlatformCommand::ClientAnalytics;
         });
     };
+    takeUploads();  // the pipeline reports on its own work too
     Analytics().SetCommandPipeline(client.Pipeline);
     Analytics().CreateEvent("Step").AddMessage("noise").Send();
     Analytics().CreateEvent("Step").AddMessage("second").Send();

@@ -53,7 +53,8 @@ protected:
 };
 
 TEST_F(BundleTest, DownloadsWithDependenciesAndComesFromTheCacheAfterARestart) {
-    EXPECT_EQ(Bundles().GetDownloadSizeForAssets({"Quay", "Stall"}), SizeOf("quay") + SizeOf("props") + SizeOf("market"));
+    EXPECT_EQ(Bundles().GetDownloadSizeForAssets({"Quay", "Stall"}),
+              SizeOf("quay") + SizeOf("props") + SizeOf("market"));
     EXPECT_THROW(Text("Sign"), NullReferenceException);
     EXPECT_THROW(Download("Unheard"), KeyNotFoundException);
 
@@ -207,11 +208,12 @@ TEST_F(BundleTest, AManifestIsReadUnderItsStoredKeysOrRefused) {
     };
     EXPECT_EQ(fetch({.Body = R"({"_timestamap":"noon ","_descriptions":[{"_name":"A","_variant":"B","new":1}]})"}),
               "noon A.B");
-    for (const HttpReply& bad : std::vector<HttpReply>{{.Status = 404},
-                                                       {.Body = "{"},
-                                                       {.Body = "null"},
-                                                       {.Body = R"({"_descriptions":[null]})"},
-                                                       {.Body = R"({"_descriptions":[{"_name":"A"},{"_name":"A"}]})"}}) {
+    for (const HttpReply& bad :
+         std::vector<HttpReply>{{.Status = 404},
+                                {.Body = "{"},
+                                {.Body = "null"},
+                                {.Body = R"({"_descriptions":[null]})"},
+                                {.Body = R"({"_descriptions":[{"_name":"A"},{"_name":"A"}]})"}}) {
         EXPECT_THAT(fetch(bad), StartsWith("Failed to download AssetBundleCollection")) << bad.Body;
     }
 }

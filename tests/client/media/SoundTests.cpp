@@ -59,8 +59,9 @@ protected:
 };
 
 TEST_F(SoundTest, LayersSoundTogetherAfterTheirDelaysAndThenTheEventEnds) {
-    Author("<S name='A' clip='long' probability='0'/><S name='A' clip='short'/>"
-           "<S name='A' clip='long' volume='0.5' delay='0.25'/>");
+    Author(
+        "<S name='A' clip='long' probability='0'/><S name='A' clip='short'/>"
+        "<S name='A' clip='long' volume='0.5' delay='0.25'/>");
     Sounds().PlayEvent("A");
     EXPECT_LEVEL(LevelAt(0.24), 0.1);
     EXPECT_LEVEL(LevelAt(0.26), 0.2);
@@ -114,8 +115,9 @@ TEST_F(SoundTest, AStolenSourceBelongsToItsNewSoundAlone) {
 }
 
 TEST_F(SoundTest, ARandomisedLoopComesAgainAfterItsPauseUntilStopped) {
-    Author("<S name='A' clips='short short' loop='true' randomizeLoops='true' delayBetweenLoopsMin='1'"
-           " delayBetweenLoopsMax='1' fadeOut='0'/>");
+    Author(
+        "<S name='A' clips='short short' loop='true' randomizeLoops='true' delayBetweenLoopsMin='1'"
+        " delayBetweenLoopsMax='1' fadeOut='0'/>");
     Sounds().PlayEvent("A");
     EXPECT_LEVEL(LevelAt(1), 0);
     EXPECT_TRUE(Sounds().IsEventPlaying("A"));
@@ -172,13 +174,15 @@ protected:
         const std::string parts = R"(<Parts>
             <P clip='intro' tempo='120' activeBars='1' partIntensity='Start'/>
             <P clip='low' tempo='120' activeBars='3' partIntensity='Low'/>
-            <P clip='high' tempo='120' activeBars='3' partIntensity='High'/>)" + moreParts + "</Parts>";
-        Headless.AddFiles({{"intro.wav", SteadyWave(0.1f, 2)},
-                           {"low.wav", SteadyWave(0.2f, 6)},
-                           {"high.wav", SteadyWave(0.4f, 6)},
-                           {"fill.wav", SteadyWave(0.05f, 2)},
-                           {"MusicTrackHolder.asset", "<MusicTrackHolder><Tracks><T name='Theme' " + settings + ">" +
-                                                          parts + "</T><T name='Empty'/></Tracks></MusicTrackHolder>"}});
+            <P clip='high' tempo='120' activeBars='3' partIntensity='High'/>)" +
+                                  moreParts + "</Parts>";
+        Headless.AddFiles(
+            {{"intro.wav", SteadyWave(0.1f, 2)},
+             {"low.wav", SteadyWave(0.2f, 6)},
+             {"high.wav", SteadyWave(0.4f, 6)},
+             {"fill.wav", SteadyWave(0.05f, 2)},
+             {"MusicTrackHolder.asset", "<MusicTrackHolder><Tracks><T name='Theme' " + settings + ">" + parts +
+                                            "</T><T name='Empty'/></Tracks></MusicTrackHolder>"}});
         Music().StartTrack("Theme", false, false);
     }
 

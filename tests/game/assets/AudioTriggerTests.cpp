@@ -50,7 +50,8 @@ TEST_F(AudioTriggerTest, ASceneKeepsItsTrackIfThatPlaysAlready) {
     MusicManager& music = *MusicManager::Instance();
     for (const char* track : {"Day", "Night"}) music.StartTrack(track, false, false);
     const auto night = music.PlayingTracks()[1];
-    Headless.LoadMarkup("<Object><StartMusicTrack trackName='Night' stopOthers='true' dontStopIfSame='true'/></Object>");
+    Headless.LoadMarkup(
+        "<Object><StartMusicTrack trackName='Night' stopOthers='true' dontStopIfSame='true'/></Object>");
     Headless.RunFor(0.5);
     EXPECT_THAT(music.PlayingTracks(), ElementsAre(night));
 }
@@ -61,8 +62,8 @@ TEST_F(AudioTriggerTest, TheBuildRefusesUnknownSoundsAndTracks) {
         <Button clickSound="Street/Humm"/>
         <Object><StartMusicTrack trackName="Dusk"/></Object>
     </Scene>)"}});
-    EXPECT_THAT(Markup::CheckAll(), UnorderedElementsAre(ContainsRegex("Bad.scene:3.*Street/Humm"),
-                                                         ContainsRegex("Bad.scene:4.*Dusk")));
+    EXPECT_THAT(Markup::CheckAll(),
+                UnorderedElementsAre(ContainsRegex("Bad.scene:3.*Street/Humm"), ContainsRegex("Bad.scene:4.*Dusk")));
 }
 
 TEST_F(AudioTriggerTest, CamerasHandTheListeningOnAndBack) {

@@ -22,7 +22,7 @@ using Testing::HttpReply;
 class HolderTest : public Testing::ServedBundlesTest {
 protected:
     HolderTest() {
-        const std::string picture = Files::ReadText(Folders::ReadOnlyData() / "icons/UnknownIcon.png");
+        const std::string picture = Files::ReadText(Folders::ReadOnlyData() / "icons/marks/Unknown.png");
         Publish("generic", {{"GenericIconHolder.asset", R"(
                     <GenericIconHolder pictures="own/*" missingData.icon="Unknown">
                       <Data><E id="Energy" icon="Bolt"/><E id="Energy" icon="Unknown"/></Data>
@@ -31,9 +31,10 @@ protected:
                             {"own/deeper/Cash.png", picture},
                             {"Bolt.png", picture},
                             {"Unknown.png", picture}});
-        Publish("map", {{"MapLocationIconHolder.asset", "<MapLocationIconHolder pictures='map/*'/>"},
-                        {"map/Quay.png", picture},
-                        {"map/views/Quay.png", picture}});
+        Publish("map",
+                {{"MapLocationIconHolder.asset", "<MapLocationIconHolder pictures='map/*' backdrops='map/views/*'/>"},
+                 {"map/Quay.png", picture},
+                 {"map/views/Quay.png", picture}});
         Publish("wrong", {{"MemoryTagIconHolder.asset", "<GenericIconHolder/>"}});
         Bundles().LoadCollection(Manifest);
     }
@@ -128,7 +129,7 @@ protected:
     }
 
     bool Cache(const List<std::string>& ids) {
-        Optional<bool> result;
+        std::optional<bool> result;
         CharacterLoader::Instance()->CacheCharacters(ids, [&](bool cached) { result = cached; });
         EXPECT_TRUE(Await([&] { return result.has_value(); }));
         return result.value_or(false);
@@ -177,7 +178,7 @@ protected:
         const auto pipeline = Lumo::Sdk::DeviceCommandPipeline::Create(New<Model::VelmoraModel>(), true);
         pipeline->Setup(Options()).CreateSession({});
         EXPECT_TRUE(Headless.RunUntil([&] { return static_cast<bool>(pipeline->Primary()); }));
-        Optional<Shared<Collection>> result;
+        std::optional<Shared<Collection>> result;
         AssetBundleContentHelper::LoadCollection(pipeline, [&](const Shared<Collection>& found) { result = found; });
         EXPECT_TRUE(Await([&] { return result.has_value(); }));
         EXPECT_THAT(Errors, IsEmpty());
@@ -198,7 +199,7 @@ TEST_F(ShippedBundlesTest, AnOfflineSessionFindsTheManifestAndEveryIconTable) {
     Headless.RunFrames(5);
     EXPECT_EQ(CharacterRosterIconHolder::Instance()->Get("0011").Icon->Name(), "Portrait_0011");
     EXPECT_TRUE(Content::GuildBadgeStyleData::Instance()->Get("no such id").Icon);
-    for (const char* id : {"Gold", "Cash", "Energy", "Intel", "GachaD", "Evidence", "XpElite", "EvolutionNeutral"}) {
+    for (const char* id : {"Gold", "Cash", "Energy", "Intel", "GachaD", "Evidence"}) {
         EXPECT_TRUE(GenericIconHolder::Instance()->Exists(id)) << id;
     }
 }

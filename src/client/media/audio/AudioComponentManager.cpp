@@ -130,7 +130,8 @@ void AudioComponentManager::PlayComponent(AudioComponent& componentModel, float 
 
     source->Clip = clip;
     SetUpSource(record, lane);
-    target ? AudioSourcePool::PlaySource(*source, *target, totalDelay) : AudioSourcePool::PlaySource(*source, totalDelay);
+    target ? AudioSourcePool::PlaySource(*source, *target, totalDelay)
+           : AudioSourcePool::PlaySource(*source, totalDelay);
     componentModel.LastStarted = AudioManager::DspTime();
 }
 

@@ -20,10 +20,11 @@ OrderedMap<Key, Shared<Entry>> IndexBy(const List<Shared<Entry>>& entries, Key E
     return index;
 }
 
-const Engine::ValueCheck s_soundNames{"sound", [](const std::string& name) {
-                                          if (AudioEventHolder::Instance()->FindEventByDefinitionId(name)) return;
-                                          throw KeyNotFoundException("no bank in audio/events has a sound '" + name + "'");
-                                      }};
+const Engine::ValueCheck s_soundNames{
+    "sound", [](const std::string& name) {
+        if (AudioEventHolder::Instance()->FindEventByDefinitionId(name)) return;
+        throw KeyNotFoundException("no bank in audio/events has a sound '" + name + "'");
+    }};
 
 }  // namespace
 

@@ -107,7 +107,8 @@ Routine AssetBundleHandler::CoLoad() {
 
         if (request.Result() != BundleRequest::Outcome::TransferFailed) {
             _assetBundle = request.TakeBundle();
-            if (!_assetBundle) co_return Fail(Format("Failed to parse AssetBundle from download '{0}'", location.Address));
+            if (!_assetBundle)
+                co_return Fail(Format("Failed to parse AssetBundle from download '{0}'", location.Address));
             _state = Downloaded;
             co_return Succeeded.Raise(*this);
         }

@@ -54,7 +54,8 @@ DESCRIBE(AssetBundleManager) {
 }
 
 Handle<AssetBundleManager> AssetBundleManager::Instance() {
-    if (!Registered() && !Host::IsEnding()) SceneObject::Create("AssetBundleManager")->AddComponent<AssetBundleManager>();
+    if (!Registered() && !Host::IsEnding())
+        SceneObject::Create("AssetBundleManager")->AddComponent<AssetBundleManager>();
     return Registered();
 }
 

@@ -147,7 +147,8 @@ void MusicTrack::ScheduleRandomPart(PartType type, PartIntensity intensity) {
     if (!_trackData->AllowConsequtivePlays && CurrentParts.Contains(candidates[pick])) {
         pick = (pick + 1) % candidates.Count();
     }
-    for (const Part& part : CurrentParts.Where(OfType(type))) part->StopScheduled(SecondsOf(part->PartData.BeatsPerBar));
+    for (const Part& part : CurrentParts.Where(OfType(type)))
+        part->StopScheduled(SecondsOf(part->PartData.BeatsPerBar));
     CurrentParts.RemoveAll(OfType(type));
     StartPart(candidates[pick]);
 }

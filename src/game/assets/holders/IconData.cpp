@@ -8,23 +8,25 @@ namespace Velmora {
 
 using namespace Engine;
 
-List<std::string> Pictures::Ids(const std::string& pattern) {
-    if (pattern.empty()) return {};
-    if (!pattern.ends_with('*')) throw FormatException("The pattern '" + pattern + "' does not end in *");
-    const std::string_view prefix(pattern.begin(), pattern.end() - 1);
-
+List<std::string> PicturePatterns::Ids() const {
     List<std::string> ids;
-    for (const std::string_view extension : {".png", ".jpg"}) {
-        for (const AssetFile& file : Resources::Files(extension)) {
+    for (const std::string& pattern : Patterns) {
+        if (!pattern.ends_with('*')) throw FormatException("The pattern '" + pattern + "' does not end in *");
+        const std::string_view prefix(pattern.begin(), pattern.end() - 1);
+        for (const AssetFile& file : Resources::Files("")) {
             const bool fits = file.Path.starts_with(prefix) && file.Path.find('/', prefix.size()) == std::string::npos;
-            if (fits) ids.Add(file.Name().substr(prefix.size()));
+            if (fits && (file.Extension() == ".png" || file.Extension() == ".jpg")) {
+                ids.Add(file.Name().substr(prefix.size()));
+            }
         }
     }
     return ids;
 }
 
-void Pictures::Fill(Shared<Sprite>& sprite, const std::string& pattern, const std::string& id) {
-    if (!sprite && !pattern.empty()) sprite = Resources::Load<Sprite>("/" + Strings::Replace(pattern, "*", id));
+void PicturePatterns::Fill(Shared<Sprite>& sprite, const std::string& id) const {
+    for (const std::string& pattern : Patterns) {
+        if (!sprite) sprite = Resources::Load<Sprite>("/" + Strings::Replace(pattern, "*", id));
+    }
 }
 
 DESCRIBE(BaseIconData) {
@@ -39,18 +41,8 @@ DESCRIBE(SkillIconData) {
     type.Base<BaseIconData>().FIELDS(Background);
 }
 
-void SkillIconData::FillFrom(const std::string& pattern) {
-    BaseIconData::FillFrom(pattern);
-    Pictures::Fill(Background, pattern, "backgrounds/" + Id);
-}
-
 DESCRIBE(LocationIconData) {
     type.Base<BaseIconData>().FIELDS(LocationImage);
-}
-
-void LocationIconData::FillFrom(const std::string& pattern) {
-    BaseIconData::FillFrom(pattern);
-    Pictures::Fill(LocationImage, pattern, "views/" + Id);
 }
 
 }  // namespace Velmora

@@ -5,15 +5,15 @@
 
 namespace Velmora {
 
-/// The pictures, of the data folder or of the loaded bundles, whose paths fit a pattern such as "icons/skills/*".
-namespace Pictures {
+/// The pictures, of the data folder or of the loaded bundles, whose paths fit patterns such as "icons/skills/*". What
+/// stands for the star, which is never more than part of a file's name, is a picture's id.
+struct PicturePatterns {
+    List<std::string> Patterns;
 
-/// What stands for the "*" in each; that is never more than part of a file's name.
-List<std::string> Ids(const std::string& pattern);
-/// Loads the picture with that id, if there is one, into a sprite that is still empty.
-void Fill(Shared<Engine::Sprite>& sprite, const std::string& pattern, const std::string& id);
-
-}  // namespace Pictures
+    List<std::string> Ids() const;
+    /// Loads the picture with that id, if there is one, into a sprite that is still empty.
+    void Fill(Shared<Engine::Sprite>& sprite, const std::string& id) const;
+};
 
 struct BaseIconData {
     static void Describe(TypeBuilder<BaseIconData>& type);
@@ -21,8 +21,8 @@ struct BaseIconData {
     std::string Id;
     Shared<Engine::Sprite> Icon;
 
-    /// Takes the pictures that were not authored from among its table's.
-    void FillFrom(const std::string& pattern) { Pictures::Fill(Icon, pattern, Id); }
+    /// For entries that have a second picture.
+    void FillBackdrop(const PicturePatterns&) {}
 };
 
 struct ColorIconData : BaseIconData {
@@ -36,7 +36,7 @@ struct SkillIconData : BaseIconData {
 
     Shared<Engine::Sprite> Background;
 
-    void FillFrom(const std::string& pattern);
+    void FillBackdrop(const PicturePatterns& backdrops) { backdrops.Fill(Background, Id); }
 };
 
 struct LocationIconData : BaseIconData {
@@ -44,7 +44,7 @@ struct LocationIconData : BaseIconData {
 
     Shared<Engine::Sprite> LocationImage;
 
-    void FillFrom(const std::string& pattern);
+    void FillBackdrop(const PicturePatterns& backdrops) { backdrops.Fill(LocationImage, Id); }
 };
 
 }  // namespace Velmora

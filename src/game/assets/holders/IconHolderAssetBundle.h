@@ -6,7 +6,7 @@
 
 namespace Velmora {
 
-/// A table of entries by id. Besides the authored ones, each picture that fits its pattern is an entry.
+/// A table of entries by id. Besides the authored ones, each picture that fits its patterns is an entry.
 template <class T, class Entry>
 class DataHolderAssetBundle : public AssetHolderBundle<T> {
 public:
@@ -14,7 +14,8 @@ public:
         type.template Base<AssetHolderBundle<T>>()
             .Field("_data", &DataHolderAssetBundle::_data)
             .Field("_missingData", &DataHolderAssetBundle::_missingData)
-            .Field("Pictures", &DataHolderAssetBundle::_pictures);
+            .Field("Pictures", &DataHolderAssetBundle::_pictures)
+            .Field("Backdrops", &DataHolderAssetBundle::_backdrops);
     }
 
     const List<Entry>& Data() const { return _data; }
@@ -24,19 +25,24 @@ public:
     const Entry& operator[](std::string_view id) const { return Get(id); }
 
     void OnLoaded() override {
+        const PicturePatterns pictures{_pictures}, backdrops{_backdrops};
         for (int i = 0; i < _data.Count(); ++i) {
             if (!_data[i].Id.empty()) _positions.TryAdd(_data[i].Id, i);
         }
-        for (const std::string& id : Pictures::Ids(_pictures)) {
+        for (const std::string& id : pictures.Ids()) {
             if (_positions.TryAdd(id, _data.Count())) _data.emplace_back().Id = id;
         }
-        for (Entry& entry : _data) entry.FillFrom(_pictures);
+        for (Entry& entry : _data) {
+            pictures.Fill(entry.Icon, entry.Id);
+            entry.FillBackdrop(backdrops);
+        }
     }
 
 private:
     List<Entry> _data;
     Entry _missingData;
-    std::string _pictures;
+    List<std::string> _pictures;
+    List<std::string> _backdrops;
     OrderedMap<std::string, int> _positions;
 };
 
