@@ -5,6 +5,7 @@
 #include "model/combat/CombatModel.h"
 #include "model/content/CharacterTables.h"
 #include "model/economy/CashierModel.h"
+#include "model/missions/MissionRules.h"
 #include "model/missions/solo/SoloClueMission.h"
 #include "model/missions/solo/SoloClueModel.h"
 #include "model/tutorial/FTUEBattlesModel.h"
@@ -78,8 +79,7 @@ BeginCombatCommand::BeginCombatCommand(ModelRef<VelmoraModel> root, List<int64_t
 void BeginCombatCommand::ExecuteCombatCommand(ModelCommandContext& context) {
     const IContentManager& content = context.ContentManager;
     const SoloClueMission& mission = *SoloClueMissionDynamic;
-    if (!Cashier->CanAfford(mission.CostType, mission.Cost, context.Time))
-        throw Exception("Can't afford to start the mission");
+    RequireStartCost(*Cashier, mission.CostType, mission.Cost, context.Time);
 
     const auto team = Inventory->GetTeam(PlayerCharacterRefIds);
     Optional<Recruit> loan;
