@@ -29,7 +29,8 @@ DESCRIBE(ParticleSystem) {
                 MaxParticles)
         .FIELDS(Shape, Radius, Angle, BoxSize, WorldSpace)
         .FIELDS(StartLifetime, StartSpeed, StartSize, Variation, Gravity, Drag, Spin)
-        .FIELDS(StartColor, EndColor, Growth, FadeIn, FadeOut, Stretch, Flat, Additive, Texture, Hardness, Ring)
+        .FIELDS(StartColor, EndColor, Growth, FadeIn, FadeOut, Stretch, Flat, Nearer)
+        .FIELDS(Additive, Texture, Hardness, Ring)
         .HANDLERS(Play, Stop);
 }
 
@@ -148,6 +149,9 @@ void ParticleSystem::Submit(View& view) {
     const float scale = Owner().WorldScale().x;
     const Vec3 right = Flat ? Owner().Right() : view.Right, up = Flat ? Owner().Forward() : view.Up;
 
+    const Vec3 toEye = view.Eye - Owner().Position();
+    const Vec3 shift = toEye * (Nearer * scale / std::max(glm::length(toEye), 0.001f));
+
     _quads.Clear();
     _quads.UseBatch(Texture, CurrentMaterial());
     const Vec3 first = TransformPoint(toWorld, _particles.front().Position);
@@ -160,7 +164,7 @@ void ParticleSystem::Submit(View& view) {
         const Vec3 turned = OnCircle(particle.Turn + particle.Spin * particle.Age);
         const Vec2 heading = glm::length(streak) > 1e-4f ? glm::normalize(streak) : Vec2(turned.x, turned.z);
 
-        const Vec3 center = TransformPoint(toWorld, particle.Position);
+        const Vec3 center = TransformPoint(toWorld, particle.Position) + shift;
         const Vec3 along = (right * heading.x + up * heading.y) * (half + glm::length(streak) / 2);
         const Vec3 across = (up * heading.x - right * heading.y) * half;
         _quads.AddQuad(

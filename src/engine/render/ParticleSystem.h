@@ -87,6 +87,8 @@ public:
     float Stretch = 0;
     /// Lies on the object's level instead of facing the camera.
     bool Flat = false;
+    /// Draws it so much nearer to the camera, so that a flash inside a figure is not hidden by it.
+    float Nearer = 0;
     /// These four shape the particle unless the renderer has a material. Without a texture it is a disc, from soft (0)
     /// to hard (1), with a hole of that share of its radius.
     bool Additive = true;

@@ -24,7 +24,7 @@ constexpr const char* c_page = R"X(
           <Use template="kit/IconButton" icon="icons/ui/Sort"/>
           <Use template="kit/IconButton" icon="icons/ui/Filter"/>
         </Row>
-        <Use template="kit/List" height="fill" cell="240 320" gap="24">
+        <Use template="kit/List" height="fill" cell="240 320" gap="20">
           <Use template="kit/CharacterCard" portrait="Portrait_0023" text="Contessa Vey" rarity="5" alignment="2" class="3" level="24">
             <Edit name="Selection" active="true"/>
           </Use>
@@ -42,6 +42,7 @@ constexpr const char* c_page = R"X(
           <Button name="Dismiss" style="Danger" text="Dismiss"/>
           <Button style="Secondary" text="Memories"/>
           <Button name="Promote" style="Secondary" text="Promote" interactable="false"/>
+          <Use template="controls/TextField" width="fill" placeholder="Find an officer"/>
         </Row>
       </Column>
       <Use template="kit/Section" width="640" title="Contessa Vey">
@@ -57,19 +58,55 @@ constexpr const char* c_page = R"X(
           </Column>
         </Row>
         <Column>
-          <Use template="kit/Stat" icon="icons/classes/4" text="Health" value="2,140"/>
-          <Use template="kit/Stat" icon="icons/classes/1" text="Attack" value="386"/>
-          <Use template="kit/Stat" icon="icons/classes/2" text="Defence" value="152"/>
+          <Use template="kit/Stat" icon="icons/stats/Health" text="Health" value="2,140"/>
+          <Use template="kit/Stat" icon="icons/stats/Attack" text="Attack" value="386"/>
+          <Use template="kit/Stat" icon="icons/stats/Defence" text="Defence" value="152"/>
         </Column>
-        <Row name="Skills" gap="16" align="center" height="fill"/>
+        <Row gap="16" align="center" height="fill">
+          <Repeat each="Shot Volley Smoke"><Use template="kit/SkillButton" size="128" icon="icons/skills/$i"/></Repeat>
+          <Use template="kit/SkillButton" size="128" icon="icons/skills/Flare">
+            <Edit name="Cooldown" active="true"/><Edit name="Turns" text="2"/>
+          </Use>
+        </Row>
         <Row gap="16" align="center">
-          <Use template="kit/ItemTile" size="128" icon="icons/currencies/GachaB" rarity="5" amount="1"/>
-          <Use template="kit/ItemTile" size="128" icon="icons/currencies/Intel" rarity="4" amount="12"/>
-          <Use template="kit/ItemTile" size="128" icon="icons/currencies/Evidence" rarity="3" amount="40"/>
-          <Use template="kit/ItemTile" size="128" icon="icons/currencies/PlayerXp" rarity="2"><Edit name="Done" active="true"/></Use>
+          <Use template="kit/ItemTile" size="128" icon="icons/memories/Waltz" rarity="5" amount="1"/>
+          <Use template="kit/ItemTile" size="128" icon="icons/items/EvolutionElite" rarity="4" amount="12"/>
+          <Use template="kit/ItemTile" size="128" icon="icons/items/XpElite" rarity="3" amount="40"/>
+          <Use template="kit/ItemTile" size="128" icon="icons/currencies/GachaA" rarity="2" amount="3"/>
         </Row>
         <Use template="kit/PriceButton" name="Train" text="Train" icon="icons/currencies/Cash" price="1,200"/>
       </Use>
+    </Row>
+  </Use>)X";
+
+constexpr const char* c_shop = R"X(
+  <Use template="kit/Page" title="The Arcade">
+    <Row gap="32">
+      <Column width="fill" gap="32">
+        <Row gap="24" margin="0 16 0 0">
+          <Use template="kit/ProductCard" title="Night shift" picture="pictures/shop/Energy2" text="120" price="40"/>
+          <Use template="kit/ProductCard" title="Back pay" picture="pictures/shop/Cash3" text="25,000" price="200" color="@green">
+            <Edit name="Ribbon" active="true"/><Edit name="Ribbon/Text" text="Best value"/>
+          </Use>
+          <Use template="kit/ProductCard" title="Sealed casket" picture="pictures/shop/BoxC" text="10 recruits" price="900" color="@rarity4"/>
+        </Row>
+        <Row gap="32">
+          <Use template="kit/Poster" title="The Arcade" picture="pictures/locations/Arcade"/>
+          <Use template="kit/Poster" title="The Heights" picture="pictures/locations/Heights"><Edit name="Locked" active="true"/></Use>
+        </Row>
+      </Column>
+      <Column width="736" gap="56">
+        <Use template="kit/Section" title="Guilds" height="fill">
+          <Repeat each="1 2 3">
+            <Use template="kit/Entry" title="Lamplighters No. $i" text="2$i of 30 members">
+              <Use template="kit/GuildBadge" before="Texts" size="96" field="$i" charge="$i"/>
+              <Button style="Accent" text="Join" minWidth="160"/>
+            </Use>
+          </Repeat>
+          <Row gap="16"><Use template="controls/Slider" width="fill" value="0.6"/><Use template="controls/Toggle" on="true"/></Row>
+        </Use>
+        <Use template="kit/Speech" speaker="Silas Crake" text="Everything here was loved once. That is included in the price."/>
+      </Column>
     </Row>
   </Use>)X";
 
@@ -92,11 +129,12 @@ constexpr const char* c_hud = R"X(
   <Use template="kit/Banner" anchor="top" margin="320 120" text="Victory"/>
   <Use template="kit/Tooltip" anchor="bottom-right" margin="32 240" title="Evidence" text="Found on the streets, and spent on opening new leads."/>
   <Row anchor="bottom-right" margin="32" gap="16">
-    <Use template="kit/HudButton" text="Cases" icon="icons/currencies/Evidence"><Edit name="Badge" active="true"/></Use>
-    <Use template="kit/HudButton" text="Guild" interactable="false"><Edit name="Lock" active="true"/></Use>
+    <Repeat each="Map Roster Shop"><Use template="kit/HudButton" text="$i" icon="icons/hud/$i"/></Repeat>
+    <Use template="kit/HudButton" text="Cases" icon="icons/hud/Cases"><Edit name="Badge" active="true"/></Use>
+    <Use template="kit/HudButton" text="Guild" icon="icons/hud/Guild" interactable="false"><Edit name="Lock" active="true"/></Use>
   </Row>
   <Use template="kit/Section" anchor="bottom-left" size="560 620" margin="32" title="Inbox">
-    <Use template="kit/List" height="fill" emptyText="No letters. Enjoy it while it lasts."><Edit name="Empty" active="true"/></Use>
+    <Use template="kit/List" height="fill" emptyIcon="icons/hud/Inbox" emptyText="No letters. Enjoy it while it lasts."><Edit name="Empty" active="true"/></Use>
     <Row gap="16">
       <Use template="kit/Spinner"/>
       <Button style="Primary" text="Collect all" width="fill" interactable="false"/>
@@ -130,6 +168,31 @@ TEST_F(InterfaceKitTest, HudPartsReadOverAStreet) {
     Testing::LoadShowcase(Headless);
     Show(c_hud);
     Photograph("kit/Hud");
+}
+
+TEST_F(InterfaceKitTest, WaresAndEntriesHoldTheirTexts) {
+    Show(c_shop);
+    Photograph("kit/Shop");
+}
+
+TEST_F(InterfaceKitTest, AButtonSinksOnlyWhileItIsHeldAndUsable) {
+    Show(R"(<Row align="center"><Button name="On" style="Primary"/><Button name="Off" style="Primary" interactable="false"/></Row>)");
+    for (const auto& [name, sinks] : {std::pair("On", true), {"Off", false}}) {
+        const auto scale = [&] { return Ui.Find(name)->Owner().LocalScale().x; };
+        Ui.PressAt(Ui.Find(name)->ScreenRect().Center());
+        EXPECT_EQ(scale() < 1, sinks) << name;
+        Ui.Release();
+        EXPECT_EQ(scale(), 1) << name;
+    }
+}
+
+TEST_F(InterfaceKitTest, EveryIconShows) {
+    std::string icons;
+    for (const AssetFile& file : Resources::Files(".png")) {
+        if (file.Path.starts_with("icons/")) icons += Format("<Icon sprite='{0}'/>", file.Path.substr(0, file.Path.rfind('.')));
+    }
+    Show("<Grid color='@panel' cell='88 88' gap='8' align='center'>" + icons + "</Grid>");
+    Photograph("kit/Icons");
 }
 
 }  // namespace
