@@ -14,7 +14,8 @@ using EffectCatalogueTest = Testing::UiTest;
 
 int ParticlesOf(const EffectController& effect) {
     int count = 0;
-    for (const auto& system : effect.Owner().GetComponentsInChildren<ParticleSystem>()) count += system->ParticleCount();
+    for (const auto& system : effect.Owner().GetComponentsInChildren<ParticleSystem>())
+        count += system->ParticleCount();
     return count;
 }
 

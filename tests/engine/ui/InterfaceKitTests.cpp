@@ -24,7 +24,7 @@ constexpr const char* c_page = R"X(
           <Use template="kit/IconButton" icon="icons/ui/Sort"/>
           <Use template="kit/IconButton" icon="icons/ui/Filter"/>
         </Row>
-        <Use template="kit/List" height="fill" cell="240 320" gap="20">
+        <Use template="kit/List" height="fill" cell="240 320" gap="16">
           <Use template="kit/CharacterCard" portrait="Portrait_0023" text="Contessa Vey" rarity="5" alignment="2" class="3" level="24">
             <Edit name="Selection" active="true"/>
           </Use>
@@ -176,7 +176,8 @@ TEST_F(InterfaceKitTest, WaresAndEntriesHoldTheirTexts) {
 }
 
 TEST_F(InterfaceKitTest, AButtonSinksOnlyWhileItIsHeldAndUsable) {
-    Show(R"(<Row align="center"><Button name="On" style="Primary"/><Button name="Off" style="Primary" interactable="false"/></Row>)");
+    Show(
+        R"(<Row align="center"><Button name="On" style="Primary"/><Button name="Off" style="Primary" interactable="false"/></Row>)");
     for (const auto& [name, sinks] : {std::pair("On", true), {"Off", false}}) {
         const auto scale = [&] { return Ui.Find(name)->Owner().LocalScale().x; };
         Ui.PressAt(Ui.Find(name)->ScreenRect().Center());
@@ -189,7 +190,8 @@ TEST_F(InterfaceKitTest, AButtonSinksOnlyWhileItIsHeldAndUsable) {
 TEST_F(InterfaceKitTest, EveryIconShows) {
     std::string icons;
     for (const AssetFile& file : Resources::Files(".png")) {
-        if (file.Path.starts_with("icons/")) icons += Format("<Icon sprite='{0}'/>", file.Path.substr(0, file.Path.rfind('.')));
+        if (file.Path.starts_with("icons/"))
+            icons += Format("<Icon sprite='{0}'/>", file.Path.substr(0, file.Path.rfind('.')));
     }
     Show("<Grid color='@panel' cell='88 88' gap='8' align='center'>" + icons + "</Grid>");
     Photograph("kit/Icons");

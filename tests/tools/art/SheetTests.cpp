@@ -24,19 +24,23 @@ TEST(Sheets, ADrawingBecomesAFileWithItsMountAndOnlyThePartsItUses) {
       </svg>)X"}});
 
     ASSERT_EQ(files.size(), 2u);
-    EXPECT_THAT(files.at("icons/items/Key"),
-                AllOf(HasSubstr(R"(width="64" viewBox="0 0 8 8" color="red">)"), HasSubstr("<circle"),
-                      HasSubstr(R"X(opacity="1" fill="url(#ramp)" />)X"), HasSubstr(R"(id="ramp")"), Not(HasSubstr("unused"))));
+    EXPECT_THAT(
+        files.at("icons/items/Key"),
+        AllOf(HasSubstr(R"(width="64" viewBox="0 0 8 8" color="red">)"), HasSubstr("<circle"),
+              HasSubstr(R"X(opacity="1" fill="url(#ramp)" />)X"), HasSubstr(R"(id="ramp")"), Not(HasSubstr("unused"))));
     EXPECT_THAT(files.at("icons/items/Comb"),
                 AllOf(HasSubstr(R"(width="32" viewBox)"),
-                      testing::ContainsRegex(R"(opacity=".9">[^/]*<rect />[^/]*scale[^/]*<rect />[^/]*scale[^/]*<rect />\s*</g>)")));
+                      testing::ContainsRegex(
+                          R"(opacity=".9">[^/]*<rect />[^/]*scale[^/]*<rect />[^/]*scale[^/]*<rect />\s*</g>)")));
 }
 
 TEST(Sheets, MistakesAreRefusedWithTheSheetsName) {
-    for (const char* sheet : {"<svg><g></svg>", R"(<svg><use name="A" href="#lock"/></svg>)", R"(<svg><g name="A" class="tin"/></svg>)",
-                              R"(<svg><g id="key"/></svg>)", R"(<svg><g name="A"/><g name="A"/></svg>)"}) {
+    for (const char* sheet :
+         {"<svg><g></svg>", R"(<svg><use name="A" href="#lock"/></svg>)", R"(<svg><g name="A" class="tin"/></svg>)",
+          R"(<svg><g id="key"/></svg>)", R"(<svg><g name="A"/><g name="A"/></svg>)"}) {
         EXPECT_THAT([&] { CutSheets({{"Shared", c_shared}, {"faulty", sheet}}); },
-                    testing::ThrowsMessage<FormatException>(HasSubstr("faulty"))) << sheet;
+                    testing::ThrowsMessage<FormatException>(HasSubstr("faulty")))
+            << sheet;
     }
 }
 
