@@ -54,13 +54,13 @@ void Autoplay(benchmark::State& state) {
         const List<double> times = battle.Fight(++seed);
         if (battle.Combat().CurrentWave != 2) state.SkipWithError("The battle ended before its last wave");
         for (const double time : times) total += time;
-        slowest += std::ranges::max(times);
+        slowest = std::max(slowest, std::ranges::max(times));
         commands += times.Count();
     }
     const auto battles = static_cast<double>(state.iterations());
     state.SetLabel(Format("{0:0} commands a battle", commands / battles));
     ReportFigure(state, "battle.autoplay_ms", total / battles, "ms");
-    ReportFigure(state, "battle.slowest_command_ms", slowest / battles, "ms");
+    ReportFigure(state, "battle.slowest_command_ms", slowest, "ms");
 }
 BENCHMARK(Autoplay)->Iterations(50)->Unit(benchmark::kMillisecond);
 

@@ -1,3 +1,5 @@
+#include <gtest/gtest-spi.h>
+
 #include "ArenaTest.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/combat/commands/CombatReadyCommand.h"
@@ -256,6 +258,12 @@ TEST_F(TurnFlowTest, AReplayStopsWhereTheScreensMustCatchUp) {
     List<int32_t> stops;
     while (stops.empty() || stops.back() < StepCount() - 1) stops.Add(Combat().RunResume(Content));
     EXPECT_EQ(stops, (List<int32_t>{5, 7, 8, 10, 11, 13, 14}));
+}
+
+TEST_F(TurnFlowTest, TheFixtureNamesWhatAReplayDoesNotBringBack) {
+    Start({"0010_Hero"}, {{"0011_Post"}});
+    StatsOf(1).Defence.Bonus = 1;
+    EXPECT_NONFATAL_FAILURE(CheckBattle(), "Units[1].Unit.Stats.Defence.Bonus.Value: 65536 != 0");
 }
 
 TEST_F(TurnFlowTest, AResumedBattleIsThePlayersAgainAndItsExperienceReachesTheRoster) {
