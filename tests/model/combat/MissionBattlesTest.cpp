@@ -24,14 +24,16 @@ protected:
         return mission;
     }
     Shared<BeginCombatCommand> BeginStreet(List<int64_t> team, OptionalText loan = {}, int32_t loanLevel = 4) {
-        return New<BeginCombatCommand>(Root(), team, Mission(), Root()->CharacterInventoryDynamic, Root()->SoloClueModelDynamic,
-                                       Root()->Cashier, "Alley", loan, loanLevel, 1);
+        return New<BeginCombatCommand>(Root(), team, Mission(), Root()->CharacterInventoryDynamic,
+                                       Root()->SoloClueModelDynamic, Root()->Cashier, "Alley", loan, loanLevel, 1);
     }
     Shared<BeginFTUECombatCommand> BeginTutorial(List<int64_t> team, std::string_view battle) {
-        return New<BeginFTUECombatCommand>(Root(), team, battle, Root()->CharacterInventoryDynamic, Root()->FTUEBattlesModelDynamic,
-                                           Root()->Cashier, "Yard");
+        return New<BeginFTUECombatCommand>(Root(), team, battle, Root()->CharacterInventoryDynamic,
+                                           Root()->FTUEBattlesModelDynamic, Root()->Cashier, "Yard");
     }
-    int32_t XpOfPupil() { return Root()->CharacterInventoryDynamic->GetItemByModelRef(_pupil)->Progression->CurrentLevelXP; }
+    int32_t XpOfPupil() {
+        return Root()->CharacterInventoryDynamic->GetItemByModelRef(_pupil)->Progression->CurrentLevelXP;
+    }
     bool IsRewardGiven() { return Cashier().GetRewardEntryById(_rewardId)->AvailableToPlayer; }
 
     const int64_t _rewardId = Mission()->RewardEntryId;

@@ -25,10 +25,12 @@ protected:
     RaidReportsTest() {
         // Replies and forwarded damage reach this session only.
         MirrorCommands = false;
-        AddRows<AIValuesList>("Id Selection DamageAxis HealingAxis EnergySavingAxis\nAI_HVT 1 [1/1/1/1] [1/1/1/1] [1/1/1/1]");
-        AddSkill(Content, {.Id = "Hex_0002",
-                           .Effects = {Buff(StatName::DamageOverTime, 1, 9), Buff(StatName::Speed, -1, 9),
-                                       Buff(StatName::DisabledDuration, 1, 9), Buff(StatName::ConfusedDuration, 1, 9)}});
+        AddRows<AIValuesList>(
+            "Id Selection DamageAxis HealingAxis EnergySavingAxis\nAI_HVT 1 [1/1/1/1] [1/1/1/1] [1/1/1/1]");
+        AddSkill(Content,
+                 {.Id = "Hex_0002",
+                  .Effects = {Buff(StatName::DamageOverTime, 1, 9), Buff(StatName::Speed, -1, 9),
+                              Buff(StatName::DisabledDuration, 1, 9), Buff(StatName::ConfusedDuration, 1, 9)}});
         Enlist({.Id = "0020_Raider", .Skills = "Strike_0001,Hex_0002", .Attack = 30});
 
         HVTMissionSharedModel raid;
@@ -38,7 +40,8 @@ protected:
         raid.BattleTurnLimit = 10;
         raid.BattleTimeLimit = Minute;
         raid.Targets.assign(3, {.CharacterID = "0011_Post", .Rarity = 1, .Level = 1, .MaxHealth = 50});
-        for (const Guid player : {PublicId, _friend}) raid.Participants.Add(player, New<HVTMissionSharedModel::Participant>());
+        for (const Guid player : {PublicId, _friend})
+            raid.Participants.Add(player, New<HVTMissionSharedModel::Participant>());
         _raid = LoadShared(_raidId, raid).Cast<HVTMissionSharedModel>();
     }
 
@@ -76,7 +79,8 @@ TEST_F(RaidReportsTest, EachCommandReportsItsDamageAndEachBattleIsOneScore) {
     EXPECT_EQ(Services.SharedCommands.Count(), 3);
     EndRaid();
     EXPECT_EQ(InRaid(), (Healths{50, 20, 50}));
-    EXPECT_EQ(*Me().SpecialGoalsCompleted, (List<Goal>{Goal::Raid_Confuse, Goal::Raid_Stun, Goal::Raid_DoT, Goal::Raid_Slow}));
+    EXPECT_EQ(*Me().SpecialGoalsCompleted,
+              (List<Goal>{Goal::Raid_Confuse, Goal::Raid_Stun, Goal::Raid_DoT, Goal::Raid_Slow}));
 
     Me().SpecialGoalsCompleted.reset();
     StartRaid();
@@ -92,7 +96,8 @@ TEST_F(RaidReportsTest, AnotherPlayersDamageReachesTheLivingEnemiesOnceTheBattle
     BeginRaid();
     Report(_friend, Healths{5, 0, 0});
     EXPECT_EQ(InBattle(), (Healths{50, 50, 50}));
-    EXPECT_EQ(Refusal<CombatReadyCommand>(Root(), nullptr, nullptr, nullptr, List<HVTMissionSharedModel::Target>(2)), "Too few raid targets");
+    EXPECT_EQ(Refusal<CombatReadyCommand>(Root(), nullptr, nullptr, nullptr, List<HVTMissionSharedModel::Target>(2)),
+              "Too few raid targets");
     RunFromBytes(CombatReadyCommand(Root(), {}, {}, {}, _raid->Targets));
     EXPECT_EQ(InBattle(), (Healths{45, 50, 50}));
 
@@ -118,7 +123,8 @@ TEST_F(RaidReportsTest, ABadReportChangesAndForwardsNothing) {
     const Guid otherId = Guid::NewGuid();
     LoadShared(otherId, UnderfireMissionSharedModel());
     RunShared(otherId, PublicId, EndHVTCombatSharedCommand());
-    EXPECT_THAT(std::exchange(Services.Errors, {}), testing::ElementsAre(testing::HasSubstr("EndHVTCombatSharedCommand: Public id: ")));
+    EXPECT_THAT(std::exchange(Services.Errors, {}),
+                testing::ElementsAre(testing::HasSubstr("EndHVTCombatSharedCommand: Public id: ")));
 }
 
 TEST_F(RaidReportsTest, TheTurnThatReachesALimitIsLostUnplayed) {

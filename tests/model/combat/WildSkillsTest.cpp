@@ -27,7 +27,8 @@ protected:
         List<std::string> team;
         for (int number = firstNumber; number < firstNumber + 3; ++number) {
             const List<std::string> skills{"Strike_0001", OneOf(_skills), OneOf(_skills), OneOf(_skills)};
-            team.Add(Enlist({Format("{0:D4}_Wild", number), Strings::Join(skills, ","), 600, OneOf<int>({20, 35}), OneOf<int>({200, 330, 470}), 2}));
+            team.Add(Enlist({Format("{0:D4}_Wild", number), Strings::Join(skills, ","), 600, OneOf<int>({20, 35}),
+                             OneOf<int>({200, 330, 470}), 2}));
         }
         return team;
     }
@@ -51,7 +52,8 @@ private:
                 .Physical = OneOf<float>({0, 0, 0.7f}),
                 .Direct = OneOf<float>({0, 0, 0, 9}),
                 .Heal = OneOf<float>({0, 0, 0, 0.02f}),
-                .Stat = OneOf<StatName>({None, Attack, Attack, Defence, Speed, Energy, CriticalChance, TauntDuration, StealthDuration, DisabledDuration, ConfusedDuration}),
+                .Stat = OneOf<StatName>({None, Attack, Attack, Defence, Speed, Energy, CriticalChance, TauntDuration,
+                                         StealthDuration, DisabledDuration, ConfusedDuration}),
                 .Op = static_cast<StatOperator>(OneOf<int>({1, 1, 1, 4, 7})),
                 .Value = OneOf<float>({1, 2, 3}),
                 .Mode = static_cast<Stacking>(_random.Next(4)),

@@ -32,7 +32,8 @@ void AddAilmentGoals(List<GoalId>& goals, const CharacterStats& enemy) {
     }
 }
 
-/// Empty, with an error in the log, when the shared model is no raid.
+}  // namespace
+
 Shared<HVTMissionSharedModel> RaidOf(SharedCommandContext& context, const ISharedCommand& command) {
     if (const auto raid = context.SharedModel.As<HVTMissionSharedModel>()) return raid;
     context.LumoContext().LoggingService().Error([&] {
@@ -41,8 +42,6 @@ Shared<HVTMissionSharedModel> RaidOf(SharedCommandContext& context, const IShare
     });
     return nullptr;
 }
-
-}  // namespace
 
 DESCRIBE(HVTCombatActionCommandSharedCommand) {
     type.Base<ISharedCommand>().FIELDS(EnemyHealthChange, OriginatorName, GoalsCompleted);

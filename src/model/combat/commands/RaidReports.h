@@ -6,6 +6,9 @@
 
 namespace Velmora::Model {
 
+/// The raid that a shared command runs on. Empty, with an error in the log, when the shared model is no raid.
+Shared<HVTMissionSharedModel> RaidOf(SharedCommandContext& context, const ISharedCommand& command);
+
 /// What one battle command did to the targets. It is sent after each, also when that was nothing.
 class HVTCombatActionCommandSharedCommand : public ISharedCommand {
 public:

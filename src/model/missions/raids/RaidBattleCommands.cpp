@@ -4,9 +4,9 @@
 #include "model/character/CharacterInventoryModel.h"
 #include "model/combat/CombatModel.h"
 #include "model/combat/ai/CombatAI.h"
+#include "model/combat/commands/RaidReports.h"
 #include "model/economy/CashierModel.h"
 #include "model/missions/MissionRules.h"
-#include "service/commands/Services.h"
 
 namespace Velmora::Model {
 namespace {
@@ -51,15 +51,7 @@ DESCRIBE(BeginHVTCombatCommandSharedCommand) {
 }
 
 void BeginHVTCombatCommandSharedCommand::Execute(SharedCommandContext& context) {
-    const auto raid = context.SharedModel.As<HVTMissionSharedModel>();
-    if (!raid) {
-        context.LumoContext().LoggingService().Error([&] {
-            return Format(
-                "BeginHVTCombatCommandSharedCommand: Public id: {0} Shared model id: {1} Sender id:{2} Shared model is "
-                "wrong type ",
-                context.PublicId, context.SharedModelId, context.SenderId);
-        });
-    }
+    const auto raid = RaidOf(context, *this);
     const bool mayFight = raid && raid->Participants.Contains(context.SenderId) &&
                           raid->GetRemainingAttempts(context.SenderId) > 0 && !raid->HasEnded(Time);
     if (mayFight) {
