@@ -17,8 +17,7 @@ using Kestrix::Sdk::Audio::Experimental::MusicManager;
 
 constexpr float c_musicStartDelay = 0.3f;
 
-const SceneElement c_soundingButtons[] = {{"Button", {}, {"PlayAudioEventOnClick"}},
-                                          {"AnalyticsButton", {}, {"PlayAudioEventOnClick"}}};
+const SceneElement c_soundingButton{"Button", {}, {"PlayAudioEventOnClick"}};
 
 Handle<AudioListenerInstance>& CurrentListener() {
     return PerHost<Handle<AudioListenerInstance>>();

@@ -93,7 +93,9 @@ SceneObject* TreeBuilder::Fill(SceneObject& object, const Element& element, Cont
     std::vector<Attribute>& attributes = _arguments.emplace_back(element.Attributes);
     SceneObject* slot = nullptr;
     if (const Vocabulary::Element* shorthand = Vocabulary::FindElement(element.Name)) {
-        for (const std::string& type : shorthand->Components) AddComponent(object, type, element.Where);
+        for (const std::string& type : shorthand->Components) {
+            AddComponent(object, Vocabulary::Refined(type), element.Where);
+        }
         _drafts[&object].OptionalComponents = shorthand->Optional;
     } else {
         slot = Use(object, element.Require("template"), attributes, context);

@@ -22,12 +22,26 @@ auto& Checks() {
     return s_checks;
 }
 
+auto& Refinements() {
+    static std::map<std::string, std::string> s_refinements;
+    return s_refinements;
+}
+
 }  // namespace
 
 SceneElement::SceneElement(std::string name, std::vector<std::string> components, std::vector<std::string> optional) {
     Vocabulary::Element& element = Elements()[std::move(name)];
     element.Components.insert(element.Components.end(), components.begin(), components.end());
     element.Optional.insert(element.Optional.end(), optional.begin(), optional.end());
+}
+
+Refinement::Refinement(std::string component, std::string subclass) {
+    Refinements()[std::move(component)] = std::move(subclass);
+}
+
+const std::string& Vocabulary::Refined(const std::string& component) {
+    const auto found = Refinements().find(component);
+    return found == Refinements().end() ? component : found->second;
 }
 
 ValueCheck::ValueCheck(std::string tag, std::function<void(const std::string& value)> check) {

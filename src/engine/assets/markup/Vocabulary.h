@@ -16,6 +16,11 @@ struct SceneElement {
     SceneElement(std::string name, std::vector<std::string> components, std::vector<std::string> optional = {});
 };
 
+/// Makes every shorthand element that has this component have that subclass of it instead.
+struct Refinement {
+    Refinement(std::string component, std::string subclass);
+};
+
 /// Says what a described text stands for: `type.FIELDS(Click).AnnotateMember(CheckedAs{"sound"})`.
 struct CheckedAs {
     std::string_view Tag;
@@ -37,6 +42,7 @@ struct Element {
 };
 
 const Element* FindElement(std::string_view name);
+const std::string& Refined(const std::string& component);
 /// For the rest of this Host's run.
 void EnableChecks();
 /// Throws when checks are enabled and the value is refused.

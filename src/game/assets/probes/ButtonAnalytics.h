@@ -6,7 +6,7 @@
 
 namespace Velmora::UX {
 
-/// A button that reports every press to the service. In a scene file it is an `<AnalyticsButton>`.
+/// A button that reports every press to the service. Every `<Button>` of the game's scenes is one.
 class ButtonAnalytics : public Engine::Button {
 public:
     static void Describe(TypeBuilder<ButtonAnalytics>& type);

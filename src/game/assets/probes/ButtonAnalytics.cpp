@@ -1,0 +1,94 @@
+#include "game/assets/probes/ButtonAnalytics.h"
+
+#include "client/ui/popups/PopupBase.h"
+#include "core/types/Describe.h"
+#include "engine/assets/markup/Vocabulary.h"
+#include "game/shell/GameManager.h"
+#include "model/player/AnalyticsCommands.h"
+#include "model/world/LocationModel.h"
+
+namespace Velmora::UX {
+namespace {
+
+using namespace Engine;
+
+const Refinement c_everyButtonReports{"Button", "ButtonAnalytics"};
+
+}  // namespace
+
+DESCRIBE(ButtonAnalytics) {
+    type.Base<Button>()
+        .FIELDS(AnalyticsId, OwningPopup, AdditionalDataKeys, AdditionalDataValues)
+        .FIELDS(ButtonTypeNeutral, ButtonTypePositive, ButtonTypeNegative, SelectedButtonStyle);
+}
+
+void ButtonAnalytics::OnCreate() {
+    Button::OnCreate();
+    ShowSelectedStyle();
+    if (const Handle<Image> image = GetImage()) _originalColor = image->GetColor();
+}
+
+void ButtonAnalytics::ShowSelectedStyle() {
+    if (!ButtonTypeNeutral || !ButtonTypePositive || !ButtonTypeNegative) {
+        for (const Handle<Image>& image : GetComponentsInChildren<Image>(Inactive::Include)) {
+            const std::string& name = image->Owner().Name();
+            if (name == "Neutral") ButtonTypeNeutral = image;
+            if (name == "Positive") ButtonTypePositive = image;
+            if (name == "Negative") ButtonTypeNegative = image;
+        }
+    }
+    for (const Handle<Image>& look : {ButtonTypeNeutral, ButtonTypePositive, ButtonTypeNegative}) {
+        // A button may itself be named like a style, and must not hide itself.
+        if (look && &look->Owner() != &Owner()) look->Owner().SetActive(look == GetSelectedButtonStyleImage());
+    }
+}
+
+Handle<Image> ButtonAnalytics::GetSelectedButtonStyleImage() const {
+    switch (SelectedButtonStyle) {
+        case ButtonStyle::Neutral: return ButtonTypeNeutral;
+        case ButtonStyle::Positive: return ButtonTypePositive;
+        case ButtonStyle::Negative: return ButtonTypeNegative;
+        default: return {};
+    }
+}
+
+void ButtonAnalytics::OnPointerUp(const PointerEvent& event) {
+    SendButtonAnalytics();
+    Button::OnPointerUp(event);
+}
+
+void ButtonAnalytics::SendButtonAnalytics() {
+    // Not `Instance`, which would start the game around a screen that is being shown on its own.
+    const Handle<GameManager> game = Scenes::FindComponent<GameManager>();
+    if (game && game->ShouldUpdateApp) return;
+
+    if (AnalyticsId.empty()) AnalyticsId = GetDefaultAnalyticsId();
+    for (int i = 0; i < std::min(AdditionalDataKeys.Count(), AdditionalDataValues.Count()); ++i) {
+        if (!AdditionalDataKeys[i].empty()) AdditionalFields.Set(AdditionalDataKeys[i], AdditionalDataValues[i]);
+    }
+    if (!game || !game->PipelineActive || !game->VelmoraModel) return;
+
+    AdditionalFields.Set("button_popup", OwningPopup);
+    AdditionalFields.Set("button_scene", GetCurrentLocationScene());
+    game->Execute<Model::ButtonAnalyticsCommand>(AnalyticsId, AdditionalFields);
+}
+
+std::string ButtonAnalytics::GetDefaultAnalyticsId() const {
+    const SceneObject& button = Owner();
+    if (button.GetScene().Name() != "Null") return Scenes::Active().Name() + "_" + button.Name();
+    return button.Parent() ? button.Parent()->Name() + "_" + button.Name() : button.Name();
+}
+
+std::string ButtonAnalytics::GetCurrentLocationScene() {
+    const Model::VelmoraModel& root = *Game().VelmoraModel;
+    if (root.Combat) return root.CurrentBattleScene;
+    if (const auto location = root.LocationModelDynamic.Ref()) return location->CurrentLocationId;
+    return "location_model_not_loaded";
+}
+
+void ButtonAnalytics::FindOwningPopup(const SceneObject* target) {
+    const auto popup = target ? target->GetComponentInParent<Kestrix::Sdk::UX::Popup::PopupBase>() : nullptr;
+    OwningPopup = popup ? std::string(popup->GetType().Name()) : Scenes::Active().Name();
+}
+
+}  // namespace Velmora::UX
