@@ -25,6 +25,9 @@ public:
         return registration.Component;
     }
 
+    /// The registered instance only; none is looked for or made.
+    static Handle<T> Existing() { return Engine::PerHost<Registration>().Component; }
+
 protected:
     /// Destroys the object of the instance that it replaces, and keeps the new one across scene changes.
     static void SetInstance(T* instance) {

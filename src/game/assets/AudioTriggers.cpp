@@ -53,7 +53,7 @@ Routine PlayAudioEvent::CoPlay() {
 
 void PlayAudioEvent::OnDisable() {
     _waiting.Stop();
-    if (const auto sounds = AudioEventManager::Instance()) sounds->StopEvent(_audioEventName, Target());
+    if (const auto sounds = AudioEventManager::Existing()) sounds->StopEvent(_audioEventName, Target());
 }
 
 Handle<SceneObject> PlayAudioEvent::Target() const {

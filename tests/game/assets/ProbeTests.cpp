@@ -20,7 +20,7 @@ using ProbeTest = Testing::EngineTest;
 
 TEST_F(ProbeTest, AButtonShowsItsStyleAndNamesItselfAtTheFirstPress) {
     const auto root = Headless.LoadMarkup(R"(
-        <Button name="Buy" Button.interactable="true" selectedButtonStyle="Positive"
+        <Button name="Buy" selectedButtonStyle="Positive"
                 additionalDataKeys="shop item extra" additionalDataValues="gold 7">
           <Image name="Neutral"/><Image name="Positive" active="false"/>
         </Button>)");
@@ -49,7 +49,8 @@ TEST_F(ProbeTest, AFrameRateMeasurementIsReportedOnce) {
     ASSERT_EQ(records.Count(), 1);
     std::string text(AsText(records[0]));
     std::erase_if(text, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '.'; });
-    EXPECT_THAT(text, ContainsRegex("MeasuredFrames.?4.*Slowest[a-zA-Z]*0.25.*Fastest[a-zA-Z]*0.125.*AverageFps8.*Quay"));
+    EXPECT_THAT(text,
+                ContainsRegex("MeasuredFrames.?4.*Slowest[a-zA-Z]*0.25.*Fastest[a-zA-Z]*0.125.*AverageFps8.*Quay"));
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ void ButtonAnalytics::OnPointerUp(const PointerEvent& event) {
 
 void ButtonAnalytics::SendButtonAnalytics() {
     // Not `Instance`, which would start the game around a screen that is being shown on its own.
-    const Handle<GameManager> game = Scenes::FindComponent<GameManager>();
+    const Handle<GameManager> game = GameManager::Existing();
     if (game && game->ShouldUpdateApp) return;
 
     if (AnalyticsId.empty()) AnalyticsId = GetDefaultAnalyticsId();
