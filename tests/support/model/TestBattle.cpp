@@ -68,7 +68,7 @@ List<SkillRow> Attacks(FakeContent& content) {
         {.Id = "Stun_0108", .Cost = 3, .Effects = {{.Physical = 1}, Ailment(DisabledDuration, 1, 0.5f)}},
         {.Id = "Daze_0109",
          .Cost = 2,
-         .Effects = {{.Physical = 0.6f}, Ailment(ConfusedDuration, 1, 0.4f), Ailment(Speed, -2000, 1)}},
+         .Effects = {{.Physical = 0.6f}, Ailment(ConfusedDuration, 1, 0.4f), Ailment(Speed, -2, 1)}},
     };
 }
 
@@ -140,11 +140,11 @@ List<std::string> AddVeterans(FakeContent& content) {
     for (const SkillRow& skill : Supports()) AddSkill(content, skill);
     AddRows<CharactersList>(content, R"(
         Id           Skills                                     ClassId  Health  Attack  Defence  Speed  Energy  InitialEnergy  CriticalChance  CriticalDamage  Clone
-        0101_Chief   Jab_0101,Sweep_0102,Rally_0203,Stun_0108   1        1500    40      100      9000   5       2              0.2             1.5             true
-        0102_Wall    Jab_0101,Taunt_0204,Guard_0207,Gang_0105   2        2000    30      150      7000   5       2              0.1             1.5             true
-        0103_Medic   Jab_0101,Mend_0201,Raise_0202,Daze_0109    3        1200    30      80       8000   5       2              0.1             1.5             true
-        0104_Knife   Jab_0101,Cut_0106,Vanish_0205,Finish_0104  1        1100    50      50       11000  5       2              0.3             2               true
-        0105_Gunner  Jab_0101,Spray_0103,Bomb_0107,Sweep_0102   2        1300    45      60       8500   5       2              0.2             1.5             true)");
+        0101_Chief   Jab_0101,Sweep_0102,Rally_0203,Stun_0108   1        1500    40      100      9      5       2              0.2             1.5             true
+        0102_Wall    Jab_0101,Taunt_0204,Guard_0207,Gang_0105   2        2000    30      150      7      5       2              0.1             1.5             true
+        0103_Medic   Jab_0101,Mend_0201,Raise_0202,Daze_0109    3        1200    30      80       8      5       2              0.1             1.5             true
+        0104_Knife   Jab_0101,Cut_0106,Vanish_0205,Finish_0104  1        1100    50      50       11     5       2              0.3             2               true
+        0105_Gunner  Jab_0101,Spray_0103,Bomb_0107,Sweep_0102   2        1300    45      60       10     5       2              0.2             1.5             true)");
     for (const auto& curve : content.Edit<CharacterCurveList>()) curve->CriticalChance = 1;
 
     content.Edit<AIValuesList>().clear();
