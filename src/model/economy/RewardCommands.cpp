@@ -6,8 +6,10 @@
 #include "model/character/EvolutionMaterialModel.h"
 #include "model/character/XpItemModel.h"
 #include "model/character/memories/MemoryModel.h"
+#include "model/content/Config.h"
 #include "model/economy/CashierModel.h"
 #include "model/economy/SoftSubscriptionsModel.h"
+#include "model/guilds/commands/ChatCommands.h"
 #include "model/missions/cases/CaseContainerModel.h"
 #include "model/player/PlayerModel.h"
 #include "model/social/Discovery.h"
@@ -20,6 +22,17 @@ template <class T>
 const Shared<T>& Adopted(const Shared<T>& model, ModelCommandContext& context) {
     context.ModelService.Adopt(model);
     return model;
+}
+
+void TellGuildIfRare(const PlayerModel& player, const CharacterModel& character, ModelCommandContext& context) {
+    const int32_t rarity = character.Progression->Rarity;
+    if (player.GuildId.IsEmpty() || rarity < GetConfig(context.ContentManager).GuildCharacterRarityToNotify) return;
+
+    Guilds::SendNotificationToGuildSharedCommand notification;
+    notification.Time = context.Time;
+    notification.MessageType = SystemMessageType::PlayerGotCharacter;
+    notification.ItemIds = List<std::string>{character.Id, ToText(rarity)};
+    context.PublishCommand(player.GuildId, notification);
 }
 
 std::string LedgerListing(const List<Shared<RewardEntry>>& entries) {
@@ -89,7 +102,10 @@ Shared<RewardEntry> ConsumeRewardCommand::FindConsumableEntry() const {
 
 void ConsumeRewardCommand::Apply(const RewardItem& item, ModelCommandContext& context) {
     switch (item.RewardType) {
-        case ItemType::Character: CharacterInventoryDynamic->AddItem(Adopted(item.CharacterItem, context)); break;
+        case ItemType::Character:
+            CharacterInventoryDynamic->AddItem(Adopted(item.CharacterItem, context));
+            TellGuildIfRare(*PlayerModelDynamic, *item.CharacterItem, context);
+            break;
         case ItemType::XpItem: XpItemInventoryDynamic->AddItem(Adopted(item.XpItemItem, context)); break;
         case ItemType::Currency: AddCurrency(item, context.Time); break;
         case ItemType::Memory:
