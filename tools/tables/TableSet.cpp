@@ -100,7 +100,7 @@ TableSet::TableSet(const Sheets& sheets, List<std::string>& problems) : _shop(Ne
     _contents.Add(ShopConfigV2::Path(), _shop);
     for (const std::string& path : AllPaths()) {
         const Instance& table = _tables.Add(path, ModelType(path.substr(c_folder.size())).Create());
-        _contents.Add(path, Lumo::Sdk::Content(table));
+        _contents.Add(path, SharedAs<IContentTable>(table));
     }
     for (const SourceRow& source : ParseSheets(sheets, problems)) {
         try {

@@ -20,7 +20,8 @@ std::string Inspection::CellOf(const Row& row, std::string_view column) {
 
 TextKeys ReadTexts(const Path& folder) {
     Texts::Catalogue catalogue;
-    for (const Path file : std::filesystem::directory_iterator(folder)) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const Path& file = entry.path();
         if (file.extension() == ".po") catalogue.AddFile(file, Files::ReadText(file));
     }
     return LocalizationReader::Read(catalogue.Joined());
