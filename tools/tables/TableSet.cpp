@@ -89,7 +89,7 @@ bool TrySet(const Instance& object, const std::string& column, const std::string
 Instance BlankRow(const TypeInfo& type) {
     const Instance row = type.Create();
     for (const MemberInfo& member : type.Members()) {
-        if (member.Form->Id == typeid(OptionalText)) TrySet(row, std::string(member.Name), "");
+        if (member.Form->Id == typeid(OptionalText)) *static_cast<OptionalText*>(member.Address(row.Address)) = "";
     }
     return row;
 }

@@ -73,9 +73,9 @@ void CheckGrowth(Inspection& inspection, int rarity) {
 
 void CheckMaterials(Inspection& inspection) {
     for (const auto& row : inspection.All<EvolutionAmounts>()) {
-        inspection.Expect(
-            !row->MaterialAlignment1 && !row->MaterialAlignment2 && !row->MaterialAlignment3 && !row->MaterialAlignment4,
-            *row, "a material from a box has alignment 0");
+        inspection.Expect(!row->MaterialAlignment1 && !row->MaterialAlignment2 && !row->MaterialAlignment3 &&
+                              !row->MaterialAlignment4,
+                          *row, "a material from a box has alignment 0");
     }
 }
 
@@ -108,9 +108,9 @@ void CheckSkills(Inspection& inspection) {
     for (const auto& row : inspection.All<SkillEffects>()) {
         if (row->StatName == 0) continue;
         inspection.Expect(row->Field != 0, *row, "a final value cannot be written");
-        inspection.Expect(
-            row->StackingLimit == 0 || StatusEffect::StackingModes{row->StackingMode} == StatusEffect::StackingModes::None,
-            *row, "replacing a stat change cancels it: use StackingMode=None");
+        inspection.Expect(row->StackingLimit == 0 ||
+                              StatusEffect::StackingModes{row->StackingMode} == StatusEffect::StackingModes::None,
+                          *row, "replacing a stat change cancels it: use StackingMode=None");
     }
 }
 

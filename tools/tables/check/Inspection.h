@@ -36,7 +36,6 @@ public:
     void Report(std::string_view place, std::string_view what);
 
     static std::string CellOf(const Row& row, std::string_view column);
-
 };
 
 /// Ids that are unique, and cells that name rows of other tables.

@@ -48,7 +48,8 @@ void CheckSettings(Inspection& inspection) {
         inspection.Expect(Strings::ParseFloat(Inspection::CellOf(config, column)) > 0, config, "{0} must be above 0",
                           column);
     }
-    inspection.Expect(config.EasyBattleMin <= config.EasyBattleMax && config.MediumBattleMin <= config.MediumBattleMax &&
+    inspection.Expect(config.EasyBattleMin <= config.EasyBattleMax &&
+                          config.MediumBattleMin <= config.MediumBattleMax &&
                           config.HardBattleMin <= config.HardBattleMax,
                       config, "a battle range is upside down");
     inspection.Expect(config.CampaignTeamSizeMax >= 1 && config.CampaignTeamSizeMax <= 4, config,
@@ -88,7 +89,9 @@ void CheckStreets(Inspection& inspection) {
 void CheckVerdict(Inspection& inspection, const StoryBattles& lastWave) {
     const int position = lastWave.GetMomentIDPost().IndexOf(c_verdictMoment);
     const List<int32_t> dialogues = lastWave.GetNarrativeIDPost();
-    const auto isChoice = [&](const auto& line) { return line->NarrativeId == dialogues[position] && line->Choice > 0; };
+    const auto isChoice = [&](const auto& line) {
+        return line->NarrativeId == dialogues[position] && line->Choice > 0;
+    };
     inspection.Expect(dialogues.HasIndex(position) && inspection.All<Narrative>().Count(isChoice) == 2, lastWave,
                       "a case must end in a verdict with two choices");
 }
@@ -116,8 +119,9 @@ void CheckStep(Inspection& inspection, const StoryMissions& route, int step, boo
 void CheckCases(Inspection& inspection) {
     for (const auto& route : inspection.All<StoryMissions>()) {
         for (const int32_t number : {route->CaseFile, std::max(route->CaseFile - 1, 1), 2}) {
-            inspection.ExpectRow<StoryMissions>([&](const auto& row) { return row.CaseFile == number && row.Route == 1; },
-                                                "for route 1 of case {0}", number);
+            inspection.ExpectRow<StoryMissions>(
+                [&](const auto& row) { return row.CaseFile == number && row.Route == 1; }, "for route 1 of case {0}",
+                number);
         }
         const int steps = route->GetTargetIds().Count();
         for (const char* column : {"SuspectConclusion", "IntelAmount", "AddToCasefilePostBattle"})

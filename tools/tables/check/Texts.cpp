@@ -64,7 +64,8 @@ void AddPatternKeys(Needs& needs, const TableSet& content) {
         for (const auto& row : content.RowsOf(table)) {
             for (const std::string& element : Strings::Split(Inspection::CellOf(*row, column), ',')) {
                 if (element.empty() || element == "None") continue;
-                needs.TryAdd(Format(pattern, isUpperCase ? Strings::ToUpper(element) : element), content.PlaceOf(&*row));
+                needs.TryAdd(Format(pattern, isUpperCase ? Strings::ToUpper(element) : element),
+                             content.PlaceOf(&*row));
             }
         }
     }
