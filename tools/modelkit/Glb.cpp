@@ -39,6 +39,7 @@ std::vector<double> Numbers(glm::vec<Size, float> vector) {
 /// The vertices of the faces that share a material.
 struct Batch {
     std::vector<glm::vec3> Positions, Normals;
+    std::vector<glm::vec2> UVs;
     std::vector<glm::u16vec4> Colours;
     std::vector<glm::u8vec4> Joints;
     std::vector<glm::vec4> Weights;
@@ -52,6 +53,7 @@ struct Batch {
             Positions.push_back(RightHanded(corner.Position));
             Normals.push_back(RightHanded(normal));
             Colours.emplace_back(glm::round(glm::vec4(ToLinear(face.Surface.Colour), 1) * 65535.f));
+            UVs.push_back(corner.UV);
             Joints.emplace_back(corner.Joints);
             Weights.push_back(corner.Weights);
         }
@@ -81,7 +83,7 @@ public:
 
 private:
     template <class T>
-    int AddAccessor(const std::vector<T>& values, int type, int componentType = TINYGLTF_COMPONENT_TYPE_FLOAT) {
+    int AddView(const std::vector<T>& values) {
         std::vector<unsigned char>& data = _file.buffers[0].data;
         tinygltf::BufferView& view = _file.bufferViews.emplace_back();
         view.buffer = 0;
@@ -89,9 +91,13 @@ private:
         view.byteLength = values.size() * sizeof(T);
         const auto* bytes = reinterpret_cast<const unsigned char*>(values.data());
         data.insert(data.end(), bytes, bytes + view.byteLength);
+        return static_cast<int>(_file.bufferViews.size()) - 1;
+    }
 
+    template <class T>
+    int AddAccessor(const std::vector<T>& values, int type, int componentType = TINYGLTF_COMPONENT_TYPE_FLOAT) {
         tinygltf::Accessor& accessor = _file.accessors.emplace_back();
-        accessor.bufferView = static_cast<int>(_file.bufferViews.size()) - 1;
+        accessor.bufferView = AddView(values);
         accessor.type = type;
         accessor.componentType = componentType;
         accessor.count = values.size();
@@ -110,21 +116,38 @@ private:
         return index;
     }
 
-    /// One material serves every lit face and one every glowing face, which the engine shows in its vertex colour.
-    int MaterialFor(const Surface& surface) {
-        const std::vector<double> glow = Numbers(glm::vec3(surface.Glows));
-        const auto found = std::ranges::find(_file.materials, glow, &tinygltf::Material::emissiveFactor);
-        const auto index = static_cast<int>(found - _file.materials.begin());
-        if (found == _file.materials.end()) {
-            tinygltf::Material& material = _file.materials.emplace_back();
-            material.name = surface.Glows ? "Glow" : "Lit";
-            material.emissiveFactor = glow;
-            material.pbrMetallicRoughness.metallicFactor = 0;
+    int AddTexture(const std::string& png) {
+        std::vector<unsigned char> bytes(png.begin(), png.end());
+        bytes.resize((bytes.size() + 3) / 4 * 4);
+        tinygltf::Image& image = _file.images.emplace_back();
+        image.mimeType = "image/png";
+        image.bufferView = AddView(bytes);
+        tinygltf::Sampler& sampler = _file.samplers.emplace_back();
+        sampler.minFilter = sampler.magFilter = TINYGLTF_TEXTURE_FILTER_LINEAR;
+        sampler.wrapS = sampler.wrapT = TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE;
+        tinygltf::Texture& texture = _file.textures.emplace_back();
+        return texture.source = texture.sampler = static_cast<int>(_file.textures.size()) - 1;
+    }
+
+    /// Faces that look alike share a material. The engine shows a glowing one in its vertex colour.
+    int MaterialFor(const Node& node, int texture, bool glows) {
+        tinygltf::Material material;
+        material.name = glows ? "Glow" : "Lit";
+        material.emissiveFactor = Numbers(glm::vec3(glows));
+        material.pbrMetallicRoughness.metallicFactor = 0;
+        material.pbrMetallicRoughness.baseColorFactor = {1, 1, 1, node.Opacity};
+        material.pbrMetallicRoughness.baseColorTexture.index = texture;
+        if (node.Opacity < 1) material.alphaMode = "BLEND";
+        if (!node.Shader.empty()) {
+            material.extras = tinygltf::Value(tinygltf::Value::Object{{"shader", tinygltf::Value(node.Shader)}});
         }
+        const auto found = std::ranges::find(_file.materials, material);
+        const auto index = static_cast<int>(found - _file.materials.begin());
+        if (found == _file.materials.end()) _file.materials.push_back(material);
         return index;
     }
 
-    tinygltf::Primitive AddPrimitive(const Batch& batch, int material, bool isSkinned) {
+    tinygltf::Primitive AddPrimitive(const Batch& batch, int material, const Node& node) {
         tinygltf::Primitive primitive;
         primitive.mode = TINYGLTF_MODE_TRIANGLES;
         primitive.material = material;
@@ -134,7 +157,8 @@ private:
         attributes["NORMAL"] = AddAccessor(batch.Normals, TINYGLTF_TYPE_VEC3);
         attributes["COLOR_0"] = AddAccessor(batch.Colours, TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT);
         _file.accessors.back().normalized = true;
-        if (isSkinned) {
+        if (!node.Texture.empty()) attributes["TEXCOORD_0"] = AddAccessor(batch.UVs, TINYGLTF_TYPE_VEC2);
+        if (node.IsSkinned) {
             attributes["JOINTS_0"] =
                 AddAccessor(batch.Joints, TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE);
             attributes["WEIGHTS_0"] = AddAccessor(batch.Weights, TINYGLTF_TYPE_VEC4);
@@ -143,12 +167,14 @@ private:
     }
 
     int AddMesh(const Node& node) {
-        std::map<int, Batch> batches;
-        for (const Face& face : node.Mesh.Faces) batches[MaterialFor(face.Surface)].Add(face);
+        const int texture = node.Texture.empty() ? -1 : AddTexture(node.Texture);
+        std::map<bool, Batch> batches;
+        for (const Face& face : node.Mesh.Faces) batches[face.Surface.Glows].Add(face);
         tinygltf::Mesh& mesh = _file.meshes.emplace_back();
         mesh.name = node.Name;
-        for (const auto& [material, batch] : batches) {
-            if (!batch.Indices.empty()) mesh.primitives.push_back(AddPrimitive(batch, material, node.IsSkinned));
+        for (const auto& [glows, batch] : batches) {
+            if (!batch.Indices.empty())
+                mesh.primitives.push_back(AddPrimitive(batch, MaterialFor(node, texture, glows), node));
         }
         return static_cast<int>(_file.meshes.size()) - 1;
     }

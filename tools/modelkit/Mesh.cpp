@@ -30,6 +30,10 @@ void Mesh::Append(const Mesh& other, const glm::mat4& transform) {
         if (mirrors) std::reverse(face.Corners.begin() + 1, face.Corners.end());
         Faces.push_back(std::move(face));
     }
+    for (Lamp lamp : other.Lamps) {
+        lamp.Position = transform * glm::vec4(lamp.Position, 1);
+        Lamps.push_back(std::move(lamp));
+    }
 }
 
 size_t Mesh::TriangleCount() const {

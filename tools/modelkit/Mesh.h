@@ -12,6 +12,7 @@ struct Vertex {
     glm::vec3 Position{};
     glm::ivec4 Joints{};
     glm::vec4 Weights{1, 0, 0, 0};
+    glm::vec2 UV{};
 };
 
 /// What a face looks like, and the name by which decals and rigs find it.
@@ -31,8 +32,18 @@ struct Face {
     glm::vec3 Normal() const;
 };
 
+/// A point of light that a recipe places with its lantern or window, for tools that light what they build.
+struct Lamp {
+    glm::vec3 Position{};
+    glm::vec3 Colour{1};  ///< sRGB
+    float Power = 1;
+    float Range = 1;
+    std::string Tag;
+};
+
 struct Mesh {
     std::vector<Face> Faces;
+    std::vector<Lamp> Lamps{};
 
     /// Repeated corners are merged, and a face that is left without area is dropped.
     void Add(const std::vector<glm::vec3>& corners, const Surface& surface);

@@ -15,6 +15,11 @@ struct Node {
     Mesh Mesh{};
     /// The mesh is in model space, and its vertices name joints by their index among the nodes.
     bool IsSkinned = false;
+    /// The engine's shader, if not the usual one.
+    std::string Shader{};
+    float Opacity = 1;
+    /// The bytes of a PNG file, which the vertices' UVs point into.
+    std::string Texture{};
 };
 
 /// Evenly spaced samples over a whole clip. An empty list leaves that property of the node alone.

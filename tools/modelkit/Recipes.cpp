@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "modelkit/Lettering.h"
 #include "modelkit/Shapes.h"
 
 namespace ModelKit {
@@ -22,6 +23,20 @@ void Let(const Statement& statement, Variables& variables) {
     for (const auto& [name, text] : statement.Attributes) variables[name] = Evaluate(text, variables, statement);
 }
 
+/// Sets `dice`, `dice2` and `dice3` to numbers in 0..1 that depend only on a place and a copy's number, so that an edit
+/// elsewhere leaves them as they are.
+void Roll(Variables& variables, const glm::mat4& frame, int copy) {
+    uint32_t state = 0;
+    const auto stir = [&](int value) {
+        state = (state + static_cast<uint32_t>(value) + 0x9E3779B9u) * 0x85EBCA6Bu;
+        state = (state ^ state >> 15) * 0xC2B2AE35u;
+        state ^= state >> 13;
+        return static_cast<float>(state >> 8) / (1 << 24);
+    };
+    for (int axis = 0; axis < 3; ++axis) stir(static_cast<int>(std::lround(frame[3][axis] * 997)));
+    for (const char* name : {"dice", "dice2", "dice3"}) variables[name] = {stir(copy)};
+}
+
 /// Reads the attributes of a statement and remembers which were asked for, so that a misspelt one is noticed.
 class Arguments {
 public:
@@ -36,6 +51,11 @@ public:
     }
     glm::vec3 Vector(const std::string& name, glm::vec3 fallback) {
         return Has(name) ? ToVector(Evaluate(_statement.Text(name), _variables, _statement), _statement) : fallback;
+    }
+    glm::vec2 Pair(const std::string& name) const {
+        const Value value = Evaluate(_statement.Text(name), _variables, _statement);
+        if (value.size() > 2) _statement.Fail("one number or two are needed");
+        return {value.front(), value.back()};
     }
     float Number(const std::string& name, float fallback) { return Vector(name, glm::vec3(fallback)).x; }
 
@@ -98,6 +118,10 @@ std::vector<glm::vec2> ReadOutline(Arguments& arguments) {
     if (arguments.Has("radius")) {
         return Ellipse(arguments.Vector("radius", {}), static_cast<int>(arguments.Number("sides", 8)));
     }
+    if (arguments.Has("size")) {
+        const glm::vec2 half = arguments.Pair("size") / 2.f;
+        return {-half, {half.x, -half.y}, half, {-half.x, half.y}};
+    }
     std::vector<glm::vec2> outline;
     arguments.EachWord(2, 2, {}, [&](const Value& n, const Surface&) { outline.emplace_back(n[0], n[1]); });
     return outline;
@@ -109,6 +133,7 @@ public:
 
     void RunChildren(const Statement& parent, Context context) {
         if (++context.Depth > c_maxDepth) parent.Fail("a part contains itself");
+        Roll(context.Variables, context.Frame, -1);
         for (const Statement& child : parent.Children) {
             if (child.Keyword == "let") {
                 Let(child, context.Variables);
@@ -127,7 +152,10 @@ private:
         const float copies = arguments.Number("repeat", 1);
         const glm::vec3 mirror = arguments.Text("mirror", "") == "z" ? glm::vec3(1, 1, -1) : glm::vec3(-1, 1, 1);
         for (float i = 0; i < copies; ++i) {
-            if (arguments.Has("repeat")) context.Variables["i"] = {i};
+            if (arguments.Has("repeat")) {
+                context.Variables["i"] = {i};
+                Roll(context.Variables, outer.Frame, static_cast<int>(i));
+            }
             context.Surface = {arguments.Vector("colour", outer.Surface.Colour),
                                arguments.Number("glow", outer.Surface.Glows) != 0,
                                arguments.Text("tag", outer.Surface.Tag)};
@@ -170,7 +198,7 @@ private:
             context.Variables[name] = value;
             if (name == "colour") context.Surface.Colour = ToVector(value, use);
         }
-        RunChildren(part, context);
+        RunChildren(part, std::move(context));
     }
 
     Mesh Shape(const Statement& statement, Arguments& arguments, const Context& context) const {
@@ -183,6 +211,13 @@ private:
         if (kind == "box") {
             return Box(arguments.Vector("size", glm::vec3(1)), arguments.Number("bevel", 0),
                        arguments.Number("taper", 1), surface);
+        }
+        if (kind == "sheet") return Sheet(ReadOutline(arguments), surface);
+        if (kind == "letters") return Letters(statement.Words, arguments.Number("weight", 0.14f), surface);
+        if (kind == "light") {
+            const Lamp lamp{
+                {}, surface.Colour, arguments.Number("power", 1), arguments.Number("range", 5), surface.Tag};
+            return {.Faces = {}, .Lamps = {lamp}};
         }
         if (kind == "decal") {
             return Decal(ReadOutline(arguments), _mesh, arguments.Text("on", surface.Tag), context.Frame,

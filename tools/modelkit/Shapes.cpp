@@ -187,6 +187,17 @@ Mesh Prism(Outline outline, float depth, const Surface& surface) {
     return mesh;
 }
 
+Mesh Sheet(Outline outline, const Surface& surface) {
+    MakeCounterClockwise(outline);
+    Mesh mesh;
+    for (const Outline& piece : ConvexPieces(outline)) {
+        Loop corners;
+        for (glm::vec2 point : piece) corners.emplace(corners.begin(), point, 0);
+        mesh.Add(corners, surface);
+    }
+    return mesh;
+}
+
 Mesh Decal(Outline outline, const Mesh& target, const std::string& on, const glm::mat4& frame, float lift,
            const Surface& surface) {
     MakeCounterClockwise(outline);

@@ -33,6 +33,8 @@ Mesh Ball(glm::vec3 size, const SweepStyle& style, const Surface& surface);
 Mesh Box(glm::vec3 size, float bevel, float taper, const Surface& surface);
 /// An outline in x and y, convex or not, given thickness along z.
 Mesh Prism(std::vector<glm::vec2> outline, float depth, const Surface& surface);
+/// An outline in x and y with one side only, which faces -z.
+Mesh Sheet(std::vector<glm::vec2> outline, const Surface& surface);
 /// Paints an outline from +z on the faces of `target` that have the tag `on`, hovering `lift` above them.
 /// The outline lies in the space that `frame` places, and so does the result.
 Mesh Decal(std::vector<glm::vec2> outline, const Mesh& target, const std::string& on, const glm::mat4& frame,

@@ -52,8 +52,12 @@ Engine::Picture TakePicture() {
 
 Engine::Picture SavePicture(std::string_view name) {
     Engine::Picture picture = TakePicture();
-    picture.SavePng(ScreensFolder() / (std::string(name) + ".png"));
+    SavePicture(name, picture);
     return picture;
+}
+
+void SavePicture(std::string_view name, const Engine::Picture& picture) {
+    picture.SavePng(ScreensFolder() / (std::string(name) + ".png"));
 }
 
 int ColorDistance(Engine::Color32 a, Engine::Color32 b) {

@@ -16,6 +16,7 @@ Engine::Picture TakePicture();
 
 /// Also writes `build/screens/<name>.png`; the name may have folders.
 Engine::Picture SavePicture(std::string_view name);
+void SavePicture(std::string_view name, const Engine::Picture& picture);
 
 /// The largest difference in red, green or blue.
 int ColorDistance(Engine::Color32 a, Engine::Color32 b);
