@@ -80,6 +80,8 @@ private:
         bool Save = false;
     };
 
+    static List<std::string> CharacterDocumentIds(const PlayerDataInfoDiscovery& player);
+
     void MakeOfflineInfo();
     void OnOwnInfo(const List<Shared<PlayerDataInfoDiscovery>>& records);
     void PublishRoster(const Model::CharacterInventoryModel& inventory);

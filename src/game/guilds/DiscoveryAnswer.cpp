@@ -1,0 +1,18 @@
+#include "game/guilds/DiscoveryAnswer.h"
+
+#include "engine/platform/Analytics.h"
+#include "engine/scene/Time.h"
+
+namespace Velmora::Guilds {
+
+RequestTimer::RequestTimer(const char* eventName) : _eventName(eventName), _start(Engine::Time::PreciseUnscaledNow()) {}
+
+void RequestTimer::Report() const {
+    Engine::Analytics::CustomEvent(_eventName, {{"Duration", Engine::Time::PreciseUnscaledNow() - _start}});
+}
+
+List<std::string> AsDocumentIds(const List<Guid>& ids) {
+    return ids.Select(&Guid::ToString);
+}
+
+}  // namespace Velmora::Guilds
