@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Label;
+}  // namespace Engine
+
+namespace Velmora::Model {
+class CharacterModel;
+class MemoryModel;
+}  // namespace Velmora::Model
+
+namespace Velmora {
+
+class MemoryPolaroid;
+
+/// What a memory does, and what can be done with it: `cards/MemoryDetails`.
+class MemoryDetails final : public Engine::Component {
+public:
+    static void Describe(TypeBuilder<MemoryDetails>& type);
+
+    /// With the character who carries the memory it offers to remove it, without one to assign it.
+    void Init(Shared<Model::MemoryModel> memory, Shared<Model::CharacterModel> character, Action<> onAssignMemory,
+              Action<> onRemoveMemory);
+
+    void OnStrengthenPressed();
+    void OnAssignPressed();
+    void OnRemovePressed();
+    void OnClosePressed() { Owner().SetActive(false); }
+
+private:
+    /// It shows the slot and the rarity.
+    Handle<MemoryPolaroid> _card;
+    Handle<Engine::Label> _memoryName;
+    Handle<Engine::Label> _memoryLevel;
+    Handle<Engine::Label> _effects;
+    Handle<Engine::Label> _tagNameAndBonus;
+    Handle<Engine::SceneObject> _assignButton;
+    Handle<Engine::SceneObject> _removeButton;
+
+    Shared<Model::MemoryModel> _memory;
+    Shared<Model::CharacterModel> _character;
+    Action<> _onAssignMemory;
+    Action<> _onRemoveMemory;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/ux/AnimatedPopup.h"
+
+namespace Velmora {
+
+class UIAnimationBase;
+
+/// A screen that tells the tutorial when its intro is over, and plays its outro before it closes. Without animations of
+/// its own, the kit's motion serves as both.
+class VelmoraPopupBase : public AnimatedPopup {
+public:
+    static void Describe(TypeBuilder<VelmoraPopupBase>& type);
+
+    Handle<UIAnimationBase> IntroAnimation;
+    Handle<UIAnimationBase> OutroAnimation;
+
+    void OnOpen() override;
+    /// For an override of `OnOpen` that sends no ready notice, or its own.
+    void OnOpenWithoutIntro();
+
+    /// The handler of the close button: the outro, then `OnButtonCloseClickEvent`.
+    virtual void OnButtonCloseClick();
+    /// Closes the popup.
+    virtual void OnButtonCloseClickEvent();
+
+private:
+    void NotifyReady();
+    Engine::Routine CoNotifyAfterEntrance();
+
+    bool _isPlayingOutro = false;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,37 @@
+#include "game/ux/animation/AnimationOffset.h"
+
+#include "core/types/Describe.h"
+#include "engine/animation/Animator.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/Random.h"
+
+namespace Velmora {
+
+using namespace Engine;
+
+DESCRIBE(AnimationOffset) {
+    type.Base<Component>();
+}
+
+void AnimationOffset::OnCreate() {
+    const Handle<Animator> animator = GetComponent<Animator>();
+    if (!animator) return;
+    // The offset is in loops, and a machine that has not run yet has no length to give.
+    animator->SetFloat("AnimationOffset", Random::Range(0.f, std::max(animator->CurrentState().Length, 1.f)));
+}
+
+DESCRIBE(AnimationOffsetAdvanced) {
+    type.Base<AnimationOffset>().FIELDS(RandomMax);
+}
+
+void AnimationOffsetAdvanced::OnCreate() {
+    AnimationOffset::OnCreate();
+    StartRoutine(CoTransit());
+}
+
+Routine AnimationOffsetAdvanced::CoTransit() {
+    co_await Seconds(float(Random::Range(0, RandomMax)));
+    if (const Handle<Animator> animator = GetComponent<Animator>()) animator->SetBool("TransitToNext", true);
+}
+
+}  // namespace Velmora

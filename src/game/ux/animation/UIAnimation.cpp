@@ -1,0 +1,72 @@
+#include "game/ux/animation/UIAnimation.h"
+
+#include "core/types/Describe.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/ClipPlayer.h"
+#include "game/shell/GameManager.h"
+#include "game/ux/UXHelpers.h"
+
+namespace Velmora {
+namespace {
+
+using namespace Engine;
+
+Routine ThenCall(Routine routine, Action<> callback) {
+    co_await std::move(routine);
+    if (callback) callback();
+}
+
+}  // namespace
+
+DESCRIBE(UIAnimationBase) {
+    type.Base<Component>();
+}
+
+Routine UIAnimationBase::CoPlay(Action<> callback) {
+    return ThenCall(CoPlay(), std::move(callback));
+}
+
+void UIAnimationBase::Play(Action<> callback) {
+    Game().StartRoutine(CoPlay(std::move(callback)));
+}
+
+DESCRIBE(UIAnimation) {
+    type.Base<UIAnimationBase>().REQUIRED_FIELDS(_animationClip).FIELDS(_anim, _state);
+}
+
+void UIAnimation::Init() {
+    if (std::exchange(_initialized, true)) return;
+    if (!_anim) _anim = Owner().GetOrAddComponent<ClipPlayer>();
+    _originalObjectEnabledState = _anim->Owner().IsActiveSelf();
+}
+
+void UIAnimation::SetActive(bool active) {
+    Init();
+    UXHelpers::SceneObjectSetActive(_anim, active);
+}
+
+void UIAnimation::PrepareForPlay() {
+    if (_state != AnimState::None) SetActive(_state == AnimState::DisableOnEnd);
+}
+
+void UIAnimation::ResetState() {
+    if (_initialized) SetActive(_originalObjectEnabledState);
+}
+
+Routine UIAnimation::CoPlay() {
+    return Run(this);
+}
+
+Routine UIAnimation::Run(Handle<UIAnimation> animation) {
+    if (!animation) co_return;
+    animation->SetActive(true);
+    const Handle<ClipPlayer> player = animation->_anim;
+    if (!player || player->IsPlaying()) co_return;
+
+    player->AddClip(animation->_animationClip, animation->_animationClip->Name());
+    if (!player->PlayNamed(animation->_animationClip->Name())) co_return;
+    co_await While([player] { return player && player->IsPlaying(); });
+    if (animation && animation->_state == AnimState::DisableOnEnd) animation->SetActive(false);
+}
+
+}  // namespace Velmora

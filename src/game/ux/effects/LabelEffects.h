@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Curve.h"
+
+namespace Engine {
+class Label;
+}  // namespace Engine
+
+namespace Velmora {
+
+/// Makes the outline of the label beside it pulse once it has been left waiting.
+class WaitAndThenBlink final : public Engine::Component {
+public:
+    static void Describe(TypeBuilder<WaitAndThenBlink>& type);
+
+    float OutlineWidthOfBlink = 0.4f;
+    float WaitBeforeBlinking = 2;
+    float SpeedOfBlink = 1;
+    Engine::Color BlinkColor = Engine::Color::FromRgb(0xF03A43);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override { StopAllRoutines(); }
+    Engine::Routine CoBlink();
+};
+
+/// Fades a label in the world as its object's parent nears the left or right edge of the screen.
+class FadeOnScreenBorders final : public Engine::Component {
+public:
+    static void Describe(TypeBuilder<FadeOnScreenBorders>& type);
+
+    Handle<Engine::Label> Target;
+    /// The alpha, from 0 at an edge to 1 in the middle.
+    Engine::Curve FadeCurve;
+
+private:
+    void OnUpdate() override;
+};
+
+}  // namespace Velmora

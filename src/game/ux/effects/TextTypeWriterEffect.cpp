@@ -1,0 +1,60 @@
+#include "game/ux/effects/TextTypeWriterEffect.h"
+
+#include "client/media/audio/AudioEventManager.h"
+#include "core/text/Strings.h"
+#include "core/types/Describe.h"
+#include "engine/routines/Routine.h"
+#include "engine/ui/graphics/Label.h"
+
+namespace Velmora {
+namespace {
+
+using namespace Engine;
+
+constexpr const char* c_audioEffectId = "SFX_GeneralFX_CaseFileFlow_DataScrollLoop";
+
+}  // namespace
+
+DESCRIBE(TextTypeWriterEffect) {
+    type.Base<Component>().FIELDS(_pauseBetweenCharacters, _numberCharactersPerBatch);
+}
+
+void TextTypeWriterEffect::StartEffect(bool resetNumberVisibleCharacters, Action<> onEffectOverCallback) {
+    const Handle<Label> label = GetComponent<Label>();
+    if (resetNumberVisibleCharacters) label->SetVisibleCharacters(0);
+    _numberCharacters = int(Strings::ToUtf16(label->Text()).size());
+    _typing.Stop();
+    // A routine that is over at once may have started the next one from its callback.
+    if (const RoutineHandle typing = StartRoutine(CoType(std::move(onEffectOverCallback))); typing.IsRunning()) {
+        _typing = typing;
+    }
+}
+
+void TextTypeWriterEffect::SkipEffect() {
+    SetSounding(false);
+    GetComponent<Label>()->SetVisibleCharacters(_numberCharacters);
+}
+
+Routine TextTypeWriterEffect::CoType(Action<> onOver) {
+    const Handle<Label> label = GetComponent<Label>();
+    SetSounding(true);
+    while (label->VisibleCharacters() < _numberCharacters) {
+        label->SetVisibleCharacters(label->VisibleCharacters() + _numberCharactersPerBatch);
+        co_await Seconds(_pauseBetweenCharacters);
+    }
+    SetSounding(false);
+    if (onOver) onOver();
+}
+
+void TextTypeWriterEffect::SetSounding(bool sounding) {
+    if (std::exchange(_isSounding, sounding) == sounding) return;
+    const auto sounds = Kestrix::Sdk::Audio::AudioEventManager::Instance();
+    if (!sounds) return;
+    if (sounding) {
+        sounds->PlayEvent(c_audioEffectId);
+    } else {
+        sounds->StopEvent(c_audioEffectId, false);
+    }
+}
+
+}  // namespace Velmora

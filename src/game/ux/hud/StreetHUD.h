@@ -1,0 +1,99 @@
+#pragma once
+
+#include "client/ui/popups/PopupBase.h"
+
+namespace Engine {
+class Label;
+class Raycaster;
+}  // namespace Engine
+
+namespace Velmora::Model {
+class CaseContainerModel;
+class CaseProgressionModel;
+enum class LevelupFeature : int32_t;
+}  // namespace Velmora::Model
+
+namespace Velmora {
+
+class NumberNotificationBadge;
+class StreetHudCaseButton;
+class StreetHudGuildButton;
+class StreetHudMissionInfo;
+class TopHud;
+
+/// What lies over the street and the map: the player's bar, the case, and the buttons to every main screen.
+class StreetHUD final : public Kestrix::Sdk::UX::Popup::PopupBase {
+public:
+    static constexpr const char* CaseContextMapOpen = "MapOpen";
+    static constexpr const char* CaseContextMapClose = "MapClose";
+
+    static void Describe(TypeBuilder<StreetHUD>& type);
+
+    Handle<Engine::SceneObject> ChatTickerPosition;
+
+    void UpdateName();
+    void UpdateCurrencies();
+    void UpdateEventsCount();
+    /// Starts the first case for a player who has none.
+    void UpdateCaseButton();
+    void UpdateGuildNotificationAmount();
+    void CheckGuildState();
+    bool IsFeatureUnlocked(Model::LevelupFeature feature) const;
+
+    /// For every button at once.
+    void SetInputState(bool state);
+    void ToggleWidgets(bool visible);
+    void ToggleBottomBar(bool visible);
+    /// The next opening shows no buttons.
+    void ToggleLimitedWidgets(bool limited) { _showLimitedWidgets = limited; }
+    /// Notes that the map has opened or closed, for the call below or the next opening to act on.
+    void ToggleWidgetsForSpecificCases(bool pending, std::string context);
+    void ToggleWidgetsBasedOnSpecificConditions();
+
+    void OnOpen() override;
+    void OnLanguageChanged() override;
+
+    // The buttons (StreetHudButtons.cpp)
+    void OnSettingsButtonClick();
+    void OnRecruitButtonClick();
+    void OnRosterButtonClick();
+    void OnMissionChainButtonClick();
+    void OnTimedMissiondButtonClick();
+    void OnTeamSelectionButtonClick();
+    void OnDailyDungeonButtonClick();
+    void OnMapButtonClick();
+    void OnShopClicked();
+    void CaseProgressionClicked();
+    void OnLeaderboardClicked();
+    void OnEventsButtonClick();
+    void ButtonChatClick();
+
+private:
+    void OnUpdate() override;
+    void ShowLocation();
+    void ShowLevelupOrCase();
+    void ShowCase(const Shared<Model::CaseContainerModel>& cases);
+    void ShowCaseProgressionIfNeeded(const Model::CaseProgressionModel& currentCase);
+    void PrepareEvents();
+    void BlockInputUntilClosed(PopupBase& popup);
+
+    Handle<TopHud> _topHud;
+    Handle<StreetHudCaseButton> _caseProgressButton;
+    Handle<StreetHudGuildButton> _guildButton;
+    Handle<StreetHudMissionInfo> _missionInfo;
+    Handle<NumberNotificationBadge> _eventsButtonNotifications;
+    Handle<Engine::Label> _locationName;
+    Handle<Engine::Label> _mapButtonText;
+    Handle<Engine::SceneObject> _shopButtonHolder;
+    Handle<Engine::SceneObject> _settingsButtonHolder;
+    Handle<Engine::SceneObject> _bottomLeftHolder;
+    Handle<Engine::SceneObject> _bottomBar;
+    Handle<Engine::Raycaster> _graphicRaycaster;
+
+    bool _showLimitedWidgets = false;
+    /// Empty unless a request is pending.
+    std::string _specificCaseContext;
+    float _eventsNotificationUpdateTimer = 0;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Button;
+class Image;
+class Label;
+}  // namespace Engine
+
+namespace Velmora::Model {
+class RewardItem;
+class XpItemModel;
+}  // namespace Velmora::Model
+
+namespace Velmora {
+
+class CharacterRosterItem;
+class MemoryPolaroid;
+class RarityHelper;
+class UIAnimationBase;
+
+namespace UX::Popup {
+
+/// One thing won, as a square tile that explains itself when pressed. `widgets/RewardItem` is one, of any size.
+class RewardItem final : public Engine::Component {
+public:
+    static void Describe(TypeBuilder<RewardItem>& type);
+
+    Handle<UIAnimationBase> IntroAnim;
+    Handle<UIAnimationBase> OutroAnim;
+    /// The inventory item shown, if it is one.
+    Shared<Model::XpItemModel> XpItemModel;
+
+    void Init(Shared<Model::RewardItem> rewardItem);
+    /// With a callback, a press goes there instead of to the tooltip.
+    void Init(Shared<Model::XpItemModel> xpItemModel, Action<RewardItem&> inventoryXpItemSelected);
+    void InitEvolution(const std::string& id, int32_t amount, int32_t rarity);
+    void UpdateVisuals();
+    void Clear();
+
+    /// Dims what the player cannot have yet.
+    void SetAvailability(bool active);
+    bool Selected() const;
+    void SetSelected(bool selected);
+
+private:
+    void OnClicked();
+    std::string TooltipText() const;
+    void ShowAmount(std::string name, int32_t amount);
+    void ShowTile(int32_t amount, int32_t rarity);
+    template <class Card>
+    Card& ShowCard(const Handle<Card>& original);
+
+    Handle<Engine::SceneObject> _tile;
+    Handle<Engine::SceneObject> _cardContainer;
+    Handle<Engine::Image> _frame;
+    Handle<Engine::Image> _rewardIcon;
+    Handle<Engine::Label> _rewardName;
+    Handle<Engine::Label> _rewardAmount;
+    Handle<RarityHelper> _rarity;
+    Handle<Engine::SceneObject> _rewardUnavailableBG;
+    Handle<Engine::SceneObject> _selection;
+    Handle<CharacterRosterItem> _characterTemplate;
+    Handle<MemoryPolaroid> _memoryTemplate;
+
+    Shared<Model::RewardItem> _rewardItem;
+    Action<RewardItem&> _onSelected;
+};
+
+}  // namespace UX::Popup
+
+}  // namespace Velmora
