@@ -34,7 +34,10 @@ Cast::Cast(const std::filesystem::path& folder) {
     ModelKit::Recipes recipes;
     recipes.AddFolder(folder);
     Clips = BakeClips(recipes);
-    for (const Statement* item : recipes.All("item")) Items[item->Name()] = recipes.Build(*item);
+    for (const Statement* item : recipes.All("item")) {
+        Items[item->Name()] = recipes.Build(*item);
+        ItemTypes[item->Name()] = item->Text("type", "Equipment");
+    }
     for (const Statement* source : recipes.All("figure")) {
         const Physique physique = ReadPhysique(*source, recipes);
         Figure figure{source->Name(),

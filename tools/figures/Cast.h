@@ -19,6 +19,8 @@ struct Figure {
 struct Cast {
     std::vector<Figure> Figures;
     std::map<std::string, ModelKit::Mesh> Items;
+    /// What the game files each item under.
+    std::map<std::string, std::string> ItemTypes;
     std::vector<ModelKit::Clip> Clips;
 
     explicit Cast(const std::filesystem::path& folder);

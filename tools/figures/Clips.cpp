@@ -14,6 +14,14 @@ constexpr float c_framesPerSecond = 30;
 /// The head trails the body by this many seconds in the middle of a clip.
 constexpr float c_headLag = 0.04f;
 
+/// The words of a key that leave a marker for a sound or an effect; its time counts from the key's.
+const std::map<std::string, ModelKit::Marker> c_cues{
+    {"step", {"PlayCharacterEvent", 0.03f, "Step"}},
+    {"swing", {"PlayCharacterEvent", -0.14f, "Swing"}},
+    {"fall", {"PlayCharacterEvent", 0, "Fall"}},
+    {"fire", {"PlayRightHandItemEvent", 0, "Fire"}},
+};
+
 struct Key {
     float Time = 0;
     Pose Pose;
@@ -82,6 +90,8 @@ Key ReadKey(const Statement& statement, Pose previous, const Poses& poses, Model
         if (word == "hit") clip.Markers.push_back({"HitEvent", key.Time});
         if (word == "hit" || word == "impact") {
             key.IsImpact = true;
+        } else if (const auto cue = c_cues.find(word); cue != c_cues.end()) {
+            clip.Markers.emplace_back(cue->second).Time += key.Time;
         } else if (word == "mirrored") {
             key.Pose = key.Pose.Mirrored();
         } else {

@@ -227,7 +227,9 @@ private:
         using Json = tinygltf::Value;
         Json::Array markers;
         for (const Marker& marker : clip.Markers) {
-            markers.emplace_back(Json::Object{{"method", Json(marker.Name)}, {"time", Json(double{marker.Time})}});
+            Json::Object event{{"method", Json(marker.Name)}, {"time", Json(double{marker.Time})}};
+            if (!marker.Text.empty()) event["text"] = Json(marker.Text);
+            markers.emplace_back(std::move(event));
         }
         Json::Object extras{{"loop", Json(clip.Loops)}};
         if (!markers.empty()) extras["events"] = Json(markers);

@@ -33,6 +33,8 @@ struct Track {
 struct Marker {
     std::string Name;
     float Time = 0;
+    /// The argument of the method that it calls.
+    std::string Text{};
 };
 
 struct Clip {
