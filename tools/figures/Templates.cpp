@@ -5,7 +5,11 @@
 namespace Figures {
 namespace {
 
-constexpr std::string_view c_stancePrefix = "Guard";
+/// The crowd has no guard of its own.
+std::string StyleOf(const Figure& figure) {
+    constexpr std::string_view guard = "Guard";
+    return figure.Stance.starts_with(guard) ? figure.Stance.substr(guard.size()) : "Fists";
+}
 
 /// The end of a blade, or the muzzle of a gun: what lies farthest from the grip.
 glm::vec3 TipOf(const ModelKit::Mesh& mesh) {
@@ -23,8 +27,8 @@ glm::vec3 TipOf(const ModelKit::Mesh& mesh) {
 std::string CharacterTemplate(const Figure& figure) {
     std::ostringstream markup;
     markup << R"(<Template><Use template="characters/Character" name="Character_)" << figure.Number()
-           << R"(_Prefab" number=")" << figure.Number() << R"(" height=")" << figure.Physique.Height
-           << R"(" fights=")" << figure.Stance.substr(c_stancePrefix.size()) << "\"/></Template>\n";
+           << R"(_Prefab" number=")" << figure.Number() << R"(" height=")" << figure.Physique.Height << R"(" fights=")"
+           << StyleOf(figure) << "\"/></Template>\n";
     return markup.str();
 }
 

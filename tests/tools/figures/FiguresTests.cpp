@@ -51,9 +51,11 @@ TEST(Clips, AttacksWindUpHitAsOftenAsTheySayAndReturnToTheirStance) {
         for (const ModelKit::Clip& clip : TheCast().Clips) {
             if (!clip.Name.starts_with(style)) continue;
             SCOPED_TRACE(clip.Name);
-            ASSERT_EQ(clip.Markers.size(), clip.Name.ends_with("Multi") ? 3u : clip.Name.ends_with("Double") ? 2u : 1u);
-            EXPECT_GT(clip.Markers.front().Time, 0.25f);
-            EXPECT_LT(clip.Markers.back().Time, clip.Length - 0.4f);
+            std::vector<ModelKit::Marker> hits = clip.Markers;
+            std::erase_if(hits, [](const ModelKit::Marker& marker) { return marker.Name != "HitEvent"; });
+            ASSERT_EQ(hits.size(), clip.Name.ends_with("Multi") ? 3u : clip.Name.ends_with("Double") ? 2u : 1u);
+            EXPECT_GT(hits.front().Time, 0.25f);
+            EXPECT_LT(hits.back().Time, clip.Length - 0.4f);
             for (int joint : {HandR, HandL, FootR, FootL}) {
                 EXPECT_LT(glm::distance(JointAt(clip, clip.Length, joint), JointAt(guard, 0, joint)), 1e-3);
             }

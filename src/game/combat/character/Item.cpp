@@ -21,8 +21,8 @@ DESCRIBE(ItemPair) {
 void CharacterItem::OnCreate() {
     _animEventOverride.Id = _name.empty() ? _weapontype : _name;
     if (_animEventOverride.Events.empty()) return;
-    _animEventOverrides =
-        Core::AnimationEventTypeManager::Instance()->AddEvents(TypeId, _animEventOverride.Id, _animEventOverride.Events);
+    _animEventOverrides = Core::AnimationEventTypeManager::Instance()->AddEvents(TypeId, _animEventOverride.Id,
+                                                                                 _animEventOverride.Events);
 }
 
 const std::string& CharacterItem::GroupOf(const std::string& eventId) const {

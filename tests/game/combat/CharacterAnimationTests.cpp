@@ -1,0 +1,145 @@
+#include "engine/animation/Animator.h"
+#include "engine/platform/Folders.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Instantiate.h"
+#include "game/assets/CharacterLoader.h"
+#include "game/combat/character/CharacterAnimation.h"
+#include "game/combat/character/CharacterMetadata.h"
+#include "game/combat/events/AnimationEventTypeManager.h"
+#include "game/combat/events/AttackSignals.h"
+#include "support/client/TestBundles.h"
+#include "support/engine/Pictures.h"
+
+namespace Velmora {
+namespace {
+
+using namespace Engine;
+
+class CharacterTest : public Testing::EngineTest {
+protected:
+    CharacterTest() : EngineTest(Folders::ReadOnlyData()) { Testing::LoadShippedBundles(); }
+
+    Handle<CharacterAnimation> Spawn(const std::string& id) {
+        Handle<SceneObject> copy;
+        CharacterLoader::Instance()->LoadCharacter(id, [&](Handle<SceneObject> found) { copy = Instantiate(found); });
+        EXPECT_TRUE(Headless.RunUntil([&] { return bool(copy); }));
+        return copy->GetComponent<CharacterAnimation>();
+    }
+
+    std::string StateAfter(CharacterAnimation& character, double seconds) {
+        Headless.RunFor(seconds);
+        return character.Animator->CurrentState().Name;
+    }
+
+    static bool Holds(const CharacterAnimation& character, const std::string& item) {
+        return character.Owner().FindDescendant("Item_" + item)->IsActiveSelf();
+    }
+};
+
+TEST_F(CharacterTest, EveryAttackOfEveryStyleCountsItsHitsDownAndReturnsToGuard) {
+    List<int> reports;
+    int beginnings = 0;
+    PerHost<AttackSignals>().HitLanded.Add([&](int remaining) { reports.Add(remaining); });
+    PerHost<AttackSignals>().AttackBegan.Add([&](float) { ++beginnings; });
+    for (const std::string id : {"0051", "0083", "0031", "0012", "0027", "0110"}) {
+        const auto character = Spawn(id);
+        for (int attack = 0; attack <= 9; ++attack) {
+            SCOPED_TRACE(id + " " + std::to_string(attack));
+            reports.clear();
+            beginnings = 0;
+            character->PerformAttack(attack);
+            EXPECT_EQ(StateAfter(*character, 2), "Guard");
+            EXPECT_EQ(beginnings, 1);
+            EXPECT_EQ(reports, (attack == 1 ? List<int>{1, 0} : attack == 2 ? List<int>{2, 1, 0} : List<int>{0}));
+        }
+        character->Owner().DestroyNow();
+    }
+
+    const auto interrupted = Spawn("0083");
+    reports.clear();
+    interrupted->PerformAttack(2);
+    Headless.RunFrames(2);
+    interrupted->ResetToIdle();
+    Headless.RunFrames(2);
+    EXPECT_EQ(reports, (List<int>{2, 1, 0}));
+}
+
+TEST_F(CharacterTest, DiesOnceFadesAndStandsAgainWhenANewerFadeBringsItBack) {
+    const auto character = Spawn("0083");
+    character->HitEffect(1, true, false, false, false, true);
+    character->HitEffect(0, true, false, false, false, false);
+    EXPECT_EQ(StateAfter(*character, 1), "Dead");
+    character->HitEffect(0, false, false, false, false, true);
+    Headless.RunFrames(2);
+    EXPECT_FALSE(character->Animator->IsInTransition());
+
+    character->FadeCharacter(true, 1);
+    Headless.RunFor(0.9);
+    character->FadeCharacter(false, 1);
+    EXPECT_EQ(StateAfter(*character, 1.2), "Guard");
+    EXPECT_TRUE(character->Owner().IsActiveSelf());
+    EXPECT_EQ(character->Renderer->Materials()[0]->Shader->Name(), "Character/Lit");
+
+    character->FadeCharacter(true, 0.5f);
+    Headless.RunFor(0.6);
+    EXPECT_FALSE(character->Owner().IsActiveSelf());
+    EXPECT_EQ(character->Renderer->Materials()[0]->GetFloat("_Fade"), 0);
+}
+
+TEST_F(CharacterTest, TheStanceDecidesGaitAndHands) {
+    const auto character = Spawn("0083");
+    character->ToggleItems(Item::Types::Drink);
+    EXPECT_TRUE(Holds(*character, "Cane"));
+    EXPECT_FALSE(Holds(*character, "Cup"));
+    character->SetIsMoving(true);
+    EXPECT_EQ(StateAfter(*character, 0.5), "Run");
+
+    character->SetIsCombat(false);
+    character->SetIsMoving(true);
+    EXPECT_EQ(StateAfter(*character, 0.5), "Walk");
+    character->SetIsMoving(false);
+    character->ToggleItems(Item::Types::Drink);
+    EXPECT_EQ(StateAfter(*character, 1), "WithProp");
+    EXPECT_FALSE(Holds(*character, "Cane"));
+    EXPECT_TRUE(Holds(*character, "Cup"));
+}
+
+TEST_F(CharacterTest, OverridesReplaceWholePairsAndEventsFallBackToTheDefaultGroup) {
+    Headless.AddFiles({{"Odd.asset", R"(<CharacterMetadata><_combatItemOverride>
+        <E rightItem="Item_Cane" rightItemTypeOverride="Drink"/>
+        <E leftItem="Item_Fan" rightItemTypeOverride="Drink"/>
+        <E leftItemTypeOverride="Phone"/>
+    </_combatItemOverride></CharacterMetadata>)"}});
+    const auto items = Resources::Require<CharacterMetadata>("Odd")->CharacterItems();
+    EXPECT_EQ(items.Count(), 3);
+    EXPECT_FALSE(items.At(Item::Types::Drink).RightHandItem);
+    EXPECT_EQ(items.At(Item::Types::Drink).LeftHandItem->Owner().Name(), "Item_Fan");
+
+    const auto events = Core::AnimationEventTypeManager::Instance();
+    EXPECT_EQ(events->AddEvents("Bodytype", "Brass", {{"Step", {"First"}}, {"Step", {"Second"}}, {"Swing"}}).Count(),
+              2);
+    EXPECT_EQ(events->TryGetAnimEvent("Bodytype", "Brass", "Step")->Audio.Id, "First");
+    EXPECT_EQ(events->TryGetAnimEvent("Bodytype", "Brass", "Swing")->Audio.Id, "Combat/SFX/Swing");
+    EXPECT_FALSE(events->TryGetAnimEvent("Itemtype", "Brass", "Step"));
+}
+
+TEST_F(CharacterTest, Picture) {
+    Headless.LoadMarkup(R"(<Object position="0 1.5 -7.5" rotation="4 0 0"><Camera fieldOfView="32"/></Object>)");
+    const auto cast = List<std::string>{"0083", "0012", "0027", "0110", "0902", "0021", "1234"}.Select(
+        [&](const std::string& id) { return Spawn(id); });
+    for (int i = 0; i < cast.Count(); ++i) {
+        cast[i]->Owner().SetLocalPose({i - 3.f, 0, 0}, Euler({0, 150, 0}), Vec3(1));
+    }
+    cast[2]->PerformAttack(0);
+    cast[3]->SetIsActiveInDialogue(false);
+    cast[4]->SetIsCombat(false);
+    cast[4]->ToggleItems(Item::Types::Magazine);
+    cast[5]->FadeCharacter(true, 1.2f);
+    Headless.RunFor(0.53);
+    Testing::SavePicture("Characters");
+    EXPECT_EQ(cast[6]->Owner().Name(), "Character_0000_Prefab");
+}
+
+}  // namespace
+}  // namespace Velmora
