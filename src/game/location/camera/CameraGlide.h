@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Curve.h"
+#include "game/location/camera/CameraPose.h"
+
+namespace Velmora {
+
+/// Eases the main camera from where it is to a pose. The field of view stays as it is.
+class CameraGlide {
+public:
+    /// Replaces a glide that is under way. Without a duration it jumps.
+    void Start(const Navigation::CameraPose& target, float duration, Engine::Curve easing);
+    /// For every frame.
+    void Update();
+
+private:
+    Navigation::CameraPose _from;
+    Navigation::CameraPose _to;
+    Engine::Curve _easing;
+    float _duration = 0;
+    float _timeLeft = 0;
+};
+
+}  // namespace Velmora

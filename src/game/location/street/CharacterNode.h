@@ -1,0 +1,120 @@
+#pragma once
+
+#include "engine/input/PointerHandlers.h"
+#include "engine/scene/Component.h"
+#include "game/location/effects/EffectShaderType.h"
+#include "model/Forward.h"
+
+namespace Engine {
+class CapsuleCollider;
+}
+
+namespace Velmora {
+
+namespace Model {
+class DailyDungeonMission;
+struct FTUEBattles;
+class SoloClueMission;
+}  // namespace Model
+
+namespace Navigation {
+struct Node;
+class UnitNavigator;
+}  // namespace Navigation
+
+class CharacterAnimation;
+
+/// A place in a street for one character: it loads the figure, walks it in and out, carries the mission that it offers
+/// and reports taps on it. The figure and its name tag are its children, and its object has a `UnitNavigator`.
+class CharacterNode final : public Engine::Component, public Engine::IColliderPressHandler {
+public:
+    /// Whom the character stands for: another player, or somebody invented.
+    struct PlayerInfoProfile {
+        bool isNPC = false;
+        Shared<Model::Discovery::PlayerDataInfoDiscovery> PlayerDiscovery;
+    };
+
+    static void Describe(TypeBuilder<CharacterNode>& type);
+
+    Event<Handle<CharacterNode>> onClicked;
+    /// The character has reached the exit and is gone.
+    Event<> WalkedOut;
+
+    /// Whoever sends the character away clears it.
+    bool Occupied = false;
+    bool MissionStarted = false;
+    PlayerInfoProfile PlayerProfile;
+
+    const std::string& CharacterId() const { return _characterId; }
+    /// Empty until the figure has been loaded.
+    Handle<Engine::SceneObject> Character() const { return _character; }
+    Shared<Navigation::Node> NavigationNode() const { return _navigationNode; }
+    bool IsMoving() const { return _moving; }
+
+    /// Takes the place of a character that stands here. An id too short to be one stands for a random character.
+    void FillWithCharacter(std::string characterId, Handle<Engine::SceneObject> nameTemplate, PlayerInfoProfile profile,
+                           bool walkIn, float delay, bool useVisualId);
+    void WalkOut(float delay);
+    bool CanLeaveLocation() const { return _character && !_moving && !HasSpecialRole(); }
+    void ShowNameTag(bool show);
+
+    // What it offers. A mission that is over, or a tutorial battle that is not the next, is dropped once the character
+    // stands.
+    Shared<Model::SoloClueMission> SoloClue() const { return _soloClueMission; }
+    Shared<Model::FTUEBattles> FTUEMission() const { return _ftueMission; }
+    Shared<Model::DailyDungeonMission> DailyMission() const { return _dailyDungeonMission; }
+    bool HasSpecialRole() const { return _soloClueMission || _ftueMission || _dailyDungeonMission; }
+    void SetAsSoloClueGiver(Shared<Model::SoloClueMission> mission);
+    /// The index is one into the remaining battles.
+    void SetAsFTUEMissionGiver(Shared<Model::FTUEBattlesModel> ftueBattlesModel, int32_t index);
+    void SetAsDailyMissionGiver(Shared<Model::DailyDungeonMission> mission);
+    void HighlightCharacter();
+    void RemoveHighLight();
+
+    bool IsClicked() const { return _isClicked; }
+    void SetIsClicked(bool clicked);
+    /// Begins a tap, which the release completes unless it is cancelled.
+    void OnPointerDown() { _pressed = !_moving; }
+    void CancelButtonPress() { _pressed = false; }
+    void OnColliderReleased() override;
+
+private:
+    void OnUpdate() override;
+    Engine::Routine CoFillWithCharacter(Handle<Engine::SceneObject> nameTemplate, bool walkIn, float delay,
+                                        bool useVisualId);
+    void Place(const Engine::SceneObject& figure, const Engine::SceneObject& nameTemplate, int32_t nodeIndex);
+    void SetupAnimations();
+    Engine::Routine WalkIn(float delay, int32_t nodeIndex);
+    Engine::Routine CoWalkOut(float delay);
+    Engine::Routine CoWalkTo(int32_t nodeIndex);
+    void SetMoving(bool moving);
+    void RemoveCharacter();
+    Engine::Routine CoOnceStanding(Action<> action);
+    void SetShaders(EffectShaderType type);
+    Navigation::UnitNavigator& Navigator() const;
+
+    std::string _navigationNodeName;
+    int32_t _procrastinateId = 0;
+    int32_t itemType = 0;
+
+    std::string _characterId;
+    Shared<Navigation::Node> _navigationNode;
+    Handle<Engine::SceneObject> _character;
+    Handle<CharacterAnimation> _characterAnimation;
+    Handle<Engine::SceneObject> _nameTag;
+    /// The part of the name tag that says there is something on offer, if it has one.
+    Handle<Engine::SceneObject> _offerMark;
+    Handle<Engine::CapsuleCollider> _collider;
+    Engine::RoutineHandle _arriving;
+    Engine::RoutineHandle _leaving;
+
+    Shared<Model::SoloClueMission> _soloClueMission;
+    Shared<Model::FTUEBattles> _ftueMission;
+    Shared<Model::DailyDungeonMission> _dailyDungeonMission;
+
+    bool _moving = false;
+    bool _pressed = false;
+    bool _isClicked = false;
+};
+
+}  // namespace Velmora

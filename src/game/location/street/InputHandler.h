@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/input/PointerHandlers.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
+
+namespace Velmora {
+
+class CharacterNode;
+
+/// On a full-screen widget under every screen: reports drags, and presses the pickup or character under the pointer.
+/// The first one is kept across scenes; a later one destroys its object.
+class InputHandler final : public Engine::Component, public Engine::IPressHandler, public Engine::IDragHandler {
+public:
+    using InputEvent = Event<const InputHandler&>;
+
+    static void Describe(TypeBuilder<InputHandler>& type);
+
+    static Handle<InputHandler> Instance();
+    static Engine::LayerMask EvidencesLayer() { return Engine::LayerMask::Named("Evidences"); }
+    /// The nearest object with a collider on those layers that the main camera shows at that pixel.
+    static Handle<Engine::SceneObject> ObjectAt(Engine::Vec2 position, Engine::LayerMask layers);
+
+    InputEvent OnDragStart;
+    InputEvent OnDragMove;
+    InputEvent OnDragEnd;
+
+    // In pixels and real seconds.
+    Engine::Vec2 DragStart;
+    Engine::Vec2 DragPosition;
+    float DragDuration = 0;
+    Engine::Vec2 DragVector() const { return DragPosition - DragStart; }
+
+    void OnPointerDown(const Engine::PointerEvent& event) override;
+    void OnBeginDrag(const Engine::PointerEvent& event) override;
+    void OnDrag(const Engine::PointerEvent& event) override;
+    void OnEndDrag(const Engine::PointerEvent& event) override;
+
+private:
+    void OnCreate() override;
+    /// False for an event of another pointer than the one that drags.
+    bool Follow(const Engine::PointerEvent& event);
+
+    std::optional<int> _dragPointer;
+    float _dragStartTime = 0;
+    Handle<CharacterNode> _currentCharacterNode;
+};
+
+namespace Navigation {
+
+/// On a full-screen widget: presses the special evidence under the pointer.
+class EvidenceInputHandler final : public Engine::Component, public Engine::IPressHandler {
+public:
+    static void Describe(TypeBuilder<EvidenceInputHandler>& type);
+
+    void OnPointerDown(const Engine::PointerEvent& event) override;
+};
+
+}  // namespace Navigation
+
+/// For a component beside a collider on the layer "Evidences" that an `EvidenceInputHandler` may press.
+class ISpecialEvidence {
+public:
+    virtual void OnPointerDown() = 0;
+
+protected:
+    ~ISpecialEvidence() = default;
+};
+
+}  // namespace Velmora
