@@ -71,7 +71,7 @@ void CommandPipeline::Update() {
 }
 
 void CommandPipeline::SaveModels() {
-    if (_gameManager) _saveContext->SaveTogether([&] { _gameManager->Save(*_saveContext); });
+    if (_gameManager && EnableSaving) _saveContext->SaveTogether([&] { _gameManager->Save(*_saveContext); });
 }
 
 void CommandPipeline::Logout() {

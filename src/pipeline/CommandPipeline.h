@@ -68,6 +68,9 @@ public:
     /// Whether a model request carries the stored copy's checksum, so that the service may answer without data.
     bool EnableModelCaching = false;
 
+    /// Cleared while the models are not fit to be stored.
+    bool EnableSaving = true;
+
     // Sessions
 
     /// Only while disconnected.

@@ -46,11 +46,6 @@ public:
 
     static constexpr int TARGET_FPS = 30;
 
-    /// The paths of the content tables, in the three batches in which they are loaded.
-    static const List<std::string> INITIAL_KEP_SHEETS;
-    static const List<std::string> CREATE_PLAYER_KEP_SHEETS;
-    static const List<std::string> KEP_SHEETS;
-
     // The session. A reload replaces all of these, so ask again instead of keeping one.
 
     Shared<Lumo::Sdk::CommandPipeline> Pipeline;

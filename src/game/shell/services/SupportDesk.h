@@ -47,6 +47,9 @@ public:
 
 namespace SupportDeskUtils {
 
+/// Where it is not, a screen offers no help button.
+bool IsAvailable();
+
 /// Opens the page that a row of the support table names: nothing for an unknown id, the list of pages for none.
 void OpenFaq(const std::string& supportDeskKepId);
 

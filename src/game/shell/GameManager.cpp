@@ -1,0 +1,213 @@
+// The controller's life and its sessions. What it does for screens is in GameServices.cpp.
+
+#include "game/shell/GameManager.h"
+
+#include "client/media/analytics/ClientAnalyticsManager.h"
+#include "client/ui/localization/ContentLocalizationProvider.h"
+#include "client/ui/localization/Localization.h"
+#include "core/types/Describe.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Time.h"
+#include "game/map/SocialMissionsController.h"
+#include "game/shell/LeaderboardController.h"
+#include "game/shell/PresenceRefresher.h"
+#include "game/shell/ShellPreferences.h"
+#include "game/shell/failures/FailureHandler.h"
+#include "game/shell/failures/GameReloader.h"
+#include "game/shell/flow/SceneFlow.h"
+#include "game/shell/flow/TutorialTriggers.h"
+#include "game/shell/services/SDKManager.h"
+#include "game/shell/startup/LoadingProgress.h"
+#include "game/shell/startup/LoadingSequence.h"
+#include "game/shell/startup/SessionOptions.h"
+#include "game/shell/utilities/ClientUtils.h"
+#include "game/shell/utilities/Signal.h"
+#include "game/ux/Popups.h"
+#include "game/ux/hud/ChatTicker.h"
+#include "game/ux/popups/LoadingScreen.h"
+#include "model/content/SocialTables.h"
+#include "pipeline/device/DeviceCommandPipeline.h"
+#include "runtime/BuildConfiguration.h"
+#include "service/serialization/JsonSerializer.h"
+
+namespace Velmora {
+
+using namespace Engine;
+using Kestrix::Sdk::BuildConfiguration;
+using Kestrix::Sdk::Analytics::ClientAnalyticsManager;
+
+namespace {
+
+void ConfigureProcess() {
+    LogManager::SetLogLevel(BuildConfiguration::Active()->DefaultLogLevel);
+    LogManager::SetUdpEndpoint(BuildConfiguration::Active()->LogUdpEndpoint);
+    Screen::SetVerticalSync(false);
+    Host::SetTargetFrameRate(GameManager::TARGET_FPS);
+}
+
+/// Packaged, because support must be within reach when the service is not.
+Shared<Model::SupportDeskConfigList> ReadPackagedSupportDeskConfig() {
+    using Table = Model::SupportDeskConfigList;
+    return Lumo::Sdk::JsonSerializer::Default().DeserializeWithType<Table>(
+        ClientUtils::LoadFileFromStreamingAssets(Table::Path()));
+}
+
+void UsePackagedTexts(const Shared<Lumo::Sdk::CommandPipeline>& pipeline) {
+    using namespace Kestrix::Sdk::UX::Globalization;
+    const auto provider = Localization::Instance().Cast<ContentLocalizationProvider>();
+    provider->Initialize(pipeline, Localization::DefaultLanguage());
+}
+
+Optional<Bytes> ReadDeviceToken() {
+    const std::string stored = Preferences::GetString(ShellPreferences::DeviceToken);
+    if (stored.empty()) return {};
+    try {
+        return FromBase64(stored);
+    } catch (const FormatException&) {
+        return {};
+    }
+}
+
+void StoreDeviceToken(const Bytes& token) {
+    Preferences::SetString(ShellPreferences::DeviceToken, ToBase64(token));
+    Preferences::Save();
+}
+
+}  // namespace
+
+DESCRIBE(GameManager) {
+    type.Base<SingletonBehaviour>().FIELDS(OnlineUpdateInterval, ChatTickerTemplate);
+}
+
+GameManager& Game() {
+    return *GameManager::Instance();
+}
+
+void GameManager::OnCreate() {
+    SetInstance(this);
+    _progress = New<LoadingProgress>();
+    _failures = New<FailureHandler>(*this);
+    _reloader = New<GameReloader>(*this);
+    OnCreated();
+}
+
+void GameManager::OnStart() {
+    StartRoutine(StartLogging());
+}
+
+/// Everything that comes before a session is asked for, at the start and in every reload.
+void GameManager::OnCreated() {
+    StopAllRoutines();
+    ConfigureProcess();
+    GameWillRestart = ShouldUpdateApp = SecondaryAuthenticatorLoginPromptDone = false;
+    _progress->Restart();
+    SupportDeskConfig = ReadPackagedSupportDeskConfig();
+
+    CreatePipeline();
+    UsePackagedTexts(Pipeline);
+    OpenOnTop<LoadingScreen>();
+    UpdateLoadingStep("Awake");
+    ClientUtils::SendClientDeviceAnalytics();
+
+    LeaderboardController = New<Velmora::LeaderboardController>(Pipeline);
+    SocialMissionsController = New<Velmora::SocialMissionsController>(Pipeline);
+    _presence = New<PresenceRefresher>(*this);
+    _tutorial = New<TutorialTriggers>(*this);
+    _scenes = New<SceneFlow>(*this, *_presence);
+    _loading = New<LoadingSequence>(*this, *_progress, *_scenes, *_presence);
+}
+
+void GameManager::CreatePipeline() {
+    Lumo::Sdk::PipelineOptions options = DescribeSession();
+    options.OnSessionCreated = Bind(this, [this](const auto& primary, const auto&) { LoginCallback(primary); });
+    options.OnDeviceTokenCreated = StoreDeviceToken;
+    options.OnServiceTokensCreated = Bind(this, &GameManager::OnServiceTokensCreated);
+    options.OnError = Bind(this, &GameManager::ErrorCallback);
+    options.OnServerStatus = Bind(this, &GameManager::ServerStatusCallback);
+
+    const bool offline = BuildConfiguration::Active()->OfflineMode;
+    Pipeline = Lumo::Sdk::DeviceCommandPipeline::Create(New<Model::VelmoraModel>(), offline);
+    Pipeline->Setup(std::move(options));
+    ClientAnalyticsManager::Instance()->SetCommandPipeline(Pipeline);
+}
+
+void GameManager::DropSession() {
+    VelmoraModel = nullptr;
+    PlayerInfoController = nullptr;
+    InboxController = nullptr;
+    GuildController = nullptr;
+    SecondaryAuthenticatorController = nullptr;
+    ServiceTokens.Clear();
+    if (ChatTicker) ChatTicker->Owner().Destroy();
+}
+
+/// What an earlier run could not upload goes first.
+Routine GameManager::StartLogging() {
+    const Signal flushed;
+    ClientAnalyticsManager::Instance()->FlushCache(flushed);
+    co_await flushed.Called();
+    InitializeGame();
+}
+
+void GameManager::InitializeGame() {
+    LogManager::GetLogger<GameManager>().Debug("Loading Game");
+    const Optional<Bytes> deviceToken = ReadDeviceToken();
+    _failures->OnSessionRequested(deviceToken.has_value());
+    UpdateLoadingStep("InitializeGame");
+
+    if (!BuildConfiguration::Active()->OfflineMode && Device::Reachability() == NetworkReachability::NotReachable) {
+        return ErrorCallback(Lumo::Sdk::SdkTransportError::Connection, "NoInternetConnection");
+    }
+    Pipeline->CreateSession(deviceToken);
+}
+
+void GameManager::OnServiceTokensCreated(const OrderedMap<std::string, std::string>& tokens) {
+    for (const auto& [service, token] : tokens) SDKManager::Instance()->SetUserIdService(token, service);
+    ServiceTokens = tokens;
+}
+
+void GameManager::LoginCallback(const Shared<Lumo::Sdk::PrimaryModel>& primaryModel) {
+    PipelineActive = true;
+    UpdateLoadingStep("LoginCompleted");
+    VelmoraModel = primaryModel.Cast<Model::VelmoraModel>();
+    _failures->OnSessionCreated();
+    StartRoutine(_loading->LoadGame());
+}
+
+void GameManager::OnUpdate() {
+    if (PipelineActive) _presence->Update();
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (paused && PipelineActive && BuildConfiguration::Active()->OfflineMode) Pipeline->SaveModels();
+}
+
+void GameManager::OnApplicationQuit() {
+    Lumo::Sdk::DeviceCommandPipeline::Destroy(Pipeline);
+}
+
+void GameManager::ErrorCallback(Lumo::Sdk::SdkTransportError errorType, const std::string& error) {
+    _failures->OnError(errorType, error);
+}
+
+void GameManager::ServerStatusCallback(const Lumo::Sdk::ServerStatus& status) {
+    if (status.Type == Lumo::Sdk::ServerStatusKind::AccountRestore) {
+        _progress->ReadyToEnter = false;
+        _reloader->FollowsAccountRestore = true;
+    }
+    _failures->OnServerStatus(status);
+}
+
+void GameManager::Reload() {
+    _reloader->Start();
+}
+
+void GameManager::ResetPlayer() {
+    _reloader->ForgetsPlayer = true;
+    Time::SetScale(1);
+    Reload();
+}
+
+}  // namespace Velmora

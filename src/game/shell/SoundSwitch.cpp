@@ -1,0 +1,24 @@
+#include "game/shell/SoundSwitch.h"
+
+#include "client/media/audio/AudioManager.h"
+#include "engine/platform/Preferences.h"
+
+namespace Velmora {
+
+const SoundSwitch SoundSwitch::Music{"game_music", "MusicVolume"};
+const SoundSwitch SoundSwitch::Effects{"game_effects", "SFXVolume"};
+
+bool SoundSwitch::IsOn() const {
+    return Engine::Preferences::GetInt(_preference, 1) != 0;
+}
+
+void SoundSwitch::Set(bool on) const {
+    Engine::Preferences::SetInt(_preference, on);
+    Apply();
+}
+
+void SoundSwitch::Apply() const {
+    Kestrix::Sdk::Audio::AudioManager::Instance()->SetMute(_mixerParameter, !IsOn());
+}
+
+}  // namespace Velmora

@@ -1,0 +1,129 @@
+#include "game/shell/failures/FailureHandler.h"
+
+#include "core/logging/Console.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Application.h"
+#include "game/shell/GameManager.h"
+#include "game/ux/Localization.h"
+#include "game/ux/Popups.h"
+#include "game/ux/UXHelpers.h"
+#include "game/ux/popups/NotificationPopup.h"
+#include "runtime/BuildConfiguration.h"
+
+namespace Velmora {
+
+using Lumo::Sdk::SdkTransportError;
+using Lumo::Sdk::ServerStatus;
+using Lumo::Sdk::ServerStatusKind;
+
+namespace {
+
+struct Notice {
+    std::string Title;
+    std::string Message;
+    std::string Button = Texts().GetText("LOC_UI_NETWORK_ERROR_RELOAD");
+    Action<> OnButton = [] { Game().Reload(); };
+    OpenFlags Flags = OpenFlags::Default;
+    /// The help topic that it offers.
+    std::string SupportDeskId{};
+};
+
+void Show(const Notice& notice) {
+    const auto fill = [notice](NotificationPopup& popup) {
+        popup.Init(
+            notice.Title, notice.Message, notice.Button, [notice](bool) { notice.OnButton(); }, notice.SupportDeskId);
+    };
+    Popups().Open<NotificationPopup>(c_onTop | notice.Flags, fill);
+}
+
+const char* TitleKeyOf(SdkTransportError kind) {
+    switch (kind) {
+        case SdkTransportError::Connection: return "LOC_UI_NETWORK_ERROR_TITLE_CONNECTION";
+        case SdkTransportError::CreateSession: return "LOC_UI_NETWORK_ERROR_TITLE_CREATE_SESSION";
+        case SdkTransportError::ExecuteCommand: return "LOC_UI_NETWORK_ERROR_TITLE_EXECUTE_COMMAND";
+        case SdkTransportError::Unknown: return "LOC_UI_NETWORK_ERROR_TITLE_UNKNOWN";
+        default: return "LOC_UI_NETWORK_ERROR_TITLE";
+    }
+}
+
+Notice NoticeOf(SdkTransportError kind, const std::string& error) {
+    const bool showsError = Kestrix::Sdk::BuildConfiguration::Active()->ShowDebugMenu;
+    Notice notice{.Title = "Connection error",
+                  .Message = Format("Problem connecting to server.\nError Type: {0}", kind),
+                  .Button = "Reload",
+                  .Flags = OpenFlags::ForceKeepOpen,
+                  .SupportDeskId = Format("Error.{0}", kind)};
+    if (Texts().LocalizationsLoaded()) {
+        notice.Title = Texts().GetText(TitleKeyOf(kind));
+        notice.Message = Texts().GetText("LOC_UI_NETWORK_ERROR_TEXT", kind, showsError ? error : "-");
+        notice.Button = Texts().GetText("LOC_UI_NETWORK_ERROR_RELOAD");
+    } else if (showsError) {
+        notice.Message += "\nError Message: " + error;
+    }
+    return notice;
+}
+
+Notice UpdateNotice(bool sessionHasEnded) {
+    const auto openStore = [sessionHasEnded] {
+        Engine::Application::OpenUrl("market://details?id=" + Engine::Application::PackageId());
+        // There is no game to go back to.
+        if (sessionHasEnded) Show(UpdateNotice(true));
+    };
+    return {Texts().GetText("LOC_UI_UPDATE_APP_TITLE"), Texts().GetText("LOC_UI_UPDATE_APP_BODY"),
+            Texts().GetText("LOC_UI_UPDATE_APP_BUTTON_LABEL"), openStore, OpenFlags::ForceKeepOpen};
+}
+
+Notice MaintenanceNotice(const ServerStatus& status, bool hasBegun) {
+    std::string duration = UXHelpers::FormatTime(status.RelativeTime);
+    if (duration.empty()) duration = "0";
+
+    const std::string title = ToText(status.Type);
+    if (hasBegun) return {title, Texts().GetText("LOC_UI_SERVER_STATUS_MAINTENANCE_MESSAGE", duration)};
+    return {title, Texts().GetText("LOC_UI_SERVER_STATUS_MAINTENANCE_COMING_MESSAGE", duration),
+            Texts().GetText("LOC_OK"), [] {}};
+}
+
+}  // namespace
+
+void FailureHandler::OnError(SdkTransportError kind, const std::string& error) {
+    Console::LogError(Format("Server error type: {0} error:{1}", kind, error));
+    _game.SetLoadingState(Format("Loading failed\n{0}\n{1}", kind, error));
+    _game.PipelineActive = false;
+
+    switch (kind) {
+        case SdkTransportError::ForcedDisconnect: return _game.Reload();
+        case SdkTransportError::CreateSession:
+            if (_firstLoad && !std::exchange(_hasRetriedFirstLoad, true)) return _game.Reload();
+            _game.UpdateLoadingStep("LoginError");
+            _game.SetLoadingState(Format("Login failed\n{0}\n{1}", kind, error));
+            [[fallthrough]];
+        case SdkTransportError::Connection:
+        case SdkTransportError::ExecuteCommand:
+        case SdkTransportError::Unknown: _game.Pipeline->Logout();
+    }
+    Show(NoticeOf(kind, error));
+    Engine::Analytics::CustomEvent("SdkTransportError", {{"ErrorType", ToText(kind)}, {"Error", error}});
+}
+
+void FailureHandler::OnServerStatus(const ServerStatus& status) {
+    const bool endsSession = status.Severity == Lumo::Sdk::ServerStatusSeverity::Error;
+    switch (status.Type) {
+        case ServerStatusKind::UpgradeVersion: _game.ShouldUpdateApp = true; return Show(UpdateNotice(endsSession));
+        case ServerStatusKind::Maintenance: return Show(MaintenanceNotice(status, endsSession));
+        case ServerStatusKind::HostMaintenance:
+            return Show({Texts().GetText("LOC_UI_SERVER_STATUS_HOST_MAINTENANCE_TITLE"),
+                         Texts().GetText("LOC_UI_SERVER_STATUS_HOST_MAINTENANCE_MESSAGE")});
+        case ServerStatusKind::AccountRestore:
+            return Show({.Title = Texts().GetText("LOC_UI_GAME_RESTORED_TITLE"),
+                         .Message = Texts().GetText("LOC_UI_GAME_RESTORED_BODY"),
+                         .Flags = OpenFlags::PauseGame});
+        default:
+            if (!endsSession) return;
+            _game.PipelineActive = false;
+            // A session that is refused at its creation would otherwise be asked for again and again.
+            _game.Pipeline->Logout();
+            return Show({ToText(status.Type), status.Message});
+    }
+}
+
+}  // namespace Velmora

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "pipeline/Protocol.h"
+
+namespace Velmora {
+
+class GameManager;
+
+/// Turns the pipeline's failures and the service's notices into what the player sees: a notice with a way on, or a
+/// reload.
+class FailureHandler {
+public:
+    explicit FailureHandler(GameManager& game) : _game(game) {}
+
+    void OnSessionRequested(bool hasDeviceToken) { _firstLoad = !hasDeviceToken; }
+    void OnSessionCreated() { _firstLoad = _hasRetriedFirstLoad = false; }
+
+    void OnError(Lumo::Sdk::SdkTransportError kind, const std::string& error);
+    void OnServerStatus(const Lumo::Sdk::ServerStatus& status);
+
+private:
+    GameManager& _game;
+    /// A device's very first session gets one silent second try.
+    bool _firstLoad = false;
+    bool _hasRetriedFirstLoad = false;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,81 @@
+#include "game/shell/failures/GameReloader.h"
+
+#include "client/media/bundles/AssetBundleManager.h"
+#include "engine/assets/Resources.h"
+#include "engine/platform/Preferences.h"
+#include "game/assets/CharacterLoader.h"
+#include "game/assets/IconHolders.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/ShellPreferences.h"
+#include "game/shell/utilities/Signal.h"
+#include "game/ux/Popups.h"
+#include "game/ux/widgets/LoadingIndicator.h"
+#include "pipeline/device/DeviceCommandPipeline.h"
+#include "pipeline/device/services/DeviceStorageService.h"
+
+namespace Velmora {
+
+using namespace Engine;
+
+namespace {
+
+Routine ClearScreen() {
+    LoadingIndicator::Reset();
+    const auto emptyScene = Scenes::LoadAsync("DummyLoadingScene");
+    Popups().DestroyPopups();
+    co_await emptyScene;
+
+    // The scene that has just gone may have opened more on its way out.
+    Popups().DestroyPopups();
+    co_await Until([] { return Popups().Owner().ChildCount() == 0; });
+}
+
+Routine ResetAssetBundleManager() {
+    const auto bundles = Kestrix::Sdk::AssetBundleManager::AssetBundleManager::Instance();
+    bundles->CancelAllAssetBundleDownloads();
+    co_await While([bundles] { return bundles->HasActiveHandlers(); });
+
+    const Signal unloaded;
+    bundles->UnloadAllAssetBundles(true, unloaded);
+    co_await unloaded.Called();
+    bundles->UnloadCollection();
+}
+
+void ForgetPlayer() {
+    using namespace ShellPreferences;
+    for (const char* key : {DeviceToken, PlayerId, PlayerFullName, FTUEChoice}) Preferences::DeleteKey(key);
+    Lumo::Sdk::DeviceStorageService::ClearClientStorage();
+}
+
+}  // namespace
+
+void GameReloader::Start() {
+    if (_reloading.IsRunning()) return;
+    _game.PipelineActive = false;
+    _game.StopAllRoutines();
+    Lumo::Sdk::DeviceCommandPipeline::Destroy(_game.Pipeline);
+    _reloading = _game.StartRoutine(ReloadRoutine());
+}
+
+Routine GameReloader::ReloadRoutine() {
+    co_await ClearScreen();
+    co_await ResetAssetBundleManager();
+    ResetIconHolders();
+    CharacterLoader::Instance()->ClearCache();
+    Resources::ReleaseUnused();
+    UpdatePreferences();
+
+    _game.SetLoadingState("Reloading");
+    _game.DropSession();
+    // This stops the routine too, which runs on to its end because it does not wait again.
+    _game.OnCreated();
+    _game.InitializeGame();
+}
+
+void GameReloader::UpdatePreferences() {
+    if (std::exchange(ForgetsPlayer, false)) ForgetPlayer();
+    if (std::exchange(FollowsAccountRestore, false)) Preferences::SetString(ShellPreferences::FTUEChoice, "Play");
+    Preferences::Save();
+}
+
+}  // namespace Velmora

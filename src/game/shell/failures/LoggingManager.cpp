@@ -1,0 +1,69 @@
+#include "game/shell/failures/LoggingManager.h"
+
+#include "client/media/analytics/ClientAnalyticsManager.h"
+#include "core/text/Strings.h"
+#include "core/types/Describe.h"
+#include "engine/platform/Analytics.h"
+#include "engine/scene/LogRelay.h"
+#include "engine/scene/PerHost.h"
+#include "runtime/BuildConfiguration.h"
+
+namespace Velmora {
+
+using Kestrix::Sdk::Analytics::ClientAnalyticsManager;
+
+namespace {
+
+/// What the message and the stack trace may take up together in an event of the engine's analytics.
+constexpr int c_maxEventLength = 485;
+
+bool IsError(const Console::Entry& entry) {
+    return entry.Type != LogType::Warning && entry.Type != LogType::Log;
+}
+
+}  // namespace
+
+DESCRIBE(LoggingManager) {
+    type.Base<Component>();
+}
+
+void LoggingManager::OnCreate() {
+    Owner().KeepAcrossScenes();
+    const auto build = Kestrix::Sdk::BuildConfiguration::Active();
+    if (build->OfflineMode) return;
+
+    auto& logged = Engine::PerHost<Engine::LogRelay>().MessageReceived;
+    if (build->ErrorsToPlatformAnalytics) logged.Add(this, &LoggingManager::ErrorsToPlatformAnalytics);
+    if (build->ErrorsToClientAnalytics) logged.Add(this, &LoggingManager::ErrorsToClientAnalytics);
+}
+
+void LoggingManager::OnUpdate() {
+    ClientAnalyticsManager::Instance()->Tick();
+}
+
+void LoggingManager::OnApplicationQuit() {
+    ClientAnalyticsManager::Deinit();
+}
+
+void LoggingManager::ErrorsToPlatformAnalytics(const Console::Entry& entry) {
+    if (!IsError(entry) || entry.StackTrace.empty()) return;
+    int& timesSent = _stackTraces.GetOrAdd(entry.StackTrace);
+    if (timesSent >= MaxDuplicateLimit) return;
+    ++timesSent;
+
+    const int room = std::max(0, c_maxEventLength - int(Strings::ToUtf16(entry.Message).size()));
+    const std::string stack(Strings::Left(entry.StackTrace, room));
+    Engine::Analytics::CustomEvent(ToText(entry.Type), {{"message", entry.Message}, {"stack", stack}});
+}
+
+void LoggingManager::ErrorsToClientAnalytics(const Console::Entry& entry) {
+    if (!IsError(entry)) return;
+    ClientAnalyticsManager::Instance()
+        ->CreateLogEntry()
+        .AddMessage(entry.Message)
+        .AddProperty("LogType", entry.Type)
+        .AddProperty("StackTrace", entry.StackTrace)
+        .Send();
+}
+
+}  // namespace Velmora

@@ -1,0 +1,72 @@
+#include "game/shell/flow/OpeningSequence.h"
+
+#include "engine/animation/Director.h"
+#include "game/guilds/PlayerInfoController.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/signin/SecondaryAuthenticatorController.h"
+#include "game/shell/utilities/Signal.h"
+#include "game/tutorial/FTUEManager.h"
+#include "game/ux/Popups.h"
+#include "game/ux/popups/LoadingScreen.h"
+#include "model/character/CharacterInventoryModel.h"
+#include "model/content/Config.h"
+#include "model/content/TutorialTables.h"
+#include "model/economy/CashierModel.h"
+#include "model/missions/cases/CaseCommands.h"
+#include "model/missions/cases/CaseContainerModel.h"
+#include "model/player/BlackboardModel.h"
+#include "model/player/CreatePlayerCommand.h"
+#include "model/player/PlayerCommands.h"
+#include "model/social/Discovery.h"
+#include "model/tutorial/FTUEModel.h"
+#include "model/tutorial/TutorialCommands.h"
+
+namespace Velmora {
+
+using namespace Engine;
+
+Routine LoadOpeningSequenceScene(GameManager& game) {
+    co_await Until([&game] { return game.IsReadyToEnter(); });
+    game.UpdateLoadingStep("ShowOpeningText");
+}
+
+void GameManager::MarkFTUEVerdictDone() {
+    SubscribeToModelLoading(VelmoraModel->FTUEModelDynamic, Bind(this, [this](const Shared<Model::FTUEModel>& steps) {
+                                if (!steps->ShouldShowVerdictScene()) return;
+                                if (SecondaryAuthenticatorController)
+                                    SecondaryAuthenticatorController->ReportFTUEVerdictCompleted();
+
+                                FTUEManager& tutorial = *FTUEManager::Instance();
+                                Execute<Model::MarkFTUEStepCompleteCommand>(steps, VelmoraModel->Combat,
+                                                                            tutorial.CurrentFTUEStep()->Id);
+                                tutorial.OnFTUEStepDone();
+                                tutorial.SetCurrentFTUEStep(steps->GetNextFTUEStep());
+                                tutorial.OnFTUEStepDone();
+                            }));
+}
+
+void GameManager::SkipOpeningSequence() {
+    if (!FTUEManager::Instance()->ShouldShowOpeningSequence()) return;
+    MarkFTUEVerdictDone();
+    Execute<Model::SetOpeningTextSeenCommand>(VelmoraModel->Blackboard);
+}
+
+void GameManager::AutopickPlayerCharacter() {
+    SubscribeToModelLoading(VelmoraModel->CharacterInventoryDynamic, Bind(this, [this](const auto&) {
+                                const std::string id = Model::GetConfig(Content()).GetPlayerCharacters().front();
+                                Execute<Model::SelectPlayerCharacterCommand>(VelmoraModel, id);
+                                const auto setLeader = [id](Model::Discovery::PlayerDataInfoDiscovery& info) {
+                                    info.LeaderCharacterId = id;
+                                };
+                                PlayerInfoController->UpdatePlayerInfo(setLeader, true);
+                            }));
+}
+
+void GameManager::ProgressCaseFileMission(int32_t caseMissionId) {
+    SubscribeToModelLoading(VelmoraModel->CaseContainerDynamic, Bind(this, [this, caseMissionId](const auto& cases) {
+                                Execute<Model::CheckAvailableCasesCommand>(cases);
+                                Execute<Model::SelectCaseCommand>(caseMissionId, cases, VelmoraModel->Cashier);
+                            }));
+}
+
+}  // namespace Velmora

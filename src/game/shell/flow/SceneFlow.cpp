@@ -1,0 +1,148 @@
+#include "game/shell/flow/SceneFlow.h"
+
+#include "client/media/bundles/AssetBundleManager.h"
+#include "engine/platform/Preferences.h"
+#include "game/combat/CombatVisualization.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/KillswitchManager.h"
+#include "game/shell/PresenceRefresher.h"
+#include "game/shell/ShellPreferences.h"
+#include "game/shell/camera/MainCamera.h"
+#include "game/shell/device/DeviceInfoHelper.h"
+#include "game/shell/flow/OpeningSequence.h"
+#include "game/shell/utilities/Signal.h"
+#include "game/tutorial/FTUEManager.h"
+#include "game/ux/Popups.h"
+#include "game/ux/popups/LoadingScreen.h"
+#include "model/combat/CombatModel.h"
+#include "model/combat/commands/BattleCommands.h"
+#include "model/player/AnalyticsCommands.h"
+#include "model/world/LocationModel.h"
+#include "runtime/BuildConfiguration.h"
+
+namespace Velmora {
+
+using namespace Engine;
+using Kestrix::Sdk::AssetBundleManager::AssetBundleManager;
+using BattleType = Model::VelmoraModel::CombatMissionType;
+
+namespace {
+
+bool IsTutorialPending() {
+    return FTUEManager::Instance()->ShouldPlayFTUE() && !FTUEManager::Instance()->IsFTUEComplete();
+}
+
+bool HasBegun(const Model::CombatModel& combat) {
+    const int ready =
+        combat.TurnActions.FindIndex([](const auto& step) { return step.Type == Model::ActionType::CombatReady; });
+    return ready >= 0 && ready < combat.TurnActions.Count() - 1;
+}
+
+}  // namespace
+
+Routine SceneFlow::BeginInitialSceneLoad() {
+    _game.UpdateLoadingStep("BeginInitialSceneLoad");
+    _presence.Start();
+    try {
+        co_await Land();
+    } catch (const std::exception& error) {
+        _game.ErrorCallback(Lumo::Sdk::SdkTransportError::Unknown, ErrorText(error));
+    }
+}
+
+Routine SceneFlow::Land() {
+    const Model::VelmoraModel& root = *_game.VelmoraModel;
+    if (IsKillswitched(GameFeature::CombatResume)) ClearCombat();
+
+    if (root.Combat && root.CurrentBattleType != BattleType::Debug && !IsTutorialPending()) return LandAfterBattle();
+    if (IsKillswitched(GameFeature::FTUE)) return LoadFirstStreet();
+    if (Kestrix::Sdk::BuildConfiguration::Active()->ShowDebugMenu) return LandAsDeveloperChose();
+
+    // The tutorial has gone back to a checkpoint, and its battle with it.
+    if (IsTutorialPending()) ClearCombat();
+    return LoadOpeningOrFirstStreet();
+}
+
+Routine SceneFlow::LandAfterBattle() {
+    const Shared<Model::CombatModel> combat = _game.VelmoraModel->Combat;
+    const bool isRaid = _game.VelmoraModel->CurrentBattleType == BattleType::HVTMission;
+    if (isRaid && _game.Pipeline->Time() - combat->StartTime >= combat->MaxTime) {
+        ClearCombat();
+        return LoadStreet(combat->HVTMissionId, nullptr, ReadyTest());
+    }
+    if (HasBegun(*combat)) return LoadCombat();
+
+    ClearCombat();
+    return LoadFirstStreet();
+}
+
+Routine SceneFlow::LandAsDeveloperChose() {
+    co_await Until(ReadyTest());
+    if (!Preferences::HasKey(ShellPreferences::FTUEChoice)) {
+        co_return;
+    }
+    const bool playsTutorial = Preferences::GetString(ShellPreferences::FTUEChoice) == "Play";
+    ClearCombat();
+    FTUEManager::Instance()->SetShouldPlayFTUE(playsTutorial);
+    co_await (playsTutorial ? LoadOpeningOrFirstStreet() : LoadFirstStreet());
+}
+
+Routine SceneFlow::LoadOpeningOrFirstStreet() {
+    return FTUEManager::Instance()->ShouldShowOpeningSequence() ? LoadOpeningSequenceScene(_game) : LoadFirstStreet();
+}
+
+Routine SceneFlow::LoadFirstStreet() {
+    const auto location = _game.VelmoraModel->LocationModelDynamic;
+    co_await _game.WhenLoaded(location);
+    _game.UpdateLoadingStep("GoToFirstLocation", location->CurrentLocationId);
+    OpenOnTop<LoadingScreen>();
+}
+
+Routine SceneFlow::LoadCombat() {
+    const std::string arena = _game.VelmoraModel->CurrentBattleScene;
+    _game.UpdateLoadingStep("LoadCombat", arena);
+    // The initial download ends by unloading every bundle, so the arena's are fetched after it.
+    co_await Until(ReadyTest());
+
+    const auto bundles = AssetBundleManager::Instance();
+    co_await bundles->DownloadAssetBundlesForAsset(arena);
+    if (!bundles->HasAssetBundlesForAsset(arena)) throw IOException("Error downloading asset bundle");
+
+    Combat::CombatVisualization::SetResume(true);
+    co_await bundles->LoadSceneAsync(arena, LoadMode::Single);
+    Scenes::LoadAsync("Combat_Logic", LoadMode::Additive);
+}
+
+Routine SceneFlow::LoadStreet(Guid hvtMissionToReturnTo,
+                              Shared<Model::DailyDungeonMission> dailyDungeonMissionToReturnTo,
+                              [[maybe_unused]] std::function<bool()> canStartTransition) {
+    _game.Execute<Model::BatteryLevelAnalyticsCommand>(DeviceInfoHelper::GetBatteryLevel());
+    _game.SetLoadingState("Returning...");
+    OpenOnTop<LoadingScreen>();
+
+    const auto location = _game.VelmoraModel->LocationModelDynamic;
+    co_await _game.WhenLoaded(location);
+    MainCamera::Instance()->Owner().SetActive(true);
+
+    if (!hvtMissionToReturnTo.IsEmpty() || dailyDungeonMissionToReturnTo) {
+        co_await ReopenMap(hvtMissionToReturnTo, dailyDungeonMissionToReturnTo);
+    }
+}
+
+Routine SceneFlow::ReopenMap(Guid hvtMission, Shared<Model::DailyDungeonMission> dailyDungeonMission) {
+    if (!hvtMission.IsEmpty()) {
+        co_await NextFrame();
+    }
+    if (dailyDungeonMission) {
+    }
+}
+
+void SceneFlow::ClearCombat() {
+    if (_game.VelmoraModel->Combat) _game.Execute<Model::ClearCombatCommand>(_game.VelmoraModel);
+}
+
+std::function<bool()> SceneFlow::ReadyTest() const {
+    return [game = Handle<GameManager>(&_game)] { return game && game->IsReadyToEnter(); };
+}
+
+}  // namespace Velmora

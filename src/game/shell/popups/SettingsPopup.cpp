@@ -1,0 +1,123 @@
+#include "game/shell/popups/SettingsPopup.h"
+
+#include "core/types/Describe.h"
+#include "engine/platform/Application.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Dropdown.h"
+#include "engine/ui/graphics/Label.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/SoundSwitch.h"
+#include "game/shell/services/SupportDesk.h"
+#include "game/shell/signin/SecondaryAuthenticatorController.h"
+#include "game/shell/terms/DeletionPopups.h"
+#include "game/shell/terms/GdprManager.h"
+#include "game/ux/Localization.h"
+#include "model/content/Config.h"
+#include "model/player/PlayerCommands.h"
+#include "model/player/PlayerModel.h"
+#include "model/player/SettingsModel.h"
+
+namespace Velmora {
+
+using Engine::Label;
+
+namespace {
+
+List<std::string> Languages() {
+    return Model::GetConfig(Game().Content()).GetLanguages();
+}
+
+}  // namespace
+
+DESCRIBE(SettingsPopup) {
+    type.Base<AnimatedPopup>()
+        .REQUIRED_FIELDS(_languageSelector, _musicToggle, _effectsToggle, _supportButton, _supportNotification,
+                         _gameServiceBtn, _about)
+        .HANDLERS(ChangeLanguage, ToggleMusicClick, ToggleEffectsClick, ButtonSecondaryAuthenticatorConnectClick)
+        .HANDLERS(ButtonSupportClick, ButtonMyDataClick, ButtonPrivacyClick, ButtonTermsClick);
+}
+
+void SettingsPopup::OnOpen() {
+    AnimatedPopup::OnOpen();
+    SupportDeskCallback::Instance()->OnMessageReceived.AddUnique(this, &SettingsPopup::ShowUnreadMessages);
+    if (const auto signIn = Game().SecondaryAuthenticatorController) {
+        signIn->GameSaveStatusChanged.Add(this, [this](bool) { ShowSignIn(); });
+    }
+    UpdateVisualisation();
+}
+
+void SettingsPopup::OnClose() {
+    AnimatedPopup::OnClose();
+    SupportDeskCallback::Instance()->OnMessageReceived.RemoveAll(this);
+    if (const auto signIn = Game().SecondaryAuthenticatorController) signIn->GameSaveStatusChanged.RemoveAll(this);
+}
+
+void SettingsPopup::UpdateVisualisation() {
+    ShowLanguages();
+    _musicToggle->SetOnSilently(SoundSwitch::Music.IsOn());
+    _effectsToggle->SetOnSilently(SoundSwitch::Effects.IsOn());
+    ShowSignIn();
+    _supportButton->SetActive(SupportDeskUtils::IsAvailable());
+    ShowUnreadMessages(SupportDeskCallback::Instance()->NumberNotifications);
+    _about->SetText(Texts().GetText("LOC_UI_SETTINGS_ABOUT", Game().VelmoraModel->Player->GetFullName(true),
+                                    Engine::Application::Version()));
+}
+
+void SettingsPopup::ShowLanguages() {
+    const List<std::string> codes = Languages();
+    _languageSelector->ClearOptions();
+    for (const std::string& code : codes) _languageSelector->AddOption(Texts().GetLanguageName(code));
+    const std::string& current = Game().VelmoraModel->Settings->CurrentLanguage;
+    _languageSelector->SetSelectedIndexSilently(std::max(0, codes.IndexOf(current)));
+}
+
+void SettingsPopup::ShowSignIn() {
+    const auto signIn = Game().SecondaryAuthenticatorController;
+    _gameServiceBtn->SetActive(bool(signIn));
+    if (!signIn) return;
+    const char* key = signIn->IsLoggedIn() ? "LOC_UI_SETTINGS_SIGN_OUT" : "LOC_UI_SIGN_IN";
+    _gameServiceBtn->GetComponentInChildren<Label>()->SetText(Texts().GetText(key));
+}
+
+void SettingsPopup::ShowUnreadMessages(int32_t count) {
+    _supportNotification->SetActive(count > 0);
+    _supportNotification->GetComponentInChildren<Label>()->SetText(ToText(count));
+}
+
+void SettingsPopup::ChangeLanguage(int index) {
+    const List<std::string> codes = Languages();
+    if (!codes.HasIndex(index)) return;
+    Game().Execute<Model::SetLanguageCommand>(Game().VelmoraModel->Settings, codes[index]);
+    Game().UpdateLanguage();
+}
+
+void SettingsPopup::ToggleMusicClick(bool on) {
+    SoundSwitch::Music.Set(on);
+}
+
+void SettingsPopup::ToggleEffectsClick(bool on) {
+    SoundSwitch::Effects.Set(on);
+}
+
+void SettingsPopup::ButtonSecondaryAuthenticatorConnectClick() {
+    SecondaryAuthenticatorController& signIn = *Game().SecondaryAuthenticatorController;
+    signIn.IsLoggedIn() ? signIn.Logout() : signIn.AskLogin(true);
+}
+
+void SettingsPopup::ButtonSupportClick() {
+    SupportDeskManager::Instance()->ShowFAQs();
+}
+
+void SettingsPopup::ButtonMyDataClick() {
+    OfferDataDeletion();
+}
+
+void SettingsPopup::ButtonPrivacyClick() {
+    GdprManager::OpenPrivacyPolicy();
+}
+
+void SettingsPopup::ButtonTermsClick() {
+    GdprManager::OpenTermsOfUse();
+}
+
+}  // namespace Velmora

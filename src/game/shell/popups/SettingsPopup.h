@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game/ux/AnimatedPopup.h"
+
+namespace Engine {
+class Dropdown;
+class Label;
+class Toggle;
+}  // namespace Engine
+
+namespace Velmora {
+
+/// Language, sound, the platform sign-in, support and the legal texts.
+class SettingsPopup final : public AnimatedPopup {
+public:
+    static void Describe(TypeBuilder<SettingsPopup>& type);
+
+    void OnOpen() override;
+    void OnClose() override;
+    void OnLanguageChanged() override { UpdateVisualisation(); }
+
+private:
+    void UpdateVisualisation();
+    void ShowLanguages();
+    void ShowSignIn();
+    void ShowUnreadMessages(int32_t count);
+
+    void ChangeLanguage(int index);
+    void ToggleMusicClick(bool on);
+    void ToggleEffectsClick(bool on);
+    void ButtonSecondaryAuthenticatorConnectClick();
+    void ButtonSupportClick();
+    void ButtonMyDataClick();
+    void ButtonPrivacyClick();
+    void ButtonTermsClick();
+
+    Handle<Engine::Dropdown> _languageSelector;
+    Handle<Engine::Toggle> _musicToggle;
+    Handle<Engine::Toggle> _effectsToggle;
+    Handle<Engine::SceneObject> _supportButton;
+    Handle<Engine::SceneObject> _supportNotification;
+    Handle<Engine::SceneObject> _gameServiceBtn;
+    Handle<Engine::Label> _about;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,131 @@
+#include "game/shell/startup/PlayerSetup.h"
+
+#include "core/ScopeExit.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Random.h"
+#include "game/guilds/IShell.h"
+#include "game/guilds/PlayerInfoController.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/KillswitchManager.h"
+#include "game/shell/ShellPreferences.h"
+#include "game/shell/startup/ContentLoader.h"
+#include "game/shell/startup/TutorialSetup.h"
+#include "game/shell/utilities/Signal.h"
+#include "game/ux/Popups.h"
+#include "game/ux/popups/LoadingScreen.h"
+#include "model/character/CharacterInventoryModel.h"
+#include "model/character/EvolutionMaterialModel.h"
+#include "model/character/XpItemModel.h"
+#include "model/character/memories/MemoryModel.h"
+#include "model/economy/CashierModel.h"
+#include "model/economy/RewardCommands.h"
+#include "model/economy/SoftSubscriptionsModel.h"
+#include "model/missions/cases/CaseContainerModel.h"
+#include "model/missions/dungeons/DailyDungeonModel.h"
+#include "model/missions/social/SocialMissionsModel.h"
+#include "model/missions/solo/SoloClueModel.h"
+#include "model/missions/timed/TimedMissionModel.h"
+#include "model/player/CreatePlayerCommand.h"
+#include "model/player/PlayerModel.h"
+#include "model/shop/ShopModel.h"
+#include "model/social/Discovery.h"
+#include "model/social/DiscoveryCommands.h"
+#include "model/support/FixCommands.h"
+#include "model/tutorial/FTUEBattlesModel.h"
+#include "model/tutorial/FTUEModel.h"
+#include "model/world/EvidenceModel.h"
+#include "model/world/LocationModel.h"
+
+namespace Velmora {
+
+using Engine::Routine;
+
+namespace {
+
+void ShowPlayerId() {
+    // One that is still being made reads the id when it opens.
+    if (const auto screen = Popups().GetFromCache<LoadingScreen>()) screen->UpdatePlayerID();
+}
+
+}  // namespace
+
+Routine PlayerSetup::InitializePrimaryModelAndPlayerInfo() {
+    _game.UpdateLoadingStep("InitializePrimaryModelAndPlayerInfo");
+    _game.PlayerInfoController = New<PlayerInfoController>(_game.Pipeline, Guilds::ApplicationShell());
+
+    if (!_game.VelmoraModel->Player) {
+        co_await _content.LoadKepForCreatePlayer();
+        CreatePlayer();
+        co_return;
+    }
+
+    co_await CheckFixes();
+    if (_game.VelmoraModel->RunFixes && !IsKillswitched(GameFeature::RunHotfixes)) {
+        co_await CoRunFixes();
+        co_return;
+    }
+    _game.PlayerInfoController->QueryPlayersOwnInfo();
+    ShowPlayerId();
+    _game.Execute<Model::ClearConsumedRewardsCommand>(_game.VelmoraModel->Cashier);
+    co_await FetchTutorial(_game);
+}
+
+void PlayerSetup::CreatePlayer() {
+    // A refusal logs out, and so would save half a player whom no later start would complete.
+    _game.Pipeline->EnableSaving = false;
+    _game.Execute<Model::CreatePlayerCommand>(_game.VelmoraModel);
+    if (!_game.PipelineActive)
+        return _game.SetLoadingState("Failed to create a new player\n" + _game.GetLoadingState());
+    _game.Pipeline->EnableSaving = true;
+
+    Engine::Preferences::SetString(ShellPreferences::PlayerId, _game.VelmoraModel->Player->Identifier);
+    ShowPlayerId();
+    PublishNewPlayer();
+}
+
+void PlayerSetup::PublishNewPlayer() {
+    const Model::PlayerModel& player = *_game.VelmoraModel->Player;
+    const auto info = _game.PlayerInfoController->CreateDefaultPlayerInfoDiscovery();
+    info->PlayerId = _game.Pipeline->PublicId();
+    info->PlayerName = player.Name;
+    info->PlayerIdentifier = player.Identifier;
+    info->LeaderCharacterId = "";
+    info->SThreeRandomNumbers = Format("{0:D3}", Engine::Random::Range(0, 1000));
+    info->SModelNo = "Z7";
+
+    _game.PlayerInfoController->CacheOwnInfo(info);
+    _game.Execute<Model::SavePlayerInfoCommand>(info);
+}
+
+/// Ends when the service's answer has set, or cleared, the root's `RunFixes`.
+Routine PlayerSetup::CheckFixes() {
+    _game.UpdateLoadingStep("CheckFixes");
+    if (IsKillswitched(GameFeature::RunHotfixes)) co_return;
+
+    const Signal answered;
+    const auto pipeline = _game.Pipeline;
+    const EventToken listening = pipeline->OnCommandExecuted.Add([answered](const auto& command) {
+        if (command.template Is<Model::CheckFixesResultsCommand>()) answered();
+    });
+    const ScopeExit stopListening([&] { pipeline->OnCommandExecuted.Remove(listening); });
+
+    _game.Execute<Model::CheckFixesCommand>(_game.VelmoraModel);
+    co_await answered.Called();
+}
+
+Routine PlayerSetup::CoRunFixes() {
+    co_await _content.LoadKepForCreatePlayer();
+    co_await _content.LoadRemainingKep();
+
+    const Model::VelmoraModel& root = *_game.VelmoraModel;
+    co_await _game.WhenLoaded(root.ShopModelDynamic, root.SoftSubscriptionsModelDynamic, root.CharacterInventoryDynamic,
+                              root.XpItemInventoryDynamic, root.MemoryInventoryDynamic, root.EvolutionMaterialsDynamic,
+                              root.TimedMissionsDynamic, root.CaseContainerDynamic, root.DailyDungeonDynamic,
+                              root.LocationModelDynamic, root.EvidenceModelDynamic, root.SoloClueModelDynamic,
+                              root.SocialMissonsModelDynamic, root.FTUEModelDynamic, root.FTUEBattlesModelDynamic);
+    _game.Execute<Model::RunFixesCommand>(_game.VelmoraModel);
+    // A refusal has its notice. Reloading over it would meet the same refusal for ever.
+    if (_game.PipelineActive) _game.Reload();
+}
+
+}  // namespace Velmora

@@ -1,0 +1,78 @@
+#include "game/shell/terms/GdprManager.h"
+
+#include "engine/platform/Application.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/ShellSettings.h"
+#include "game/shell/terms/AcceptTermsPopup.h"
+#include "game/shell/terms/DeletionPopups.h"
+#include "game/shell/utilities/Signal.h"
+#include "game/ux/Localization.h"
+#include "game/ux/Popups.h"
+#include "game/ux/popups/FullScreenTextReaderPopup.h"
+#include "model/content/Config.h"
+#include "model/player/PlayerModel.h"
+#include "runtime/BuildConfiguration.h"
+
+namespace Velmora {
+
+namespace {
+
+void OpenLegalText(const char* addressKey, const std::string& fallbackAddress, FullScreenTextReaderPopupType text) {
+    std::string address = Texts().GetText(addressKey);
+    if (address.empty() || Texts().IsMissing(address)) address = fallbackAddress;
+    if (!address.empty()) return Engine::Application::OpenUrl(address);
+    OpenOnTop<FullScreenTextReaderPopup>([text](FullScreenTextReaderPopup& reader) { reader.Init(text); });
+}
+
+}  // namespace
+
+GdprManager GdprManager::OfPlayer() {
+    const Model::PlayerModel& player = *Game().VelmoraModel->Player;
+    GdprManager terms{.Now = Game().Pipeline->Time(),
+                      .TermsUpdated = Model::GetConfig(Game().Content()).TermsUpdatedTimestamp,
+                      .Accepted = player.TermsAcceptedTimestamp,
+                      .Postponed = player.TermsLaterTimestamp};
+    if (Kestrix::Sdk::BuildConfiguration::Active()->ShowDebugMenu) {
+        terms.Day = 60'000;
+        terms.WarningDays = 5;
+    }
+    return terms;
+}
+
+void GdprManager::OpenTermsOfUse() {
+    OpenLegalText("TermsOfUse.Url", ShellSettings::Instance()->TermsOfUseUrl,
+                  FullScreenTextReaderPopupType::TermsOfService);
+}
+
+void GdprManager::OpenPrivacyPolicy() {
+    OpenLegalText("PrivacyPolicy.Url", ShellSettings::Instance()->PrivacyPolicyUrl,
+                  FullScreenTextReaderPopupType::PrivacyPolicy);
+}
+
+bool GdprManager::Show30DaysWarning() const {
+    return !NewTermsInUse() && !HasAcceptedNewTerms() && GetDaysUntilChange() <= WarningDays && Now - Postponed >= Day;
+}
+
+bool GdprManager::NeedToShow() const {
+    if (IsFirstTime()) return true;
+    if (TermsUpdated == 0) return false;
+    return NewTermsInUse() ? !HasAcceptedNewTerms() : Show30DaysWarning();
+}
+
+Engine::Routine GdprCheck() {
+    Game().UpdateLoadingStep("GdprCheck");
+
+    if (Game().VelmoraModel->Player->MarkedForDeletion != 0) {
+        const Signal cancelled;
+        OpenOnTop<AccountMarkedForDeletionPopup>(
+            [cancelled](AccountMarkedForDeletionPopup& popup) { popup.Init(cancelled); });
+        co_await cancelled.Called();
+    }
+    if (const GdprManager terms = GdprManager::OfPlayer(); terms.NeedToShow()) {
+        const Signal answered;
+        OpenOnTop<AcceptTermsPopup>([terms, answered](AcceptTermsPopup& popup) { popup.Init(terms, answered); });
+        co_await answered.Called();
+    }
+}
+
+}  // namespace Velmora

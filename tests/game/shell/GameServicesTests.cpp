@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Time.h"
+#include "game/guilds/PlayerInfoController.h"
+#include "game/shell/KillswitchManager.h"
+#include "game/shell/LeaderboardController.h"
+#include "game/ux/popups/NotificationPopup.h"
+#include "model/character/CharacterInventoryModel.h"
+#include "model/character/CharacterModel.h"
+#include "model/economy/CashierModel.h"
+#include "model/economy/RewardEntry.h"
+#include "model/player/PlayerModel.h"
+#include "model/social/SharedLeaderboardModel.h"
+#include "support/game/GameTest.h"
+
+namespace Velmora {
+namespace {
+
+using namespace testing;
+using GameServicesTest = Testing::GameTest;
+using Lumo::Sdk::ModelCommandContext;
+
+TEST_F(GameServicesTest, ARewardIsConsumedOnceAndEveryCallerHearsBack) {
+    StartPastTutorial();
+    Shared<Model::RewardEntry> entry;
+    Change([&](ModelCommandContext& context) { entry = Root().Cashier->PullGachabox(context, {.BoxId = "LevelUp"}); });
+    const int64_t id = entry->Id;
+
+    // After a restart the inventories have to be fetched first.
+    Restart();
+    Restart();
+    int calls = 0;
+    for (const int64_t each : {id, id, int64_t{-5}}) Game().ConsumeReward(each, [&] { ++calls; });
+    WaitUntil([&] { return calls == 3; });
+    EXPECT_TRUE(Root().Cashier->GetRewardEntryById(id)->IsConsumed());
+}
+
+TEST_F(GameServicesTest, ThePublicRecordFollowsPlayTimeAndLevel) {
+    StartPastTutorial();
+    const auto record = Game().PlayerInfoController->GetOwnDiscoveryInfo();
+    const int64_t landed = record->LastOnlineTime;
+    EXPECT_GT(landed, 0);
+    EXPECT_EQ(record->STimeSpentGame, 0);
+
+    while (Game().Pipeline->Time() < landed + 59'000) Headless.RunFrame(0.5);
+    EXPECT_EQ(record->LastOnlineTime, landed);
+    Headless.RunFrame(4);
+    EXPECT_EQ(record->STimeSpentGame, 60'000);
+    EXPECT_EQ(record->STimeSpentBattle, 0);
+
+    Change([](ModelCommandContext& context) { Root().Player->AddXp(1000, context, *Root().Cashier); });
+    EXPECT_GT(record->PlayerLevel, VeteranLevel);
+    EXPECT_EQ(record->PlayerLevel, Root().Player->Level);
+}
+
+TEST_F(GameServicesTest, TheTenStrongestCharactersMakeTheLeaderboardScore) {
+    StartPastTutorial();
+    for (int i = 0; i < 10; ++i) GiveCharacter("0035_Character_Nocturne", 20, 5);
+    const auto strongest = Root().CharacterInventoryDynamic->Inventory.back()->GetPowerRating(Game().Content());
+
+    const auto& board = Game().LeaderboardController->Leaderboard;
+    Game().LeaderboardController->LoadSharedLeaderboard("Power");
+    WaitUntil([&] { return board && board->Entries.Count() == 1; }, "the player to join");
+    Game().UpdateTeamPowerToLeaderboard();
+    WaitUntil([&] { return board->Entries.front().Score != 0; }, "the score");
+    EXPECT_EQ(board->Entries.front().Score, (strongest * 10).ToInt32());
+}
+
+TEST_F(GameServicesTest, TheFirstRowSwitchesAFeatureOffUntilTheNextUpdate) {
+    StartPastTutorial();
+    const auto config = New<Model::Killswitch::KillswitchConfig>();
+    config->FeatureSet = {{"sHoP", "Stocktaking"}, {"Shop", "Later"}, {"Weather", "Rain"}};
+    KillswitchManager::Instance()->UpdateKillswitches(config);
+    EXPECT_TRUE(IsKillswitched(GameFeature::Shop));
+    EXPECT_FALSE(IsKillswitched(GameFeature::Guilds));
+    EXPECT_EQ(KillswitchManager::Instance()->GetKillswitchReason(GameFeature::Shop), "Stocktaking");
+
+    bool closed = false;
+    KillswitchManager::DisplayKillswitchNotification(GameFeature::Shop, [&] { closed = true; });
+    WaitForPopup<NotificationPopup>();
+    Picture("shell/Killswitch");
+    Ui.Tap("NotificationPopup/Ok");
+    WaitUntil([&] { return closed; });
+
+    KillswitchManager::Instance()->UpdateKillswitches(nullptr);
+    EXPECT_FALSE(IsKillswitched(GameFeature::Shop));
+}
+
+TEST_F(GameServicesTest, EachStatusHasItsNoticeAndItsWayOn) {
+    using enum Lumo::Sdk::ServerStatusKind;
+    using enum Lumo::Sdk::ServerStatusSeverity;
+    struct Case {
+        Lumo::Sdk::ServerStatus Status;
+        std::string Says;
+        bool Reloads;
+    };
+    StartPastTutorial();
+    Game().ServerStatusCallback({Warning, Session, 0, "Of no interest"});
+    EXPECT_FALSE(Popups().IsOpen<NotificationPopup>());
+
+    for (const auto& [status, says, reloads] : std::vector<Case>{
+             {{Warning, Maintenance, 7'200'000, ""}, "closes for repairs in 2", false},
+             {{Info, HostMaintenance, 0, ""}, "another", true},
+             {{Info, AccountRestore, 0, ""}, "saved game is back", true},
+             {{Info, UpgradeVersion, 0, ""}, "newer version", false},
+         }) {
+        SCOPED_TRACE(says);
+        const auto pipeline = Game().Pipeline;
+        Game().ServerStatusCallback(status);
+        WaitForPopup<NotificationPopup>();
+        EXPECT_THAT(Ui.TextOf("NotificationPopup/Notification"), HasSubstr(says));
+        Ui.Tap("NotificationPopup/Ok");
+        WaitUntil([] { return !IsOpen<NotificationPopup>(); });
+        WaitUntilReady();
+        WaitUntilLanded();
+        EXPECT_EQ(Game().Pipeline != pipeline, reloads);
+        EXPECT_EQ(Engine::Time::Scale(), 1);
+    }
+    EXPECT_EQ(Engine::Preferences::GetString("FTUEChoice"), "Play");
+    EXPECT_THAT(Headless.Device.OpenedUrls, ElementsAre(StartsWith("market://details?id=")));
+}
+
+}  // namespace
+}  // namespace Velmora

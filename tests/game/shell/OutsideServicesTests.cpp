@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/Analytics.h"
+#include "engine/scene/LogRelay.h"
+#include "game/shell/ShellSettings.h"
+#include "game/shell/popups/SettingsPopup.h"
+#include "game/shell/services/ExternalAnalytics.h"
+#include "game/shell/services/OutsideServices.h"
+#include "game/shell/services/SDKManager.h"
+#include "game/shell/services/SupportDesk.h"
+#include "model/content/SocialTables.h"
+#include "runtime/BuildConfiguration.h"
+#include "support/game/GameTest.h"
+
+namespace Velmora {
+namespace {
+
+using namespace testing;
+
+/// All four in one, writing down what it is told.
+struct Recorder : KestrixActivity, AttributionService, MarketingService, SupportService {
+    std::string GetPushToken() override { return ++PushTokenReads < 3 ? "" : "push"; }
+
+    void SetPushToken(const std::string& token) override { Calls.Add("attribution " + token); }
+    void TrackEvent(const std::string& token, const ServiceParameters& parameters) override {
+        Calls.Add(Format("attribution {0} {1}", token, parameters.ValueOr("kx_hashed_id")));
+    }
+
+    void SetUserId(const std::string& id) override { Calls.Add("marketing user " + id); }
+    void Track(const std::string& name, const OrderedMap<std::string, Value>& parameters) override {
+        Calls.Add(Format("marketing {0} {1}", name, std::get<int32_t>(parameters.ValueOr("level", 0))));
+    }
+
+    bool IsAvailable() const override { return true; }
+    void Install(Core::Action<const std::string&> onCount) override { SendCount = onCount; }
+    void RegisterDeviceToken(const std::string& token) override { Calls.Add("support " + token); }
+    void Login(const std::string& id, const std::string& name) override { Calls.Add("login " + id + " " + name); }
+    void Log(LogType, const std::string&, const std::string& message) override { Logged.Add(message); }
+    void ShowFAQs(const SupportRequest& request) override { Request = request; }
+    void ShowSingleFAQ(const std::string& section, const SupportRequest& request) override {
+        Calls.Add("faq " + section);
+        Request = request;
+    }
+
+    int PushTokenReads = 0;
+    List<std::string> Calls, Logged;
+    SupportRequest Request;
+    Core::Action<const std::string&> SendCount;
+};
+
+class OutsideServicesTest : public Testing::GameTest {
+protected:
+    void Configure(Kestrix::Sdk::BuildConfiguration&) override {
+        OutsideServices::Current() = {
+            .Activity = Outside, .Attribution = Outside, .Marketing = Outside, .Support = Outside};
+    }
+
+    Shared<Recorder> Outside = New<Recorder>();
+};
+
+TEST_F(OutsideServicesTest, ALatePushTokenAndThePlayersIdsReachTheirServices) {
+    StartPastTutorial();
+    Headless.RunFor(12);
+    EXPECT_EQ(Outside->PushTokenReads, 3);
+    EXPECT_THAT(std::exchange(Outside->Calls, {}), IsSupersetOf({"attribution push", "support push"}));
+
+    ShellSettings::Instance()->LevelUpToken = "lvl001";
+    for (const char* service : {"attribution", "marketing", "weather"})
+        SDKManager::Instance()->SetUserIdService("id", service);
+    ExternalAnalytics::Instance()->LevelUp(7);
+    EXPECT_THAT(Outside->Calls, ElementsAre("marketing user id", "attribution lvl001 id", "marketing LevelUp 7"));
+}
+
+TEST_F(OutsideServicesTest, SupportOpensBeforeTheLoginWithTheLatestWarnings) {
+    Launch();
+    for (int i = 1; i <= 15; ++i) Console::LogWarning(ToText(i));
+    Headless.RunFrame();
+    const auto row = New<Model::SupportDeskConfig>();
+    row->Id = "Topic";
+    row->SupportDeskFaqId = "general";
+    row->SupportDeskTag = "a,b";
+    Game().SupportDeskConfig->Add(row);
+
+    SupportDeskUtils::OpenFaq("Unknown");
+    SupportDeskUtils::OpenFaq("Topic");
+    EXPECT_THAT(Outside->Calls, ElementsAre("faq general"));
+    EXPECT_THAT(Outside->Request.IssueFields.Keys(), ElementsAre("country"));
+    EXPECT_THAT(Outside->Request.Tags, ElementsAre("a", "b"));
+    EXPECT_THAT(Outside->Logged, AllOf(SizeIs(10), Contains("6"), Contains("15")));
+}
+
+TEST_F(OutsideServicesTest, TheSettingsCountUnreadMessagesAndIntroduceThePlayer) {
+    StartPastTutorial();
+    SDKManager::Instance()->SetUserIdService("id", "support");
+    Open<SettingsPopup>();
+    Outside->SendCount("3");
+    EXPECT_EQ(Ui.TextOf("SettingsPopup/SupportNotification"), "3");
+    Outside->SendCount("many");
+    EXPECT_FALSE(Ui.IsShown("SettingsPopup/SupportNotification"));
+
+    Ui.Tap("SettingsPopup/SupportButton");
+    EXPECT_THAT(Outside->Calls, Contains(StartsWith("login id Marlow#")));
+    EXPECT_EQ(Outside->Request.Metadata.At("level"), "12");
+    EXPECT_THAT(Outside->Request.Tags, ElementsAre("language_en"));
+}
+
+using LoggingManagerTest = Testing::UiTest;
+
+TEST_F(LoggingManagerTest, OnlineItReportsAnErrorTenTimesAndNeverAWarning) {
+    const auto build = Kestrix::Sdk::BuildConfiguration::Active();
+    build->OfflineMode = false;
+    build->ErrorsToPlatformAnalytics = true;
+    Headless.LoadMarkup("<Object><LoggingManager/></Object>");
+
+    List<std::string> stacks;
+    const EventToken listening = Engine::Analytics::Sent().Add(
+        [&](const auto&, const auto& parameters) { stacks.Add(std::get<std::string>(parameters.back().second)); });
+    const auto& logged = Engine::PerHost<Engine::LogRelay>().MessageReceived;
+    logged.Raise({LogType::Warning, "Careful", "here"});
+    logged.Raise({LogType::Error, "Without a trace", ""});
+    for (int i = 0; i < 12; ++i) logged.Raise({LogType::Exception, std::string(480, 'x'), "a long trace"});
+    Engine::Analytics::Sent().Remove(listening);
+
+    EXPECT_THAT(stacks, AllOf(SizeIs(10), Each("a lon")));
+}
+
+}  // namespace
+}  // namespace Velmora

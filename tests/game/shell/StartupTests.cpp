@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+
+#include "client/ui/localization/Localization.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Preferences.h"
+#include "game/guilds/PlayerInfoController.h"
+#include "game/shell/terms/AcceptTermsPopup.h"
+#include "game/ux/popups/LoadingScreen.h"
+#include "game/ux/popups/NotificationPopup.h"
+#include "model/content/MapTables.h"
+#include "model/economy/CashierModel.h"
+#include "model/player/PlayerCommands.h"
+#include "model/player/PlayerModel.h"
+#include "pipeline/device/services/DeviceStorageService.h"
+#include "service/serialization/JsonSerializer.h"
+#include "support/core/TemporaryFolder.h"
+#include "support/game/GameTest.h"
+
+namespace Velmora {
+namespace {
+
+using namespace Engine;
+using namespace testing;
+using Lumo::Sdk::DeviceStorageService;
+
+class StartupTest : public Testing::GameTest {
+protected:
+    void RecordSteps() {
+        Steps.clear();
+        _listening = Analytics::Sent().Add([this](const std::string& name, const Analytics::Parameters& parameters) {
+            if (name == "Loading_Step") Steps.Add(std::get<std::string>(parameters.front().second));
+        });
+    }
+    void TearDown() override { Analytics::Sent().Remove(_listening); }
+
+    /// Gives the game a data folder in which one file has other bytes, or is missing.
+    void ReplaceDataFile(const Path& name, std::optional<Bytes> bytes) {
+        std::filesystem::copy(Folders::ReadOnlyData(), _data.Root(), std::filesystem::copy_options::recursive);
+        std::filesystem::remove(_data.Root() / name);
+        if (bytes) Files::Write(_data.Root() / name, *bytes);
+        _realData = Folders::ReadOnlyData();
+        Folders::Override({Folders::PersistentData(), Folders::TemporaryCache(), _data.Root()});
+    }
+
+    /// Repairs the data, and takes the notice's way on.
+    void ExpectNoticeThatLeadsOn(const std::string& error) {
+        WaitForPopup<NotificationPopup>();
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr(error)));
+        if (!_realData.empty()) Folders::Override({Folders::PersistentData(), Folders::TemporaryCache(), _realData});
+        Ui.Tap("NotificationPopup/Ok");
+    }
+
+    List<std::string> Steps;
+
+private:
+    Testing::TemporaryFolder _data;
+    Path _realData;
+    EventToken _listening{};
+};
+
+int CountSceneObjects() {
+    int count = 0;
+    for (const Scene* scene : Scenes::All()) {
+        for (const auto& root : scene->Roots()) root->Walk(Inactive::Include, [&](SceneObject&) { ++count; });
+    }
+    return count;
+}
+
+TEST_F(StartupTest, WithoutANetworkItMakesAPlayerWhomLaterStartsFind) {
+    Device::OverrideReachability(NetworkReachability::NotReachable);
+    RecordSteps();
+    Launch();
+    WaitForPopup<AcceptTermsPopup>();
+    EXPECT_TRUE(IsOpen<LoadingScreen>());
+    EXPECT_FALSE(Game().IsReadyToEnter());
+    Picture("AcceptTermsPopup");
+    AcceptTerms();
+    WaitUntilReady();
+
+    Steps.RemoveAll([](const std::string& step) { return step == "GoToFirstLocation"; });
+    Steps.resize(Steps.IndexOf("ReadyToEnter") + 1);
+    EXPECT_THAT(Steps, ElementsAre("Awake", "InitializeGame", "LoginCompleted", "InitializeLocalization",
+                                   "SubscribeToPlatformInbox", "InitializePrimaryModelAndPlayerInfo",
+                                   "LoadKepForCreatePlayer", "SetFtueSteps", "LoadInitialAssets", "GdprCheck",
+                                   "InitializeGameInbox", "InitializeGuild", "BeginInitialSceneLoad",
+                                   "LoadRemainingKep", "LoadSocialMissions", "SetAudioSettings", "ReadyToEnter"));
+    const std::string identifier = Root().Player->Identifier;
+    EXPECT_EQ(Preferences::GetString("Player_ID"), identifier);
+
+    // The second start fixes the save and reloads; the third has nothing to fix.
+    for (const int logins : {2, 1}) {
+        Quit();
+        TearDown();
+        RecordSteps();
+        Launch();
+        WaitUntilReady();
+        EXPECT_EQ(Root().Player->Identifier, identifier);
+        EXPECT_EQ(std::ranges::count(Steps, "LoginCompleted"), logins);
+    }
+}
+
+TEST_F(StartupTest, ALanguageThatIsNotOfferedGivesWayToTheDefault) {
+    Preferences::SetString("PreferredLanguage", "ko-KR");
+    StartNewPlayer();
+    EXPECT_EQ(Kestrix::Sdk::UX::Globalization::Localization::Instance()->CurrentLanguage(), "en-US");
+    EXPECT_EQ(Preferences::GetString("PreferredLanguage"), "en-US");
+}
+
+TEST_F(StartupTest, TwentyReloadsKeepThePlayerAndNothingOfTheOldSessions) {
+    StartPastTutorial();
+    int objects = 0;
+    for (int i = 0; i < 20; ++i) {
+        const Handle<Lumo::Sdk::CommandPipeline> pipeline = Game().Pipeline;
+        const Handle<Model::VelmoraModel> root = Game().VelmoraModel;
+        Game().Execute<Model::SetNameCommand>(Root().Player, Format("Marlow{0}", i));
+        Game().Reload();
+        Game().Reload();
+        WaitUntilReady();
+        WaitUntilLanded();
+
+        ASSERT_EQ(Root().Player->Name, Format("Marlow{0}", i));
+        ASSERT_FALSE(pipeline);
+        ASSERT_FALSE(root);
+        if (i == 1) objects = CountSceneObjects();
+    }
+    EXPECT_LE(CountSceneObjects(), objects * 11 / 10);
+
+    Game().Execute<Model::SetNameCommand>(Root().Player, "Latest");
+    Restart();
+    EXPECT_EQ(Root().Player->Name, "Latest");
+}
+
+TEST_F(StartupTest, AResetForgetsThePlayer) {
+    StartPastTutorial();
+    Game().ResetPlayer();
+    AcceptTerms();
+    EXPECT_EQ(Root().Player->Level, 1);
+}
+
+TEST_F(StartupTest, AMissingManifestIsReported) {
+    ReplaceDataFile("AssetBundles/Manifest.json", {});
+    Launch();
+    ExpectNoticeThatLeadsOn("manifest is missing");
+    AcceptTerms();
+    WaitUntilReady();
+}
+
+TEST_F(StartupTest, APlayerWhoCouldNotBeCreatedIsNotSaved) {
+    using Table = Model::MapLocationsList;
+    ReplaceDataFile(Table::Path(), Lumo::Sdk::JsonSerializer::Default().SerializeWithType(Table()));
+    Launch();
+    WaitForPopup<NotificationPopup>();
+    EXPECT_THAT(Game().GetLoadingState(), StartsWith("Failed to create a new player\n"));
+    Picture("shell/Failure");
+
+    ExpectNoticeThatLeadsOn("CreatePlayerCommand");
+    WaitUntil([] { return !Game().VelmoraModel; });
+    EXPECT_FALSE(exists(DeviceStorageService::GetModelPath("")));
+    AcceptTerms();
+    WaitUntilReady();
+}
+
+TEST_F(StartupTest, ADamagedSaveIsReportedAndLeftAlone) {
+    StartNewPlayer();
+    const std::string identifier = Root().Player->Identifier;
+    Quit();
+    const Path file = DeviceStorageService::GetModelPath("");
+    const Bytes whole = Files::Read(file);
+    const Bytes half(whole.begin(), whole.begin() + std::ssize(whole) / 2);
+    Files::Write(file, half);
+
+    Launch();
+    ExpectNoticeThatLeadsOn("Server error");
+    WaitUntil([] { return !IsOpen<NotificationPopup>(); });
+    WaitForPopup<NotificationPopup>();
+    EXPECT_EQ(Files::Read(file), half);
+
+    Files::Write(file, whole);
+    ExpectNoticeThatLeadsOn("Server error");
+    WaitUntilReady();
+    EXPECT_EQ(Root().Player->Identifier, identifier);
+}
+
+}  // namespace
+}  // namespace Velmora

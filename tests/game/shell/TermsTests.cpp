@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/Preferences.h"
+#include "engine/ui/controls/Button.h"
+#include "game/shell/ShellSettings.h"
+#include "game/shell/popups/SettingsPopup.h"
+#include "game/shell/terms/AcceptTermsPopup.h"
+#include "game/shell/terms/DeletionPopups.h"
+#include "game/shell/terms/GdprManager.h"
+#include "game/ux/popups/ConfirmationPopup.h"
+#include "game/ux/popups/FullScreenTextReaderPopup.h"
+#include "model/player/PlayerModel.h"
+#include "support/game/GameTest.h"
+
+namespace Velmora {
+namespace {
+
+using namespace testing;
+using TermsTest = Testing::GameTest;
+
+constexpr int64_t c_day = 86'400'000;
+constexpr int64_t c_now = 1000 * c_day;
+
+TEST(GdprManager, AsksNewPlayersAndThoseWhoHaveNotAnsweredAChange) {
+    // In days from now.
+    struct Case {
+        const char* Name;
+        std::optional<double> Updated, Accepted, Postponed;
+        bool Asks, MayPostpone;
+    };
+    const auto timeOf = [](std::optional<double> days) { return days ? c_now + int64_t(*days * c_day) : 0; };
+
+    for (const Case& each : std::vector<Case>{
+             {"new player", {}, {}, {}, true, false},
+             {"no change", {}, -100, {}, false, false},
+             {"announced", 3, -100, {}, true, true},
+             {"put off today", 3, -100, -0.99, false, false},
+             {"put off yesterday", 3, -100, -1, true, true},
+             {"first day of the announcement", 30.9, -100, {}, true, true},
+             {"too far ahead", 31, -100, {}, false, false},
+             {"accepted while announced", 3, -27, {}, false, false},
+             {"in force", 0, -100, -0.1, true, false},
+             {"in force and accepted in time", -5, -35, {}, false, false},
+         }) {
+        const GdprManager terms{c_now, timeOf(each.Updated), timeOf(each.Accepted), timeOf(each.Postponed)};
+        EXPECT_EQ(terms.NeedToShow(), each.Asks) << each.Name;
+        EXPECT_EQ(terms.Show30DaysWarning(), each.MayPostpone) << each.Name;
+    }
+}
+
+TEST_F(TermsTest, AChangeCanBePutOffOnlyWhileItIsAnnounced) {
+    StartPastTutorial();
+    const auto ask = [&](int64_t updated) {
+        Open<AcceptTermsPopup>([=](AcceptTermsPopup& popup) { popup.Init({c_now, updated, 1}, {}); });
+    };
+
+    ask(c_now + 3 * c_day);
+    Picture("shell/TermsAnnounced");
+    EXPECT_THAT(Ui.TextOf("AcceptTermsPopup/Title"), HasSubstr("4"));
+    Ui.Tap("AcceptTermsPopup/LaterButton");
+    EXPECT_GT(Root().Player->TermsLaterTimestamp, 0);
+
+    ask(c_now);
+    Picture("shell/TermsUpdated");
+    EXPECT_FALSE(Ui.IsShown("AcceptTermsPopup/LaterButton"));
+}
+
+TEST_F(TermsTest, TheSettingsKeepTheSoundSwitchesAndLeadToTheLegalTexts) {
+    StartPastTutorial();
+    Open<SettingsPopup>();
+    Ui.Tap("SettingsPopup/MusicToggle");
+    EXPECT_EQ(Engine::Preferences::GetInt("game_music", 1), 0);
+    Ui.Tap("SettingsPopup/Close");
+
+    Open<SettingsPopup>();
+    Picture("SettingsPopup");
+    EXPECT_FALSE(Ui.Get<Engine::Toggle>("SettingsPopup/MusicToggle")->IsOn());
+    EXPECT_TRUE(Ui.Get<Engine::Toggle>("SettingsPopup/EffectsToggle")->IsOn());
+    EXPECT_FALSE(Ui.IsShown("SettingsPopup/GameServiceBtn"));
+
+    ShellSettings::Instance()->PrivacyPolicyUrl = "https://velmora.example/privacy";
+    Ui.Tap("SettingsPopup/Privacy");
+    EXPECT_THAT(Headless.Device.OpenedUrls, ElementsAre("https://velmora.example/privacy"));
+    Ui.Tap("SettingsPopup/Terms");
+    WaitForPopup<FullScreenTextReaderPopup>();
+}
+
+TEST_F(TermsTest, AMarkedAccountIsLockedUntilTheDeletionIsCancelled) {
+    StartPastTutorial();
+    Open<SettingsPopup>();
+    Ui.Tap("SettingsPopup/MyData");
+    WaitForPopup<MyDataPopup>();
+    Picture("MyDataPopup");
+    Ui.Tap("MyDataPopup/Delete");
+    WaitForPopup<ConfirmationPopup>();
+    Ui.Tap("ConfirmationPopup/Yes");
+
+    WaitForPopup<AccountMarkedForDeletionPopup>();
+    Picture("AccountMarkedForDeletionPopup");
+    EXPECT_FALSE(Game().IsReadyToEnter());
+    Ui.Tap("AccountMarkedForDeletionPopup/Cancel");
+    WaitUntilReady();
+    EXPECT_EQ(Root().Player->MarkedForDeletion, 0);
+}
+
+}  // namespace
+}  // namespace Velmora

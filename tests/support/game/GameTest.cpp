@@ -1,0 +1,167 @@
+#include "support/game/GameTest.h"
+
+#include <thread>
+
+#include "core/types/Describe.h"
+#include "engine/platform/Application.h"
+#include "game/shell/terms/AcceptTermsPopup.h"
+#include "game/tutorial/FTUEManager.h"
+#include "game/ux/popups/LoadingScreen.h"
+#include "model/character/CharacterInventoryModel.h"
+#include "model/character/CharacterModel.h"
+#include "model/content/TutorialTables.h"
+#include "model/economy/CashierModel.h"
+#include "model/inventory/Roster.h"
+#include "model/player/BlackboardModel.h"
+#include "model/player/PlayerCommands.h"
+#include "model/player/PlayerModel.h"
+#include "model/tutorial/FTUEBattlesModel.h"
+#include "model/tutorial/FTUEModel.h"
+#include "runtime/BuildConfiguration.h"
+#include "support/engine/Pictures.h"
+
+namespace Testing {
+
+using namespace Velmora;
+using namespace std::chrono_literals;
+using Lumo::Sdk::ModelCommandContext;
+
+namespace {
+
+/// A wait gives up when both have passed.
+constexpr int c_patienceInFrames = 3000;
+constexpr auto c_patience = 15s;
+
+}  // namespace
+
+class ChangeCommand final : public Lumo::Sdk::ModelCommand {
+public:
+    static void Describe(TypeBuilder<ChangeCommand>& type);
+
+    Action<ModelCommandContext&> Change;
+
+    void Execute(ModelCommandContext& context) override { Change(context); }
+};
+
+DESCRIBE(ChangeCommand) {
+    type.Base<ModelCommand>().Name("Velmora.Model.TestChangeCommand");
+}
+
+void GameTest::StartNewPlayer() {
+    Launch();
+    AcceptTerms();
+    WaitUntilReady();
+}
+
+void GameTest::StartPastTutorial() {
+    Launch();
+    // While the terms are up the player exists, and the landing has not been decided.
+    WaitUntil(IsOpen<AcceptTermsPopup>, "the terms");
+    SkipTutorial();
+    Equip();
+    AcceptTerms();
+    WaitUntilReady();
+    WaitUntilLanded();
+}
+
+void GameTest::Restart() {
+    Quit();
+    Launch();
+    WaitUntilReady();
+}
+
+void GameTest::Launch() {
+    Configure(*Kestrix::Sdk::BuildConfiguration::Active());
+    Engine::Scenes::Load("Startup");
+}
+
+void GameTest::Quit() {
+    Engine::Application::Quit();
+    Headless.Restart();
+}
+
+void GameTest::AcceptTerms() {
+    WaitUntil([this] { return IsOpen<AcceptTermsPopup>() && Ui.CanTap("AcceptTermsPopup/Accept"); }, "the terms");
+    Ui.Tap("AcceptTermsPopup/Accept");
+}
+
+void GameTest::WaitUntilReady() {
+    WaitUntil([] { return Game().PipelineActive && Game().IsReadyToEnter(); }, "the game to be ready");
+}
+
+void GameTest::WaitUntilLanded() {
+    if (!Game().TransitionManager) Popups().Close<LoadingScreen>();
+    WaitUntil([] { return !IsOpen<LoadingScreen>(); }, "the loading screen to close");
+    Headless.RunFor(1);
+}
+
+void GameTest::WaitUntil(const std::function<bool()>& condition, std::string_view what) {
+    const auto deadline = std::chrono::steady_clock::now() + c_patience;
+    for (int frame = 0; !condition(); ++frame) {
+        if (frame > c_patienceInFrames && std::chrono::steady_clock::now() > deadline) {
+            const auto top = Popups().FindTopmostPopup();
+            throw UiFailure(Format("Waited in vain for {0}. On top: {1}. Loading state: {2}", what,
+                                   top ? top->Owner().Name() : "nothing", Game().GetLoadingState()));
+        }
+        RunFrameWhileWaiting();
+        frame < 200 ? std::this_thread::yield() : std::this_thread::sleep_for(1ms);
+    }
+}
+
+void GameTest::Picture(std::string_view name) {
+    Headless.RunFrame();
+    SavePicture(name);
+    for (const std::string& label : Ui.BrokenLabels()) ADD_FAILURE() << name << " has a broken label: " << label;
+}
+
+void GameTest::LoadAllModels() {
+    const auto references = Root().GetDynamicRefs();
+    for (const Lumo::Sdk::ModelRefBase& model : references) {
+        if (!model.IsAttached()) Game().Pipeline->LoadModel(model, [] {}, {});
+    }
+    WaitUntil([&] { return std::ranges::all_of(references, &Lumo::Sdk::ModelRefBase::IsAttached); }, "the models");
+}
+
+void GameTest::Change(Action<ModelCommandContext&> change) {
+    const auto command = New<ChangeCommand>();
+    command->Change = std::move(change);
+    Game().Pipeline->ExecuteCommand(command);
+}
+
+Shared<Model::CharacterModel> GameTest::GiveCharacter(const std::string& id, int32_t level, int32_t rarity) {
+    Shared<Model::CharacterModel> character;
+    Change([&](ModelCommandContext& context) {
+        character = Model::CreateRosterCharacter(context, id, level, rarity);
+        Root().CharacterInventoryDynamic->AddItem(character);
+    });
+    return character;
+}
+
+void GameTest::SkipTutorial() {
+    Model::FTUEModel& steps = *Root().FTUEModelDynamic;
+    while (steps.GetNextFTUEStep()) steps.MarkCurrentFTUEDone();
+
+    Model::FTUEBattlesModel& battles = *Root().FTUEBattlesModelDynamic;
+    for (const auto& wave : battles.GetRemainingFTUEBattles()) {
+        if (!battles.CompletedFTUEBattles->Contains(wave->Id)) battles.CompletedFTUEBattles->Add(wave->Id);
+    }
+    FTUEManager::Instance()->SetRemainingFTUEBattles(0);
+    FTUEManager::Instance()->SetCurrentFTUEStep(nullptr);
+
+    Game().Execute<Model::SetOpeningTextSeenCommand>(Root().Blackboard);
+    Game().Execute<Model::SetNameCommand>(Root().Player, "Marlow");
+    Game().AutopickPlayerCharacter();
+}
+
+void GameTest::Equip() {
+    Root().Player->Level = VeteranLevel;
+    Root().Cashier->DebugSet(Model::CurrencyType::Cash, Game().Pipeline->Time(), 25'000);
+    Root().Cashier->DebugSet(Model::CurrencyType::Diamonds, Game().Pipeline->Time(), 1'500);
+
+    GiveCharacter("0110_Character_Wrenna", 8);
+    GiveCharacter("0011_Character_ConstablePike", 8);
+    GiveCharacter("0021_Character_LucanDeverel", 10, 3);
+    GiveCharacter("0033_Character_PipSorrel", 10, 3);
+}
+
+}  // namespace Testing

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "game/shell/GameManager.h"
+#include "game/ux/Popups.h"
+#include "support/engine/UiTest.h"
+
+namespace Kestrix::Sdk {
+struct BuildConfiguration;
+}
+
+namespace Testing {
+
+/// The real game, offline and without a window, on the real data and a fresh device. A logged error fails the test.
+///
+///     TEST_F(ShopTest, Sells) {
+///         StartPastTutorial();
+///         Open<ShopPopup>();
+///         Picture("ShopPopup");
+///         Ui.Tap("ShopPopup/Offer 1/Buy");
+class GameTest : public UiTest {
+protected:
+    /// The level of a player past the tutorial, at which every feature is unlocked.
+    static constexpr int32_t VeteranLevel = 12;
+
+    // Starting
+
+    /// A new player who has accepted the terms, at the moment when the game is ready to enter. The opening follows.
+    void StartNewPlayer();
+    /// A player named "Marlow" who stands in the first street with money and five characters. All models are loaded.
+    void StartPastTutorial();
+    /// Quits, and starts again as far as ready to enter.
+    void Restart();
+
+    // The same in steps, for tests of the start itself.
+
+    /// Loads the first scene, and runs no frame.
+    void Launch();
+    /// Leaves a bare engine on the same device.
+    void Quit();
+    void AcceptTerms();
+    void WaitUntilReady();
+    /// Until the loading screen has gone.
+    void WaitUntilLanded();
+    /// Called by every `Launch`, before the first scene exists.
+    virtual void Configure(Kestrix::Sdk::BuildConfiguration&) {}
+
+    // Waiting
+
+    /// Runs frames, and gives other threads their time. Throws, saying how the game stands, when it waits in vain.
+    void WaitUntil(const std::function<bool()>& condition, std::string_view what = "the condition");
+    /// One frame of such a wait.
+    virtual void RunFrameWhileWaiting() { Headless.RunFrame(); }
+
+    // Popups
+
+    template <class T>
+    static bool IsOpen() {
+        const auto popup = Velmora::Popups().GetFromCache<T>();
+        return popup && popup->State == Velmora::PopupBase::PopupState::Open;
+    }
+
+    /// Until it is open and has had the time to come in.
+    template <class T>
+    Handle<T> WaitForPopup() {
+        WaitUntil(IsOpen<T>, Kestrix::Sdk::ShortTypeName(typeid(T)));
+        Headless.RunFor(0.6);
+        return Velmora::Popups().GetFromCache<T>();
+    }
+
+    template <class T>
+    Handle<T> Open(Action<T&> init = {}) {
+        Velmora::OpenOnTop<T>(std::move(init));
+        return WaitForPopup<T>();
+    }
+
+    /// Writes `build/screens/<name>.png`. A label that is cut short or lacks its text fails the test.
+    void Picture(std::string_view name);
+
+    // The player
+
+    static Velmora::Model::VelmoraModel& Root() { return *Velmora::Game().VelmoraModel; }
+    void LoadAllModels();
+    /// Runs `change` as a command, so that it has a context. Only an offline game takes it.
+    void Change(Action<Lumo::Sdk::ModelCommandContext&> change);
+    Shared<Velmora::Model::CharacterModel> GiveCharacter(const std::string& id, int32_t level = 1, int32_t rarity = 2);
+
+private:
+    void SkipTutorial();
+    void Equip();
+};
+
+}  // namespace Testing
