@@ -57,7 +57,6 @@ private:
     void ShowAlignment(int32_t alignment);
     void ShowOwner(std::string playerName);
     void Listen(Event<>& event, Handler handler, int64_t id);
-    void SetUsable(bool usable);
 
     Handle<UX::ButtonAnalytics> _selectItemButton;
     Handle<Engine::Image> _back;

@@ -5,6 +5,7 @@
 namespace Engine {
 class Image;
 class Label;
+class Sprite;
 }  // namespace Engine
 
 namespace Velmora::Model {
@@ -15,7 +16,6 @@ enum class MemorySlotType : int32_t;
 
 namespace Velmora {
 
-class MemorySlotMark;
 class RarityHelper;
 
 namespace UX {
@@ -28,6 +28,8 @@ public:
     using MemoryHandler = Action<Shared<Model::MemoryModel>, Shared<Model::CharacterModel>>;
 
     static void Describe(TypeBuilder<MemoryPolaroid>& type);
+
+    static Shared<Engine::Sprite> PictureOf(const Model::MemoryModel& memory);
 
     /// Without a memory it shows its slot as free. `inCharacter` is who carries the memory, if anybody does.
     void Init(const Shared<Model::MemoryModel>& memoryModel, const Shared<Model::CharacterModel>& inCharacter = {},
@@ -45,7 +47,9 @@ private:
     Handle<Engine::SceneObject> _emptyRoot;
     Handle<Engine::SceneObject> _hasMemoryRoot;
     Handle<Engine::SceneObject> _selection;
-    Handle<MemorySlotMark> _slotMark;
+    Handle<Engine::Label> _slotText;
+    /// By slot type.
+    List<Engine::Color> _slotColors;
     Handle<Engine::Image> _emptyImageToTint;
     Handle<Engine::Image> _frame;
     Handle<Engine::Image> _picture;

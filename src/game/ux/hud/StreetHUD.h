@@ -9,7 +9,6 @@ class Raycaster;
 
 namespace Velmora::Model {
 class CaseContainerModel;
-class CaseProgressionModel;
 enum class LevelupFeature : int32_t;
 }  // namespace Velmora::Model
 
@@ -54,7 +53,6 @@ public:
     void OnLanguageChanged() override;
 
     // The buttons (StreetHudButtons.cpp)
-    void OnSettingsButtonClick();
     void OnRecruitButtonClick();
     void OnRosterButtonClick();
     void OnMissionChainButtonClick();
@@ -73,7 +71,7 @@ private:
     void ShowLocation();
     void ShowLevelupOrCase();
     void ShowCase(const Shared<Model::CaseContainerModel>& cases);
-    void ShowCaseProgressionIfNeeded(const Model::CaseProgressionModel& currentCase);
+    void ShowMapCaption();
     void PrepareEvents();
     void BlockInputUntilClosed(PopupBase& popup);
 
@@ -91,6 +89,8 @@ private:
     Handle<Engine::Raycaster> _graphicRaycaster;
 
     bool _showLimitedWidgets = false;
+    bool _areWidgetsShown = true;
+    bool _isOverMap = false;
     /// Empty unless a request is pending.
     std::string _specificCaseContext;
     float _eventsNotificationUpdateTimer = 0;

@@ -3,12 +3,13 @@
 #include "engine/scene/Component.h"
 
 namespace Engine {
-class Button;
 class Image;
 class Label;
 }  // namespace Engine
 
 namespace Velmora::Model {
+class CharacterModel;
+class MemoryModel;
 class RewardItem;
 class XpItemModel;
 }  // namespace Velmora::Model
@@ -47,10 +48,9 @@ public:
 private:
     void OnClicked();
     std::string TooltipText() const;
-    void ShowAmount(std::string name, int32_t amount);
-    void ShowTile(int32_t amount, int32_t rarity);
-    template <class Card>
-    Card& ShowCard(const Handle<Card>& original);
+    void ShowTile(std::string name, Optional<int32_t> amount, int32_t rarity);
+    void ShowCharacter(const Shared<Model::CharacterModel>& character);
+    void ShowMemory(const Shared<Model::MemoryModel>& memory);
 
     Handle<Engine::SceneObject> _tile;
     Handle<Engine::SceneObject> _cardContainer;
@@ -61,6 +61,7 @@ private:
     Handle<RarityHelper> _rarity;
     Handle<Engine::SceneObject> _rewardUnavailableBG;
     Handle<Engine::SceneObject> _selection;
+    /// With these two, as in `widgets/RewardCard`, characters and memories are cards.
     Handle<CharacterRosterItem> _characterTemplate;
     Handle<MemoryPolaroid> _memoryTemplate;
 

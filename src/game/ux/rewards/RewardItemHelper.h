@@ -20,13 +20,13 @@ public:
     void ShowClaimAnimation(Action<> callback = {});
 
 private:
-    UIAnimationSequencer& Sequence(Handle<UIAnimationSequencer>& sequencer,
-                                   Handle<UIAnimationBase> UX::Popup::RewardItem::* animation);
+    UIAnimationSequencer& Fill(Handle<UIAnimationSequencer>& sequencer,
+                               Handle<UIAnimationBase> UX::Popup::RewardItem::* animation);
     Handle<UIAnimationSequencer> CreateRewardSequencer();
 
     Handle<UX::Popup::RewardItem> _rewardTemplate;
     Handle<Engine::SceneObject> _holder;
-    /// The side of a tile, where the holder does not decide it.
+    /// The side of a tile, or 0 to leave it as its template has it.
     float _itemSize = 160;
     /// Made when they are not authored.
     Handle<UIAnimationSequencer> _introAnimation;

@@ -1,5 +1,6 @@
 #include "game/ux/widgets/TextLinks.h"
 
+#include "core/text/Strings.h"
 #include "core/types/Describe.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/graphics/Label.h"
@@ -12,11 +13,12 @@ DESCRIBE(LinkHandler) {
 }
 
 void LinkHandler::OnPointerClick(const Engine::PointerEvent& event) {
-    if (const auto link = GetComponent<Engine::Label>()->LinkAt(event.Position)) Follow(*link);
+    if (const auto linkId = GetComponent<Engine::Label>()->LinkAt(event.Position)) Follow(*linkId);
 }
 
 void LinkHandler::OpenWebAddress(const std::string& address) {
-    if (address.starts_with("https://") || address.starts_with("http://")) Engine::Application::OpenUrl(address);
+    const std::string lowered = Strings::ToLower(address);
+    if (lowered.starts_with("http://") || lowered.starts_with("https://")) Engine::Application::OpenUrl(address);
 }
 
 DESCRIBE(TextLinkHandler) {
@@ -26,6 +28,18 @@ DESCRIBE(TextLinkHandler) {
 void TextLinkHandler::Follow(const std::string& linkId) {
     if (!_linkActions.Contains(linkId)) return OpenWebAddress(Texts().GetText(linkId));
     if (const Action<> action = _linkActions.At(linkId)) action();
+}
+
+DESCRIBE(RichTextLinker) {
+    type.Base<LinkHandler>();
+}
+
+void RichTextLinker::Follow(const std::string& linkId) {
+    const size_t separator = linkId.find('_');
+    if (separator == std::string::npos) return;
+    const std::string kind = linkId.substr(0, separator), subject = linkId.substr(separator + 1);
+
+    if (kind == "WEB") OpenWebAddress(subject);
 }
 
 }  // namespace Velmora

@@ -1,0 +1,51 @@
+#include "game/collection/cards/MemoryDetails.h"
+
+#include "core/text/Strings.h"
+#include "core/types/Describe.h"
+#include "engine/ui/graphics/Label.h"
+#include "game/collection/cards/MemoryPolaroid.h"
+#include "game/shell/GameManager.h"
+#include "game/ux/Localization.h"
+#include "game/ux/Popups.h"
+#include "game/ux/UXHelpers.h"
+#include "model/character/memories/MemoryModel.h"
+#include "model/content/MemoryTables.h"
+
+namespace Velmora {
+
+DESCRIBE(MemoryDetails) {
+    type.Base<Component>()
+        .REQUIRED_FIELDS(_card, _memoryName, _memoryLevel, _effects, _tagNameAndBonus, _assignButton, _removeButton)
+        .HANDLERS(OnStrengthenPressed, OnAssignPressed, OnRemovePressed, OnClosePressed);
+}
+
+void MemoryDetails::Init(Shared<Model::MemoryModel> memory, Shared<Model::CharacterModel> character,
+                         Action<> onAssignMemory, Action<> onRemoveMemory) {
+    _memory = std::move(memory);
+    _character = std::move(character);
+    _onAssignMemory = std::move(onAssignMemory);
+    _onRemoveMemory = std::move(onRemoveMemory);
+
+    const auto row = Game().Content().Table<Model::MemoriesList>().Get(_memory->Id);
+    _card->Init(_memory, _character);
+    _memoryName->SetText(Texts().GetMemoryName(_memory->Id));
+    _memoryLevel->SetText(Texts().GetText("LOC_UI_LEVEL_X", _memory->Level));
+    _effects->SetText(std::string(Strings::Trim(UXHelpers::GetMemoryDescription(*_memory, false))));
+    _tagNameAndBonus->SetText(Texts().GetMemoryTagName(row->TagId));
+    _assignButton->SetActive(!_character);
+    _removeButton->SetActive(bool(_character));
+}
+
+void MemoryDetails::OnStrengthenPressed() {
+    OnClosePressed();
+}
+
+void MemoryDetails::OnAssignPressed() {
+    if (const Action<> callback = _onAssignMemory) callback();
+}
+
+void MemoryDetails::OnRemovePressed() {
+    if (const Action<> callback = _onRemoveMemory) callback();
+}
+
+}  // namespace Velmora

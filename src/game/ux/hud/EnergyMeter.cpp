@@ -1,0 +1,33 @@
+#include "game/ux/hud/EnergyMeter.h"
+
+#include "core/types/Describe.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Label.h"
+#include "game/shell/GameManager.h"
+#include "game/ux/UXHelpers.h"
+#include "model/economy/CashierModel.h"
+
+namespace Velmora {
+
+DESCRIBE(EnergyMeter) {
+    type.Base<Component>().REQUIRED_FIELDS(_amount, _timeLeft, _energyBar);
+}
+
+void EnergyMeter::Init(const Shared<Model::CashierModel>& cashier) {
+    _cashier = cashier;
+    OnUpdate();
+}
+
+void EnergyMeter::OnUpdate() {
+    if (!_cashier || !Game().Pipeline) return;
+    constexpr auto energy = Model::CurrencyType::Gas;
+    const int64_t now = Game().Pipeline->Time();
+    const int64_t left = _cashier->GetTimeToNextRecharge(energy, now);
+
+    _amount->SetText(Format("{0}/{1}", _cashier->GetCurrencyAmount(energy, now), _cashier->GetCurrencyMax(energy)));
+    _timeLeft->SetText(UXHelpers::FormatTime(left));
+    // In whole seconds, so that the canvas is not rebuilt in every frame.
+    _energyBar->SetFillAmount(left == 0 ? 1 : 1 - float(left / 1000 * 1000) / float(_cashier->GetRechargeTime(energy)));
+}
+
+}  // namespace Velmora

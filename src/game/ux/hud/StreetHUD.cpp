@@ -1,0 +1,181 @@
+#include "game/ux/hud/StreetHUD.h"
+
+#include "core/types/Describe.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/graphics/Label.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/KillswitchManager.h"
+#include "game/tutorial/FTUEManager.h"
+#include "game/ux/Localization.h"
+#include "game/ux/Popups.h"
+#include "game/ux/UXHelpers.h"
+#include "game/ux/hud/ChatTicker.h"
+#include "game/ux/hud/StreetHudCaseButton.h"
+#include "game/ux/hud/StreetHudGuildButton.h"
+#include "game/ux/hud/StreetHudMissionInfo.h"
+#include "game/ux/hud/TopHud.h"
+#include "game/ux/rewards/LevelupPopup.h"
+#include "game/ux/widgets/NumberNotificationBadge.h"
+#include "model/economy/CashierModel.h"
+#include "model/missions/cases/CaseCommands.h"
+#include "model/missions/cases/CaseContainerModel.h"
+#include "model/missions/solo/SoloClueModel.h"
+#include "model/player/PlayerLevelFeatures.h"
+#include "model/player/PlayerModel.h"
+#include "model/tutorial/FTUEModel.h"
+#include "model/world/LocationModel.h"
+
+namespace Velmora {
+namespace {
+
+constexpr float c_eventsNotificationUpdateInterval = 5;
+constexpr int32_t c_firstCase = 1;
+
+Model::VelmoraModel& Root() {
+    return *Game().VelmoraModel;
+}
+
+}  // namespace
+
+DESCRIBE(StreetHUD) {
+    type.Base<PopupBase>()
+        .REQUIRED_FIELDS(ChatTickerPosition, _topHud, _caseProgressButton, _guildButton, _missionInfo)
+        .REQUIRED_FIELDS(_eventsButtonNotifications, _locationName, _mapButtonText, _graphicRaycaster)
+        .REQUIRED_FIELDS(_shopButtonHolder, _settingsButtonHolder, _bottomLeftHolder, _bottomBar)
+        .HANDLERS(OnRecruitButtonClick, OnRosterButtonClick, OnMissionChainButtonClick, OnTimedMissiondButtonClick)
+        .HANDLERS(OnTeamSelectionButtonClick, OnDailyDungeonButtonClick, OnMapButtonClick, OnShopClicked)
+        .HANDLERS(CaseProgressionClicked, OnLeaderboardClicked, OnEventsButtonClick, ButtonChatClick);
+}
+
+void StreetHUD::OnOpen() {
+    PopupBase::OnOpen();
+    ToggleWidgets(!_showLimitedWidgets);
+    ToggleWidgetsBasedOnSpecificConditions();
+
+    UpdateName();
+    UpdateCurrencies();
+    UpdateGuildNotificationAmount();
+    CheckGuildState();
+    ShowLocation();
+    PrepareEvents();
+    ShowLevelupOrCase();
+
+    _missionInfo->Owner().SetActive(false);
+    Game().SubscribeToModelLoading(Root().FTUEModelDynamic, [](const auto&) {});
+    Game().SubscribeToModelLoading(Root().SoloClueModelDynamic, Bind(this, [this](const auto&) {
+                                       if (StreetHudMissionInfo::ChainNeedsAttention()) OnMissionChainButtonClick();
+                                   }));
+}
+
+void StreetHUD::OnLanguageChanged() {
+    if (State != PopupState::Open || !Game().VelmoraModel) return;
+    ShowLocation();
+    CheckGuildState();
+    ShowMapCaption();
+    UpdateCaseButton();
+}
+
+void StreetHUD::OnUpdate() {
+    if (!Game().VelmoraModel) return;
+    _missionInfo->Refresh(_isOverMap);
+    _eventsNotificationUpdateTimer += Engine::Time::Delta();
+    if (_eventsNotificationUpdateTimer >= c_eventsNotificationUpdateInterval) UpdateEventsCount();
+}
+
+void StreetHUD::UpdateName() {
+    _topHud->UpdatePlayer();
+}
+
+void StreetHUD::UpdateCurrencies() {
+    _topHud->UpdateCurrencies();
+}
+
+void StreetHUD::UpdateGuildNotificationAmount() {
+    _guildButton->UpdateGuildNotificationAmount();
+}
+
+void StreetHUD::CheckGuildState() {
+    _guildButton->CheckGuildState();
+}
+
+bool StreetHUD::IsFeatureUnlocked(Model::LevelupFeature feature) const {
+    return Model::PlayerLevelFeatures::HasUnlockedFeature(Game().Content(), feature, Root().Player->Level);
+}
+
+void StreetHUD::ShowLocation() {
+    _locationName->SetText({});
+    Game().SubscribeToModelLoading(Root().LocationModelDynamic, Bind(this, [this](const auto& location) {
+                                       _locationName->SetText(Texts().GetMapLocationName(location->CurrentLocationId));
+                                   }));
+}
+
+void StreetHUD::ShowLevelupOrCase() {
+    if (Root().Player->PendingLevels < 1) return UpdateCaseButton();
+    _caseProgressButton->Owner().SetActive(false);
+    OpenOnTop<LevelupPopup>(Bind(this, [this](LevelupPopup& popup) {
+        popup.Init(Root().Player->Level, Bind(this, &StreetHUD::UpdateCaseButton));
+    }));
+}
+
+void StreetHUD::UpdateCaseButton() {
+    _caseProgressButton->Owner().SetActive(false);
+    Game().SubscribeToModelLoading(Root().CaseContainerDynamic, Bind(this, &StreetHUD::ShowCase));
+}
+
+void StreetHUD::ShowCase(const Shared<Model::CaseContainerModel>& cases) {
+    if (!cases->GetCurrentCase()) {
+        Game().Execute<Model::CheckAvailableCasesCommand>(cases);
+        Game().Execute<Model::SelectCaseCommand>(c_firstCase, cases, Root().Cashier);
+    }
+    const auto currentCase = cases->GetCurrentCase();
+    if (!currentCase) return;
+
+    _caseProgressButton->Owner().SetActive(_areWidgetsShown);
+    _caseProgressButton->UpdateVisualisation(cases, currentCase);
+    if (currentCase->Status == Model::CaseProgressionModel::CaseStatus::MissionJustCompleted) CaseProgressionClicked();
+}
+
+void StreetHUD::SetInputState(bool state) {
+    _graphicRaycaster->SetEnabled(state);
+}
+
+void StreetHUD::ToggleWidgets(bool visible) {
+    _areWidgetsShown = visible;
+    _guildButton->Owner().SetActive(visible && !IsKillswitched(GameFeature::Guilds));
+    _shopButtonHolder->SetActive(visible && !IsKillswitched(GameFeature::Shop));
+    _settingsButtonHolder->SetActive(visible);
+    _caseProgressButton->Owner().SetActive(visible);
+    _missionInfo->Owner().SetActive(visible);
+    _bottomBar->SetActive(visible);
+    UXHelpers::SceneObjectSetActive(Game().ChatTicker, visible);
+
+    _showLimitedWidgets = false;
+    FTUEManager::Instance()->ToggleFTUESpecificWidgets(*this);
+    ToggleBottomBar(visible);
+}
+
+void StreetHUD::ToggleBottomBar(bool visible) {
+    _bottomLeftHolder->SetActive(visible);
+}
+
+void StreetHUD::ToggleWidgetsForSpecificCases(bool pending, std::string context) {
+    _specificCaseContext = pending ? std::move(context) : "";
+}
+
+void StreetHUD::ToggleWidgetsBasedOnSpecificConditions() {
+    if (_showLimitedWidgets) return;
+    const std::string context = std::exchange(_specificCaseContext, {});
+    if (context == CaseContextMapOpen || context == CaseContextMapClose) {
+        _isOverMap = context == CaseContextMapOpen;
+        _settingsButtonHolder->SetActive(!_isOverMap);
+    }
+    ShowMapCaption();
+}
+
+void StreetHUD::ShowMapCaption() {
+    _mapButtonText->SetText(Texts().GetText(_isOverMap ? "LOC_PLAYER_LOCATION_INDICATION" : "LOC_UI_BUTTON_MAP"));
+}
+
+}  // namespace Velmora

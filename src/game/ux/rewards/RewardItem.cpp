@@ -1,0 +1,153 @@
+#include "game/ux/rewards/RewardItem.h"
+
+#include "core/text/Strings.h"
+#include "core/types/Describe.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/ui/graphics/Label.h"
+#include "game/assets/CharacterHelpers.h"
+#include "game/assets/IconHolders.h"
+#include "game/assets/probes/ButtonAnalytics.h"
+#include "game/collection/cards/CharacterRosterItem.h"
+#include "game/collection/cards/MemoryPolaroid.h"
+#include "game/shell/GameManager.h"
+#include "game/ux/Localization.h"
+#include "game/ux/UXHelpers.h"
+#include "game/ux/animation/UIAnimation.h"
+#include "game/ux/popups/Tooltip.h"
+#include "game/ux/widgets/RarityHelper.h"
+#include "model/character/CharacterModel.h"
+#include "model/character/CharacterProgressionModel.h"
+#include "model/character/EvolutionMaterialModel.h"
+#include "model/character/XpItemModel.h"
+#include "model/character/memories/MemoryModel.h"
+#include "model/content/ProgressionTables.h"
+#include "model/economy/RewardEntry.h"
+
+namespace Velmora::UX::Popup {
+namespace {
+
+using Model::ItemType;
+
+Model::CurrencyType CurrencyOf(const Model::RewardItem& item) {
+    return ParseEnum<Model::CurrencyType>(item.RewardId, LetterCase::Ignore);
+}
+
+}  // namespace
+
+DESCRIBE(RewardItem) {
+    type.Base<Component>()
+        .REQUIRED_FIELDS(IntroAnim, OutroAnim, _tile, _cardContainer, _frame, _rewardIcon, _rewardName, _rewardAmount)
+        .REQUIRED_FIELDS(_rarity, _selection)
+        .FIELDS(_rewardUnavailableBG, _characterTemplate, _memoryTemplate)
+        .HANDLERS(OnClicked);
+}
+
+void RewardItem::Init(Shared<Model::RewardItem> rewardItem) {
+    _rewardItem = std::move(rewardItem);
+    UpdateVisuals();
+}
+
+void RewardItem::Init(Shared<Model::XpItemModel> xpItemModel, Action<RewardItem&> inventoryXpItemSelected) {
+    const auto row = Game().Content().Table<Model::XpItemsList>().Get(xpItemModel->Id);
+    ShowTile(Texts().GetXPItemName(row->Id), row->XpAwarded, row->Rarity);
+    GenericIconHolder::AsyncSetXpIcon(_rewardIcon, row->Alignment);
+    GetComponent<ButtonAnalytics>()->AnalyticsId = Owner().Name() + "_" + row->Id;
+    XpItemModel = std::move(xpItemModel);
+    _onSelected = std::move(inventoryXpItemSelected);
+}
+
+void RewardItem::InitEvolution(const std::string& id, int32_t amount, int32_t rarity) {
+    const auto row = Game().Content().Table<Model::EvolutionMaterialsList>().Get(id);
+    ShowTile(Texts().GetText(id), amount, rarity);
+    GenericIconHolder::AsyncSetEvolutionIcon(_rewardIcon, row->AlignmentId);
+}
+
+void RewardItem::UpdateVisuals() {
+    Clear();
+    if (!_rewardItem) return;
+    const Model::RewardItem& item = *_rewardItem;
+    switch (item.RewardType) {
+        case ItemType::Character: return ShowCharacter(item.CharacterItem);
+        case ItemType::Memory: return ShowMemory(item.MemoryItem);
+        case ItemType::XpItem: return Init(item.XpItemItem, {});
+        case ItemType::EvolutionMaterial:
+            return InitEvolution(item.RewardId, item.RewardAmount, item.EvolutionItem->Rarity);
+        case ItemType::Currency:
+            ShowTile(Texts().GetCurrencyName(item.RewardId), item.RewardAmount, 0);
+            return GenericIconHolder::AsyncSetCurrencyIcon(_rewardIcon, CurrencyOf(item));
+        case ItemType::Intel:
+            ShowTile(Texts().GetText("LOC_CURRENCY_INTEL"), item.RewardAmount, 0);
+            return GenericIconHolder::AsyncSetIcon(_rewardIcon, GenericIconHolder::CurrencyIconIntel);
+        case ItemType::PlayerXp:
+            ShowTile(Texts().GetText("LOC_XP"), item.RewardAmount, 0);
+            return GenericIconHolder::AsyncSetIcon(_rewardIcon, "PlayerXp");
+        default: return;
+    }
+}
+
+void RewardItem::Clear() {
+    _cardContainer->DestroyChildren();
+    _tile->SetActive(false);
+    SetAvailability(true);
+    XpItemModel = {};
+    _onSelected = {};
+}
+
+void RewardItem::ShowTile(std::string name, Optional<int32_t> amount, int32_t rarity) {
+    Clear();
+    _tile->SetActive(true);
+    _frame->SetSprite(Engine::Resources::Require<Engine::Sprite>(Format("frames/Tile{0}", std::clamp(rarity, 1, 5))));
+    _rarity->SetRarity(rarity);
+    _rewardName->SetText(std::move(name));
+    _rewardAmount->SetText(amount ? ToText(*amount) : "");
+}
+
+void RewardItem::ShowCharacter(const Shared<Model::CharacterModel>& character) {
+    if (_characterTemplate) return Engine::Instantiate(_characterTemplate, _cardContainer.Get())->Init(character);
+    const std::string visualId = CharacterHelpers::GetCharacterVisualId(character->Id);
+    ShowTile(Texts().GetCharacterName(visualId), {}, character->Progression->Rarity);
+    CharacterRosterIconHolder::AsyncSetIcon(_rewardIcon, visualId);
+}
+
+void RewardItem::ShowMemory(const Shared<Model::MemoryModel>& memory) {
+    if (_memoryTemplate) return Engine::Instantiate(_memoryTemplate, _cardContainer.Get())->Init(memory);
+    ShowTile(Texts().GetMemoryName(memory->Id), {}, memory->Rarity);
+    _rewardIcon->SetSprite(MemoryPolaroid::PictureOf(*memory));
+}
+
+void RewardItem::SetAvailability(bool active) {
+    UXHelpers::SceneObjectSetActive(_rewardUnavailableBG, !active);
+}
+
+bool RewardItem::Selected() const {
+    return _selection->IsActiveSelf();
+}
+
+void RewardItem::SetSelected(bool selected) {
+    _selection->SetActive(selected);
+}
+
+void RewardItem::OnClicked() {
+    if (const auto onSelected = _onSelected) return onSelected(*this);
+    if (!_tile->IsActiveSelf() && !_rewardItem) return;
+    // A tile may have no room for the name.
+    const bool needsName = _tile->IsActiveSelf() && !_rewardName->Owner().IsActiveSelf();
+    Tooltip::Show(&Owner(), (needsName ? Format("<b>{0}</b>\n", _rewardName->Text()) : "") + TooltipText());
+}
+
+std::string RewardItem::TooltipText() const {
+    const ItemType kind = XpItemModel   ? ItemType::XpItem
+                          : _rewardItem ? _rewardItem->RewardType
+                                        : ItemType::EvolutionMaterial;
+    const std::string key = Format("Tooltip.Reward.{0}", kind);
+    if (kind == ItemType::Currency) return Texts().GetText(Format("{0}.{1}", key, CurrencyOf(*_rewardItem)));
+    if (kind != ItemType::Memory) return Texts().GetText(key);
+
+    const Model::MemoryModel& memory = *_rewardItem->MemoryItem;
+    return Format("{0}\n\n{1}:\n{2}", Texts().GetText(key), Texts().GetMemoryName(memory.Id),
+                  Strings::Trim(UXHelpers::GetMemoryDescription(memory, false)));
+}
+
+}  // namespace Velmora::UX::Popup
