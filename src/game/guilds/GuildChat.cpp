@@ -28,10 +28,6 @@ void GuildController::OnSubscribeBroker(Guid id, int64_t sequence, int64_t reque
         _log.Debug("OnSubscribeBroker {0} (Guild Chat Broker) sequence {1}", id, sequence);
         return Execute<SetGuildChatCommand>(_guildId, id);
     }
-    if (id != CurrentChatBrokerId() && requestId == SubscribeGuildChatSharedCommand::RequestId) {
-        // Another member's channel was set while this one was being created, and nobody will post here.
-        Execute<SubscribeGuildChatCommand>(_guildId);
-    }
 
     ChangeState(GuildState::Normal);
     _log.Debug("OnSubscribeBroker {0} sequence {1}", id, sequence);

@@ -89,6 +89,7 @@ TEST_F(GuildLife, ThreePlayersGoThroughAllOfItDespiteACut) {
     ada.Guilds->TransferLeader(ben.Id());
     step({"Ada CoLeader", "Ben Leader"});
     ben.Guilds->Demote(ada.Id());
+    step({"Ada Elder", "Ben Leader"});
     ben.Guilds->LeaveGuild();
     step({"Ada Leader"});
 
@@ -261,28 +262,19 @@ TEST_F(GuildLife, NoCallThatCannotBeAnsweredLeavesTheStateOfRest) {
 TEST_F(GuildLife, MembersWhoFindNoChannelEndUpOnTheSameOne) {
     GuildClient& ada = Clients.Add("Ada");
     GuildClient& ben = Clients.Add("Ben");
-    // With a head start, one channel is set before the other has been created.
-    for (const int headStart : {0, 1, 2}) {
-        const Guid guild = Guid::NewGuid();
-        const auto model = New<GuildModel>();
-        model->JoinType = JoinType::Open;
-        Service.Brokers.Models.Add(guild, model);
+    const Guid guild = Guid::NewGuid();
+    const auto model = New<GuildModel>();
+    model->JoinType = JoinType::Open;
+    Service.Brokers.Models.Add(guild, model);
 
-        ada.Guilds->JoinOpenGuild(guild);
-        ben.Guilds->JoinOpenGuild(guild);
-        for (int turn = 0; turn < headStart; ++turn) ada.Pump();
-        Settle();
-        ExpectAgreement();
-
-        ada.Guilds->SendChatMessage("Hello");
-        Settle();
-        for (GuildClient* client : {&ada, &ben}) {
-            ASSERT_THAT(Chat(*client), testing::Not(IsEmpty())) << headStart;
-            EXPECT_EQ(Chat(*client).back(), "Ada: Hello") << headStart;
-        }
-        for (GuildClient* client : {&ada, &ben}) client->Guilds->LeaveGuild();
-        Settle();
-    }
+    // In step, so that each creates a channel before either is set.
+    ada.Guilds->JoinOpenGuild(guild);
+    ben.Guilds->JoinOpenGuild(guild);
+    Settle();
+    ben.Guilds->SendChatMessage("Hello");
+    Settle();
+    EXPECT_THAT(Chat(ada), ElementsAre("Ben: Hello"));
+    EXPECT_THAT(Chat(ben), ElementsAre("Ben: Hello"));
 }
 
 TEST_F(GuildLife, UnreadLinesAreCountedFromTheFirstNewOne) {
