@@ -1,0 +1,68 @@
+#include "game/combat/hud/CombatSettingsPopup.h"
+
+#include "client/media/audio/AudioManager.h"
+#include "core/types/Describe.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/controls/Button.h"
+#include "game/shell/GameManager.h"
+#include "game/ux/Localization.h"
+#include "game/ux/Popups.h"
+#include "game/ux/popups/ConfirmationPopup.h"
+#include "model/combat/commands/BattleCommands.h"
+#include "runtime/KxPreferenceKeys.h"
+
+namespace Velmora::UX::Popup {
+namespace {
+
+using namespace Engine;
+using namespace Kestrix::Sdk::Utils::KxPreferenceKeys;
+
+void SetAudible(const char* mixerParameter, const char* preference, bool on) {
+    Kestrix::Sdk::Audio::AudioManager::Instance()->SetMute(mixerParameter, !on);
+    Preferences::SetInt(preference, on);
+}
+
+}  // namespace
+
+DESCRIBE(CombatSettingsPopup) {
+    type.Base<AnimatedPopup>()
+        .REQUIRED_FIELDS(_musicToggle, _effectsToggle)
+        .HANDLERS(ToggleMusicClick, ToggleEffectsClick, ButtonForfeitClicked);
+}
+
+void CombatSettingsPopup::OnOpen() {
+    AnimatedPopup::OnOpen();
+    _musicToggle->SetOnSilently(Preferences::GetInt(S_MusicKey, 1) != 0);
+    _effectsToggle->SetOnSilently(Preferences::GetInt(S_EffectsKey, 1) != 0);
+    Time::SetScale(0);
+}
+
+void CombatSettingsPopup::OnClose() {
+    AnimatedPopup::OnClose();
+    Time::SetScale(1);
+}
+
+void CombatSettingsPopup::ToggleMusicClick(bool on) {
+    SetAudible("MusicVolume", S_MusicKey, on);
+}
+
+void CombatSettingsPopup::ToggleEffectsClick(bool on) {
+    SetAudible("SFXVolume", S_EffectsKey, on);
+}
+
+void CombatSettingsPopup::ButtonForfeitClicked() {
+    OpenOnTop<ConfirmationPopup>(Bind(this, [this](ConfirmationPopup& popup) {
+        popup.Show(Texts().GetText("LOC_UI_FORFEIT_CONFIRMATION_TITLE"),
+                   Texts().GetText("LOC_UI_FORFEIT_CONFIRMATION_MESSAGE"), Texts().GetText("LOC_YES"),
+                   Texts().GetText("LOC_NO"), Bind(this, &CombatSettingsPopup::OnForfeitConfirmation));
+    }));
+}
+
+void CombatSettingsPopup::OnForfeitConfirmation(bool forfeit) {
+    if (!forfeit) return;
+    Close();
+    Game().Execute<Model::ForfeitCombatCommand>(Game().VelmoraModel);
+}
+
+}  // namespace Velmora::UX::Popup

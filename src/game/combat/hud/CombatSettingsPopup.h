@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/ux/AnimatedPopup.h"
+
+namespace Engine {
+class Toggle;
+}
+
+namespace Velmora::UX::Popup {
+
+/// The pause menu. The battle stands still while it is open.
+class CombatSettingsPopup final : public AnimatedPopup {
+public:
+    static void Describe(TypeBuilder<CombatSettingsPopup>& type);
+
+    void OnOpen() override;
+    void OnClose() override;
+
+private:
+    void ToggleMusicClick(bool on);
+    void ToggleEffectsClick(bool on);
+    void ButtonForfeitClicked();
+    void OnForfeitConfirmation(bool forfeit);
+
+    Handle<Engine::Toggle> _musicToggle;
+    Handle<Engine::Toggle> _effectsToggle;
+};
+
+}  // namespace Velmora::UX::Popup

@@ -1,0 +1,86 @@
+#include "game/combat/hud/CombatUICharacterInfoPopup.h"
+
+#include "core/types/Describe.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Widget.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Label.h"
+#include "game/assets/CharacterHelpers.h"
+#include "game/combat/director/Actor.h"
+#include "game/combat/overlay/CombatUnitUIOverlay.h"
+#include "game/combat/overlay/ReusedRows.h"
+#include "game/combat/overlay/StatusSummary.h"
+#include "game/shell/GameManager.h"
+#include "game/ux/Localization.h"
+#include "game/ux/UXHelpers.h"
+
+namespace Velmora::Combat {
+namespace {
+
+using namespace Engine;
+
+/// From a unit's feet to its chest, in metres; and from there to the card, in canvas units.
+constexpr float c_chestHeight = 1.1f;
+constexpr float c_gap = 72;
+
+}  // namespace
+
+DESCRIBE(CombatUICharacterInfoPopup_StatusEffect) {
+    type.Base<Component>().REQUIRED_FIELDS(_name, _durationText, _stackCount, _statusEffectIcon);
+}
+
+void CombatUICharacterInfoPopup_StatusEffect::SetValues(const StatusSummary& status) {
+    _name->SetText(status.Text);
+    _durationText->SetText(status.Duration < 1 ? "Ending" : Format("{0} Turn(s)", status.Duration));
+    _stackCount->SetText(status.StackCount < 2 ? "" : Format("×{0}", status.StackCount));
+    status.ShowIcon(_statusEffectIcon);
+}
+
+DESCRIBE(CombatUICharacterInfoPopup) {
+    type.Base<Component>()
+        .REQUIRED_FIELDS(_popup, _nameText, _levelCurrentText, _healthText, _rarityStars, _alignmentIcon)
+        .REQUIRED_FIELDS(_alignmentIcons, _statusEffectContainer, _statusEffectTemplate)
+        .HANDLERS(Hide);
+}
+
+void CombatUICharacterInfoPopup::Show(const Shared<Actor>& actor) {
+    Owner().SetActive(true);
+    _actor = actor;
+    const Model::CharacterStats& stats = *actor->Stats();
+    const std::string visualId = CharacterHelpers::GetCharacterVisualId(stats.GetCharacterIdAsString(Game().Content()));
+    const int32_t alignment = stats.CharacterClass.FinalValue().ToInt32();
+
+    _nameText->SetText(Texts().GetCharacterName(visualId));
+    _levelCurrentText->SetText(std::to_string(actor->Level));
+    _healthText->SetText(Format("{0} / {1}", actor->Shown().Health.ToInt32(), stats.MaxHealth.FinalValue().ToInt32()));
+    _alignmentIcon->SetSprite(_alignmentIcons[alignment > 0 && alignment < _alignmentIcons.Count() ? alignment : 0]);
+    UXHelpers::ShowFirst(_rarityStars, std::clamp(actor->Rarity, 1, _rarityStars.Count()));
+    SetStatusEffects(*actor);
+    PlaceAt(*actor);
+}
+
+void CombatUICharacterInfoPopup::Hide() {
+    _actor = nullptr;
+    Owner().SetActive(false);
+}
+
+void CombatUICharacterInfoPopup::OnUpdate() {
+    if (_actor && !_actor->IsAlive()) Hide();
+}
+
+void CombatUICharacterInfoPopup::PlaceAt(const Actor& actor) {
+    const Vec2 point = Camera::Main()->WorldToViewport(actor.UI->Owner().Position() + Axis::Up * c_chestHeight);
+    const Vec2 pivot{point.x > 0.5f, point.y > 0.5f};
+    _popup->SetPivot(pivot);
+    _popup->SetAnchoredPosition((point - 0.5f) * GetComponent<Widget>()->Size() + (1.f - 2.f * pivot) * Vec2(c_gap, -c_gap));
+}
+
+void CombatUICharacterInfoPopup::SetStatusEffects(const Actor& actor) {
+    const List<StatusSummary> statuses = StatusSummary::AllOf(*actor.Stats());
+    ShowRows(_statusEffects, statuses.Count(), _statusEffectTemplate, *_statusEffectContainer);
+    for (int i = 0; i < statuses.Count(); ++i) _statusEffects[i]->SetValues(statuses[i]);
+    _statusEffectContainer->SetActive(!statuses.empty());
+}
+
+}  // namespace Velmora::Combat

@@ -1,0 +1,74 @@
+#include "game/combat/hud/RaidHealthBars.h"
+
+#include "core/types/Describe.h"
+#include "engine/animation/Tween.h"
+#include "engine/ui/Widget.h"
+#include "engine/ui/graphics/Image.h"
+#include "game/collection/cards/CharacterRosterItem.h"
+#include "game/combat/director/Actor.h"
+#include "game/ux/ColorHolder.h"
+
+namespace Velmora::Combat {
+
+using namespace Engine;
+
+DESCRIBE(RaidHealthBars) {
+    type.Base<Component>().REQUIRED_FIELDS(_hvtHealthBars, _hvtHealthIcons).FIELDS(_hvtHealthChangeSpeedMultiplier);
+}
+
+void RaidHealthBars::InitHVTTargets(const List<Shared<Unit>>& units) {
+    Owner().SetActive(true);
+    const int count = std::min(units.Count(), _hvtHealthBars.Count());
+    _hvtTotalMaxHealts = 0;
+    for (int i = 0; i < count; ++i) _hvtTotalMaxHealts += units[i]->Stats()->MaxHealth.FinalValue().ToFloat();
+    _lengths.clear();
+    for (int i = 0; i < _hvtHealthBars.Count(); ++i) {
+        const float share = i < count ? ShareOf(*units[i]) : 0;
+        _lengths.Add({share, share});
+        _hvtHealthIcons[i]->Owner().SetActive(i < count);
+        if (i < count) ShowPortrait(i, *units[i]);
+    }
+    ShowBars();
+}
+
+void RaidHealthBars::SetHVTHealths(const List<Shared<Unit>>& units) {
+    for (int i = 0; i < std::min(units.Count(), _lengths.Count()); ++i) {
+        const float share = ShareOf(*units[i]);
+        if (std::exchange(_lengths[i].Target, share) == share) continue;
+        ShowPortrait(i, *units[i]);
+        for (const Shared<Tween>& flinch : Tween::WithTarget(_hvtHealthIcons[i]->Owner())) flinch->Restart();
+    }
+}
+
+float RaidHealthBars::ShareOf(const Unit& unit) const {
+    if (!unit.Actor || !unit.Actor->SeemsAlive() || _hvtTotalMaxHealts <= 0) return 0;
+    return unit.Actor->Shown().Health.ToFloat() / _hvtTotalMaxHealts;
+}
+
+void RaidHealthBars::ShowPortrait(int index, const Unit& unit) {
+    const Actor& actor = *unit.Actor;
+    _hvtHealthIcons[index]->InitAsHVTEnemy(unit.CharacterId, actor.Rarity, actor.Level, !actor.SeemsAlive());
+}
+
+void RaidHealthBars::OnUpdate() {
+    if (_lengths.All([](const Length& length) { return length.Shown == length.Target; })) return;
+    for (Length& length : _lengths) {
+        length.Shown = MoveTowards(length.Shown, length.Target, _hvtHealthChangeSpeedMultiplier / 100);
+    }
+    ShowBars();
+}
+
+void RaidHealthBars::ShowBars() {
+    float start = 0;
+    for (int i = 0; i < _lengths.Count(); ++i) {
+        const auto [shown, target] = _lengths[i];
+        Image& bar = *_hvtHealthBars[i];
+        bar.Owner().SetActive(shown > 0);
+        bar.GetComponent<Widget>()->SetAnchors({start, 0}, {start + shown, 1});
+        bar.SetColor(ColorHolder::Instance()->GetColorByName(
+            Format("HVT_Health_{0}_{1}", i + 1, shown == target ? "Normal" : "TakingDamage")));
+        start += shown;
+    }
+}
+
+}  // namespace Velmora::Combat

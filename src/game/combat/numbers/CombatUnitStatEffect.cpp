@@ -1,0 +1,46 @@
+#include "game/combat/numbers/CombatUnitStatEffect.h"
+
+#include "client/ui/effects/EffectManager.h"
+#include "core/types/Describe.h"
+#include "engine/ui/graphics/Label.h"
+#include "game/ux/Localization.h"
+
+namespace Velmora::Combat {
+
+using namespace Engine;
+using Kestrix::Sdk::UX::Effect::EffectManager;
+using Lumo::Sdk::FixedPoint;
+
+DESCRIBE(CombatUnitStatEffect::StatData) {
+    type.REQUIRED_FIELDS(statName).FIELDS(statColor, statEffectUp, statEffectDown, isCondition);
+}
+
+DESCRIBE(CombatUnitStatEffect) {
+    type.Base<CombatEffect>()
+        .REQUIRED_FIELDS(_nameText, _deltaText, _up, _down, _effectSpawnLocation)
+        .FIELDS(_defaultStatColor, _statData);
+}
+
+void CombatUnitStatEffect::Play(Vec3 position, int positionIndex, Model::StatName statName, FixedPoint statDelta) {
+    Place(position, positionIndex);
+    const auto found = std::ranges::find(_statData, statName, &StatData::statName);
+    const StatData* row = found == _statData.end() ? nullptr : &*found;
+    const bool isAmount = !row || !row->isCondition;
+
+    _nameText->SetText(Texts().GetStatName(statName));
+    _deltaText->SetText((statDelta < 0 ? "-" : "+") + FPString(statDelta));
+    // A change of a factor or a chance would read as 0; the arrow says enough.
+    _deltaText->Owner().SetActive(isAmount && FixedPoint::Abs(statDelta) >= 1);
+    _up->SetActive(isAmount && statDelta > 0);
+    _down->SetActive(isAmount && statDelta < 0);
+    for (const Handle<Label>& label : {_nameText, _deltaText}) label->SetColor(row ? row->statColor : _defaultStatColor);
+    PlayEffect(row, statDelta);
+}
+
+void CombatUnitStatEffect::PlayEffect(const StatData* row, FixedPoint statDelta) {
+    std::string name = "CombatFX_StatusEffect";
+    if (row) name = statDelta > 0 ? row->statEffectUp : statDelta < 0 ? row->statEffectDown : "";
+    EffectManager::Instance()->PlayEffect(name.empty() ? "CombatFX_StatEffectFailed" : name, *_effectSpawnLocation);
+}
+
+}  // namespace Velmora::Combat

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/combat/numbers/CombatEffect.h"
+#include "model/character/stats/StatName.h"
+
+namespace Engine {
+class Label;
+}
+
+namespace Velmora::Combat {
+
+/// Names a stat that has changed, and plays the effect that goes with it: the template "StatLabel".
+class CombatUnitStatEffect final : public CombatEffect {
+public:
+    struct StatData {
+        static void Describe(TypeBuilder<StatData>& type);
+
+        Model::StatName statName = Model::StatName::None;
+        Engine::Color statColor;
+        std::string statEffectUp;
+        std::string statEffectDown;
+        /// A condition, such as being stunned, is shown by its name alone.
+        bool isCondition = false;
+    };
+
+    static void Describe(TypeBuilder<CombatUnitStatEffect>& type);
+
+    void Play(Engine::Vec3 position, int positionIndex, Model::StatName statName, Lumo::Sdk::FixedPoint statDelta);
+
+private:
+    void PlayEffect(const StatData* row, Lumo::Sdk::FixedPoint statDelta);
+
+    Handle<Engine::Label> _nameText;
+    Handle<Engine::Label> _deltaText;
+    Handle<Engine::SceneObject> _up;
+    Handle<Engine::SceneObject> _down;
+    Handle<Engine::SceneObject> _effectSpawnLocation;
+    Engine::Color _defaultStatColor;
+    /// The first row of a stat holds.
+    List<StatData> _statData;
+};
+
+}  // namespace Velmora::Combat

@@ -1,0 +1,37 @@
+#include "game/combat/overlay/UnitBillboard.h"
+
+#include "core/types/Describe.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Widget.h"
+
+namespace Velmora::Combat {
+namespace {
+
+using namespace Engine;
+
+constexpr Vec2 c_designSize{1920, 1080};
+constexpr float c_unitWidth = 1;
+
+}  // namespace
+
+DESCRIBE(UnitBillboard) {
+    type.Base<Component>().FIELDS(Height).REQUIRED_FIELDS(_body);
+}
+
+void UnitBillboard::OnLateUpdate() {
+    const Handle<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const Vec3 feet = camera->WorldToViewport(Owner().Position());
+    const Vec3 head = camera->WorldToViewport(Owner().Position() + Axis::Up * Height);
+    if (std::min(feet.z, head.z) < camera->Near) return;
+
+    const float viewHeight = std::max(c_designSize.y, c_designSize.x / camera->Aspect());
+    const float metresPerUnit = 2 * feet.z * std::tan(glm::radians(camera->FieldOfView) / 2) / viewHeight;
+    Owner().SetRotation(camera->Owner().Rotation());
+    Owner().SetLocalScale(Vec3(metresPerUnit));
+    // Whole units, so that a camera at rest or adrift does not lay the canvas out in every frame.
+    const Vec2 size = glm::round(Vec2(c_unitWidth / metresPerUnit, std::max(head.y - feet.y, 0.f) * viewHeight));
+    if (size != _body->Size()) _body->SetSize(size);
+}
+
+}  // namespace Velmora::Combat
