@@ -10,12 +10,17 @@
 #include "game/combat/events/AnimationEventTypeManager.h"
 #include "game/combat/events/AttackSignals.h"
 #include "game/combat/events/PlayAnimationEvent.h"
-#include "game/location/effects/EffectShaderType.h"
+#include "game/location/effects/EffectShaderHolder.h"
+#include "game/location/navigation/UnitNavigator.h"
 
 namespace Velmora {
 namespace {
 
 using namespace Engine;
+using Navigation::UnitNavigator;
+
+/// The run clip is drawn for five metres a second.
+constexpr float c_playbackSpeedPerMovementSpeed = 0.2f;
 
 }  // namespace
 
@@ -36,6 +41,7 @@ void CharacterAnimation::OnCreate() {
     Animator->SetBool("DashBackwards", _dashBackwards);
     RandomizeAnimationOffset(false);
     _originalMaterials = Renderer->Materials();
+    if (!_navigator) SetNavigator(GetComponent<UnitNavigator>());
     if (!Metadata) return;
 
     if (ItemRightHandContainer && ItemLeftHandContainer) {
@@ -60,8 +66,14 @@ void CharacterAnimation::SetupAnimationEventData() {
         PlayCharacterAnimationEvent::BodytypeOverrideTypeId, own.Id, own.Events);
 }
 
-void CharacterAnimation::SetNavigator(Handle<Navigation::UnitNavigator> navigator) {
+void CharacterAnimation::SetNavigator(Handle<UnitNavigator> navigator) {
+    if (navigator == _navigator) return;
+    if (_navigator) _navigator->OnMovementSpeedChanged.Remove(_speedListener);
     _navigator = std::move(navigator);
+    if (!_navigator) return;
+    _speedListener = _navigator->OnMovementSpeedChanged.Add(this, [this](auto&&...) {
+        Animator->SetFloat("PlaybackSpeed", _navigator->MovementSpeed() * c_playbackSpeedPerMovementSpeed);
+    });
 }
 
 void CharacterAnimation::SetIsCombat(bool isCombat) {
@@ -172,10 +184,9 @@ Routine CharacterAnimation::FadeCharacterRoutine(bool fadeOut, float fadeTime) {
 
 // The body's own materials rather than the renderer's, which may be the inactive one that all characters share.
 void CharacterAnimation::SetShader(EffectShaderType type) {
-    constexpr const char* names[] = {"Character/Lit", "Character/Lit Indicator", "Character/Lit Dissolve"};
-    const auto shader = Resources::Require<Shader>(names[int(type)]);
-    for (const Shared<Material>& material : _originalMaterials) material->Shader = shader;
-    for (const Shared<Material>& material : _items.Materials()) material->Shader = shader;
+    const auto holder = EffectShaderHolder::Instance();
+    for (const Shared<Material>& material : _originalMaterials) holder->SetShader(*material, type);
+    for (const Shared<Material>& material : _items.Materials()) holder->SetShader(*material, type);
 }
 
 void CharacterAnimation::SetFadeValue(float value) {

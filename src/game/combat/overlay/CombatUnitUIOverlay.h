@@ -5,14 +5,13 @@
 
 namespace Engine {
 class Canvas;
-class ClipPlayer;
 class Image;
 class Label;
 class Sprite;
 class WidgetGroup;
 }  // namespace Engine
 
-namespace Velmora::Core {
+namespace Velmora {
 class LongPressButton;
 }
 
@@ -100,7 +99,7 @@ private:
 
     Handle<Engine::Canvas> _canvas;
     Handle<UnitBillboard> _billboard;
-    Handle<Core::LongPressButton> _selectButton;
+    Handle<LongPressButton> _selectButton;
     Handle<Engine::WidgetGroup> _panel;
     Handle<Engine::Label> _characterName;
     Handle<Engine::Label> _characterLevel;
