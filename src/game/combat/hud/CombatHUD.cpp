@@ -3,6 +3,7 @@
 #include "core/types/Describe.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/Camera.h"
+#include "engine/routines/Routine.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/combat/CombatVisualization.h"

@@ -73,7 +73,8 @@ void CombatUICharacterInfoPopup::PlaceAt(const Actor& actor) {
     const Vec2 point = Camera::Main()->WorldToViewport(actor.UI->Owner().Position() + Axis::Up * c_chestHeight);
     const Vec2 pivot{point.x > 0.5f, point.y > 0.5f};
     _popup->SetPivot(pivot);
-    _popup->SetAnchoredPosition((point - 0.5f) * GetComponent<Widget>()->Size() + (1.f - 2.f * pivot) * Vec2(c_gap, -c_gap));
+    _popup->SetAnchoredPosition((point - 0.5f) * GetComponent<Widget>()->Size() +
+                                (1.f - 2.f * pivot) * Vec2(c_gap, -c_gap));
 }
 
 void CombatUICharacterInfoPopup::SetStatusEffects(const Actor& actor) {

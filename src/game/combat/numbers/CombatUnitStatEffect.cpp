@@ -33,7 +33,8 @@ void CombatUnitStatEffect::Play(Vec3 position, int positionIndex, Model::StatNam
     _deltaText->Owner().SetActive(isAmount && FixedPoint::Abs(statDelta) >= 1);
     _up->SetActive(isAmount && statDelta > 0);
     _down->SetActive(isAmount && statDelta < 0);
-    for (const Handle<Label>& label : {_nameText, _deltaText}) label->SetColor(row ? row->statColor : _defaultStatColor);
+    for (const Handle<Label>& label : {_nameText, _deltaText})
+        label->SetColor(row ? row->statColor : _defaultStatColor);
     PlayEffect(row, statDelta);
 }
 

@@ -21,7 +21,9 @@ public:
     explicit ObjectPool(Handle<T> original = {}) : _template(std::move(original)) {}
 
     /// Those in use, and all that there are.
-    int Count() const { return _pool.Where([](const Handle<T>& each) { return each && each->IsInUse(); }).Count(); }
+    int Count() const {
+        return _pool.Where([](const Handle<T>& each) { return each && each->IsInUse(); }).Count();
+    }
     int Capacity() const { return _pool.Count(); }
 
     Handle<T> CreateInstance() {

@@ -51,7 +51,9 @@ DESCRIBE(CombatUnitUIOverlay) {
 }
 
 void CombatUnitUIOverlay::OnCreate() {
-    _selectButton->Clicked.Add(this, [this] { Report(OnSelect); });
+    _selectButton->Clicked.Add(this, [this] {
+        if (_isSelectionActive) Report(OnSelect);
+    });
     _selectButton->OnLongPress.Add(this, [this] { Report(OnLongPress); });
     UXHelpers::ShowOnly(_targetIcons, 1);
     ShowState();
@@ -130,7 +132,6 @@ void CombatUnitUIOverlay::ShowState() {
     const Optional<Color> highlight = Highlight();
     // A fallen unit that a skill can raise must still take its tap.
     _canvas->SetEnabled(!_isDead || _isSelectionActive);
-    _selectButton->SetInteractable(_isSelectionActive);
     _panel->SetAlpha(_isAttackPlaying ? 0 : 1);
     _healthFill->SetColor(_isNPC ? _enemyColor : _allyColor);
     _characterName->Owner().SetActive(_isCurrent || isChosen);

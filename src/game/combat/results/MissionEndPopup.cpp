@@ -4,6 +4,7 @@
 
 #include "core/types/Describe.h"
 #include "engine/animation/Tween.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
@@ -122,7 +123,8 @@ void MissionEndPopup::ShowStreak() {
     const Model::SoloClueModel& clues = *Player().SoloClueModelDynamic.Ref();
     const std::string location = Player().LocationModelDynamic->CurrentLocationId;
     const int64_t now = Game().Pipeline->Time();
-    if (!clues.HasActiveIncompleteMissionInLocation(location, now) || !FTUEManager::Instance()->IsFTUEComplete()) return;
+    if (!clues.HasActiveIncompleteMissionInLocation(location, now) || !FTUEManager::Instance()->IsFTUEComplete())
+        return;
     const int32_t streak = clues.GetCurrentWinstreakForActiveIncompleteMissionInLocation(location, now);
     _victoryStreakIcon->SetActive(_outcome.Victory);
     _defeatStreakIcon->SetActive(!_outcome.Victory && streak > 0);

@@ -14,6 +14,9 @@ class IContentManager;
 
 namespace Velmora {
 
+namespace Model {
+class CharacterProgressionModel;
+}
 class ValueBar;
 
 /// What a battle did for one character's experience.
