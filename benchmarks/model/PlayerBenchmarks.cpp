@@ -1,5 +1,10 @@
 #include "Figure.h"
+#include "core/io/Files.h"
 #include "model/character/CharacterModel.h"
+#include "model/content/ContentTable.h"
+#include "model/content/TableGroups.h"
+#include "model/player/CreatePlayerCommand.h"
+#include "service/serialization/JsonSerializer.h"
 #include "support/model/TestPlayer.h"
 
 namespace Velmora::Model {
@@ -23,6 +28,23 @@ void SaveVeteran(benchmark::State& state) {
     state.SetLabel(Format("{0} kB", saved.Total / state.iterations() / 1000));
 }
 BENCHMARK(SaveVeteran);
+
+/// On the shipped tables.
+void CreatePlayer(benchmark::State& state) {
+    Testing::ModelHostOf<VelmoraModel> host;
+    List<std::string> paths = InitialTables();
+    paths.AddRange(CreatePlayerTables());
+    for (const std::string& path : paths) {
+        const Bytes file = Files::Read(Path(DATA_FOLDER) / path);
+        host.Content.Set(path, Lumo::Sdk::JsonSerializer::Default().DeserializeWithType<IContentTable>(file));
+    }
+
+    ReportMilliseconds(state, "player.create_ms", [&] {
+        host.Load({});
+        host.Run<CreatePlayerCommand>(host.Root());
+    });
+}
+BENCHMARK(CreatePlayer);
 
 }  // namespace
 }  // namespace Velmora::Model

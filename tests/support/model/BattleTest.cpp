@@ -4,64 +4,11 @@
 #include "core/types/Json.h"
 #include "model/character/CharacterModel.h"
 #include "model/combat/commands/CombatReadyCommand.h"
-#include "model/combat/commands/ResumeCommands.h"
+#include "support/model/BattleChecks.h"
 
 using namespace Velmora::Model;
 
 namespace Testing {
-namespace {
-
-std::string ArrayOf(const auto& items, auto jsonOf) {
-    List<std::string> elements;
-    for (const auto& item : items) elements.Add(jsonOf(item));
-    return '[' + Strings::Join(elements, ",") + ']';
-}
-
-std::string StatusJson(const ActiveStatusEffect& group) {
-    const auto instanceJson = [](const auto& instance) {
-        return Format(R"({{"Id":"{0}","Turns":"{1}","Damage":[{2},{3}]}})", instance->StatusEffect->Id,
-                      instance->RemainingDuration, instance->Damage.Physical.Value, instance->Damage.Direct.Value);
-    };
-    const auto entryJson = [](const StatListEntry& entry) { return Format(R"("{0} {1}")", entry.Name, entry.Value); };
-    return Format(R"({{"Id":"{0}","EffectsIndex":{1},"Turns":"{2}","Instances":{3},"CombinedStats":{4}}})", group.Id,
-                  group.EffectsIndex, group.CombinedDuration, ArrayOf(group.Effects.InUse(), instanceJson),
-                  ArrayOf(group.CombinedStats.Entries, entryJson));
-}
-
-std::string UnitJson(const Shared<Unit>& unit) {
-    Unit stored = *unit;
-    stored.ActionClock = 0;
-    return Format(
-        R"({{"Unit":{0},"Skills":{1},"Statuses":{2}}})", Json::Write(stored),
-        ArrayOf(unit->Skills, [](const auto& skill) { return ToText(skill->Id()); }),
-        ArrayOf(unit->Stats->ActiveStatusEffects().InUse(), [](const auto& group) { return StatusJson(*group); }));
-}
-
-/// All that a replay must bring back.
-std::string StateOf(const CombatModel& combat) {
-    return Format(R"({{"Steps":{0},"TurnIndex":{1},"CurrentWave":{2},"CombatRandom":{3},"Units":{4}}})",
-                  combat.TurnActions.Count(), combat.TurnIndex, combat.CurrentWave, Json::Write(combat.CombatRandom),
-                  ArrayOf(combat.Units, UnitJson));
-}
-
-/// Sends what the screens send after a restart.
-void Resume(const Shared<VelmoraModel>& root, const BattleTest::RaidTargets& raidTargets, auto execute) {
-    const CombatModel& combat = *root->Combat;
-    const auto resume = New<ResumeCombatCommand>(root);
-    resume->SoloClueModel = combat.SoloClueModel;
-    resume->SoloClueMissionRef = combat.SoloClueMission;
-    resume->CaseProgression = combat.CaseProgression;
-    resume->DailyDungeonModel = combat.DailyDungeonModel;
-    resume->FTUEBattlesModelDynamic = combat.FTUEBattlesModel;
-    resume->FTUEBattle = combat.FTUEBattle;
-    resume->HVTTargets = raidTargets;
-    execute(resume);
-    do {
-        execute(New<CombatRunResumeCommand>(root));
-    } while (combat.CurrentResumeReturnIndex < combat.TurnActions.Count() - 1);
-}
-
-}  // namespace
 
 void BattleTest::Begin(const List<std::string>& team, const List<List<std::string>>& waves) {
     const List<int64_t> refIds = team.Select([this](const std::string& id) { return GiveCharacter(id)->RefId; });
@@ -96,40 +43,14 @@ List<TurnAction> BattleTest::StepsOf(ActionType type) {
 }
 
 List<Move> BattleTest::OfferedMoves() {
-    List<Move> moves;
-    for (const TurnAction& step : Combat().TurnActions) {
-        if (step.Type == ActionType::ClearTargets) moves.clear();
-        if (step.Type == ActionType::AddTarget) moves.Add({step.TargetIndex, step.SkillIndex});
-    }
-    return moves;
+    return Testing::OfferedMoves(Combat());
 }
 
 void BattleTest::CheckBattle() {
     if (!Root()->Combat || Combat().Units.empty()) return;
-    CheckInvariants();
+    CheckInvariants(Combat());
     const bool isRaid = Combat().CurrentBattleType == VelmoraModel::CombatMissionType::HVTMission;
     if (CheckReplays && !isRaid && !IsOver(Combat())) CheckReplay();
-}
-
-void BattleTest::CheckInvariants() {
-    const CombatModel& combat = Combat();
-    EXPECT_EQ(combat.TurnActions.front().Random, combat.CombatRandom->InitialSeed);
-    EXPECT_EQ(combat.TurnIndex, 1 + StepsOf(ActionType::AdvanceTurn).Count());
-    EXPECT_EQ(combat.CurrentWave, StepsOf(ActionType::WaveVictory).Count());
-    for (int i = 0; i < combat.Units.Count(); ++i) {
-        const Unit& unit = *combat.Units[i];
-        EXPECT_EQ(unit.Index, i);
-        EXPECT_GE(unit.ActionClock, 0);
-        EXPECT_TRUE((*combat.Teams[unit.Team].UnitStats)[unit.IndexWithinTeam] == unit.Stats) << "unit " << i;
-        EXPECT_TRUE(unit.Stats->Reactions == CharacterStats::ReactionDepths()) << "unit " << i;
-    }
-    if (LastStep().Type == ActionType::PlayerInput) {
-        const Unit& waiting = *combat.Units[combat.CurrentPlayerUnit];
-        EXPECT_TRUE(waiting.Team == Team::Player && waiting.IsAlive() && !waiting.IsDisabled() &&
-                    !waiting.IsConfused());
-        EXPECT_EQ(waiting.LastTurnIndex, combat.TurnIndex);
-        EXPECT_FALSE(OfferedMoves().empty());
-    }
 }
 
 void BattleTest::CheckReplay() {

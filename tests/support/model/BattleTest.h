@@ -49,7 +49,6 @@ public:
     void CheckBattle();
 
 private:
-    void CheckInvariants();
     void CheckReplay();
 };
 

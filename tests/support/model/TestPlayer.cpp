@@ -13,22 +13,11 @@
 #include "model/social/Discovery.h"
 #include "service/serialization/JsonSerializer.h"
 #include "support/core/Failure.h"
+#include "support/model/Snapshots.h"
 
 using namespace Velmora::Model;
 
 namespace Testing {
-namespace {
-
-std::string SnapshotOf(const VelmoraModel& root) {
-    std::string json = R"({"Root":)" + Json::Write(root);
-    for (const auto& ref : root.GetDynamicRefs()) {
-        if (const auto model = ref.GetObject())
-            json += Format(R"(,"{0}":{1})", model->GetType().Name(), Json::Write(*model));
-    }
-    return json + '}';
-}
-
-}  // namespace
 
 TestPlayer::TestPlayer(Guid publicId) : ModelHostOf(publicId), Service(publicId) {
     LoadFixtureTables(Content);
@@ -72,22 +61,8 @@ void TestPlayer::CatchServiceUp() {
 void TestPlayer::Mirror(ByteView payload, const std::string& outcome) {
     EXPECT_EQ(FailureOf([&] { Service.RunFromBytes(payload); }), outcome) << "on the service and on the device";
     _mirrored = Snapshot();
-    EXPECT_EQ(Strings::Join(DifferencesFromService(), "\n"), "")
+    EXPECT_EQ(Strings::Join(DifferencesFromService(*Root(), _mirrored, *Service.Root()), "\n"), "")
         << "device != service after " << AsText(payload.subspan(4));
-}
-
-List<std::string> TestPlayer::DifferencesFromService() {
-    const std::string theirs = SnapshotOf(*Service.Root());
-    if (theirs == _mirrored) return {};
-    List<std::string> differences = Json::Differences(_mirrored, theirs);
-
-    // A collected item and its twin in the inventory are one object until a load parts them.
-    for (int i = 0; Root()->Cashier && i < Cashier().RewardEntries.Count(); ++i) {
-        if (!Cashier().RewardEntries[i]->IsConsumed()) continue;
-        const std::string items = Format("Root.Cashier.RewardEntries[{0}].RewardItems", i);
-        differences.RemoveAll([&](const std::string& line) { return line.starts_with(items); });
-    }
-    return differences;
 }
 
 std::string TestPlayer::Snapshot() {

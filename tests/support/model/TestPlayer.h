@@ -73,7 +73,6 @@ public:
 private:
     void CatchServiceUp();
     void Mirror(ByteView payload, const std::string& outcome);
-    List<std::string> DifferencesFromService();
 
     /// The device's models after the last mirrored command.
     std::string _mirrored;
