@@ -55,7 +55,8 @@ void SimulatedPlayer::Train(const Character& character) {
         if (Has(LevelupFeature::Evolution) && Try<EvolveCharacterCommand>(character, root->EvolutionMaterialsDynamic))
             Milestones.TryAdd("evolution", TimePlayed());
     } else if (const auto item = AnyOf(root->XpItemInventoryDynamic->Inventory)) {
-        Try<UpgradeCharacterCommand>(List<int64_t>{item->RefId}, character, root->XpItemInventoryDynamic, root->Cashier);
+        Try<UpgradeCharacterCommand>(List<int64_t>{item->RefId}, character, root->XpItemInventoryDynamic,
+                                     root->Cashier);
     }
 }
 
@@ -86,7 +87,8 @@ void SimulatedPlayer::DismissDuplicates() {
 }
 
 List<SimulatedPlayer::Character> SimulatedPlayer::Available() const {
-    auto available = Root()->CharacterInventoryDynamic->Inventory.Where([](const auto& one) { return !one->IsReserved; });
+    auto available =
+        Root()->CharacterInventoryDynamic->Inventory.Where([](const auto& one) { return !one->IsReserved; });
     SortBy(available, [](const Character& one) { return -(one->Progression->Rarity * 100 + one->Progression->Level); });
     return available;
 }

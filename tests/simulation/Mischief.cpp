@@ -39,21 +39,24 @@ void SimulatedPlayer::MeddleWithCollection() {
     const auto& roster = root->CharacterInventoryDynamic;
     const auto& loose = root->MemoryInventoryDynamic;
     const Character character = AnyOf(roster->Inventory);
-    const auto memory = AnyOf(OneIn(2) ? loose->Inventory : AnyOf(roster->Inventory)->MemoryContainer->GetAllMemories());
+    const auto memory =
+        AnyOf(OneIn(2) ? loose->Inventory : AnyOf(roster->Inventory)->MemoryContainer->GetAllMemories());
     const auto item = AnyOf(root->XpItemInventoryDynamic->Inventory);
     const auto product = AnyOf(root->ShopModelDynamic->Items);
 
     switch (Roll(memory ? 10 : 6)) {
         case 0:
-            Try<UpgradeCharacterCommand>(List<int64_t>{item ? item->RefId : -1}, character, root->XpItemInventoryDynamic,
-                                         root->Cashier);
+            Try<UpgradeCharacterCommand>(List<int64_t>{item ? item->RefId : -1}, character,
+                                         root->XpItemInventoryDynamic, root->Cashier);
             break;
         case 1: Try<EvolveCharacterCommand>(character, root->EvolutionMaterialsDynamic); break;
         case 2:
             // The screens offer nobody who is away.
             if (!character->IsReserved) Try<ScrapCharacterCommand>(roster, root->Cashier, character);
             break;
-        case 3: Try<BuyShopItemCommand>(root, root->ShopModelDynamic, root->Cashier, product ? product->Id : "x"); break;
+        case 3:
+            Try<BuyShopItemCommand>(root, root->ShopModelDynamic, root->Cashier, product ? product->Id : "x");
+            break;
         case 4: Try<BuyGachaCommand>(root->Cashier, root->Gacha, AnyOf(Game.Content().Table<GachaList>())); break;
         case 5: Try<ConsumeRewardCommand>(root, Roll(root->Cashier->RewardEntryCount + 2), Profile()); break;
         case 6: Try<ChooseMemoryCommand>(character, memory, loose); break;
@@ -89,7 +92,9 @@ void SimulatedPlayer::MeddleWithMissions() {
             break;
         case 7: Try<ContinueLocationChallengeStreakCommand>(set, patrols, root->Cashier); break;
         case 8: Try<CancelLocationChallengeStreakCommand>(set, patrols, root->Cashier); break;
-        case 9: Try<BeginDailyMissionCommand>(root, team, root->DailyDungeonDynamic, -1, roster, root->Cashier, ""); break;
+        case 9:
+            Try<BeginDailyMissionCommand>(root, team, root->DailyDungeonDynamic, -1, roster, root->Cashier, "");
+            break;
         case 10:
             // A battle that is dropped before its scene is shown.
             if (Try<BeginCampaignMissionCommand>(root, List<int64_t>{team.back()}, cases, roster, root->Cashier, ""))

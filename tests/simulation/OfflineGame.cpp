@@ -1,5 +1,6 @@
 #include "OfflineGame.h"
 
+#include "Models.h"
 #include "core/text/Strings.h"
 #include "core/types/Json.h"
 #include "engine/platform/Application.h"
@@ -11,7 +12,6 @@
 #include "model/missions/raids/RaidCommands.h"
 #include "model/missions/underfire/UnderfireCommands.h"
 #include "model/player/CreatePlayerCommand.h"
-#include "Models.h"
 #include "model/shop/ShopConfig.h"
 #include "model/support/FixCommands.h"
 #include "model/tutorial/TutorialCommands.h"
@@ -166,7 +166,8 @@ void OfflineGame::Compare() {
     // The two stand-ins for the service number their shared commands differently.
     differences.RemoveAll([](const auto& line) { return line.starts_with("Root.HighestExecutedSharedCommand"); });
     for (const auto& [id, mirror] : _mirrors)
-        differences.AddRange(Json::Differences(Json::Write(*mirror), Json::Write(*_service.SharedModels().GetModel(id))));
+        differences.AddRange(
+            Json::Differences(Json::Write(*mirror), Json::Write(*_service.SharedModels().GetModel(id))));
     ThrowIfAny(differences, "device != service after " + commands);
 }
 

@@ -69,7 +69,8 @@ void SimulatedPlayer::Refresh() {
     Do<CheckDailyDungeonsCommand>(root->DailyDungeonDynamic, root->Player, root->Cashier);
     Do<RefreshShopCommand>(root->ShopModelDynamic);
     Do<CheckEvidencePlacementsCommand>(root->EvidenceModelDynamic, root->Cashier, root->CaseContainerDynamic);
-    if (const auto item = AnyOf(root->EvidenceModelDynamic->Evidences); item && root->CaseContainerDynamic->CurrentCaseId) {
+    if (const auto item = AnyOf(root->EvidenceModelDynamic->Evidences);
+        item && root->CaseContainerDynamic->CurrentCaseId) {
         Do<SetLocationCommand>(root->LocationModelDynamic, item->MapLocationId);
         Do<CollectEvidenceCommand>(root->EvidenceModelDynamic, item, root->Cashier, root->LocationModelDynamic);
     }
@@ -119,16 +120,16 @@ bool SimulatedPlayer::VisitFoundry() {
         return !mission->IsCompleted && mission->Data->PlayerLevelRequirement <= Root()->Player->Level;
     });
     if (!dungeon || _shyness.ValueOr(Format("dungeon {0}", dungeon->Data->Difficulty)) > 0) return false;
-    EnterDungeon(dungeon->Data->Difficulty);
+    EnterDungeon(dungeon->Data->Difficulty, Team());
     return true;
 }
 
-bool SimulatedPlayer::EnterDungeon(int32_t difficulty) {
+bool SimulatedPlayer::EnterDungeon(int32_t difficulty, const List<int64_t>& team) {
     const auto root = Root();
     const auto dungeon = root->DailyDungeonDynamic->Missions.Find(
         [&](const auto& mission) { return mission->Data->Difficulty == difficulty; });
-    Do<BeginDailyMissionCommand>(root, Team(), root->DailyDungeonDynamic, dungeon->RefId,
-                                 root->CharacterInventoryDynamic, root->Cashier, dungeon->Data->SceneName);
+    Do<BeginDailyMissionCommand>(root, team, root->DailyDungeonDynamic, dungeon->RefId, root->CharacterInventoryDynamic,
+                                 root->Cashier, dungeon->Data->SceneName);
     return Fight(Format("dungeon {0}", difficulty));
 }
 
@@ -142,7 +143,8 @@ bool SimulatedPlayer::Patrol() {
     }
     if (best->LastMissionFailed && OneIn(2))
         Try<ContinueLocationChallengeStreakCommand>(best, root->SoloClueModelDynamic, root->Cashier);
-    if (best->LastMissionFailed) Do<CancelLocationChallengeStreakCommand>(best, root->SoloClueModelDynamic, root->Cashier);
+    if (best->LastMissionFailed)
+        Do<CancelLocationChallengeStreakCommand>(best, root->SoloClueModelDynamic, root->Cashier);
 
     Do<BeginCombatCommand>(root, Team(), best->NextMission, root->CharacterInventoryDynamic, root->SoloClueModelDynamic,
                            root->Cashier, c_arena);
@@ -173,7 +175,8 @@ void SimulatedPlayer::RunErrands() {
             Do<StartWatchingUnderfireMissionCommand>(root->SocialMissonsModelDynamic, id);
         } else if (errand->IsEscalatingTo(TimedMissionProgress::EscalationTypes::HighValueTarget)) {
             Do<CreateHVTMissionCommand>(root->Player, errand, root->Cashier, roster, 0);
-            Do<StartWatchingHVTMissionCommand>(root->SocialMissonsModelDynamic, Game.Mirrors<Raid>().Keys().back(), 0, 0);
+            Do<StartWatchingHVTMissionCommand>(root->SocialMissonsModelDynamic, Game.Mirrors<Raid>().Keys().back(), 0,
+                                               0);
         }
     }
 }
@@ -197,7 +200,8 @@ bool SimulatedPlayer::JoinRaid() {
     for (const auto& [id, raid] : Game.Mirrors<Raid>()) {
         if (!raid->IsStarted()) Do<PublishHVTMissionCommand>(root->Player, id);
         if (!raid->HasEnded(Game.Now()) && raid->GetRemainingAttempts(Game.PlayerId()) > 0) {
-            Do<BeginHVTCombatCommand>(root, id, Team(), root->CharacterInventoryDynamic, root->Cashier, raid->LocationID);
+            Do<BeginHVTCombatCommand>(root, id, Team(), root->CharacterInventoryDynamic, root->Cashier,
+                                      raid->LocationID);
             Fight("raid", raid);
             return true;
         }

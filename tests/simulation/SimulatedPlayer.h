@@ -35,7 +35,7 @@ public:
     /// Tidies up, then fights one battle or waits for one.
     void PlayRound();
     /// Whether it is won. The level that it asks for is ignored.
-    bool EnterDungeon(int32_t difficulty);
+    bool EnterDungeon(int32_t difficulty, const List<int64_t>& team);
 
     int64_t TimePlayed() const { return Game.Now() - _start; }
     Shared<Velmora::Model::VelmoraModel> Root() const { return Game.Root(); }

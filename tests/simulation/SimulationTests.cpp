@@ -30,7 +30,8 @@ std::string ReportOf(const SimulatedPlayer& player) {
     std::string report = "minutes to:";
     for (const auto& [what, time] : player.Milestones) report += Format(" [{0}] {1}", what, time / c_minute);
     for (const auto& [kind, tally] : player.Battles)
-        report += Format("\n{0}: won {1} of {2}, {3} moves each", kind, tally.Won, tally.Fought, tally.Moves / tally.Fought);
+        report +=
+            Format("\n{0}: won {1} of {2}, {3} moves each", kind, tally.Won, tally.Fought, tally.Moves / tally.Fought);
     return report + '\n';
 }
 
@@ -58,10 +59,14 @@ TEST_P(SensiblePlayer, ClosesEveryCaseAndReachesEveryFeatureInADay) {
 TEST_P(SensiblePlayer, LosesFarAboveItsLevel) {
     SimulatedPlayer player(GetParam(), Temper::Sensible);
     while (!player.Milestones.Contains("level 5") && player.TimePlayed() < c_hour) player.PlayRound();
-    const auto isRare = [](const auto& character) { return character->Progression->Rarity >= 4; };
-    if (player.Root()->CharacterInventoryDynamic->Inventory.Any(isRare)) GTEST_SKIP() << "A lucky draw";
+
+    // Without the lucky draws, which can carry a team a long way.
+    List<int64_t> team;
+    for (const auto& character : player.Root()->CharacterInventoryDynamic->Inventory) {
+        if (character->Progression->Rarity <= 2 && team.Count() < 4) team.Add(character->RefId);
+    }
     player.Game.Wait(c_hour);
-    for (int attempt = 0; attempt < 3; ++attempt) EXPECT_FALSE(player.EnterDungeon(3));
+    for (int attempt = 0; attempt < 3; ++attempt) EXPECT_FALSE(player.EnterDungeon(3, team));
 }
 
 using WildPlayer = ::testing::TestWithParam<int>;

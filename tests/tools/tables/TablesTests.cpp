@@ -60,8 +60,9 @@ TEST(Sheets, AMistakeIsReportedWithItsLine) {
 
 TEST(TableSet, PacksWhatTheGameReads) {
     List<std::string> problems;
-    const TableSet content({{"a.table", "[Skills]\nId PrimaryTarget\nJab User|Dead\n"
-                                        "[Shop] Page=P Product=Tea\nCost PurchaseLimit\n1\n2 5"}},
+    const TableSet content({{"a.table",
+                             "[Skills]\nId PrimaryTarget\nJab User|Dead\n"
+                             "[Shop] Page=P Product=Tea\nCost PurchaseLimit\n1\n2 5"}},
                            problems);
     const auto files = content.Pack();
     EXPECT_EQ(files.Count(), 54);
