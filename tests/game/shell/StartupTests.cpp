@@ -152,7 +152,6 @@ TEST_F(StartupTest, APlayerWhoCouldNotBeCreatedIsNotSaved) {
     Launch();
     WaitForPopup<NotificationPopup>();
     EXPECT_THAT(Game().GetLoadingState(), StartsWith("Failed to create a new player\n"));
-    Picture("shell/Failure");
 
     ExpectNoticeThatLeadsOn("CreatePlayerCommand");
     WaitUntil([] { return !Game().VelmoraModel; });
