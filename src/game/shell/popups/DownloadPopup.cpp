@@ -74,7 +74,8 @@ void DownloadPopup::OnClose() {
 List<std::string> DownloadPopup::GetInitialAssets(const std::string& locationId) {
     List<std::string> assets;
     const auto add = [&](const std::string& name) {
-        if (!assets.Contains(name)) assets.Add(name);
+        // A character without a template of its own has a stand-in, and needs no download.
+        if (AssetBundleManager::Instance()->HasAsset(name) && !assets.Contains(name)) assets.Add(name);
     };
     const auto addCharacter = [&](const std::string& id) {
         add(Format("Character_{0}_Prefab", CharacterHelpers::GetCharacterVisualId(id).substr(0, 4)));

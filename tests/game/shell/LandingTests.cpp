@@ -1,0 +1,43 @@
+#include "model/character/CharacterInventoryModel.h"
+#include "model/character/CharacterModel.h"
+#include "model/combat/CombatModel.h"
+#include "support/game/GameTest.h"
+#include "support/model/TestBattle.h"
+
+namespace Velmora {
+namespace {
+
+using BattleType = Model::VelmoraModel::CombatMissionType;
+using LandingTest = Testing::GameTest;
+
+TEST_F(LandingTest, AStoredBattleThatCannotGoOnIsDroppedUnlessItIsADevelopers) {
+    struct Case {
+        const char* Name;
+        BattleType Type;
+        List<Model::ActionType> LastSteps;
+        bool IsKept;
+    };
+    using enum Model::ActionType;
+
+    StartPastTutorial();
+    for (const Case& each : std::vector<Case>{
+             {"never ready", BattleType::SoloClueMission, {}, false},
+             {"only just ready", BattleType::SoloClueMission, {CombatReady}, false},
+             {"a raid out of time", BattleType::HVTMission, {CombatReady, TurnStart}, false},
+             {"a developer's", BattleType::Debug, {CombatReady, TurnStart}, true},
+         }) {
+        LoadAllModels();
+        const List<int64_t> team{Root().CharacterInventoryDynamic->Inventory.front()->RefId};
+        Game().Execute<Testing::BeginTestBattleCommand>(Game().VelmoraModel, team,
+                                                        List<List<std::string>>{{"0051_Character_WharfTough"}});
+        Root().CurrentBattleType = each.Type;
+        for (const auto step : each.LastSteps) Root().Combat->Record({.Type = step});
+
+        Restart();
+        WaitUntilLanded();
+        EXPECT_EQ(bool(Root().Combat), each.IsKept) << each.Name;
+    }
+}
+
+}  // namespace
+}  // namespace Velmora
