@@ -31,7 +31,8 @@ TEST_F(LandingTest, AStoredBattleThatCannotGoOnIsDroppedUnlessItIsADevelopers) {
         Game().Execute<Testing::BeginTestBattleCommand>(Game().VelmoraModel, team,
                                                         List<List<std::string>>{{"0051_Character_WharfTough"}});
         Root().CurrentBattleType = each.Type;
-        for (const auto step : each.LastSteps) Root().Combat->Record({.Type = step});
+        Root().Combat->MaxTime = 0;
+        for (const auto step : each.LastSteps) Root().Combat->TurnActions.Add({.Type = step});
 
         Restart();
         WaitUntilLanded();

@@ -7,6 +7,7 @@
 #include "game/shell/terms/AcceptTermsPopup.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/ux/popups/LoadingScreen.h"
+#include "game/ux/popups/NotificationPopup.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/character/CharacterModel.h"
 #include "model/content/TutorialTables.h"
@@ -28,9 +29,14 @@ using Lumo::Sdk::ModelCommandContext;
 
 namespace {
 
-/// A wait gives up when both have passed.
+/// A wait gives up when both have passed, or the first with a failure on the screen.
 constexpr int c_patienceInFrames = 3000;
 constexpr auto c_patience = 15s;
+
+bool ShowsFailure() {
+    const auto notice = Popups().GetFromCache<NotificationPopup>();
+    return !Game().PipelineActive && notice && notice->Visible;
+}
 
 }  // namespace
 
@@ -98,7 +104,7 @@ void GameTest::WaitUntilLanded() {
 void GameTest::WaitUntil(const std::function<bool()>& condition, std::string_view what) {
     const auto deadline = std::chrono::steady_clock::now() + c_patience;
     for (int frame = 0; !condition(); ++frame) {
-        if (frame > c_patienceInFrames && std::chrono::steady_clock::now() > deadline) {
+        if (frame > c_patienceInFrames && (ShowsFailure() || std::chrono::steady_clock::now() > deadline)) {
             const auto top = Popups().FindTopmostPopup();
             throw UiFailure(Format("Waited in vain for {0}. On top: {1}. Loading state: {2}", what,
                                    top ? top->Owner().Name() : "nothing", Game().GetLoadingState()));
