@@ -14,15 +14,15 @@ TEST_F(LandingTest, AStoredBattleThatCannotGoOnIsDroppedUnlessItIsADevelopers) {
     struct Case {
         const char* Name;
         BattleType Type;
-        List<Model::ActionType> LastSteps;
+        List<Model::ActionType> Steps;
         bool IsKept;
     };
     using enum Model::ActionType;
 
     StartPastTutorial();
     for (const Case& each : std::vector<Case>{
-             {"never ready", BattleType::SoloClueMission, {}, false},
-             {"only just ready", BattleType::SoloClueMission, {CombatReady}, false},
+             {"never ready", BattleType::SoloClueMission, {InitializeCombat, SetWave}, false},
+             {"only just ready", BattleType::SoloClueMission, {SetWave, CombatReady}, false},
              {"a raid out of time", BattleType::HVTMission, {CombatReady, TurnStart}, false},
              {"a developer's", BattleType::Debug, {CombatReady, TurnStart}, true},
          }) {
@@ -32,7 +32,7 @@ TEST_F(LandingTest, AStoredBattleThatCannotGoOnIsDroppedUnlessItIsADevelopers) {
                                                         List<List<std::string>>{{"0051_Character_WharfTough"}});
         Root().CurrentBattleType = each.Type;
         Root().Combat->MaxTime = 0;
-        for (const auto step : each.LastSteps) Root().Combat->TurnActions.Add({.Type = step});
+        Root().Combat->TurnActions = each.Steps.Select([](auto type) { return Model::TurnAction{.Type = type}; });
 
         Restart();
         WaitUntilLanded();

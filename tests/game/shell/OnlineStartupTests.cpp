@@ -35,7 +35,7 @@ protected:
 
     void SwitchOff(const List<std::string>& features) {
         const auto rows = features.Select([](const std::string& name) { return R"({"Feature":")" + name + R"("})"; });
-        Service.Documents.Set("KillswitchConfig", "[" + Strings::Join(rows, ",") + "]");
+        Service.Documents.Set("KillswitchConfig", R"([{"FeatureSet":[)" + Strings::Join(rows, ",") + "]}]");
     }
 
     /// Lets the time-outs run, faster than a wait would.

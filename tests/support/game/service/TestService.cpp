@@ -124,7 +124,7 @@ void TestService::Answer(ServedPlayer& player, PlatformCommand type, int64_t tim
 }
 
 Bytes TestService::ReadContent(const std::string& definitionType, const std::string& path) {
-    if (definitionType == c_tableType) {
+    if (definitionType == c_tableType && Content.IsLoaded(path)) {
         return JsonSerializer::Default().SerializeWithType(Content.GetContent<IContentTable>(path));
     }
     const std::string* document = Documents.Find(path);
