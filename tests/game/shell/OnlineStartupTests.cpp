@@ -45,7 +45,8 @@ protected:
 
     void ExpectNotice(const std::string& says) {
         WaitForPopup<NotificationPopup>();
-        EXPECT_THAT(Ui.TextOf("NotificationPopup/Title") + Ui.TextOf("NotificationPopup/Notification"), HasSubstr(says));
+        EXPECT_THAT(Ui.TextOf("NotificationPopup/Title") + Ui.TextOf("NotificationPopup/Notification"),
+                    HasSubstr(says));
         TakeErrors();
     }
 
@@ -56,7 +57,8 @@ protected:
     }
 
     void PushStatus(ServerStatusKind kind, const std::string& message) {
-        Served().Push(PlatformCommand::ServerStatus, uint8_t(ServerStatusSeverity::Error), uint8_t(kind), int64_t{90'000}, message);
+        Served().Push(PlatformCommand::ServerStatus, uint8_t(ServerStatusSeverity::Error), uint8_t(kind),
+                      int64_t{90'000}, message);
     }
 };
 
@@ -101,7 +103,9 @@ TEST_F(OnlineStartupTest, EveryFailureOfARunningSessionHasANoticeThatLeadsBack) 
         Link.Cut();
         WaitForTimeOut();
     };
-    const auto refuse = [this] { Served().Push(PlatformCommand::CommandFailed, int64_t{1}, int64_t{0}, std::string("No")); };
+    const auto refuse = [this] {
+        Served().Push(PlatformCommand::CommandFailed, int64_t{1}, int64_t{0}, std::string("No"));
+    };
     const std::vector<std::pair<std::string, std::function<void()>>> failures{
         {"did not go through", refuse},
         {"closed for repairs", [this] { PushStatus(ServerStatusKind::Maintenance, ""); }},
@@ -126,7 +130,8 @@ TEST_F(OnlineStartupTest, AMissingOrDamagedManifestIsReported) {
     Testing::HttpTestServer manifests;
     manifests.Serve("/damaged", {.Body = "{\"_descr"});
     const auto pointAt = [&](const std::string& target) {
-        Service.Documents.Set("AssetBundleCollection", R"([{"Platform":"Android","CollectionUrl":")" + manifests.Url(target) + "\"}]");
+        Service.Documents.Set("AssetBundleCollection",
+                              R"([{"Platform":"Android","CollectionUrl":")" + manifests.Url(target) + "\"}]");
     };
 
     pointAt("/missing");
@@ -169,7 +174,8 @@ private:
 };
 
 TEST_F(RefusedSessionTest, AFirstLoginIsRetriedOnceBeforeThePlayerIsTold) {
-    Refusal = Testing::ServiceMessage(0, PlatformCommand::CreateSession, uint8_t(CreateSessionStatus::InternalServerError), std::string("Oops"));
+    Refusal = Testing::ServiceMessage(0, PlatformCommand::CreateSession,
+                                      uint8_t(CreateSessionStatus::InternalServerError), std::string("Oops"));
     Launch();
     WaitForPopup<NotificationPopup>();
     EXPECT_EQ(Attempts, 2u);
@@ -178,7 +184,8 @@ TEST_F(RefusedSessionTest, AFirstLoginIsRetriedOnceBeforeThePlayerIsTold) {
 }
 
 TEST_F(RefusedSessionTest, ABannedPlayerIsToldWhyAndTheGameStopsAsking) {
-    Refusal = Testing::ServiceMessage(0, PlatformCommand::CreateSession, uint8_t(CreateSessionStatus::PlayerBanned), int64_t{0}, std::string("Bribery"));
+    Refusal = Testing::ServiceMessage(0, PlatformCommand::CreateSession, uint8_t(CreateSessionStatus::PlayerBanned),
+                                      int64_t{0}, std::string("Bribery"));
     Launch();
     WaitForPopup<NotificationPopup>();
     Headless.RunFor(40);
@@ -200,10 +207,13 @@ protected:
 
     void Break(const std::string& bundle) { Server.Serve("/AssetBundles/" + bundle, {.Status = 500}); }
     void Repair(const std::string& bundle) {
-        Server.Serve("/AssetBundles/" + bundle, {.Body = Files::ReadText(Folders::ReadOnlyData() / "AssetBundles" / bundle)});
+        Server.Serve("/AssetBundles/" + bundle,
+                     {.Body = Files::ReadText(Folders::ReadOnlyData() / "AssetBundles" / bundle)});
     }
     void WaitForButton() {
-        WaitUntil([this] { return Headless.RunFrame(), IsOpen<DownloadPopup>() && Ui.CanTap("DownloadPopup/ContinueButton"); });
+        WaitUntil([this] {
+            return Headless.RunFrame(), IsOpen<DownloadPopup>() && Ui.CanTap("DownloadPopup/ContinueButton");
+        });
     }
 
     Testing::HttpTestServer Server;
@@ -231,7 +241,8 @@ TEST_F(DownloadTest, TheFirstDownloadHoldsTheGameBackAndALaterOneAsks) {
 
     Repair("character_0035");
     bool done = false;
-    Open<DownloadPopup>([&](DownloadPopup& popup) { popup.DownloadAssets({"Character_0035_Prefab"}, [&] { done = true; }); });
+    Open<DownloadPopup>(
+        [&](DownloadPopup& popup) { popup.DownloadAssets({"Character_0035_Prefab"}, [&] { done = true; }); });
     Picture("DownloadPopup");
     EXPECT_FALSE(done);
     Ui.Tap("DownloadPopup/DoNotShowAgain");
@@ -280,7 +291,9 @@ TEST_F(SignInTest, WhoeverDeclinesIsNotAskedAgainExceptFromTheSettings) {
     // This time it signs in unasked, and gives up on a service that does not answer.
     Quit();
     Launch();
-    WaitUntil([] { return Game().SecondaryAuthenticatorController && Game().SecondaryAuthenticatorController->IsLoggedIn(); });
+    WaitUntil([] {
+        return Game().SecondaryAuthenticatorController && Game().SecondaryAuthenticatorController->IsLoggedIn();
+    });
     EXPECT_FALSE(Game().SecondaryAuthenticatorLoginPromptDone);
     WaitUntilReady();
 }
@@ -294,7 +307,8 @@ TEST_F(SignInTest, AnAccountWithAnotherGameMakesThePlayerChoose) {
     Launch();
     AcceptTerms();
     Answer("SignIn");
-    Served().Push(PlatformCommand::AccountEnableV2, true, Guid::NewGuid(), JsonSerializer::Default().Serialize(previous));
+    Served().Push(PlatformCommand::AccountEnableV2, true, Guid::NewGuid(),
+                  JsonSerializer::Default().Serialize(previous));
     WaitForPopup<SaveFoundPopup>();
     EXPECT_FALSE(Ui.IsShown("SaveFoundPopup/Confirm"));
     Picture("shell/SaveFoundOpen");

@@ -32,6 +32,11 @@ bool IsTutorialPending() {
     return FTUEManager::Instance()->ShouldPlayFTUE() && !FTUEManager::Instance()->IsFTUEComplete();
 }
 
+/// Opening it again would lift it over a download or a notice that is waiting for the player.
+void ShowLoadingScreen() {
+    if (!Popups().IsOpen<LoadingScreen>()) OpenOnTop<LoadingScreen>();
+}
+
 bool HasBegun(const Model::CombatModel& combat) {
     const int ready =
         combat.TurnActions.FindIndex([](const auto& step) { return step.Type == Model::ActionType::CombatReady; });
@@ -95,7 +100,7 @@ Routine SceneFlow::LoadFirstStreet() {
     const auto location = _game.VelmoraModel->LocationModelDynamic;
     co_await _game.WhenLoaded(location);
     _game.UpdateLoadingStep("GoToFirstLocation", location->CurrentLocationId);
-    OpenOnTop<LoadingScreen>();
+    ShowLoadingScreen();
 }
 
 Routine SceneFlow::LoadCombat() {
@@ -118,7 +123,7 @@ Routine SceneFlow::LoadStreet(Guid hvtMissionToReturnTo,
                               [[maybe_unused]] std::function<bool()> canStartTransition) {
     _game.Execute<Model::BatteryLevelAnalyticsCommand>(DeviceInfoHelper::GetBatteryLevel());
     _game.SetLoadingState("Returning...");
-    OpenOnTop<LoadingScreen>();
+    ShowLoadingScreen();
 
     const auto location = _game.VelmoraModel->LocationModelDynamic;
     co_await _game.WhenLoaded(location);

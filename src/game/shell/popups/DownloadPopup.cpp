@@ -109,7 +109,8 @@ void DownloadPopup::Prepare(Request request) {
     if (!_request.IsShown) return Dismiss();
 
     const bool isInitial = _request.Mode == DownloadMode::Initial;
-    _prompt->SetText(Texts().GetText(isInitial ? c_initialDownloadTextKey : c_laterDownloadTextKey, _targetAmount));
+    _prompt->SetText(
+        Texts().GetText(isInitial ? c_initialDownloadTextKey : c_laterDownloadTextKey, std::max(_targetAmount, 0.1)));
     _hasWifi->SetActive(DeviceInfoHelper::IsOnWifi());
     _recommendWifi->SetActive(!DeviceInfoHelper::IsOnWifi());
     SetUIDownloading(false);
