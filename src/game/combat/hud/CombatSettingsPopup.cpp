@@ -9,6 +9,7 @@
 #include "game/ux/Localization.h"
 #include "game/ux/Popups.h"
 #include "game/ux/popups/ConfirmationPopup.h"
+#include "model/combat/CombatModel.h"
 #include "model/combat/commands/BattleCommands.h"
 #include "runtime/KxPreferenceKeys.h"
 
@@ -21,6 +22,14 @@ using namespace Kestrix::Sdk::Utils::KxPreferenceKeys;
 void SetAudible(const char* mixerParameter, const char* preference, bool on) {
     Kestrix::Sdk::Audio::AudioManager::Instance()->SetMute(mixerParameter, !on);
     Preferences::SetInt(preference, on);
+}
+
+/// The rules run ahead of the screen, so the last blow may still be playing when the outcome has been booked.
+bool IsDecided(const Model::CombatModel& battle) {
+    using enum Model::ActionType;
+    return battle.TurnActions.Any([](const Model::TurnAction& step) {
+        return step.Type == Victory || step.Type == Defeat || step.Type == Forfeit;
+    });
 }
 
 }  // namespace
@@ -62,7 +71,8 @@ void CombatSettingsPopup::ButtonForfeitClicked() {
 void CombatSettingsPopup::OnForfeitConfirmation(bool forfeit) {
     if (!forfeit) return;
     Close();
-    Game().Execute<Model::ForfeitCombatCommand>(Game().VelmoraModel);
+    const Shared<Model::CombatModel> battle = Game().VelmoraModel->Combat;
+    if (battle && !IsDecided(*battle)) Game().Execute<Model::ForfeitCombatCommand>(Game().VelmoraModel);
 }
 
 }  // namespace Velmora::UX::Popup

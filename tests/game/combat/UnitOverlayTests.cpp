@@ -1,0 +1,130 @@
+#include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Label.h"
+#include "game/combat/numbers/CombatUnitDamageEffect.h"
+#include "game/combat/overlay/CombatUnitUIOverlay.h"
+#include "game/combat/overlay/StatusSummary.h"
+#include "model/character/effects/StatusEffect.h"
+#include "model/character/stats/CharacterStats.h"
+#include "support/game/GameTest.h"
+
+namespace Velmora::Combat {
+namespace {
+
+using namespace Engine;
+using Model::StatName;
+using ::testing::ElementsAre;
+using ::testing::FloatEq;
+
+class UnitOverlayTest : public Testing::GameTest {
+protected:
+    void SetUp() override {
+        StartPastTutorial();
+        Overlay = Instantiate(Resources::LoadTemplate<CombatUnitUIOverlay>("UnitOverlay"));
+    }
+
+    /// The value, the loss and the gain.
+    List<float> HealthFills() const {
+        const Handle<SceneObject> bar = Overlay->Owner().FindDescendant("HealthBar");
+        return List<std::string>{"Fill", "Loss", "Gain"}.Select(
+            [&](const std::string& part) { return bar->FindChild(part)->GetComponent<Image>()->FillAmount(); });
+    }
+
+    static auto Are(float value, float loss, float gain) {
+        return ElementsAre(FloatEq(value), FloatEq(loss), FloatEq(gain));
+    }
+
+    Handle<CombatUnitUIOverlay> Overlay;
+};
+
+TEST_F(UnitOverlayTest, TheHealthBarShowsLossesGainsAndPreviewsAndGoesWithItsUnit) {
+    Overlay->SetNormalizedHealth(0.8f);
+    EXPECT_THAT(HealthFills(), Are(0.8f, 0, 0));
+    Overlay->SetNormalizedHealth(0.5f);
+    Overlay->SetNormalizedPreviewHealth(0.1f);
+    EXPECT_THAT(HealthFills(), Are(0.5f, 0.8f, 0));
+    Headless.RunFor(1);
+    EXPECT_THAT(HealthFills(), Are(0.5f, 0, 0));
+
+    Overlay->SetNormalizedPreviewHealth(0.1f);
+    EXPECT_THAT(HealthFills(), Are(0.1f, 0.5f, 0));
+    Overlay->SetNormalizedHealth(7);
+    EXPECT_THAT(HealthFills(), Are(0.5f, 0, 1));
+    Headless.RunFor(1);
+    EXPECT_THAT(HealthFills(), Are(1, 0, 0));
+
+    const auto canvas = Overlay->Owner().FindChild("Canvas")->GetComponent<Canvas>();
+    Overlay->SetNormalizedHealth(0);
+    EXPECT_FALSE(canvas->IsEnabled());
+    Overlay->SetIsSelectionActive(true);
+    EXPECT_TRUE(canvas->IsEnabled()) << "a revival could not be aimed";
+    Overlay->SetIsSelectionActive(false);
+    Overlay->SetNormalizedHealth(0.3f);
+    EXPECT_TRUE(canvas->IsEnabled());
+}
+
+TEST_F(UnitOverlayTest, TheMarkFollowsTheAlignments) {
+    const auto user = New<Model::CharacterStats>();
+    const auto best = Overlay->MostEffectiveTarget(), even = Overlay->ModeratelyEffectiveTarget(),
+               worst = Overlay->LeastEffectiveTarget();
+    for (const auto& [attacker, target, isOwnTeam, mark] : {std::tuple(1, 3, false, best),
+                                                            {2, 1, false, best},
+                                                            {1, 2, false, worst},
+                                                            {3, 3, false, even},
+                                                            {9, 2, false, even},
+                                                            {1, 2, true, best}}) {
+        user->CharacterClass.Value = attacker;
+        Overlay->SetCharacterClass(target);
+        Overlay->SetTargetEffectiveness(*user, isOwnTeam);
+        for (const auto& each : {best, even, worst}) EXPECT_EQ(each->IsActiveSelf(), each == mark) << attacker << target;
+    }
+}
+
+TEST_F(UnitOverlayTest, OnlyStatusesThatDoSomethingAreShown) {
+    const auto stats = New<Model::CharacterStats>();
+    const auto add = [&](const std::string& id, Model::Damage damage, int attack, int turns) {
+        const auto effect = New<Model::StatusEffect>();
+        effect->Id = effect->IconId = id;
+        effect->Trigger = Model::StatusEffect::TriggerType::ApplyOncePerTurn;
+        effect->Damage = damage;
+        Model::ActiveStatusEffect& active = stats->FindOrOpenActiveEffect(*effect);
+        active.Effects.Take().StatusEffect = effect;
+        active.CombinedDuration = turns;
+        active.CombinedStats.Entries = {{.Name = StatName::Attack, .Value = attack}};
+    };
+    add("Marked", {}, 0, 3);
+    Overlay->SetEffects(*stats);
+    EXPECT_FALSE(Overlay->HasActiveStatusEffects());
+
+    add("Regeneration", {.Direct = -5}, 4, 2);
+    add("Poison", {.Direct = 5}, 0, 1);
+    Overlay->SetEffects(*stats);
+    EXPECT_TRUE(Overlay->HasActiveStatusEffects());
+    EXPECT_THAT(StatusSummary::AllOf(*stats).Select(&StatusSummary::Text),
+                ElementsAre("Regeneration + Attack", "Damage over time"));
+}
+
+TEST_F(UnitOverlayTest, NumbersAreSignedRoundedAndReusedOnTheBattlesClock) {
+    Core::ObjectPool pool(Resources::LoadTemplate<CombatUnitDamageEffect>("DamageNumber"));
+    const auto play = [&](Model::Damage damage, const std::string& contributor = {}) {
+        const auto number = pool.CreateInstance();
+        number->Play({}, pool.Count() * 5, damage, contributor);
+        return number->GetComponentsInChildren<Label>().Select([](const Handle<Label>& label) { return label->Text(); });
+    };
+    EXPECT_THAT(play({.Physical = 12.6, .IsCriticalAttack = true}), ElementsAre("Critical", "-13"));
+    EXPECT_THAT(play({.Direct = -12.4}), ElementsAre("+12"));
+    EXPECT_THAT(play({.Direct = 2.5}, "Ada "), ElementsAre("Ada -3"));
+
+    Time::SetScale(0);
+    Headless.RunFor(2);
+    EXPECT_EQ(pool.Count(), 3);
+    Time::SetScale(1);
+    Headless.RunFor(2);
+    EXPECT_EQ(pool.Count(), 0);
+    EXPECT_THAT(play({.Physical = 0.2}), ElementsAre("0"));
+    EXPECT_EQ(pool.Capacity(), 3);
+}
+
+}  // namespace
+}  // namespace Velmora::Combat
