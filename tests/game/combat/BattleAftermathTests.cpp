@@ -24,7 +24,8 @@ Shared<ISkill> MakeSkill(int cost, PrimaryTargets aim, int targets, List<StatLis
     return skill;
 }
 
-Shared<CharacterModel> Fighter(Part part, const List<Shared<ISkill>>& skills = {MakeSkill(0, PrimaryTargets::Enemy, 1)}) {
+Shared<CharacterModel> Fighter(Part part,
+                               const List<Shared<ISkill>>& skills = {MakeSkill(0, PrimaryTargets::Enemy, 1)}) {
     const auto character = New<CharacterModel>();
     character->StatsModel = New<CharacterStatsModel>();
     character->StatsModel->Stats = New<CharacterStats>();
@@ -45,7 +46,9 @@ TEST(DefeatTips, TheFirstRuleThatAppliesGivesTheTip) {
     using enum PrimaryTargets;
     const auto basic = MakeSkill(0, Enemy, 1), costly = MakeSkill(3, Enemy, 1), sweep = MakeSkill(0, Enemy, 3);
     const auto hex = MakeSkill(1, Enemy, 1, {{.Name = StatName::Attack, .Value = -1}});
-    const auto refill = [](PrimaryTargets aim) { return MakeSkill(3, aim, 1, {{.Name = StatName::Energy, .Value = 1}}); };
+    const auto refill = [](PrimaryTargets aim) {
+        return MakeSkill(3, aim, 1, {{.Name = StatName::Energy, .Value = 1}});
+    };
     const struct {
         std::string Tip;
         Characters Team, Bench;

@@ -1,3 +1,4 @@
+#include "engine/assets/Resources.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/graphics/Image.h"
@@ -77,7 +78,8 @@ TEST_F(UnitOverlayTest, TheMarkFollowsTheAlignments) {
         user->CharacterClass.Value = attacker;
         Overlay->SetCharacterClass(target);
         Overlay->SetTargetEffectiveness(*user, isOwnTeam);
-        for (const auto& each : {best, even, worst}) EXPECT_EQ(each->IsActiveSelf(), each == mark) << attacker << target;
+        for (const auto& each : {best, even, worst})
+            EXPECT_EQ(each->IsActiveSelf(), each == mark) << attacker << target;
     }
 }
 
@@ -110,7 +112,8 @@ TEST_F(UnitOverlayTest, NumbersAreSignedRoundedAndReusedOnTheBattlesClock) {
     const auto play = [&](Model::Damage damage, const std::string& contributor = {}) {
         const auto number = pool.CreateInstance();
         number->Play({}, pool.Count() * 5, damage, contributor);
-        return number->GetComponentsInChildren<Label>().Select([](const Handle<Label>& label) { return label->Text(); });
+        return number->GetComponentsInChildren<Label>().Select(
+            [](const Handle<Label>& label) { return label->Text(); });
     };
     EXPECT_THAT(play({.Physical = 12.6, .IsCriticalAttack = true}), ElementsAre("Critical", "-13"));
     EXPECT_THAT(play({.Direct = -12.4}), ElementsAre("+12"));
