@@ -19,9 +19,11 @@ void main() {
 #else
 uniform vec4 _ReflectionColor;
 uniform vec4 _GlintColor;
+uniform vec4 _SunColor, _SunDirection;
+uniform float _RippleScale;
 
 void main() {
-    vec2 p = vPositionAndFog.xz;
+    vec2 p = vPositionAndFog.xz * _RippleScale;
     vec4 swell = Wave(p.x * vec4(0.13, -0.21, 0.31, 0.07) + p.y * vec4(0.23, 0.17, -0.11, 0.37) + uTime * 0.09);
     vec4 ripples = Wave(p.x * vec4(0.11, -0.17, 0.53, -0.37) + p.y * vec4(0.83, 1.31, 0.41, 1.9) + swell * 0.3 +
                         uTime * vec4(0.21, -0.17, 0.13, 0.29));
@@ -35,6 +37,10 @@ void main() {
     vec3 color = mix(vColor, _ReflectionColor.rgb, glancing * glancing * 0.5);
     float glint = smoothstep(0.5, 0.62, ripple) * glancing * 0.4;
     color += _GlintColor.rgb * glint;
+
+    // The path that a low sun lays towards the viewer, broken up by the ripples.
+    vec2 offPath = toEye.xz + _SunDirection.xz;
+    color += _SunColor.rgb * (smoothstep(-0.25, 0.3, ripple) * 0.75 + 0.25) / (1.0 + dot(offPath, offPath) * 45.0);
 
 #ifdef POINT_LIGHTS
     vec3 mirrored = normalize(vec3(-toEye.x, toEye.y + ripple * 0.22, -toEye.z));

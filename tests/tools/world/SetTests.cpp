@@ -64,13 +64,17 @@ protected:
         return picture;
     }
 
-    /// Checks each shot, and saves them together in rows of three.
+    /// Checks each shot, and saves them together in rows of three. Those from the pose itself are also saved at full size.
     void SaveSheet(const std::string& name, const std::vector<Shot>& shots) {
         const glm::ivec2 cell(800, 450);
-        Screen::SetSize(cell);
         const int rows = int(shots.size() + 2) / 3;
         Picture sheet(cell.x * 3, cell.y * rows, {14, 26, 34, 255});
         for (int i = 0; i < int(shots.size()); ++i) {
+            if (shots[i].Offset == Vec3(0)) {
+                Screen::SetSize({1280, 720});
+                Testing::SavePicture("sets/" + shots[i].Set, Take(shots[i]));
+            }
+            Screen::SetSize(cell);
             const Picture picture = Take(shots[i]);
             sheet.CopyFrom(picture, picture.Area(), i % 3 * cell.x, (rows - 1 - i / 3) * cell.y);
         }
