@@ -16,8 +16,7 @@ struct Layer {
     const char* Shader;
     float Opacity;
 };
-constexpr Layer c_layers[] = {
-    {"Water", "Environment/Water", 1}, {"Glass", "Environment/Glass", 0.25f}};
+constexpr Layer c_layers[] = {{"Water", "Environment/Water", 1}, {"Glass", "Environment/Glass", 0.25f}};
 
 /// A lamp with this tag also shines on figures and water.
 constexpr std::string_view c_liveTag = "Live";

@@ -64,7 +64,8 @@ protected:
         return picture;
     }
 
-    /// Checks each shot, and saves them together in rows of three. Those from the pose itself are also saved at full size.
+    /// Checks each shot, and saves them together in rows of three. Those from the pose itself are also saved at full
+    /// size.
     void SaveSheet(const std::string& name, const std::vector<Shot>& shots) {
         const glm::ivec2 cell(800, 450);
         const int rows = int(shots.size() + 2) / 3;
@@ -116,7 +117,7 @@ TEST_F(Sets, TheOthersFillTheView) {
     }
     SaveSheet("Stages",
               {{"Map", "<Use template='world/Pin' position='0 0 1'/>"},
-               {"Skycar", c_alone + towers},
+               {"Skycar", Figure("0083", "0 0 0.4", 0, "IdleHandsBehind") + towers},
                {"Verdict", c_alone + evidence},
                {"Team", c_alone + Figure("0014", "-1.6 0 0", 170, "Idle") + Figure("0031", "3.2 0 0", 190, "Idle")},
                {"Roster", c_alone},
