@@ -13,6 +13,10 @@ class CombatAI;
 class SoloClueMission;
 struct FTUEBattles;
 
+namespace Upkeep {
+struct Field;
+}
+
 /// A skill of the acting unit, and the unit at which it is aimed.
 struct Move {
     int32_t TargetIndex = -1;
@@ -176,11 +180,11 @@ private:
     // What the recorded steps do to the units, live and in a replay (UnitUpdates.cpp).
     int32_t GenerateRandomValue();
     Shared<ISkillContext> AllocateContext(const Unit& user, const Unit& target);
+    Upkeep::Field UpkeepField();
     void StartTurn(Unit& unit);
     void EndTurn(Unit& unit);
     /// Does nothing when the unit cannot pay.
     void ActionUseSkill(Unit& unit, Move move, bool playerControlled, Recording recording = Recording::On);
-    void CountTauntsAndDisables();
 
     void ApplySkills(SkillTriggerType trigger);
     void ApplySkills(SkillTriggerType trigger, const Team& team);

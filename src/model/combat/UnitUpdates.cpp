@@ -1,4 +1,5 @@
 #include "model/combat/CombatModel.h"
+#include "model/combat/Upkeep.h"
 #include "model/combat/skills/SkillContext.h"
 
 namespace Velmora::Model {
@@ -12,37 +13,18 @@ Shared<ISkillContext> CombatModel::AllocateContext(const Unit& user, const Unit&
     return New<SkillContext>([this] { return GenerateRandomValue(); }, PartiesOf(user, target));
 }
 
+Upkeep::Field CombatModel::UpkeepField() {
+    return {Units.Select([](const Shared<Unit>& unit) { return unit->Stats; }),
+            [this](int32_t unit) { return AllocateContext(*Units[unit], *Units[unit]); }};
+}
+
 void CombatModel::StartTurn(Unit& unit) {
-    if (unit.IsAlive()) {
-        unit.Stats->GainTurnEnergy();
-        unit.LastTurnIndex = TurnIndex;
-        unit.Stats->UpdateUnitTurnStart(*AllocateContext(unit, unit), true);
-    }
-    for (const Shared<Unit>& other : Units) {
-        if (other != &unit && other->IsAlive())
-            other->Stats->UpdateUnitTurnStart(*AllocateContext(*other, *other), false);
-    }
+    if (unit.IsAlive()) unit.LastTurnIndex = TurnIndex;
+    Upkeep::StartTurn(UpkeepField(), unit.Index);
 }
 
 void CombatModel::EndTurn(Unit& unit) {
-    if (unit.IsAlive()) {
-        unit.Stats->UpdateUnitTurnEnd(*AllocateContext(unit, unit));
-        unit.Stats->TurnCount.Value += 1;
-    }
-    for (const Shared<Unit>& other : Units) {
-        if (other != &unit && other->IsAlive()) other->Stats->UpdateUnitTurnEnd(*AllocateContext(*other, *other));
-    }
-    CountTauntsAndDisables();
-}
-
-void CombatModel::CountTauntsAndDisables() {
-    for (const Shared<Unit>& unit : Units) {
-        CharacterStats& stats = *unit->Stats;
-        stats.TauntCount.Value = stats.HasEffectOn(StatName::TauntDuration) ? 1 : 0;
-        stats.DisableCount.Value = Units.Count([&](const Shared<Unit>& other) {
-            return other != unit && other->Stats->HasEffectOn(StatName::DisabledDuration, &stats);
-        });
-    }
+    Upkeep::EndTurn(UpkeepField(), unit.Index);
 }
 
 void CombatModel::ActionUseSkill(Unit& unit, Move move, bool playerControlled, Recording recording) {
