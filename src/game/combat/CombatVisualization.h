@@ -8,6 +8,8 @@
 
 namespace Velmora::Combat {
 
+struct BattleCrew;
+
 /// The director of a battle, in the scene "Combat_Logic". It plays the model's script step by step and decides nothing.
 /// This class is the frame loop and what other screens may ask; docs/battle.md lists those that do the work.
 class CombatVisualization final : public Engine::Component {
@@ -59,15 +61,16 @@ public:
     Shared<Actor> GetLeastVulnerableAlly() const;
 
 private:
-    struct Crew;
-
     void OnEnable() override;
     void OnDisable() override;
     void OnStart() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
+
+    bool IsUnderWay() const;
 
     BattleSettings _settings;
-    std::unique_ptr<Crew> _crew;
+    std::unique_ptr<BattleCrew> _crew;
 };
 
 }  // namespace Velmora::Combat

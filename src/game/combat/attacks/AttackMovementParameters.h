@@ -35,8 +35,7 @@ struct AttackMovementParameters {
     EffectParams Effects;
     int32_t AttackAnimationIndex = 0;
     int32_t TakeDamageAnimationIndex = 0;
-    /// Sound events: as the animation begins, and at each of its blows.
-    std::string WindUpSound;
+    /// A sound event for each hit marker, besides those of the animation and of the damage.
     std::string StrikeSound;
 
     static void Describe(TypeBuilder<AttackMovementParameters>& type);

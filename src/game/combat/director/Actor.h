@@ -2,15 +2,17 @@
 
 #include "model/character/stats/CharacterStats.h"
 
-namespace Velmora::Navigation {
+namespace Velmora {
+class CharacterAnimation;
+namespace Navigation {
 class UnitNavigator;
 }
+}  // namespace Velmora
 
 // The battle as the screen knows it. The model is always some way ahead, so the screen has units of its own.
 
 namespace Velmora::Combat {
 
-class CharacterAnimation;
 class CombatUnit;
 class CombatUnitUIOverlay;
 class Team;

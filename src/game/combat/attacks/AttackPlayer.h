@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/combat/attacks/SkillPlayback.h"
+#include "game/combat/director/BattleStage.h"
+
+namespace Velmora::Combat {
+
+class UnitFeedback;
+
+/// Plays a skill: the approach, the animation with an impact on each hit marker, what that triggers, and the return.
+class AttackPlayer final : public Object {
+public:
+    AttackPlayer(BattleStage& stage, UnitFeedback& feedback);
+
+    /// The stat blocks change within the first step.
+    Engine::Routine HandleUnitSkill(Shared<Actor> attacker, Shared<Actor> target, Shared<Model::ISkill> skill);
+
+private:
+    /// What the animation that is playing has reported. Attacks follow one another, so there is one at a time.
+    struct Swing {
+        float StartTime = 0;
+        float EndTime = 0;
+        int32_t HitsLanded = 0;
+        bool HasHitsLeft = true;
+    };
+
+    Shared<SkillPlayback> Apply(const Actor& attacker, const Actor& target, const Model::ISkill& skill);
+    Engine::Routine PerformAttack(Shared<SkillPlayback> attack);
+    bool Approach(const SkillPlayback& attack, const AttackMovementParameters& movement) const;
+    Engine::Routine Strike(Shared<SkillPlayback> attack, const AttackMovementParameters& movement);
+    Engine::Routine Return(Shared<Actor> attacker, int32_t node, float duration) const;
+    void FaceAnOpponent(const SkillPlayback& attack) const;
+
+    void CurrentAttackEndTime(float animationDuration);
+    void HitEventCallback(int32_t remainingHits);
+
+    BattleStage& _stage;
+    UnitFeedback& _feedback;
+    Swing _swing;
+};
+
+}  // namespace Velmora::Combat

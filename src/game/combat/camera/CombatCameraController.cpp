@@ -1,0 +1,135 @@
+#include "game/combat/camera/CombatCameraController.h"
+
+#include "core/types/Describe.h"
+#include "engine/scene/Time.h"
+#include "game/combat/attacks/SkillPlayback.h"
+#include "game/location/camera/CameraSpline.h"
+#include "game/location/navigation/UnitNavigation.h"
+#include "game/location/navigation/UnitNavigator.h"
+#include "game/shell/camera/MainCamera.h"
+#include "model/character/effects/ISkill.h"
+
+namespace Velmora::Combat {
+
+using namespace Engine;
+using namespace Navigation;
+
+namespace {
+
+/// Empty when the spline, or its point of that name, does not exist.
+Optional<CameraPose> PoseAt(const Handle<CameraSpline>& spline, const std::string& pointName) {
+    if (!spline || pointName.empty()) return {};
+    const float distance = spline->FindDistanceByName(pointName);
+    if (std::isnan(distance)) return {};
+    return spline->GetPose(distance);
+}
+
+void PutRigAt(const CameraPose& pose) {
+    MainCamera::Instance()->SetPosition(pose.Position);
+    MainCamera::Instance()->SetRotation(pose.Rotation);
+}
+
+/// Null between nodes.
+const NodeCamera* CameraPointOf(const UnitNavigator& navigator) {
+    return navigator.CurrentNode() < 0 ? nullptr : &UnitNavigation::Instance()->Nodes[navigator.CurrentNode()]->Camera;
+}
+
+}  // namespace
+
+DESCRIBE(CombatCameraController) {
+    type.Base<Component>().FIELDS(_cameraFocusDefaultEasing, _cameraFocusDefaultDuration, _cameraConfig);
+}
+
+void CombatCameraController::FocusCamera(const Handle<CameraSpline>& spline, const std::string& pointName,
+                                         float duration, const Curve& easing) {
+    const Optional<CameraPose> pose = PoseAt(spline, pointName);
+    if (!IsEnabled() || !pose || pose->StandsAt(CameraPose::OfMainCamera())) return;
+    if (duration <= 0) return PutRigAt(*pose);
+    // A walking unit enters its node anew in every frame, which must not hold the glide at its start.
+    if (!_focus || !pose->StandsAt(_focus->To)) _focus = FocusData{CameraPose::OfMainCamera(), *pose, easing, duration};
+}
+
+void CombatCameraController::FocusCameraOnActor(const Actor& actor) {
+    FocusOnNodeOf(actor.Navigator());
+}
+
+void CombatCameraController::FocusCameraFollowUnitUntilDestination(const Actor& actor) {
+    UnitNavigator& navigator = actor.Navigator();
+    navigator.OnEnterNode.Add(this, [this, &navigator](const auto&...) { FocusOnNodeOf(navigator); });
+    navigator.DestinationReached.Add(this, [this, &navigator](const auto&...) {
+        navigator.OnEnterNode.RemoveAll(this);
+        navigator.DestinationReached.RemoveAll(this);
+    });
+}
+
+void CombatCameraController::FocusOnNodeOf(const UnitNavigator& navigator) {
+    const NodeCamera* point = CameraPointOf(navigator);
+    if (!point) return;
+    FocusCamera(point->Spline, point->Name, point->FocusOverride ? point->FocusDuration : _cameraFocusDefaultDuration,
+                point->FocusOverride ? point->FocusEasing : _cameraFocusDefaultEasing);
+}
+
+void CombatCameraController::PlayIntroPan() {
+    if (!IsEnabled() || !_cameraConfig || _cameraConfig->IntroPan.Sections.empty()) return;
+    _spline = SplineData{New<CameraMove>(_cameraConfig->IntroPan)};
+}
+
+void CombatCameraController::PlayAttackCamera(const SkillPlayback& attack, const std::string& characterId) {
+    if (!IsEnabled() || !_cameraConfig || _spline || attack.Impacts.empty()) return;
+    const AttackCameraData* entry = CombatCameraConfig::GetCameraData(
+        attack.IsCritical() ? _cameraConfig->CriticalAttack : _cameraConfig->Attack,
+        {attack.Skill->PrimaryTarget(), attack.Sequence(), attack.Target->Team->IsNPC, characterId});
+    if (!entry || entry->TotalLength() <= 0) return;
+
+    const UnitNavigator& user = attack.Attacker->Navigator();
+    const CameraMove::Subjects subjects{&user.Owner(), &attack.Target->Navigator().Owner()};
+    _spline = SplineData{New<CameraMove>(*entry, subjects), entry->EndWhenAttackEnds};
+    if (const NodeCamera* home = CameraPointOf(user); home && entry->QuickDefaultPosition) {
+        _spline->DefaultPose = PoseAt(home->Spline, home->Name);
+    }
+}
+
+void CombatCameraController::OnAttackEnded() {
+    if (_spline && _spline->EndWhenAttackEnds) EndMove();
+}
+
+Wait CombatCameraController::WaitForCameraFocus() const {
+    return Until([this] { return !_focus; });
+}
+
+Wait CombatCameraController::WaitForCameraFocusAndMovement() const {
+    return Until([this] { return !_focus && !_spline; });
+}
+
+Wait CombatCameraController::WaitForCameraSplinePoint(std::string pointName) const {
+    return Until([this, pointName = std::move(pointName)] {
+        return !_spline || !_spline->Move->HasSplineControlPoint(pointName) ||
+               _spline->Move->PassedControlPoint(pointName, _spline->Elapsed);
+    });
+}
+
+void CombatCameraController::OnUpdate() {
+    if (_focus) UpdateFocus();
+    if (_spline) UpdateMove();
+}
+
+void CombatCameraController::UpdateFocus() {
+    _focus->Elapsed += Time::Delta();
+    const auto& [from, to, easing, duration, elapsed] = *_focus;
+    const float share = easing.Evaluate(Clamp01(elapsed / duration));
+    PutRigAt(CameraPose::Blend(from, to, share));
+    if (elapsed >= duration) _focus.reset();
+}
+
+void CombatCameraController::UpdateMove() {
+    _spline->Elapsed += Time::Delta();
+    PutRigAt(_spline->Move->Evaluate(_spline->Elapsed));
+    if (_spline->Elapsed >= _spline->Move->TotalLength()) EndMove();
+}
+
+void CombatCameraController::EndMove() {
+    if (_spline->DefaultPose) PutRigAt(*_spline->DefaultPose);
+    _spline.reset();
+}
+
+}  // namespace Velmora::Combat

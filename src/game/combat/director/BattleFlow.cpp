@@ -1,0 +1,124 @@
+#include "game/combat/director/BattleFlow.h"
+
+#include "engine/scene/Scenes.h"
+#include "game/combat/attacks/UnitFeedback.h"
+#include "game/combat/camera/CombatCameraController.h"
+#include "game/combat/character/CharacterAnimation.h"
+#include "game/combat/overlay/CombatUnitUIOverlay.h"
+#include "game/location/camera/CameraSpline.h"
+#include "game/map/SocialMissionsController.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/camera/MainCamera.h"
+#include "game/ux/Popups.h"
+#include "game/ux/popups/LoadingScreen.h"
+#include "model/combat/CombatModel.h"
+#include "model/combat/Upkeep.h"
+#include "model/combat/commands/BattleCommands.h"
+#include "model/combat/commands/CombatReadyCommand.h"
+#include "model/combat/skills/SkillContext.h"
+#include "model/missions/cases/CaseContainerModel.h"
+#include "model/missions/dungeons/DailyDungeonModel.h"
+#include "model/missions/solo/SoloClueModel.h"
+#include "model/tutorial/FTUEBattlesModel.h"
+
+namespace Velmora::Combat {
+
+using namespace Engine;
+using Model::CombatReadyCommand;
+
+namespace {
+
+void TakeLensOfArena() {
+    const Handle<MainCamera> rig = MainCamera::Instance();
+    const auto spline = Scenes::FindComponent<Navigation::CameraSpline>();
+    if (!rig || !spline) return;
+    Navigation::CameraPose pose = spline->GetPose(0);
+    pose.Position = rig->Position();
+    pose.Rotation = rig->Rotation();
+    pose.ApplyToMainCamera();
+}
+
+}  // namespace
+
+Routine BattleFlow::WaitForTeamSelectionToClose() const {
+    TakeLensOfArena();
+    Popups().Close<LoadingScreen>();
+    co_return;
+}
+
+Routine BattleFlow::HandleCombatReady() const {
+    co_await _stage.WhilePlaying();
+    const BattleStage::Hold hold = _stage.HoldScript();
+    // The command pays the mission's cost, so it is sent once in a battle's life.
+    if (!_stage.PlaybackOn() && _stage.CurrentWaveIndex == 0) co_await SendCombatReady();
+    _feedback.UpdateMusicIntensity();
+}
+
+Routine BattleFlow::SendCombatReady() const {
+    using enum Model::VelmoraModel::CombatMissionType;
+    const Shared<Model::VelmoraModel> root = Game().VelmoraModel;
+    const auto command = New<CombatReadyCommand>(root);
+    switch (root->CurrentBattleType) {
+        case SoloClueMission:
+            co_await Game().WhenLoaded(root->SoloClueModelDynamic);
+            command->SoloClueModel = root->SoloClueModelDynamic;
+            break;
+        case CaseFileMission:
+            co_await Game().WhenLoaded(root->CaseContainerDynamic);
+            command->CaseContainer = root->CaseContainerDynamic;
+            break;
+        case DailyDungeon:
+            co_await Game().WhenLoaded(root->DailyDungeonDynamic);
+            command->DailyDungeonModel = root->DailyDungeonDynamic;
+            break;
+        case FTUEBattle: co_await Game().WhenLoaded(root->FTUEBattlesModelDynamic); break;
+        case HVTMission:
+            command->HvtTargets = Game().SocialMissionsController->GetHVTMission(root->Combat->HVTMissionId)->Targets;
+            TakeHealthOfRaid(*command);
+            break;
+        case Debug: break;
+        default: throw Exception("Unknown battle type");
+    }
+    Game().Pipeline->ExecuteCommand(command);
+}
+
+void BattleFlow::TakeHealthOfRaid(const CombatReadyCommand& command) const {
+    for (const Shared<Unit>& enemy : _stage.EnemyTeam().Units) {
+        enemy->Stats()->Health.Value = (*command.HvtTargets)[enemy->IndexWithinTeam].GetCurrentHealth();
+    }
+}
+
+Routine BattleFlow::HandleTurnStart(Shared<Actor> actor) const {
+    const BattleStage::Hold hold = _stage.HoldScript();
+    co_await _stage.Camera.WaitForCameraFocusAndMovement();
+    Model::Upkeep::StartTurn(UpkeepField(), actor->Index);
+    actor->UI->SetEffects(*actor->Stats());
+}
+
+Routine BattleFlow::HandleTurnEnd(Shared<Actor> actor) const {
+    const BattleStage::Hold hold = _stage.HoldScript();
+    co_await Seconds(_stage.Settings.TurnDuration);
+    co_await _stage.Camera.WaitForCameraFocusAndMovement();
+    Model::Upkeep::EndTurn(UpkeepField(), actor->Index);
+    for (const Shared<Actor>& each : _stage.Actors) {
+        if (!each->IsAlive()) continue;
+        each->UI->SetEffects(*each->Stats());
+        each->Character().SetStatus(each->IsDisabled(), each->Stats()->IsTaunted());
+    }
+}
+
+Model::Upkeep::Field BattleFlow::UpkeepField() const {
+    return {_stage.Actors.Select([](const Shared<Actor>& actor) { return actor->Stats(); }), [this](int32_t index) {
+                const Actor& actor = *_stage.Actors[index];
+                return New<Model::SkillContext>([this] { return _stage.NextRoll(); }, _stage.PartiesOf(actor, actor));
+            }};
+}
+
+void BattleFlow::AnswerAutoplaySync(bool isAutoplayOn) const {
+    if (!isAutoplayOn && !_stage.PlayerTeam().IsPlayerControlled) {
+        Game().Execute<Model::EndAutoplayCommand>(Game().VelmoraModel);
+    }
+    Game().Execute<Model::AdvanceCombatCommand>(Game().VelmoraModel);
+}
+
+}  // namespace Velmora::Combat

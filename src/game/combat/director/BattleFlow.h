@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/combat/director/BattleStage.h"
+
+namespace Velmora::Model {
+class CombatReadyCommand;
+namespace Upkeep {
+struct Field;
+}
+}  // namespace Velmora::Model
+
+namespace Velmora::Combat {
+
+class UnitFeedback;
+
+/// The frame of a battle: its opening, the word to the model that it may begin, and each turn's start and end.
+class BattleFlow {
+public:
+    BattleFlow(BattleStage& stage, UnitFeedback& feedback) : _stage(stage), _feedback(feedback) {}
+
+    Engine::Routine WaitForTeamSelectionToClose() const;
+    Engine::Routine HandleCombatReady() const;
+    Engine::Routine HandleTurnStart(Shared<Actor> actor) const;
+    Engine::Routine HandleTurnEnd(Shared<Actor> actor) const;
+    /// In autoplay the model waits for this after every move.
+    void AnswerAutoplaySync(bool isAutoplayOn) const;
+
+private:
+    Engine::Routine SendCombatReady() const;
+    void TakeHealthOfRaid(const Model::CombatReadyCommand& command) const;
+    Model::Upkeep::Field UpkeepField() const;
+
+    BattleStage& _stage;
+    UnitFeedback& _feedback;
+};
+
+}  // namespace Velmora::Combat
