@@ -67,6 +67,14 @@ void FTUEManager::SetRemainingFTUEBattles(int count) {
     ReportIfJustCompleted(wasComplete);
 }
 
+void FTUEManager::ForgetProgress() {
+    _currentStep = nullptr;
+    _stepDoneCallback = nullptr;
+    _remainingFTUEBattlesCount = 0;
+    _enabledWidgets.reset();
+    _visibleWidgets.reset();
+}
+
 void FTUEManager::ReportIfJustCompleted(bool wasComplete) {
     if (!wasComplete && IsFTUEComplete()) SDKManager::Instance()->TutorialCompleted();
 }

@@ -48,6 +48,8 @@ public:
     void SetRemainingFTUEBattles(int count);
 
     bool IsFTUEComplete();
+    /// For a reload, which may bring another player. Nothing is reported.
+    void ForgetProgress();
 
     /// Runs once, when the current step is done.
     void SetStepDoneCallback(Action<> callback) { _stepDoneCallback = std::move(callback); }

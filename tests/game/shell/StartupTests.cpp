@@ -6,6 +6,7 @@
 #include "engine/platform/Preferences.h"
 #include "game/guilds/PlayerInfoController.h"
 #include "game/shell/terms/AcceptTermsPopup.h"
+#include "game/tutorial/FTUEManager.h"
 #include "game/ux/popups/LoadingScreen.h"
 #include "game/ux/popups/NotificationPopup.h"
 #include "model/content/MapTables.h"
@@ -71,6 +72,8 @@ TEST_F(StartupTest, WithoutANetworkItMakesAPlayerWhomLaterStartsFind) {
     Device::OverrideReachability(NetworkReachability::NotReachable);
     RecordSteps();
     Launch();
+    WaitUntil([] { return Game().PipelineActive && IsOpen<LoadingScreen>(); });
+    Picture("shell/Title");
     WaitForPopup<AcceptTermsPopup>();
     EXPECT_TRUE(IsOpen<LoadingScreen>());
     EXPECT_FALSE(Game().IsReadyToEnter());
@@ -129,6 +132,14 @@ TEST_F(StartupTest, TwentyReloadsKeepThePlayerAndNothingOfTheOldSessions) {
     Game().Execute<Model::SetNameCommand>(Root().Player, "Latest");
     Restart();
     EXPECT_EQ(Root().Player->Name, "Latest");
+}
+
+TEST_F(StartupTest, AnotherPlayersTutorialDoesNotOutliveAReload) {
+    StartPastTutorial();
+    FTUEManager::Instance()->SetRemainingFTUEBattles(2);
+    Game().Reload();
+    WaitUntilReady();
+    EXPECT_TRUE(FTUEManager::Instance()->IsFTUEComplete());
 }
 
 TEST_F(StartupTest, AResetForgetsThePlayer) {

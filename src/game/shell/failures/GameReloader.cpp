@@ -8,6 +8,7 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/ShellPreferences.h"
 #include "game/shell/utilities/Signal.h"
+#include "game/tutorial/FTUEManager.h"
 #include "game/ux/Popups.h"
 #include "game/ux/widgets/LoadingIndicator.h"
 #include "pipeline/device/DeviceCommandPipeline.h"
@@ -62,6 +63,7 @@ Routine GameReloader::ReloadRoutine() {
     co_await ResetAssetBundleManager();
     ResetIconHolders();
     CharacterLoader::Instance()->ClearCache();
+    FTUEManager::Instance()->ForgetProgress();
     Resources::ReleaseUnused();
     UpdatePreferences();
 
