@@ -1,0 +1,212 @@
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Widget.h"
+#include "game/combat/hud/CombatHUD.h"
+#include "game/combat/hud/CombatSettingsPopup.h"
+#include "game/combat/hud/CombatUISkillButtons.h"
+#include "game/combat/hud/RaidHealthBars.h"
+#include "game/combat/overlay/CombatUnitUIOverlay.h"
+#include "game/combat/results/MissionEndPopup.h"
+#include "game/combat/results/MissionEndRaidPanel.h"
+#include "game/location/street/LocationController.h"
+#include "game/ux/popups/ConfirmationPopup.h"
+#include "model/character/CharacterInventoryModel.h"
+#include "model/combat/commands/BeginCommands.h"
+#include "model/economy/CashierModel.h"
+#include "model/missions/raids/HVTMissionSharedModel.h"
+#include "model/missions/solo/SoloClueMission.h"
+#include "model/missions/solo/SoloClueMissionSet.h"
+#include "model/missions/solo/SoloClueModel.h"
+#include "model/player/PlayerModel.h"
+#include "support/game/BattleScreenTest.h"
+
+namespace Velmora::Combat {
+namespace {
+
+using namespace Engine;
+using Model::ActionType;
+using ::testing::ElementsAre;
+using UX::Popup::CombatHUD;
+using UX::Popup::CombatSettingsPopup;
+
+class BattleInterfaceTest : public Testing::BattleScreenTest {
+protected:
+    void SetUp() override { StartPastTutorial(); }
+
+    void BeginAndWait(const Testing::Matchup& matchup) {
+        Begin(matchup);
+        WaitForChoice();
+        Headless.RunFor(1);
+    }
+
+    Shared<Model::SoloClueMission> BeginStreetBattle() {
+        const auto clues = Root().SoloClueModelDynamic;
+        const auto mission = clues->GetMissionSetByLocationId("Quay", Game().Pipeline->Time())->NextMission;
+        List<int64_t> team;
+        for (int i = 0; i < 3; ++i) team.Add(Root().CharacterInventoryDynamic->Inventory[i]->RefId);
+        Game().Execute<Model::BeginCombatCommand>(Game().VelmoraModel, team, mission, Root().CharacterInventoryDynamic,
+                                                  clues, Root().Cashier, "Arena_Docks", "0023_Character_ContessaVey",
+                                                  20, 5);
+        EnterArena();
+        WaitForChoice();
+        return mission;
+    }
+
+    void Forfeit() {
+        Ui.Tap("CombatHUD/PauseButton");
+        WaitForPopup<CombatSettingsPopup>();
+        Ui.Tap("CombatSettingsPopup/Forfeit");
+        WaitForPopup<ConfirmationPopup>();
+        Ui.Tap("ConfirmationPopup/Yes");
+    }
+
+    static CombatHUD& Hud() { return *Popups().GetFromCache<CombatHUD>(); }
+};
+
+TEST_F(BattleInterfaceTest, SkillsAreSelectedExplainedAndConfirmedByPointer) {
+    BeginAndWait(FullField());
+    EXPECT_FALSE(Ui.IsShown("CombatHUD/Wave"));
+    List<std::string> events;
+    const auto row = Ui.Get<CombatUISkillButtons>("CombatHUD/SkillButtons");
+    row->OnSelectSkill.Add([&](int index, auto) { events.Add(Format("select {0}", index)); });
+    row->OnConfirmSkill.Add([&](int index, auto) { events.Add(Format("confirm {0}", index)); });
+    const auto middleOf = [&](const char* button) { return Ui.Find(button)->ScreenRect().Center(); };
+
+    // The third skill costs more than a fighter starts with.
+    Ui.PressAt(middleOf("Skill3"));
+    Headless.RunFor(0.8);
+    EXPECT_TRUE(Ui.IsShown("SkillPopup"));
+    Picture("CombatHUD");
+    EXPECT_THAT(events, ElementsAre());
+    Ui.MoveTo(middleOf("Skill1"));
+    EXPECT_EQ(Ui.TextOf("SkillPopup/Title"), Ui.TextOf("Skill1/ActiveNameText"));
+    Ui.Release();
+    EXPECT_FALSE(Ui.IsShown("SkillPopup"));
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre("select 0"));
+
+    Ui.PressAt(middleOf("Skill1"));
+    Ui.MoveTo(middleOf("Skill2"));
+    Ui.Release();
+    EXPECT_EQ(std::exchange(events, {}).back(), "select 1");
+    Ui.TapAt(middleOf("Skill1"));
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre("select 0", "select 0"));
+    EXPECT_EQ(Battle().TurnCount, 0);
+
+    Ui.TapAt(middleOf("Skill1"));
+    EXPECT_THAT(events, ElementsAre("select 0", "confirm 0"));
+    WaitUntil([] { return Battle().TurnCount == 1; });
+    WaitUntil([&] { return Ui.IsShown("DamageNumber/Motion"); });
+    Headless.RunFor(0.2);
+    Picture("DamageNumber");
+    EXPECT_FALSE(Ui.IsShown("Skill1"));
+}
+
+TEST_F(BattleInterfaceTest, AHeldUnitShowsItsCardAndStatuses) {
+    Testing::Matchup matchup = FullField();
+    matchup.Waves.Add(matchup.Waves[0]);
+    BeginAndWait(matchup);
+    EXPECT_EQ(Ui.TextOf("CombatHUD/Wave"), "Wave 1 of 2");
+    const auto affected = [] {
+        return Director().Actors().Find(
+            [](const Shared<Actor>& actor) { return actor->IsAlive() && actor->UI->HasActiveStatusEffects(); });
+    };
+    Ui.Tap("CombatHUD/AutoplayButton");
+    EXPECT_TRUE(Ui.IsShown("CombatHUD/AutoplayHighlight"));
+    WaitUntil([&] { return Ui.IsShown("StatLabel/Motion"); });
+    Headless.RunFor(0.3);
+    Picture("StatLabel");
+    WaitUntil([&] { return bool(affected()); });
+    Ui.Tap("CombatHUD/AutoplayButton");
+    WaitForChoice();
+    Headless.RunFor(1.5);
+
+    const Shared<Actor> target = Director().CurrentSelectedTarget();
+    Ui.Hold(affected()->UI->Owner().FindDescendant("Bars"), 0.7);
+    EXPECT_TRUE(Ui.IsShown("CharacterInfo/StatusRow"));
+    EXPECT_EQ(Director().CurrentSelectedTarget(), target);
+    Picture("CombatUICharacterInfoPopup");
+    Ui.Tap("CombatHUD/CharacterInfo");
+    EXPECT_FALSE(Ui.IsShown("CharacterInfo/Card"));
+    Picture("UnitOverlay");
+}
+
+TEST_F(BattleInterfaceTest, ThePauseMenuStopsTheClockAndAForfeitEndsInATip) {
+    Root().Player->Level = 1;
+    BeginStreetBattle();
+    Ui.Tap("CombatHUD/AutoplayLockedContainer");
+    EXPECT_FALSE(Director().IsAutoplayOn());
+
+    Ui.Tap("CombatHUD/PauseButton");
+    WaitForPopup<CombatSettingsPopup>();
+    EXPECT_EQ(Time::Scale(), 0);
+    Ui.Tap("CombatSettingsPopup/MusicToggle");
+    EXPECT_EQ(Preferences::GetInt("game_music", 1), 0);
+    Picture("CombatSettingsPopup");
+    Ui.Tap("CombatSettingsPopup/Continue");
+    EXPECT_EQ(Time::Scale(), 1);
+
+    Forfeit();
+    WaitForPopup<MissionEndPopup>();
+    EXPECT_TRUE(Ui.IsShown("MissionEndPopup/Tip"));
+    EXPECT_FALSE(Ui.IsShown("MissionEndPopup/RewardItem"));
+    Picture("MissionEndPopup-Defeat");
+}
+
+TEST_F(BattleInterfaceTest, AVictoryCannotBeForfeitedAndPaysOnceOnTheWayBackToTheStreet) {
+    const auto mission = BeginStreetBattle();
+    Director().ToggleAutoplay(true);
+    WaitUntil([] { return Battle().Victory; });
+    Forfeit();
+    EXPECT_TRUE(Battle().Victory);
+    WaitForPopup<MissionEndPopup>();
+    Headless.RunFor(1.2);
+    Picture("MissionEndPopup");
+    EXPECT_TRUE(Ui.IsShown("Slot1/XpBarHolder"));
+    EXPECT_FALSE(Ui.IsShown("Slot4/XpBarHolder")) << "a loan gains nothing";
+    EXPECT_FALSE(Ui.IsShown("Slot5"));
+
+    const auto reward = Root().SoloClueModelDynamic->GetRewardEntry();
+    const Vec2 button = Ui.Aim("MissionEndPopup/Continue");
+    Ui.TapAt(button);
+    Ui.TapAt(button);
+    EXPECT_FALSE(Root().Combat);
+    WaitUntil([] { return LocationController::Instance() && !IsOpen<MissionEndPopup>(); });
+    EXPECT_TRUE(reward->IsConsumed());
+}
+
+TEST_F(BattleInterfaceTest, RaidsShowTheTargetsHealthAndThePlayersStanding) {
+    BeginAndWait({.Team = {"0084_Character_TemlowF"}, .Waves = {{"0051_Character_WharfTough", "0032_Character_Kettle"}}});
+    const List<Shared<Unit>>& targets = Director().Actors().back()->Team->Units;
+    const auto bars = Hud().GetComponentInChildren<RaidHealthBars>(Inactive::Include);
+    const auto width = [&](const char* bar) { return Ui.Find(bar)->Size().x; };
+    bars->InitHVTTargets(targets);
+    Headless.RunFrame();
+    const float whole = width("Trough/Bar1");
+    EXPECT_FALSE(Ui.IsShown("Trough/Bar3"));
+    targets[0]->Stats()->Health.Value = targets[0]->Stats()->Health.Value / 2;
+    bars->SetHVTHealths(targets);
+    Headless.RunFor(1);
+    EXPECT_NEAR(width("Trough/Bar1"), whole / 2, 0.5);
+    Picture("CombatHUD-Raid");
+
+    using Raid = Model::HVTMissionSharedModel;
+    const Guid player = Game().Pipeline->PublicId();
+    const auto raid = New<Raid>();
+    raid->Targets.emplace_back().MaxHealth = 9000;
+    raid->Participants.Add(player, New<Raid::Participant>());
+    raid->MissionsGoals.emplace_back().GoalID = Raid::GoalId::Raid_Wound;
+    raid->MissionsGoals.emplace_back().GoalID = Raid::GoalId::Raid_FinalBlow;
+    raid->ContributeToMission(player, {2500});
+    Forfeit();
+    const auto result = WaitForPopup<MissionEndPopup>();
+    Ui.Find("MissionEndPopup/Tip")->Owner().SetActive(false);
+    result->GetComponentInChildren<MissionEndRaidPanel>(Inactive::Include)->Show(*raid, player);
+    Headless.RunFrames(2);
+    EXPECT_EQ(Ui.TextOf("RaidPanel/Health"), "6500 / 9000");
+    EXPECT_EQ(Ui.TextOf("HvtTopScoreAmount"), "2500");
+    EXPECT_EQ(result->GetComponentsInChildren<MissionEndGoalItem>().Count(), 1);
+    Picture("MissionEndPopup-Raid");
+}
+
+}  // namespace
+}  // namespace Velmora::Combat
