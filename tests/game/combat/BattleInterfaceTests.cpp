@@ -11,6 +11,7 @@
 #include "game/location/street/LocationController.h"
 #include "game/ux/popups/ConfirmationPopup.h"
 #include "model/character/CharacterInventoryModel.h"
+#include "model/combat/CombatModel.h"
 #include "model/combat/commands/BeginCommands.h"
 #include "model/economy/CashierModel.h"
 #include "model/missions/raids/HVTMissionSharedModel.h"
@@ -24,7 +25,6 @@ namespace Velmora::Combat {
 namespace {
 
 using namespace Engine;
-using Model::ActionType;
 using ::testing::ElementsAre;
 using UX::Popup::CombatHUD;
 using UX::Popup::CombatSettingsPopup;
@@ -121,7 +121,7 @@ TEST_F(BattleInterfaceTest, AHeldUnitShowsItsCardAndStatuses) {
     Headless.RunFor(1.5);
 
     const Shared<Actor> target = Director().CurrentSelectedTarget();
-    Ui.Hold(affected()->UI->Owner().FindDescendant("Bars"), 0.7);
+    Ui.Hold(affected()->UI->Owner().FindDescendant("Body"), 0.7);
     EXPECT_TRUE(Ui.IsShown("CharacterInfo/StatusRow"));
     EXPECT_EQ(Director().CurrentSelectedTarget(), target);
     Picture("CombatUICharacterInfoPopup");
@@ -130,12 +130,28 @@ TEST_F(BattleInterfaceTest, AHeldUnitShowsItsCardAndStatuses) {
     Picture("UnitOverlay");
 }
 
-TEST_F(BattleInterfaceTest, ThePauseMenuStopsTheClockAndAForfeitEndsInATip) {
-    Root().Player->Level = 1;
-    BeginStreetBattle();
+TEST_F(BattleInterfaceTest, AReopenedHudShowsAutoplayAsItIsAndItsLockSwallowsTaps) {
+    BeginAndWait(FullField());
+    const auto reopen = [this] {
+        Popups().Close<CombatHUD>();
+        Open<CombatHUD>();
+    };
+    Ui.Tap("CombatHUD/AutoplayButton");
+    reopen();
+    EXPECT_TRUE(Ui.IsShown("CombatHUD/AutoplayHighlight"));
+    Ui.Tap("CombatHUD/AutoplayButton");
+    WaitForChoice();
+
+    Root().Player->Level = 0;
+    reopen();
+    EXPECT_EQ(Ui.TextOf("CombatHUD/AutoplayUnlockedAt"), "1");
     Ui.Tap("CombatHUD/AutoplayLockedContainer");
     EXPECT_FALSE(Director().IsAutoplayOn());
+    Picture("CombatHUD-Locked");
+}
 
+TEST_F(BattleInterfaceTest, ThePauseMenuStopsTheClockAndAForfeitEndsInATip) {
+    BeginStreetBattle();
     Ui.Tap("CombatHUD/PauseButton");
     WaitForPopup<CombatSettingsPopup>();
     EXPECT_EQ(Time::Scale(), 0);
@@ -194,7 +210,8 @@ TEST_F(BattleInterfaceTest, RaidsShowTheTargetsHealthAndThePlayersStanding) {
     const auto raid = New<Raid>();
     raid->Targets.emplace_back().MaxHealth = 9000;
     raid->Participants.Add(player, New<Raid::Participant>());
-    raid->MissionsGoals.emplace_back().GoalID = Raid::GoalId::Raid_Wound;
+    raid->Participants.At(player)->SpecialGoalsCompleted = List<Raid::GoalId>{Raid::GoalId::Raid_Stun};
+    raid->MissionsGoals.emplace_back().GoalID = Raid::GoalId::Raid_Stun;
     raid->MissionsGoals.emplace_back().GoalID = Raid::GoalId::Raid_FinalBlow;
     raid->ContributeToMission(player, {2500});
     Forfeit();

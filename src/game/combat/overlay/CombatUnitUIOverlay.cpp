@@ -25,7 +25,7 @@ using namespace Engine;
 constexpr int c_targetIconIndex[4][4] = {{1, 1, 1, 1}, {1, 1, 0, 2}, {1, 2, 1, 0}, {1, 0, 2, 1}};
 constexpr int c_ownTeamIconIndex = 2;
 /// Of the ring under a unit that could be chosen but is not.
-constexpr float c_candidateAlpha = 0.35f;
+constexpr float c_candidateAlpha = 0.45f;
 
 int32_t KnownAlignment(int32_t alignment) {
     return alignment >= 0 && alignment <= 3 ? alignment : 0;
