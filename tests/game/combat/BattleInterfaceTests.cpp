@@ -101,7 +101,7 @@ TEST_F(BattleInterfaceTest, SkillsAreSelectedExplainedAndConfirmedByPointer) {
     EXPECT_FALSE(Ui.IsShown("Skill1"));
 }
 
-TEST_F(BattleInterfaceTest, AHeldUnitShowsItsCardAndStatuses) {
+TEST_F(BattleInterfaceTest, AHeldUnitShowsItsCardAndATappedOneBecomesTheTarget) {
     Testing::Matchup matchup = FullField();
     matchup.Waves.Add(matchup.Waves[0]);
     BeginAndWait(matchup);
@@ -127,6 +127,11 @@ TEST_F(BattleInterfaceTest, AHeldUnitShowsItsCardAndStatuses) {
     Picture("CombatUICharacterInfoPopup");
     Ui.Tap("CombatHUD/CharacterInfo");
     EXPECT_FALSE(Ui.IsShown("CharacterInfo/Card"));
+
+    const Shared<Actor> other = Director().Actors().Find(
+        [&](const Shared<Actor>& actor) { return actor != target && actor->UI->IsSelectionActive(); });
+    Ui.Tap(other->UI->Owner().FindDescendant("Body"));
+    EXPECT_EQ(Director().CurrentSelectedTarget(), other);
     Picture("UnitOverlay");
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/types/Describe.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Widget.h"
 
 namespace Velmora::Combat {
@@ -12,6 +13,14 @@ using namespace Engine;
 constexpr Vec2 c_designSize{1920, 1080};
 constexpr float c_unitWidth = 1;
 
+/// Pointers must look through the same one. The tutorial moves what it points at to another camera's layer.
+Handle<Camera> CameraThatDraws(const SceneObject& object) {
+    for (Camera* camera : Camera::All()) {
+        if (camera->CullingMask.Contains(object.Layer())) return camera;
+    }
+    return {};
+}
+
 }  // namespace
 
 DESCRIBE(UnitBillboard) {
@@ -19,8 +28,9 @@ DESCRIBE(UnitBillboard) {
 }
 
 void UnitBillboard::OnLateUpdate() {
-    const Handle<Camera> camera = Camera::Main();
+    const Handle<Camera> camera = CameraThatDraws(Owner());
     if (!camera) return;
+    GetComponent<Canvas>()->WorldCamera = camera;
     const Vec3 feet = camera->WorldToViewport(Owner().Position());
     const Vec3 head = camera->WorldToViewport(Owner().Position() + Axis::Up * Height);
     if (std::min(feet.z, head.z) < camera->Near) return;

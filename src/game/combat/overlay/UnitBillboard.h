@@ -8,7 +8,7 @@ class Widget;
 
 namespace Velmora::Combat {
 
-/// For a world canvas at a unit's feet. It faces the main camera and is as large on the screen as a HUD would be,
+/// For a world canvas at a unit's feet. It faces its camera and is as large on the screen as a HUD would be,
 /// however close the camera comes.
 class UnitBillboard final : public Engine::Component {
 public:
