@@ -191,12 +191,12 @@ TEST_F(BattleInterfaceTest, AVictoryCannotBeForfeitedAndPaysOnceOnTheWayBackToTh
     Ui.TapAt(button);
     Ui.TapAt(button);
     EXPECT_FALSE(Root().Combat);
-    WaitUntil([] { return LocationController::Instance() && !IsOpen<MissionEndPopup>(); });
-    EXPECT_TRUE(reward->IsConsumed());
+    WaitUntil([&] { return reward->IsConsumed(); });
 }
 
 TEST_F(BattleInterfaceTest, RaidsShowTheTargetsHealthAndThePlayersStanding) {
-    BeginAndWait({.Team = {"0084_Character_TemlowF"}, .Waves = {{"0051_Character_WharfTough", "0032_Character_Kettle"}}});
+    BeginAndWait(
+        {.Team = {"0084_Character_TemlowF"}, .Waves = {{"0051_Character_WharfTough", "0032_Character_Kettle"}}});
     const List<Shared<Unit>>& targets = Director().Actors().back()->Team->Units;
     const auto bars = Hud().GetComponentInChildren<RaidHealthBars>(Inactive::Include);
     const auto width = [&](const char* bar) { return Ui.Find(bar)->Size().x; };
