@@ -62,6 +62,7 @@ public:
     void SetPullback(float distance) { SetLocalPosition({0, 0, distance}); }
     float FieldOfView() const;
     void SetFieldOfView(float degrees);
+    bool UsesScaling() const { return _useScaling; }
 
     /// A field of view below 1 and a focus distance below 0.1 count as not given, and take defaults.
     void LookAt(Engine::Vec3 position, Engine::Quat rotation, float fieldOfView, float focusDistance, float aperture,

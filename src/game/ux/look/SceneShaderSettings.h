@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Velmora::Location {
+
+/// The light that figures get on top of the scene's own: four directional lights and two master intensities.
+class SceneShaderSettingsBase : public Engine::Component {
+public:
+    struct DirectionalLight {
+        static void Describe(TypeBuilder<DirectionalLight>& type);
+
+        Engine::Color Color;
+        Engine::Vec4 Normal;
+    };
+
+    static void Describe(TypeBuilder<SceneShaderSettingsBase>& type);
+
+    float CharacterDirectionalLightMasterIntensity = 1;
+    float CharacterProbeLightMasterIntensity = 1;
+    // Garish, so that one which was forgotten shows.
+    DirectionalLight CharacterDirectionalLightA{{1, 0, 1, 1}, {0.5f, 0.75f, 0.5f, 1}};
+    DirectionalLight CharacterDirectionalLightB{{1, 0, 0, 1}, {-0.5f, 0.75f, 0.5f, 1}};
+    DirectionalLight CharacterDirectionalLightC{{0, 1, 1, 1}, {0.5f, -0.75f, -0.5f, 1}};
+    DirectionalLight CharacterDirectionalLightD{{0, 0, 1, 1}, {-0.5f, -0.75f, -0.5f, 1}};
+
+    /// Writes the shader globals, which stay until somebody else does.
+    void ApplySceneShaderSettings() const;
+    void CopyShaderSettings(const SceneShaderSettingsBase& settings);
+};
+
+/// Of those that are enabled, the latest is in force.
+class SceneShaderSettings final : public SceneShaderSettingsBase {
+public:
+    static void Describe(TypeBuilder<SceneShaderSettings>& type);
+
+    static Handle<SceneShaderSettings> Instance();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// Applies the settings on or above its object in every frame, so that a clip can animate them.
+class SceneShaderSettingsAnimator final : public Engine::Component {
+public:
+    static void Describe(TypeBuilder<SceneShaderSettingsAnimator>& type);
+
+private:
+    void OnUpdate() override;
+};
+
+/// Gives its lights to a scene's settings for the length of a shot. When it ends, those of the override before it come
+/// back; after the first, its own stay.
+class SceneShaderSettingsCameraOverride final : public SceneShaderSettingsBase {
+public:
+    static void Describe(TypeBuilder<SceneShaderSettingsCameraOverride>& type);
+
+    Handle<SceneShaderSettings> TargetSettings;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void ApplySettings(const SceneShaderSettingsBase& settings);
+
+    Handle<SceneShaderSettingsCameraOverride> _lastSettings;
+};
+
+}  // namespace Velmora::Location

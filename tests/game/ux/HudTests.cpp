@@ -1,0 +1,124 @@
+#include "client/media/audio/AudioEventManager.h"
+#include "game/guilds/GuildController.h"
+#include "game/ux/Localization.h"
+#include "game/ux/hud/HUDReusedComponentsPopup.h"
+#include "game/ux/hud/StreetHUD.h"
+#include "engine/ui/graphics/Image.h"
+#include "game/ux/rewards/LevelupPopup.h"
+#include "model/economy/CashierModel.h"
+#include "model/missions/cases/CaseContainerModel.h"
+#include "model/player/PlayerModel.h"
+#include "model/social/Chat.h"
+#include "support/game/GameTest.h"
+
+namespace Testing {
+namespace {
+
+using namespace Velmora;
+using Status = StreetHudCaseButton::ButtonStatus;
+
+class HudTest : public GameTest {
+protected:
+    Handle<StreetHUD> ReopenHud() {
+        Popups().Close<StreetHUD>();
+        return Open<StreetHUD>();
+    }
+
+    static bool IsRinging() {
+        return Kestrix::Sdk::Audio::AudioEventManager::Instance()->IsEventPlaying("Common/UI/SFX_UI_CassunCalls");
+    }
+};
+
+TEST_F(HudTest, FollowsThePlayerTheChatAndTheMap) {
+    StartPastTutorial();
+    const auto hud = ReopenHud();
+    Game().SetChatTicker(*hud->ChatTickerPosition);
+    Root().Cashier->AddCurrency(Model::CurrencyType::Cash, 500, Model::CurrencySource::Debug, 0);
+    Root().Cashier->Pay(Model::CurrencyType::Gas, 5, Model::CurrencyTarget::None, Game().Pipeline->Time());
+    for (const char* text : {"One", "Two", "Anyone on the quay tonight?", "Bring a <b>lantern</b>.", "On my way."}) {
+        const auto message = New<Model::ChatSharedMessage>();
+        message->Message = text;
+        Game().GuildController->Message.Raise({message, Game().Pipeline->PublicId(), {}, 0});
+        Headless.RunFor(0.3);
+    }
+    Picture("StreetHUD");
+    EXPECT_EQ(Ui.TextOf("StreetHUD/Cash/Amount"), "25500");
+    EXPECT_THAT(Ui.TextOf("StreetHUD/Line1"), ::testing::EndsWith("On my way.")) << "the fifth message reuses the first line";
+    EXPECT_TRUE(Ui.CanTap("StreetHUD/MissionInfo"));
+
+    for (const bool overMap : {true, false}) {
+        hud->ToggleWidgetsForSpecificCases(true, overMap ? StreetHUD::CaseContextMapOpen : StreetHUD::CaseContextMapClose);
+        hud->ToggleWidgetsBasedOnSpecificConditions();
+        Headless.RunFrame();
+        EXPECT_EQ(Ui.TextOf("StreetHUD/MapButton/Caption"), overMap ? "Street" : "Map");
+        EXPECT_NE(Ui.IsShown("StreetHUD/SettingsButton"), overMap);
+        EXPECT_NE(Ui.IsShown("StreetHUD/MissionInfo"), overMap);
+    }
+
+    hud->SetInputState(false);
+    EXPECT_FALSE(Ui.CanTap("StreetHUD/MapButton"));
+    hud->ToggleLimitedWidgets(true);
+    ReopenHud();
+    EXPECT_FALSE(Ui.IsShown("StreetHUD/MapButton"));
+    ReopenHud();
+    EXPECT_TRUE(Ui.IsShown("StreetHUD/MapButton")) << "the limit holds for one opening";
+}
+
+TEST_F(HudTest, APromotionComesBeforeTheCaseAndCollectsItsReward) {
+    StartPastTutorial();
+    Root().Player->Level = 2;
+    Change([](auto& context) { Root().Player->AddXp(70, context, *Root().Cashier); });
+    const auto reward = Root().Cashier->GetRewardEntryById(Root().Player->PendingLevelupGachaBoxId);
+
+    ReopenHud();
+    WaitForPopup<LevelupPopup>();
+    Headless.RunFor(0.5);
+    Picture("LevelupPopup");
+    EXPECT_EQ(Ui.TextOf("LevelupPopup/EnergyIncreased"), ToText(Root().Cashier->GetCurrencyMax(Model::CurrencyType::Gas)));
+    EXPECT_THAT(Ui.TextOf("LevelupPopup/NextRewardText"), ::testing::StartsWith("At the next level"));
+    EXPECT_FALSE(Ui.IsShown("StreetHUD/CaseProgressButton"));
+
+    Ui.Tap("LevelupPopup/Continue");
+    Headless.RunFor(0.5);
+    EXPECT_TRUE(reward->IsConsumed());
+    EXPECT_EQ(Root().Player->PendingLevels, 0);
+    EXPECT_TRUE(Ui.CanTap("StreetHUD/CaseProgressButton"));
+    EXPECT_EQ(Ui.TextOf("StreetHUD/UnlockedAtText"), Texts().GetText("LOC_UI_FEATURE_NAME_Guilds") + " from level 7");
+    Picture("StreetHUD-Early");
+}
+
+TEST_F(HudTest, TheCaseButtonCountsIntelAndRingsOnlyOnTop) {
+    StartPastTutorial();
+    const auto hud = ReopenHud();
+    const auto cases = Root().CaseContainerDynamic.Ref();
+    const auto current = cases->GetCurrentCase();
+    const auto button = hud->GetComponentInChildren<StreetHudCaseButton>();
+    EXPECT_EQ(button->Status(), Status::GatherIntel);
+
+    current->Intel = 7;
+    Open<HUDReusedComponentsPopup>([&](auto& popup) { popup.ShowCaseProgressionButtonForIntelGathering(cases, current, 2); });
+    Headless.RunFor(1);
+    Picture("HUDReusedComponentsPopup");
+    EXPECT_EQ(Ui.TextOf("HUDReusedComponentsPopup/Intel/Value"), Format("7/{0}", current->GetNextIntelRequirement(Game().Content())));
+
+    current->Status = Model::CaseProgressionModel::CaseStatus::JustGotFullIntel;
+    hud->UpdateCaseButton();
+    Headless.RunFrames(3);
+    EXPECT_FALSE(IsRinging());
+    Popups().Close<HUDReusedComponentsPopup>();
+    Headless.RunFrames(3);
+    EXPECT_TRUE(IsRinging());
+    Picture("StreetHUD-Call");
+
+    // Past its last mission a case has neither a target nor a requirement.
+    current->CurrentMissionId = 99;
+    current->CaseClosed = true;
+    button->UpdateVisualisation(cases, current, Status::TargetLocated);
+    Headless.RunFor(0.5);
+    EXPECT_FALSE(IsRinging());
+    EXPECT_EQ(Ui.Get<Engine::Image>("StreetHUD/Intel/Fill")->FillAmount(), 1);
+}
+
+}  // namespace
+
+}  // namespace Testing

@@ -1,0 +1,132 @@
+#include "core/ScopeExit.h"
+#include "engine/platform/Device.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/graphics/Image.h"
+#include "game/ux/popups/ConfirmationPopup.h"
+#include "game/ux/popups/FingerPopup.h"
+#include "game/ux/popups/FullScreenTextReaderPopup.h"
+#include "game/ux/popups/InputBlocker.h"
+#include "game/ux/popups/LoadingScreen.h"
+#include "game/ux/popups/NotificationPopup.h"
+#include "game/ux/popups/TransitionPopup.h"
+#include "game/ux/widgets/LoadingIndicator.h"
+#include "support/game/GameTest.h"
+
+namespace Testing {
+namespace {
+
+using namespace Velmora;
+using ::testing::ElementsAre;
+
+using SharedPopupTest = GameTest;
+
+TEST_F(SharedPopupTest, AnAnswerMayAskTheNextQuestion) {
+    StartPastTutorial();
+    List<bool> answers;
+    const auto askAgain = [&](bool answer) {
+        answers.Add(answer);
+        OpenOnTop<ConfirmationPopup>([&](ConfirmationPopup& popup) {
+            popup.Show("Really?", "There is no way back.", "Yes", "No", [&](bool second) { answers.Add(second); });
+        });
+    };
+    Open<ConfirmationPopup>([&](ConfirmationPopup& popup) {
+        popup.Show("Close the case?", "The file goes to the magistrate as it stands.", "File it", "Not yet", askAgain);
+    });
+    Picture("ConfirmationPopup");
+
+    Ui.Tap("ConfirmationPopup/Yes");
+    const auto popup = WaitForPopup<ConfirmationPopup>();
+    Open<InputBlocker>();
+    EXPECT_FALSE(Ui.CanTap("ConfirmationPopup/No"));
+    Popups().Close<InputBlocker>();
+    Ui.Tap("ConfirmationPopup/No");
+
+    EXPECT_THAT(answers, ElementsAre(true, false));
+    EXPECT_FALSE(Ui.CanTap("ConfirmationPopup/No")) << "it takes no second press while it fades";
+    Headless.RunFor(0.3);
+    EXPECT_FALSE(popup->Visible);
+}
+
+TEST_F(SharedPopupTest, ANoticeReportsItselfReadyAndOffersHelpOnlyWithANetwork) {
+    StartPastTutorial();
+    const ScopeExit restore([] { Engine::Device::OverrideReachability({}); });
+    int ready = 0, dismissed = 0;
+    const EventToken token = Game().PopupUIReady.Add([&](const auto& popup) { ready += popup.template Is<NotificationPopup>(); });
+
+    using enum Engine::NetworkReachability;
+    for (const auto network : {NotReachable, LocalNetwork}) {
+        Engine::Device::OverrideReachability(network);
+        Open<NotificationPopup>([&](NotificationPopup& popup) {
+            popup.Init("The line is down", "The exchange does not answer. Your progress is safe.", "Try again",
+                       [&](bool) { dismissed += !IsOpen<NotificationPopup>(); }, "Error.Unknown");
+        });
+        EXPECT_EQ(Ui.IsShown("NotificationPopup/Support"), network == LocalNetwork);
+        Picture("NotificationPopup");
+        Ui.Tap("NotificationPopup/Ok");
+    }
+    EXPECT_EQ(ready, 2);
+    EXPECT_EQ(dismissed, 2);
+    Game().PopupUIReady.Remove(token);
+}
+
+TEST_F(SharedPopupTest, TransitionsCallEveryoneBackBehindAFullCoverEvenWhilePaused) {
+    StartPastTutorial();
+    Engine::Time::SetScale(0);
+    for (const auto type : {TransitionEffectType::Fade, TransitionEffectType::Blend}) {
+        List<float> covers;
+        const auto noteCover = [&] { covers.Add(Ui.Get<Engine::RawImage>("TransitionPopup/TransitionImage")->Alpha()); };
+        TransitionPopup::StartTransition(type, noteCover);
+        TransitionPopup::StartTransition(type, noteCover);
+        Headless.RunFor(1.5);
+        EXPECT_THAT(covers, ElementsAre(1, 1));
+        EXPECT_FALSE(IsOpen<TransitionPopup>());
+    }
+
+    bool closed = false;
+    TransitionPopup::Outro<InputBlocker>([&] { closed = true; });
+    EXPECT_TRUE(closed) << "it has no transition";
+}
+
+TEST_F(SharedPopupTest, ShowsTheTitleAndTheLongTexts) {
+    StartPastTutorial();
+    Open<LoadingScreen>();
+    Game().SetLoadingState("Lighting the lamps");
+    Picture("LoadingScreen");
+    EXPECT_EQ(Ui.TextOf("LoadingScreen/InfoText"), "Lighting the lamps");
+    EXPECT_THAT(Ui.TextOf("LoadingScreen/LicenseText"), ::testing::StartsWith("Marlow#"));
+    Popups().Close<LoadingScreen>();
+
+    for (const auto type : {FullScreenTextReaderPopupType::Credits, FullScreenTextReaderPopupType::PrivacyPolicy}) {
+        Open<FullScreenTextReaderPopup>([&](auto& reader) { reader.Init(type); });
+        EXPECT_EQ(Ui.IsShown("FullScreenTextReaderPopup/Description"), type != FullScreenTextReaderPopupType::Credits);
+        Picture("FullScreenTextReaderPopup");
+        Ui.Tap("FullScreenTextReaderPopup/Close");
+    }
+
+    Open<FingerPopup>();
+    Ui.MoveTo({300, 200}, 2);
+    EXPECT_LT(glm::distance(Ui.Find("FingerPopup/Finger")->ScreenRect().Center(), Engine::Vec2(300, 200)), 1);
+}
+
+TEST_F(SharedPopupTest, TheBusyIndicatorWaitsForEveryConditionAndWorksAgainAfterAReset) {
+    StartPastTutorial();
+    const auto indicator = LoadingIndicator::Instance();
+    indicator->StartLoading("Map", [] { return true; });
+    EXPECT_FALSE(indicator->IsLoading("Map"));
+
+    indicator->StartLoading("Old", [] { return false; });
+    LoadingIndicator::Reset();
+    EXPECT_FALSE(Ui.IsShown("LoadingIndicator/Graphic"));
+
+    bool arrived = false;
+    indicator->StartLoading("Map", {[] { return true; }, [&] { return arrived; }});
+    Headless.RunFor(1.2);
+    EXPECT_TRUE(indicator->IsLoading("Map") && Ui.IsShown("LoadingIndicator/Graphic"));
+    arrived = true;
+    Headless.RunFor(0.6);
+    EXPECT_FALSE(indicator->IsLoading("Map") || Ui.IsShown("LoadingIndicator/Graphic"));
+}
+
+}  // namespace
+
+}  // namespace Testing

@@ -1,0 +1,125 @@
+#include "engine/assets/Resources.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Instantiate.h"
+#include "game/collection/cards/CharacterRosterItem.h"
+#include "game/collection/cards/MemoryDetails.h"
+#include "game/collection/cards/MemoryPolaroid.h"
+#include "game/ux/popups/Tooltip.h"
+#include "game/ux/rewards/RewardItemHelper.h"
+#include "game/ux/rewards/RewardPopup.h"
+#include "model/character/CharacterModel.h"
+#include "model/character/memories/MemoryModel.h"
+#include "model/content/GachaTables.h"
+#include "model/economy/CashierModel.h"
+#include "support/game/GameTest.h"
+
+namespace Testing {
+namespace {
+
+using namespace Velmora;
+using Model::ItemType;
+using ::testing::ElementsAre;
+
+class RewardTest : public GameTest {
+protected:
+    /// An entry of the ledger, from a box that holds nothing but the first row of that kind.
+    Shared<Model::RewardEntry> Win(ItemType kind) {
+        const auto& rows = Game().Content().Table<Model::GachaBoxList>();
+        const auto row = rows.Find([&](const auto& candidate) { return candidate->ItemType == kind; });
+        const auto box = New<Model::GachaBox>(*row);
+        box->Id = box->BoxId = Format("Only{0}", kind);
+        const_cast<Model::GachaBoxList&>(rows).Add(box);
+
+        Shared<Model::RewardEntry> entry;
+        Change([&](auto& context) { entry = Root().Cashier->PullGachabox(context, {.BoxId = box->BoxId}); });
+        return entry;
+    }
+};
+
+TEST_F(RewardTest, ThePopupExplainsAndClaimsEveryEntry) {
+    StartPastTutorial();
+    const List<Shared<Model::RewardEntry>> entries{Win(ItemType::Currency), Win(ItemType::Character), Win(ItemType::Memory),
+                                                   Win(ItemType::XpItem), Win(ItemType::EvolutionMaterial)};
+    int closings = 0;
+    const auto popup = Open<RewardPopup>([&](RewardPopup& rewards) { rewards.Init(entries, [&] { ++closings; }); });
+    Headless.RunFor(1);
+    Picture("RewardPopup");
+
+    const auto widgets = popup->GetComponentInChildren<RewardItemHelper>()->Rewards();
+    Ui.Tap(widgets[2]);
+    WaitForPopup<Tooltip>();
+    Picture("Tooltip");
+    Headless.RunFor(5);
+    EXPECT_FALSE(IsOpen<Tooltip>());
+
+    Ui.Tap(widgets[0]);
+    WaitForPopup<Tooltip>();
+    EXPECT_GE(Ui.Find("Tooltip/MessageBubble")->ScreenRect().X, -1);
+    Ui.Tap("RewardPopup/Claim");
+    Headless.RunFor(0.5);
+    EXPECT_FALSE(IsOpen<Tooltip>()) << "it goes with what it points at";
+    EXPECT_TRUE(entries.All([](const auto& entry) { return entry->IsConsumed(); }));
+    EXPECT_EQ(closings, 1);
+}
+
+TEST_F(RewardTest, CardsAndTilesShowTheirSubjectsAndReportPresses) {
+    StartPastTutorial();
+    Headless.LoadMarkup(R"(
+        <Canvas name="Sheet"><Column color="@ground" padding="40" gap="32" align="top-left">
+          <Row gap="24">
+            <Repeat each="Own Away Friend Enemy Raid"><Use template="cards/CharacterRosterItem" name="$i"/></Repeat>
+            <Use template="cards/MemoryPolaroid" name="Slot" slotType="RecentA"/>
+          </Row>
+          <Row gap="48">
+            <Use template="cards/MemoryDetails" name="Details"/>
+            <Column gap="24"><Use template="widgets/Wallet"/><Use template="widgets/Rewards" name="Tiles" tile="128"/></Column>
+          </Row>
+        </Column></Canvas>)");
+    const auto card = [&](const std::string& name) { return Ui.Get<CharacterRosterItem>("Sheet/" + name); };
+    List<std::string> presses;
+    const auto note = [&](std::string what) {
+        return [&, what](int64_t id, CharacterRosterItem&) { presses.Add(Format("{0} {1}", what, id)); };
+    };
+
+    const auto bollard = GiveCharacter("0012_Character_Bollard", 14, 3);
+    card("Own")->Init(bollard, note("tap"), note("hold"));
+    card("Own")->SetBonus(15);
+    card("Own")->SetSelected(true);
+    card("Away")->Init(bollard, note("away"), {}, true);
+    card("Friend")->InitAsFriend("0015_Character_MagistrateOkoro", note("friend"), 4, 30, 5, "Quill");
+    card("Enemy")->InitAsEnemy("0052_Character_Smuggler", 3);
+    card("Raid")->InitAsHVTEnemy("0063_Character_CommodoreThole", 4, 22, true);
+    Ui.Get<MemoryPolaroid>("Sheet/Slot")->Init({}, {}, [&](auto slot) { presses.Add(ToText(slot)); });
+
+    const auto memory = Win(ItemType::Memory)->Items().front();
+    memory->MemoryItem->Level = 3;
+    Ui.Get<MemoryDetails>("Sheet/Details")->Init(memory->MemoryItem, {}, [&] { presses.Add("assign"); }, {});
+    List<Shared<Model::RewardItem>> items{memory};
+    for (const auto kind : {ItemType::Character, ItemType::Currency, ItemType::XpItem, ItemType::EvolutionMaterial, ItemType::Intel}) {
+        items.Add(Win(kind)->Items().front());
+    }
+    const auto tiles = Ui.Get<RewardItemHelper>("Sheet/Tiles");
+    tiles->SetRewards(items);
+    Picture("Cards");
+
+    Ui.Tap("Sheet/Own");
+    Ui.Hold("Sheet/Own", 0.6);
+    Ui.TapAt(Ui.Find("Sheet/Away")->ScreenRect().Center());
+    for (const char* name : {"Sheet/Friend", "Sheet/Slot", "Sheet/AssignButton"}) Ui.Tap(name);
+    EXPECT_THAT(presses, ElementsAre(Format("tap {0}", bollard->RefId), Format("hold {0}", bollard->RefId), "friend 4", "RecentA", "assign"));
+    EXPECT_FALSE(Ui.IsShown("Sheet/RemoveButton"));
+
+    // One after another, and to the end even when they are destroyed on the way.
+    bool revealed = false;
+    tiles->ShowRevealAnimation([&] { revealed = true; });
+    Headless.RunFor(0.15);
+    const auto isShown = [&](int i) { return tiles->Rewards()[i]->Owner().FindChild("Body")->IsActiveSelf(); };
+    EXPECT_TRUE(isShown(1) && !isShown(2));
+    tiles->Owner().Destroy();
+    Headless.RunFor(0.3);
+    EXPECT_TRUE(revealed);
+}
+
+}  // namespace
+
+}  // namespace Testing
