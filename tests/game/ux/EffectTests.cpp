@@ -24,7 +24,8 @@ using namespace Velmora;
 using WidgetEffectTest = UiTest;
 
 TEST_F(WidgetEffectTest, ACountEndsOnItsValueHoweverItIsCutShort) {
-    Headless.LoadMarkup(R"(<Canvas><Label name="Sum"><TextNumberAnimationEffect label="#." animationCurve="0 0; 1 0.5"/></Label></Canvas>)");
+    Headless.LoadMarkup(
+        R"(<Canvas><Label name="Sum"><TextNumberAnimationEffect label="#." animationCurve="0 0; 1 0.5"/></Label></Canvas>)");
     const auto count = Ui.Get<TextNumberAnimationEffect>("Sum");
     const auto label = Ui.Get<Label>("Sum");
 
@@ -62,7 +63,8 @@ TEST_F(WidgetEffectTest, AValueBarRefillsAtEachWholeNumber) {
 }
 
 TEST_F(WidgetEffectTest, ASkippedTypewriterStillCallsBackOnce) {
-    Headless.LoadMarkup(R"(<Canvas><Label name="Note" text="Ten signs."><TextTypeWriterEffect numberCharactersPerBatch="3" pauseBetweenCharacters="0.2"/></Label></Canvas>)");
+    Headless.LoadMarkup(
+        R"(<Canvas><Label name="Note" text="Ten signs."><TextTypeWriterEffect numberCharactersPerBatch="3" pauseBetweenCharacters="0.2"/></Label></Canvas>)");
     int endings = 0;
     Ui.Get<TextTypeWriterEffect>("Note")->StartEffect(true, [&] { ++endings; });
     Headless.RunFor(0.3);
@@ -79,7 +81,8 @@ TEST_F(WidgetEffectTest, AChatLinkOpensOnlyWebAddresses) {
     Application::OverrideUrlOpener([&](const std::string& url) { opened.Add(url); });
     const ScopeExit restore([] { Application::OverrideUrlOpener({}); });
 
-    for (const char* link : {"WEB_file:///etc/passwd", "WEB_mailto:a@example.com", "Character_0011", "WEB", "WEB_https://example.com/a_b"}) {
+    for (const char* link : {"WEB_file:///etc/passwd", "WEB_mailto:a@example.com", "Character_0011", "WEB",
+                             "WEB_https://example.com/a_b"}) {
         Ui.Get<Label>("Line")->SetText(Format(R"(<link="{0}">followed</link>)", link));
         Headless.RunFrame();
         Ui.Tap("Line");
@@ -109,7 +112,8 @@ TEST_F(SceneLookTest, LightsStackAndOverridesGiveWay) {
         </Object>)");
     const auto street = Scenes::FindObject("Street");
     const std::tuple<const char*, bool, float> steps[] = {
-        {"Wide", true, 2}, {"Stage", false, 3}, {"Close", true, 4}, {"Close", false, 3}, {"Wide", false, 3}, {"Stage", true, 2},
+        {"Wide", true, 2},   {"Stage", false, 3}, {"Close", true, 4},
+        {"Close", false, 3}, {"Wide", false, 3},  {"Stage", true, 2},
     };
     for (const auto& [name, active, intensity] : steps) {
         street->FindChild(name)->SetActive(active);

@@ -1,9 +1,9 @@
 #include "client/media/audio/AudioEventManager.h"
+#include "engine/ui/graphics/Image.h"
 #include "game/guilds/GuildController.h"
 #include "game/ux/Localization.h"
 #include "game/ux/hud/HUDReusedComponentsPopup.h"
 #include "game/ux/hud/StreetHUD.h"
-#include "engine/ui/graphics/Image.h"
 #include "game/ux/rewards/LevelupPopup.h"
 #include "model/economy/CashierModel.h"
 #include "model/missions/cases/CaseContainerModel.h"
@@ -43,11 +43,13 @@ TEST_F(HudTest, FollowsThePlayerTheChatAndTheMap) {
     }
     Picture("StreetHUD");
     EXPECT_EQ(Ui.TextOf("StreetHUD/Cash/Amount"), "25500");
-    EXPECT_THAT(Ui.TextOf("StreetHUD/Line1"), ::testing::EndsWith("On my way.")) << "the fifth message reuses the first line";
+    EXPECT_THAT(Ui.TextOf("StreetHUD/Line1"), ::testing::EndsWith("On my way."))
+        << "the fifth message reuses the first line";
     EXPECT_TRUE(Ui.CanTap("StreetHUD/MissionInfo"));
 
     for (const bool overMap : {true, false}) {
-        hud->ToggleWidgetsForSpecificCases(true, overMap ? StreetHUD::CaseContextMapOpen : StreetHUD::CaseContextMapClose);
+        hud->ToggleWidgetsForSpecificCases(true,
+                                           overMap ? StreetHUD::CaseContextMapOpen : StreetHUD::CaseContextMapClose);
         hud->ToggleWidgetsBasedOnSpecificConditions();
         Headless.RunFrame();
         EXPECT_EQ(Ui.TextOf("StreetHUD/MapButton/Caption"), overMap ? "Street" : "Map");
@@ -74,7 +76,8 @@ TEST_F(HudTest, APromotionComesBeforeTheCaseAndCollectsItsReward) {
     WaitForPopup<LevelupPopup>();
     Headless.RunFor(0.5);
     Picture("LevelupPopup");
-    EXPECT_EQ(Ui.TextOf("LevelupPopup/EnergyIncreased"), ToText(Root().Cashier->GetCurrencyMax(Model::CurrencyType::Gas)));
+    EXPECT_EQ(Ui.TextOf("LevelupPopup/EnergyIncreased"),
+              ToText(Root().Cashier->GetCurrencyMax(Model::CurrencyType::Gas)));
     EXPECT_THAT(Ui.TextOf("LevelupPopup/NextRewardText"), ::testing::StartsWith("At the next level"));
     EXPECT_FALSE(Ui.IsShown("StreetHUD/CaseProgressButton"));
 
@@ -96,10 +99,12 @@ TEST_F(HudTest, TheCaseButtonCountsIntelAndRingsOnlyOnTop) {
     EXPECT_EQ(button->Status(), Status::GatherIntel);
 
     current->Intel = 7;
-    Open<HUDReusedComponentsPopup>([&](auto& popup) { popup.ShowCaseProgressionButtonForIntelGathering(cases, current, 2); });
+    Open<HUDReusedComponentsPopup>(
+        [&](auto& popup) { popup.ShowCaseProgressionButtonForIntelGathering(cases, current, 2); });
     Headless.RunFor(1);
     Picture("HUDReusedComponentsPopup");
-    EXPECT_EQ(Ui.TextOf("HUDReusedComponentsPopup/Intel/Value"), Format("7/{0}", current->GetNextIntelRequirement(Game().Content())));
+    EXPECT_EQ(Ui.TextOf("HUDReusedComponentsPopup/Intel/Value"),
+              Format("7/{0}", current->GetNextIntelRequirement(Game().Content())));
 
     current->Status = Model::CaseProgressionModel::CaseStatus::JustGotFullIntel;
     hud->UpdateCaseButton();

@@ -2,6 +2,7 @@
 #include "engine/platform/Device.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/Image.h"
+#include "game/ux/animation/UIAnimation.h"
 #include "game/ux/popups/ConfirmationPopup.h"
 #include "game/ux/popups/FingerPopup.h"
 #include "game/ux/popups/FullScreenTextReaderPopup.h"
@@ -9,6 +10,7 @@
 #include "game/ux/popups/LoadingScreen.h"
 #include "game/ux/popups/NotificationPopup.h"
 #include "game/ux/popups/TransitionPopup.h"
+#include "game/ux/popups/VideoPlayerPopup.h"
 #include "game/ux/widgets/LoadingIndicator.h"
 #include "support/game/GameTest.h"
 
@@ -37,6 +39,7 @@ TEST_F(SharedPopupTest, AnAnswerMayAskTheNextQuestion) {
     Ui.Tap("ConfirmationPopup/Yes");
     const auto popup = WaitForPopup<ConfirmationPopup>();
     Open<InputBlocker>();
+    Picture("InputBlocker");
     EXPECT_FALSE(Ui.CanTap("ConfirmationPopup/No"));
     Popups().Close<InputBlocker>();
     Ui.Tap("ConfirmationPopup/No");
@@ -51,14 +54,16 @@ TEST_F(SharedPopupTest, ANoticeReportsItselfReadyAndOffersHelpOnlyWithANetwork) 
     StartPastTutorial();
     const ScopeExit restore([] { Engine::Device::OverrideReachability({}); });
     int ready = 0, dismissed = 0;
-    const EventToken token = Game().PopupUIReady.Add([&](const auto& popup) { ready += popup.template Is<NotificationPopup>(); });
+    const EventToken token =
+        Game().PopupUIReady.Add([&](const auto& popup) { ready += popup.template Is<NotificationPopup>(); });
 
     using enum Engine::NetworkReachability;
     for (const auto network : {NotReachable, LocalNetwork}) {
         Engine::Device::OverrideReachability(network);
         Open<NotificationPopup>([&](NotificationPopup& popup) {
-            popup.Init("The line is down", "The exchange does not answer. Your progress is safe.", "Try again",
-                       [&](bool) { dismissed += !IsOpen<NotificationPopup>(); }, "Error.Unknown");
+            popup.Init(
+                "The line is down", "The exchange does not answer. Your progress is safe.", "Try again",
+                [&](bool) { dismissed += !IsOpen<NotificationPopup>(); }, "Error.Unknown");
         });
         EXPECT_EQ(Ui.IsShown("NotificationPopup/Support"), network == LocalNetwork);
         Picture("NotificationPopup");
@@ -69,14 +74,36 @@ TEST_F(SharedPopupTest, ANoticeReportsItselfReadyAndOffersHelpOnlyWithANetwork) 
     Game().PopupUIReady.Remove(token);
 }
 
+TEST_F(SharedPopupTest, AnOutroPlaysOutOnceBeforeThePopupCloses) {
+    StartPastTutorial();
+    Headless.LoadMarkup(R"(<Canvas><Panel name="Curtain" alpha="1">
+        <UIAnimation animationClip="widgets/Prize#Claim" state="DisableOnEnd"/></Panel></Canvas>)");
+    const auto outro = Ui.Get<UIAnimation>("Curtain");
+    const auto popup = Open<NotificationPopup>([](NotificationPopup& notice) { notice.Init("Title", "Text", "OK"); });
+    popup->OutroAnimation = outro;
+
+    Ui.Tap("NotificationPopup/Ok");
+    popup->OnButtonCloseClick();
+    EXPECT_TRUE(IsOpen<NotificationPopup>()) << "a second press does not cut it short";
+    Headless.RunFor(0.4);
+    EXPECT_FALSE(IsOpen<NotificationPopup>());
+    EXPECT_FALSE(outro->Owner().IsActiveSelf());
+    outro->ResetState();
+    EXPECT_TRUE(outro->Owner().IsActiveSelf());
+}
+
 TEST_F(SharedPopupTest, TransitionsCallEveryoneBackBehindAFullCoverEvenWhilePaused) {
     StartPastTutorial();
     Engine::Time::SetScale(0);
     for (const auto type : {TransitionEffectType::Fade, TransitionEffectType::Blend}) {
         List<float> covers;
-        const auto noteCover = [&] { covers.Add(Ui.Get<Engine::RawImage>("TransitionPopup/TransitionImage")->Alpha()); };
+        const auto noteCover = [&] {
+            covers.Add(Ui.Get<Engine::RawImage>("TransitionPopup/TransitionImage")->Alpha());
+        };
         TransitionPopup::StartTransition(type, noteCover);
         TransitionPopup::StartTransition(type, noteCover);
+        Headless.RunFor(0.15);
+        Picture("TransitionPopup");
         Headless.RunFor(1.5);
         EXPECT_THAT(covers, ElementsAre(1, 1));
         EXPECT_FALSE(IsOpen<TransitionPopup>());
@@ -105,7 +132,20 @@ TEST_F(SharedPopupTest, ShowsTheTitleAndTheLongTexts) {
 
     Open<FingerPopup>();
     Ui.MoveTo({300, 200}, 2);
+    Picture("FingerPopup");
     EXPECT_LT(glm::distance(Ui.Find("FingerPopup/Finger")->ScreenRect().Center(), Engine::Vec2(300, 200)), 1);
+}
+
+TEST_F(SharedPopupTest, AVideoThatCannotPlayClosesAndCallsBackOnce) {
+    StartPastTutorial();
+    int endings = 0;
+    for (int showing = 1; showing <= 2; ++showing) {
+        OpenOnTop<VideoPlayerPopup>([&](VideoPlayerPopup& popup) { popup.Init("Missing", [&](auto&) { ++endings; }); });
+        Headless.RunFor(0.5);
+        EXPECT_EQ(endings, showing);
+        EXPECT_FALSE(IsOpen<VideoPlayerPopup>());
+    }
+    EXPECT_EQ(TakeErrors().Count(), 2);
 }
 
 TEST_F(SharedPopupTest, TheBusyIndicatorWaitsForEveryConditionAndWorksAgainAfterAReset) {

@@ -1,6 +1,5 @@
-#include "engine/assets/Resources.h"
-#include "engine/platform/Screen.h"
-#include "engine/scene/Instantiate.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/graphics/Image.h"
 #include "game/collection/cards/CharacterRosterItem.h"
 #include "game/collection/cards/MemoryDetails.h"
 #include "game/collection/cards/MemoryPolaroid.h"
@@ -38,8 +37,9 @@ protected:
 
 TEST_F(RewardTest, ThePopupExplainsAndClaimsEveryEntry) {
     StartPastTutorial();
-    const List<Shared<Model::RewardEntry>> entries{Win(ItemType::Currency), Win(ItemType::Character), Win(ItemType::Memory),
-                                                   Win(ItemType::XpItem), Win(ItemType::EvolutionMaterial)};
+    const List<Shared<Model::RewardEntry>> entries{Win(ItemType::Currency), Win(ItemType::Character),
+                                                   Win(ItemType::Memory), Win(ItemType::XpItem),
+                                                   Win(ItemType::EvolutionMaterial)};
     int closings = 0;
     const auto popup = Open<RewardPopup>([&](RewardPopup& rewards) { rewards.Init(entries, [&] { ++closings; }); });
     Headless.RunFor(1);
@@ -95,18 +95,21 @@ TEST_F(RewardTest, CardsAndTilesShowTheirSubjectsAndReportPresses) {
     memory->MemoryItem->Level = 3;
     Ui.Get<MemoryDetails>("Sheet/Details")->Init(memory->MemoryItem, {}, [&] { presses.Add("assign"); }, {});
     List<Shared<Model::RewardItem>> items{memory};
-    for (const auto kind : {ItemType::Character, ItemType::Currency, ItemType::XpItem, ItemType::EvolutionMaterial, ItemType::Intel}) {
+    for (const auto kind :
+         {ItemType::Character, ItemType::Currency, ItemType::XpItem, ItemType::EvolutionMaterial, ItemType::Intel}) {
         items.Add(Win(kind)->Items().front());
     }
     const auto tiles = Ui.Get<RewardItemHelper>("Sheet/Tiles");
     tiles->SetRewards(items);
     Picture("Cards");
+    EXPECT_EQ(Ui.Get<Engine::Image>("Sheet/Own/Portrait")->GetSprite()->Name(), "Portrait_0012");
 
     Ui.Tap("Sheet/Own");
     Ui.Hold("Sheet/Own", 0.6);
     Ui.TapAt(Ui.Find("Sheet/Away")->ScreenRect().Center());
     for (const char* name : {"Sheet/Friend", "Sheet/Slot", "Sheet/AssignButton"}) Ui.Tap(name);
-    EXPECT_THAT(presses, ElementsAre(Format("tap {0}", bollard->RefId), Format("hold {0}", bollard->RefId), "friend 4", "RecentA", "assign"));
+    EXPECT_THAT(presses, ElementsAre(Format("tap {0}", bollard->RefId), Format("hold {0}", bollard->RefId), "friend 4",
+                                     "RecentA", "assign"));
     EXPECT_FALSE(Ui.IsShown("Sheet/RemoveButton"));
 
     // One after another, and to the end even when they are destroyed on the way.

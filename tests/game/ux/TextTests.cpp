@@ -1,3 +1,4 @@
+#include "client/ui/localization/Localization.h"
 #include "game/ux/ColorHolder.h"
 #include "game/ux/Localization.h"
 #include "game/ux/UXHelpers.h"
@@ -5,7 +6,6 @@
 #include "model/content/GachaTables.h"
 #include "model/content/SkillTables.h"
 #include "model/player/LevelupFeature.h"
-#include "model/shop/ShopModel.h"
 #include "model/social/Chat.h"
 #include "support/game/GameTest.h"
 
@@ -43,26 +43,49 @@ TEST_F(TextTest, FormsKeysAndNeverFails) {
     EXPECT_THROW(ColorHolder::Instance()->GetAlignmentColor(9), KeyNotFoundException);
 
     const std::pair<std::chrono::milliseconds, const char*> ages[] = {
-        {400ms, "A moment ago"},  {1s, "A second ago"}, {60s, "60 s ago"},        {90min, "1 h ago"},
-        {24h, "24 h ago"},        {48h, "Yesterday"},   {60h, "2 days ago"},      {45 * 24h, "A month ago"},
-        {364 * 24h, "12 months ago"}, {400 * 24h, "A year ago"}, {800 * 24h, "2 years ago"},
+        {400ms, "A moment ago"},   {1s, "A second ago"},       {60s, "60 s ago"},
+        {90min, "1 h ago"},        {24h, "24 h ago"},          {48h, "Yesterday"},
+        {60h, "2 days ago"},       {45 * 24h, "A month ago"},  {364 * 24h, "12 months ago"},
+        {400 * 24h, "A year ago"}, {800 * 24h, "2 years ago"},
     };
     for (const auto& [age, text] : ages) EXPECT_EQ(UXHelpers::DateTimeAgo(age, 0.5), text);
     EXPECT_THAT(UXHelpers::DateTimeAgoChat(3h), ::testing::MatchesRegex("[0-9]+:[0-9][0-9]"));
 }
 
+/// A language of one text.
+struct OneText final : Kestrix::Sdk::UX::Globalization::LocalizationProviderBase {
+    OneText(std::string key, std::string text) { SetLocalizations({{std::move(key), std::move(text)}}); }
+    List<std::string> SupportedLanguages() const override { return {}; }
+    void ChangeLanguage(const std::string&) override {}
+};
+
+TEST_F(TextTest, ASkillDescriptionFollowsTheAttackAndTheLanguage) {
+    StartPastTutorial();
+    const auto& content = Game().Content();
+    const auto skill = content.Table<Model::SkillsList>().Get("Attack_Cane_0002");
+    Model::SkillEffects& effect = *content.Table<Model::SkillEffectsList>().Get(skill->GetEffects().front());
+    effect.DamagePhysical = 1.5f;
+    effect.ApplyChance = 0.35f;
+    effect.Duration = 2;
+    effect.Value = -0.25f;
+    effect.Field = int32_t(Model::StatField::Multiplier);
+    const auto speak = [&](std::string text) {
+        Kestrix::Sdk::UX::Globalization::Localization::SetInstance(
+            New<OneText>("LOC_CHARACTERS_SKILL_DESCRIPTION_" + skill->Id, std::move(text)));
+        Texts().OnLocalizationLanguageChangedCallback("xx");
+    };
+
+    speak("{dp0} {c0} {d0} {v0} {d7}");
+    EXPECT_EQ(Texts().GetSkillDescription(skill->Id, 101, content), "152 35% 2 25% {d7}");
+    EXPECT_EQ(Texts().GetSkillDescription(skill->Id, 103, content), "154 35% 2 25% {d7}")
+        << "halves go to the even side";
+    speak("{dp0}!");
+    EXPECT_EQ(Texts().GetSkillDescription(skill->Id, 101, content), "152!");
+}
+
 TEST_F(TextTest, ComposesTextsFromTheTables) {
     StartPastTutorial();
     const auto& content = Game().Content();
-
-    const auto skill = content.Table<Model::SkillsList>().Get("Attack_Cane_0002");
-    const auto effect = content.Table<Model::SkillEffectsList>().Get(skill->GetEffects().front());
-    effect->DamagePhysical = 1.5f;
-    EXPECT_THAT(Texts().GetSkillDescription(skill->Id, 101, content), HasSubstr("152"));
-    EXPECT_THAT(Texts().GetSkillDescription(skill->Id, 103, content), HasSubstr("154")) << "halves go to the even side";
-    effect->DamagePhysical = 2;
-    Texts().OnLocalizationLanguageChangedCallback("en-US");
-    EXPECT_THAT(Texts().GetSkillDescription(skill->Id, 101, content), HasSubstr("202")) << "nothing is cached any more";
 
     const std::string attack = Texts().GetStatName(Model::StatName::Attack);
     Model::StatListEntry entry;
@@ -77,7 +100,8 @@ TEST_F(TextTest, ComposesTextsFromTheTables) {
         EXPECT_THAT(Texts().GetDescriptionOfGachaContent(*row), Not(HasSubstr("###"))) << row->Id;
     }
     for (int type = 1; type <= 15; ++type) {
-        EXPECT_THAT(Texts().GetSystemMessage(Model::SystemMessageType(type), "Ada", "Bo", {"x", "y"}), ::testing::StartsWith("Ada"));
+        EXPECT_THAT(Texts().GetSystemMessage(Model::SystemMessageType(type), "Ada", "Bo", {"x", "y"}),
+                    ::testing::StartsWith("Ada"));
     }
     EXPECT_EQ(Texts().GetSystemMessage(Model::SystemMessageType(16), "Ada", "Bo", {}), "");
     EXPECT_ANY_THROW(Texts().GetSystemMessage(Model::SystemMessageType::PlayerGotCharacter, "Ada", "Bo", {"x"}));

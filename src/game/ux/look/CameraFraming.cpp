@@ -23,7 +23,8 @@ float ScreenAspect() {
 }  // namespace
 
 DESCRIBE(CameraScaler) {
-    type.Base<Component>().REQUIRED_FIELDS(_camera).FIELDS(ReferenceAspectRatio, WideAspectRatio, ViewPortNormal, ViewPortWide);
+    type.Base<Component>().REQUIRED_FIELDS(_camera).FIELDS(ReferenceAspectRatio, WideAspectRatio, ViewPortNormal,
+                                                           ViewPortWide);
 }
 
 void CameraScaler::OnUpdate() {
