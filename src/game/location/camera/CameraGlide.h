@@ -10,6 +10,8 @@ class CameraGlide {
 public:
     /// Replaces a glide that is under way. Without a duration it jumps.
     void Start(const Navigation::CameraPose& target, float duration, Engine::Curve easing);
+    /// Where the camera will come to rest: where it is, unless a glide is under way.
+    Navigation::CameraPose Destination() const { return _timeLeft > 0 ? _to : Navigation::CameraPose::OfMainCamera(); }
     /// For every frame.
     void Update();
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/input/PointerHandlers.h"
 #include "engine/scene/Component.h"
+#include "game/combat/character/Item.h"
 #include "game/location/effects/EffectShaderType.h"
 #include "model/Forward.h"
 
@@ -26,7 +26,7 @@ class CharacterAnimation;
 
 /// A place in a street for one character: it loads the figure, walks it in and out, carries the mission that it offers
 /// and reports taps on it. The figure and its name tag are its children, and its object has a `UnitNavigator`.
-class CharacterNode final : public Engine::Component, public Engine::IColliderPressHandler {
+class CharacterNode final : public Engine::Component {
 public:
     /// Whom the character stands for: another player, or somebody invented.
     struct PlayerInfoProfile {
@@ -76,7 +76,7 @@ public:
     /// Begins a tap, which the release completes unless it is cancelled.
     void OnPointerDown() { _pressed = !_moving; }
     void CancelButtonPress() { _pressed = false; }
-    void OnColliderReleased() override;
+    void OnPointerUp();
 
 private:
     void OnUpdate() override;
@@ -88,6 +88,7 @@ private:
     Engine::Routine CoWalkOut(float delay);
     Engine::Routine CoWalkTo(int32_t nodeIndex);
     void SetMoving(bool moving);
+    void ShowOffer();
     void RemoveCharacter();
     Engine::Routine CoOnceStanding(Action<> action);
     void SetShaders(EffectShaderType type);
@@ -95,7 +96,7 @@ private:
 
     std::string _navigationNodeName;
     int32_t _procrastinateId = 0;
-    int32_t itemType = 0;
+    Item::Types itemType = Item::Types::Undefined;
 
     std::string _characterId;
     Shared<Navigation::Node> _navigationNode;
@@ -112,6 +113,7 @@ private:
     Shared<Model::FTUEBattles> _ftueMission;
     Shared<Model::DailyDungeonMission> _dailyDungeonMission;
 
+    bool _showsNameTag = true;
     bool _moving = false;
     bool _pressed = false;
     bool _isClicked = false;

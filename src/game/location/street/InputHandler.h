@@ -7,6 +7,7 @@
 namespace Velmora {
 
 class CharacterNode;
+class EvidenceItem;
 
 /// On a full-screen widget under every screen: reports drags, and presses the pickup or character under the pointer.
 /// The first one is kept across scenes; a later one destroys its object.
@@ -32,6 +33,7 @@ public:
     Engine::Vec2 DragVector() const { return DragPosition - DragStart; }
 
     void OnPointerDown(const Engine::PointerEvent& event) override;
+    void OnPointerUp(const Engine::PointerEvent& event) override;
     void OnBeginDrag(const Engine::PointerEvent& event) override;
     void OnDrag(const Engine::PointerEvent& event) override;
     void OnEndDrag(const Engine::PointerEvent& event) override;
@@ -43,6 +45,8 @@ private:
 
     std::optional<int> _dragPointer;
     float _dragStartTime = 0;
+    // What the last press landed on, until its release.
+    Handle<EvidenceItem> _currentEvidence;
     Handle<CharacterNode> _currentCharacterNode;
 };
 

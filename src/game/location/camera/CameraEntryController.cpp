@@ -1,0 +1,85 @@
+#include "game/location/camera/CameraEntryController.h"
+
+#include "core/types/Describe.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/Time.h"
+#include "game/location/camera/CameraController.h"
+#include "game/location/camera/CameraSpline.h"
+#include "game/shell/GameManager.h"
+#include "game/tutorial/FTUEManager.h"
+#include "game/tutorial/FTUEVocabulary.h"
+#include "game/ux/Popups.h"
+#include "game/ux/popups/InputBlocker.h"
+#include "model/content/TutorialTables.h"
+
+namespace Velmora {
+namespace {
+
+using namespace Engine;
+using Navigation::CameraPose;
+using Navigation::CameraSpline;
+
+bool IsTutorialRunning() {
+    return GameManager::Existing() && !FTUEManager::Instance()->IsFTUEComplete();
+}
+
+bool TutorialWaitsForTheStreet() {
+    if (!IsTutorialRunning()) return false;
+    const FTUEManager& tutorial = *FTUEManager::Instance();
+    const auto& step = tutorial.CurrentFTUEStep();
+    return tutorial.HasRemainingFTUEBattles() || (step && step->Context == FTUEVocabulary::ContextInGameEventTrigger &&
+                                                  step->SceneName == FTUEVocabulary::StreetHUDPopupName);
+}
+
+}  // namespace
+
+DESCRIBE(CameraEntryController) {
+    type.Base<Component>().FIELDS(_focusEasing, _focusDuration);
+}
+
+void CameraEntryController::OnStart() {
+    StartRoutine(FocusCamera());
+}
+
+Routine CameraEntryController::FocusCamera() {
+    const auto mayFinish = std::make_shared<bool>(!IsTutorialRunning());
+    if (!*mayFinish) OpenOnTop<InputBlocker>([=](InputBlocker&) { *mayFinish = true; });
+
+    const Handle<CameraController> street = CameraController::Instance();
+    const CameraPose target = street->Spline()->GetPose(street->StartDistance());
+    if (!CameraPose::OfMainCamera().StandsAt(target)) {
+        street->UpdateEnabled = false;
+        for (float time = 0; time < _focusDuration; time += Time::Delta()) {
+            PoseOnTheWay(target, _focusEasing.Evaluate(time / _focusDuration)).ApplyToMainCamera();
+            co_await NextFrame();
+        }
+        target.ApplyToMainCamera();
+        // What was dragged during the flight would make the next drag jump.
+        street->ScrollDistance = street->StartDistance();
+        street->UpdateEnabled = true;
+    }
+
+    // A popup that is still being made cannot be closed, and would block for good.
+    co_await Until([=] { return *mayFinish; });
+    OnMovementComplete();
+}
+
+/// The entry path and the straight line from its end to the target are flown at one speed.
+CameraPose CameraEntryController::PoseOnTheWay(const CameraPose& target, float offset) const {
+    const CameraSpline& path = *GetComponent<CameraSpline>();
+    const CameraPose end = path.GetPose(path.TotalDistance());
+    const float straight = glm::distance(end.Position, target.Position);
+    const float flown = offset * (path.TotalDistance() + straight);
+    if (flown < path.TotalDistance()) return path.GetPose(flown);
+    return CameraPose::Blend(end, target, straight > 0 ? (flown - path.TotalDistance()) / straight : 1);
+}
+
+void CameraEntryController::OnMovementComplete() {
+    if (!GameManager::Existing()) return;
+    if (IsTutorialRunning()) Popups().Close<InputBlocker>();
+    Game().BeginCheckPlayerName([] {
+        if (TutorialWaitsForTheStreet()) Game().CheckAndDisplayFTUE();
+    });
+}
+
+}  // namespace Velmora

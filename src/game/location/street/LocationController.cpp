@@ -1,0 +1,160 @@
+#include "game/location/street/LocationController.h"
+
+#include "core/types/Describe.h"
+#include "engine/scene/PerHost.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Widget.h"
+#include "engine/ui/graphics/Image.h"
+#include "game/location/evidence/EvidenceSpot.h"
+#include "game/location/street/StreetPopulation.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/camera/MainCamera.h"
+#include "game/ux/Popups.h"
+#include "game/ux/popups/LoadingScreen.h"
+#include "model/VelmoraModel.h"
+#include "model/economy/CashierModel.h"
+#include "model/missions/cases/CaseContainerModel.h"
+#include "model/missions/cases/CaseProgressionModel.h"
+#include "model/missions/dungeons/DailyDungeonCommands.h"
+#include "model/missions/dungeons/DailyDungeonModel.h"
+#include "model/missions/solo/SoloClueCommands.h"
+#include "model/missions/solo/SoloClueMissionSet.h"
+#include "model/missions/solo/SoloClueModel.h"
+#include "model/player/PlayerModel.h"
+#include "model/tutorial/FTUEBattlesModel.h"
+#include "model/world/EvidenceModel.h"
+#include "model/world/LocationModel.h"
+
+namespace Velmora {
+namespace {
+
+using namespace Engine;
+
+constexpr float c_fadeSeconds = 1;
+constexpr float c_shuffleSeconds = 5;
+/// Asking every frame would send commands faster than their answers can come.
+constexpr float c_missionRetrySeconds = 1;
+
+/// The case's own screen then opens over the street at once.
+bool HasJustWonCaseMission() {
+    const auto current = Game().VelmoraModel->CaseContainerDynamic->GetCurrentCase();
+    return current && current->Status == Model::CaseProgressionModel::CaseStatus::MissionJustCompleted;
+}
+
+Shared<Model::SoloClueMissionSet> ActiveMissionSet() {
+    const Model::VelmoraModel& root = *Game().VelmoraModel;
+    return root.SoloClueModelDynamic->GetMissionSetByLocationId(root.LocationModelDynamic->CurrentLocationId,
+                                                                Game().Pipeline->Time());
+}
+
+Routine KeepShuffling(Shared<StreetPopulation> population) {
+    while (true) {
+        co_await Seconds(c_shuffleSeconds);
+        population->Shuffle();
+    }
+}
+
+}  // namespace
+
+DESCRIBE(LocationController) {
+    type.Base<Component>().REQUIRED_FIELDS(CharacterNameTemplate, inputCanvas);
+    type.FIELDS(Popup, EvidenceSpots, EvidenceCollectedTemplate, _maxPopulation);
+    type.FIELDS(_cameraFocusDefaultEasing, _cameraFocusDefaultDuration).HANDLERS(CharacterExit);
+}
+
+Handle<LocationController> LocationController::Instance() {
+    return PerHost<Handle<LocationController>>();
+}
+
+void LocationController::OnStart() {
+    PerHost<Handle<LocationController>>() = this;
+    _population = New<StreetPopulation>(GetComponentsInChildren<CharacterNode>(), _maxPopulation, CharacterNameTemplate);
+    for (const auto& slot : _population->InSceneOrder()) {
+        slot->onClicked.Add(this, &LocationController::OnCharacterClicked);
+    }
+    MainCamera::Instance()->Enable();
+    _singleSceneMode = !GameManager::Existing();
+    StartRoutine(_singleSceneMode ? _population->FillWithPlaceholderCharacters() : SetUp());
+}
+
+Routine LocationController::SetUp() {
+    Game().SetLoadingState("Preparing location");
+    const Shared<Model::VelmoraModel> root = Game().VelmoraModel;
+    co_await Game().WhenLoaded(root->DailyDungeonDynamic, root->CaseContainerDynamic, root->LocationModelDynamic,
+                               root->EvidenceModelDynamic, root->SoloClueModelDynamic, root->FTUEBattlesModelDynamic);
+    Game().Execute<Model::CheckDailyDungeonsCommand>(root->DailyDungeonDynamic, root->Player, root->Cashier);
+    const Handle<SceneObject> dimmer = Popup && !HasJustWonCaseMission() ? CreateDimmer() : nullptr;
+
+    // First, or a location that has only just opened would have no missions and so get no givers.
+    _allowMissionsUpdate = true;
+    RefreshSoloClues();
+    co_await _population->Populate();
+    StartRoutine(KeepShuffling(_population));
+    if (EvidenceSpots) SpawnEvidences(*EvidenceSpots, EvidenceCollectedTemplate);
+
+    Popups().Close<LoadingScreen>();
+    if (const auto look = Location::SceneCameraSettings::Instance()) look->UpdateSceneCameraSettings();
+    if (dimmer) co_await FadeIn(dimmer);
+    LocationReady = true;
+}
+
+Handle<SceneObject> LocationController::CreateDimmer() const {
+    SceneObject& dimmer = Widget::Create("Dimmer", *Popup->Parent())->Owner();
+    dimmer.AddComponent<Image>()->SetColor(Color::Black);
+    return &dimmer;
+}
+
+Routine LocationController::FadeIn(Handle<SceneObject> dimmer) {
+    for (float time = 0; time < c_fadeSeconds; time += Time::Delta()) {
+        dimmer->GetComponent<Image>()->SetAlpha(1 - time / c_fadeSeconds);
+        co_await NextFrame();
+    }
+    dimmer->Destroy();
+}
+
+void LocationController::OnUpdate() {
+    _glide.Update();
+    if (_allowMissionsUpdate && !_singleSceneMode && Game().VelmoraModel) RefreshSoloClues();
+}
+
+void LocationController::RefreshSoloClues() {
+    if (Time::UnscaledNow() < _nextMissionCheck || ActiveMissionSet()) return;
+    _nextMissionCheck = Time::UnscaledNow() + c_missionRetrySeconds;
+
+    const Shared<Model::VelmoraModel> root = Game().VelmoraModel;
+    Game().Execute<Model::CheckSoloCluesCommand>(root, root->SoloClueModelDynamic, root->Cashier, root->Player,
+                                                 root->CaseContainerDynamic, "");
+    if (const auto set = ActiveMissionSet(); set && set->NextMission) _population->Offer(set->NextMission);
+}
+
+void LocationController::CharacterStartsMission() {
+    _wasSelectedNode->MissionStarted = true;
+    _population->StoreStateToModel();
+}
+
+void LocationController::CharacterExit() {
+    _selectedNode->Occupied = false;
+    _selectedNode->WalkOut(0);
+}
+
+void LocationController::UpdateLocationCharactersWithUpdatedMission(const Shared<Model::SoloClueMission>& mission) {
+    _population->Offer(mission);
+}
+
+void LocationController::ToggleCharacterIdentificationWidgets(bool isActive) {
+    for (const auto& slot : _population->InSceneOrder()) slot->ShowNameTag(isActive);
+}
+
+Handle<SceneObject> LocationController::GetFTUECharacterTransform() const {
+    const auto giver =
+        _population->InPresentOrder().Find([](const auto& slot) { return slot->Occupied && slot->FTUEMission(); });
+    return giver ? &giver->Owner() : nullptr;
+}
+
+Handle<CharacterNode> LocationController::GetFreeCharacter() {
+    _population->Shuffle();
+    return _population->InPresentOrder().Find([](const auto& slot) { return slot->Occupied && !slot->HasSpecialRole(); });
+}
+
+}  // namespace Velmora

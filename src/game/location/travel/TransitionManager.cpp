@@ -1,0 +1,149 @@
+#include "game/location/travel/TransitionManager.h"
+
+#include "client/media/bundles/AssetBundleManager.h"
+#include "core/ScopeExit.h"
+#include "core/types/Describe.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/Scenes.h"
+#include "game/assets/probes/FpsStatistics.h"
+#include "game/location/travel/TransitionController.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/camera/MainCamera.h"
+#include "game/shell/popups/DownloadPopup.h"
+#include "game/shell/utilities/ClientUtils.h"
+#include "game/tutorial/FTUEManager.h"
+#include "game/ux/Popups.h"
+#include "game/ux/hud/StreetHUD.h"
+#include "model/content/MapTables.h"
+
+namespace Velmora {
+namespace {
+
+using namespace Engine;
+using Kestrix::Sdk::AssetBundleManager::AssetBundleManager;
+
+AssetBundleManager& Bundles() {
+    return *AssetBundleManager::Instance();
+}
+
+std::string SceneOf(const std::string& locationId) {
+    return Game().Content().Table<Model::MapLocationsList>().Get(locationId)->LocationScene;
+}
+
+void ShowScene(const std::string& name, bool show) {
+    List<Handle<SceneObject>> roots;
+    for (const auto& root : Scenes::Find(name)->Roots()) roots.Add(root.get());
+    for (const auto& root : roots) root->SetActive(show);
+}
+
+Wait UntilReady(Shared<SceneLoad> load) {
+    return Until([=] { return load->Progress() >= SceneLoad::Ready; });
+}
+
+Routine Activate(Shared<SceneLoad> load) {
+    load->AllowActivation = true;
+    co_await load;
+}
+
+/// Waits for the callback that `start` is given.
+Routine UntilCalledBack(Action<Action<>> start) {
+    const auto isDone = New<bool>(false);
+    start([=] { *isDone = true; });
+    co_await Until([=] { return *isDone; });
+}
+
+void PrepareHud(StreetHUD& hud, const std::string& locationId) {
+    Game().SetChatTicker(*hud.ChatTickerPosition);
+    ClientAnalytics::FpsStatistics::Instance()->StartRecording(locationId);
+}
+
+}  // namespace
+
+DESCRIBE(TransitionManager) {
+    type.Base<Component>().FIELDS(_skycarrSceneName, _waitBetweenTransitions, _waitAtTheEnd);
+}
+
+// Both run on the game manager, so that a reload ends them.
+void TransitionManager::LoadInitialScenes(std::string locationId, std::function<bool()> canStartTransition) {
+    Game().StartRoutine(CoLoadInitialScenes(std::move(locationId), std::move(canStartTransition)));
+}
+
+void TransitionManager::TravelToLocation(std::string locationId) {
+    Game().StartRoutine(CoTravelToLocation(std::move(locationId)));
+}
+
+Routine TransitionManager::CoLoadInitialScenes(std::string locationId, std::function<bool()> canStartTransition) {
+    _currentLocationSceneName = SceneOf(locationId);
+    co_await Bundles().DownloadAssetBundlesForAsset(_currentLocationSceneName);
+    if (!Bundles().HasAssetBundlesForAsset(_currentLocationSceneName)) {
+        co_return Game().ErrorCallback(Lumo::Sdk::SdkTransportError::Unknown, "Error downloading asset bundle");
+    }
+    co_await Scenes::LoadAsync("DummyLoadingScene");
+
+    const auto skycar = Scenes::LoadAsync(_skycarrSceneName, LoadMode::Additive);
+    skycar->AllowActivation = false;
+    const auto location = BeginLoadingLocation();
+    co_await UntilReady(location);
+    co_await Activate(skycar);
+    ShowScene(_skycarrSceneName, false);
+
+    co_await Until(canStartTransition);
+    co_await Activate(location);
+    OpenOnTop<StreetHUD>([locationId](StreetHUD& hud) {
+        if (!FTUEManager::Instance()->IsFTUEComplete()) hud.ToggleLimitedWidgets(true);
+        PrepareHud(hud, locationId);
+        Game().UpdateLoadingStep("LoadingComplete_Street");
+    });
+}
+
+Routine TransitionManager::CoTravelToLocation(std::string locationId) {
+    const std::string destination = SceneOf(locationId);
+    Shared<SceneLoad> location;
+    {
+        ClientUtils::DecreaseLoadingPriority();
+        const ScopeExit restore(&ClientUtils::ResetLoadingPriority);
+        Popups().Close<StreetHUD>();
+        ShowScene(_currentLocationSceneName, false);
+        ShowScene(_skycarrSceneName, true);
+        MainCamera::Instance()->Disable();
+        co_await Seconds(TransitionController::Instance()->PlayStartTransition());
+
+        co_await UnloadLocation();
+        co_await Seconds(_waitBetweenTransitions);
+        _currentLocationSceneName = destination;
+        co_await DownloadLocation();
+        location = BeginLoadingLocation();
+        co_await UntilReady(location);
+    }
+    co_await Seconds(TransitionController::Instance()->PlayEndTransition());
+    co_await Seconds(_waitAtTheEnd);
+
+    ShowScene(_skycarrSceneName, false);
+    co_await Activate(location);
+    MainCamera::Instance()->Enable();
+    OpenOnTop<StreetHUD>([locationId](StreetHUD& hud) { PrepareHud(hud, locationId); });
+}
+
+Routine TransitionManager::UnloadLocation() {
+    co_await Scenes::UnloadAsync(_currentLocationSceneName);
+    // A bundle that is not loaded would never answer.
+    if (!Bundles().HasAssetBundlesForAsset(_currentLocationSceneName)) co_return;
+    co_await UntilCalledBack([bundle = Bundles().GetBundleName(_currentLocationSceneName)](Action<> done) {
+        Bundles().UnloadAssetBundle(bundle, true, std::move(done));
+    });
+}
+
+Routine TransitionManager::DownloadLocation() {
+    if (Bundles().HasAssetBundlesForAsset(_currentLocationSceneName)) co_return;
+    co_await UntilCalledBack([scene = _currentLocationSceneName](Action<> done) {
+        OpenOnTop<DownloadPopup>([=](DownloadPopup& popup) { popup.DownloadAssets({scene}, done); });
+    });
+}
+
+Shared<SceneLoad> TransitionManager::BeginLoadingLocation() const {
+    const auto load = Bundles().LoadSceneAsync(_currentLocationSceneName, LoadMode::Additive);
+    load->AllowActivation = false;
+    return load;
+}
+
+}  // namespace Velmora
