@@ -5,6 +5,7 @@
 #include "client/media/analytics/ClientAnalyticsManager.h"
 #include "client/ui/localization/ContentLocalizationProvider.h"
 #include "client/ui/localization/Localization.h"
+#include "game/location/travel/TransitionManager.h"
 #include "core/types/Describe.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
@@ -78,7 +79,7 @@ void StoreDeviceToken(const Bytes& token) {
 }  // namespace
 
 DESCRIBE(GameManager) {
-    type.Base<SingletonBehaviour>().FIELDS(OnlineUpdateInterval, ChatTickerTemplate);
+    type.Base<SingletonBehaviour>().FIELDS(OnlineUpdateInterval, ChatTickerTemplate).REQUIRED_FIELDS(TransitionManager);
 }
 
 GameManager& Game() {

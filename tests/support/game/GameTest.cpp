@@ -96,7 +96,6 @@ void GameTest::WaitUntilReady() {
 }
 
 void GameTest::WaitUntilLanded() {
-    if (!Game().TransitionManager) Popups().Close<LoadingScreen>();
     WaitUntil([] { return !IsOpen<LoadingScreen>(); }, "the loading screen to close");
     Headless.RunFor(1);
 }

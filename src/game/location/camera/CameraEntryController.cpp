@@ -6,6 +6,7 @@
 #include "game/location/camera/CameraController.h"
 #include "game/location/camera/CameraSpline.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/utilities/Signal.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/tutorial/FTUEVocabulary.h"
 #include "game/ux/Popups.h"
@@ -42,8 +43,9 @@ void CameraEntryController::OnStart() {
 }
 
 Routine CameraEntryController::FocusCamera() {
-    const auto mayFinish = std::make_shared<bool>(!IsTutorialRunning());
-    if (!*mayFinish) OpenOnTop<InputBlocker>([=](InputBlocker&) { *mayFinish = true; });
+    const bool blocksInput = IsTutorialRunning();
+    const Signal blocked;
+    if (blocksInput) OpenOnTop<InputBlocker>(blocked);
 
     const Handle<CameraController> street = CameraController::Instance();
     const CameraPose target = street->Spline()->GetPose(street->StartDistance());
@@ -59,8 +61,11 @@ Routine CameraEntryController::FocusCamera() {
         street->UpdateEnabled = true;
     }
 
-    // A popup that is still being made cannot be closed, and would block for good.
-    co_await Until([=] { return *mayFinish; });
+    if (blocksInput) {
+        // A popup that is still being made cannot be closed, and would block for good.
+        co_await blocked.Called();
+        Popups().Close<InputBlocker>();
+    }
     OnMovementComplete();
 }
 
@@ -76,7 +81,6 @@ CameraPose CameraEntryController::PoseOnTheWay(const CameraPose& target, float o
 
 void CameraEntryController::OnMovementComplete() {
     if (!GameManager::Existing()) return;
-    if (IsTutorialRunning()) Popups().Close<InputBlocker>();
     Game().BeginCheckPlayerName([] {
         if (TutorialWaitsForTheStreet()) Game().CheckAndDisplayFTUE();
     });

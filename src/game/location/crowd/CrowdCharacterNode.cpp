@@ -1,5 +1,6 @@
 #include "game/location/crowd/CrowdCharacterNode.h"
 
+#include "core/text/Strings.h"
 #include "core/types/Describe.h"
 #include "engine/animation/Animator.h"
 #include "engine/routines/Routine.h"

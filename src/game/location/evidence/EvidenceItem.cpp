@@ -1,5 +1,6 @@
 #include "game/location/evidence/EvidenceItem.h"
 
+#include "core/text/Strings.h"
 #include "core/types/Describe.h"
 #include "engine/scene/Colliders.h"
 #include "engine/scene/Instantiate.h"
@@ -44,7 +45,7 @@ std::string LineFor(const Model::RewardItem& item) {
         case Intel:
             return Texts().GetText("LOC_UI_INTEL_GAINED", item.RewardAmount);
         case PlayerXp:
-            return ToText(item.RewardAmount) + Texts().GetText("LOC_XP");
+            return Format("{0} {1}", item.RewardAmount, Texts().GetText("LOC_XP"));
         default:
             return {};
     }
@@ -57,7 +58,7 @@ DESCRIBE(EvidenceItem) {
 }
 
 std::string EvidenceItem::DescribeReward(const Model::RewardEntry& entry) {
-    return Strings::Join("\n", entry.Items().Select([](const auto& item) { return LineFor(*item); }));
+    return Strings::Join(entry.Items().Select([](const auto& item) { return LineFor(*item); }), "\n");
 }
 
 void EvidenceItem::Initialize(Shared<Model::EvidenceItemModel> evidence, Handle<SceneObject> collectEffect) {

@@ -7,6 +7,7 @@
 #include "game/guilds/PlayerInfoController.h"
 #include "game/location/street/InventedCharacters.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/utilities/Signal.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/ux/Localization.h"
 #include "model/VelmoraModel.h"
@@ -48,7 +49,7 @@ Shared<Model::SoloClueMission> MissionHere() {
 }
 
 bool IsOffline() {
-    return Kestrix::Sdk::Core::BuildConfiguration::Active()->OfflineMode;
+    return Kestrix::Sdk::BuildConfiguration::Active()->OfflineMode;
 }
 
 LocationModel::PlayerInfo OccupantOf(const CharacterNode& slot) {
@@ -134,7 +135,8 @@ void StreetPopulation::FillLocationWithFTUEMissionGivers() {
 
 Routine StreetPopulation::PrepareLocation() {
     _log.Warn("Preparing online location");
-    const auto onFound = Bind(this, [this, askedAt = Time::Now()](const List<Record>& found) {
+    const Signal answered;
+    const auto onFound = Bind(this, [this, answered, askedAt = Time::Now()](const List<Record>& found) {
         _log.Warn("Got discovery results");
         Analytics::CustomEvent("Location_Discovery", {{"Duration", double(Time::Now() - askedAt)}});
         _players = found.Where([](const Record& p) { return CharacterHelpers::IsCharacterInKEP(p->LeaderCharacterId); });
@@ -142,10 +144,10 @@ Routine StreetPopulation::PrepareLocation() {
             _log.Debug("Player: {0} ({1}) on location {2} [{3}] Leader = {4} Entered = {5}", p->PlayerName,
                        p->PlayerLevel, p->LastLocationId, p->PlayerId, p->LeaderCharacterId, p->LastLocationEnterTime);
         }
-        _playersArrived = true;
+        answered();
     });
     Game().PlayerInfoController->GetPlayersForLocation(Place().CurrentLocationId, c_playersToDiscover, onFound);
-    co_await Until([this] { return _playersArrived; });
+    co_await answered.Called();
 }
 
 void StreetPopulation::FillSoloMissionGivers() {
@@ -164,12 +166,13 @@ void StreetPopulation::FillSoloMissionGivers() {
 
 Routine StreetPopulation::PrepareLocationCharacters() {
     const auto others = Place().Characters.Values().Where([](const auto& occupant) { return !occupant.isNPC; });
-    const auto onFetched = Bind(this, [this](const List<Record>& fetched) {
+    const Signal answered;
+    const auto onFetched = Bind(this, [this, answered](const List<Record>& fetched) {
         _players = fetched;
-        _playersArrived = true;
+        answered();
     });
     Game().PlayerInfoController->GetPlayerInfos(others.Select(&LocationModel::PlayerInfo::PlayerId), onFetched);
-    co_await Until([this] { return _playersArrived; });
+    co_await answered.Called();
 }
 
 void StreetPopulation::RestoreLocationFromModel() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/logging/Log.h"
 #include "engine/routines/Routine.h"
 #include "game/location/street/CharacterNode.h"
 
@@ -47,7 +48,6 @@ private:
 
     /// Other players: those found for a new street, or those stored with it.
     List<Record> _players;
-    bool _playersArrived = false;
     ILog& _log = LogManager::GetLogger<StreetPopulation>();
 };
 

@@ -11,6 +11,7 @@
 #include "game/shell/camera/MainCamera.h"
 #include "game/shell/popups/DownloadPopup.h"
 #include "game/shell/utilities/ClientUtils.h"
+#include "game/shell/utilities/Signal.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/ux/Popups.h"
 #include "game/ux/hud/StreetHUD.h"
@@ -43,13 +44,6 @@ Wait UntilReady(Shared<SceneLoad> load) {
 Routine Activate(Shared<SceneLoad> load) {
     load->AllowActivation = true;
     co_await load;
-}
-
-/// Waits for the callback that `start` is given.
-Routine UntilCalledBack(Action<Action<>> start) {
-    const auto isDone = New<bool>(false);
-    start([=] { *isDone = true; });
-    co_await Until([=] { return *isDone; });
 }
 
 void PrepareHud(StreetHUD& hud, const std::string& locationId) {
@@ -128,16 +122,16 @@ Routine TransitionManager::UnloadLocation() {
     co_await Scenes::UnloadAsync(_currentLocationSceneName);
     // A bundle that is not loaded would never answer.
     if (!Bundles().HasAssetBundlesForAsset(_currentLocationSceneName)) co_return;
-    co_await UntilCalledBack([bundle = Bundles().GetBundleName(_currentLocationSceneName)](Action<> done) {
-        Bundles().UnloadAssetBundle(bundle, true, std::move(done));
-    });
+    const Signal unloaded;
+    Bundles().UnloadAssetBundle(Bundles().GetBundleName(_currentLocationSceneName), true, unloaded);
+    co_await unloaded.Called();
 }
 
 Routine TransitionManager::DownloadLocation() {
     if (Bundles().HasAssetBundlesForAsset(_currentLocationSceneName)) co_return;
-    co_await UntilCalledBack([scene = _currentLocationSceneName](Action<> done) {
-        OpenOnTop<DownloadPopup>([=](DownloadPopup& popup) { popup.DownloadAssets({scene}, done); });
-    });
+    const Signal downloaded;
+    OpenOnTop<DownloadPopup>([downloaded, scene = _currentLocationSceneName](DownloadPopup& popup) { popup.DownloadAssets({scene}, downloaded); });
+    co_await downloaded.Called();
 }
 
 Shared<SceneLoad> TransitionManager::BeginLoadingLocation() const {

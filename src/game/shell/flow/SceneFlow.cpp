@@ -3,6 +3,8 @@
 #include "client/media/bundles/AssetBundleManager.h"
 #include "engine/platform/Preferences.h"
 #include "game/combat/CombatVisualization.h"
+#include "game/location/street/LocationController.h"
+#include "game/location/travel/TransitionManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/KillswitchManager.h"
 #include "game/shell/PresenceRefresher.h"
@@ -101,6 +103,7 @@ Routine SceneFlow::LoadFirstStreet() {
     co_await _game.WhenLoaded(location);
     _game.UpdateLoadingStep("GoToFirstLocation", location->CurrentLocationId);
     ShowLoadingScreen();
+    _game.TransitionManager->LoadInitialScenes(location->CurrentLocationId, ReadyTest());
 }
 
 Routine SceneFlow::LoadCombat() {
@@ -120,13 +123,14 @@ Routine SceneFlow::LoadCombat() {
 
 Routine SceneFlow::LoadStreet(Guid hvtMissionToReturnTo,
                               Shared<Model::DailyDungeonMission> dailyDungeonMissionToReturnTo,
-                              [[maybe_unused]] std::function<bool()> canStartTransition) {
+                              std::function<bool()> canStartTransition) {
     _game.Execute<Model::BatteryLevelAnalyticsCommand>(DeviceInfoHelper::GetBatteryLevel());
     _game.SetLoadingState("Returning...");
     ShowLoadingScreen();
 
     const auto location = _game.VelmoraModel->LocationModelDynamic;
     co_await _game.WhenLoaded(location);
+    _game.TransitionManager->LoadInitialScenes(location->CurrentLocationId, canStartTransition);
     MainCamera::Instance()->Owner().SetActive(true);
 
     if (!hvtMissionToReturnTo.IsEmpty() || dailyDungeonMissionToReturnTo) {
@@ -135,6 +139,7 @@ Routine SceneFlow::LoadStreet(Guid hvtMissionToReturnTo,
 }
 
 Routine SceneFlow::ReopenMap(Guid hvtMission, Shared<Model::DailyDungeonMission> dailyDungeonMission) {
+    co_await Until([] { return LocationController::Instance() && LocationController::Instance()->LocationReady; });
     if (!hvtMission.IsEmpty()) {
         co_await NextFrame();
     }
