@@ -163,7 +163,7 @@ void CharacterNode::ShowNameTag(bool show) {
 }
 
 void CharacterNode::ShowOffer() {
-    if (_offerMark) _offerMark->SetActive(HasSpecialRole() && !_moving);
+    if (_offerMark) _offerMark->SetActive(HasSpecialRole() && !_moving && !_isClicked);
 }
 
 void CharacterNode::OnUpdate() {
