@@ -14,14 +14,10 @@ DESCRIBE(AnimationParameters) {
 
 void AnimationParameters::ApplyTo(Animator& animator) const {
     switch (Type) {
-        case Kind::Float:
-            return animator.SetFloat(Name, Float);
-        case Kind::Int:
-            return animator.SetInteger(Name, Int);
-        case Kind::Bool:
-            return animator.SetBool(Name, Bool);
-        case Kind::Trigger:
-            return Bool ? animator.SetTrigger(Name) : animator.ResetTrigger(Name);
+        case Kind::Float: return animator.SetFloat(Name, Float);
+        case Kind::Int: return animator.SetInteger(Name, Int);
+        case Kind::Bool: return animator.SetBool(Name, Bool);
+        case Kind::Trigger: return Bool ? animator.SetTrigger(Name) : animator.ResetTrigger(Name);
     }
 }
 

@@ -32,22 +32,14 @@ std::string LineFor(const Model::RewardItem& item) {
     const std::string id = item.RewardId;
     switch (item.RewardType) {
         using enum Model::ItemType;
-        case Character:
-            return Texts().GetCharacterName(id);
-        case XpItem:
-            return Texts().GetXPItemName(id);
-        case Memory:
-            return Texts().GetMemoryName(id);
-        case Currency:
-            return Format("+{0} {1}", item.RewardAmount, Texts().GetCurrencyName(id));
-        case EvolutionMaterial:
-            return Texts().GetText("LOC_EVOLUTION_MATERIAL") + ToText(item.RewardAmount);
-        case Intel:
-            return Texts().GetText("LOC_UI_INTEL_GAINED", item.RewardAmount);
-        case PlayerXp:
-            return Format("{0} {1}", item.RewardAmount, Texts().GetText("LOC_XP"));
-        default:
-            return {};
+        case Character: return Texts().GetCharacterName(id);
+        case XpItem: return Texts().GetXPItemName(id);
+        case Memory: return Texts().GetMemoryName(id);
+        case Currency: return Format("+{0} {1}", item.RewardAmount, Texts().GetCurrencyName(id));
+        case EvolutionMaterial: return Texts().GetText("LOC_EVOLUTION_MATERIAL") + ToText(item.RewardAmount);
+        case Intel: return Texts().GetText("LOC_UI_INTEL_GAINED", item.RewardAmount);
+        case PlayerXp: return Format("{0} {1}", item.RewardAmount, Texts().GetText("LOC_XP"));
+        default: return {};
     }
 }
 

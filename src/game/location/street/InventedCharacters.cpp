@@ -34,9 +34,8 @@ Record RecordOf(const Model::Characters& character, int32_t level, int32_t rarit
 Rows Candidates(const List<std::string>& takenIds) {
     List<std::string> excluded = Game().VelmoraModel->Cashier->GetAdditionalDiscardedCharacters(Game().Content());
     excluded.AddRange(takenIds);
-    return Game().Content().Table<Model::CharactersList>().Where([&](const auto& row) {
-        return !row->Clone && !row->GetRarities().empty() && !excluded.Contains(row->Id);
-    });
+    return Game().Content().Table<Model::CharactersList>().Where(
+        [&](const auto& row) { return !row->Clone && !row->GetRarities().empty() && !excluded.Contains(row->Id); });
 }
 
 Record MakeRecord(const std::string& name, const std::string& characterId, int32_t level, int32_t rarity) {

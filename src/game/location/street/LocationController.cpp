@@ -69,7 +69,8 @@ Handle<LocationController> LocationController::Instance() {
 
 void LocationController::OnStart() {
     PerHost<Handle<LocationController>>() = this;
-    _population = New<StreetPopulation>(GetComponentsInChildren<CharacterNode>(), _maxPopulation, CharacterNameTemplate);
+    _population =
+        New<StreetPopulation>(GetComponentsInChildren<CharacterNode>(), _maxPopulation, CharacterNameTemplate);
     for (const auto& slot : _population->InSceneOrder()) {
         slot->onClicked.Add(this, &LocationController::OnCharacterClicked);
     }
@@ -154,7 +155,8 @@ Handle<SceneObject> LocationController::GetFTUECharacterTransform() const {
 
 Handle<CharacterNode> LocationController::GetFreeCharacter() {
     _population->Shuffle();
-    return _population->InPresentOrder().Find([](const auto& slot) { return slot->Occupied && !slot->HasSpecialRole(); });
+    return _population->InPresentOrder().Find(
+        [](const auto& slot) { return slot->Occupied && !slot->HasSpecialRole(); });
 }
 
 }  // namespace Velmora

@@ -139,7 +139,8 @@ Routine StreetPopulation::PrepareLocation() {
     const auto onFound = Bind(this, [this, answered, askedAt = Time::Now()](const List<Record>& found) {
         _log.Warn("Got discovery results");
         Analytics::CustomEvent("Location_Discovery", {{"Duration", double(Time::Now() - askedAt)}});
-        _players = found.Where([](const Record& p) { return CharacterHelpers::IsCharacterInKEP(p->LeaderCharacterId); });
+        _players =
+            found.Where([](const Record& p) { return CharacterHelpers::IsCharacterInKEP(p->LeaderCharacterId); });
         for (const Record& p : _players) {
             _log.Debug("Player: {0} ({1}) on location {2} [{3}] Leader = {4} Entered = {5}", p->PlayerName,
                        p->PlayerLevel, p->LastLocationId, p->PlayerId, p->LeaderCharacterId, p->LastLocationEnterTime);

@@ -130,7 +130,9 @@ Routine TransitionManager::UnloadLocation() {
 Routine TransitionManager::DownloadLocation() {
     if (Bundles().HasAssetBundlesForAsset(_currentLocationSceneName)) co_return;
     const Signal downloaded;
-    OpenOnTop<DownloadPopup>([downloaded, scene = _currentLocationSceneName](DownloadPopup& popup) { popup.DownloadAssets({scene}, downloaded); });
+    OpenOnTop<DownloadPopup>([downloaded, scene = _currentLocationSceneName](DownloadPopup& popup) {
+        popup.DownloadAssets({scene}, downloaded);
+    });
     co_await downloaded.Called();
 }
 
