@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/ux/AnimatedPopup.h"
+
+namespace Engine {
+class Label;
+class TextField;
+}  // namespace Engine
+
+namespace Velmora {
+
+/// Where the player types their name, once.
+class PlayerNameSelectionPopup final : public AnimatedPopup {
+public:
+    static void Describe(TypeBuilder<PlayerNameSelectionPopup>& type);
+
+    /// During the tutorial the name completes the current step, and the callback follows; otherwise it is not called.
+    void Init(Action<> onDone);
+
+private:
+    void OnUpdate() override;
+    void OnDonePressed();
+    void OnError(std::string message);
+    void HideError();
+
+    Handle<Engine::TextField> _inputField;
+    Handle<Engine::Label> _errorText;
+    Handle<Engine::Label> _descriptionText;
+    Handle<Engine::Label> _fullNameText;
+
+    Action<> _onDone;
+};
+
+}  // namespace Velmora
