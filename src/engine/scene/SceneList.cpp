@@ -71,6 +71,8 @@ void SceneList::CompleteRequests() {
 void SceneList::CompleteLoads() {
     bool anyArrived = false;
     for (const Shared<LoadRequest>& request : List(_loads)) {
+        // Asked for by a network reply. A routine begun in this frame would not see the scene before the next.
+        if (request->AskedInFrame == Time::FrameCount()) return;
         if (!request->Built) Prepare(*request);
         if (request->Built) {
             if (!request->Operation->AllowActivation) continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 
 namespace Engine {
 
@@ -32,6 +33,7 @@ private:
         LoadMode Mode;
         Shared<SceneLoad> Operation = New<SceneLoad>();
         Shared<Scene> Built{};
+        std::int64_t AskedInFrame = Time::FrameCount();
     };
 
     struct UnloadRequest {

@@ -38,10 +38,8 @@ protected:
         Service.Documents.Set("KillswitchConfig", R"([{"FeatureSet":[)" + Strings::Join(rows, ",") + "]}]");
     }
 
-    /// Lets the time-outs run, faster than a wait would.
-    void WaitForTimeOut() {
-        WaitUntil([this] { return Headless.RunFrame(0.5), IsOpen<NotificationPopup>(); }, "a time-out");
-    }
+    /// The service stays silent meanwhile.
+    void WaitForTimeOut() { ASSERT_TRUE(Headless.RunUntil(IsOpen<NotificationPopup>, 60)); }
 
     void ExpectNotice(const std::string& says) {
         WaitForPopup<NotificationPopup>();
