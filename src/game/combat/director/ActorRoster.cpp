@@ -1,6 +1,7 @@
 #include "game/combat/director/ActorRoster.h"
 
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/Time.h"
 #include "game/assets/CharacterLoader.h"
 #include "game/combat/attacks/UnitFeedback.h"
 #include "game/combat/character/CharacterAnimation.h"
@@ -130,6 +131,13 @@ void ActorRoster::UpdateActors() {
     }
 }
 
+Routine ActorRoster::WaitForFallen() const {
+    if (_stage.PlaybackOn()) co_return;
+    const BattleStage::Hold hold = _stage.HoldScript();
+    const float length = _stage.Settings.DeathDissolveDelay + _stage.Settings.DeathDissolveDuration;
+    co_await Until([this, length] { return Time::Now() >= _timeOfLastFall + length; });
+}
+
 void ActorRoster::UpdateOverlay(const Actor& actor) const {
     const Vitals shown = actor.Shown();
     CombatUnitUIOverlay& overlay = *actor.UI;
@@ -140,7 +148,8 @@ void ActorRoster::UpdateOverlay(const Actor& actor) const {
     overlay.SetNormalizedInitiative(Clamp01(float(actor.ActionClock) / float(_actionClockMax)));
 }
 
-Routine ActorRoster::ActorDie(Shared<Actor> actor) const {
+Routine ActorRoster::ActorDie(Shared<Actor> actor) {
+    _timeOfLastFall = Time::Now();
     if (actor->Team->IsNPC) {
         Game().PlayerInfoController->UpdatePlayerInfo([](PlayerDataInfoDiscovery& own) { ++own.SEnemiesKilled; }, true);
     }
@@ -150,6 +159,7 @@ Routine ActorRoster::ActorDie(Shared<Actor> actor) const {
 
 Routine ActorRoster::Fade(Shared<Actor> actor, bool fadeOut) const {
     co_await Seconds(_stage.Settings.DeathDissolveDelay);
+    co_await Until([this] { return _stage.ActorsEnabled(); });
     // The last enemy of a wave may be gone by now.
     if (actor->Unit) actor->Character().FadeCharacter(fadeOut, _stage.Settings.DeathDissolveDuration);
 }

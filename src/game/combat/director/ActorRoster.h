@@ -22,13 +22,15 @@ public:
 
     /// Moves the overlays and their bars, and lets units fall and rise.
     void UpdateActors();
+    /// Holds the script until the beaten have dissolved, so that nobody is seen to blink out.
+    Engine::Routine WaitForFallen() const;
 
 private:
     Shared<Actor> CreateActor(const Unit& unit, const Engine::SceneObject& figure,
                               const Shared<Model::CharacterStats>& stats) const;
     void CreateOverlay(Actor& actor, const Unit& unit) const;
     void UpdateOverlay(const Actor& actor) const;
-    Engine::Routine ActorDie(Shared<Actor> actor) const;
+    Engine::Routine ActorDie(Shared<Actor> actor);
     Engine::Routine Fade(Shared<Actor> actor, bool fadeOut) const;
 
     BattleStage& _stage;
@@ -36,6 +38,7 @@ private:
     UnitFeedback& _feedback;
     Targeting& _targeting;
     int32_t _actionClockMax;
+    float _timeOfLastFall = 0;
 };
 
 }  // namespace Velmora::Combat

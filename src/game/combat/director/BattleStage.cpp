@@ -57,9 +57,10 @@ Model::SkillParties BattleStage::PartiesOf(const Actor& user, const Actor& targe
 }
 
 void BattleStage::SetActorsEnabled(bool enabled) {
+    if (std::exchange(_actorsEnabled, enabled) == enabled) return;
     for (const Shared<Actor>& actor : Actors) {
         actor->UI->Owner().SetActive(enabled);
-        actor->Unit->Owner().SetActive(enabled);
+        actor->Unit->Owner().SetActive(enabled && actor->IsActiveInCombat);
     }
 }
 

@@ -60,7 +60,8 @@ public:
     Model::SkillParties PartiesOf(const Actor& user, const Actor& target) const;
     int32_t NextRoll() { return CombatRandom->GetRandomInRange(0, Model::FixedPoint::Scale); }
 
-    /// Shows or hides every figure with its overlay.
+    bool ActorsEnabled() const { return _actorsEnabled; }
+    /// Shows or hides every figure with its overlay. The fallen stay hidden.
     void SetActorsEnabled(bool enabled);
     void OpenHud();
     void CloseHud() const;
@@ -69,6 +70,7 @@ private:
     Engine::Component& _director;
     const Hold _hold = std::make_shared<char>();
     bool _playbackOn = false;
+    bool _actorsEnabled = true;
 };
 
 }  // namespace Velmora::Combat

@@ -89,11 +89,11 @@ void TurnDispatcher::Dispatch(const Shared<CombatModel>& combat, const TurnActio
             return;
         case HVTDamage: return _crew.Feedback.TakeRaidDamage(action);
 
-        case WaveVictory: return _crew.Interludes.HandleMoment(*combat, Occasion::AfterWave);
+        case WaveVictory: return _stage.Start(EndWave(combat));
         case UnitDespawn: return _crew.Roster.DespawnUnit(unit);
-        case Victory: return End(*combat, true);
+        case Victory: return End(combat, true);
         case Forfeit:
-        case Defeat: return End(*combat, false);
+        case Defeat: return End(combat, false);
     }
 }
 
@@ -109,6 +109,11 @@ void TurnDispatcher::SetWave(const CombatModel& combat, int32_t wave) {
     _stage.SetActorsEnabled(true);
     _crew.Feedback.AnnounceWave();
     _crew.Interludes.HandleMoment(combat, Occasion::BeforeWave);
+}
+
+Engine::Routine TurnDispatcher::EndWave(Shared<CombatModel> combat) {
+    co_await _crew.Roster.WaitForFallen();
+    _crew.Interludes.HandleMoment(*combat, Occasion::AfterWave);
 }
 
 void TurnDispatcher::MoveToCombat(const Actor& actor) {
@@ -145,14 +150,19 @@ void TurnDispatcher::UseSkill(const TurnAction& action) {
                                                attacker->AvailableSkills[action.SkillIndex]));
 }
 
-void TurnDispatcher::End(const CombatModel& combat, bool victory) {
+void TurnDispatcher::End(const Shared<CombatModel>& combat, bool victory) {
     _stage.IsOver = true;
     if (TutorialIsAt(&FTUEManager::IsBattleEndStep)) {
         _stage.IsHeldByTutorial = true;
         return AfterTutorialStep(Bind(this, [this, victory] { StartEnding(victory); }));
     }
-    if (victory) _crew.Interludes.HandleMoment(combat, Occasion::AfterVictory);
-    StartEnding(victory);
+    victory ? _stage.Start(EndLastWave(combat)) : StartEnding(false);
+}
+
+Engine::Routine TurnDispatcher::EndLastWave(Shared<CombatModel> combat) {
+    co_await _crew.Roster.WaitForFallen();
+    _crew.Interludes.HandleMoment(*combat, Occasion::AfterVictory);
+    StartEnding(true);
 }
 
 void TurnDispatcher::StartEnding(bool victory) {

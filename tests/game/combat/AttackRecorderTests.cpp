@@ -1,0 +1,96 @@
+#include "game/combat/attacks/AttackRecorder.h"
+
+#include "game/combat/targeting/DamageEstimates.h"
+#include "support/model/Skirmish.h"
+
+namespace Velmora::Combat {
+namespace {
+
+using namespace Testing;
+using Model::Damage;
+using Model::FixedPoint;
+using testing::ElementsAre;
+
+/// The three allies and the three foes, as actors 0 to 5.
+class OnStage : public Skirmish {
+protected:
+    OnStage() {
+        for (const auto& members : {Allies, Foes}) {
+            const Shared<Team>& team = _teams.emplace_back(New<Team>());
+            team->Index = _teams.Count() - 1;
+            for (const Shared<CharacterStats>& stats : *members) {
+                const Shared<Actor>& actor = Actors.emplace_back(New<Actor>(stats));
+                actor->Index = Actors.Count() - 1;
+                actor->Team = team;
+            }
+        }
+    }
+
+    /// The first ally uses it on the first foe.
+    Shared<SkillPlayback> Record(const Shared<ISkill>& skill) {
+        const auto rolls = Context(Ally(), Foe());
+        return AttackRecorder(Actors, [rolls] { return rolls->RandomInt(); }).Record(Parties(Ally(), Foe()), *skill);
+    }
+
+    List<Shared<Actor>> Actors;
+
+private:
+    List<Shared<Team>> _teams;
+};
+
+TEST_F(OnStage, AnAttackHasAnImpactForEachEffectOnEachUnitAndHidesThemUntilThen) {
+    const auto attack = Record(SkillOf({{.Reaches = EffectTargets::Target | EffectTargets::TargetTeam, .Physical = 1},
+                                        Buff(StatName::Speed, -1, 2),
+                                        {.Physical = 20}}));
+
+    const auto lost = [&](const Impact& impact) { return -impact.Changes.ValueOr(Actors[3]).Health.ToInt32(); };
+    EXPECT_THAT(attack->Impacts.Select(lost), ElementsAre(100, 0, 0, 0, 900));
+    EXPECT_THAT(attack->Impacts[1].HitTargets.Keys(), ElementsAre(Actors[4]));
+    EXPECT_FALSE(Actors[3]->IsAlive());
+    EXPECT_TRUE(Actors[3]->SeemsAlive());
+    EXPECT_EQ(Actors[3]->Shown().Health, 1000);
+}
+
+TEST_F(OnStage, ARiposteIsShownAfterTheBlowButRollsBeforeIt) {
+    Foe().AddSkill(SkillOf({{.Physical = 1}}, SkillTriggerType::OnBeingHit));
+    Foe().CriticalChance.Value = 0.5;
+    // The blow's attack, the riposte's attack and defence, the blow's defence.
+    Rolls = {65536, 0, 65536, 65536};
+    const auto attack = Record(SkillOf({{.Physical = 1}}));
+
+    EXPECT_EQ(RollsDrawn, 4);
+    ASSERT_EQ(attack->Triggered.Count(), 1);
+    const SkillPlayback& riposte = *attack->Triggered[0];
+    EXPECT_EQ(riposte.Attacker, Actors[3]);
+    EXPECT_TRUE(riposte.IsCritical());
+    EXPECT_FALSE(attack->IsCritical());
+    EXPECT_THAT(attack->Impacts[0].Changes.Keys(), ElementsAre(Actors[3]));
+    EXPECT_THAT(riposte.Impacts[0].Changes.Keys(), ElementsAre(Actors[0]));
+}
+
+TEST(HitDamage, SumsEachKindOfHitApart) {
+    HitDamage hit(Model::SkillSequence::Melee);
+    for (const Damage& damage : {Damage{.Physical = 5, .IsCriticalAttack = true}, Damage{.Physical = 1},
+                                 Damage{.Physical = 7, .IsCriticalDefence = true}, Damage{.Physical = 2}}) {
+        hit.Add(damage);
+    }
+    EXPECT_THAT(hit.Buckets().Select([](const Damage& sum) { return sum.Physical.ToInt32(); }), ElementsAre(3, 7, 5));
+}
+
+TEST_F(OnStage, AnEstimateCountsOnlyWhatIsCertainAndChangesNobody) {
+    Use({.Trigger = Lasts::ApplyForDuration, .Turns = 2, .Stat = StatName::Speed, .Value = 1, .Categories = 1});
+    const auto skill = SkillOf({{.Physical = 1, .Dispels = 1},
+                                {.Chance = 0.5, .Physical = 3},
+                                {.Stat = StatName::Energy, .Op = StatOperator::AddPermanent, .Value = -2},
+                                {.Reaches = EffectTargets::User, .Heal = 0.25}});
+    UpdateDamageEstimates(Actors, *Actors[0], *Actors[3], *skill);
+
+    EXPECT_EQ(Actors[3]->DamageEstimate.Physical, 100);
+    EXPECT_EQ(Actors[3]->EnergyEstimate, -2);
+    EXPECT_EQ(Actors[0]->DamageEstimate.Direct, -250);
+    EXPECT_THAT(Durations(Foe()), ElementsAre(2)) << "the dispel was only tried";
+    EXPECT_THAT(Wounds(Foes), ElementsAre(0, 0, 0));
+}
+
+}  // namespace
+}  // namespace Velmora::Combat

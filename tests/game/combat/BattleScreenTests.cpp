@@ -1,0 +1,226 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/graphics/Label.h"
+#include "game/combat/hud/CombatHUD.h"
+#include "game/combat/numbers/CombatUnitDamageEffect.h"
+#include "game/combat/overlay/CombatUnitUIOverlay.h"
+#include "game/combat/results/MissionEndPopup.h"
+#include "game/location/navigation/UnitNavigator.h"
+#include "game/shell/camera/MainCamera.h"
+#include "game/ux/popups/LoadingScreen.h"
+#include "model/combat/CombatModel.h"
+#include "model/combat/commands/BattleCommands.h"
+#include "support/engine/Pictures.h"
+#include "support/game/BattleScreenTest.h"
+#include "support/model/TestBattle.h"
+
+namespace Velmora::Combat {
+namespace {
+
+using namespace testing;
+using Engine::Vec3;
+using Model::ActionType;
+
+const std::string c_temlow = "0084_Character_TemlowF";
+const std::string c_deverel = "0021_Character_LucanDeverel";
+const std::string c_ambrel = "0024_Character_DoctorAmbrel";
+const std::string c_tough = "0051_Character_WharfTough";
+const std::string c_smuggler = "0052_Character_Smuggler";
+
+class BattleScreen : public Testing::BattleScreenTest {
+protected:
+    BattleScreen() { StartPastTutorial(); }
+
+    static const Shared<Actor>& At(int index) { return Director().Actors()[index]; }
+    void TapUnit(int index) { Ui.Tap(At(index)->UI->Owner().FindDescendant("Body")); }
+
+    /// The amounts that float over the units.
+    static List<std::string> Numbers() {
+        List<std::string> numbers;
+        for (const auto& number : Engine::Scenes::FindComponents<CombatUnitDamageEffect>()) {
+            numbers.Add(number->GetComponentsInChildren<Engine::Label>().back()->Text());
+        }
+        return numbers;
+    }
+
+    static Model::TurnAction LastMoveOfPlayer() {
+        return Battle()
+            .TurnActions
+            .Where([](const auto& step) { return step.Type == ActionType::UnitSkill && step.PlayerControlled; })
+            .back();
+    }
+
+    /// A lone fighter strikes the first enemy until it can pay for that skill.
+    void SaveUpFor(int skill) {
+        while (WaitForChoice() && !At(0)->AvailableSkills[skill]->CanApplyEnergyCost(*At(0)->Stats())) Choose(0, 1);
+        Headless.RunFor(1.5);
+    }
+
+    /// The start of the game does not by itself go back into a battle without a mission.
+    void RestartIntoBattle() {
+        Restart();
+        WaitUntilLanded();
+        CombatVisualization::SetResume(true);
+        EnterArena();
+        WaitUntil([] { return CombatVisualization::Instance() && Director().PlaybackOn(); }, "the replay");
+        WaitUntil([] { return !Director().PlaybackOn(); }, "the end of the replay");
+    }
+};
+
+TEST_F(BattleScreen, AimsAndConfirmsByTaps) {
+    Begin(FullField());
+    WaitForChoice();
+    Headless.RunFor(0.6);
+    Picture("Battle");
+    EXPECT_EQ(Director().GetCurrentlySelectedActor(), Director().CurrentAttacker());
+    EXPECT_EQ(Director().CurrentSelectedTarget(), At(7)) << "the middle enemy";
+    EXPECT_GT(At(7)->DamageEstimate.Physical, 0);
+    // Sorrel is of the Underground, which fares best against the Elite.
+    EXPECT_EQ(Director().GetMostVulnerableEnemy(), At(8));
+    EXPECT_EQ(Director().GetLeastVulnerableEnemy(), At(5));
+
+    // Every enemy can be reached, and a first tap only aims.
+    for (const int enemy : {5, 6, 7, 9, 8}) {
+        TapUnit(enemy);
+        Headless.RunFrames(2);
+        ASSERT_EQ(Director().CurrentSelectedTarget(), At(enemy));
+    }
+    EXPECT_TRUE(At(7)->DamageEstimate.IsZero());
+
+    Ui.Tap("CombatHUD/Skill2");
+    Headless.RunFrames(2);
+    EXPECT_EQ(Director().CurrentSelectedTarget(), At(8)) << "the side remembers its target";
+    Ui.Tap("CombatHUD/Skill2");
+    Headless.RunFrames(2);
+    EXPECT_FALSE(Director().CurrentAttacker());
+    EXPECT_EQ(LastMoveOfPlayer().SkillIndex, 1);
+    EXPECT_EQ(LastMoveOfPlayer().TargetIndex, 8);
+}
+
+TEST_F(BattleScreen, IsWonByPointerWaveAfterWave) {
+    Begin({.Team = {c_temlow, c_deverel}, .Waves = {{c_tough, c_smuggler}, {c_tough}}, .Arena = "Arena_Glasshouse"});
+    while (WaitForChoice()) {
+        ASSERT_THAT(Differences(), IsEmpty());
+        TapUnit(Director().CurrentSelectedTarget()->Index);
+        WaitUntil([] { return !Director().CurrentAttacker(); }, "the attack");
+    }
+    EXPECT_TRUE(Battle().Victory);
+    EXPECT_EQ(Battle().CurrentWave, 1);
+    EXPECT_EQ(At(2)->Team->UnitStats->Count(), 1) << "the first wave has left its side";
+
+    WaitForPopup<MissionEndPopup>();
+    EXPECT_FALSE(IsOpen<UX::Popup::CombatHUD>());
+    Ui.Tap("MissionEndPopup/Continue");
+    WaitUntil([] { return !Root().Combat; }, "the battle to be dropped");
+}
+
+TEST_F(BattleScreen, AnAttackClosesInLandsBlowByBlowAndReturns) {
+    Begin({.Team = {c_deverel}, .Waves = {{"0012_Character_Bollard"}}, .Arena = "Arena_Foundry", .EnemyLevel = 12});
+    SaveUpFor(2);
+    const Vec3 home = At(0)->Navigator().Position();
+    Choose(2, 1);
+
+    List<int> framesOfBlows;
+    float health = At(1)->UI->NormalizedHealth();
+    for (int frame = 0; At(0)->UI->IsCurrent(); ++frame) {
+        ASSERT_LT(frame, 200);
+        Headless.RunFrame();
+        if (std::exchange(health, At(1)->UI->NormalizedHealth()) == At(1)->UI->NormalizedHealth()) continue;
+        framesOfBlows.Add(frame);
+        EXPECT_NEAR(glm::distance(At(0)->Navigator().Position(), At(1)->Navigator().Position()), 1.2, 0.05);
+        EXPECT_GE(Numbers().Count(), framesOfBlows.Count());
+    }
+    ASSERT_THAT(framesOfBlows, SizeIs(3));
+    EXPECT_GT(framesOfBlows[1] - framesOfBlows[0], 3);
+    EXPECT_GT(framesOfBlows[2] - framesOfBlows[1], 3);
+    EXPECT_LT(glm::distance(At(0)->Navigator().Position(), home), 0.11f);
+}
+
+TEST_F(BattleScreen, APreferredSkillIsPlayedInItsUsersManner) {
+    Begin({.Team = {"0033_Character_PipSorrel"}, .Waves = {{c_tough}}});
+    WaitForChoice();
+    ASSERT_EQ(Director().CurrentSkill()->Sequence(), Model::SkillSequence::Preferred);
+    const Vec3 home = At(0)->Navigator().Position();
+    Choose(0, 1);
+    WaitUntil([] { return !Numbers().empty(); }, "the shot");
+    EXPECT_EQ(At(0)->Navigator().Position(), home);
+}
+
+TEST_F(BattleScreen, HealingOverTimeIsShownAsAGain) {
+    Begin({.Team = {c_ambrel}, .Waves = {{"0032_Character_Kettle"}}});
+    SaveUpFor(1);
+    Ui.Tap("CombatHUD/Skill2");
+    Headless.RunFrames(2);
+    EXPECT_EQ(Director().CurrentSelectedTarget(), At(0));
+    EXPECT_FALSE(At(1)->UI->IsSelectionActive());
+
+    Choose(1, 0);
+    WaitForChoice();
+    ASSERT_THAT(Numbers(), Contains(StartsWith("+")));
+}
+
+TEST_F(BattleScreen, OtherPlayersDamageAndAForfeitDoNotWaitForTheChoice) {
+    Begin({.Team = {c_temlow}, .Waves = {{c_tough, c_smuggler}}});
+    WaitForChoice();
+    Headless.RunFor(0.5);
+    Battle().ActionHVTDamage({}, "Ada", {}, List<Model::FixedPoint>{0, 40});
+    Headless.RunFrames(2);
+    EXPECT_THAT(Numbers(), Contains("Ada -40"));
+    EXPECT_THAT(Differences(), IsEmpty());
+
+    Game().Execute<Model::ForfeitCombatCommand>(Game().VelmoraModel);
+    Headless.RunFrames(2);
+    EXPECT_FALSE(Director().CurrentAttacker()) << "no move can be made in a battle that is over";
+    WaitForPopup<MissionEndPopup>();
+    EXPECT_EQ(Battle().TurnActions.back().Type, ActionType::Forfeit);
+}
+
+TEST_F(BattleScreen, ATestBattlePlaysItselfAndIsDropped) {
+    bool ended = false;
+    CombatVisualization::SetRunInTestMode(true);
+    CombatVisualization::TestBattleEnded().Add([&] { ended = true; });
+    Begin({.Team = {c_temlow}, .Waves = {{c_tough}}});
+    WaitUntil([&] { return ended; }, "the end");
+    EXPECT_FALSE(Root().Combat);
+    EXPECT_FALSE(IsOpen<MissionEndPopup>());
+}
+
+TEST_F(BattleScreen, IsResumedAtAChoiceInAutoplayAndAtItsEnd) {
+    Begin({.Team = {c_temlow, c_deverel, c_ambrel},
+           .Waves = {{c_tough}, {"0032_Character_Kettle", "0061_Character_SilasCrake", c_smuggler}},
+           .EnemyLevel = 8});
+    while (WaitForChoice() && Battle().CurrentWave == 0) Choose(0, 3);
+    Choose(0, 4);
+    WaitForChoice();
+    const int chooser = Director().CurrentAttacker()->Index;
+    const int steps = Battle().TurnActions.Count();
+    const auto vitals = [] { return Director().Actors().Select([](const auto& actor) { return actor->Shown(); }); };
+    const List<Vitals> before = vitals();
+
+    RestartIntoBattle();
+    ASSERT_TRUE(WaitForChoice());
+    EXPECT_EQ(Director().CurrentAttacker()->Index, chooser);
+    EXPECT_EQ(Battle().TurnActions.Count(), steps);
+    EXPECT_EQ(vitals(), before);
+    EXPECT_THAT(Differences(), IsEmpty());
+    EXPECT_EQ(Engine::Time::Scale(), 1);
+    Headless.RunFor(1);
+    EXPECT_FALSE(IsOpen<LoadingScreen>());
+    Picture("BattleResumed");
+
+    Ui.Tap("CombatHUD/AutoplayButton");
+    WaitUntil([] { return Battle().TurnActions.back().Type == ActionType::AutoplaySync; }, "autoplay");
+    RestartIntoBattle();
+    ASSERT_TRUE(WaitForChoice()) << "the player has the side again";
+    EXPECT_THAT(Differences(), IsEmpty());
+
+    Director().ToggleAutoplay(true);
+    WaitUntil([] { return Testing::IsOver(Battle()); }, "the end");
+    RestartIntoBattle();
+    WaitForPopup<MissionEndPopup>();
+}
+
+}  // namespace
+}  // namespace Velmora::Combat

@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/Resources.h"
+#include "engine/platform/Folders.h"
+#include "game/combat/camera/CombatCameraController.h"
+#include "game/location/camera/CameraSpline.h"
+#include "game/shell/camera/MainCamera.h"
+#include "support/engine/HeadlessEngine.h"
+
+namespace Velmora::Combat {
+namespace {
+
+using namespace Engine;
+using Model::PrimaryTargets;
+using Model::SkillSequence;
+
+class CombatCamera : public Testing::EngineTest {
+protected:
+    CombatCamera() : EngineTest(Folders::ReadOnlyData()) {
+        Headless.AddFiles(
+            {{"Line.template", R"(<Template><Object><CameraSpline ignoreForwardDistance="false"><ControlPoints>
+                               <P position="0 1 0"/> <P name="Middle" position="0 1 2"/> <P name="Last" position="0 1 4"/>
+                             </ControlPoints></CameraSpline></Object></Template>)"},
+             {"Moves.asset", R"(<CombatCameraConfig>
+                               <IntroPan><Sections><S spline="Line" duration="1"/><S spline="Line" duration="2"/></Sections></IntroPan>
+                               <Attack>
+                                 <E name="rare" targets="Enemy" type="Melee" randomized="true" randomChance="1"/>
+                                 <E name="common" targets="Enemy" type="Melee" randomized="true" randomChance="3"/>
+                                 <E name="own" targets="Enemy" type="Melee" characterIds="Pike"/>
+                                 <E name="sweep" targets="Enemy|EnemyTeam" type="Ranged" npcTarget="true">
+                                   <Sections><S spline="Line" translation="Target" target="User" focusTime="0"/></Sections>
+                                 </E>
+                               </Attack></CombatCameraConfig>)"}});
+        Config = Resources::Load<CombatCameraConfig>("Moves");
+    }
+
+    std::string Pick(const AttackTraits& attack) const {
+        const AttackCameraData* entry = CombatCameraConfig::GetCameraData(Config->Attack, attack);
+        return entry ? entry->Name : "none";
+    }
+
+    Shared<CombatCameraConfig> Config;
+};
+
+TEST_F(CombatCamera, AnEntryIsPickedInOrderOrElseByWeight) {
+    const PrimaryTargets side = PrimaryTargets::Enemy | PrimaryTargets::EnemyTeam;
+    EXPECT_EQ(Pick({side, SkillSequence::Melee, false, "Pike"}), "own");
+    EXPECT_EQ(Pick({side, SkillSequence::Ranged, true, "Pike"}), "sweep");
+    EXPECT_EQ(Pick({side, SkillSequence::Ranged, false, "Pike"}), "none");
+    EXPECT_EQ(Pick({PrimaryTargets::Enemy, SkillSequence::Ranged, true, "Pike"}), "none");
+
+    int rare = 0;
+    for (int i = 0; i < 1000; ++i) rare += Pick({side, SkillSequence::Melee, false, "Aria"}) == "rare";
+    EXPECT_NEAR(rare, 250, 50);
+}
+
+TEST_F(CombatCamera, AMoveRunsThroughItsSectionsAndStaysAtItsEnd) {
+    const CameraMove move(Config->IntroPan);
+    for (const auto [time, z] : {std::pair{-1.f, 0.f}, {0.5f, 2.f}, {1.f, 4.f}, {1.5f, 1.f}, {9.f, 4.f}}) {
+        EXPECT_NEAR(move.Evaluate(time).Position.z, z, 1e-4) << time;
+    }
+}
+
+TEST_F(CombatCamera, AnAttackMoveStartsAtOneUnitAndWatchesTheOther) {
+    const auto user = Headless.LoadMarkup(R"(<Object position="-3 1 0"/>)");
+    const auto target = Headless.LoadMarkup(R"(<Object position="3 1 0"/>)");
+    const Navigation::CameraPose pose = CameraMove(Config->Attack[3], CameraMove::Subjects{user, target}).Evaluate(1);
+    EXPECT_LT(glm::distance(pose.Position, Vec3(-1, 2, 0)), 1e-3);
+    EXPECT_LT(Angle(pose.Rotation * Axis::Forward, Vec3(-2, -1, 0)), 0.1);
+}
+
+TEST_F(CombatCamera, AWaitForAPointEndsWhenItIsPassedOrTheMoveIsOver) {
+    Headless.LoadMarkup(R"(<Use template="shell/MainCamera"/>)");
+    const auto camera = Headless.LoadMarkup(R"(<Object><CombatCameraController cameraConfig="Moves"/></Object>)")
+                            ->GetComponent<CombatCameraController>();
+    const auto secondsUntil = [&](const char* point) {
+        camera->PlayIntroPan();
+        const Wait wait = camera->WaitForCameraSplinePoint(point);
+        int frames = 0;
+        for (; !wait.Condition() && frames < 1000; ++frames) Headless.RunFrame(0.02);
+        return frames * 0.02;
+    };
+    EXPECT_EQ(secondsUntil("Elsewhere"), 0);
+    EXPECT_NEAR(secondsUntil("Middle"), 0.5, 0.05);
+    EXPECT_NEAR(secondsUntil("Last"), 3, 0.05);
+}
+
+}  // namespace
+}  // namespace Velmora::Combat
