@@ -1,4 +1,5 @@
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Widget.h"
 #include "game/combat/hud/CombatHUD.h"
@@ -39,7 +40,7 @@ protected:
         Headless.RunFor(1);
     }
 
-    Shared<Model::SoloClueMission> BeginStreetBattle() {
+    void BeginStreetBattle() {
         const auto clues = Root().SoloClueModelDynamic;
         const auto mission = clues->GetMissionSetByLocationId("Quay", Game().Pipeline->Time())->NextMission;
         List<int64_t> team;
@@ -49,7 +50,6 @@ protected:
                                                   20, 5);
         EnterArena();
         WaitForChoice();
-        return mission;
     }
 
     void Forfeit() {
@@ -174,14 +174,21 @@ TEST_F(BattleInterfaceTest, ThePauseMenuStopsTheClockAndAForfeitEndsInATip) {
 }
 
 TEST_F(BattleInterfaceTest, AVictoryCannotBeForfeitedAndPaysOnceOnTheWayBackToTheStreet) {
-    const auto mission = BeginStreetBattle();
+    auto& progression = *Root().CharacterInventoryDynamic->Inventory[1]->Progression;
+    progression.CurrentLevelXP = progression.XpRequiredForLevel(Game().Content()) - 1;
+    BeginStreetBattle();
     Director().ToggleAutoplay(true);
     WaitUntil([] { return Battle().Victory; });
     Forfeit();
     EXPECT_TRUE(Battle().Victory);
     WaitForPopup<MissionEndPopup>();
-    Headless.RunFor(1.2);
+    EXPECT_EQ(Ui.TextOf("Slot2/CharacterLabelLevel"), "8");
+    WaitUntil([&] { return Ui.TextOf("Slot2/CharacterLabelLevel") == "9"; });
+    Headless.RunFor(0.4);
     Picture("MissionEndPopup");
+    Screen::SetSize({1024, 768});
+    Headless.RunFrames(2);
+    Picture("MissionEndPopup-4x3");
     EXPECT_TRUE(Ui.IsShown("Slot1/XpBarHolder"));
     EXPECT_FALSE(Ui.IsShown("Slot4/XpBarHolder")) << "a loan gains nothing";
     EXPECT_FALSE(Ui.IsShown("Slot5"));
@@ -191,7 +198,10 @@ TEST_F(BattleInterfaceTest, AVictoryCannotBeForfeitedAndPaysOnceOnTheWayBackToTh
     Ui.TapAt(button);
     Ui.TapAt(button);
     EXPECT_FALSE(Root().Combat);
-    WaitUntil([&] { return reward->IsConsumed(); });
+    Headless.RunFor(1.2);
+    Picture("MissionEndPopup-Intel");
+    WaitUntil([] { return LocationController::Instance() && !IsOpen<MissionEndPopup>(); });
+    EXPECT_TRUE(reward->IsConsumed());
 }
 
 TEST_F(BattleInterfaceTest, RaidsShowTheTargetsHealthAndThePlayersStanding) {
