@@ -15,6 +15,7 @@
 #include "model/combat/CombatModel.h"
 #include "model/combat/commands/BeginCommands.h"
 #include "model/economy/CashierModel.h"
+#include "model/missions/cases/CaseContainerModel.h"
 #include "model/missions/raids/HVTMissionSharedModel.h"
 #include "model/missions/solo/SoloClueMission.h"
 #include "model/missions/solo/SoloClueMissionSet.h"
@@ -152,6 +153,7 @@ TEST_F(BattleInterfaceTest, AReopenedHudShowsAutoplayAsItIsAndItsLockSwallowsTap
     EXPECT_EQ(Ui.TextOf("CombatHUD/AutoplayUnlockedAt"), "1");
     Ui.Tap("CombatHUD/AutoplayLockedContainer");
     EXPECT_FALSE(Director().IsAutoplayOn());
+    EXPECT_TRUE(Ui.IsShown("Skill1"));
     Picture("CombatHUD-Locked");
 }
 
@@ -171,6 +173,15 @@ TEST_F(BattleInterfaceTest, ThePauseMenuStopsTheClockAndAForfeitEndsInATip) {
     EXPECT_TRUE(Ui.IsShown("MissionEndPopup/Tip"));
     EXPECT_FALSE(Ui.IsShown("MissionEndPopup/RewardItem"));
     Picture("MissionEndPopup-Defeat");
+
+    // Not every case ends in a verdict; and the next battle starts with a clean HUD.
+    Root().CaseContainerDynamic->GetCurrentCase()->CaseClosed = true;
+    Ui.Tap("MissionEndPopup/Continue");
+    WaitUntil([] { return bool(LocationController::Instance()); });
+    WaitUntilLanded();
+    Begin(FullField());
+    WaitForPopup<CombatHUD>();
+    EXPECT_FALSE(Ui.IsShown("Skill1"));
 }
 
 TEST_F(BattleInterfaceTest, AVictoryCannotBeForfeitedAndPaysOnceOnTheWayBackToTheStreet) {

@@ -80,15 +80,10 @@ void CombatHUD::OnOpen() {
     _raidBars->Owner().SetActive(false);
     const Handle<CombatVisualization> director = CombatVisualization::Instance();
     _rewindDimmer->SetActive(director && director->PlaybackOn());
+    // A battle that was forfeited in mid-choice must not leave its skills to the next one.
+    if (!director || !director->CurrentAttacker()) DisableAttackSelection();
     ShowAutoplay();
     StartRoutine(WaitForBattle());
-}
-
-void CombatHUD::OnClose() {
-    // A battle that is forfeited in mid-choice must not leave its skills to the next one.
-    DisableAttackSelection();
-    _visible = {};
-    PopupBase::OnClose();
 }
 
 Routine CombatHUD::WaitForBattle() {

@@ -68,7 +68,6 @@ public:
 
     void OnCreated() override;
     void OnOpen() override;
-    void OnClose() override;
 
 private:
     struct Choice {
