@@ -6,11 +6,15 @@ namespace Velmora {
 
 using Engine::SceneObject;
 
+DESCRIBE(ShopAssetHolder) {
+    type.Base<AssetHolder>().FIELDS(ShopTemplateNames, ShopTemplates);
+}
+
 DESCRIBE(GachaAssetHolder) {
     type.Base<AssetHolder>().FIELDS(ShopTemplateNames, ShopTemplates);
 }
 
-Handle<SceneObject> GachaAssetHolder::GetTemplateByName(const std::string& name) const {
+Handle<SceneObject> NamedTemplates::GetTemplateByName(const std::string& name) const {
     if (ShopTemplates.Count() != ShopTemplateNames.Count()) {
         throw InvalidOperationException(Format("The shop template names are out of sync: {0} templates, {1} names",
                                                ShopTemplates.Count(), ShopTemplateNames.Count()));

@@ -7,11 +7,8 @@
 
 namespace Velmora {
 
-/// The shop's item templates, by the names that the tables use.
-class GachaAssetHolder final : public Kestrix::Sdk::Core::AssetHolder<GachaAssetHolder> {
-public:
-    static void Describe(TypeBuilder<GachaAssetHolder>& type);
-
+/// Templates by the names that the shop's tables use.
+struct NamedTemplates {
     /// Parallel lists.
     List<std::string> ShopTemplateNames;
     List<Handle<Engine::SceneObject>> ShopTemplates;
@@ -20,6 +17,16 @@ public:
     Handle<Engine::SceneObject> GetTemplateByName(const std::string& name) const;
     Handle<Engine::SceneObject> operator[](const std::string& key) const { return GetTemplateByName(key); }
     Handle<Engine::SceneObject> operator[](int key) const { return ShopTemplates[key]; }
+};
+
+class ShopAssetHolder final : public Kestrix::Sdk::Core::AssetHolder<ShopAssetHolder>, public NamedTemplates {
+public:
+    static void Describe(TypeBuilder<ShopAssetHolder>& type);
+};
+
+class GachaAssetHolder final : public Kestrix::Sdk::Core::AssetHolder<GachaAssetHolder>, public NamedTemplates {
+public:
+    static void Describe(TypeBuilder<GachaAssetHolder>& type);
 };
 
 class SpecialEvidenceHolder final : public Kestrix::Sdk::Core::AssetHolder<SpecialEvidenceHolder> {

@@ -109,18 +109,23 @@ private:
         return transition;
     }
 
-    // "Name", "not Name", or "Name is|isnt|below|above number".
+    // "Name", "not Name", or "Name is|isnt|below|above number". A name may be of several words.
     Controller::Condition ReadCondition(const std::string& text) const {
         using enum Controller::Condition::Test;
         const std::vector<std::string> words = Markup::Words(text);
-        if (words.size() == 1) return {ParameterNamed(words[0]), NotEqual, 0};
-        if (words.size() == 2 && words[0] == "not") return {ParameterNamed(words[1]), Equal, 0};
-        const Optional<float> value = words.size() == 3 ? Strings::TryParseFloat(words[2]) : Optional<float>();
-        for (const auto& [word, test] :
-             {std::pair("is", Equal), {"isnt", NotEqual}, {"below", Less}, {"above", Greater}}) {
-            if (value && words[1] == word) return {ParameterNamed(words[0]), test, *value};
+        const auto parameter = [&](std::size_t first, std::size_t end) {
+            return ParameterNamed(Strings::Join(List<std::string>(&words[first], words.data() + end), " "));
+        };
+        const std::size_t count = words.size();
+        if (const Optional<float> value = count >= 3 ? Strings::TryParseFloat(words.back()) : Optional<float>()) {
+            for (const auto& [word, test] :
+                 {std::pair("is", Equal), {"isnt", NotEqual}, {"below", Less}, {"above", Greater}}) {
+                if (words[count - 2] == word) return {parameter(0, count - 2), test, *value};
+            }
+            throw FormatException("'" + text + "' is not a condition");
         }
-        throw FormatException("'" + text + "' is not a condition");
+        if (count >= 2 && words[0] == "not") return {parameter(1, count), Equal, 0};
+        return {parameter(0, count), NotEqual, 0};
     }
 
     const Element _root;

@@ -14,6 +14,7 @@ enum class LevelupFeature : int32_t;
 
 namespace Velmora {
 
+class GachaRevealPopup;
 class NumberNotificationBadge;
 class StreetHudCaseButton;
 class StreetHudGuildButton;
@@ -74,6 +75,7 @@ private:
     void ShowMapCaption();
     void PrepareEvents();
     void BlockInputUntilClosed(PopupBase& popup);
+    static Engine::Routine CoOpenGachaSelection(Handle<StreetHUD> hud, Handle<GachaRevealPopup> stage);
 
     Handle<TopHud> _topHud;
     Handle<StreetHudCaseButton> _caseProgressButton;

@@ -1,7 +1,13 @@
+#include "engine/routines/Routine.h"
+#include "game/collection/gacha/GachaRevealPopup.h"
+#include "game/collection/gacha/GachaSelectionPopup.h"
+#include "game/collection/shop/ShopPopup.h"
 #include "game/shell/GameManager.h"
 #include "game/ux/Popups.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "game/ux/widgets/NumberNotificationBadge.h"
+#include "model/economy/GachaModel.h"
+#include "model/shop/ShopConfig.h"
 
 namespace Velmora {
 
@@ -22,7 +28,21 @@ void StreetHUD::OnEventsButtonClick() {
     _eventsButtonNotifications->Init(0);
 }
 
-void StreetHUD::OnRecruitButtonClick() {}
+void StreetHUD::OnRecruitButtonClick() {
+    SetInputState(false);
+    BakedLightPopupBase::OpenBakedLightPopup<GachaRevealPopup>(
+        c_onTop,
+        Bind(this, [this](GachaRevealPopup& stage) { Game().StartRoutine(CoOpenGachaSelection(this, &stage)); }));
+}
+
+Engine::Routine StreetHUD::CoOpenGachaSelection(Handle<StreetHUD> hud, Handle<GachaRevealPopup> stage) {
+    co_await Game().WhenLoaded(Game().VelmoraModel->Gacha);
+    co_await Engine::EndOfFrame();
+    OpenOnTop<GachaSelectionPopup>([hud, stage](GachaSelectionPopup& popup) {
+        popup.Init(Game().Content().Table<Model::ShopConfigV2>(), stage);
+        if (hud) hud->BlockInputUntilClosed(popup);
+    });
+}
 
 void StreetHUD::OnRosterButtonClick() {}
 
@@ -36,7 +56,9 @@ void StreetHUD::OnDailyDungeonButtonClick() {}
 
 void StreetHUD::OnMapButtonClick() {}
 
-void StreetHUD::OnShopClicked() {}
+void StreetHUD::OnShopClicked() {
+    OpenOnTop<ShopPopup>([](ShopPopup& popup) { popup.Init(Game().Content().Table<Model::ShopConfigV2>()); });
+}
 
 void StreetHUD::CaseProgressionClicked() {}
 

@@ -34,6 +34,17 @@ Model::CurrencyType CurrencyOf(const Model::RewardItem& item) {
     return ParseEnum<Model::CurrencyType>(item.RewardId, LetterCase::Ignore);
 }
 
+/// The preview of a box knows only the kind of such an item.
+bool IsYetToBeDrawn(const Model::RewardItem& item) {
+    switch (item.RewardType) {
+        case ItemType::Character: return !item.CharacterItem;
+        case ItemType::Memory: return !item.MemoryItem;
+        case ItemType::XpItem: return item.XpItemItem->Id.empty();
+        case ItemType::EvolutionMaterial: return item.RewardId.empty();
+        default: return false;
+    }
+}
+
 }  // namespace
 
 DESCRIBE(RewardItem) {
@@ -68,6 +79,10 @@ void RewardItem::UpdateVisuals() {
     Clear();
     if (!_rewardItem) return;
     const Model::RewardItem& item = *_rewardItem;
+    if (IsYetToBeDrawn(item)) {
+        ShowTile(Texts().GetText("LOC_UI_REWARD_UNKNOWN"), item.RewardAmount, 0);
+        return _rewardIcon->SetSprite(Engine::Resources::Require<Engine::Sprite>("icons/marks/Unknown"));
+    }
     switch (item.RewardType) {
         case ItemType::Character: return ShowCharacter(item.CharacterItem);
         case ItemType::Memory: return ShowMemory(item.MemoryItem);
