@@ -3,16 +3,22 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/Label.h"
+#include "game/combat/director/Interludes.h"
 #include "game/combat/hud/CombatHUD.h"
 #include "game/combat/numbers/CombatUnitDamageEffect.h"
 #include "game/combat/overlay/CombatUnitUIOverlay.h"
 #include "game/combat/results/MissionEndPopup.h"
 #include "game/location/navigation/UnitNavigator.h"
-#include "game/shell/camera/MainCamera.h"
+#include "game/tutorial/FTUEManager.h"
 #include "game/ux/popups/LoadingScreen.h"
+#include "model/character/CharacterInventoryModel.h"
 #include "model/combat/CombatModel.h"
 #include "model/combat/commands/BattleCommands.h"
-#include "support/engine/Pictures.h"
+#include "model/combat/commands/CombatReadyCommand.h"
+#include "model/content/TutorialTables.h"
+#include "model/economy/CashierModel.h"
+#include "model/missions/cases/CampaignCommands.h"
+#include "model/missions/cases/CaseContainerModel.h"
 #include "support/game/BattleScreenTest.h"
 #include "support/model/TestBattle.h"
 
@@ -177,6 +183,27 @@ TEST_F(BattleScreen, OtherPlayersDamageAndAForfeitDoNotWaitForTheChoice) {
     EXPECT_EQ(Battle().TurnActions.back().Type, ActionType::Forfeit);
 }
 
+TEST_F(BattleScreen, AutoplayMayBeSwitchedOnBeforeAnybodyHasCome) {
+    Begin({.Team = {c_temlow}, .Waves = {{c_tough}}});
+    Director().ToggleAutoplay(true);
+    WaitForPopup<MissionEndPopup>();
+}
+
+TEST_F(BattleScreen, TheTutorialHoldsTheResultUntilItsStepIsDone) {
+    Begin({.Team = {c_temlow}, .Waves = {{c_tough}}});
+    WaitForChoice();
+    const auto step = New<Model::FTUE>();
+    step->Context = "BattleEnd";
+    FTUEManager::Instance()->SetCurrentFTUEStep(step);
+    Game().Execute<Model::ForfeitCombatCommand>(Game().VelmoraModel);
+    Headless.RunFor(5);
+    EXPECT_FALSE(IsOpen<MissionEndPopup>());
+
+    FTUEManager::Instance()->OnFTUEStepDone();
+    FTUEManager::Instance()->SetCurrentFTUEStep(nullptr);
+    WaitForPopup<MissionEndPopup>();
+}
+
 TEST_F(BattleScreen, ATestBattlePlaysItselfAndIsDropped) {
     bool ended = false;
     CombatVisualization::SetRunInTestMode(true);
@@ -220,6 +247,39 @@ TEST_F(BattleScreen, IsResumedAtAChoiceInAutoplayAndAtItsEnd) {
     WaitUntil([] { return Testing::IsOver(Battle()); }, "the end");
     RestartIntoBattle();
     WaitForPopup<MissionEndPopup>();
+}
+
+TEST_F(BattleScreen, ACaseBattleFindsItsMomentsAndIsPaidForOnceAcrossARestart) {
+    const auto gas = [] {
+        return Root().Cashier->GetCurrencyAmount(Model::CurrencyType::Gas, Game().Pipeline->Time());
+    };
+    const auto moments = [](Occasion occasion) { return FindMoments(Battle(), Game().Content(), occasion); };
+    const int32_t gasBefore = gas();
+    const auto roster = Root().CharacterInventoryDynamic;
+    Game().Execute<Model::BeginCampaignMissionCommand>(
+        Game().VelmoraModel, List<int64_t>{roster->Inventory[2]->RefId, roster->Inventory[3]->RefId},
+        Root().CaseContainerDynamic, roster, Root().Cashier, "Arena_Docks");
+    EXPECT_THAT(moments(Occasion::BeforeWave), ElementsAre(Moment{Moment::Dialogue, 111, ""}));
+
+    // As if the dialogue had been read and the first move were due.
+    Game().Execute<Model::CombatReadyCommand>(Game().VelmoraModel, nullptr, Root().CaseContainerDynamic);
+    Restart();
+    ASSERT_TRUE(WaitForChoice());
+    EXPECT_EQ(gas(), gasBefore - 4);
+
+    while (WaitForChoice() && Battle().CurrentWave == 0) Choose(0, 2);
+    EXPECT_THAT(moments(Occasion::AfterWave), Each(Field(&Moment::Type, 0))) << "the second wave has the dialogue";
+    while (!Testing::IsOver(Battle()) && WaitForChoice()) Choose(0, Director().CurrentSelectedTarget()->Index);
+    EXPECT_THAT(moments(Occasion::AfterVictory), ElementsAre(Moment{Moment::Dialogue, 112, ""}));
+}
+
+TEST_F(BattleScreen, ARaidThatCannotArriveIsGivenUpOnResuming) {
+    Begin({.Team = {c_temlow}, .Waves = {{c_tough}}});
+    Root().CurrentBattleType = Model::VelmoraModel::CombatMissionType::HVTMission;
+    CombatVisualization::SetResume(true);
+    EnterArena();
+    WaitUntil([] { return !CombatVisualization::Instance(); }, "the street");
+    EXPECT_FALSE(Root().Combat);
 }
 
 }  // namespace

@@ -43,7 +43,9 @@ void Targeting::Forget(const Actor& actor) {
 
 Routine Targeting::HandlePlayerAttack(Shared<Actor> attacker) {
     const BattleStage::Hold hold = _stage.HoldScript();
-    const Team& side = _stage.PlayerTeam();
+    Team& side = _stage.PlayerTeam();
+    // Autoplay may have been switched on before the side existed, or just as the model was handing it back.
+    if (_autoplayOn) side.IsPlayerControlled = false;
     _stage.Camera.FocusCameraOnActor(*attacker);
     co_await _stage.Camera.WaitForCameraFocus();
 
