@@ -86,7 +86,9 @@ private:
     glm::vec3 GlowAt(glm::vec3 point) const {
         const float height = _heights.y - _heights.x;
         if (height < 0.5f) return glm::vec3(1);
-        return glm::mix(glm::vec3(1.1f), glm::vec3(0.72f, 0.55f, 0.45f), (point.y - _heights.x) / height);
+        // The corners of a patch can lie above and below its face.
+        const float share = std::clamp((point.y - _heights.x) / height, 0.f, 1.f);
+        return glm::mix(glm::vec3(1.1f), glm::vec3(0.72f, 0.55f, 0.45f), share);
     }
 
     /// Texels that lie inside something take after their neighbours, or their darkness would leak out.
