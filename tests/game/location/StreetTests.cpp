@@ -1,6 +1,20 @@
 #include <gmock/gmock.h>
 
-#include "game/location/crowd/CrowdCharacterNode.h"
+#include "game/location/camera/CameraController.h"
+#include "game/location/navigation/Node.h"
+#include "model/economy/RewardEntry.h"
+#include "model/missions/cases/EvidenceCommands.h"
+#include "model/missions/cases/CaseContainerModel.h"
+#include "model/missions/cases/CaseProgressionModel.h"
+#include "model/missions/solo/SoloClueModel.h"
+#include "model/missions/solo/SoloClueMissionSet.h"
+#include "model/social/Discovery.h"
+#include "model/content/CharacterTables.h"
+#include "model/content/MapTables.h"
+#include "game/location/street/InventedCharacters.h"
+#include "engine/platform/WallClock.h"
+#include "engine/ui/graphics/Label.h"
+#include "support/client/TestBundles.h"
 #include "game/location/evidence/EvidenceItem.h"
 #include "game/location/travel/BuildingSpawner.h"
 #include "game/location/travel/TransitionManager.h"
@@ -18,8 +32,6 @@ using namespace Velmora;
 
 TEST_F(StreetTest, IsPeopledWithDifferentGiversWhoAreRemembered) {
     Enter();
-    Picture("Street");
-
     std::set<std::string> ids;
     for (const auto& giver : Givers()) {
         EXPECT_TRUE(giver->Character());
@@ -35,26 +47,209 @@ TEST_F(StreetTest, IsPeopledWithDifferentGiversWhoAreRemembered) {
     EXPECT_TRUE(ids.empty());
 }
 
+TEST_F(StreetTest, FollowsADragAndCoastsAfterASwipe) {
+    Enter();
+    const auto giver = Givers()[1];
+    const Vec2 grip = PixelOf(*giver, 1);
+    Ui.PressAt(grip);
+    Ui.MoveTo(grip + Vec2(300, 0), 10);
+    Headless.RunFor(0.5);
+    Ui.Release();
+    EXPECT_NEAR(PixelOf(*giver, 1).x, grip.x + 300, 50);
+    EXPECT_FALSE(Street().WasSelectedNode()) << "a drag is no tap";
+
+    for (const float direction : {1.f, -1.f}) {
+        const float rested = Eye().x;
+        Headless.RunFor(0.5);
+        EXPECT_EQ(Eye().x, rested);
+
+        Ui.PressAt({960, 700});
+        Ui.MoveTo({960 - direction * 150, 700}, 3);
+        Ui.Release();
+        const float released = Eye().x;
+        Headless.RunFor(1);
+        EXPECT_GT((Eye().x - released) * direction, 1);
+    }
+
+    Ui.PressAt({1500, 700});
+    Ui.MoveTo({100, 700}, 3);
+    Ui.Release();
+    Headless.RunFor(1);
+    EXPECT_FLOAT_EQ(Eye().x, 7.5f) << "the end of the street";
+}
+
+TEST_F(StreetTest, TurnsToATappedGiverAndBack) {
+    Enter();
+    const Vec3 home = Eye();
+    const Slots givers = Givers();
+    const auto leave = [&] {
+        if (const auto top = Popups().FindTopmostPopup(); !top.Is<StreetHUD>()) Popups().Close(top.Get());
+        Headless.RunFor(1.5);
+        EXPECT_FALSE(Street().SelectedNode());
+        EXPECT_LT(glm::distance(Eye(), home), 0.01f);
+        EXPECT_TRUE(Ui.CanTap("StreetHUD/MapButton"));
+    };
+
+    Ui.TapAt(PixelOf(*givers[1], 1));
+    EXPECT_EQ(Street().SelectedNode(), givers[1]);
+    EXPECT_FALSE(Ui.CanTap("StreetHUD/MapButton"));
+    Street().OnCharacterClicked(givers[3]);
+    EXPECT_EQ(Street().FocusOnNextCharacterWithSoloMission(-1), givers[0]);
+    EXPECT_FALSE(Street().FocusOnNextCharacterWithSoloMission(-1));
+    Headless.RunFor(0.3);
+    EXPECT_LT(Eye().x, home.x);
+    Headless.RunFor(1);
+    leave();
+
+    // Without a viewpoint the camera stays, though an earlier flow has left it a pose to return to.
+    givers[2]->NavigationNode()->Camera.Name = "Nowhere";
+    Ui.TapAt(PixelOf(*givers[2], 1));
+    EXPECT_EQ(Street().SelectedNode(), givers[2]);
+    Headless.RunFor(1);
+    leave();
+
+    EXPECT_TRUE(Street().FocusOnClosestCharacterWithSoloMission());
+    EXPECT_EQ(Street().WasSelectedNode(), givers[1]);
+    Headless.RunFor(1);
+    leave();
+
+    Street().Popup = nullptr;
+    Ui.TapAt(PixelOf(*givers[0], 1));
+    EXPECT_EQ(Street().WasSelectedNode(), givers[0]);
+    EXPECT_FALSE(Street().SelectedNode());
+}
+
+TEST_F(StreetTest, EvidenceIsCollectedOnceAndDissolves) {
+    Enter();
+    Game().Execute<Model::CheckEvidencePlacementsCommand>(Root().EvidenceModelDynamic, Root().Cashier,
+                                                          Root().CaseContainerDynamic);
+    const auto& lying = Root().EvidenceModelDynamic->Evidences;
+    const auto rewards = lying.Select([](const auto& item) { return Root().Cashier->GetRewardEntryById(item->RewardEntryId); });
+    Revisit();
+    WaitForTheFlight();
+    Picture("Street");
+
+    const auto pickups = Scenes::FindComponents<EvidenceItem>();
+    ASSERT_EQ(pickups.Count(), lying.Count());
+    const auto pickup = pickups.Find([](const auto& item) { return std::abs(item->Owner().Position().x) < 5; });
+    ASSERT_TRUE(pickup);
+    Ui.TapAt(PixelOf(*pickup, 0.1f));
+    Ui.TapAt(PixelOf(*pickup, 0.1f));
+    Headless.RunFor(0.3);
+    Picture("StreetEvidence");
+
+    EXPECT_EQ(lying.Count(), pickups.Count() - 1);
+    EXPECT_EQ(rewards.Count([](const auto& reward) { return reward->IsConsumed(); }), 1);
+    EXPECT_THAT(pickup->GetComponentsInChildren<Label>(), testing::SizeIs(1));
+    EXPECT_THAT(pickup->GetComponentInChildren<Label>()->Text(), testing::HasSubstr("+"));
+    Headless.RunFor(3);
+    EXPECT_FALSE(pickup);
+}
+
+TEST_F(StreetTest, GiversWhoseMissionWasTakenWalkOutAndOthersWalkIn) {
+    Enter();
+    Givers()[1]->MissionStarted = true;
+    Street().OnCharacterClicked(Givers()[2]);
+    Street().CharacterStartsMission();
+    Revisit();
+    WaitForTheFlight();
+    const auto leaving = Street().GetComponentsInChildren<CharacterNode>().Where(
+        [](const auto& slot) { return slot->Character() && !slot->Occupied; });
+    ASSERT_EQ(leaving.Count(), 2);
+
+    Headless.RunFor(2);
+    EXPECT_TRUE(leaving[0]->IsMoving());
+    Picture("StreetWalkOut");
+    ASSERT_TRUE(Headless.RunUntil(
+        [&] { return leaving.All([](const auto& slot) { return slot->Occupied; }); }, 60));
+    Headless.RunFor(25);
+    for (const auto& slot : leaving) {
+        EXPECT_LT(glm::distance(slot->Owner().Position(), slot->NavigationNode()->Position), 0.01f);
+        EXPECT_LT(Angle(slot->Owner().Rotation(), slot->NavigationNode()->Rotation), 1);
+        EXPECT_TRUE(slot->SoloClue());
+    }
+    EXPECT_EQ(Place().Characters.Count(), 5);
+    EXPECT_FALSE(Place().Characters.Values().Any([](const auto& occupant) { return occupant.MissionStarted; }));
+}
+
+TEST_F(StreetTest, AStoredStreetThatNoLongerFitsIsPeopledAnew) {
+    Enter();
+    const Model::LocationModel::PlayerInfo known = Place().Characters.Values().front();
+    Model::LocationModel::PlayerInfo unknown = known;
+    unknown.NPCCharacterId = "9999_Character_Gone";
+
+    for (const Model::LocationModel::Occupants& stored :
+         {Model::LocationModel::Occupants{{0, known}, {40, known}}, {{0, known}, {1, unknown}}}) {
+        Place().Characters = stored;
+        Revisit();
+        WaitForTheFlight();
+        ASSERT_EQ(Givers().Count(), 5);
+        EXPECT_EQ(Givers()[0]->GetComponentsInChildren<Label>().Count(), 1) << "one character to a slot";
+    }
+}
+
+TEST_F(StreetTest, IsReadyAlsoWithoutItsFadeAfterACaseMission) {
+    Enter();
+    Root().CaseContainerDynamic->GetCurrentCase()->Status = Model::CaseProgressionModel::CaseStatus::MissionJustCompleted;
+    Revisit();
+    EXPECT_TRUE(Street().LocationReady);
+}
+
+TEST_F(StreetTest, EveryGiverGetsTheNewMissionHoweverTheSlotsAreShuffled) {
+    Enter();
+    Headless.RunFor(11);
+    const auto old = Givers().front()->SoloClue();
+    WallClock::Advance(std::chrono::milliseconds(old->GetTimeRemaining(Game().Pipeline->Time()) + 1000));
+    Headless.RunFor(1.5);
+    for (const auto& giver : Givers()) EXPECT_TRUE(giver->SoloClue() && giver->SoloClue() != old);
+
+    Street().UpdateLocationCharactersWithUpdatedMission({});
+    for (const auto& giver : Givers()) EXPECT_TRUE(giver->CanLeaveLocation());
+}
+
+TEST_F(StreetTest, AGiverIsInventedEvenWhenNobodyComesInTheRightRarity) {
+    StartPastTutorial();
+    const auto quay = Game().Content().Table<Model::MapLocationsList>().Get("Quay");
+    const auto legend = New<Model::Characters>(*InventedCharacters::Candidates().front());
+    legend->Rarities = "5";
+    EXPECT_EQ(InventedCharacters::DrawGiver({legend}, *quay)->LeaderCharacterRarity, 5);
+    EXPECT_FALSE(InventedCharacters::DrawGiver({}, *quay));
+}
+
+TEST_F(StreetTest, OpenedAloneItHasPlaceholdersThatCanBeLookedAt) {
+    LoadShippedBundles();
+    Headless.LoadMarkup(R"(<Use template="Set_Quay"/><Use template="shell/MainCamera"/>
+                           <Use template="location/InputHandler"/><Use template="location/Street"/>)");
+    WaitUntil([] { return LocationController::Instance() && Givers().Count([](const auto& g) { return bool(g->Character()); }) == 5; });
+    Headless.RunFor(3);
+    Street().OnCharacterClicked(Givers().front());
+    Headless.RunFor(1);
+    Picture("StreetCloseUp");
+    Ui.Tap("Placeholder");
+    Headless.RunFor(1);
+    EXPECT_FALSE(Street().SelectedNode());
+    EXPECT_FALSE(GameManager::Existing());
+}
+
 TEST_F(StreetTest, TravelsBySkycar) {
     Enter();
     std::string last = "Quay";
     for (const std::string next : {"Arcade", "Heights", "Quay"}) {
         Game().Execute<Model::SetLocationCommand>(Root().LocationModelDynamic, next);
         Game().TransitionManager->TravelToLocation(next);
-        Headless.RunFor(0.1);
-        if (last == "Quay") Picture("SkycarMonitor");
-        Headless.RunFor(2);
+        Headless.RunFor(2.1);
         EXPECT_FALSE(IsOpen<StreetHUD>());
         if (last == "Quay") Picture("Skycar");
 
         WaitUntil([&] { return Scenes::IsLoaded("Street_" + next); }, next);
         EXPECT_FALSE(Scenes::IsLoaded("Street_" + last));
         Headless.RunFor(0.8);
+        EXPECT_GT(Eye().y, 4) << "the entry flight is under way";
         if (last == "Quay") Picture("StreetEntry");
         WaitForTheFlight();
         EXPECT_TRUE(IsOpen<StreetHUD>());
         EXPECT_FALSE(Scenes::FindComponent<BuildingSpawner>());
-        Picture("Street" + next);
+        if (next != "Quay") Picture("Street" + next);
         last = next;
     }
 }
