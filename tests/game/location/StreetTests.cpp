@@ -19,6 +19,15 @@
 #include "game/location/travel/BuildingSpawner.h"
 #include "game/location/travel/TransitionManager.h"
 #include "game/ux/hud/StreetHUD.h"
+#include "game/ux/popups/NotificationPopup.h"
+#include "client/media/bundles/AssetBundleManager.h"
+#include "game/guilds/PlayerInfoController.h"
+#include "game/tutorial/FTUEManager.h"
+#include "game/ux/popups/InputBlocker.h"
+#include "model/content/Config.h"
+#include "model/content/TutorialTables.h"
+#include "model/tutorial/FTUEBattlesModel.h"
+#include "runtime/BuildConfiguration.h"
 #include "model/economy/CashierModel.h"
 #include "model/missions/solo/SoloClueMission.h"
 #include "model/world/EvidenceModel.h"
@@ -188,6 +197,54 @@ TEST_F(StreetTest, AStoredStreetThatNoLongerFitsIsPeopledAnew) {
     }
 }
 
+TEST_F(StreetTest, AnotherPlayerGivesMissionsOnlineAndDoesNotHoldUpAnOfflineVisit) {
+    Enter();
+    const auto ada = InventedCharacters::MakeRecord("Ada", "0110_Character_Wrenna", 1, 2);
+    ada->PlayerId = Guid::NewGuid();
+    ada->GuildId = Guid::NewGuid();
+    Game().PlayerInfoController->CacheInfo(ada->PlayerId, ada);
+    const auto visit = [&](bool offline) {
+        Kestrix::Sdk::BuildConfiguration::Active()->OfflineMode = offline;
+        Revisit();
+        WaitForTheFlight();
+        const CharacterNode::PlayerInfoProfile first = Givers().front()->PlayerProfile;
+        EXPECT_FALSE(first.isNPC);
+        EXPECT_EQ(first.PlayerDiscovery->PlayerId, ada->PlayerId);
+        return first.PlayerDiscovery->GuildId;
+    };
+
+    Place().Characters.Clear();
+    EXPECT_EQ(visit(false), ada->GuildId) << "discovered";
+    EXPECT_EQ(visit(false), ada->GuildId) << "restored";
+    EXPECT_EQ(visit(true), Guid());
+}
+
+TEST_F(StreetTest, InTheTutorialOnlyItsGiverStandsThereAndTheCameraIsHeld) {
+    Enter();
+    const auto battle = New<Model::FTUEBattles>();
+    battle->Id = "Lesson";
+    battle->nodeLocation = 2;
+    battle->MissionGiverID = "0110_Character_Wrenna";
+    Root().FTUEBattlesModelDynamic->FTUEBattlesList = Model::FTUEBattlesModel::Rows{battle, battle};
+    FTUEManager::Instance()->SetRemainingFTUEBattles(1);
+    Revisit();
+    Headless.RunFor(1);
+    EXPECT_TRUE(IsOpen<InputBlocker>());
+    WaitForTheFlight();
+    EXPECT_FALSE(IsOpen<InputBlocker>());
+
+    ASSERT_EQ(Givers().Count(), 1);
+    EXPECT_EQ(Street().GetFTUECharacterTransform()->Name(), "Slot3");
+    EXPECT_EQ(Place().Characters.Count(), 5) << "those of the last visit stay stored";
+
+    Ui.PressAt({960, 700});
+    Ui.MoveTo({600, 700}, 5);
+    Ui.Release();
+    EXPECT_EQ(Eye().x, 0);
+    Ui.TapAt(PixelOf(*Givers().front(), 1));
+    EXPECT_TRUE(FTUEManager::Instance()->FTUEMissionGiverClicked);
+}
+
 TEST_F(StreetTest, IsReadyAlsoWithoutItsFadeAfterACaseMission) {
     Enter();
     Root().CaseContainerDynamic->GetCurrentCase()->Status = Model::CaseProgressionModel::CaseStatus::MissionJustCompleted;
@@ -229,6 +286,27 @@ TEST_F(StreetTest, OpenedAloneItHasPlaceholdersThatCanBeLookedAt) {
     Headless.RunFor(1);
     EXPECT_FALSE(Street().SelectedNode());
     EXPECT_FALSE(GameManager::Existing());
+}
+
+TEST_F(StreetTest, AStreetThatCannotBeFetchedIsReported) {
+    using namespace Kestrix::Sdk::AssetBundleManager;
+    StartPastTutorial();
+    const auto missing = New<AssetBundleDescription>();
+    missing->Name = "street_lost";
+    missing->AssetNames = missing->Scenes = missing->ObjectIds = {"Street_Quay"};
+    missing->InStreamingAssets = true;
+    const auto manifest = New<AssetBundleCollection>();
+    manifest->Descriptions = {missing};
+    const auto bundles = Kestrix::Sdk::AssetBundleManager::AssetBundleManager::Instance();
+    bundles->UnloadAllAssetBundles(false);
+    WaitUntil([&] { return !bundles->HasActiveHandlers(); });
+    bundles->UnloadCollection();
+    bundles->LoadCollection(manifest);
+
+    Game().ReturnToStreet();
+    WaitForPopup<NotificationPopup>();
+    EXPECT_TRUE(Ui.CanTap("NotificationPopup/Ok"));
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Error downloading asset bundle")));
 }
 
 TEST_F(StreetTest, TravelsBySkycar) {

@@ -37,15 +37,6 @@ void ShowScene(const std::string& name, bool show) {
     for (const auto& root : roots) root->SetActive(show);
 }
 
-Wait UntilReady(Shared<SceneLoad> load) {
-    return Until([=] { return load->Progress() >= SceneLoad::Ready; });
-}
-
-Routine Activate(Shared<SceneLoad> load) {
-    load->AllowActivation = true;
-    co_await load;
-}
-
 void PrepareHud(StreetHUD& hud, const std::string& locationId) {
     Game().SetChatTicker(*hud.ChatTickerPosition);
     ClientAnalytics::FpsStatistics::Instance()->StartRecording(locationId);
@@ -68,21 +59,17 @@ void TransitionManager::TravelToLocation(std::string locationId) {
 
 Routine TransitionManager::CoLoadInitialScenes(std::string locationId, std::function<bool()> canStartTransition) {
     _currentLocationSceneName = SceneOf(locationId);
+    co_await Scenes::LoadAsync("DummyLoadingScene");
+    co_await Scenes::LoadAsync(_skycarrSceneName, LoadMode::Additive);
+    ShowScene(_skycarrSceneName, false);
+
+    // The start-up's download ends by unloading every bundle, so the street's are fetched after this wait.
+    co_await Until(canStartTransition);
     co_await Bundles().DownloadAssetBundlesForAsset(_currentLocationSceneName);
     if (!Bundles().HasAssetBundlesForAsset(_currentLocationSceneName)) {
         co_return Game().ErrorCallback(Lumo::Sdk::SdkTransportError::Unknown, "Error downloading asset bundle");
     }
-    co_await Scenes::LoadAsync("DummyLoadingScene");
-
-    const auto skycar = Scenes::LoadAsync(_skycarrSceneName, LoadMode::Additive);
-    skycar->AllowActivation = false;
-    const auto location = BeginLoadingLocation();
-    co_await UntilReady(location);
-    co_await Activate(skycar);
-    ShowScene(_skycarrSceneName, false);
-
-    co_await Until(canStartTransition);
-    co_await Activate(location);
+    co_await Bundles().LoadSceneAsync(_currentLocationSceneName, LoadMode::Additive);
     OpenOnTop<StreetHUD>([locationId](StreetHUD& hud) {
         if (!FTUEManager::Instance()->IsFTUEComplete()) hud.ToggleLimitedWidgets(true);
         PrepareHud(hud, locationId);
@@ -106,14 +93,16 @@ Routine TransitionManager::CoTravelToLocation(std::string locationId) {
         co_await Seconds(_waitBetweenTransitions);
         _currentLocationSceneName = destination;
         co_await DownloadLocation();
-        location = BeginLoadingLocation();
-        co_await UntilReady(location);
+        location = Bundles().LoadSceneAsync(destination, LoadMode::Additive);
+        location->AllowActivation = false;
+        co_await Until([&] { return location->Progress() >= SceneLoad::Ready; });
     }
     co_await Seconds(TransitionController::Instance()->PlayEndTransition());
     co_await Seconds(_waitAtTheEnd);
 
     ShowScene(_skycarrSceneName, false);
-    co_await Activate(location);
+    location->AllowActivation = true;
+    co_await location;
     MainCamera::Instance()->Enable();
     OpenOnTop<StreetHUD>([locationId](StreetHUD& hud) { PrepareHud(hud, locationId); });
 }
@@ -134,12 +123,6 @@ Routine TransitionManager::DownloadLocation() {
         popup.DownloadAssets({scene}, downloaded);
     });
     co_await downloaded.Called();
-}
-
-Shared<SceneLoad> TransitionManager::BeginLoadingLocation() const {
-    const auto load = Bundles().LoadSceneAsync(_currentLocationSceneName, LoadMode::Additive);
-    load->AllowActivation = false;
-    return load;
 }
 
 }  // namespace Velmora

@@ -2,10 +2,6 @@
 
 #include "engine/scene/Component.h"
 
-namespace Engine {
-class SceneLoad;
-}
-
 namespace Velmora {
 
 /// Loads the player's street, and takes them to another by skycar. The skycar's scene is loaded with the first street
@@ -24,7 +20,6 @@ private:
     Engine::Routine CoTravelToLocation(std::string locationId);
     Engine::Routine UnloadLocation();
     Engine::Routine DownloadLocation();
-    Shared<Engine::SceneLoad> BeginLoadingLocation() const;
 
     std::string _skycarrSceneName = "Skycar_ToLocation";
     float _waitBetweenTransitions = 0.5f;
