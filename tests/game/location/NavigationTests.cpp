@@ -197,9 +197,10 @@ TEST_F(CameraSplineTest, OnlyMovesAcrossTheViewCount) {
 }
 
 TEST_F(CameraSplineTest, ACurvePassesThroughEachNamedPointOnce) {
-    const auto spline = Load("curvedSplineEnabled='true' curvedSplineRotationEnabled='true' "
-                             "curvedSplineResolution='0.5' ignoreForwardDistance='false'",
-                             R"(<P name="A"/><P name="B" position="2 0 0" rotation="0 90 0"/>
+    const auto spline = Load(
+        "curvedSplineEnabled='true' curvedSplineRotationEnabled='true' "
+        "curvedSplineResolution='0.5' ignoreForwardDistance='false'",
+        R"(<P name="A"/><P name="B" position="2 0 0" rotation="0 90 0"/>
                                 <P name="C" position="2 0 2" rotation="0 120 0"/>)");
     EXPECT_THAT(spline->ControlPoints.Select(&ControlPoint::Name), ElementsAre("A", "", "", "", "B", "", "", "", "C"));
     EXPECT_THAT(spline->ControlPoints[2].Position, IsNear(1.125f, 1, -0.125f));

@@ -69,8 +69,8 @@ TEST_F(SceneryTest, AMaterialSwitchesBetweenAllVariantsOfItsShaderOnly) {
 }
 
 TEST_F(SceneryTest, EffectsComeOnTimeAndGoWithTheirContainer) {
-    const auto container =
-        Headless.LoadMarkup(R"(<Object><EffectContainer effectName="FX_Glint" delay="1" autoDestroyAfter="9"/></Object>)");
+    const auto container = Headless.LoadMarkup(
+        R"(<Object><EffectContainer effectName="FX_Glint" delay="1" autoDestroyAfter="9"/></Object>)");
     Headless.RunFor(0.8);
     EXPECT_EQ(LiveEffects(), 0);
     Headless.RunFor(0.4);
@@ -79,7 +79,8 @@ TEST_F(SceneryTest, EffectsComeOnTimeAndGoWithTheirContainer) {
     Headless.RunFrame();
     EXPECT_EQ(LiveEffects(), 0);
 
-    Headless.LoadMarkup(R"(<Object><EffectAutoSpawner effectToSpawn="FX_Glint" startDelay="2" autoDestroyAfter="60"/></Object>)");
+    Headless.LoadMarkup(
+        R"(<Object><EffectAutoSpawner effectToSpawn="FX_Glint" startDelay="2" autoDestroyAfter="60"/></Object>)");
     Headless.RunFor(11.5);
     EXPECT_EQ(LiveEffects(), 2);
 }

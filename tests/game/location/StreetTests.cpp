@@ -1,36 +1,36 @@
 #include <gmock/gmock.h>
 
-#include "game/location/camera/CameraController.h"
-#include "game/location/navigation/Node.h"
-#include "model/economy/RewardEntry.h"
-#include "model/missions/cases/EvidenceCommands.h"
-#include "model/missions/cases/CaseContainerModel.h"
-#include "model/missions/cases/CaseProgressionModel.h"
-#include "model/missions/solo/SoloClueModel.h"
-#include "model/missions/solo/SoloClueMissionSet.h"
-#include "model/social/Discovery.h"
-#include "model/content/CharacterTables.h"
-#include "model/content/MapTables.h"
-#include "game/location/street/InventedCharacters.h"
+#include "client/media/bundles/AssetBundleManager.h"
 #include "engine/platform/WallClock.h"
 #include "engine/ui/graphics/Label.h"
-#include "support/client/TestBundles.h"
+#include "game/guilds/PlayerInfoController.h"
+#include "game/location/camera/CameraController.h"
 #include "game/location/evidence/EvidenceItem.h"
+#include "game/location/navigation/Node.h"
+#include "game/location/street/InventedCharacters.h"
 #include "game/location/travel/BuildingSpawner.h"
 #include "game/location/travel/TransitionManager.h"
-#include "game/ux/hud/StreetHUD.h"
-#include "game/ux/popups/NotificationPopup.h"
-#include "client/media/bundles/AssetBundleManager.h"
-#include "game/guilds/PlayerInfoController.h"
 #include "game/tutorial/FTUEManager.h"
+#include "game/ux/hud/StreetHUD.h"
 #include "game/ux/popups/InputBlocker.h"
+#include "game/ux/popups/NotificationPopup.h"
+#include "model/content/CharacterTables.h"
 #include "model/content/Config.h"
+#include "model/content/MapTables.h"
 #include "model/content/TutorialTables.h"
-#include "model/tutorial/FTUEBattlesModel.h"
-#include "runtime/BuildConfiguration.h"
 #include "model/economy/CashierModel.h"
+#include "model/economy/RewardEntry.h"
+#include "model/missions/cases/CaseContainerModel.h"
+#include "model/missions/cases/CaseProgressionModel.h"
+#include "model/missions/cases/EvidenceCommands.h"
 #include "model/missions/solo/SoloClueMission.h"
+#include "model/missions/solo/SoloClueMissionSet.h"
+#include "model/missions/solo/SoloClueModel.h"
+#include "model/social/Discovery.h"
+#include "model/tutorial/FTUEBattlesModel.h"
 #include "model/world/EvidenceModel.h"
+#include "runtime/BuildConfiguration.h"
+#include "support/client/TestBundles.h"
 #include "support/game/StreetTest.h"
 
 namespace Testing {
@@ -133,7 +133,8 @@ TEST_F(StreetTest, EvidenceIsCollectedOnceAndDissolves) {
     Game().Execute<Model::CheckEvidencePlacementsCommand>(Root().EvidenceModelDynamic, Root().Cashier,
                                                           Root().CaseContainerDynamic);
     const auto& lying = Root().EvidenceModelDynamic->Evidences;
-    const auto rewards = lying.Select([](const auto& item) { return Root().Cashier->GetRewardEntryById(item->RewardEntryId); });
+    const auto rewards =
+        lying.Select([](const auto& item) { return Root().Cashier->GetRewardEntryById(item->RewardEntryId); });
     Revisit();
     WaitForTheFlight();
     Picture("Street");
@@ -169,8 +170,7 @@ TEST_F(StreetTest, GiversWhoseMissionWasTakenWalkOutAndOthersWalkIn) {
     Headless.RunFor(2);
     EXPECT_TRUE(leaving[0]->IsMoving());
     Picture("StreetWalkOut");
-    ASSERT_TRUE(Headless.RunUntil(
-        [&] { return leaving.All([](const auto& slot) { return slot->Occupied; }); }, 60));
+    ASSERT_TRUE(Headless.RunUntil([&] { return leaving.All([](const auto& slot) { return slot->Occupied; }); }, 60));
     Headless.RunFor(25);
     for (const auto& slot : leaving) {
         EXPECT_LT(glm::distance(slot->Owner().Position(), slot->NavigationNode()->Position), 0.01f);
@@ -247,7 +247,8 @@ TEST_F(StreetTest, InTheTutorialOnlyItsGiverStandsThereAndTheCameraIsHeld) {
 
 TEST_F(StreetTest, IsReadyAlsoWithoutItsFadeAfterACaseMission) {
     Enter();
-    Root().CaseContainerDynamic->GetCurrentCase()->Status = Model::CaseProgressionModel::CaseStatus::MissionJustCompleted;
+    Root().CaseContainerDynamic->GetCurrentCase()->Status =
+        Model::CaseProgressionModel::CaseStatus::MissionJustCompleted;
     Revisit();
     EXPECT_TRUE(Street().LocationReady);
 }
@@ -277,7 +278,10 @@ TEST_F(StreetTest, OpenedAloneItHasPlaceholdersThatCanBeLookedAt) {
     LoadShippedBundles();
     Headless.LoadMarkup(R"(<Use template="Set_Quay"/><Use template="shell/MainCamera"/>
                            <Use template="location/InputHandler"/><Use template="location/Street"/>)");
-    WaitUntil([] { return LocationController::Instance() && Givers().Count([](const auto& g) { return bool(g->Character()); }) == 5; });
+    WaitUntil([] {
+        return LocationController::Instance() &&
+               Givers().Count([](const auto& g) { return bool(g->Character()); }) == 5;
+    });
     Headless.RunFor(3);
     Street().OnCharacterClicked(Givers().front());
     Headless.RunFor(1);
