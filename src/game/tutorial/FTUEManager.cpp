@@ -6,10 +6,14 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/graphics/Image.h"
+#include "game/combat/hud/CombatHUD.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/camera/MainCamera.h"
 #include "game/shell/services/SDKManager.h"
 #include "game/tutorial/FTUEScrimPostProcess.h"
+#include "game/tutorial/WorldEntities.h"
+#include "game/ux/Popups.h"
+#include "game/ux/hud/StreetHUD.h"
 #include "model/combat/CombatModel.h"
 #include "model/combat/commands/BattleCommands.h"
 #include "model/content/TutorialTables.h"
@@ -20,7 +24,6 @@ namespace {
 
 using namespace Engine;
 using namespace FTUEVocabulary;
-using Kestrix::Sdk::UX::Popup::PopupBase;
 
 /// A parent of this name holds a widget's place in its layout, and is switched on with it.
 constexpr std::string_view c_gridRearrangeInhibitor = "GridRearrangeInhibitor";
@@ -129,6 +132,11 @@ void FTUEManager::SetScrimEnabled(bool enabled) {
     scrim->SetEnabled(enabled);
 }
 
+Handle<SceneObject> FTUEManager::FindScrimTarget() const {
+    const Optional<WorldEntity> entity = FindWorldEntity(_currentStep->Target);
+    return entity ? entity->Figure : nullptr;
+}
+
 bool FTUEManager::HasContext(std::string_view context) const {
     return _currentStep && _currentStep->Context == context;
 }
@@ -185,6 +193,12 @@ void FTUEManager::ToggleFTUESpecificWidgets(PopupBase& popup) {
     for (const Handle<SceneObject>& widget : Reveal(_enabledWidgets, popup.Owner())) {
         if (const auto image = widget->GetComponent<Image>()) image->SetEnabled(true);
     }
+}
+
+void FTUEManager::RefreshPopup(std::string_view sceneName) {
+    const auto toggle = Bind(this, [this](PopupBase& hud) { ToggleFTUESpecificWidgets(hud); });
+    if (sceneName == StreetHUDPopupName) Popups().Get<StreetHUD>(toggle);
+    if (sceneName == CombatHUDPopupName) Popups().Get<UX::Popup::CombatHUD>(toggle);
 }
 
 void FTUEManager::DoRefreshPopup(std::string_view sceneName) {
