@@ -112,7 +112,7 @@ TEST_F(StreetTest, TurnsToATappedGiverAndBack) {
 
     // Without a viewpoint the camera stays, though an earlier flow has left it a pose to return to.
     givers[2]->NavigationNode()->Camera.Name = "Nowhere";
-    Ui.TapAt(PixelOf(*givers[2], 1));
+    Ui.TapAt(PixelOf(*givers[2], 2.6f));  // on the mark over its head
     EXPECT_EQ(Street().SelectedNode(), givers[2]);
     Headless.RunFor(1);
     leave();
@@ -179,6 +179,20 @@ TEST_F(StreetTest, GiversWhoseMissionWasTakenWalkOutAndOthersWalkIn) {
     }
     EXPECT_EQ(Place().Characters.Count(), 5);
     EXPECT_FALSE(Place().Characters.Values().Any([](const auto& occupant) { return occupant.MissionStarted; }));
+}
+
+TEST_F(StreetTest, ACharacterSentAwayBeforeItHasLoadedStillLeaves) {
+    Enter();
+    const auto slot = Street().GetComponentsInChildren<CharacterNode>().back();
+    bool hasLeft = false;
+    slot->WalkedOut.Add([&] { hasLeft = true; });
+    slot->FillWithCharacter("0905", Street().CharacterNameTemplate, Givers().front()->PlayerProfile, false, 0, false);
+    slot->WalkOut(0);
+    ASSERT_FALSE(slot->Character());
+
+    WaitUntil([&] { return slot->IsMoving(); }, "the character to set out");
+    EXPECT_TRUE(Headless.RunUntil([&] { return hasLeft; }));
+    EXPECT_FALSE(slot->Character());
 }
 
 TEST_F(StreetTest, AStoredStreetThatNoLongerFitsIsPeopledAnew) {

@@ -54,7 +54,8 @@ void InputHandler::OnPointerDown(const PointerEvent& event) {
 
     // The tutorial lifts the character that it points at onto a layer of its own.
     const LayerMask characters = LayerMask::Named("Characters") | LayerMask::Named("FTUECharacterOverlay");
-    _currentCharacterNode = ComponentAt<CharacterNode>(event.Position, characters);
+    const Handle<SceneObject> hit = ObjectAt(event.Position, characters);
+    _currentCharacterNode = hit ? hit->GetComponentInParent<CharacterNode>() : nullptr;
     if (_currentCharacterNode) _currentCharacterNode->OnPointerDown();
 }
 
