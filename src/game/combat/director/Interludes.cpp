@@ -3,8 +3,13 @@
 #include "core/text/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "game/combat/camera/CombatCameraController.h"
+#include "game/location/camera/CameraController.h"
+#include "game/location/camera/CameraEntryController.h"
 #include "game/location/camera/CameraSpline.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/utilities/Signal.h"
+#include "game/story/dialogue/DialoguePopup.h"
+#include "game/story/evidence/EvidenceGatheringPopup.h"
 #include "game/ux/Popups.h"
 #include "model/combat/CombatModel.h"
 #include "model/content/StoryTables.h"
@@ -62,20 +67,26 @@ void Interludes::HandleMoment(const CombatModel& combat, Occasion occasion) cons
     }
 }
 
-Routine Interludes::PlayDialogue([[maybe_unused]] Moment moment) const {
+Routine Interludes::PlayDialogue(Moment moment) const {
     const BattleStage::Hold hold = _stage.HoldScript();
     _stage.Camera.FocusCamera(Scenes::FindComponent<Navigation::CameraSpline>(), "Dialogue", c_dialogueFocusSeconds,
                               Curve::EaseInOut(0, 0, 1, 1));
     _stage.SetActorsEnabled(false);
-    co_await NextFrame();
+    co_await PlayNarrative(FindNarrative(moment.NarrativeId));
     _stage.SetActorsEnabled(true);
 }
 
-Routine Interludes::GatherEvidence([[maybe_unused]] Moment moment, Occasion occasion) const {
+Routine Interludes::GatherEvidence(Moment moment, Occasion occasion) const {
     const BattleStage::Hold hold = _stage.HoldScript();
     _stage.SetActorsEnabled(false);
     _stage.CloseHud();
-    co_await NextFrame();
+    const Signal searched;
+    Popups().Open<EvidenceGatheringPopup>(OpenFlags::Additive, [=](EvidenceGatheringPopup& search) {
+        // An arena that can be searched by panning has these two, disabled.
+        search.Init(moment.NarrativeId, moment.EvidenceId, Scenes::FindComponent<CameraController>(),
+                    Scenes::FindComponent<CameraEntryController>(), searched);
+    });
+    co_await searched.Called();
     _stage.OpenHud();
     _stage.SetActorsEnabled(occasion == Occasion::BeforeWave);
 }

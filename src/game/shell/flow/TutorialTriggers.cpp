@@ -3,6 +3,7 @@
 #include "core/text/Strings.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/utilities/Signal.h"
+#include "game/story/opening/PlayerNameSelectionPopup.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/ux/Popups.h"
 #include "model/content/TutorialTables.h"
@@ -32,7 +33,9 @@ Routine OpenOverlayAfterFrame() {
     co_await Engine::EndOfFrame();
 }
 
-void AskForName([[maybe_unused]] Action<> onNamed) {}
+void AskForName(Action<> onNamed) {
+    OpenOnTop<PlayerNameSelectionPopup>([onNamed](PlayerNameSelectionPopup& popup) { popup.Init(onNamed); });
+}
 
 }  // namespace
 

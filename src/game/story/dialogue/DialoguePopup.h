@@ -36,6 +36,9 @@ struct DialogueOptions {
     Handle<Engine::Image> Portrait{};
 };
 
+/// For routines: opens the popup with those rows, and waits until they have been read.
+Engine::Routine PlayNarrative(NarrativeRows rows, DialogueOptions options = {});
+
 /// Shows a narrative line by line, with its speakers, and the choice of route in which it may end. Open it additively
 /// and call `Init` in the callback; `onDone` runs once, and the popup closes by itself.
 class DialoguePopup final : public Kestrix::Sdk::UX::Popup::PopupBase {
@@ -56,15 +59,13 @@ public:
     void OnClose() override;
 
 private:
-    void OnClicked();
+    void OnClicked() { Advance(); }
+    void Start(NarrativeRows rows, Action<> onDone, const DialogueOptions& options);
     void Dress(const DialogueOptions& options);
-    /// False when there is nothing left to show.
-    bool ShowNextRow();
+    void Advance();
     void ShowLine(const Model::Narrative& row);
     void OfferChoices();
     void End();
-    Engine::Routine EndWhenOpen();
-    void RestoreScene();
 
     Handle<Engine::Label> _dialogueName;
     Handle<Engine::Label> _dialogueText;
@@ -88,6 +89,7 @@ private:
     NarrativeRows _narrativeDefinitions;
     int32_t _currentDialoguePhase = 0;
     bool _allowContinuing = false;
+    bool _isOver = false;
     bool _verdict = false;
     Action<> _dialogDoneCallback;
 };

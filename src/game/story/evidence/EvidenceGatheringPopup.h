@@ -19,6 +19,7 @@ public:
               Handle<CameraEntryController> cameraEntryController, Action<> onClose);
 
 private:
+    Engine::Routine Introduce(int32_t narrativeId, std::string evidenceGatheringId);
     void SpawnEvidences(const std::string& evidenceGatheringId);
     void OnEvidenceCollected();
     void OnDialogDone(SpecialEvidenceItem& evidence);

@@ -1,0 +1,72 @@
+#include "game/story/dialogue/DialogueStage.h"
+
+#include "core/types/Describe.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Layers.h"
+#include "game/assets/CharacterHelpers.h"
+#include "game/assets/CharacterLoader.h"
+#include "game/combat/character/CharacterAnimation.h"
+#include "game/shell/GameManager.h"
+#include "model/economy/CashierModel.h"
+#include "model/player/PlayerModel.h"
+
+namespace Velmora {
+
+using namespace Engine;
+
+namespace {
+
+constexpr int c_listeningPose = 0;
+constexpr int c_talkingPose = 5;
+
+}  // namespace
+
+DESCRIBE(DialogueStage) {
+    type.Base<Component>().FIELDS(_characterRoots);
+}
+
+void DialogueStage::Present(std::string characterId, int32_t position) {
+    const Model::VelmoraModel& root = *Game().VelmoraModel;
+    if (root.Cashier->GetAdditionalDiscardedCharacters(Game().Content()).Contains(characterId)) {
+        characterId = root.Player->PlayerCharacterId;
+    }
+    if (!_characterRoots.HasIndex(position) || !CharacterHelpers::IsCharacterInKEP(characterId)) return;
+
+    _cast.resize(_characterRoots.size());
+    std::ranges::replace(_cast, characterId, std::string());
+    _cast[position] = _speaker = characterId;
+    Arrange();
+
+    if (_characterCache.Contains(characterId)) return;
+    CharacterLoader::Instance()->LoadCharacter(
+        CharacterHelpers::GetCharacterVisualId(characterId),
+        Bind(this, [this, characterId](Handle<SceneObject> character) { OnLoaded(characterId, *character); }));
+}
+
+void DialogueStage::Clear() {
+    _cast.clear();
+    Arrange();
+}
+
+void DialogueStage::OnLoaded(const std::string& characterId, const SceneObject& character) {
+    if (!_cast.Contains(characterId) || _characterCache.Contains(characterId)) return;
+    const Handle<SceneObject> figure = Instantiate(character, &Owner());
+    figure->SetLayerRecursively(Layers::Get("PopupCharacters"));
+    _characterCache.Add(characterId, figure->GetComponent<CharacterAnimation>());
+    Arrange();
+}
+
+void DialogueStage::Arrange() {
+    for (const auto& [id, figure] : _characterCache) {
+        const int position = _cast.IndexOf(id);
+        figure->Owner().SetActive(position >= 0);
+        if (position < 0) continue;
+
+        figure->Owner().SetParent(_characterRoots[position].Get(), Keep::Local);
+        figure->SetIsCombat(false);
+        figure->SetIsActiveInDialogue(id == _speaker);
+        figure->SetProcrastinateId(id == _speaker ? c_talkingPose : c_listeningPose);
+    }
+}
+
+}  // namespace Velmora

@@ -1,0 +1,183 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Colliders.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/Label.h"
+#include "game/combat/character/CharacterAnimation.h"
+#include "game/combat/results/MissionEndPopup.h"
+#include "game/shell/camera/MainCamera.h"
+#include "game/story/dialogue/DialogPopup.h"
+#include "game/story/dialogue/DialoguePopup.h"
+#include "game/story/dialogue/NarrativeChoice.h"
+#include "game/story/evidence/EvidenceGatheringPopup.h"
+#include "game/story/evidence/SpecialEvidenceItem.h"
+#include "game/ux/Localization.h"
+#include "model/content/NarrativeTables.h"
+#include "support/game/StoryTest.h"
+
+namespace Velmora {
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class DialogueTest : public Testing::StoryTest {
+protected:
+    static Shared<Model::Narrative> Line(const std::string& characterId, int32_t side, int32_t fontStyle = 0) {
+        const auto row = New<Model::Narrative>();
+        row->NarrativeLoc = "LOC_STORY_111_1";
+        row->DisplayedCharacterName = "Somebody";
+        row->CharacterId = characterId;
+        row->Side = side;
+        row->FontStyle = fontStyle;
+        return row;
+    }
+
+    static List<std::string> Figures() {
+        return Popups().GetFromCache<DialoguePopup>()->GetComponentsInChildren<CharacterAnimation>().Select(
+            [](const auto& figure) { return figure->Owner().Name(); });
+    }
+
+    void Next() {
+        Ui.Tap("DialoguePopup/Continue");
+        Headless.RunFor(0.5);
+    }
+
+    /// Plays the battle, and its dialogues, until that is so.
+    void FightUntil(const std::function<bool()>& condition) {
+        WaitUntil([&] {
+            if (condition()) return true;
+            if (IsOpen<DialoguePopup>()) Ui.Tap("DialoguePopup/Continue");
+            if (!Director().IsAutoplayOn() && Ui.CanTap("AutoplayButton")) Ui.Tap("AutoplayButton");
+            return false;
+        });
+    }
+
+    static List<Handle<SpecialEvidenceItem>> Exhibits() {
+        return Scenes::FindComponents<SpecialEvidenceItem>().Where(
+            [](const auto& item) { return bool(item->template GetComponentInParent<SpecialEvidenceNode>()); });
+    }
+
+    void Collect(const SpecialEvidenceItem& item) {
+        const Vec3 middle = item.Owner().TransformPoint(item.GetComponent<Collider>()->Center);
+        Ui.TapAt(Vec2(MainCamera::Instance()->Camera->WorldToScreen(middle)));
+    }
+
+    int _timesDone = 0;
+    const Action<> _onDone = [this] { ++_timesDone; };
+};
+
+TEST_F(DialogueTest, SpeakersTakeTurnsAtOnePlace) {
+    StartPastTutorial();
+    const std::string pike = "0011_Character_ConstablePike", wrenna = "0110_Character_Wrenna";
+    const NarrativeRows rows{Line(pike, 1), Line(wrenna, 1, 2), Line(pike, 1, 1), Line("0084_Character_TemlowF", 0)};
+    Open<DialoguePopup>([&](DialoguePopup& popup) { popup.Init(rows, _onDone); });
+    WaitUntil([] { return !Figures().empty(); });
+    const auto text = Ui.Get<Label>("DialogueText");
+    EXPECT_FALSE(text->Italic());
+
+    Next();
+    WaitUntil([] { return !Figures().empty(); });
+    EXPECT_THAT(Figures(), ElementsAre(HasSubstr("0110")));
+    EXPECT_TRUE(text->Italic());
+    EXPECT_EQ(Ui.TextOf("DialogueName"), "Somebody:  ");
+
+    Next();
+    EXPECT_THAT(Figures(), ElementsAre(HasSubstr("0011")));
+    EXPECT_FALSE(Ui.IsShown("DialogueName"));
+
+    Next();
+    WaitUntil([] { return Figures().Count() == 2; });
+    EXPECT_THAT(Figures()[0], HasSubstr("0083")) << "the Temlow that the player chose";
+
+    Next();
+    EXPECT_FALSE(IsOpen<DialoguePopup>());
+    EXPECT_EQ(_timesDone, 1);
+}
+
+TEST_F(DialogueTest, SurvivesAnEmptyNarrativeAndAnEndDuringALoad) {
+    StartPastTutorial();
+    OpenOnTop<DialoguePopup>([&](DialoguePopup& popup) { popup.Init(-1, _onDone); });
+    WaitUntil([&] { return _timesDone > 0; });
+    EXPECT_FALSE(IsOpen<DialoguePopup>());
+
+    OpenOnTop<DialoguePopup>(
+        [&](DialoguePopup& popup) { popup.Init(NarrativeRows{Line("0064_Character_Tally", 1)}, _onDone); });
+    Popups().GetFromCache<DialoguePopup>()->TurnToPage(-1);
+    EXPECT_EQ(_timesDone, 2);
+
+    Open<DialoguePopup>([&](DialoguePopup& popup) { popup.Init(111, _onDone); });
+    WaitUntil([] { return !Figures().empty(); });
+    Headless.RunFor(1);
+    EXPECT_THAT(Figures(), ElementsAre(HasSubstr("0051")));
+}
+
+TEST_F(DialogueTest, AChoiceInABattleChangesTheRoute) {
+    StartCase(2);
+    EngageTarget();
+    WaitForPopup<DialoguePopup>();
+    Next();
+    Headless.RunFor(2);
+    Picture("DialoguePopup");
+
+    FightUntil([] { return bool(Scenes::FindComponent<NarrativeChoice>()); });
+    Next();
+    Picture("DialoguePopup-Choice");
+    const auto choices = Scenes::FindComponents<NarrativeChoice>();
+    ASSERT_EQ(choices.Count(), 2);
+
+    Ui.Tap(choices[1]);
+    EXPECT_EQ(Case().Route, 2);
+    EXPECT_EQ(Ui.TextOf("DialogueText"), Texts().GetText("LOC_STORY_214_1"));
+    FightUntil(IsOpen<MissionEndPopup>);
+}
+
+TEST_F(DialogueTest, ASearchShowsItsFinalItemLast) {
+    StartCase(1);
+    WinMissions(1);
+    EngageTarget();
+    FightUntil(IsOpen<EvidenceGatheringPopup>);
+    ReadDialogue();
+    Headless.RunFor(1);
+    Picture("EvidenceGatheringPopup");
+    const auto names = [] { return Exhibits().Select([](const auto& item) { return item->Owner().Name(); }); };
+    ASSERT_THAT(names(), ElementsAre("Plate", "Key"));
+
+    Collect(*Exhibits()[1]);
+    WaitForPopup<DialoguePopup>();
+    Picture("DialoguePopup-Evidence");
+    EXPECT_FALSE(Ui.IsShown("CollectEvidenceText"));
+    ReadDialogue();
+    ASSERT_THAT(names(), ElementsAre("Plate"));
+
+    Collect(*Exhibits()[0]);
+    ReadDialogue();
+    ASSERT_THAT(names(), ElementsAre("Ledger"));
+
+    Collect(*Exhibits()[0]);
+    ReadDialogue();
+    EXPECT_FALSE(IsOpen<EvidenceGatheringPopup>());
+    WaitForPopup<MissionEndPopup>();
+}
+
+TEST_F(DialogueTest, ADialogAnswersAfterItHasClosed) {
+    StartPastTutorial();
+    List<bool> answers;
+    const auto ask = [&](DialogPopup& dialog) {
+        dialog.Init("Sell it?", "The plate will be wiped and sold.", "Sell", "Keep", [&](bool yes) {
+            EXPECT_FALSE(IsOpen<DialogPopup>());
+            answers.Add(yes);
+        });
+    };
+    Open<DialogPopup>(ask);
+    Picture("DialogPopup");
+    Ui.Tap("DialogPopup/Yes");
+    Open<DialogPopup>(ask);
+    Ui.Tap("DialogPopup/No");
+    EXPECT_THAT(answers, ElementsAre(true, false));
+}
+
+}  // namespace
+}  // namespace Velmora

@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/Preferences.h"
+#include "engine/ui/graphics/Label.h"
+#include "game/guilds/PlayerInfoController.h"
+#include "game/shell/ShellPreferences.h"
+#include "game/shell/terms/AcceptTermsPopup.h"
+#include "game/story/opening/BeginningStoryTextPopup.h"
+#include "game/story/opening/CharacterSelectionPopup.h"
+#include "game/story/opening/PlayerNameSelectionPopup.h"
+#include "game/tutorial/FTUEManager.h"
+#include "model/content/TutorialTables.h"
+#include "model/player/PlayerModel.h"
+#include "model/tutorial/FTUEModel.h"
+#include "support/game/GameTest.h"
+
+namespace Velmora {
+namespace {
+
+using namespace Engine;
+using testing::HasSubstr;
+
+class OpeningPopupTest : public Testing::GameTest {
+protected:
+    /// A player without name or character. The terms stay up, underneath, so the real opening does not begin.
+    void StartBeforeTheOpening() {
+        Launch();
+        WaitForPopup<AcceptTermsPopup>();
+    }
+
+    void TapAnywhere() { Ui.TapAt({20, 20}); }
+
+    int _timesDone = 0;
+    const Action<> _onDone = [this] { ++_timesDone; };
+};
+
+TEST_F(OpeningPopupTest, TapsHurryTheTextAndEndItOnce) {
+    StartPastTutorial();
+    const auto popup = Open<BeginningStoryTextPopup>([&](auto& story) { story.Init(_onDone); });
+    const auto paragraphs = Ui.Find("TextRoot")->GetComponentsInChildren<Label>();
+    ASSERT_EQ(paragraphs.Count(), 4);
+
+    TapAnywhere();
+    EXPECT_THAT(paragraphs[0]->Text(), HasSubstr("<alpha=#FF>Velmora.<alpha=#FF>"));
+    EXPECT_THAT(paragraphs[2]->Text(), testing::StartsWith("<alpha=#00>"));
+
+    WaitUntil([&] { return Ui.IsShown("TapToContinueText"); });
+    Headless.RunFor(1);
+    Picture("BeginningStoryTextPopup");
+    for (int tap = 0; tap < 8; ++tap) {
+        TapAnywhere();
+        Headless.RunFor(0.6);
+    }
+    EXPECT_EQ(_timesDone, 1);
+    EXPECT_THAT(paragraphs[0]->Text(), HasSubstr("<alpha=#FF>Velmora.<alpha=#00>"));
+}
+
+TEST_F(OpeningPopupTest, TheLastCandidatePickedBecomesThePlayer) {
+    StartNewPlayer();
+    Headless.RunFor(1);
+    Open<CharacterSelectionPopup>([&](auto& popup) { popup.Init(_onDone); });
+    Headless.RunFor(2);
+    Picture("CharacterSelectionPopup-Boot");
+    Ui.WaitFor("Candidate1");
+    Headless.RunFor(1);
+    EXPECT_FALSE(Ui.IsShown("CharacterSelectionPopup/Confirm"));
+
+    Ui.Tap("Candidate1");
+    Ui.Tap("Candidate2");
+    Headless.RunFor(0.5);
+    Picture("CharacterSelectionPopup");
+    EXPECT_FALSE(Ui.IsShown("Bio1"));
+    Ui.Tap("CharacterSelectionPopup/Confirm");
+
+    WaitUntil([&] { return _timesDone == 1 && Game().PlayerInfoController->GetOwnDiscoveryInfo(); });
+    EXPECT_EQ(Root().Player->PlayerCharacterId, "0084_Character_TemlowF");
+    EXPECT_EQ(Game().PlayerInfoController->GetOwnDiscoveryInfo()->SGender, "F");
+}
+
+TEST_F(OpeningPopupTest, ANameOfFourCharactersCompletesOneTutorialStep) {
+    StartBeforeTheOpening();
+    const int stepsDone = Root().FTUEModelDynamic->CompletedFTUEList->Count();
+    const auto popup = Open<PlayerNameSelectionPopup>([&](auto& name) { name.Init(_onDone); });
+    popup->Init(_onDone);
+    const std::string number = Root().Player->Identifier;
+
+    Ui.Type("PlayerNameSelectionPopup/Field", "Zoë");
+    Ui.Tap("PlayerNameSelectionPopup/Done");
+    Picture("PlayerNameSelectionPopup");
+    EXPECT_THAT(Ui.TextOf("ErrorText"), HasSubstr("4"));
+    EXPECT_THAT(Ui.TextOf("FullNameText"), HasSubstr("Zoë#" + number));
+    EXPECT_FALSE(Root().Player->IsNameSetted);
+
+    Ui.Type("PlayerNameSelectionPopup/Field", "Zoë ");
+    Ui.Tap("PlayerNameSelectionPopup/Done");
+    EXPECT_FALSE(IsOpen<PlayerNameSelectionPopup>());
+    EXPECT_EQ(Preferences::GetString(ShellPreferences::PlayerFullName), "Zoë #" + number);
+    EXPECT_EQ(_timesDone, 1);
+    EXPECT_EQ(Root().FTUEModelDynamic->CompletedFTUEList->Count(), stepsDone + 1);
+}
+
+}  // namespace
+}  // namespace Velmora

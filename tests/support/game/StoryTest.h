@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/missions/cases/CaseContainerModel.h"
+#include "support/game/BattleScreenTest.h"
+
+namespace Testing {
+
+/// The real game, for a player past the tutorial who works on a case.
+class StoryTest : public BattleScreenTest {
+protected:
+    static Velmora::Model::CaseContainerModel& Cases() { return *Root().CaseContainerDynamic; }
+    static Velmora::Model::CaseProgressionModel& Case() { return *Cases().GetCurrentCase(); }
+
+    /// At its first target, without intel.
+    void StartCase(int32_t caseId);
+    void GatherIntel();
+    /// Behind the screens' back. Only the last win is left for them to show.
+    void WinMissions(int count);
+    /// Begins the battle against the current target, with a team that wins it on autoplay.
+    void EngageTarget();
+
+    /// Taps through the dialogue that is open, or about to, until it closes or offers a choice.
+    void ReadDialogue();
+};
+
+}  // namespace Testing
