@@ -56,8 +56,7 @@ TEST_F(OpeningPopupTest, TapsHurryTheTextAndEndItOnce) {
 }
 
 TEST_F(OpeningPopupTest, TheLastCandidatePickedBecomesThePlayer) {
-    StartNewPlayer();
-    Headless.RunFor(1);
+    StartBeforeTheOpening();
     Open<CharacterSelectionPopup>([&](auto& popup) { popup.Init(_onDone); });
     Headless.RunFor(2);
     Picture("CharacterSelectionPopup-Boot");
@@ -72,6 +71,7 @@ TEST_F(OpeningPopupTest, TheLastCandidatePickedBecomesThePlayer) {
     EXPECT_FALSE(Ui.IsShown("Bio1"));
     Ui.Tap("CharacterSelectionPopup/Confirm");
 
+    AcceptTerms();
     WaitUntil([&] { return _timesDone == 1 && Game().PlayerInfoController->GetOwnDiscoveryInfo(); });
     EXPECT_EQ(Root().Player->PlayerCharacterId, "0084_Character_TemlowF");
     EXPECT_EQ(Game().PlayerInfoController->GetOwnDiscoveryInfo()->SGender, "F");
@@ -79,7 +79,12 @@ TEST_F(OpeningPopupTest, TheLastCandidatePickedBecomesThePlayer) {
 
 TEST_F(OpeningPopupTest, ANameOfFourCharactersCompletesOneTutorialStep) {
     StartBeforeTheOpening();
-    const int stepsDone = Root().FTUEModelDynamic->CompletedFTUEList->Count();
+    Model::FTUEModel& tutorial = *Root().FTUEModelDynamic;
+    for (const char* id : {"AfterName", "Name"}) {
+        tutorial.RemainingFTUEList->Insert(0, New<Model::FTUE>());
+        tutorial.RemainingFTUEList->front()->Id = id;
+    }
+    FTUEManager::Instance()->SetCurrentFTUEStep(tutorial.GetNextFTUEStep());
     const auto popup = Open<PlayerNameSelectionPopup>([&](auto& name) { name.Init(_onDone); });
     popup->Init(_onDone);
     const std::string number = Root().Player->Identifier;
@@ -96,7 +101,7 @@ TEST_F(OpeningPopupTest, ANameOfFourCharactersCompletesOneTutorialStep) {
     EXPECT_FALSE(IsOpen<PlayerNameSelectionPopup>());
     EXPECT_EQ(Preferences::GetString(ShellPreferences::PlayerFullName), "Zoë #" + number);
     EXPECT_EQ(_timesDone, 1);
-    EXPECT_EQ(Root().FTUEModelDynamic->CompletedFTUEList->Count(), stepsDone + 1);
+    EXPECT_EQ(FTUEManager::Instance()->CurrentFTUEStep()->Id, "AfterName");
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ DESCRIBE(DialogPopup) {
         .HANDLERS(OnButtonClicked);
 }
 
-void DialogPopup::Init(std::string title, std::string notification, std::string buttonTextYes,
-                       std::string buttonTextNo, Action<bool> callback) {
+void DialogPopup::Init(std::string title, std::string notification, std::string buttonTextYes, std::string buttonTextNo,
+                       Action<bool> callback) {
     _title->SetText(std::move(title));
     _notification->SetText(std::move(notification));
     _buttonYesText->SetText(std::move(buttonTextYes));

@@ -61,8 +61,9 @@ void SpecialEvidenceItem::Collect() {
     GetComponent<Collider>()->SetEnabled(false);
     UXHelpers::PlaySound(c_collectSoundEvent);
     Popups().Open<DialoguePopup>(OpenFlags::Additive, Bind(this, [this](DialoguePopup& dialogue) {
-        dialogue.Init(_narrationId, *_sourceTemplate, Bind(this, [this] { _onDialogDone(*this); }));
-    }));
+                                     dialogue.Init(_narrationId, *_sourceTemplate,
+                                                   Bind(this, [this] { _onDialogDone(*this); }));
+                                 }));
 }
 
 void SpecialEvidenceItem::ChangeMaterialShaders(std::string_view shaderName) const {

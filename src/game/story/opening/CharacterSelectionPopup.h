@@ -17,12 +17,6 @@ class TextTypeWriterEffect;
 /// The watch's register, in which a new player finds out who they are.
 class CharacterSelectionPopup final : public Kestrix::Sdk::UX::Popup::PopupBase {
 public:
-    static void Describe(TypeBuilder<CharacterSelectionPopup>& type);
-
-    /// The callback runs after the popup has closed. A simulation offers stand-ins.
-    void Init(Action<> onDone, bool simulate = false);
-
-private:
     /// The widgets of one candidate.
     struct Slot {
         static void Describe(TypeBuilder<Slot>& type);
@@ -35,6 +29,12 @@ private:
         Handle<Engine::Label> Bio;
     };
 
+    static void Describe(TypeBuilder<CharacterSelectionPopup>& type);
+
+    /// The callback runs after the popup has closed. A simulation offers stand-ins.
+    void Init(Action<> onDone, bool simulate = false);
+
+private:
     Engine::Routine BootUp();
     void SetupVisuals();
     void CharacterSelected(int32_t index);

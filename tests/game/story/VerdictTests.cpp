@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "client/media/audio/AudioConfigurationData.h"
+#include "client/media/audio/AudioEventManager.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "game/combat/character/CharacterAnimation.h"
+#include "game/guilds/PlayerInfoController.h"
+#include "game/location/street/LocationController.h"
+#include "game/story/dialogue/DialoguePopup.h"
+#include "game/story/verdict/CaseCompletedPopup.h"
+#include "game/ux/Localization.h"
+#include "game/ux/rewards/RewardPopup.h"
+#include "model/economy/CashierModel.h"
+#include "support/game/StoryTest.h"
+
+namespace Velmora {
+namespace {
+
+using namespace Engine;
+using Kestrix::Sdk::Audio::AudioConfigurationData;
+using Kestrix::Sdk::Audio::AudioEventManager;
+
+class VerdictTest : public Testing::StoryTest {
+protected:
+    void BeginHearing() {
+        StartCase(1);
+        WinMissions(3);
+        Popups().CloseAll();
+        Scenes::LoadAsync("VerdictScene");
+        WaitForPopup<DialoguePopup>();
+    }
+
+    void HearEverybody() {
+        WaitUntil([this] {
+            if (IsOpen<DialoguePopup>()) Ui.Tap("DialoguePopup/Continue");
+            return Ui.CanTap("Verdict/Drag");
+        });
+        Headless.RunFor(0.5);
+    }
+
+    /// A point so many screen widths to the right of the middle.
+    static Vec2 At(float share) { return Vec2(Screen::Size()) * Vec2(0.5f + share, 0.5f); }
+
+    void DragTo(float share) {
+        Ui.MoveTo(At(share), 20);
+        Headless.RunFor(1);
+    }
+
+    static float Level(std::string_view parameter) {
+        return *AudioConfigurationData::Instance()->AudioMixer->GetFloat(parameter);
+    }
+
+    static bool IsHeard(const std::string& sound) { return AudioEventManager::Instance()->IsEventPlaying(sound); }
+};
+
+TEST_F(VerdictTest, DraggingRightConvictsAndLeadsBackToTheStreet) {
+    BeginHearing();
+    Picture("Verdict-Accusation");
+    EXPECT_EQ(Ui.TextOf("Bubble/Line"), Texts().GetText("LOC_STORY_140_1"));
+    EXPECT_THAT(Scenes::FindObject("AccusedMark")->Child(0).Name(), testing::HasSubstr("0061"));
+    ReadDialogue();
+    WaitForPopup<DialoguePopup>();
+    Picture("Verdict-Testimony");
+    HearEverybody();
+    Picture("Verdict");
+    EXPECT_FALSE(Ui.IsShown("Verdict/Hint"));
+
+    Ui.PressAt(At(0));
+    DragTo(0.3f);
+    Picture("Verdict-Convict");
+    Ui.Release();
+    EXPECT_FALSE(Ui.CanTap("Verdict/Drag"));
+    WaitUntil([] { return IsHeard("Verdict/Convict"); });
+    EXPECT_FALSE(IsHeard("Verdict/Buildup"));
+
+    WaitForPopup<DialoguePopup>();
+    Picture("Verdict-Sentence");
+    EXPECT_EQ(Ui.TextOf("DialogueText"), Texts().GetText("LOC_STORY_141_1"));
+    EXPECT_TRUE(Case().VerdictSelected);
+    EXPECT_EQ(Cases().Baseline, 1);
+    EXPECT_EQ(Game().PlayerInfoController->GetOwnDiscoveryInfo()->SSuspectVerdicts, 1);
+
+    ReadDialogue();
+    WaitForPopup<RewardPopup>();
+    Ui.WaitFor("RewardPopup/Claim");
+    Ui.Tap("RewardPopup/Claim");
+    WaitForPopup<CaseCompletedPopup>();
+    Picture("CaseCompletedPopup");
+    EXPECT_FALSE(Root().Cashier->GetUnconsumedRewardEntries().Any(
+        [](const auto& entry) { return entry->RewardSource == Model::RewardSource::Verdict; }));
+
+    Ui.Tap("CaseCompletedPopup/Continue");
+    WaitUntil([] { return bool(LocationController::Instance()); }, "the street");
+    EXPECT_EQ(Level("VerdictHeartbeatVolume"), 0);
+}
+
+TEST_F(VerdictTest, OnlyALockedSideDecides) {
+    BeginHearing();
+    HearEverybody();
+    const float neutral = Level("VerdictHeartbeatVolume");
+
+    Ui.PressAt(At(0));
+    DragTo(0.15f);
+    EXPECT_GT(Level("VerdictHeartbeatVolume"), neutral);
+    Ui.Release();
+    Headless.RunFor(5);
+    EXPECT_EQ(Level("VerdictHeartbeatVolume"), neutral);
+    ASSERT_TRUE(Ui.CanTap("Verdict/Drag"));
+
+    // From one lock to the other.
+    Ui.PressAt(At(0));
+    DragTo(0.3f);
+    DragTo(-0.3f);
+    Picture("Verdict-Spare");
+    EXPECT_LT(Level("VerdictHeartbeatVolume"), neutral);
+    Ui.Release();
+
+    WaitUntil([] { return IsHeard("Verdict/Spare"); });
+    WaitForPopup<DialoguePopup>();
+    EXPECT_EQ(Ui.TextOf("DialogueText"), Texts().GetText("LOC_STORY_142_1"));
+    EXPECT_EQ(Cases().Baseline, -1);
+    EXPECT_EQ(Game().PlayerInfoController->GetOwnDiscoveryInfo()->SSuspectSaves, 1);
+    EXPECT_FALSE(IsHeard("Verdict/Heartbeat"));
+}
+
+}  // namespace
+}  // namespace Velmora
