@@ -56,12 +56,14 @@ TEST(Content, SaysWhyItIsMissing) {
 
     consume("ShopConfig", "a");
     EXPECT_EQ(consume("ShopConfig", "a"), "Content to path a has already been loadded");
+    EXPECT_TRUE(content.IsLoaded("a"));
     EXPECT_TRUE(content.ReleaseContent("a"));
     EXPECT_FALSE(content.ReleaseContent("a"));
     EXPECT_THAT(get("a"), EndsWith(" not loaded"));
 
     consume("Typed", "broken");
     EXPECT_THAT(get("broken"), EndsWith(" payload not found"));
+    EXPECT_FALSE(content.IsLoaded("broken"));
 }
 
 TEST(Content, SessionsWithOnePoolShareOneObject) {

@@ -40,6 +40,12 @@ struct SharedModels : testing::Test, Testing::ModelHostOf<Hero> {
     }
 };
 
+TEST_F(SharedModels, APayloadOfAnotherKindDoesNotTakeTheModelsPlace) {
+    EXPECT_THROW(Manager().LoadModel({ClubId.ToString(), 0, Serializer.SerializeWithType(Item())}), InvalidCastException);
+    LoadAt(0);
+    EXPECT_TRUE(Manager().GetModel<Club>(ClubId));
+}
+
 TEST_F(SharedModels, SideEffectsHappenOnceAndOnlyForTheSender) {
     const struct {
         const char* What;

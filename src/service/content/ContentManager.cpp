@@ -44,6 +44,11 @@ Content ContentManager::GetContentForDefinitionType(const std::string& definitio
     return DefinitionOf(definitionType).Deserialize(data, *this);
 }
 
+bool ContentManager::IsLoaded(std::string_view path) const {
+    const auto consumed = _paths.find(path);
+    return consumed != _paths.end() && ContentOf(consumed->second);
+}
+
 bool ContentManager::ReleaseContent(std::string_view path) {
     const std::optional<int64_t> hash = HashOf(path);
     if (!hash || !_contents.Remove(*hash)) return false;
@@ -70,11 +75,17 @@ const Content& ContentManager::Find(std::string_view path, const std::type_info&
     };
     const auto consumed = _paths.find(path);
     if (consumed == _paths.end()) throw missing("not found");
-    const auto [pooled, hash] = consumed->second;
+    const std::optional<int64_t> hash = consumed->second.Hash;
     if (!hash) throw missing("not loaded");
-    const Content* content = pooled ? _pool->TryGet(*hash) : _contents.Find(*hash);
+    const Content* content = ContentOf(consumed->second);
     if (!content) throw missing(Format("hash {0} payload not found", *hash));
     return *content;
+}
+
+/// Null once released, and when the deserialiser failed.
+const Content* ContentManager::ContentOf(const Consumed& consumed) const {
+    if (!consumed.Hash) return nullptr;
+    return consumed.Pooled ? _pool->TryGet(*consumed.Hash) : _contents.Find(*consumed.Hash);
 }
 
 const ContentDefinition& ContentManager::DefinitionOf(const std::string& type) const {

@@ -20,7 +20,7 @@ public:
     void ConsumeContent(ByteView data, const std::string& definitionType, const std::string& path);
     /// Deserialises without storing anything.
     Content GetContentForDefinitionType(const std::string& definitionType, ByteView data);
-    bool IsLoaded(std::string_view path) const override { return HashOf(path).has_value(); }
+    bool IsLoaded(std::string_view path) const override;
     /// Whatever was loaded under the path. Throws when nothing was.
     const Content& GetContent(std::string_view path) const { return Find(path, typeid(Content)); }
     using IContentManager::GetContent;
@@ -36,6 +36,7 @@ private:
     };
 
     const Content& Find(std::string_view path, const std::type_info& wanted) const override;
+    const Content* ContentOf(const Consumed& consumed) const;
     const ContentDefinition& DefinitionOf(const std::string& type) const;
     std::optional<int64_t> HashOf(std::string_view path) const;
 

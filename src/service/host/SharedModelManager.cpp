@@ -35,6 +35,8 @@ void SharedModelManager::LoadModel(Guid id, ByteView data) {
 }
 
 void SharedModelManager::Add(Guid id, Shared<SharedModel> model, int64_t highestExecutedSequence) {
+    // An empty mirror would count as loaded, and keep the real model out for the rest of the session.
+    if (!model) throw InvalidCastException(Format("The data of {0} is not a shared model", id));
     _mirrors.Add(id, New<Mirror>(_publicId, id, std::move(model), highestExecutedSequence, _serializer));
 }
 
