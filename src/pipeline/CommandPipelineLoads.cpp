@@ -104,6 +104,8 @@ void CommandPipeline::CancelContentRequest(Guid transactionId) {
 Guid CommandPipeline::LoadContent(const std::string& definitionType, const std::string& path, bool loadToServerModel,
                                   Action<const Content&> callback) {
     _link.Log->Trace([] { return "LoadContent"; });
+    // Before the request takes its number: a failure here must leave no gap in the sequence.
+    List<Bytes> checksums = _contentService.GetCachedChecksums(definitionType, path);
     const ContentRequest request{path, definitionType};
     const Guid transactionId = AddContentRequest(request, [callback = std::move(callback)](const List<Content>& one) {
         if (callback) callback(one.front());
@@ -111,7 +113,7 @@ Guid CommandPipeline::LoadContent(const std::string& definitionType, const std::
 
     ContentLoadBuilder builder{
         _link.NextRequest(), loadToServerModel ? PlatformCommand::LoadContent : PlatformCommand::LoadContentClientOnly,
-        transactionId, request, _contentService.GetCachedChecksums(definitionType, path)};
+        transactionId, request, std::move(checksums)};
     for (const auto& filter : _filters) filter->FilterContentLoad(builder);
     _link.QueueAndDispatch(builder.SequenceNumber, builder.Build(),
                            Bind(this, std::bind_front(&CommandPipeline::OnContentReply, this, transactionId)));

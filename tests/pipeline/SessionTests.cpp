@@ -129,6 +129,21 @@ TEST_F(SessionTest, OnlyAnErrorNoticeLogsOutAndThatSaves) {
     EXPECT_TRUE(Services->StoredModels.Contains(""));
 }
 
+TEST_F(SessionTest, TheOwnerMayAnswerANoticeBySettingUpAgain) {
+    bool survivedSetup = false;
+    PipelineOptions options = Options();
+    options.OnServerStatus = [this, &survivedSetup, captured = std::make_shared<int>()](const ServerStatus&) {
+        bool& survived = survivedSetup;
+        const std::weak_ptr<int> watched = captured;
+        Pipeline->Setup(Options());
+        survived = !watched.expired();
+    };
+    Pipeline->Setup(std::move(options));
+    Connect();
+    Transport->Deliver(ServiceMessage(0, PlatformCommand::ServerStatus, uint8_t{2}, uint8_t{1}, int64_t{0}, "Now"));
+    EXPECT_TRUE(survivedSetup) << "a handler must not be destroyed while it runs";
+}
+
 TEST_F(SessionTest, SilenceBringsAHeartbeatTwoAttemptsAndATimeout) {
     Connect();
     EXPECT_THAT(TickFor(60),

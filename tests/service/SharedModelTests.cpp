@@ -41,7 +41,8 @@ struct SharedModels : testing::Test, Testing::ModelHostOf<Hero> {
 };
 
 TEST_F(SharedModels, APayloadOfAnotherKindDoesNotTakeTheModelsPlace) {
-    EXPECT_THROW(Manager().LoadModel({ClubId.ToString(), 0, Serializer.SerializeWithType(Item())}), InvalidCastException);
+    EXPECT_THROW(Manager().LoadModel({ClubId.ToString(), 0, Serializer.SerializeWithType(Item())}),
+                 InvalidCastException);
     LoadAt(0);
     EXPECT_TRUE(Manager().GetModel<Club>(ClubId));
 }

@@ -1,8 +1,7 @@
 #include "pipeline/device/DeviceCommandPipeline.h"
 
-#include <ctime>
-
 #include "core/logging/Console.h"
+#include "core/text/UtcText.h"
 #include "core/types/Describe.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
@@ -30,11 +29,17 @@ std::string DeviceOSFamily() {
 }
 
 std::string RecordingFileName() {
-    const std::time_t now = WallClock::UnixMilliseconds() / 1000;
-    std::tm utc{};
-    char name[32];
-    std::strftime(name, sizeof name, "%Y%m%d-%I%M%S.xml", gmtime_r(&now, &utc));
-    return name;
+    const std::chrono::milliseconds now(WallClock::UnixMilliseconds());
+    return UtcText(std::chrono::system_clock::time_point(now), "%Y%m%d-%I%M%S.xml");
+}
+
+/// A failing callback of the application must not end the routine that led to it.
+void LoggingFailure(const Action<>& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        Console::LogException(error);
+    }
 }
 
 }  // namespace
@@ -123,17 +128,12 @@ Routine DeviceCommandPipeline::CoPipelineUpdate() {
 Routine DeviceCommandPipeline::CoDeliverOfflineReplies() {
     while (true) {
         co_await NextFrame();
-        _offlineTransport->ProcessQueue();
+        LoggingFailure([this] { _offlineTransport->ProcessQueue(); });
     }
 }
 
-/// A failing callback of the application must not stop the ticks.
 void DeviceCommandPipeline::PipelineUpdate() {
-    try {
-        _pipeline->Update();
-    } catch (const std::exception& error) {
-        Console::LogException(error);
-    }
+    LoggingFailure([this] { _pipeline->Update(); });
 }
 
 void DeviceCommandPipeline::ShutDown() {

@@ -9,6 +9,23 @@
 #include "service/models/PrimaryModel.h"
 
 namespace Lumo::Sdk {
+namespace {
+
+/// For the fields that stand before a model in its message.
+constexpr size_t c_roomForFields = 64;
+
+/// Unlike other messages, one that carries a model is as large as it needs to be: whatever was saved must load.
+LumoMessageBuilder ModelMessage(int64_t sequence, PlatformCommand type, ByteView model) {
+    LumoMessageBuilder message = LumoMessageBuilder::Package(model.size() + c_roomForFields);
+    message.Write(sequence).Write(type);
+    return message;
+}
+
+Bytes SharedModelFrame(int64_t sequence, Guid id, ByteView model) {
+    return ModelMessage(sequence, PlatformCommand::LoadSharedModel, model).Write(id).Write(model).BuildCopy();
+}
+
+}  // namespace
 
 Guid DeviceOfflineTransport::PublicId() {
     return Guid::Parse("00ff00ff-00ff-00ff-00ff-00ff00ff00ff");
@@ -87,7 +104,8 @@ void DeviceOfflineTransport::AnswerModelRequest(const Request& request, const st
         if (stored && stored->empty()) throw IOException(DeviceStorageService::GetModelPath(id).native() + " is empty");
         const Bytes data = stored.value_or(Bytes());
         _log.Info("GetModelData {0} length {1}", id, data.size());
-        Queue(Answer(request).Write(data));
+        LumoMessageBuilder answer = ModelMessage(_sequence + 1, PlatformCommand::CommandAcknowledgement, data);
+        Queue(answer.Write(request.Sequence).Write(request.Time).Write(data));
     } catch (const std::exception& error) {
         Queue(Answer(request, PlatformCommand::CommandFailed).Write(ErrorText(error)));
     }
@@ -152,7 +170,8 @@ void DeviceOfflineTransport::OnPublish(PlatformCommand type, Guid id, Guid sende
 }
 
 void DeviceOfflineTransport::OnLoadSharedModel(Guid id, ByteView data) {
-    Queue(Message(PlatformCommand::LoadSharedModel).Write(id).Write(data));
+    ++_sequence;
+    _queue.push_back({.Frame = SharedModelFrame(_sequence, id, data), .SharedModelId = id});
 }
 
 void DeviceOfflineTransport::OnSubscribe(Guid id, int64_t requestId) {
@@ -169,6 +188,13 @@ void DeviceOfflineTransport::OnSendInbox(ByteView data) {
 
 void DeviceOfflineTransport::OnSharedModelChanged(const std::string& id, const Bytes& data) {
     _context->StorageService().KeepForNextSave(id, data);
+
+    // A load that waits behind the command that made this change was read too early, and would undo it.
+    const Guid changed = Guid::Parse(id);
+    for (Reply& reply : _queue) {
+        if (reply.SharedModelId != changed) continue;
+        reply.Frame = SharedModelFrame(LumoMessageReader(reply.Frame).ReadInt64(), changed, data);
+    }
 }
 
 void DeviceOfflineTransport::ProcessQueue() {

@@ -56,6 +56,9 @@ private:
     struct Reply {
         Bytes Frame;
         bool IsSharedCommand = false;
+
+        /// Of the shared model that it carries, if any.
+        std::optional<Guid> SharedModelId;
     };
 
     void AnswerModelRequest(const Request& request, const std::string& id);

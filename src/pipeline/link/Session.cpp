@@ -4,6 +4,15 @@
 #include "service/messages/LumoMessageReader.h"
 
 namespace Lumo::Sdk {
+namespace {
+
+/// Calls a copy of the handler, since the owner may answer by setting the pipeline up again, which replaces it.
+void Notify(const PipelineOptions& options, const ServerStatus& status) {
+    const auto onServerStatus = options.OnServerStatus;
+    onServerStatus(status);
+}
+
+}  // namespace
 
 Session::Session(ServiceLink& link, IncomingMessages& incoming, const std::string& deviceOSFamily, Owner owner)
     : _link(link), _incoming(incoming), _owner(std::move(owner)) {
@@ -91,8 +100,8 @@ void Session::OnCreateSession(LumoMessageReader& reply) {
 
     const auto status = static_cast<CreateSessionStatus>(reply.ReadByte());
     if (status == PlayerBanned) {
-        return _link.Options.OnServerStatus(
-            {ServerStatusSeverity::Error, ServerStatusKind::PlayerBlocked, reply.ReadInt64(), reply.ReadString()});
+        return Notify(_link.Options, {ServerStatusSeverity::Error, ServerStatusKind::PlayerBlocked, reply.ReadInt64(),
+                                      reply.ReadString()});
     }
     if (status == InternalServerError) {
         return _link.Report(SdkTransportError::CreateSession, "Internal server error: " + reply.ReadString());
@@ -156,7 +165,7 @@ void Session::OnServerStatus(LumoMessageReader& notice) {
                               notice.ReadString()};
     _link.Log->Info([&] { return Format("Server status {0} {1} {2}", status.Severity, status.Type, status.Message); });
     if (status.Severity == ServerStatusSeverity::Error) _owner.Logout();
-    _link.Options.OnServerStatus(status);
+    Notify(_link.Options, status);
 }
 
 void Session::CheckTimeouts() {

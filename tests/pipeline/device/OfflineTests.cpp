@@ -81,6 +81,48 @@ TEST_F(OfflineTest, SharedModelsAreKeptAndEachSharedCommandPaysOnce) {
     EXPECT_EQ(Root()->Purse->Coins, 4);
 }
 
+TEST_F(OfflineTest, AReloadedSharedModelHoldsWhatWasPublishedBeforeTheReload) {
+    Play();
+    RunScript([](ModelCommandContext& context) { context.CreateSharedModel(Club()); });
+    RunScript([&](ModelCommandContext& context) {
+        context.PublishCommand(ClubId, VisitSharedCommand());
+        context.UnloadSharedModel(ClubId);
+        context.LoadSharedModel(ClubId);
+    });
+    EXPECT_EQ(Mirror->Visits, 1);
+}
+
+TEST_F(OfflineTest, ASaveLargerThanAnyOtherMessageLoads) {
+    Play();
+    Pipeline->ExecuteCommand(New<StoreItemCommand>(Root()));
+    const Path save = DeviceStorageService::GetModelPath(ToText(Root()->Chest.RefId()));
+    Restart();
+
+    // Padded by hand, since writing so large a model would enlarge the message buffer as a fresh start does not.
+    Bytes padded = Files::Read(save);
+    padded.resize(6 << 20);
+    Files::Write(save, padded);
+    Pipeline->LoadModel(Root()->Chest, [](const Shared<Chest>&) {});
+    Settle();
+    EXPECT_THAT(Errors, IsEmpty());
+    EXPECT_TRUE(Root()->Chest.IsAttached());
+}
+
+TEST_F(OfflineTest, RepliesKeepComingAfterTheErrorHandlerHasThrown) {
+    Pipeline = DeviceCommandPipeline::Create(New<Game>(), true);
+    PipelineOptions options = Options();
+    options.OnError = [](SdkTransportError, const std::string&) { throw InvalidOperationException("No popup"); };
+    Pipeline->Setup(options).CreateSession({});
+    Settle();
+
+    int answers = 0;
+    Pipeline->SendClientAnalytics({}, [](LumoMessageReader& result) { result.ReadGuid(); });
+    Pipeline->SendClientAnalytics({}, [&](LumoMessageReader&) { ++answers; });
+    Settle();
+    EXPECT_EQ(answers, 1);
+    TakeErrors();
+}
+
 TEST_F(OfflineTest, EveryKindOfRequestIsAnsweredAlsoAcrossAResume) {
     Play();
     RunScript([](ModelCommandContext& context) {

@@ -119,6 +119,9 @@ TEST_F(OnlineTest, ARecordingIsWellFormedAndHoldsNoToken) {
                                       "IncomingSharedModel", "IncomingSharedModel"));
     EXPECT_STREQ(root.child("CreateSession").attribute("DeviceToken").value(), "********");
     EXPECT_THAT(root.child("Command").child_value(), HasSubstr(R"("Coins":1)"));
+    std::string recordedModel;
+    for (const pugi::xml_node section : root.child("IncomingSharedModel").children()) recordedModel += section.value();
+    EXPECT_EQ(recordedModel, AsText(JsonSerializer().Serialize(hostile)));
     EXPECT_STREQ(root.last_child().attribute("Type").value(), "");
 }
 
