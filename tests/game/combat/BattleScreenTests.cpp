@@ -9,12 +9,15 @@
 #include "game/combat/overlay/CombatUnitUIOverlay.h"
 #include "game/combat/results/MissionEndPopup.h"
 #include "game/location/navigation/UnitNavigator.h"
+#include "game/story/dialogue/DialoguePopup.h"
+#include "game/story/evidence/EvidenceGatheringPopup.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/ux/popups/LoadingScreen.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/combat/CombatModel.h"
 #include "model/combat/commands/BattleCommands.h"
 #include "model/combat/commands/CombatReadyCommand.h"
+#include "model/content/StoryTables.h"
 #include "model/content/TutorialTables.h"
 #include "model/economy/CashierModel.h"
 #include "model/missions/cases/CampaignCommands.h"
@@ -62,6 +65,14 @@ protected:
     void SaveUpFor(int skill) {
         while (WaitForChoice() && !At(0)->AvailableSkills[skill]->CanApplyEnergyCost(*At(0)->Stats())) Choose(0, 1);
         Headless.RunFor(1.5);
+    }
+
+    /// Two waves, with a dialogue before the first and after the last.
+    static void BeginFirstCase() {
+        const auto roster = Root().CharacterInventoryDynamic;
+        Game().Execute<Model::BeginCampaignMissionCommand>(
+            Game().VelmoraModel, List<int64_t>{roster->Inventory[2]->RefId, roster->Inventory[3]->RefId},
+            Root().CaseContainerDynamic, roster, Root().Cashier, "Arena_Docks");
     }
 
     /// The start of the game does not by itself go back into a battle without a mission.
@@ -255,10 +266,7 @@ TEST_F(BattleScreen, ACaseBattleFindsItsMomentsAndIsPaidForOnceAcrossARestart) {
     };
     const auto moments = [](Occasion occasion) { return FindMoments(Battle(), Game().Content(), occasion); };
     const int32_t gasBefore = gas();
-    const auto roster = Root().CharacterInventoryDynamic;
-    Game().Execute<Model::BeginCampaignMissionCommand>(
-        Game().VelmoraModel, List<int64_t>{roster->Inventory[2]->RefId, roster->Inventory[3]->RefId},
-        Root().CaseContainerDynamic, roster, Root().Cashier, "Arena_Docks");
+    BeginFirstCase();
     EXPECT_THAT(moments(Occasion::BeforeWave), ElementsAre(Moment{Moment::Dialogue, 111, ""}));
 
     // As if the dialogue had been read and the first move were due.
@@ -271,6 +279,27 @@ TEST_F(BattleScreen, ACaseBattleFindsItsMomentsAndIsPaidForOnceAcrossARestart) {
     EXPECT_THAT(moments(Occasion::AfterWave), Each(Field(&Moment::Type, 0))) << "the second wave has the dialogue";
     while (!Testing::IsOver(Battle()) && WaitForChoice()) Choose(0, Director().CurrentSelectedTarget()->Index);
     EXPECT_THAT(moments(Occasion::AfterVictory), ElementsAre(Moment{Moment::Dialogue, 112, ""}));
+}
+
+TEST_F(BattleScreen, UnitsComeBackAfterASearchBetweenWaves) {
+    BeginFirstCase();
+    Model::StoryBattles& firstWave = *Battle().CaseProgression->GetFirstWave(Game().Content());
+    firstWave.MomentIDPost = "2";
+    firstWave.NarrativeIDPost = "122";
+    EnterArena();
+
+    bool hasSearched = false;
+    const auto readOn = [&] {
+        hasSearched |= IsOpen<EvidenceGatheringPopup>();
+        if (IsOpen<DialoguePopup>() && Ui.CanTap("DialoguePopup/Continue")) Ui.Tap("DialoguePopup/Continue");
+        return Director().HasCaughtUp();
+    };
+    for (WaitUntil(readOn); Battle().CurrentWave == 0; WaitUntil(readOn)) Choose(0, 2);
+
+    EXPECT_TRUE(hasSearched);
+    EXPECT_TRUE(IsOpen<UX::Popup::CombatHUD>());
+    EXPECT_TRUE(At(0)->Navigator().IsActiveAndEnabled());
+    EXPECT_THAT(Differences(), IsEmpty());
 }
 
 TEST_F(BattleScreen, ARaidThatCannotArriveIsGivenUpOnResuming) {
