@@ -20,6 +20,7 @@
 #include "model/missions/dungeons/DailyDungeonModel.h"
 #include "model/missions/solo/SoloClueModel.h"
 #include "model/tutorial/FTUEBattlesModel.h"
+#include "game/missions/team/TeamSelectionPopup3D.h"
 
 namespace Velmora::Combat {
 
@@ -41,9 +42,9 @@ void TakeLensOfArena() {
 }  // namespace
 
 Routine BattleFlow::WaitForTeamSelectionToClose() const {
+    co_await Engine::While([] { return Popups().IsOpen<TeamSelectionPopup3D>(); });
     TakeLensOfArena();
     Popups().Close<LoadingScreen>();
-    co_return;
 }
 
 Routine BattleFlow::HandleCombatReady() const {

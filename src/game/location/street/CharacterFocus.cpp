@@ -12,6 +12,9 @@
 #include "model/VelmoraModel.h"
 #include "model/missions/solo/SoloClueModel.h"
 #include "model/world/LocationModel.h"
+#include "game/missions/street/LocationCharacterPopup.h"
+#include "game/shell/utilities/Signal.h"
+#include "model/content/TutorialTables.h"
 
 namespace Velmora {
 namespace {
@@ -110,8 +113,19 @@ Routine LocationController::ShowOffer(Handle<CharacterNode> node) {
     _hasActiveIncompleteStreak = root.SoloClueModelDynamic->HasActiveIncompleteMissionInLocation(location, now);
     _currentWinstreak =
         root.SoloClueModelDynamic->GetCurrentWinstreakForActiveIncompleteMissionInLocation(location, now);
-    (void)node;
-    co_return;
+    const auto mission = node->SoloClue();
+    const auto tutorialBattle = node->FTUEMission();
+    if (!mission && !tutorialBattle) co_return;
+
+    const Signal opened;
+    const auto record = node->PlayerProfile.PlayerDiscovery;
+    Popups().Open<LocationCharacterPopup>(
+        OpenFlags::Additive, [=, hasStreak = _hasActiveIncompleteStreak](LocationCharacterPopup& popup) {
+            opened();
+            mission ? popup.Init(mission, record, hasStreak) : popup.Init(tutorialBattle->Id, record);
+        });
+    co_await opened.Called();
+    co_await While([] { return Popups().IsOpen<LocationCharacterPopup>(); });
 }
 
 Routine LocationController::ShowPlaceholder() {

@@ -25,6 +25,7 @@
 #include "model/tutorial/FTUEBattlesModel.h"
 #include "model/world/EvidenceModel.h"
 #include "model/world/LocationModel.h"
+#include "game/missions/team/TeamSelectionPopup3D.h"
 
 namespace Velmora {
 namespace {
@@ -121,6 +122,8 @@ void LocationController::OnUpdate() {
 
 void LocationController::RefreshSoloClues() {
     if (Time::UnscaledNow() < _nextMissionCheck || ActiveMissionSet()) return;
+    // The mission that a team is being picked for must stay.
+    if (Popups().IsOpen<TeamSelectionPopup3D>()) return;
     _nextMissionCheck = Time::UnscaledNow() + c_missionRetrySeconds;
 
     const Shared<Model::VelmoraModel> root = Game().VelmoraModel;

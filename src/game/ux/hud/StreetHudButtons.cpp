@@ -8,6 +8,8 @@
 #include "game/ux/widgets/NumberNotificationBadge.h"
 #include "model/economy/GachaModel.h"
 #include "model/shop/ShopConfig.h"
+#include "game/missions/street/MissionChainPopup.h"
+#include "game/missions/team/TeamSelectionPopup3D.h"
 
 namespace Velmora {
 
@@ -46,11 +48,15 @@ Engine::Routine StreetHUD::CoOpenGachaSelection(Handle<StreetHUD> hud, Handle<Ga
 
 void StreetHUD::OnRosterButtonClick() {}
 
-void StreetHUD::OnMissionChainButtonClick() {}
+void StreetHUD::OnMissionChainButtonClick() {
+    OpenOnTop<MissionChainPopup>();
+}
 
 void StreetHUD::OnTimedMissiondButtonClick() {}
 
-void StreetHUD::OnTeamSelectionButtonClick() {}
+void StreetHUD::OnTeamSelectionButtonClick() {
+    OpenOnTop<TeamSelectionPopup3D>();
+}
 
 void StreetHUD::OnDailyDungeonButtonClick() {}
 

@@ -1,0 +1,103 @@
+#include "game/missions/street/AllyPanel.h"
+
+#include "core/types/Describe.h"
+#include "engine/ui/graphics/Label.h"
+#include "game/assets/CharacterHelpers.h"
+#include "game/collection/cards/CharacterRosterItem.h"
+#include "game/guilds/GuildController.h"
+#include "game/location/street/LocationController.h"
+#include "game/missions/MissionScreens.h"
+#include "game/shell/KillswitchManager.h"
+#include "game/ux/Localization.h"
+#include "game/ux/VelmoraPopupBase.h"
+#include "model/content/Config.h"
+#include "model/player/PlayerLevelFeatures.h"
+
+namespace Velmora {
+namespace {
+
+using namespace MissionScreens;
+
+Guilds::GuildController& OwnGuild() {
+    return *Game().GuildController;
+}
+
+}  // namespace
+
+DESCRIBE(AllyPanel) {
+    type.Base<Component>()
+        .REQUIRED_FIELDS(_allyRosterItem, _allyPlayerNameText, _allyPowerText, _allyGuildMemberText, _allyGuildNameText)
+        .REQUIRED_FIELDS(_guildButton, _guildButtonText)
+        .HANDLERS(OnButtonAllyGuildClick);
+}
+
+void AllyPanel::Show(Shared<Profile> profile) {
+    _profile = std::move(profile);
+    const std::string leader = _profile->LeaderCharacterId;
+    const int32_t level = std::max(1, _profile->LeaderCharacterLevel);
+    const int32_t rarity = std::max(1, _profile->LeaderCharacterRarity);
+    _allyRosterItem->InitAsFriend(leader, {}, 0, level, rarity, {});
+    _allyPlayerNameText->SetText(_profile->PlayerName);
+    _allyPowerText->SetText(ToText(CharacterHelpers::GetCharacterPowerRating(leader, rarity, level).ToInt32()));
+    UpdateGuildInfo();
+}
+
+void AllyPanel::UpdateGuildInfo() {
+    _guildButton->SetActive(false);
+    _allyGuildNameText->Owner().SetActive(false);
+    _allyGuildMemberText->SetText({});
+    if (IsKillswitched(GameFeature::Guilds) || !Game().GuildController) return;
+
+    if (_profile->GuildId != Guid()) {
+        OwnGuild().GetGuildInfoById(_profile->GuildId, Bind(this, [this, asked = _profile](auto guild, bool found) {
+                                        if (found && asked == _profile) ShowGuild(*guild);
+                                    }));
+        return;
+    }
+    _allyGuildMemberText->SetText(Texts().GetText("LOC_UI_MEMBER_NOT_IN_GUILD"));
+    if (!CanInvite()) return;
+    const bool isInvited = OwnGuild().Guild()->PendingInvites.Contains(_profile->PlayerId);
+    OfferGuildAction(isInvited ? "LOC_UI_BUTTON_GUILD_CANCEL_INVITE" : "LOC_UI_BUTTON_INVITE_TO_GUILD");
+}
+
+void AllyPanel::ShowGuild(const Model::Discovery::GuildDiscovery& guild) {
+    _allyGuildMemberText->SetText(Texts().GetText("LOC_UI_MEMBER_OF_GUILD"));
+    _allyGuildNameText->Owner().SetActive(true);
+    _allyGuildNameText->SetText(guild.Name);
+    const bool hasRoom =
+        guild.JoinType != Model::GuildJoinType::InviteOnly && guild.MemberCount < Settings().GuildMemberCap;
+    if (hasRoom && OwnGuild().GuildId() == Guid()) OfferGuildAction("LOC_UI_BUTTON_JOIN_GUILD");
+}
+
+void AllyPanel::OfferGuildAction(std::string_view captionKey) {
+    _guildButtonText->SetText(Texts().GetText(captionKey));
+    _guildButton->SetActive(HasUnlocked(Model::LevelupFeature::Guilds));
+}
+
+bool AllyPanel::CanInvite() const {
+    return OwnGuild().GuildState() == Guilds::GuildState::Normal && OwnGuild().CanInvite(_profile->PlayerId);
+}
+
+void AllyPanel::OnButtonAllyGuildClick() {
+    if (_profile->GuildId != Guid()) {
+        LocationController::Instance()->OpenGuildSearch = true;
+        LocationController::Instance()->OpenGuildId = _profile->GuildId;
+        return GetComponentInParent<VelmoraPopupBase>()->OnButtonCloseClick();
+    }
+    if (!CanInvite()) return;
+
+    OwnGuild().GuildInvitesChanged.RemoveAll(this);
+    OwnGuild().GuildInvitesChanged.Add(this, &AllyPanel::OnGuildInvitesChanged);
+    if (OwnGuild().Guild()->PendingInvites.Contains(_profile->PlayerId)) {
+        OwnGuild().CancelGuildInvite(_profile->PlayerId, _profile->InboxId);
+    } else {
+        OwnGuild().InviteToGuild(_profile->PlayerId, _profile->InboxId);
+    }
+}
+
+void AllyPanel::OnGuildInvitesChanged() {
+    OwnGuild().GuildInvitesChanged.RemoveAll(this);
+    UpdateGuildInfo();
+}
+
+}  // namespace Velmora

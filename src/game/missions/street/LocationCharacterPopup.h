@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/missions/street/AllyPanel.h"
+#include "game/ux/VelmoraPopupBase.h"
+
+namespace Velmora {
+
+namespace Model {
+class SoloClueMission;
+}
+
+namespace ClientAnalytics {
+class CharacterNodeAnalytics;
+}
+
+namespace UX::Popup {
+class RewardItem;
+}
+
+class SoloMissionEnemyInfo;
+
+/// What a character in the street offers: a battle with its rewards, and their own help in it.
+class LocationCharacterPopup final : public VelmoraPopupBase {
+public:
+    static void Describe(TypeBuilder<LocationCharacterPopup>& type);
+
+    void Init(Shared<Model::SoloClueMission> mission, Shared<AllyPanel::Profile> profile,
+              bool hasActiveIncompleteStreak);
+    void Init(std::string tutorialBattleId, Shared<AllyPanel::Profile> profile);
+
+    void OnOpen() override;
+    void OnLanguageChanged() override;
+    void OnButtonCloseClick() override;
+    void OnButtonCloseClickEvent() override;
+
+private:
+    void Present(Shared<AllyPanel::Profile> profile, bool hasStreak);
+    void UpdateVisualisation();
+    void OnButtonContinueClick();
+    Engine::Routine Continue();
+    void OnClickNextAlly() { TurnToAlly(1); }
+    void OnClickPrevAlly() { TurnToAlly(-1); }
+    void TurnToAlly(int32_t direction);
+
+    Handle<Engine::Label> _description;
+    Handle<SoloMissionEnemyInfo> _enemies;
+    List<Handle<UX::Popup::RewardItem>> _soloRewardItems;
+    Handle<Engine::SceneObject> _streakIcon;
+    Handle<AllyPanel> _ally;
+    Handle<Engine::SceneObject> _allyButtons;
+    Handle<ClientAnalytics::CharacterNodeAnalytics> _characterNodeAnalytics;
+
+    /// Empty for a tutorial battle.
+    Shared<Model::SoloClueMission> _soloClueMission;
+    std::string _ftueID;
+    Shared<AllyPanel::Profile> _playerProfile;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,131 @@
+#include "game/missions/street/MissionChainPopup.h"
+
+#include "core/types/Describe.h"
+#include "engine/ui/graphics/Label.h"
+#include "game/assets/IconHolders.h"
+#include "game/location/street/LocationController.h"
+#include "game/missions/MissionScreens.h"
+#include "game/missions/street/SoloMissionChainProgressBar.h"
+#include "game/ux/Localization.h"
+#include "game/ux/Popups.h"
+#include "game/ux/animation/UIAnimation.h"
+#include "game/ux/popups/NotificationPopup.h"
+#include "game/ux/widgets/UIButton.h"
+#include "model/content/Config.h"
+#include "model/economy/CashierModel.h"
+#include "model/missions/solo/SoloClueCommands.h"
+#include "model/missions/solo/SoloClueModel.h"
+#include "model/world/LocationModel.h"
+
+namespace Velmora {
+namespace {
+
+using namespace MissionScreens;
+using Model::SoloClueMissionSet;
+
+/// Empty, too, before the models have arrived.
+Shared<SoloClueMissionSet> LocalSet() {
+    if (!Game().VelmoraModel) return {};
+    const auto soloClues = Root().SoloClueModelDynamic.Ref();
+    const auto location = Root().LocationModelDynamic.Ref();
+    if (!soloClues || !location) return {};
+    return soloClues->GetMissionSetByLocationId(location->CurrentLocationId, Now());
+}
+
+bool IsBroken(const SoloClueMissionSet& set) {
+    return !set.LastMissionResultSolved && set.WinStreak > 0 && set.WinStreak < set.MissionCount;
+}
+
+void TellOfShortfall(Model::CurrencyType currency, int32_t price) {
+    const int32_t held = Root().Cashier->GetCurrencyAmount(currency, Now());
+    OpenOnTop<NotificationPopup>([=](NotificationPopup& popup) {
+        popup.Init(Texts().GetText("LOC_ERROR_NOT_ENOUGH_CURRENCY_TITLE"),
+                   Texts().GetText("LOC_NOT_ENOUGH_CURRENCY", Texts().GetCurrencyName(currency), price, held),
+                   Texts().GetText("LOC_OK"));
+    });
+}
+
+}  // namespace
+
+DESCRIBE(MissionChainPopup) {
+    type.Base<VelmoraPopupBase>()
+        .REQUIRED_FIELDS(_soloMissionChainProgressBar, _timeLeft, _status)
+        .REQUIRED_FIELDS(_claimButton, _findMissionButton, _purchaseButton)
+        .HANDLERS(OnContinueStreakClicked, OnCollectClicked, OnFindMissionClicked);
+}
+
+void MissionChainPopup::OnOpen() {
+    OnOpenWithoutIntro();
+    StartRoutine(WaitForModels());
+}
+
+Engine::Routine MissionChainPopup::WaitForModels() {
+    co_await Game().WhenLoaded(Root().LocationModelDynamic, Root().SoloClueModelDynamic);
+    UpdateMissionInfo();
+    if (State == PopupState::Open) IntroAnimation->Play();
+}
+
+void MissionChainPopup::UpdateMissionInfo() {
+    const auto set = LocalSet();
+    if (!set) return Close();
+    _soloMissionChainProgressBar->Init(Root().SoloClueModelDynamic.Ref(), set->MapLocationId, true);
+    OnUpdate();
+
+    const bool isBroken = IsBroken(*set);
+    const bool isComplete = set->WinStreak >= set->MissionCount;
+    const bool hasReward = set->GetNumberRewardAvailable(*Root().Cashier) > 0;
+    _status->SetText(isBroken     ? Texts().GetText("LOC_UI_STREAK_BROKEN")
+                     : isComplete ? Texts().GetText("LOC_UI_STREAK_COMPLETED")
+                                  : Texts().GetText("LOC_UI_STREAK_TEXT", set->MissionCount));
+    _claimButton->SetActive(!isBroken && hasReward);
+    _findMissionButton->SetActive(!isBroken && !hasReward && !isComplete);
+    _purchaseButton->Owner().SetActive(isBroken);
+    _purchaseButton->SetPriceText(Settings().LocationChallengeContinuePrice);
+    GenericIconHolder::AsyncSetCurrencyIcon(_purchaseButton->GetIconImage(), Settings().LocationChallengeCurrencyType);
+}
+
+void MissionChainPopup::OnUpdate() {
+    const auto set = LocalSet();
+    const int64_t seconds = set ? set->GetTimeRemaining(Now()) / 1000 : 0;
+    _timeLeft->SetText(Format("{0:D2}:{1:D2}:{2:D2}", seconds / 3600, seconds / 60 % 60, seconds % 60));
+}
+
+void MissionChainPopup::OnContinueStreakClicked() {
+    const auto set = LocalSet();
+    if (!set || set->LastMissionResultSolved) return;
+    const Model::CurrencyType currency = Settings().LocationChallengeCurrencyType;
+    const int32_t price = Settings().LocationChallengeContinuePrice;
+    if (!CanAfford(currency, price)) return TellOfShortfall(currency, price);
+
+    Game().Execute<Model::ContinueLocationChallengeStreakCommand>(set, Root().SoloClueModelDynamic, Root().Cashier);
+    if (const auto street = LocationController::Instance())
+        street->UpdateLocationCharactersWithUpdatedMission(set->NextMission);
+    Close();
+}
+
+void MissionChainPopup::OnCollectClicked() {
+    const auto set = LocalSet();
+    if (!set) return;
+    const List<int64_t> entryIds = set->MilestoneEntryIds();
+    for (int i = 0; i < entryIds.Count(); ++i) {
+        const auto entry = Root().Cashier->GetRewardEntryById(entryIds[i]);
+        if (entry && entry->AvailableToPlayer && !entry->IsConsumed())
+            return Game().ConsumeReward(entry->Id, Bind(this, &MissionChainPopup::UpdateMissionInfo));
+    }
+}
+
+void MissionChainPopup::OnFindMissionClicked() {
+    Close();
+    if (const auto street = LocationController::Instance()) street->FocusOnClosestCharacterWithSoloMission();
+}
+
+void MissionChainPopup::OnButtonCloseClickEvent() {
+    Close();
+    const auto set = LocalSet();
+    if (!set || !IsBroken(*set)) return;
+    Game().Execute<Model::CancelLocationChallengeStreakCommand>(set, Root().SoloClueModelDynamic, Root().Cashier);
+    if (const auto street = LocationController::Instance())
+        street->UpdateLocationCharactersWithUpdatedMission(set->NextMission);
+}
+
+}  // namespace Velmora

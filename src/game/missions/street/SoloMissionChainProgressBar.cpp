@@ -1,0 +1,74 @@
+#include "game/missions/street/SoloMissionChainProgressBar.h"
+
+#include "core/types/Describe.h"
+#include "engine/scene/Host.h"
+#include "engine/ui/graphics/Label.h"
+#include "game/missions/MissionScreens.h"
+#include "game/ux/Localization.h"
+#include "game/ux/animation/UIAnimationSequencer.h"
+#include "game/ux/rewards/RewardItem.h"
+#include "model/economy/CashierModel.h"
+#include "model/missions/solo/SoloClueModel.h"
+
+namespace Velmora {
+namespace {
+
+using namespace MissionScreens;
+
+struct SeenStreaks {
+    OrderedMap<std::string, int32_t> ByLocation;
+};
+
+}  // namespace
+
+DESCRIBE(SoloMissionChainItem) {
+    type.Base<Component>().REQUIRED_FIELDS(IntroAnim, CompletedAnim, _rewardItem, _rewardClaimed);
+}
+
+void SoloMissionChainItem::ShowMilestone(const Shared<Model::RewardEntry>& entry) {
+    ShowRewards({_rewardItem}, entry ? entry->Items() : List<Shared<Model::RewardItem>>());
+    _rewardClaimed->SetActive(entry && entry->IsConsumed());
+}
+
+DESCRIBE(SoloMissionChainProgressBar) {
+    type.Base<Component>().FIELDS(_locationName, _missionItems, _sequencer);
+}
+
+void SoloMissionChainProgressBar::Init(const Shared<Model::SoloClueModel>& soloClues, const std::string& locationId,
+                                       bool updateWinstreakSeen) {
+    if (_locationName) _locationName->SetText(Texts().GetMapLocationName(locationId));
+    const auto set = soloClues ? soloClues->GetMissionSetByLocationId(locationId, Now()) : nullptr;
+    if (!set) return;
+
+    auto& seen = Engine::PerHost<SeenStreaks>().ByLocation;
+    ShowSteps(*set, seen.ValueOr(locationId));
+    ShowMilestones(*set);
+    if (updateWinstreakSeen) seen.Set(locationId, set->WinStreak);
+}
+
+void SoloMissionChainProgressBar::ShowSteps(const Model::SoloClueMissionSet& set, int32_t seen) {
+    UIAnimationSequencer::Animations next, completed;
+    for (int32_t i = 0; i < _missionItems.Count(); ++i) {
+        SoloMissionChainItem& step = *_missionItems[i];
+        step.Owner().SetActive(i < set.MissionCount);
+        step.CompletedAnim->Owner().SetActive(i < set.WinStreak);
+        step.IntroAnim->Owner().SetActive(i == set.WinStreak);
+        if (i >= set.MissionCount) continue;
+        if (i == set.WinStreak) next.Add(step.IntroAnim);
+        if (i >= seen && i < set.WinStreak) completed.Add(step.CompletedAnim);
+    }
+    if (!_sequencer) return;
+    _sequencer->ReplaceAnimations("ShowNext", next);
+    _sequencer->ReplaceAnimations("ShowCompleted", completed);
+}
+
+void SoloMissionChainProgressBar::ShowMilestones(const Model::SoloClueMissionSet& set) {
+    const List<int64_t> entryIds = set.MilestoneEntryIds();
+    for (int32_t i = 0; i < _missionItems.Count(); ++i) {
+        const int milestone = set.MilestoneRewardPoints.IndexOf(i + 1);
+        _missionItems[i]->ShowMilestone(
+            entryIds.HasIndex(milestone) ? Root().Cashier->GetRewardEntryById(entryIds[milestone]) : nullptr);
+    }
+}
+
+}  // namespace Velmora

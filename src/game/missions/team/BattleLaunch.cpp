@@ -1,0 +1,44 @@
+#include "game/missions/team/BattleLaunch.h"
+
+#include "client/media/bundles/AssetBundleManager.h"
+#include "engine/scene/Scenes.h"
+#include "game/combat/CombatVisualization.h"
+#include "game/missions/MissionScreens.h"
+#include "game/shell/device/DeviceInfoHelper.h"
+#include "game/shell/popups/DownloadPopup.h"
+#include "game/shell/utilities/Signal.h"
+#include "game/ux/Localization.h"
+#include "game/ux/Popups.h"
+#include "game/ux/hud/StreetHUD.h"
+#include "game/ux/popups/LoadingScreen.h"
+#include "model/player/AnalyticsCommands.h"
+
+namespace Velmora::BattleLaunch {
+
+using Engine::LoadMode;
+using Kestrix::Sdk::AssetBundleManager::AssetBundleManager;
+
+void CoverScreen() {
+    Popups().Close<StreetHUD>();
+    Game().SetLoadingState(Texts().GetText("LOC_LOADING_BATTLE"));
+    OpenOnTop<LoadingScreen>();
+    Combat::CombatVisualization::SetResume(false);
+}
+
+Engine::Routine LoadCombatScene(std::string arena) {
+    if (!AssetBundleManager::Instance()->HasAssetBundlesForAsset(arena)) {
+        const Signal downloaded;
+        OpenOnTop<DownloadPopup>([=](DownloadPopup& popup) { popup.DownloadAssets({arena}, downloaded); });
+        co_await downloaded.Called();
+    }
+    co_await AssetBundleManager::Instance()->LoadSceneAsync(arena, LoadMode::Single);
+    co_await Engine::Scenes::LoadAsync("Combat_Logic", LoadMode::Additive);
+    Game().Execute<Model::BatteryLevelAnalyticsCommand>(DeviceInfoHelper::GetBatteryLevel());
+}
+
+void Abandon() {
+    MissionScreens::OpenStreetHud();
+    Popups().Close<LoadingScreen>();
+}
+
+}  // namespace Velmora::BattleLaunch

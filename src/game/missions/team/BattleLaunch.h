@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/routines/Routine.h"
+
+namespace Velmora::BattleLaunch {
+
+/// Closes what a battle replaces, and shows the loading screen.
+void CoverScreen();
+/// Fetches the arena if need be, and puts it and the battle's logic in place of the loaded scenes. The director then
+/// waits for the team screen to close.
+Engine::Routine LoadCombatScene(std::string arena);
+/// For a battle that the service has refused.
+void Abandon();
+
+}  // namespace Velmora::BattleLaunch

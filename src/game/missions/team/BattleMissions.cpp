@@ -1,0 +1,274 @@
+// The missions that begin with a battle.
+
+#include <random>
+
+#include "game/location/street/CharacterNode.h"
+#include "game/location/street/LocationController.h"
+#include "game/map/SocialMissionsController.h"
+#include "game/missions/MissionScreens.h"
+#include "game/missions/SoloMissionEnemyInfo.h"
+#include "game/missions/team/BattleLaunch.h"
+#include "game/missions/team/Briefings.h"
+#include "game/missions/team/TeamMission.h"
+#include "game/tutorial/FTUEManager.h"
+#include "game/ux/Localization.h"
+#include "model/character/CharacterInventoryModel.h"
+#include "model/combat/commands/BeginCommands.h"
+#include "model/content/Config.h"
+#include "model/content/MapTables.h"
+#include "model/content/MissionTables.h"
+#include "model/content/StoryTables.h"
+#include "model/content/TutorialTables.h"
+#include "model/economy/CashierModel.h"
+#include "model/missions/MissionRules.h"
+#include "model/missions/cases/CampaignCommands.h"
+#include "model/missions/cases/CaseContainerModel.h"
+#include "model/missions/dungeons/DailyDungeonCommands.h"
+#include "model/missions/dungeons/DailyDungeonModel.h"
+#include "model/missions/raids/RaidBattleCommands.h"
+#include "model/missions/raids/RaidCommands.h"
+#include "model/missions/solo/SoloClueModel.h"
+#include "model/player/PlayerModel.h"
+#include "model/social/Discovery.h"
+#include "model/tutorial/FTUEBattlesModel.h"
+#include "model/tutorial/FTUEModel.h"
+#include "model/world/LocationModel.h"
+
+namespace Velmora {
+namespace {
+
+using namespace MissionScreens;
+using Engine::Routine;
+
+/// One of the arenas of the street in which the player stands.
+std::string LocalArena(uint32_t seed) {
+    const std::string location = Root().LocationModelDynamic->CurrentLocationId;
+    const auto arenas = Game().Content().Table<Model::MapLocationsList>().Get(location)->GetBattleScenes();
+    return arenas[Remainder(int32_t(std::mt19937(seed)() >> 1), arenas.Count())];
+}
+
+/// A battle that the player's own command begins, once its scenes are there.
+class OwnBattle : public TeamMission {
+public:
+    Routine Launch(List<int64_t> team) final {
+        // Whoever else listens to the start button, such as the tutorial, comes first.
+        co_await Engine::EndOfFrame();
+        BattleLaunch::CoverScreen();
+        const std::string arena = Arena();
+        LeaveStreet();
+        co_await BattleLaunch::LoadCombatScene(arena);
+        Begin(team, arena);
+    }
+
+private:
+    virtual std::string Arena() const = 0;
+    virtual void LeaveStreet() {}
+    virtual void Begin(const List<int64_t>& team, const std::string& arena) const = 0;
+};
+
+class SoloBattle final : public OwnBattle {
+public:
+    explicit SoloBattle(Shared<Model::SoloClueMission> mission) : _mission(std::move(mission)) {
+        const auto street = LocationController::Instance();
+        _giver = street ? street->WasSelectedNode() : nullptr;
+        if (_giver) _owner = _giver->PlayerProfile.PlayerDiscovery;
+    }
+
+    bool WasOfferedInStreet() const override { return true; }
+    Price Cost() const override { return {_mission->CostType, _mission->Cost}; }
+
+    void Brief(const Briefings& briefings) const override {
+        briefings.ShowBattle(Texts().GetText("LOC_UI_GRINDMISSION_TITLE")).Init(*_mission);
+    }
+
+    Optional<Ally> GetAlly() const override {
+        if (!_owner) return {};
+        return Ally{_owner->LeaderCharacterId, std::max(1, _owner->LeaderCharacterLevel),
+                    std::max(1, _owner->LeaderCharacterRarity)};
+    }
+
+private:
+    std::string Arena() const override { return LocalArena(uint32_t(_mission->RandomSeed)); }
+
+    void LeaveStreet() override {
+        if (_giver) LocationController::Instance()->CharacterStartsMission();
+    }
+
+    void Begin(const List<int64_t>& team, const std::string& arena) const override {
+        const Ally ally = GetAlly().value_or(Ally{});
+        Game().Execute<Model::BeginCombatCommand>(
+            Game().VelmoraModel, team, _mission, Root().CharacterInventoryDynamic, Root().SoloClueModelDynamic,
+            Root().Cashier, arena, _owner ? _owner->LeaderCharacterId : OptionalText(), ally.Level, ally.Rarity);
+    }
+
+    Shared<Model::SoloClueMission> _mission;
+    Handle<CharacterNode> _giver;
+    Shared<Model::Discovery::PlayerDataInfoDiscovery> _owner;
+};
+
+class DungeonBattle final : public OwnBattle {
+public:
+    explicit DungeonBattle(Shared<Model::DailyDungeonMission> mission) : _mission(std::move(mission)) {}
+
+    Price Cost() const override { return {_mission->Data->CostType, _mission->Data->Cost}; }
+
+    void Brief(const Briefings& briefings) const override {
+        briefings.ShowBattle(Texts().GetText("LOC_UI_EVENTS_DAILY_DUNGEON")).Init(*_mission);
+    }
+
+private:
+    std::string Arena() const override { return _mission->Data->SceneName; }
+
+    void Begin(const List<int64_t>& team, const std::string& arena) const override {
+        Game().Execute<Model::BeginDailyMissionCommand>(Game().VelmoraModel, team, Root().DailyDungeonDynamic,
+                                                        _mission->RefId, Root().CharacterInventoryDynamic,
+                                                        Root().Cashier, arena);
+    }
+
+    Shared<Model::DailyDungeonMission> _mission;
+};
+
+class TutorialBattle final : public OwnBattle {
+public:
+    explicit TutorialBattle(std::string id) : _id(std::move(id)) {}
+
+    Kind GetKind() const override { return Kind::TutorialBattle; }
+    bool WasOfferedInStreet() const override { return true; }
+
+    void Brief(const Briefings& briefings) const override {
+        briefings.ShowBattle(Texts().GetText("LOC_UI_FTUE_MISSION_TITLE")).Init(Waves());
+    }
+
+private:
+    Model::FTUEBattlesModel::Rows Waves() const {
+        auto waves = Root().FTUEBattlesModelDynamic->GetFTUEBattleDetailsForId(_id);
+        if (waves.empty()) throw Exception("Cannot find details for FTUEBattle with Id: " + _id);
+        return waves;
+    }
+
+    std::string Arena() const override { return Waves().front()->ArenaLocation; }
+
+    void Begin(const List<int64_t>& team, const std::string& arena) const override {
+        Game().Execute<Model::BeginFTUECombatCommand>(Game().VelmoraModel, team, _id, Root().CharacterInventoryDynamic,
+                                                      Root().FTUEBattlesModelDynamic, Root().Cashier, arena);
+    }
+
+    std::string _id;
+};
+
+class StoryBattle final : public OwnBattle {
+public:
+    explicit StoryBattle(Shared<Model::CaseProgressionModel> story)
+        : _case(std::move(story)), _waves(_case->GetCurrentMission(Game().Content())) {}
+
+    Price Cost() const override {
+        return {_waves.front()->CostType, Model::CaseProgressionModel::GetCost(*_waves.front(), _case->Difficulty)};
+    }
+
+    void Brief(const Briefings& briefings) const override {
+        briefings.ShowBattle(Texts().GetCaseFileTitle(_case->CaseId)).Init(_waves, _case->Difficulty);
+    }
+
+private:
+    std::string Arena() const override {
+        const std::string own = _waves.front()->BattleScene;
+        return own.empty() ? LocalArena(uint32_t(Now())) : own;
+    }
+
+    void Begin(const List<int64_t>& team, const std::string& arena) const override {
+        const auto root = Game().VelmoraModel;
+        if (FTUEManager::Instance()->ShouldPlayFTUE() && !FTUEManager::Instance()->IsFTUEComplete()) {
+            Game().Execute<Model::BeginFTUECampaignMissionCommand>(root, team, root->CaseContainerDynamic,
+                                                                   root->CharacterInventoryDynamic, root->Cashier,
+                                                                   arena, root->FTUEModelDynamic);
+        } else {
+            Game().Execute<Model::BeginCampaignMissionCommand>(root, team, root->CaseContainerDynamic,
+                                                               root->CharacterInventoryDynamic, root->Cashier, arena);
+        }
+    }
+
+    Shared<Model::CaseProgressionModel> _case;
+    Model::CaseProgressionModel::Battles _waves;
+};
+
+/// Here the raid begins the battle, with its answer to a request.
+class RaidBattle final : public TeamMission {
+public:
+    explicit RaidBattle(Shared<Model::HVTMissionSharedModel> raid) : _raid(std::move(raid)) {}
+
+    Price Cost() const override { return {_raid->CostType, _raid->Cost}; }
+    bool Accepts(const Team&) const override { return _raid->GetRemainingAttempts(OwnId()) > 0; }
+    void Brief(const Briefings& briefings) const override { briefings.Raid->Show(_raid); }
+
+    Routine Launch(List<int64_t> team) override {
+        const Guid id = Game().SocialMissionsController->GetHVTMissionGuid(_raid);
+        const std::string arena = _raid->LocationID;
+        Enrol(id);
+        BattleLaunch::CoverScreen();
+
+        Game().Pipeline->OnCommandExecuted.Add(this, &RaidBattle::OnCommandExecuted);
+        Game().Execute<Model::BeginHVTCombatCommand>(Game().VelmoraModel, id, team, Root().CharacterInventoryDynamic,
+                                                     Root().Cashier, arena);
+        for (int seconds = 0; !_isAdmitted; ++seconds) {
+            Game().SetLoadingState(Texts().GetText("LOC_HVT_SYNC{time}", seconds));
+            co_await Engine::Seconds(1);
+        }
+
+        if (!*_isAdmitted) co_return BattleLaunch::Abandon();
+        co_await BattleLaunch::LoadCombatScene(arena);
+    }
+
+private:
+    void Enrol(Guid id) const {
+        if (_raid->Creator == OwnId()) {
+            if (!_raid->IsStarted()) Game().Execute<Model::PublishHVTMissionCommand>(Root().Player, id);
+        } else if (_raid->IsStarted() && !_raid->Participants.Contains(OwnId())) {
+            Game().Execute<Model::JoinHVTMissionCommand>(id);
+        }
+    }
+
+    void OnCommandExecuted(const Shared<Model::ModelCommand>& command) {
+        if (command.Is<Model::BeginCombatHVTSuccessfulCommand>()) _isAdmitted = true;
+        if (command.Is<Model::HVTStartFailedCommand>()) _isAdmitted = false;
+        if (_isAdmitted) Game().Pipeline->OnCommandExecuted.RemoveAll(this);
+    }
+
+    Shared<Model::HVTMissionSharedModel> _raid;
+    /// Absent until the raid has answered.
+    Optional<bool> _isAdmitted;
+};
+
+}  // namespace
+
+Shared<TeamMission> TeamMission::For(Shared<Model::SoloClueMission> mission) {
+    return New<SoloBattle>(std::move(mission));
+}
+
+Shared<TeamMission> TeamMission::For(Shared<Model::DailyDungeonMission> mission) {
+    return New<DungeonBattle>(std::move(mission));
+}
+
+Shared<TeamMission> TeamMission::For(Shared<Model::HVTMissionSharedModel> raid) {
+    return New<RaidBattle>(std::move(raid));
+}
+
+Shared<TeamMission> TeamMission::ForTutorialBattle(std::string id) {
+    return New<TutorialBattle>(std::move(id));
+}
+
+Shared<TeamMission> TeamMission::ForCurrentCase() {
+    const auto story = Root().CaseContainerDynamic->GetCurrentCase();
+    if (!story || story->CaseClosed || story->GetCurrentMission(Game().Content()).empty()) return {};
+    return New<StoryBattle>(story);
+}
+
+int32_t TeamMission::TeamSize() const {
+    return Settings().CampaignTeamSizeMax;
+}
+
+// Not quite the rating itself: it goes through the same product as a timed mission's power.
+Lumo::Sdk::FixedPoint TeamMission::PowerOf(Model::CharacterModel& character) const {
+    return character.GetPowerRating(Game().Content()) * 100 * Model::FromPercent(1);
+}
+
+}  // namespace Velmora

@@ -1,0 +1,145 @@
+#include "MissionScreenTest.h"
+#include "game/missions/street/LocationCharacterPopup.h"
+#include "game/missions/street/MissionChainPopup.h"
+#include "model/character/CharacterInventoryModel.h"
+#include "model/combat/CombatModel.h"
+#include "model/content/Config.h"
+#include "model/economy/CashierModel.h"
+#include "model/missions/solo/SoloClueModel.h"
+#include "model/player/BlackboardModel.h"
+
+namespace Testing {
+namespace {
+
+using namespace Velmora;
+
+class StreetMissionTest : public MissionScreenTest {
+protected:
+    static Model::SoloClueMissionSet& Chain() {
+        return *Root().SoloClueModelDynamic->GetMissionSetByLocationId(Place().CurrentLocationId, Now());
+    }
+
+    static int64_t Now() { return Game().Pipeline->Time(); }
+    static int32_t Held(Model::CurrencyType currency) { return Root().Cashier->GetCurrencyAmount(currency, Now()); }
+
+    static List<int64_t> Saved(int team) {
+        List<int64_t> slots;
+        for (int slot = 0; slot < 5; ++slot)
+            slots.Add(Root().Blackboard->LongValues.ValueOr(Format("Team_{0}.Slot_{1}", team, slot), 0));
+        return slots;
+    }
+
+    static int64_t Card(int index) { return Root().CharacterInventoryDynamic->Inventory[index]->RefId; }
+
+    void TapGiver() {
+        const auto distance = [](const auto& giver) { return std::abs(giver->Owner().Position().x - Eye().x); };
+        const auto givers = Givers().Where([](const auto& giver) { return bool(giver->SoloClue()); });
+        Ui.TapAt(PixelOf(*std::ranges::min(givers, {}, distance), 1));
+        WaitForPopup<LocationCharacterPopup>();
+    }
+
+    void AcceptOffer() {
+        Ui.Tap("LocationCharacterPopup/Continue");
+        WaitForPopup<TeamSelectionPopup3D>();
+    }
+};
+
+TEST_F(StreetMissionTest, ALeadGoesFromTheStreetThroughABattleAndBack) {
+    Enter();
+    const int32_t energy = Held(Model::CurrencyType::Gas);
+    const int32_t cost = Chain().NextMission->Cost;
+    TapGiver();
+    Picture("LocationCharacterPopup");
+    AcceptOffer();
+    Ui.Tap("TeamSelectionPopup3D/Start");  // with nobody to send
+    Picture("TeamSelectionPopup3D-Empty");
+    FillTeam(4);
+    Ui.Hold(Tray().Child(4).FindChild("Card"), 1);
+    Picture("TeamSelectionPopup3D-Card");
+    Ui.Tap("TeamSelectionPopup3D/Slot2");
+    Headless.RunFor(0.5);
+    Picture("TeamSelectionPopup3D");
+
+    Ui.Tap("TeamSelectionPopup3D/Start");
+    WaitForBattle();
+    EXPECT_FALSE(IsOpen<StreetHUD>());
+    EXPECT_EQ(Held(Model::CurrencyType::Gas), energy - cost);
+    Picture("TeamSelectionPopup3D-Battle");
+    FightAndReturn();
+
+    EXPECT_EQ(Chain().WinStreak, 1);
+    EXPECT_FALSE(Root().Combat);
+    EXPECT_TRUE(IsOpen<StreetHUD>());
+    EXPECT_TRUE(MainCamera::Instance()->Camera->IsEnabled());
+}
+
+TEST_F(StreetMissionTest, TeamsAreEditedAndKeptAndEveryWayOutLeadsToTheHud) {
+    Enter();
+    TapGiver();
+    Ui.Tap("LocationCharacterPopup/Close");
+    WaitForPopup<StreetHUD>();
+    Headless.RunFor(1);
+
+    TapGiver();
+    AcceptOffer();
+    FillTeam(3);
+    Put(0, 2);  // swaps
+    Put(1, 1);  // removes
+    const std::string power = Ui.TextOf("TeamSelectionPopup3D/TeamPower");
+    Ui.Tap("TeamSelectionPopup3D/Team2");
+    EXPECT_NE(Ui.TextOf("TeamSelectionPopup3D/TeamPower"), power);
+    Put(3, 4);
+    Ui.Tap("TeamSelectionPopup3D/Close");
+    WaitForPopup<StreetHUD>();
+    EXPECT_TRUE(MainCamera::Instance()->Camera->IsEnabled());
+    const List<int64_t> first{Card(2), -1, Card(0), -1, -1};
+    const List<int64_t> second{-1, -1, -1, Card(4), -1};
+
+    // After a restart the models are not there yet, and a screen that is closed at once has nothing to store.
+    Restart();
+    OpenOnTop<TeamSelectionPopup3D>();
+    WaitUntil(IsOpen<TeamSelectionPopup3D>);
+    Popups().Close<TeamSelectionPopup3D>();
+    EXPECT_EQ(Saved(0), first);
+    EXPECT_EQ(Saved(1), second);
+}
+
+TEST_F(StreetMissionTest, AChainPaysItsMilestonesAndABrokenOneIsKeptOrGivenUp) {
+    Enter();
+    const int32_t streak = Chain().MilestoneRewardPoints.front();
+    Change([&](auto& context) {
+        Chain().WinStreak = streak;
+        Chain().GiveMilestones(context, *Root().Cashier);
+    });
+    Ui.Tap("StreetHUD/MissionInfo");
+    WaitForPopup<MissionChainPopup>();
+    Headless.RunFor(2);
+    Picture("MissionChainPopup");
+    Ui.Tap("MissionChainPopup/Claim");
+    EXPECT_TRUE(Root().Cashier->GetRewardEntryById(Chain().Ms1RewardEntryId)->IsConsumed());
+    Ui.Tap("MissionChainPopup/Find");
+    WaitForPopup<LocationCharacterPopup>();
+    EXPECT_TRUE(Ui.IsShown("LocationCharacterPopup/StreakIcon"));
+
+    const auto lose = [] {
+        Chain().LastMissionFailed = true;
+        Chain().LastMissionResultSolved = false;
+    };
+    const auto& config = Model::GetConfig(Game().Content());
+    const int32_t funds = Held(config.LocationChallengeCurrencyType);
+    lose();
+    Ui.Tap("LocationCharacterPopup/Close");
+    WaitForPopup<MissionChainPopup>();
+    Ui.Tap("MissionChainPopup/Keep");
+    EXPECT_EQ(Held(config.LocationChallengeCurrencyType), funds - config.LocationChallengeContinuePrice);
+    EXPECT_EQ(Chain().WinStreak, streak);
+
+    lose();
+    Open<MissionChainPopup>();
+    Ui.Tap("MissionChainPopup/Close");
+    EXPECT_EQ(Chain().WinStreak, 0);
+    for (const auto& giver : Givers()) EXPECT_TRUE(!giver->SoloClue() || giver->SoloClue() == Chain().NextMission);
+}
+
+}  // namespace
+}  // namespace Testing
