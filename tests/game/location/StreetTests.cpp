@@ -92,7 +92,7 @@ TEST_F(StreetTest, TurnsToATappedGiverAndBack) {
     const Vec3 home = Eye();
     const Slots givers = Givers();
     const auto leave = [&] {
-        if (const auto top = Popups().FindTopmostPopup(); !top.Is<StreetHUD>()) Popups().Close(top.Get());
+        Ui.Tap("LocationCharacterPopup/Close");
         Headless.RunFor(1.5);
         EXPECT_FALSE(Street().SelectedNode());
         EXPECT_LT(glm::distance(Eye(), home), 0.01f);

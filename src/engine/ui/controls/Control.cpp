@@ -40,7 +40,9 @@ void Control::Count(int& counter, int change) {
 }
 
 void Control::Sink(bool down) {
-    if (PressedScale != 1) Owner().SetLocalScale(Vec3(down ? PressedScale : 1));
+    if (PressedScale == 1 || down == _restScale.has_value()) return;
+    if (down) _restScale = Owner().LocalScale();
+    Owner().SetLocalScale(down ? *_restScale * PressedScale : *std::exchange(_restScale, {}));
 }
 
 void Control::OnPointerDown(const PointerEvent& event) {

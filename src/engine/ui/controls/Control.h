@@ -49,6 +49,8 @@ private:
     void Count(int& counter, int change);
     void Sink(bool down);
 
+    /// While it is sunk, the scale to return to.
+    std::optional<Vec3> _restScale;
     bool _interactable = true;
     int _presses = 0;
     int _hovers = 0;

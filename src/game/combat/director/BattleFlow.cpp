@@ -7,6 +7,7 @@
 #include "game/combat/overlay/CombatUnitUIOverlay.h"
 #include "game/location/camera/CameraSpline.h"
 #include "game/map/SocialMissionsController.h"
+#include "game/missions/team/TeamSelectionPopup3D.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/camera/MainCamera.h"
 #include "game/ux/Popups.h"
@@ -20,7 +21,6 @@
 #include "model/missions/dungeons/DailyDungeonModel.h"
 #include "model/missions/solo/SoloClueModel.h"
 #include "model/tutorial/FTUEBattlesModel.h"
-#include "game/missions/team/TeamSelectionPopup3D.h"
 
 namespace Velmora::Combat {
 

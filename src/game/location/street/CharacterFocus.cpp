@@ -5,16 +5,16 @@
 #include "game/location/navigation/Node.h"
 #include "game/location/street/LocationController.h"
 #include "game/location/street/StreetPopulation.h"
+#include "game/missions/street/LocationCharacterPopup.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/utilities/Signal.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/ux/Popups.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "model/VelmoraModel.h"
+#include "model/content/TutorialTables.h"
 #include "model/missions/solo/SoloClueModel.h"
 #include "model/world/LocationModel.h"
-#include "game/missions/street/LocationCharacterPopup.h"
-#include "game/shell/utilities/Signal.h"
-#include "model/content/TutorialTables.h"
 
 namespace Velmora {
 namespace {

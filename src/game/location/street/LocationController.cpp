@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "game/location/evidence/EvidenceSpot.h"
 #include "game/location/street/StreetPopulation.h"
+#include "game/missions/team/TeamSelectionPopup3D.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/camera/MainCamera.h"
 #include "game/ux/Popups.h"
@@ -25,7 +26,6 @@
 #include "model/tutorial/FTUEBattlesModel.h"
 #include "model/world/EvidenceModel.h"
 #include "model/world/LocationModel.h"
-#include "game/missions/team/TeamSelectionPopup3D.h"
 
 namespace Velmora {
 namespace {

@@ -41,8 +41,9 @@ std::string DescribeBonuses(const Model::TimedMissions& row) {
         addLine("LOC_UI_TEAMSELECTION_ALIGNMENT_BONUS", Texts().GetCharacterAlignment(row.BonusAlignmentId));
     if (row.BonusClassId > 0) addLine("LOC_UI_TEAMSELECTION_CLASS_BONUS", Texts().GetCharacterClass(row.BonusClassId));
     if (const std::string named = row.CharacterBonus; !named.empty()) {
-        addLine(row.CharacterRequired ? "LOC_UI_TEAMSELECTION_CHARACTER_REQUIRED" : "LOC_UI_TEAMSELECTION_CHARACTER_BONUS",
-                CharacterName(named));
+        addLine(
+            row.CharacterRequired ? "LOC_UI_TEAMSELECTION_CHARACTER_REQUIRED" : "LOC_UI_TEAMSELECTION_CHARACTER_BONUS",
+            CharacterName(named));
     }
     return text + Texts().GetText("LOC_UI_TEAMSELECTION_MIN_RARITY", row.RarityMin) +
            Texts().GetText("LOC_UI_TEAMSELECTION_MAX_RARITY", row.RarityMax);
@@ -128,8 +129,8 @@ void RaidBriefing::Show(Shared<Model::HVTMissionSharedModel> raid) {
     const auto most = _raid->GetMaxHealth();
     _health->SetText(Texts().GetText("LOC_UI_HVT_HEALTH{amount}{max}", health.ToInt32(), most.ToInt32()));
     _healthBar->SetFillAmount(most > 0 ? (health / most).ToFloat() : 0);
-    _attempts->SetText(Texts().GetText("LOC_UI_HVT_ATTEMPTS{current}{max}", _raid->GetRemainingAttempts(OwnId()),
-                                       _raid->MaxAttempts));
+    _attempts->SetText(
+        Texts().GetText("LOC_UI_HVT_ATTEMPTS{current}{max}", _raid->GetRemainingAttempts(OwnId()), _raid->MaxAttempts));
     for (int i = 0; i < _targets.Count(); ++i) {
         _targets[i]->Owner().SetActive(_raid->Targets.HasIndex(i));
         if (!_raid->Targets.HasIndex(i)) continue;

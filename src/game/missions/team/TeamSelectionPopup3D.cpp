@@ -148,8 +148,10 @@ Routine TeamSelectionPopup3D::BuildRoster() {
 
     const TeamMission::Team roster = inventory;
     for (const auto& character : roster) {
-        const auto card = Instantiate(_rosterItemTemplate, _roster.Get())->GetComponentInChildren<CharacterRosterItem>();
-        card->Init(character, Bind(this, [this](int64_t, CharacterRosterItem& own) { CharacterSelected(own.Character); }),
+        const auto card =
+            Instantiate(_rosterItemTemplate, _roster.Get())->GetComponentInChildren<CharacterRosterItem>();
+        card->Init(character,
+                   Bind(this, [this](int64_t, CharacterRosterItem& own) { CharacterSelected(own.Character); }),
                    Bind(this, [this](int64_t, CharacterRosterItem& own) { _infoPopup->Show(own); }),
                    character->IsReserved, Suits(*character));
         card->SetBonus(_mission ? _mission->BonusOf(*character) : 0);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/missions/team/TeamMission.h"
 #include "engine/scene/Component.h"
+#include "game/missions/team/TeamMission.h"
 
 namespace Velmora {
 

@@ -2,14 +2,14 @@
 #include "game/collection/gacha/GachaRevealPopup.h"
 #include "game/collection/gacha/GachaSelectionPopup.h"
 #include "game/collection/shop/ShopPopup.h"
+#include "game/missions/street/MissionChainPopup.h"
+#include "game/missions/team/TeamSelectionPopup3D.h"
 #include "game/shell/GameManager.h"
 #include "game/ux/Popups.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "game/ux/widgets/NumberNotificationBadge.h"
 #include "model/economy/GachaModel.h"
 #include "model/shop/ShopConfig.h"
-#include "game/missions/street/MissionChainPopup.h"
-#include "game/missions/team/TeamSelectionPopup3D.h"
 
 namespace Velmora {
 
