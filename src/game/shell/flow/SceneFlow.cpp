@@ -16,6 +16,7 @@
 #include "game/tutorial/FTUEManager.h"
 #include "game/ux/Popups.h"
 #include "game/ux/popups/LoadingScreen.h"
+#include "game/map/MapPopup.h"
 #include "model/combat/CombatModel.h"
 #include "model/combat/commands/BattleCommands.h"
 #include "model/player/AnalyticsCommands.h"
@@ -141,9 +142,13 @@ Routine SceneFlow::LoadStreet(Guid hvtMissionToReturnTo,
 Routine SceneFlow::ReopenMap(Guid hvtMission, Shared<Model::DailyDungeonMission> dailyDungeonMission) {
     co_await Until([] { return LocationController::Instance() && LocationController::Instance()->LocationReady; });
     if (!hvtMission.IsEmpty()) {
+        const Signal opened;
+        OpenOnTop<MapPopup>(opened);
+        co_await opened.Called();
         co_await NextFrame();
     }
     if (dailyDungeonMission) {
+        OpenOnTop<MapPopup>([dailyDungeonMission](MapPopup& map) { map.MoveToLocation(dailyDungeonMission); });
     }
 }
 

@@ -8,6 +8,7 @@
 #include "game/ux/Popups.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "game/ux/widgets/NumberNotificationBadge.h"
+#include "game/map/MapPopup.h"
 #include "model/economy/GachaModel.h"
 #include "model/shop/ShopConfig.h"
 
@@ -60,7 +61,15 @@ void StreetHUD::OnTeamSelectionButtonClick() {
 
 void StreetHUD::OnDailyDungeonButtonClick() {}
 
-void StreetHUD::OnMapButtonClick() {}
+void StreetHUD::OnMapButtonClick() {
+    if (Popups().IsOpen<MapPopup>()) {
+        Popups().Close<MapPopup>();
+        OpenOnTop<StreetHUD>();
+    } else {
+        Popups().Close<StreetHUD>();
+        OpenOnTop<MapPopup>();
+    }
+}
 
 void StreetHUD::OnShopClicked() {
     OpenOnTop<ShopPopup>([](ShopPopup& popup) { popup.Init(Game().Content().Table<Model::ShopConfigV2>()); });

@@ -2,6 +2,8 @@
 
 #include "core/text/Strings.h"
 #include "model/guilds/GuildModel.h"
+#include "model/missions/raids/HVTMissionSharedModel.h"
+#include "model/missions/underfire/UnderfireMissionSharedModel.h"
 #include "model/social/DiscoveryCommands.h"
 #include "service/serialization/JsonSerializer.h"
 #include "support/game/service/Brokers.h"
@@ -26,12 +28,13 @@ List<Bytes> ById(const Store<Record>& store, const List<std::string>& ids) {
     return Written(known.Select([&](const std::string& id) { return store.At(id); }));
 }
 
-Store<GuildDiscovery> GuildsOf(const Brokers& brokers) {
-    Store<GuildDiscovery> guilds;
+template <class Record, class Live>
+Store<Record> RecordsOf(const Brokers& brokers) {
+    Store<Record> records;
     for (const auto& [id, model] : brokers.Models) {
-        if (const auto guild = model.As<Guilds::GuildModel>()) guilds.Add(id.ToString(), guild->CreateDiscovery(id));
+        if (const auto live = model.As<Live>()) records.Add(id.ToString(), live->CreateDiscovery(id));
     }
-    return guilds;
+    return records;
 }
 
 /// The level restriction of a search by name is not applied.
@@ -70,7 +73,16 @@ List<Bytes> Directory::Find(const std::string& typeName, const std::string& quer
                             const List<std::string>& parameters) {
     Requests.Add((query.empty() ? "ById" : query) + ' ' + Strings::Join(parameters, " "));
 
-    if (typeName == "GuildDiscovery") return FindGuilds(GuildsOf(_brokers), query, parameters);
+    if (typeName == "GuildDiscovery") {
+        return FindGuilds(RecordsOf<GuildDiscovery, Guilds::GuildModel>(_brokers), query, parameters);
+    }
+    if (typeName == "UnderfireMissionDiscovery") {
+        return Written(RecordsOf<UnderfireMissionDiscovery, UnderfireMissionSharedModel>(_brokers).Values());
+    }
+    if (typeName == "HVTMissionDiscovery") {
+        return Written(RecordsOf<HVTMissionDiscovery, HVTMissionSharedModel>(_brokers).Values().Where(
+            [&](const auto& raid) { return query != "GetByGuild" || raid->CreatorGuild.ToString() == parameters[1]; }));
+    }
     if (typeName == "PlayerCharacterDiscovery") return ById(Characters, parameters);
     if (typeName != "PlayerDataInfoDiscovery") return {};
     return query == "GetRandomPlayersActiveSince" ? Written(Players.Values()) : ById(Players, parameters);

@@ -7,7 +7,7 @@ namespace Testing {
 
 class Brokers;
 
-/// The test service's discovery database. Guild records are made from the live models when asked for.
+/// The test service's discovery database. Guild and mission records are made from the live models when asked for.
 class Directory {
 public:
     /// By document id. A test may add records of players who never connect.

@@ -1,0 +1,124 @@
+#include "engine/routines/Routine.h"
+#include "game/map/MapPopup.h"
+#include "game/map/camera/MapCamera.h"
+#include "game/map/panels/MapInfoPopup.h"
+#include "game/map/pins/MapPins.h"
+#include "game/shell/GameManager.h"
+#include "game/ux/Popups.h"
+#include "game/ux/UXHelpers.h"
+#include "model/content/MapTables.h"
+#include "model/missions/dungeons/DailyDungeonModel.h"
+#include "model/missions/timed/TimedMissionProgress.h"
+#include "model/world/LocationModel.h"
+
+namespace Velmora {
+namespace {
+
+using namespace Engine;
+
+bool IsPlayerAt(const MapLocation& pin) {
+    return Game().VelmoraModel->LocationModelDynamic->CurrentLocationId == pin.Id;
+}
+
+bool HoldsDungeons(const MapLocation& pin) {
+    return pin.LocationDefinition->LocationType == Model::MapLocationType::DailyDungeon ||
+           std::ranges::any_of(Game().VelmoraModel->DailyDungeonDynamic->Missions,
+                               [&](const auto& dungeon) { return dungeon->MapLocationId == pin.Id; });
+}
+
+}  // namespace
+
+void MapPopup::SetAndZoomToCurrentLocation() {
+    if (const auto pin = _pins->Find<MapLocation>(IsPlayerAt)) _mapCamera->FocusToPosition(pin->Owner().LocalPosition());
+}
+
+void MapPopup::FocusOnSoloMission() {
+    _focusOnLocation = true;
+    StartRoutine(CoFocusOnSoloMission());
+}
+
+Routine MapPopup::CoFocusOnSoloMission() {
+    co_await Until([this] { return _initialized; });
+    const auto pin = _pins->Find<MapLocation>(std::mem_fn(&MapLocation::HasSoloClueMission));
+    if (!pin) {
+        _focusOnLocation = false;
+        co_return SetAndZoomToCurrentLocation();
+    }
+    _mapCamera->FocusToPosition(pin->Owner().LocalPosition(), Bind(this, [this, pin] {
+                                    if (std::exchange(_focusOnLocation, false)) MapItemSelected(pin);
+                                }));
+}
+
+void MapPopup::MoveToLocation(Shared<Model::DailyDungeonMission> mission) {
+    const auto matches = [mission](const MapLocation& pin) { return mission->MapLocationId == pin.Id; };
+    StartRoutine(CoMoveTo([=, this] { return _pins->Find<MapLocation>(matches); }, mission));
+}
+
+void MapPopup::MoveToAreaOfInterest(int64_t timedMissionRefId) {
+    const auto matches = [=](const AreaOfInterest& pin) { return pin.GetMission()->RefId == timedMissionRefId; };
+    StartRoutine(CoMoveTo([=, this] { return _pins->Find<AreaOfInterest>(matches); }));
+}
+
+void MapPopup::MoveToUnderfireMission(Guid modelId) {
+    const auto matches = [=](const MapUnderfireMission& pin) { return pin.MissionModel() && pin.MissionId() == modelId; };
+    StartRoutine(CoMoveTo([=, this] { return _pins->Find<MapUnderfireMission>(matches); }));
+}
+
+void MapPopup::MoveToHVTMission(Shared<Model::HVTMissionSharedModel> mission) {
+    const auto matches = [mission](const MapHVTMission& pin) { return mission && pin.MissionModel() == mission; };
+    StartRoutine(CoMoveTo([=, this] { return _pins->Find<MapHVTMission>(matches); }));
+}
+
+Routine MapPopup::CoMoveTo(PinSearch findPin, Shared<Model::DailyDungeonMission> dungeon) {
+    // The opening, which follows the call, must have put the HUD up before the pin's popup goes on top.
+    do co_await NextFrame();
+    while (!_initialized);
+    MapItemSelected(findPin(), false, dungeon);
+}
+
+void MapPopup::SelectMapItem(MapItem& pin, bool skipTransition) {
+    _focusOnLocation = false;
+    _lastSelectedMapItem = &pin;
+    _pins->ShowOnly(pin);
+    if (!skipTransition) _mapCamera->SelectTarget(pin.Owner().Position().x, pin.Owner().Position().z);
+}
+
+void MapPopup::MapItemSelected(Handle<MapItem> pin, bool skipTransition, Shared<Model::DailyDungeonMission> dungeon) {
+    if (!pin) return;
+    SelectMapItem(*pin, skipTransition);
+    UXHelpers::PlaySound("Common/UI/UI_SelectAction");
+
+    const Action<bool> onClosed = Bind(this, &MapPopup::TargetDeselected);
+    if (const auto location = pin.As<MapLocation>()) {
+        OpenLocation(*location, dungeon);
+    } else if (const auto timed = pin.As<AreaOfInterest>()) {
+        OpenOnTop<MapInfoPopup>([onClosed, mission = timed->GetMission(), map = Handle(this)](MapInfoPopup& panel) {
+            panel.InitAreaOfInterest(mission, onClosed, map);
+        });
+    } else if (pin.As<MapCaseTarget>()) {
+        OpenOnTop<MapInfoPopup>([onClosed](MapInfoPopup& panel) { panel.InitCaseTarget(onClosed); });
+    } else {
+        TargetDeselected(false);
+    }
+}
+
+void MapPopup::OpenLocation(const MapLocation& pin, Shared<Model::DailyDungeonMission>) {
+    const Action<bool> onClosed = Bind(this, &MapPopup::TargetDeselected);
+    if (HoldsDungeons(pin)) return TargetDeselected(false);
+
+    const bool isHere = IsPlayerAt(pin);
+    const Action<> go = Bind(this, [this, isHere, id = pin.Id] { isHere ? OnCloseButtonClicked() : TravelToLocation(id); });
+    OpenOnTop<MapInfoPopup>([=, row = pin.LocationDefinition](MapInfoPopup& panel) {
+        panel.InitLocation(*row, isHere, go, onClosed);
+    });
+}
+
+void MapPopup::TargetDeselected(bool updateMap) {
+    _mapCamera->DeSelectTarget();
+    _pins->ShowAll();
+    if (!updateMap || !_initialized) return;
+    CheckMissions();
+    UpdateMapVisuals();
+}
+
+}  // namespace Velmora

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "engine/input/PointerHandlers.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Curve.h"
+
+namespace Engine {
+class Camera;
+struct Touch;
+}  // namespace Engine
+
+namespace Velmora {
+
+/// Looks down on the map: the player drags and zooms it, the map glides it to a place or swings it in on a pin.
+///
+/// It follows only the pointers that go down on something below its object. Being their drag handler, it also keeps a
+/// drag that starts on a pin from ending as a tap.
+class MapCamera final : public Engine::Component, public Engine::IDragHandler {
+public:
+    /// How far the view can be dragged, and where pins may stand: x and z.
+    static constexpr Engine::Rect Bounds{-11, -7, 23, 14};
+
+    static void Describe(TypeBuilder<MapCamera>& type);
+
+    /// 0 is closest, 1 farthest.
+    float ZoomLevel = 1;
+    /// A drag across the screen moves the view by a tenth of this.
+    float DragSpeed = 100;
+    /// For every step of a drag, with where it would lead without the bounds.
+    Event<Engine::Vec3> OnMapOffsetChanged;
+
+    Engine::Vec3 TargetPosition() const { return _targetPosition; }
+    float GetIconScale() const { return _iconScale; }
+
+    /// Glides to a point of the map. This replaces a glide under way, which then never calls back.
+    void FocusToPosition(Engine::Vec3 position, Action<> callback = {});
+    /// In the world.
+    void SelectTarget(float x, float z);
+    void DeSelectTarget();
+
+private:
+    struct View;
+
+    void OnUpdate() override;
+
+    bool IsOverMap(Engine::Vec2 point) const;
+    void HandleMouse();
+    void HandleTouches();
+    void Pinch(const Engine::Touch& first, const Engine::Touch& second);
+    void PanCamera(Engine::Vec2 pointer);
+    void StepFocusPan();
+
+    View ViewAtZoom() const;
+    View StepSelectionZoom(const View& plain);
+    void Apply(const View& view);
+
+    Handle<Engine::Camera> _cam;
+    /// Draws the pins over the city, through the same lens.
+    Handle<Engine::Camera> _overlayCam;
+    Handle<Engine::SceneObject> _mapHolder;
+
+    // At zoom 0 and 1, and the way between.
+    float _minAngle = 25, _maxAngle = 65;
+    float _minDistance = 7.5f, _maxDistance = 50;
+    float _minFov = 60, _maxFov = 30;
+    float _minTargetHeight = 0.5f, _maxTargetHeight = 0;
+    float _minIconScale = 1, _maxIconScale = 1.5f;
+    Engine::Color _minFogColor = Engine::Color::Clear, _maxFogColor = Engine::Color::Clear;
+    float _minFogStart = 1, _maxFogStart = 1, _minFogEnd = 1, _maxFogEnd = 1;
+    Engine::Curve _angleCurve, _distanceCurve, _fovCurve, _heightCurve, _iconCurve, _fogCurve;
+
+    float _selectedHeight = 0, _selectedFov = 45, _selectedDistance = 10, _selectedAngle = 30;
+    float _selectedTime = 0.5f;
+    float _selectedSideDistance = 0;
+    /// How far the map is turned, in degrees.
+    float _selectedRotationCorrection = 0;
+    bool _selectedDoRotate = false;
+    /// Seconds to half an orbit.
+    float _selectedRotationSpeed = 30;
+    /// Of a glide, by the frame.
+    float _panSpeed = 0.25f;
+
+    Engine::Vec3 _targetPosition;
+    float _iconScale = 1;
+
+    Optional<Engine::Vec2> _lastPanPosition;
+    int _panFingerId = 0;
+    Optional<float> _pinchDistance;
+
+    Optional<Engine::Vec3> _panTargetPosition;
+    Action<> _panFinishedCallback;
+
+    Engine::Vec3 _selectedTarget;
+    bool _selected = false;
+    /// From 0, the plain view, to 1, the selected pin's.
+    float _selectedWeight = 0;
+    float _rotationAngle = 0;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,127 @@
+#include "engine/scene/Instantiate.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Label.h"
+#include "game/assets/IconHolders.h"
+#include "game/collection/cards/CharacterRosterItem.h"
+#include "game/map/MapPopup.h"
+#include "game/map/panels/MapInfoPopup.h"
+#include "game/missions/timed/TimedMissionActions.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/KillswitchManager.h"
+#include "game/ux/Localization.h"
+#include "game/ux/Popups.h"
+#include "game/ux/UXHelpers.h"
+#include "game/ux/rewards/RewardItemHelper.h"
+#include "model/character/CharacterInventoryModel.h"
+#include "model/content/Config.h"
+#include "model/economy/RewardEntry.h"
+#include "model/missions/timed/TimedMissionProgress.h"
+
+namespace Velmora {
+namespace {
+
+using Escalation = Model::TimedMissionProgress::EscalationTypes;
+using TimedMissionActions::Step;
+
+constexpr int64_t c_minute = 60'000;
+
+/// Hours and minutes, and seconds in the last minute.
+std::string FormatCountdown(int64_t remaining) {
+    if (remaining < c_minute) return UXHelpers::FormatTime(remaining);
+    const int64_t minutes = remaining / c_minute;
+    return Format("{0:D2}:{1:D2}", minutes / 60, minutes % 60);
+}
+
+bool HasEscalationToShow(const Model::TimedMissionProgress& mission) {
+    if (mission.EscalationType == Escalation::None) return false;
+    return !IsKillswitched(mission.EscalationType == Escalation::Underfire ? GameFeature::UnderFire : GameFeature::HVT);
+}
+
+}  // namespace
+
+void MapInfoPopup::InitAreaOfInterest(Shared<Model::TimedMissionProgress> mission, Action<bool> closedCallback,
+                                      Handle<MapPopup> map) {
+    ShowFace(_timedMission, Texts().GetTimedMissionName(mission->MissionId), std::move(closedCallback));
+    _timedMissionDescription->SetText(Texts().GetTimedMissionDescription(mission->MissionId));
+    _timedMissionAvailableTime->SetText(UXHelpers::FormatTime(mission->Duration));
+    GenericIconHolder::AsyncSetCurrencyIcon(_speedupIcon, Model::GetConfig(Game().Content()).TimedMissionRushCostType);
+
+    _timedMissionProgress = std::move(mission);
+    _mapPopup = std::move(map);
+    UpdateVisuals();
+}
+
+void MapInfoPopup::UpdateVisuals() {
+    if (!_timedMissionProgress) return;
+    _timedMissionAvailable->SetActive(!_timedMissionProgress->IsStarted);
+    _timedMissionInProgress->SetActive(_timedMissionProgress->IsStarted);
+    _timedMissionRewardsHolder->SetRewards(TimedMissionActions::ShownRewards(*_timedMissionProgress));
+    ShowTeam();
+    ShowCountdown();
+}
+
+void MapInfoPopup::OnUpdate() {
+    if (_timedMissionProgress && Game().VelmoraModel) ShowCountdown();
+}
+
+void MapInfoPopup::ShowTeam() {
+    _timedMissionCharactersHolder->DestroyChildren();
+    for (const int64_t refId : _timedMissionProgress->Participants) {
+        const auto character = Game().VelmoraModel->CharacterInventoryDynamic->GetItemByModelRefIfExists(refId);
+        if (character) Instantiate(_characterTemplate, _timedMissionCharactersHolder.Get())->Init(character);
+    }
+}
+
+void MapInfoPopup::ShowCountdown() {
+    const Model::TimedMissionProgress& mission = *_timedMissionProgress;
+    const Step step = TimedMissionActions::NextAction(mission);
+    _timedMissionAvailableButtonText->SetText(
+        Texts().GetText(step == Step::Refresh ? "LOC_UI_MAP_DISMISS" : "LOC_UI_MAP_SEND_TEAM"));
+    _timedMissionNotFinished->SetActive(step == Step::SpeedUp);
+    _timedMissionFinished->SetActive(step != Step::SpeedUp);
+    _timedMissionClaimButton->SetInteractable(!_isClaiming);
+    if (step != Step::SpeedUp) return;
+
+    const bool canAfford = TimedMissionActions::CanAffordSpeedUp(mission);
+    _timedMissionTime->SetText(FormatCountdown(mission.TimeRemaining(Game().Pipeline->Time())));
+    _speedupCost->SetText(ToText(TimedMissionActions::SpeedUpCost(mission)));
+    _speedupCost->SetColor(canAfford ? _canAffordText : _cantAffordText);
+    _timedMissionButton->SetInteractable(canAfford);
+}
+
+void MapInfoPopup::OnTimedMissionButtonClick() {
+    const auto mission = _timedMissionProgress;
+    switch (TimedMissionActions::NextAction(*mission)) {
+        case Step::Start:
+            return;
+        case Step::SpeedUp:
+            TimedMissionActions::SpeedUp(*mission);
+            return UpdateVisuals();
+        case Step::Collect:
+            for (const auto& entry : TimedMissionActions::Collect(mission)) Game().ConsumeReward(entry->Id);
+            return ShowRewards();
+        case Step::FinishEscalation:
+            TimedMissionActions::Escalate(mission);
+            return RewardsCollected();
+        case Step::Refresh:
+            TimedMissionActions::Refresh(*mission);
+            return Finish(true);
+        case Step::None:
+            return;
+    }
+}
+
+void MapInfoPopup::ShowRewards() {
+    _isClaiming = true;
+    _timedMissionRewardsHolder->ShowClaimAnimation(Bind(this, [this] {
+        if (std::exchange(_isClaiming, false) && State == PopupState::Open) RewardsCollected();
+    }));
+}
+
+void MapInfoPopup::RewardsCollected() {
+    if (!_mapPopup || !HasEscalationToShow(*_timedMissionProgress)) return Finish(true);
+    _mapPopup->ShowEscalation(_timedMissionProgress);
+    Popups().Close<MapInfoPopup>();
+}
+
+}  // namespace Velmora

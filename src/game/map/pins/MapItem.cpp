@@ -1,0 +1,53 @@
+#include "game/map/pins/MapItem.h"
+
+#include "core/types/Describe.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Label.h"
+#include "game/assets/probes/ButtonAnalytics.h"
+#include "game/ux/UXHelpers.h"
+
+namespace Velmora {
+
+DESCRIBE(MapItem) {
+    type.Base<Component>().REQUIRED_FIELDS(_button).FIELDS(SafeMargin);
+}
+
+void MapItem::SetTapHandler(Action<> onTap) {
+    _button->Clicked.Clear();
+    _button->Clicked.Add(this, std::move(onTap));
+}
+
+void MapItem::Identify(const std::string& id) {
+    _button->AnalyticsId = Owner().Name() + "_" + id;
+    Owner().SetName(id);
+}
+
+DESCRIBE(MissionPin) {
+    type.Base<MapItem>();
+}
+
+MissionPin::Spot MissionPin::Spot::At(Engine::Vec3 position) {
+    return {int32_t(position.x * 100), int32_t(position.z * 100)};
+}
+
+DESCRIBE(CountdownPin) {
+    type.Base<MissionPin>()
+        .REQUIRED_FIELDS(_locationTypeText, _availableRoot, _expiredRoot, _ongoingRoot, _finishedRoot)
+        .REQUIRED_FIELDS(_timerRoot, _timerText, _timerImage);
+}
+
+void CountdownPin::Show(Look look) {
+    _availableRoot->SetActive(look == Look::Available);
+    _expiredRoot->SetActive(look == Look::Expired);
+    _ongoingRoot->SetActive(look == Look::Ongoing || look == Look::Finished);
+    _finishedRoot->SetActive(look == Look::Finished);
+    _timerRoot->SetActive(look == Look::Ongoing);
+}
+
+void CountdownPin::ShowProgress(int64_t remaining, int64_t duration) {
+    Show(remaining > 0 ? Look::Ongoing : Look::Finished);
+    _timerText->SetText(UXHelpers::FormatTime(remaining));
+    _timerImage->SetFillAmount(duration > 0 ? 1 - float(remaining) / float(duration) : 1);
+}
+
+}  // namespace Velmora

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Image;
+class Label;
+}  // namespace Engine
+
+namespace Velmora {
+
+namespace UX {
+class ButtonAnalytics;
+}
+
+/// A pin: something on the city map that can be tapped. It shows models and never changes one.
+class MapItem : public Engine::Component {
+public:
+    static void Describe(TypeBuilder<MapItem>& type);
+
+    /// The radius that is kept free around it.
+    float SafeMargin = 0.5f;
+
+    void SetTapHandler(Action<> onTap);
+    /// What it stands for has left the player's models.
+    virtual bool IsStale() const = 0;
+    virtual void UpdateLockedState() {}
+
+protected:
+    /// Names its object, and its presses in analytics.
+    void Identify(const std::string& id);
+
+    Handle<UX::ButtonAnalytics> _button;
+};
+
+/// A pin with no fixed place. The map finds it a free spot, which the player's models keep.
+class MissionPin : public MapItem {
+public:
+    /// In hundredths of a map unit.
+    struct Spot {
+        int32_t X = 0;
+        int32_t Y = 0;
+
+        static Spot At(Engine::Vec3 position);
+        Engine::Vec3 Position() const { return {float(X) / 100, 0, float(Y) / 100}; }
+        bool IsPlaced() const { return X != 0 || Y != 0; }
+    };
+
+    static void Describe(TypeBuilder<MissionPin>& type);
+
+    virtual Spot StoredSpot() const = 0;
+    /// Runs the command that keeps it.
+    virtual void StoreSpot(Spot spot) const = 0;
+    /// Its spot may come from another player's map, and so lie on top of something here.
+    virtual bool GivesWay() const { return false; }
+};
+
+/// The pin of a mission that waits, and then runs against the clock with a ring that fills up.
+class CountdownPin : public MissionPin {
+public:
+    static void Describe(TypeBuilder<CountdownPin>& type);
+
+protected:
+    enum class Look { Blank, Available, Expired, Ongoing, Finished };
+
+    void Show(Look look);
+    /// The ongoing look, or the finished one when no time remains.
+    void ShowProgress(int64_t remaining, int64_t duration);
+
+    Handle<Engine::Label> _locationTypeText;
+
+private:
+    Handle<Engine::SceneObject> _availableRoot;
+    Handle<Engine::SceneObject> _expiredRoot;
+    Handle<Engine::SceneObject> _ongoingRoot;
+    Handle<Engine::SceneObject> _finishedRoot;
+    Handle<Engine::SceneObject> _timerRoot;
+    Handle<Engine::Label> _timerText;
+    Handle<Engine::Image> _timerImage;
+};
+
+}  // namespace Velmora

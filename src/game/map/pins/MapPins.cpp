@@ -1,0 +1,173 @@
+#include "game/map/pins/MapPins.h"
+
+#include "core/logging/Console.h"
+#include "core/types/Describe.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Random.h"
+#include "engine/ui/Canvas.h"
+#include "game/map/camera/MapCamera.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/KillswitchManager.h"
+#include "model/content/MapTables.h"
+#include "model/missions/dungeons/DailyDungeonModel.h"
+#include "model/missions/social/SocialMissionsModel.h"
+#include "model/missions/solo/SoloClueModel.h"
+#include "model/missions/timed/TimedMissionModel.h"
+#include "model/player/PlayerLevelFeatures.h"
+#include "model/player/PlayerModel.h"
+#include "model/world/LocationModel.h"
+
+namespace Velmora {
+namespace {
+
+using namespace Engine;
+using Model::LevelupFeature;
+
+constexpr int c_placementTries = 10'000;
+
+Model::VelmoraModel& Root() {
+    return *Game().VelmoraModel;
+}
+
+bool IsOffered(LevelupFeature unlock, GameFeature feature) {
+    return Model::PlayerLevelFeatures::HasUnlockedFeature(Game().Content(), unlock, Root().Player->Level) &&
+           !IsKillswitched(feature);
+}
+
+}  // namespace
+
+DESCRIBE(MapPins) {
+    type.Base<Component>()
+        .REQUIRED_FIELDS(_mapLocationTemplate, _areaOfInterestTemplate, _caseTargetTemplate, _hvtTemplate)
+        .REQUIRED_FIELDS(_underfireTemplate, _camera3d, _mapCamera);
+}
+
+template <class Pin, class Subject>
+void MapPins::Add(const Handle<Pin>& pinTemplate, const Subject& subject) {
+    const Handle<Pin> pin = Instantiate(pinTemplate, &Owner());
+    pin->template GetComponentInChildren<Canvas>()->WorldCamera = _camera3d;
+    pin->Init(subject);
+    pin->SetTapHandler(Bind(this, [this, pin] { Tapped.Raise(pin); }));
+    if constexpr (std::derived_from<Pin, MissionPin>) pin->Owner().SetLocalPosition(pin->StoredSpot().Position());
+    pin->Owner().SetActive(!_hasSelection);
+    _mapItems.Add(pin);
+}
+
+template <class Pin>
+void MapPins::UpdateSocialMissions(const Handle<Pin>& pinTemplate,
+                                   const List<Shared<Model::SocialMissionPosition>>& followed) {
+    for (const auto& position : followed) {
+        if (!Find<Pin>([&](const Pin& pin) { return pin.MissionId() == position->Id; })) Add(pinTemplate, position);
+    }
+}
+
+void MapPins::Refresh(bool clearEscalationResolved) {
+    ClearUnusedMapItems(clearEscalationResolved);
+    UpdateLocations();
+    UpdateTimedMissions();
+    UpdateCaseLocations();
+    if (IsOffered(LevelupFeature::EscalationsHighValueTarget, GameFeature::HVT)) {
+        UpdateSocialMissions(_hvtTemplate, Root().SocialMissonsModelDynamic->HighValueTargetMissions);
+    }
+    if (IsOffered(LevelupFeature::EscalationsUnderFire, GameFeature::UnderFire)) {
+        UpdateSocialMissions(_underfireTemplate, Root().SocialMissonsModelDynamic->UnderfireMissions);
+    }
+    UpdatePositions();
+    UpdateNotificationsAndLockedState();
+}
+
+void MapPins::ShowOnly(const MapItem& selected) {
+    _hasSelection = true;
+    for (const auto& pin : _mapItems) pin->Owner().SetActive(pin.Get() == &selected);
+}
+
+void MapPins::ShowAll() {
+    _hasSelection = false;
+    for (const auto& pin : _mapItems) pin->Owner().SetActive(true);
+}
+
+void MapPins::OnLateUpdate() {
+    for (const auto& pin : _mapItems) {
+        pin->Owner().SetRotation(_camera3d->Owner().Rotation());
+        pin->Owner().SetLocalScale(Vec3(_mapCamera->GetIconScale()));
+    }
+}
+
+void MapPins::ClearUnusedMapItems(bool clearEscalationResolved) {
+    const auto isUnused = [&](const Handle<MapItem>& pin) {
+        const auto timed = pin.As<AreaOfInterest>();
+        return pin->IsStale() || (clearEscalationResolved && timed && timed->GetMission()->EscalationResolved);
+    };
+    for (const auto& pin : _mapItems.Where(isUnused)) {
+        _mapItems.Remove(pin);
+        pin->Owner().Destroy();
+    }
+}
+
+void MapPins::UpdateLocations() {
+    for (const auto& row : Game().Content().Table<Model::MapLocationsList>()) {
+        const auto isItsPin = [&](const MapLocation& pin) { return pin.Id == row->Id; };
+        if (MapLocation::GetsPin(*row) && !Find<MapLocation>(isItsPin)) Add(_mapLocationTemplate, row);
+    }
+}
+
+void MapPins::UpdateTimedMissions() {
+    for (const auto& mission : Root().TimedMissionsDynamic->CurrentMissions) {
+        const auto isItsPin = [&](const AreaOfInterest& pin) { return pin.GetMission() == mission; };
+        if (!mission->EscalationResolved && !Find<AreaOfInterest>(isItsPin)) Add(_areaOfInterestTemplate, mission);
+    }
+}
+
+void MapPins::UpdateCaseLocations() {
+    const auto file = MapCaseTarget::DueCase();
+    if (!file) return;
+    const auto pins = All<MapCaseTarget>();
+    pins.empty() ? Add(_caseTargetTemplate, file) : pins[0]->Init(file);
+}
+
+void MapPins::UpdateNotificationsAndLockedState() {
+    for (const auto& pin : _mapItems) pin->UpdateLockedState();
+
+    for (const auto& pin : All<MapLocation>()) {
+        pin->SetAsPlayerLocation(Root().LocationModelDynamic->CurrentLocationId == pin->Id);
+        pin->ClearNotification();
+        for (const auto& dungeon : Root().DailyDungeonDynamic->Missions) {
+            if (dungeon->MapLocationId == pin->Id) pin->AddDailyDungeon(*dungeon);
+        }
+        for (const auto& set : Root().SoloClueModelDynamic->MissionSets) {
+            if (set->MapLocationId == pin->Id) pin->AddClue(set);
+        }
+    }
+}
+
+void MapPins::UpdatePositions() {
+    for (const auto& pin : All<MissionPin>()) {
+        const MissionPin::Spot spot = pin->StoredSpot();
+        const bool isInTheWay = pin->GivesWay() && CoordinatesOverlap(pin->SafeMargin, spot.Position(), pin.Get());
+        if (spot.IsPlaced() && !isInTheWay) continue;
+
+        const Vec3 position = GetCoordinatesForLocation(pin->SafeMargin);
+        pin->StoreSpot(MissionPin::Spot::At(position));
+        pin->Owner().SetLocalPosition(position);
+    }
+}
+
+Vec3 MapPins::GetCoordinatesForLocation(float safeMargin) const {
+    const Vec2 min = MapCamera::Bounds.Min(), max = MapCamera::Bounds.Max();
+    for (int i = 0; i < c_placementTries; ++i) {
+        const Vec3 candidate{Random::Range(min.x, max.x), 0, Random::Range(min.y, max.y)};
+        if (!CoordinatesOverlap(safeMargin, candidate)) return candidate;
+    }
+    Console::LogError("Couldn't find free space in map for new items!");
+    return {};
+}
+
+bool MapPins::CoordinatesOverlap(float safeMargin, Vec3 position, const MapItem* exclude) const {
+    return std::ranges::any_of(_mapItems, [&](const Handle<MapItem>& pin) {
+        return pin.Get() != exclude &&
+               glm::distance(pin->Owner().LocalPosition(), position) < pin->SafeMargin + safeMargin;
+    });
+}
+
+}  // namespace Velmora

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/Core.h"
+
+namespace Velmora::Model {
+class RewardEntry;
+class RewardItem;
+class TimedMissionProgress;
+}  // namespace Velmora::Model
+
+/// What the player can do with a timed mission, on whichever screen shows it. The timed missions, the roster and the
+/// social missions must be loaded.
+namespace Velmora::TimedMissionActions {
+
+enum class Step { None, Start, SpeedUp, Collect, FinishEscalation, Refresh };
+
+Step NextAction(const Model::TimedMissionProgress& mission);
+
+int32_t SpeedUpCost(const Model::TimedMissionProgress& mission);
+bool CanAffordSpeedUp(const Model::TimedMissionProgress& mission);
+
+/// The base entry and the bonuses that the team's power has reached.
+List<Shared<Model::RewardEntry>> EarnedRewards(const Model::TimedMissionProgress& mission);
+/// All that an offer may give; once a team is sent, what it has earned.
+List<Shared<Model::RewardItem>> ShownRewards(const Model::TimedMissionProgress& mission);
+
+/// Does nothing for a player who cannot pay.
+void SpeedUp(const Model::TimedMissionProgress& mission);
+/// Also escalates. The entries that it returns are given, but not yet consumed.
+List<Shared<Model::RewardEntry>> Collect(const Shared<Model::TimedMissionProgress>& mission);
+/// Creates the shared mission that a collected one has turned into, if any.
+void Escalate(const Shared<Model::TimedMissionProgress>& mission);
+/// Discards a lapsed offer, unless a check has done so.
+void Refresh(const Model::TimedMissionProgress& mission);
+
+}  // namespace Velmora::TimedMissionActions

@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+
+#include "MapTest.h"
+#include "engine/input/Input.h"
+#include "engine/platform/WallClock.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "model/missions/cases/CaseContainerModel.h"
+#include "model/missions/social/SocialMissionsModel.h"
+#include "model/player/PlayerModel.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Velmora;
+using namespace std::chrono_literals;
+
+using CityMap = Testing::MapTest;
+
+TEST_F(CityMap, OpensOnThePlayersStreetAndGivesTheStreetBack) {
+    Enter();
+    const float streetFog = RenderSettings::Current().FogEnd;
+
+    for (const char* wayOut : {"MapPopup/Close", "StreetHUD/MapButton"}) {
+        OpenMap();
+        Picture("MapPopup");
+        EXPECT_FALSE(MainCamera::Instance()->Camera->IsEnabled());
+        EXPECT_EQ(Pins<MapLocation>().Count(), 4);
+        EXPECT_NEAR(View().TargetPosition().x, -5.5f, 0.01f);
+        EXPECT_TRUE(Ui.IsShown("MapPopup/Quay/PlayerIndicatorRoot"));
+        EXPECT_TRUE(Ui.IsShown("MapPopup/Quay/Step1"));
+        EXPECT_FALSE(Ui.CanTap("MapPopup/Arcade/Pin"));
+
+        Ui.Tap(wayOut);
+        Headless.RunFor(0.5);
+        EXPECT_FALSE(IsOpen<MapPopup>());
+        EXPECT_TRUE(MainCamera::Instance()->Camera->IsEnabled());
+        EXPECT_TRUE(Ui.CanTap("StreetHUD/SettingsButton"));
+        EXPECT_EQ(RenderSettings::Current().FogEnd, streetFog);
+    }
+}
+
+TEST_F(CityMap, TravelsToAStreetThatItsCaseHasOpened) {
+    Enter();
+    OpenMap();
+    Ui.Tap("MapPopup/Arcade/LockedRoot");
+    Headless.RunFor(0.4);
+    Picture("MapPopup-Locked");
+    Ui.TapAt({20, 300});
+    Ui.Tap("MapPopup/Close");
+
+    Change([](auto& context) { Root().CaseContainerDynamic->SelectCase(2, context, *Root().Cashier); });
+    OpenMap();
+    Ui.Tap("MapPopup/Arcade/Pin");
+    WaitForPopup<MapInfoPopup>();
+    Picture("MapInfoPopup");
+    EXPECT_EQ(ShownPins(), 1);
+    EXPECT_EQ(Ui.TextOf("MapInfoPopup/EnemyLevel/Value"), "5-10");
+
+    Ui.Tap("MapInfoPopup/Travel");
+    WaitForPopup<StreetHUD>();
+    WaitForTheFlight();
+    EXPECT_EQ(Place().CurrentLocationId, "Arcade");
+
+    OpenMap();
+    EXPECT_TRUE(Ui.IsShown("MapPopup/Arcade/PlayerIndicatorRoot"));
+    EXPECT_FALSE(Ui.IsShown("MapPopup/Quay/PlayerIndicatorRoot"));
+
+    // At the player's own street the button only leaves the map.
+    const Handle<LocationController> street = &Street();
+    Ui.Tap("MapPopup/Arcade/Pin");
+    WaitForPopup<MapInfoPopup>();
+    Ui.Tap("MapInfoPopup/Travel");
+    Headless.RunFor(3);
+    EXPECT_TRUE(street && !IsOpen<MapPopup>() && !IsOpen<MapInfoPopup>() && IsOpen<StreetHUD>());
+}
+
+TEST_F(CityMap, IsDraggedAndZoomedByMouseAndFingersButNotThroughAPanel) {
+    Enter();
+    OpenMap();
+
+    Ui.Drag("MapPopup/Quay/Pin", {-200, 0});
+    EXPECT_GT(View().TargetPosition().x, -3);
+    EXPECT_FALSE(Popups().IsOpen<MapInfoPopup>());
+    for (int i = 0; i < 4; ++i) Ui.PressAt({900, 380}), Ui.MoveTo({200, 700}, 3), Ui.Release();
+    EXPECT_NEAR(View().TargetPosition().x, 12, 0.001f);
+    EXPECT_NEAR(View().TargetPosition().z, -7, 0.001f);
+
+    Ui.MoveTo({640, 360});
+    Input::Feed(MouseWheelEvent{{0, -20}});
+    Headless.RunFrame();
+    EXPECT_EQ(View().ZoomLevel, 1);
+
+    const auto touch = [&](TouchEvent::Kind kind, float spread) {
+        for (const int finger : {0, 1}) Input::Feed(TouchEvent{kind, finger, {500 + finger * spread, 360}});
+        Headless.RunFrames(2);
+    };
+    touch(TouchEvent::Kind::Began, 100);
+    touch(TouchEvent::Kind::Moved, 300);
+    touch(TouchEvent::Kind::Ended, 300);
+    EXPECT_NEAR(View().ZoomLevel, 0.2f, 0.001f);
+
+    // This close, the view's point is well above the ground, and a glide must arrive all the same.
+    Map().FocusOnSoloMission();
+    WaitForPopup<MapInfoPopup>();
+    EXPECT_EQ(Ui.TextOf("MapInfoPopup/Title"), "Lantern Quay");
+    Ui.Drag("MapInfoPopup/LocationMoodImage", {-100, 0});
+    EXPECT_EQ(View().TargetPosition().x, -5.5f);
+}
+
+TEST_F(CityMap, PinsKeepClearOfEachOtherAndStayPutAfterARestart) {
+    Enter();
+    OpenMap();
+    for (int i = 0; i < 2; ++i) WallClock::Advance(3min), Headless.RunFor(0.2);
+    ASSERT_EQ(Pins<AreaOfInterest>().Count(), 3);
+
+    // Missions from other players' maps, one of them right on a street.
+    const Guid raid = Guid::NewGuid(), underfire = Guid::NewGuid();
+    Change([&](auto&) {
+        auto& followed = *Root().SocialMissonsModelDynamic;
+        followed.Follow(followed.HighValueTargetMissions, raid, -550, -250);
+        followed.Follow(followed.UnderfireMissions, underfire, 0, 0);
+    });
+    WallClock::Advance(61s), Headless.RunFor(0.2);
+    const auto pins = Pins<MapItem>();
+    ASSERT_EQ(pins.Count(), 9);
+    for (int a = 0; a < pins.Count(); ++a) {
+        for (int b = 0; b < a; ++b) {
+            EXPECT_GE(glm::distance(pins[a]->Owner().LocalPosition(), pins[b]->Owner().LocalPosition()),
+                      pins[a]->SafeMargin + pins[b]->SafeMargin);
+        }
+    }
+    View().FocusToPosition({});
+    WallClock::Advance(61s), Headless.RunFor(1);
+    EXPECT_EQ(Pins<MapItem>(), pins);
+    Picture("MapPopup-Busy");
+
+    List<Vec3> places;
+    for (const auto& pin : Pins<AreaOfInterest>()) places.Add(pin->Owner().LocalPosition());
+    Change([&](auto&) {
+        Root().SocialMissonsModelDynamic->HighValueTargetMissions.clear();
+        Root().SocialMissonsModelDynamic->UnderfireMissions.clear();
+    });
+    Restart();
+    WaitUntilLanded();
+    OpenMap();
+    ASSERT_EQ(ShownPins(), 7);
+    for (int i = 0; i < places.Count(); ++i) {
+        EXPECT_LT(glm::distance(Pins<AreaOfInterest>()[i]->Owner().LocalPosition(), places[i]), 0.015f);
+    }
+}
+
+TEST_F(CityMap, TheCasesTargetHasAPinOnlyWhileTheIntelRevealsThem) {
+    Enter();
+    const auto file = Root().CaseContainerDynamic->GetCurrentCase();
+    const auto pinsWithIntelShortBy = [&](int32_t missing) {
+        file->Intel = file->GetNextIntelRequirement(Game().Content()) - missing;
+        WallClock::Advance(61s), Headless.RunFor(0.2);
+        return Pins<MapCaseTarget>().Count();
+    };
+    OpenMap();
+    EXPECT_EQ(pinsWithIntelShortBy(1), 0);
+    ASSERT_EQ(pinsWithIntelShortBy(0), 1);
+
+    TapPin(Pins<MapCaseTarget>()[0]);
+    Picture("MapInfoPopup-CaseTarget");
+    Ui.TapAt({100, 300});
+    Headless.RunFor(0.5);
+    EXPECT_EQ(ShownPins(), Pins<MapItem>().Count());
+    EXPECT_EQ(pinsWithIntelShortBy(1), 0);
+}
+
+}  // namespace

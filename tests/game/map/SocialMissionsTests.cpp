@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "game/guilds/GuildController.h"
+#include "game/map/MapPopup.h"
+#include "game/map/SocialMissionsController.h"
+#include "game/map/pins/MapPins.h"
+#include "game/shell/KillswitchManager.h"
+#include "model/missions/raids/HVTMissionSharedModel.h"
+#include "model/missions/social/SocialMissionsModel.h"
+#include "model/missions/underfire/UnderfireCommands.h"
+#include "model/missions/underfire/UnderfireMissionSharedModel.h"
+#include "support/game/OnlineGameTest.h"
+#include "support/game/service/GuildClient.h"
+
+namespace {
+
+using namespace Velmora;
+using Raid = Model::HVTMissionSharedModel;
+using Underfire = Model::UnderfireMissionSharedModel;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+constexpr int64_t c_minute = 60'000;
+
+/// A player in the street, and other players' missions on the service.
+struct SocialMissions : Testing::OnlineGameTest {
+    int Found = 0;
+
+    void SetUp() override {
+        OnlineGameTest::SetUp();
+        Service.Documents.Set("KillswitchConfig",
+                              R"([{"FeatureSet":[{"Feature":"SecondaryAuthentication"},{"Feature":"FTUE"}]}])");
+        StartNewPlayer();
+        WaitUntilLanded();
+        LoadAllModels();
+        Game().Execute<Testing::SetStandingCommand>(Game().VelmoraModel, VeteranLevel, 100'000);
+    }
+    void TearDown() override {
+        EXPECT_THAT(Service.Errors(), testing::IsEmpty());
+        OnlineGameTest::TearDown();
+    }
+
+    static SocialMissionsController& Controller() { return *Game().SocialMissionsController; }
+    static Model::SocialMissionsModel& Followed() { return *Root().SocialMissonsModelDynamic; }
+    static List<Guid> Ids(const Model::SocialMissionsModel::Positions& positions) {
+        return positions.Select([](const auto& position) { return position->Id; });
+    }
+
+    template <class Mission>
+    Guid Publish(const Shared<Mission>& mission, int minutesLeft, const Action<Mission&>& change) {
+        mission->Duration = 60 * c_minute;
+        mission->StartTime = Game().Pipeline->Time() + (minutesLeft - 60) * c_minute;
+        if (change) change(*mission);
+        const Guid id = Guid::NewGuid();
+        Service.Brokers.Models.Add(id, mission);
+        return id;
+    }
+
+    Guid AddRaid(int minutesLeft, const Action<Raid&>& change = {}) {
+        const auto raid = New<Raid>();
+        raid->Creator = Guid::NewGuid();
+        raid->MaxParticipants = raid->MaxWatchers = 4;
+        raid->Watchers.Add(raid->Creator, New<Raid::Participant>());
+        return Publish(raid, minutesLeft, change);
+    }
+
+    Guid AddUnderfire(int minutesLeft, const Action<Underfire&>& change = {}) {
+        const auto mission = New<Underfire>();
+        mission->IsStarted = mission->SupportCalled = true;
+        mission->MaxParticipants = mission->ViewSlotsForOthers = 4;
+        mission->PositionX = -900;
+        mission->PositionY = 500;
+        return Publish(mission, minutesLeft, change);
+    }
+
+    /// Until the service has answered all that was asked, and all that its answers have caused.
+    void Settle() {
+        for (int roundTrip = 0; roundTrip < 5; ++roundTrip) {
+            const auto answered = std::make_shared<bool>(false);
+            Game().Pipeline->Discover<Model::Discovery::UnderfireMissionDiscovery>(
+                "Ping", {}, [answered](const auto&) { *answered = true; });
+            WaitUntil([&] { return *answered; }, "the service");
+        }
+    }
+
+    void SearchRaids() {
+        Controller().SearchHVTMissions([this] { ++Found; });
+        Settle();
+    }
+};
+
+TEST_F(SocialMissions, WithoutAGuildOneSearchInAWhileBringsTheOpenRaidThatRunsLongest) {
+    AddRaid(10);
+    const Guid best = AddRaid(20);
+    AddRaid(-1);
+    AddRaid(30, [](Raid& raid) { raid.MaxWatchers = 1; });
+    AddRaid(40, [](Raid& raid) { raid.MaxParticipants = 0; });
+    AddRaid(50, [](Raid& raid) { raid.Creator = Game().Pipeline->PublicId(); });
+
+    SearchRaids();
+    EXPECT_THAT(Ids(Followed().HighValueTargetMissions), ElementsAre(best));
+    EXPECT_EQ(Controller().GetHVTMissionGuid(Controller().GetHVTMission(best)), best);
+    EXPECT_TRUE(Controller().GetHVTMissionGuid(New<Raid>()).IsEmpty());
+
+    AddRaid(55);
+    SearchRaids();
+    EXPECT_EQ(Found, 1);
+}
+
+TEST_F(SocialMissions, AGuildsRaidsAllComeUnlessGuildsAreSwitchedOff) {
+    Game().GuildController->CreateNewGuild({.Name = "Night Watch"});
+    WaitUntil([] { return Game().GuildController->GuildState() == Guilds::GuildState::Normal; }, "the guild");
+    const auto ofTheGuild = [](Raid& raid) { raid.CreatorGuild = Game().GuildController->GuildId(); };
+    const Guid first = AddRaid(10, ofTheGuild), second = AddRaid(20, ofTheGuild);
+    AddRaid(30);
+
+    SearchRaids();
+    SearchRaids();
+    EXPECT_THAT(Ids(Followed().HighValueTargetMissions), UnorderedElementsAre(first, second));
+    EXPECT_EQ(Found, 1);
+
+    // Two raids are all that a player without a guild may follow.
+    KillswitchManager::Instance()->UpdateKillswitch(GameFeature::Guilds, {true, ""});
+    AddRaid(40, ofTheGuild);
+    SearchRaids();
+    EXPECT_EQ(Found, 1);
+    EXPECT_EQ(Followed().NextNoGroupSearch, 0);
+}
+
+TEST_F(SocialMissions, TheMapFindsACallForHelpAndPinsItWhereItsOwnerHasIt) {
+    AddUnderfire(10);
+    const Guid best = AddUnderfire(20);
+    AddUnderfire(30, [](Underfire& mission) { mission.SupportCalled = false; });
+    AddUnderfire(40, [](Underfire& mission) { mission.ViewSlotsForOthers = 0; });
+
+    const auto pins = Open<MapPopup>()->GetComponentInChildren<MapPins>();
+    Settle();
+    ASSERT_THAT(Ids(Followed().UnderfireMissions), ElementsAre(best));
+    ASSERT_EQ(pins->All<MapUnderfireMission>().Count(), 1);
+
+    const auto pin = pins->All<MapUnderfireMission>()[0];
+    EXPECT_EQ(Controller().GetUnderFireByLocation(pin->StoredSpot().X, pin->StoredSpot().Y)->ModelId, best);
+    EXPECT_THAT(Ui.TextOf(*pin->Owner().FindDescendant("TimerText")), testing::StartsWith("19m"));
+}
+
+TEST_F(SocialMissions, AnUnderfireMissionThatIsOverIsKeptOnlyByThoseWhoTookPart) {
+    const Guid missed = AddUnderfire(-1);
+    const Guid joined = AddUnderfire(-1, [](Underfire& mission) {
+        mission.Participants.emplace_back().PlayerId = Game().Pipeline->PublicId();
+    });
+    for (const Guid id : {missed, joined}) Game().Execute<Model::LoadUnderFireMission>(id);
+    Settle();
+
+    EXPECT_FALSE(Controller().HasUnderfireMission(missed));
+    EXPECT_TRUE(Controller().HasUnderfireMission(joined));
+}
+
+}  // namespace

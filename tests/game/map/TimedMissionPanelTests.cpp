@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include "MapTest.h"
+#include "engine/platform/WallClock.h"
+#include "game/map/panels/HVTEscalationPopup.h"
+#include "game/shell/KillswitchManager.h"
+#include "game/ux/widgets/LoadingIndicator.h"
+#include "model/character/CharacterInventoryModel.h"
+#include "model/content/MissionTables.h"
+#include "model/economy/CashierModel.h"
+#include "model/missions/timed/TimedMissionCommands.h"
+#include "model/player/PlayerModel.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Velmora;
+using namespace std::chrono_literals;
+using Escalation = Model::TimedMissionProgress::EscalationTypes;
+
+struct TimedMissionPanel : Testing::MapTest {
+    Shared<Model::TimedMissionProgress> Mission;
+
+    void SetUp() override {
+        MapTest::SetUp();
+        Enter();
+        OpenMap();
+        Mission = Errands().CurrentMissions[0];
+    }
+
+    void SendTeam() {
+        const List<int64_t> team{Root().CharacterInventoryDynamic->Inventory[1]->RefId};
+        Game().Execute<Model::BeginTimedMissionCommand>(Root().Player, Mission->RefId, team, Root().TimedMissionsDynamic,
+                                                        Root().CharacterInventoryDynamic, Root().Cashier);
+    }
+
+    /// Up to the tap that collects it.
+    void FinishEscalatingTo(Escalation kind) {
+        SendTeam();
+        Errands().CurrentEscalationChange = 100;
+        Errands().PreviousEscalationType = kind == Escalation::Underfire ? Escalation::HighValueTarget : Escalation::Underfire;
+        WallClock::Advance(std::chrono::milliseconds(Mission->Duration));
+        TapPin(Pins<AreaOfInterest>()[0]);
+        Ui.Tap("MapInfoPopup/Claim");
+        ASSERT_EQ(Mission->EscalationType, kind);
+    }
+
+    void ExpectTheWholeMapWithoutTheMission() {
+        Headless.RunFor(1);
+        EXPECT_FALSE(IsOpen<MapInfoPopup>());
+        EXPECT_EQ(ShownPins(), Pins<MapItem>().Count());
+        EXPECT_FALSE(Pins<AreaOfInterest>().Any([&](const auto& pin) { return pin->GetMission() == Mission; }));
+        EXPECT_TRUE(Ui.CanTap("StreetHUD/MapButton"));
+    }
+};
+
+TEST_F(TimedMissionPanel, IsRushedAndCollected) {
+    Map().MoveToAreaOfInterest(Mission->RefId);
+    WaitForPopup<MapInfoPopup>();
+    Picture("MapInfoPopup-Offer");
+    Ui.Tap("MapInfoPopup/Close");
+
+    SendTeam();
+    TapPin(Pins<AreaOfInterest>()[0]);
+    Picture("MapInfoPopup-Running");
+    const int64_t duration = std::exchange(Mission->Duration, (25 * 3600 + 30) * 1000);
+    Headless.RunFrame();
+    EXPECT_EQ(Ui.TextOf("MapInfoPopup/Remaining/Value"), "25:00");
+    Mission->Duration = duration;
+    Headless.RunFrame();
+
+    Ui.Tap("MapInfoPopup/Rush");
+    EXPECT_TRUE(Mission->IsRushed);
+    Headless.RunFor(0.3);
+    Picture("MapInfoPopup-Finished");
+
+    const auto reward = Root().Cashier->GetRewardEntryById(Mission->RewardEntryId);
+    Errands().CurrentEscalationChange = 0;
+    Ui.Tap("MapInfoPopup/Claim");
+    WaitUntil([] { return !IsOpen<MapInfoPopup>(); }, "the rewards");
+    EXPECT_TRUE(Mission->IsCollected);
+    ExpectTheWholeMapWithoutTheMission();
+}
+
+TEST_F(TimedMissionPanel, AnOfferThatLapsesWhileItIsShownIsDismissed) {
+    TapPin(Pins<AreaOfInterest>()[0]);
+    WallClock::Advance(2h);
+    Headless.RunFor(0.2);
+    Ui.Tap("MapInfoPopup/Send");
+    ExpectTheWholeMapWithoutTheMission();
+}
+
+TEST_F(TimedMissionPanel, ARaidTakesThePlaceOfItsMission) {
+    FinishEscalatingTo(Escalation::HighValueTarget);
+    WaitUntil([] { return !IsOpen<StreetHUD>(); }, "the escalation");
+    Headless.RunFor(0.7);
+    Picture("MapPopup-Escalation");
+
+    WaitForPopup<HVTEscalationPopup>();
+    Picture("HVTEscalationPopup");
+    EXPECT_EQ(Ui.TextOf("HVTEscalationPopup/Duration/Value"), "2H");
+    EXPECT_EQ(Pins<MapHVTMission>()[0]->StoredSpot().X, Mission->MapCoordinateX);
+
+    Ui.Tap("HVTEscalationPopup/Close");
+    ExpectTheWholeMapWithoutTheMission();
+}
+
+TEST_F(TimedMissionPanel, AnEscalationThatIsSwitchedOffMeanwhileLeavesAWorkingMap) {
+    FinishEscalatingTo(Escalation::Underfire);
+    KillswitchManager::Instance()->UpdateKillswitch(GameFeature::UnderFire, {true, ""});
+    Headless.RunFor(3);
+    ExpectTheWholeMapWithoutTheMission();
+}
+
+TEST_F(TimedMissionPanel, ClosingTheMapDuringAnEscalationLeavesAWorkingStreetAndMap) {
+    FinishEscalatingTo(Escalation::Underfire);
+    WaitUntil([] { return !IsOpen<StreetHUD>(); }, "the escalation");
+    Headless.RunFor(0.3);
+    Ui.Tap("MapPopup/Close");
+    Headless.RunFor(1);
+    EXPECT_FALSE(LoadingIndicator::Instance()->IsLoading("MapPopup"));
+
+    OpenMap();
+    EXPECT_EQ(Pins<MapUnderfireMission>().Count(), 1);
+    ExpectTheWholeMapWithoutTheMission();
+}
+
+}  // namespace
