@@ -27,7 +27,8 @@ Guid SuccessorOf(const Model::TimedMissionProgress& mission) {
     if (mission.EscalationType == Escalation::HighValueTarget) {
         return shared.GetHVTMissionGuid(shared.GetHVTByLocation(x, y));
     }
-    const auto underfire = mission.EscalationType == Escalation::Underfire ? shared.GetUnderFireByLocation(x, y) : nullptr;
+    const auto underfire =
+        mission.EscalationType == Escalation::Underfire ? shared.GetUnderFireByLocation(x, y) : nullptr;
     return underfire ? underfire->ModelId : Guid();
 }
 

@@ -29,7 +29,8 @@ bool HoldsDungeons(const MapLocation& pin) {
 }  // namespace
 
 void MapPopup::SetAndZoomToCurrentLocation() {
-    if (const auto pin = _pins->Find<MapLocation>(IsPlayerAt)) _mapCamera->FocusToPosition(pin->Owner().LocalPosition());
+    if (const auto pin = _pins->Find<MapLocation>(IsPlayerAt))
+        _mapCamera->FocusToPosition(pin->Owner().LocalPosition());
 }
 
 void MapPopup::FocusOnSoloMission() {
@@ -60,7 +61,9 @@ void MapPopup::MoveToAreaOfInterest(int64_t timedMissionRefId) {
 }
 
 void MapPopup::MoveToUnderfireMission(Guid modelId) {
-    const auto matches = [=](const MapUnderfireMission& pin) { return pin.MissionModel() && pin.MissionId() == modelId; };
+    const auto matches = [=](const MapUnderfireMission& pin) {
+        return pin.MissionModel() && pin.MissionId() == modelId;
+    };
     StartRoutine(CoMoveTo([=, this] { return _pins->Find<MapUnderfireMission>(matches); }));
 }
 
@@ -107,10 +110,10 @@ void MapPopup::OpenLocation(const MapLocation& pin, Shared<Model::DailyDungeonMi
     if (HoldsDungeons(pin)) return TargetDeselected(false);
 
     const bool isHere = IsPlayerAt(pin);
-    const Action<> go = Bind(this, [this, isHere, id = pin.Id] { isHere ? OnCloseButtonClicked() : TravelToLocation(id); });
-    OpenOnTop<MapInfoPopup>([=, row = pin.LocationDefinition](MapInfoPopup& panel) {
-        panel.InitLocation(*row, isHere, go, onClosed);
-    });
+    const Action<> go =
+        Bind(this, [this, isHere, id = pin.Id] { isHere ? OnCloseButtonClicked() : TravelToLocation(id); });
+    OpenOnTop<MapInfoPopup>(
+        [=, row = pin.LocationDefinition](MapInfoPopup& panel) { panel.InitLocation(*row, isHere, go, onClosed); });
 }
 
 void MapPopup::TargetDeselected(bool updateMap) {

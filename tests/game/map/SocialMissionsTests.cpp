@@ -145,9 +145,8 @@ TEST_F(SocialMissions, TheMapFindsACallForHelpAndPinsItWhereItsOwnerHasIt) {
 
 TEST_F(SocialMissions, AnUnderfireMissionThatIsOverIsKeptOnlyByThoseWhoTookPart) {
     const Guid missed = AddUnderfire(-1);
-    const Guid joined = AddUnderfire(-1, [](Underfire& mission) {
-        mission.Participants.emplace_back().PlayerId = Game().Pipeline->PublicId();
-    });
+    const Guid joined = AddUnderfire(
+        -1, [](Underfire& mission) { mission.Participants.emplace_back().PlayerId = Game().Pipeline->PublicId(); });
     for (const Guid id : {missed, joined}) Game().Execute<Model::LoadUnderFireMission>(id);
     Settle();
 

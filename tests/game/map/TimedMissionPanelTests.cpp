@@ -3,6 +3,7 @@
 #include "MapTest.h"
 #include "engine/platform/WallClock.h"
 #include "game/map/panels/HVTEscalationPopup.h"
+#include "game/missions/team/TeamSelectionPopup3D.h"
 #include "game/shell/KillswitchManager.h"
 #include "game/ux/widgets/LoadingIndicator.h"
 #include "model/character/CharacterInventoryModel.h"
@@ -30,15 +31,17 @@ struct TimedMissionPanel : Testing::MapTest {
 
     void SendTeam() {
         const List<int64_t> team{Root().CharacterInventoryDynamic->Inventory[1]->RefId};
-        Game().Execute<Model::BeginTimedMissionCommand>(Root().Player, Mission->RefId, team, Root().TimedMissionsDynamic,
-                                                        Root().CharacterInventoryDynamic, Root().Cashier);
+        Game().Execute<Model::BeginTimedMissionCommand>(Root().Player, Mission->RefId, team,
+                                                        Root().TimedMissionsDynamic, Root().CharacterInventoryDynamic,
+                                                        Root().Cashier);
     }
 
     /// Up to the tap that collects it.
     void FinishEscalatingTo(Escalation kind) {
         SendTeam();
         Errands().CurrentEscalationChange = 100;
-        Errands().PreviousEscalationType = kind == Escalation::Underfire ? Escalation::HighValueTarget : Escalation::Underfire;
+        Errands().PreviousEscalationType =
+            kind == Escalation::Underfire ? Escalation::HighValueTarget : Escalation::Underfire;
         WallClock::Advance(std::chrono::milliseconds(Mission->Duration));
         TapPin(Pins<AreaOfInterest>()[0]);
         Ui.Tap("MapInfoPopup/Claim");
@@ -54,14 +57,19 @@ struct TimedMissionPanel : Testing::MapTest {
     }
 };
 
-TEST_F(TimedMissionPanel, IsRushedAndCollected) {
+TEST_F(TimedMissionPanel, IsSentRushedAndCollected) {
     Map().MoveToAreaOfInterest(Mission->RefId);
     WaitForPopup<MapInfoPopup>();
     Picture("MapInfoPopup-Offer");
-    Ui.Tap("MapInfoPopup/Close");
-
-    SendTeam();
-    TapPin(Pins<AreaOfInterest>()[0]);
+    Ui.Tap("MapInfoPopup/Send");
+    WaitForPopup<TeamSelectionPopup3D>();
+    Ui.Tap("TeamSelectionPopup3D/Slot1");
+    Headless.RunFor(0.5);
+    Ui.Tap(Ui.Find("TeamSelectionPopup3D/Roster")->Owner().Child(1));
+    Ui.WaitFor("TeamSelectionPopup3D/StartFree");
+    Ui.Tap("TeamSelectionPopup3D/StartFree");
+    Ui.WaitFor("MapInfoPopup/Rush");
+    Headless.RunFor(0.5);
     Picture("MapInfoPopup-Running");
     const int64_t duration = std::exchange(Mission->Duration, (25 * 3600 + 30) * 1000);
     Headless.RunFrame();
@@ -74,11 +82,14 @@ TEST_F(TimedMissionPanel, IsRushedAndCollected) {
     Headless.RunFor(0.3);
     Picture("MapInfoPopup-Finished");
 
-    const auto reward = Root().Cashier->GetRewardEntryById(Mission->RewardEntryId);
+    const auto cash = [] {
+        return Root().Cashier->GetCurrencyAmount(Model::CurrencyType::Cash, Game().Pipeline->Time());
+    };
+    const int32_t before = cash();
     Errands().CurrentEscalationChange = 0;
     Ui.Tap("MapInfoPopup/Claim");
     WaitUntil([] { return !IsOpen<MapInfoPopup>(); }, "the rewards");
-    EXPECT_TRUE(Mission->IsCollected);
+    EXPECT_GT(cash(), before);
     ExpectTheWholeMapWithoutTheMission();
 }
 

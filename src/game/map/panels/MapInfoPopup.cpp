@@ -7,6 +7,8 @@
 #include "game/assets/IconHolders.h"
 #include "game/assets/probes/ButtonAnalytics.h"
 #include "game/collection/cards/CharacterRosterItem.h"
+#include "game/missions/street/SoloMissionChainProgressBar.h"
+#include "game/missions/team/TeamSelectionPopup3D.h"
 #include "game/shell/GameManager.h"
 #include "game/ux/Localization.h"
 #include "game/ux/Popups.h"
@@ -31,7 +33,8 @@ std::string EnemyLevelsAt(const std::string& locationId) {
 
 DESCRIBE(MapInfoPopup) {
     type.Base<VelmoraPopupBase>()
-        .REQUIRED_FIELDS(_title, _regularLocation, _locationMoodImage, _enemyLevelText, _travelButton, _buttonText)
+        .REQUIRED_FIELDS(_title, _regularLocation, _locationMoodImage, _enemyLevelText, _locationChallengeBar)
+        .REQUIRED_FIELDS(_travelButton, _buttonText)
         .REQUIRED_FIELDS(_caseTargetContainer, _caseTargetIcon, _caseTargetName, _caseTargetRewardsHolder)
         .REQUIRED_FIELDS(_timedMission, _timedMissionDescription, _timedMissionRewardsHolder)
         .REQUIRED_FIELDS(_timedMissionAvailable, _timedMissionAvailableTime, _timedMissionAvailableButtonText)
@@ -57,6 +60,11 @@ void MapInfoPopup::InitLocation(const Model::MapLocations& location, bool isCurr
     MapLocationIconHolder::AsyncSetLocationImage(_locationMoodImage, id);
     _enemyLevelText->SetText(EnemyLevelsAt(id));
 
+    const auto soloClues = Game().VelmoraModel->SoloClueModelDynamic.Ref();
+    const auto chain = soloClues->GetMissionSetByLocationId(id, Game().Pipeline->Time());
+    _locationChallengeBar->Owner().SetActive(chain && chain->MissionCount > 0);
+    _locationChallengeBar->Init(soloClues, id, true);
+
     _travel = std::move(travel);
     _buttonText->SetText(Texts().GetText(isCurrentLocation ? "LOC_PLAYER_LOCATION_INDICATION" : "LOC_TRAVEL"));
     _travelButton->AnalyticsId = Owner().Name() + "_" + id;
@@ -69,7 +77,8 @@ void MapInfoPopup::OnTravelClick() {
 }
 
 void MapInfoPopup::InitCaseTarget(Action<bool> closedCallback) {
-    ShowFace(_caseTargetContainer, Texts().GetText("LOC_LOCATION_CHARACTER_POPUP_CASE_TITLE"), std::move(closedCallback));
+    ShowFace(_caseTargetContainer, Texts().GetText("LOC_LOCATION_CHARACTER_POPUP_CASE_TITLE"),
+             std::move(closedCallback));
 
     const auto file = Game().VelmoraModel->CaseContainerDynamic->GetCurrentCase();
     const std::string target = file->GetCurrentTarget(Game().Content());
@@ -81,7 +90,9 @@ void MapInfoPopup::InitCaseTarget(Action<bool> closedCallback) {
     _caseTargetRewardsHolder->SetRewards(file->GetRewardItems());
 }
 
-void MapInfoPopup::OnCaseTargetClicked() {}
+void MapInfoPopup::OnCaseTargetClicked() {
+    OpenOnTop<TeamSelectionPopup3D>();
+}
 
 void MapInfoPopup::OnButtonCloseClickEvent() {
     if (!_isClaiming) Finish(false);

@@ -22,6 +22,7 @@ class ButtonAnalytics;
 class CharacterRosterItem;
 class MapPopup;
 class RewardItemHelper;
+class SoloMissionChainProgressBar;
 
 /// The map's side panel, with a face for a street, for the case's target and for a timed mission. It reads the models
 /// that the map has loaded. The closed callback is told whether the panel has changed what the map shows.
@@ -59,6 +60,7 @@ private:
     Handle<Engine::SceneObject> _regularLocation;
     Handle<Engine::Image> _locationMoodImage;
     Handle<Engine::Label> _enemyLevelText;
+    Handle<SoloMissionChainProgressBar> _locationChallengeBar;
     Handle<UX::ButtonAnalytics> _travelButton;
     Handle<Engine::Label> _buttonText;
 

@@ -5,6 +5,7 @@
 #include "game/collection/cards/CharacterRosterItem.h"
 #include "game/map/MapPopup.h"
 #include "game/map/panels/MapInfoPopup.h"
+#include "game/missions/team/TeamSelectionPopup3D.h"
 #include "game/missions/timed/TimedMissionActions.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/KillswitchManager.h"
@@ -93,21 +94,16 @@ void MapInfoPopup::OnTimedMissionButtonClick() {
     const auto mission = _timedMissionProgress;
     switch (TimedMissionActions::NextAction(*mission)) {
         case Step::Start:
-            return;
-        case Step::SpeedUp:
-            TimedMissionActions::SpeedUp(*mission);
-            return UpdateVisuals();
+            return OpenOnTop<TeamSelectionPopup3D>(Bind(this, [this, mission](TeamSelectionPopup3D& screen) {
+                screen.Init(mission, Bind(this, &MapInfoPopup::UpdateVisuals));
+            }));
+        case Step::SpeedUp: TimedMissionActions::SpeedUp(*mission); return UpdateVisuals();
         case Step::Collect:
             for (const auto& entry : TimedMissionActions::Collect(mission)) Game().ConsumeReward(entry->Id);
             return ShowRewards();
-        case Step::FinishEscalation:
-            TimedMissionActions::Escalate(mission);
-            return RewardsCollected();
-        case Step::Refresh:
-            TimedMissionActions::Refresh(*mission);
-            return Finish(true);
-        case Step::None:
-            return;
+        case Step::FinishEscalation: TimedMissionActions::Escalate(mission); return RewardsCollected();
+        case Step::Refresh: TimedMissionActions::Refresh(*mission); return Finish(true);
+        case Step::None: return;
     }
 }
 

@@ -83,8 +83,8 @@ void MapLocation::UpdateLockedState() {
 
 void MapLocation::OnLockedClick() {
     Tooltip::Show(_lockedRoot, LocationDefinition->LocationType == MapLocationType::Location
-                                    ? Texts().GetText("LOC_UI_MAP_OPENS_WITH_CASE", LocationDefinition->UnlockCaseFile)
-                                    : Texts().GetText("LOC_UI_MAP_OPENS_AT_LEVEL", DungeonLevel()));
+                                   ? Texts().GetText("LOC_UI_MAP_OPENS_WITH_CASE", LocationDefinition->UnlockCaseFile)
+                                   : Texts().GetText("LOC_UI_MAP_OPENS_AT_LEVEL", DungeonLevel()));
 }
 
 void MapLocation::SetAsPlayerLocation(bool active) {

@@ -48,7 +48,8 @@ private:
     void UpdateTimedMissions();
     void UpdateCaseLocations();
     template <class Pin>
-    void UpdateSocialMissions(const Handle<Pin>& pinTemplate, const List<Shared<Model::SocialMissionPosition>>& followed);
+    void UpdateSocialMissions(const Handle<Pin>& pinTemplate,
+                              const List<Shared<Model::SocialMissionPosition>>& followed);
     template <class Pin, class Subject>
     void Add(const Handle<Pin>& pinTemplate, const Subject& subject);
     void UpdateNotificationsAndLockedState();

@@ -37,7 +37,8 @@ List<Shared<RewardEntry>> Entries(const TimedMissionProgress& mission, bool lowB
 
 int32_t FreeGuildPlaces() {
     const auto& guilds = Game().GuildController;
-    if (IsKillswitched(GameFeature::Guilds) || !guilds || guilds->GuildState() != Velmora::Guilds::GuildState::Normal) return 0;
+    if (IsKillswitched(GameFeature::Guilds) || !guilds || guilds->GuildState() != Velmora::Guilds::GuildState::Normal)
+        return 0;
     return GetConfig(Game().Content()).GuildMemberCap - guilds->Guild()->Members.Count();
 }
 

@@ -167,10 +167,9 @@ void StreetHUD::ToggleWidgetsForSpecificCases(bool pending, std::string context)
 void StreetHUD::ToggleWidgetsBasedOnSpecificConditions() {
     if (_showLimitedWidgets) return;
     const std::string context = std::exchange(_specificCaseContext, {});
-    if (context == CaseContextMapOpen || context == CaseContextMapClose) {
-        _isOverMap = context == CaseContextMapOpen;
-        _settingsButtonHolder->SetActive(!_isOverMap);
-    }
+    const bool hasChanged = context == CaseContextMapOpen || context == CaseContextMapClose;
+    if (hasChanged) _isOverMap = context == CaseContextMapOpen;
+    if (hasChanged || _isOverMap) _settingsButtonHolder->SetActive(!_isOverMap);
     ShowMapCaption();
 }
 
