@@ -29,7 +29,7 @@ constexpr float c_lockEffectScale = 100;
 }  // namespace
 
 DESCRIBE(VerdictResultEvaluation::Side) {
-    type.REQUIRED_FIELDS(Text, TextGlow, Glow, LockTween, FadeOut)
+    type.REQUIRED_FIELDS(Sign, Text, TextGlow, Glow, LockTween, FadeOut)
         .FIELDS(LockEffect, LockSFX)
         .AnnotateMember(CheckedAs{"sound"});
 }
@@ -113,7 +113,8 @@ void VerdictResultEvaluation::ShowSide(Side& side, const Side& other) const {
         if (side.Locked) side.SignalLock();
         side.FadeGlows(side.Locked ? 1 : 0, _glowFadeDuration);
     }
-    side.Text->SetColor((side.Locked ? Color::White : side.Color).WithAlpha(1 - other.Progress));
+    side.Text->SetColor(side.Locked ? Color::White : side.Color);
+    side.Sign->SetAlpha(1 - other.Progress);
 }
 
 void VerdictResultEvaluation::UpdatePulse() {

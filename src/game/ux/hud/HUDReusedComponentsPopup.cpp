@@ -3,6 +3,7 @@
 #include "core/types/Describe.h"
 #include "engine/animation/Tween.h"
 #include "engine/ui/controls/Button.h"
+#include "game/story/cases/CaseProgressionPopup.h"
 #include "game/ux/Popups.h"
 
 namespace Velmora {
@@ -52,6 +53,7 @@ void HUDReusedComponentsPopup::OnClose() {
 }
 
 void HUDReusedComponentsPopup::OnCaseProgressionClicked() {
+    Popups().Open<CaseProgressionPopup>(OpenFlags::Additive);
     Popups().Close<HUDReusedComponentsPopup>();
 }
 

@@ -6,6 +6,7 @@
 #include "game/missions/street/MissionChainPopup.h"
 #include "game/missions/team/TeamSelectionPopup3D.h"
 #include "game/shell/GameManager.h"
+#include "game/story/cases/CaseProgressionPopup.h"
 #include "game/ux/Popups.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "game/ux/widgets/NumberNotificationBadge.h"
@@ -75,7 +76,9 @@ void StreetHUD::OnShopClicked() {
     OpenOnTop<ShopPopup>([](ShopPopup& popup) { popup.Init(Game().Content().Table<Model::ShopConfigV2>()); });
 }
 
-void StreetHUD::CaseProgressionClicked() {}
+void StreetHUD::CaseProgressionClicked() {
+    OpenOnTop<CaseProgressionPopup>();
+}
 
 void StreetHUD::OnLeaderboardClicked() {}
 

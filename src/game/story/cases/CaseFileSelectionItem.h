@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/routines/Wait.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class ClipPlayer;
+class Label;
+}  // namespace Engine
+
+namespace Velmora {
+
+namespace Model {
+class CaseProgressionModel;
+}
+
+/// The tab of one case.
+class CaseFileSelectionItem final : public Engine::Component {
+public:
+    static void Describe(TypeBuilder<CaseFileSelectionItem>& type);
+
+    void InitUnlocked(const Model::CaseProgressionModel& started, bool isSelected, Action<> onSelected);
+    void InitLocked(int32_t caseId);
+
+    /// Breaks the lock, and looks like a case that has just been started. The result may be awaited.
+    Engine::Wait UnlockCase();
+
+private:
+    void OnClick();
+    void ShowNumber(int32_t caseId);
+    void ShowState(std::string_view statusKey, int32_t difficulty, bool isOpen, bool isSelected);
+
+    Handle<Engine::ClipPlayer> _unlockAnimation;
+    Handle<Engine::SceneObject> _unlockedContainer;
+    Handle<Engine::SceneObject> _lockedContainer;
+    Handle<Engine::SceneObject> _activeFrame;
+    Handle<Engine::SceneObject> _selection;
+    Handle<Engine::Label> _caseFileNameText;
+    Handle<Engine::Label> _lockedCaseFileNameText;
+    Handle<Engine::Label> _difficultyText;
+    Handle<Engine::Label> _statusText;
+    /// A mark for each target, and one within it for having dealt with it.
+    List<Handle<Engine::SceneObject>> _targetsContainer;
+    List<Handle<Engine::SceneObject>> _targetsCompleted;
+
+    Action<> _caseSelectedCallback;
+};
+
+}  // namespace Velmora

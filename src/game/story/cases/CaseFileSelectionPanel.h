@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Velmora {
+
+namespace Model {
+class CaseContainerModel;
+class CaseProgressionModel;
+}  // namespace Model
+
+class CaseFileSelectionItem;
+
+/// The tabs of the case files: the cases that have been started, then, locked, those that can be.
+class CaseFileSelectionPanel final : public Engine::Component {
+public:
+    static void Describe(TypeBuilder<CaseFileSelectionPanel>& type);
+
+    /// Also has the rules work out which cases can be started.
+    void Show(const Shared<Model::CaseContainerModel>& cases, const Model::CaseProgressionModel& caseShown,
+              const Action<Shared<Model::CaseProgressionModel>>& onCaseSelected);
+    void Clear();
+
+    /// Scrolls to it and returns it, if there is one.
+    Handle<CaseFileSelectionItem> RevealFirstLockedCase() const;
+
+private:
+    Handle<CaseFileSelectionItem> AddTab(int32_t caseId) const;
+
+    Handle<Engine::SceneObject> _container;
+    Handle<CaseFileSelectionItem> _casePrefab;
+
+    Handle<CaseFileSelectionItem> _firstLockedCase;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/routines/Wait.h"
+#include "engine/scene/Component.h"
+#include "model/missions/cases/CaseProgressionModel.h"
+
+namespace Engine {
+class ClipPlayer;
+class Image;
+class Label;
+}  // namespace Engine
+
+namespace Velmora {
+
+/// The photograph of one of a case's targets.
+class CaseTargetItem final : public Engine::Component {
+public:
+    struct Standing {
+        bool Revealed = false;
+        /// `Unknown` for one that is still at large.
+        Model::SuspectConclusion Status = Model::SuspectConclusion::Unknown;
+        bool IsCurrent = false;
+    };
+
+    static void Describe(TypeBuilder<CaseTargetItem>& type);
+
+    void Init(std::string targetId, Standing standing, bool isLastTarget);
+    /// For a beat: shows something else until `RestoreStatus`.
+    void ForceStatus(Standing standing);
+    void RestoreStatus() { ForceStatus(_saved); }
+
+    /// Brings the outcome down on the photograph. The result may be awaited.
+    Engine::Wait Stamp();
+    void Flash();
+
+    // As shown.
+    const std::string& TargetId() const { return _targetId; }
+    bool Revealed() const { return _shown.Revealed; }
+    Model::SuspectConclusion Status() const { return _shown.Status; }
+
+private:
+    Handle<Engine::Image> _portrait;
+    Handle<Engine::SceneObject> _targetUnknown;
+    Handle<Engine::Label> _targetName;
+    Handle<Engine::ClipPlayer> _convictedRoot;
+    Handle<Engine::Label> _convictedText;
+    Handle<Engine::SceneObject> _activeTargetSelected;
+    Handle<Engine::ClipPlayer> _activeTargetPhotoEffect;
+    Handle<Engine::SceneObject> _nextTargetArrow;
+
+    std::string _targetId;
+    Standing _shown;
+    Standing _saved;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,203 @@
+#include <gmock/gmock.h>
+
+#include "client/media/audio/AudioEventManager.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Label.h"
+#include "game/missions/street/LocationCharacterPopup.h"
+#include "game/missions/team/TeamSelectionPopup3D.h"
+#include "game/story/cases/CaseProgressionPopup.h"
+#include "game/story/cases/CaseTargetItem.h"
+#include "game/story/radio/CassunCallingLine.h"
+#include "game/ux/Localization.h"
+#include "game/ux/popups/ConfirmationPopup.h"
+#include "model/content/StoryTables.h"
+#include "support/game/StoryTest.h"
+
+namespace Velmora {
+namespace {
+
+using namespace Engine;
+using CaseStatus = Model::CaseProgressionModel::CaseStatus;
+using testing::ElementsAre;
+
+class CaseFileTest : public Testing::StoryTest {
+protected:
+    Handle<CaseProgressionPopup> OpenFiles() {
+        Ui.WaitFor("CaseProgressButton");
+        Ui.Tap("CaseProgressButton");
+        return WaitForPopup<CaseProgressionPopup>();
+    }
+
+    void CloseFiles() {
+        Ui.WaitFor("CaseProgressionPopup/Close");
+        Ui.Tap("CaseProgressionPopup/Close");
+        Headless.RunFor(0.5);
+    }
+
+    List<std::string> Targets() {
+        return Ui.Find("TargetsRoot")->GetComponentsInChildren<CaseTargetItem>().Select([this](const auto& item) {
+            const std::string name = Ui.TextOf(item->Owner().FindDescendant("TargetName"));
+            return item->Status() == Model::SuspectConclusion::Unknown ? name : name + " (done)";
+        });
+    }
+
+    int CallLines() { return Ui.Find("RadioCall")->GetComponentsInChildren<CassunCallingLine>().Count(); }
+
+    void HearCall() {
+        Ui.WaitFor("RadioCall/Continue");
+        while (Ui.CanTap("RadioCall/Continue")) {
+            Ui.Tap("RadioCall/Continue");
+            Headless.RunFor(0.4);
+        }
+    }
+
+    bool IsTyping() {
+        const auto line = Ui.Get<Label>("NewLineLabel");
+        return line->VisibleCharacters() < line->CharacterCount();
+    }
+
+    static bool RadioHisses() {
+        return Kestrix::Sdk::Audio::AudioEventManager::Instance()->IsEventPlaying(
+            "SFX_GeneralFX_CaseFileFlow_RadioNoiseLoop");
+    }
+};
+
+TEST_F(CaseFileTest, ANewCaseIsTypedOutOnceAndSendsThePlayerForIntel) {
+    StartCase(1);
+    Change([](auto& context) { Case().AddIntel(context.ContentManager, 4); });
+    const auto files = OpenFiles();
+    EXPECT_TRUE(IsTyping());
+    EXPECT_EQ(Preferences::GetString("Last_Seen_Text_Id_For_Case_1"), "1");
+    EXPECT_EQ(Ui.TextOf("CaseProgressionPopup/Intel/Value"), "Intel: 4/10");
+    EXPECT_FLOAT_EQ(Ui.Get<Image>("CaseProgressionPopup/Intel/Fill")->FillAmount(), 0.4f);
+    EXPECT_THAT(Targets(), ElementsAre("?", "?", "?"));
+
+    files->SetCase(nullptr);
+    Picture("CaseProgressionPopup-NoCase");
+    EXPECT_FALSE(Ui.IsShown("CaseActiveRoot"));
+    CloseFiles();
+    OpenFiles();
+    EXPECT_FALSE(Ui.IsShown("CaseInActiveRoot"));
+    EXPECT_FALSE(IsTyping());
+    Picture("CaseProgressionPopup-New");
+
+    Ui.Tap("CaseProgressionPopup/Case2");
+    EXPECT_EQ(Ui.TextOf("CaseTitle"), "The Pawned Hour") << "a locked tab does nothing";
+    Ui.Tap("CaseProgressionPopup/Action");
+    EXPECT_FALSE(IsOpen<CaseProgressionPopup>());
+    WaitForPopup<LocationCharacterPopup>();
+}
+
+TEST_F(CaseFileTest, FullIntelBringsACallThatRevealsTheTarget) {
+    StartCase(1);
+    WinMissions(1);
+    GatherIntel();
+    OpenFiles();
+    EXPECT_THAT(Targets(), ElementsAre("Wharf Tough (done)", "?", "?"));
+    EXPECT_TRUE(RadioHisses());
+    EXPECT_FALSE(Ui.IsShown("TapToContinueContainer"));
+
+    for (int lines = 1; lines < 3; ++lines) {
+        EXPECT_EQ(CallLines(), lines);
+        Ui.Tap("RadioCall/Continue");
+    }
+    Headless.RunFor(3);
+    Picture("CaseProgressionPopup-RadioCall");
+    EXPECT_TRUE(Ui.IsShown("TemlowSide"));
+    EXPECT_TRUE(Ui.IsShown("TapToContinueContainer"));
+    EXPECT_EQ(Case().Status, CaseStatus::JustGotFullIntel);
+
+    Ui.Tap("RadioCall/Continue");
+    Headless.RunFor(1.5);
+    Picture("CaseProgressionPopup");
+    EXPECT_EQ(Case().Status, CaseStatus::None);
+    EXPECT_THAT(Targets(), ElementsAre("Wharf Tough (done)", "Smuggler", "?"));
+    EXPECT_FALSE(RadioHisses());
+
+    Ui.Tap("CaseProgressionPopup/Action");
+    WaitForPopup<TeamSelectionPopup3D>();
+    EXPECT_FALSE(IsOpen<CaseProgressionPopup>());
+}
+
+TEST_F(CaseFileTest, ACallWithoutLinesNeverComesUp) {
+    StartCase(1);
+    GatherIntel();
+    Case().GetFirstWave(Game().Content())->NarrativeBriefID = -1;
+    OpenFiles();
+    EXPECT_EQ(Case().Status, CaseStatus::None);
+    EXPECT_TRUE(Ui.CanTap("CaseProgressionPopup/Action"));
+}
+
+TEST_F(CaseFileTest, AWonMissionIsStampedAndThenTheRouteChanges) {
+    StartCase(2);
+    WinMissions(1);
+    Change([](auto& context) { Case().SelectRoute(2, context.ContentManager); });
+    const auto ids = [this] {
+        return Ui.Find("TargetsRoot")->GetComponentsInChildren<CaseTargetItem>().Select([](const auto& item) {
+            return item->TargetId();
+        });
+    };
+    List<std::string> before{Case().CompletedMissions[0].TargetId}, after = before;
+    before.AddRange(*Case().PreviousRouteRemainingTargets);
+    after.AddRange(Case().GetRemainingTargetIds(Game().Content()));
+    ASSERT_NE(before, after);
+
+    OpenFiles();
+    EXPECT_EQ(ids(), before);
+    EXPECT_FALSE(Ui.CanTap("CaseProgressionPopup/Close"));
+    WaitUntil([&] { return ids() == after; });
+    Picture("CaseProgressionPopup-Route");
+
+    Ui.WaitFor("CaseProgressionPopup/Action");
+    EXPECT_EQ(Case().Status, CaseStatus::None);
+    EXPECT_FALSE(Case().NewRouteSelected());
+}
+
+TEST_F(CaseFileTest, AClosedCaseLeadsToTheNextAndCanBeReplayed) {
+    StartCase(1);
+    WinMissions(3);
+    OpenFiles();
+    HearCall();
+    EXPECT_FALSE(IsOpen<CaseProgressionPopup>());
+    EXPECT_EQ(Cases().CurrentCaseId, 2);
+
+    OpenFiles();
+    Ui.Tap("CaseProgressionPopup/Case1");
+    Headless.RunFor(4);
+    Picture("CaseProgressionPopup-Closed");
+    EXPECT_EQ(Ui.TextOf("Case1/DifficultyText"), "Reopened");
+    EXPECT_FALSE(Ui.IsShown("CaseProgressionPopup/Intel"));
+
+    const auto answer = [this](const std::string& button, const std::string& choice) {
+        Ui.Tap("CaseProgressionPopup/" + button);
+        WaitForPopup<ConfirmationPopup>();
+        Ui.Tap("ConfirmationPopup/" + choice);
+        Headless.RunFor(0.5);
+    };
+    answer("Replay", "No");
+    EXPECT_EQ(Cases().CurrentCaseId, 2);
+    answer("Replay", "Yes");
+    EXPECT_EQ(Cases().CurrentCaseId, 1);
+    EXPECT_EQ(Case().Difficulty, 1);
+
+    Ui.Tap("CaseProgressionPopup/Case2");
+    answer("Switch", "Yes");
+    EXPECT_EQ(Cases().CurrentCaseId, 2);
+    EXPECT_TRUE(Ui.CanTap("CaseProgressionPopup/Action"));
+}
+
+TEST_F(CaseFileTest, TheLastCaseEndsWithAnOfferToReplayIt) {
+    StartCase(1);
+    for (const int32_t caseId : {2, 3, 4}) Game().ProgressCaseFileMission(caseId);
+    while (!Case().CaseClosed) WinMissions(1);
+    OpenFiles();
+    Ui.WaitFor("CaseProgressionPopup/Replay");
+    EXPECT_EQ(Case().Status, CaseStatus::None);
+
+    Ui.Tap("CaseProgressionPopup/Replay");
+    EXPECT_EQ(Case().Difficulty, 1) << "no open case is left, so nobody is asked";
+}
+
+}  // namespace
+}  // namespace Velmora
