@@ -40,6 +40,7 @@ void MapPopup::ShowEscalation(const Shared<Model::TimedMissionProgress>& mission
 
 Routine MapPopup::CoShowEscalation(Shared<Model::TimedMissionProgress> mission) {
     Popups().Close<StreetHUD>();
+    _closeButton->SetActive(true);
     _isAnimationRunning = true;
     co_await CoRetireTimedPin(mission);
     _isAnimationRunning = false;

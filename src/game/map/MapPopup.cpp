@@ -59,7 +59,7 @@ bool AreModelsLoaded() {
 }  // namespace
 
 DESCRIBE(MapPopup) {
-    type.Base<PopupBase>().REQUIRED_FIELDS(_mapCamera, _pins).HANDLERS(OnCloseButtonClicked);
+    type.Base<PopupBase>().REQUIRED_FIELDS(_mapCamera, _pins, _closeButton).HANDLERS(OnCloseButtonClicked);
 }
 
 void MapPopup::OnOpen() {

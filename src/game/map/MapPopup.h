@@ -58,6 +58,7 @@ private:
 
     // MapSelection.cpp
     void SetAndZoomToCurrentLocation();
+    Engine::Routine CoWaitUntilReady();
     Engine::Routine CoFocusOnSoloMission();
     Engine::Routine CoMoveTo(PinSearch findPin, Shared<Model::DailyDungeonMission> dungeon = {});
     void SelectMapItem(MapItem& pin, bool skipTransition);
@@ -74,6 +75,8 @@ private:
 
     Handle<MapCamera> _mapCamera;
     Handle<MapPins> _pins;
+    /// Hidden while a pin's popup, which has one of its own, is open.
+    Handle<Engine::SceneObject> _closeButton;
 
     /// The models are there and the first refresh of this opening has run.
     bool _initialized = false;

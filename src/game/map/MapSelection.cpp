@@ -6,6 +6,7 @@
 #include "game/shell/GameManager.h"
 #include "game/ux/Popups.h"
 #include "game/ux/UXHelpers.h"
+#include "game/ux/hud/StreetHUD.h"
 #include "model/content/MapTables.h"
 #include "model/missions/dungeons/DailyDungeonModel.h"
 #include "model/missions/timed/TimedMissionProgress.h"
@@ -33,13 +34,20 @@ void MapPopup::SetAndZoomToCurrentLocation() {
         _mapCamera->FocusToPosition(pin->Owner().LocalPosition());
 }
 
+Routine MapPopup::CoWaitUntilReady() {
+    do co_await NextFrame();
+    while (!_initialized);
+    // A map that was open already has only been lifted, and so covers the HUD.
+    if (Popups().FindTopmostPopup() == this) ToggleStreetHUD(StreetHUD::CaseContextMapOpen, true);
+}
+
 void MapPopup::FocusOnSoloMission() {
     _focusOnLocation = true;
     StartRoutine(CoFocusOnSoloMission());
 }
 
 Routine MapPopup::CoFocusOnSoloMission() {
-    co_await Until([this] { return _initialized; });
+    co_await CoWaitUntilReady();
     const auto pin = _pins->Find<MapLocation>(std::mem_fn(&MapLocation::HasSoloClueMission));
     if (!pin) {
         _focusOnLocation = false;
@@ -73,9 +81,7 @@ void MapPopup::MoveToHVTMission(Shared<Model::HVTMissionSharedModel> mission) {
 }
 
 Routine MapPopup::CoMoveTo(PinSearch findPin, Shared<Model::DailyDungeonMission> dungeon) {
-    // The opening, which follows the call, must have put the HUD up before the pin's popup goes on top.
-    do co_await NextFrame();
-    while (!_initialized);
+    co_await CoWaitUntilReady();
     MapItemSelected(findPin(), false, dungeon);
 }
 
@@ -89,6 +95,7 @@ void MapPopup::SelectMapItem(MapItem& pin, bool skipTransition) {
 void MapPopup::MapItemSelected(Handle<MapItem> pin, bool skipTransition, Shared<Model::DailyDungeonMission> dungeon) {
     if (!pin) return;
     SelectMapItem(*pin, skipTransition);
+    _closeButton->SetActive(false);
     UXHelpers::PlaySound("Common/UI/UI_SelectAction");
 
     const Action<bool> onClosed = Bind(this, &MapPopup::TargetDeselected);
@@ -119,6 +126,7 @@ void MapPopup::OpenLocation(const MapLocation& pin, Shared<Model::DailyDungeonMi
 void MapPopup::TargetDeselected(bool updateMap) {
     _mapCamera->DeSelectTarget();
     _pins->ShowAll();
+    _closeButton->SetActive(true);
     if (!updateMap || !_initialized) return;
     CheckMissions();
     UpdateMapVisuals();

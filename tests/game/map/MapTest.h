@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../missions/MissionScreenTest.h"
 #include "engine/ui/Widget.h"
 #include "game/map/MapPopup.h"
 #include "game/map/camera/MapCamera.h"
@@ -7,12 +8,11 @@
 #include "game/map/pins/MapPins.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "model/missions/timed/TimedMissionModel.h"
-#include "support/game/StreetTest.h"
 
 namespace Testing {
 
 /// The real game, with the way to its map and to the pins on it.
-class MapTest : public StreetTest {
+class MapTest : public MissionScreenTest {
 protected:
     static Velmora::MapPopup& Map() { return *Velmora::Popups().GetFromCache<Velmora::MapPopup>(); }
     static Velmora::MapCamera& View() { return *Map().GetComponentInChildren<Velmora::MapCamera>(); }

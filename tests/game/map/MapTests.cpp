@@ -168,6 +168,27 @@ TEST_F(CityMap, TheCasesTargetHasAPinOnlyWhileTheIntelRevealsThem) {
     Headless.RunFor(0.5);
     EXPECT_EQ(ShownPins(), Pins<MapItem>().Count());
     EXPECT_EQ(pinsWithIntelShortBy(1), 0);
+
+    pinsWithIntelShortBy(0);
+    TapPin(Pins<MapCaseTarget>()[0]);
+    Ui.Tap("MapInfoPopup/Pursue");
+    WaitForPopup<TeamSelectionPopup3D>();
+    FillTeam(2);
+    Ui.Tap(Ui.CanTap("TeamSelectionPopup3D/Start") ? "TeamSelectionPopup3D/Start" : "TeamSelectionPopup3D/StartFree");
+    WaitUntil([] { return bool(Root().Combat); }, "the battle");
+    EXPECT_FALSE(IsOpen<MapPopup>() || IsOpen<MapInfoPopup>() || IsOpen<StreetHUD>());
+}
+
+TEST_F(CityMap, KeepsItsHudWhenAnotherScreenSendsThePlayerToTheOpenMap) {
+    Enter();
+    OpenMap();
+    OpenOnTop<MapPopup>([](MapPopup& map) {
+        Popups().Close<StreetHUD>();
+        map.MoveToAreaOfInterest(Errands().CurrentMissions[0]->RefId);
+    });
+    WaitForPopup<MapInfoPopup>();
+    Ui.Tap("MapInfoPopup/Close");
+    Ui.WaitFor("StreetHUD/MapButton", 1);
 }
 
 }  // namespace

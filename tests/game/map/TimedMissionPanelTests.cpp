@@ -63,9 +63,7 @@ TEST_F(TimedMissionPanel, IsSentRushedAndCollected) {
     Picture("MapInfoPopup-Offer");
     Ui.Tap("MapInfoPopup/Send");
     WaitForPopup<TeamSelectionPopup3D>();
-    Ui.Tap("TeamSelectionPopup3D/Slot1");
-    Headless.RunFor(0.5);
-    Ui.Tap(Ui.Find("TeamSelectionPopup3D/Roster")->Owner().Child(1));
+    FillTeam(1);
     Ui.WaitFor("TeamSelectionPopup3D/StartFree");
     Ui.Tap("TeamSelectionPopup3D/StartFree");
     Ui.WaitFor("MapInfoPopup/Rush");

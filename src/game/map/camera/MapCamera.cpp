@@ -169,8 +169,8 @@ MapCamera::View MapCamera::StepSelectionZoom(const View& plain) {
 void MapCamera::Apply(const View& view) {
     _iconScale = view.IconScale;
 
+    // The set switches the fog on, and a stage that opens over the map may switch it off.
     RenderSettings& settings = RenderSettings::Current();
-    settings.Fog = true;
     settings.FogColor = view.FogColor;
     settings.FogStart = view.FogStart;
     settings.FogEnd = view.FogEnd;

@@ -11,6 +11,8 @@
 #include "game/ux/Popups.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "game/ux/popups/LoadingScreen.h"
+#include "game/map/MapPopup.h"
+#include "game/map/panels/MapInfoPopup.h"
 #include "model/player/AnalyticsCommands.h"
 
 namespace Velmora::BattleLaunch {
@@ -19,6 +21,8 @@ using Engine::LoadMode;
 using Kestrix::Sdk::AssetBundleManager::AssetBundleManager;
 
 void CoverScreen() {
+    Popups().Close<MapInfoPopup>();
+    Popups().Close<MapPopup>();
     Popups().Close<StreetHUD>();
     Game().SetLoadingState(Texts().GetText("LOC_LOADING_BATTLE"));
     OpenOnTop<LoadingScreen>();
