@@ -3,7 +3,9 @@
 #include "client/media/bundles/AssetBundleManager.h"
 #include "engine/scene/Scenes.h"
 #include "game/combat/CombatVisualization.h"
-#include "game/missions/MissionScreens.h"
+#include "game/map/MapPopup.h"
+#include "game/map/panels/MapInfoPopup.h"
+#include "game/shell/GameManager.h"
 #include "game/shell/device/DeviceInfoHelper.h"
 #include "game/shell/popups/DownloadPopup.h"
 #include "game/shell/utilities/Signal.h"
@@ -11,8 +13,6 @@
 #include "game/ux/Popups.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "game/ux/popups/LoadingScreen.h"
-#include "game/map/MapPopup.h"
-#include "game/map/panels/MapInfoPopup.h"
 #include "model/player/AnalyticsCommands.h"
 
 namespace Velmora::BattleLaunch {
@@ -41,8 +41,7 @@ Engine::Routine LoadCombatScene(std::string arena) {
 }
 
 void Abandon() {
-    MissionScreens::OpenStreetHud();
-    Popups().Close<LoadingScreen>();
+    OpenOnTop<MapPopup>([](MapPopup&) { Popups().Close<LoadingScreen>(); });
 }
 
 }  // namespace Velmora::BattleLaunch

@@ -9,7 +9,7 @@ void CoverScreen();
 /// Fetches the arena if need be, and puts it and the battle's logic in place of the loaded scenes. The director then
 /// waits for the team screen to close.
 Engine::Routine LoadCombatScene(std::string arena);
-/// For a battle that the service has refused.
+/// For a battle that the service has refused: back to the map.
 void Abandon();
 
 }  // namespace Velmora::BattleLaunch
