@@ -4,6 +4,7 @@
 #include "core/types/Describe.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/collection/cards/MemoryPolaroid.h"
+#include "game/collection/memories/MemoryEditingPopup.h"
 #include "game/shell/GameManager.h"
 #include "game/ux/Localization.h"
 #include "game/ux/Popups.h"
@@ -37,6 +38,8 @@ void MemoryDetails::Init(Shared<Model::MemoryModel> memory, Shared<Model::Charac
 }
 
 void MemoryDetails::OnStrengthenPressed() {
+    OpenOnTop<MemoryEditingPopup>(
+        [memory = _memory, character = _character](MemoryEditingPopup& popup) { popup.Init(memory, character); });
     OnClosePressed();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/routines/Routine.h"
 #include "game/collection/gacha/GachaRevealPopup.h"
 #include "game/collection/gacha/GachaSelectionPopup.h"
+#include "game/collection/roster/CharacterRosterPopup.h"
 #include "game/collection/shop/ShopPopup.h"
 #include "game/map/MapPopup.h"
 #include "game/missions/street/MissionChainPopup.h"
@@ -9,6 +10,7 @@
 #include "game/story/cases/CaseProgressionPopup.h"
 #include "game/ux/Popups.h"
 #include "game/ux/hud/StreetHUD.h"
+#include "game/ux/popups/TransitionPopup.h"
 #include "game/ux/widgets/NumberNotificationBadge.h"
 #include "model/economy/GachaModel.h"
 #include "model/shop/ShopConfig.h"
@@ -48,7 +50,11 @@ Engine::Routine StreetHUD::CoOpenGachaSelection(Handle<StreetHUD> hud, Handle<Ga
     });
 }
 
-void StreetHUD::OnRosterButtonClick() {}
+void StreetHUD::OnRosterButtonClick() {
+    SetInputState(false);
+    TransitionPopup::OpenWithIntro<CharacterRosterPopup>(
+        c_onTop, Bind(this, [this](CharacterRosterPopup& popup) { BlockInputUntilClosed(popup); }));
+}
 
 void StreetHUD::OnMissionChainButtonClick() {
     OpenOnTop<MissionChainPopup>();

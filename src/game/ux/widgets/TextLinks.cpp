@@ -4,9 +4,22 @@
 #include "core/types/Describe.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/graphics/Label.h"
+#include "game/assets/CharacterHelpers.h"
+#include "game/collection/roster/CharacterPopup.h"
 #include "game/ux/Localization.h"
+#include "game/ux/Popups.h"
 
 namespace Velmora {
+namespace {
+
+/// For "id;rarity". The link may come from another player, so anything else is ignored.
+void ShowCharacter(const std::string& subject) {
+    const List<std::string> parts = Strings::Split(subject, ';');
+    if (parts.Count() != 2 || !CharacterHelpers::IsCharacterInKEP(parts[0])) return;
+    OpenOnTop<CharacterPopup>([parts](CharacterPopup& popup) { popup.Init(parts[0], parts[1]); });
+}
+
+}  // namespace
 
 DESCRIBE(LinkHandler) {
     type.Base<Component>();
@@ -40,6 +53,7 @@ void RichTextLinker::Follow(const std::string& linkId) {
     const std::string kind = linkId.substr(0, separator), subject = linkId.substr(separator + 1);
 
     if (kind == "WEB") OpenWebAddress(subject);
+    if (kind == "Character") ShowCharacter(subject);
 }
 
 }  // namespace Velmora

@@ -1,0 +1,29 @@
+#include "game/collection/Prompts.h"
+
+#include "game/story/dialogue/DialogPopup.h"
+#include "game/ux/Localization.h"
+#include "game/ux/Popups.h"
+#include "game/ux/UXHelpers.h"
+#include "game/ux/popups/NotificationPopup.h"
+
+namespace Velmora::Prompts {
+
+void Notify(std::string title, std::string text) {
+    OpenOnTop<NotificationPopup>([=](NotificationPopup& popup) { popup.Init(title, text, Texts().GetText("LOC_OK")); });
+}
+
+void Refuse(const std::string& keyStem) {
+    UXHelpers::PlaySound("Common/UI/UI_Denied");
+    Notify(Texts().GetText(keyStem + "_TITLE"), Texts().GetText(keyStem + "_TEXT"));
+}
+
+void Ask(const std::string& keyStem, std::string text, Action<> onYes) {
+    OpenOnTop<DialogPopup>([=](DialogPopup& popup) {
+        popup.Init(Texts().GetText(keyStem + "_TITLE"), text, Texts().GetText(keyStem + "_YES"),
+                   Texts().GetText(keyStem + "_NO"), [onYes](bool yes) {
+                       if (yes) onYes();
+                   });
+    });
+}
+
+}  // namespace Velmora::Prompts

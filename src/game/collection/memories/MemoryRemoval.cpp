@@ -1,0 +1,48 @@
+#include "game/collection/memories/MemoryRemoval.h"
+
+#include "game/collection/Funds.h"
+#include "game/collection/Prompts.h"
+#include "game/shell/GameManager.h"
+#include "game/ux/Localization.h"
+#include "model/character/CharacterModel.h"
+#include "model/character/memories/MemoryCommands.h"
+#include "model/character/memories/MemoryModel.h"
+#include "model/content/MemoryTables.h"
+#include "model/economy/CashierModel.h"
+
+namespace Velmora::MemoryRemoval {
+namespace {
+
+Shared<Model::MemoryRemovalCosts> PriceOf(const Model::MemoryModel& memory) {
+    const auto price = Game().Content().Table<Model::MemoryRemovalCostsList>().Find(
+        [&](const auto& row) { return row->Level == memory.Level && row->Rarity == memory.Rarity; });
+    if (price) return price;
+    throw Exception(
+        Format("Memory removal definition not found in KEP level: {0} rarity: {1}", memory.Level, memory.Rarity));
+}
+
+std::string QuestionAbout(const Model::MemoryModel& memory) {
+    const auto price = PriceOf(memory);
+    const std::string currency = Texts().GetCurrencyName(price->CurrencyType);
+    return Texts().GetText("LOC_MEMORY_REMOVE_TEXT", price->CurrencyCost, currency) + "\n" +
+           Texts().GetText("LOC_UI_YOU_HAVE_AMOUNT_ITEM", Funds::Owned(price->CurrencyType), currency);
+}
+
+}  // namespace
+
+bool IsAffordable(const Model::MemoryModel& memory) {
+    const auto price = PriceOf(memory);
+    return Funds::CanAfford(price->CurrencyType, price->CurrencyCost);
+}
+
+void Offer(Shared<Model::MemoryModel> memory, Shared<Model::CharacterModel> carrier, Action<> onRemoved) {
+    Prompts::Ask("LOC_MEMORY_REMOVE", QuestionAbout(*memory), [=] {
+        const Model::VelmoraModel& root = *Game().VelmoraModel;
+        if (!IsAffordable(*memory)) return Prompts::Refuse("LOC_ERROR_NOT_ENOUGH_CURRENCY");
+        if (root.MemoryInventoryDynamic->IsFull()) return Prompts::Refuse("LOC_ERROR_MEMORY_INVENTORY_FULL");
+        Game().Execute<Model::RemoveMemoryCommand>(memory, carrier, root.MemoryInventoryDynamic, root.Cashier);
+        onRemoved();
+    });
+}
+
+}  // namespace Velmora::MemoryRemoval

@@ -1,0 +1,171 @@
+#include "game/collection/roster/CharacterRosterPopup.h"
+
+#include <algorithm>
+
+#include "core/types/Describe.h"
+#include "engine/assets/markup/Vocabulary.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/graphics/Label.h"
+#include "game/assets/CharacterHelpers.h"
+#include "game/collection/Funds.h"
+#include "game/collection/cards/CharacterRosterItem.h"
+#include "game/collection/roster/CharacterRotator.h"
+#include "game/collection/roster/CharacterStand.h"
+#include "game/collection/roster/tabs/RosterTab.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/camera/MainCamera.h"
+#include "game/tutorial/FTUEManager.h"
+#include "game/ux/Localization.h"
+#include "game/ux/UXHelpers.h"
+#include "game/ux/popups/TransitionPopup.h"
+#include "game/ux/widgets/RarityHelper.h"
+#include "model/character/CharacterInventoryModel.h"
+#include "model/character/CharacterProgressionModel.h"
+#include "model/character/EvolutionMaterialModel.h"
+#include "model/character/XpItemModel.h"
+#include "model/character/memories/MemoryModel.h"
+#include "model/economy/CashierModel.h"
+
+namespace Velmora {
+
+using namespace Engine;
+
+namespace {
+/// As many as are in view. The cards of a large roster take several frames, so that none of them is long.
+constexpr int c_cardsPerFrame = 8;
+}  // namespace
+
+DESCRIBE(CharacterRosterPopup::TabButton) {
+    type.REQUIRED_FIELDS(View, Highlight).FIELDS(Lock).FIELDS(TitleKey).AnnotateMember(CheckedAs{"textKey"});
+}
+
+DESCRIBE(CharacterRosterPopup) {
+    type.Base<PopupBase>()
+        .REQUIRED_FIELDS(_tabs, _loadingViewRoot, _emptyViewRoot, _characterViewRoot, _tabTitleText, _nameText)
+        .REQUIRED_FIELDS(_rarityStars, _characterIconTemplate, _rosterContainer, _rosterScroll, _stand,
+                         _characterRotator)
+        .FIELDS(_currencies)
+        .HANDLERS(OpenTab, Close);
+}
+
+void CharacterRosterPopup::OnCreated() {
+    PopupBase::OnCreated();
+    for (const TabButton& tab : _tabs) {
+        tab.View->CharacterImproved.Add(this, &CharacterRosterPopup::OnCharacterImproved);
+    }
+}
+
+void CharacterRosterPopup::OnOpen() {
+    PopupBase::OnOpen();
+    OpenTab(int(Tab::None));
+    _loadingViewRoot->SetActive(true);
+    _characterViewRoot->SetActive(false);
+    Game().VelmoraModel->Cashier->OnCurrencyChange.Add(this, &CharacterRosterPopup::OnCurrencyChange);
+    if (const auto camera = MainCamera::Instance()) camera->Disable();
+    StartRoutine(WaitForModels());
+}
+
+Routine CharacterRosterPopup::WaitForModels() {
+    const Model::VelmoraModel& root = *Game().VelmoraModel;
+    co_await Game().WhenLoaded(root.CharacterInventoryDynamic, root.MemoryInventoryDynamic, root.XpItemInventoryDynamic,
+                               root.EvolutionMaterialsDynamic);
+
+    std::ranges::sort(root.CharacterInventoryDynamic->Inventory,
+                      [](const auto& first, const auto& second) { return first->CompareTo(*second) < 0; });
+    UpdateRosterVisualisation();
+    const bool inTutorial = !FTUEManager::Instance()->IsFTUEComplete();
+    for (const TabButton& tab : _tabs) UXHelpers::SceneObjectSetActive(tab.Lock, inTutorial);
+    OpenTab(int(Tab::MainStats));
+    _loadingViewRoot->SetActive(false);
+    Game().NotifyUIReady(this);
+}
+
+void CharacterRosterPopup::Close() {
+    TransitionPopup::Outro<CharacterRosterPopup>(Bind(this, [this] {
+        if (State == PopupState::Open) Popups().Close(this);
+    }));
+}
+
+void CharacterRosterPopup::OnClose() {
+    if (const auto camera = MainCamera::Instance()) camera->Enable();
+    if (const auto root = Game().VelmoraModel) root->Cashier->OnCurrencyChange.RemoveAll(this);
+    ClearCards();
+    PopupBase::OnClose();
+}
+
+void CharacterRosterPopup::UpdateRosterVisualisation() {
+    ClearCards();
+    const auto& characters = Game().VelmoraModel->CharacterInventoryDynamic->Inventory;
+    _emptyViewRoot->SetActive(characters.empty());
+    _characterViewRoot->SetActive(!characters.empty());
+    if (characters.empty()) return;
+
+    _addingCards = StartRoutine(AddCards(characters));
+    _rosterScroll->SetVerticalPosition(1);
+    CharacterSelected(characters[0]->RefId, *_characterRosterItems[0]);
+}
+
+Routine CharacterRosterPopup::AddCards(List<Shared<Model::CharacterModel>> characters) {
+    for (const auto& character : characters) {
+        const Handle<CharacterRosterItem> card = Instantiate(_characterIconTemplate, _rosterContainer.Get());
+        card->Init(character, Bind(this, &CharacterRosterPopup::CharacterSelected));
+        _characterRosterItems.Add(card);
+        if (_characterRosterItems.Count() % c_cardsPerFrame == 0) co_await NextFrame();
+    }
+}
+
+void CharacterRosterPopup::ClearCards() {
+    _addingCards.Stop();
+    DestroyAll(_characterRosterItems);
+    _selectedCard = nullptr;
+    _selectedCharacter = nullptr;
+    _stand->Clear();
+}
+
+void CharacterRosterPopup::CharacterSelected(int64_t refId, CharacterRosterItem& item) {
+    _selectedCharacter = Game().VelmoraModel->CharacterInventoryDynamic->GetItemByModelRef(refId);
+    if (_selectedCard) _selectedCard->SetSelected(false);
+    _selectedCard = &item;
+    item.SetSelected(true);
+    UpdateTabVisualization();
+    _characterRotator->ResetRotation();
+    _stand->Show(_selectedCharacter->Id);
+}
+
+void CharacterRosterPopup::OpenTab(int newTab) {
+    if (std::exchange(_currentTab, Tab(newTab)) == Tab(newTab)) return;
+    for (int i = 0; i < _tabs.Count(); ++i) {
+        _tabs[i].View->Owner().SetActive(i == newTab);
+        _tabs[i].Highlight->SetActive(i == newTab);
+    }
+    if (_tabs.HasIndex(newTab)) _tabTitleText->SetText(Texts().GetText(_tabs[newTab].TitleKey));
+    UpdateTabVisualization();
+}
+
+void CharacterRosterPopup::UpdateTabVisualization() {
+    UpdateCurrencies();
+    if (!_selectedCharacter) return;
+    if (_tabs.HasIndex(int(_currentTab))) _tabs[int(_currentTab)].View->Show(_selectedCharacter);
+    _nameText->SetText(Texts().GetCharacterName(CharacterHelpers::GetCharacterVisualId(_selectedCharacter->Id)));
+    _rarityStars->SetRarity(_selectedCharacter->Progression->Rarity);
+}
+
+void CharacterRosterPopup::OnCharacterImproved() {
+    _selectedCard->UpdateVisualization();
+    UpdateTabVisualization();
+    _stand->Celebrate();
+}
+
+void CharacterRosterPopup::OnCurrencyChange(int32_t, Model::CurrencyType) {
+    UpdateCurrencies();
+}
+
+void CharacterRosterPopup::UpdateCurrencies() {
+    for (const auto& [currency, label] : _currencies) {
+        label->SetText(ToText(Funds::Owned(ParseEnum<Model::CurrencyType>(currency))));
+    }
+}
+
+}  // namespace Velmora

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/routines/RoutineHandle.h"
+#include "game/ux/Popups.h"
+#include "model/economy/EconomyTypes.h"
+
+namespace Engine {
+class Label;
+class ScrollView;
+}  // namespace Engine
+
+namespace Velmora {
+
+namespace Model {
+class CharacterModel;
+}
+
+class CharacterRosterItem;
+class CharacterRotator;
+class CharacterStand;
+class RarityHelper;
+class RosterTab;
+
+/// The player's characters: their cards, the selected one on a stage, and the tabs that work on it.
+class CharacterRosterPopup final : public PopupBase {
+public:
+    enum class Tab : int32_t { None = -1, MainStats, Upgrade, Memories, Evolution, Skills };
+
+    /// A tab with its button. They are listed in the order of `Tab`.
+    struct TabButton {
+        static void Describe(TypeBuilder<TabButton>& type);
+
+        Handle<RosterTab> View;
+        std::string TitleKey;
+        Handle<Engine::SceneObject> Highlight;
+        /// Shown during the tutorial, if there is one. It is only a look.
+        Handle<Engine::SceneObject> Lock;
+    };
+
+    static void Describe(TypeBuilder<CharacterRosterPopup>& type);
+
+    /// Takes a `Tab`. Does nothing for the one that is open.
+    void OpenTab(int newTab);
+    /// Makes the cards anew, and selects the first.
+    void UpdateRosterVisualisation();
+    /// Shows the selected character as it is now.
+    void UpdateTabVisualization();
+    void Close();
+
+    void OnCreated() override;
+    void OnOpen() override;
+    void OnClose() override;
+
+private:
+    Engine::Routine WaitForModels();
+    Engine::Routine AddCards(List<Shared<Model::CharacterModel>> characters);
+    void ClearCards();
+    void CharacterSelected(int64_t refId, CharacterRosterItem& item);
+    void OnCharacterImproved();
+    void OnCurrencyChange(int32_t amount, Model::CurrencyType currencyType);
+    void UpdateCurrencies();
+
+    List<TabButton> _tabs;
+    Handle<Engine::SceneObject> _loadingViewRoot;
+    Handle<Engine::SceneObject> _emptyViewRoot;
+    /// All that is about the selected character.
+    Handle<Engine::SceneObject> _characterViewRoot;
+    Handle<Engine::Label> _tabTitleText;
+    Handle<Engine::Label> _nameText;
+    Handle<RarityHelper> _rarityStars;
+    OrderedMap<std::string, Handle<Engine::Label>> _currencies;
+    Handle<CharacterRosterItem> _characterIconTemplate;
+    Handle<Engine::SceneObject> _rosterContainer;
+    Handle<Engine::ScrollView> _rosterScroll;
+    Handle<CharacterStand> _stand;
+    Handle<CharacterRotator> _characterRotator;
+
+    Tab _currentTab = Tab::None;
+    Shared<Model::CharacterModel> _selectedCharacter;
+    Handle<CharacterRosterItem> _selectedCard;
+    List<Handle<CharacterRosterItem>> _characterRosterItems;
+    Engine::RoutineHandle _addingCards;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,49 @@
+#include "game/collection/roster/CharacterStand.h"
+
+#include "core/types/Describe.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Layers.h"
+#include "game/assets/CharacterHelpers.h"
+#include "game/assets/CharacterLoader.h"
+#include "game/combat/character/CharacterAnimation.h"
+#include "game/combat/character/CharacterMetadata.h"
+
+namespace Velmora {
+
+using namespace Engine;
+
+DESCRIBE(CharacterStand) {
+    type.Base<Component>().FIELDS(_combatStance, _figureScale, _bodyTypeScales);
+}
+
+void CharacterStand::Show(const std::string& characterId) {
+    Clear();
+    CharacterLoader::Instance()->LoadCharacter(
+        CharacterHelpers::GetCharacterVisualId(characterId),
+        Bind(this, [this, request = _latestRequest](Handle<SceneObject> original) {
+            if (request == _latestRequest) Place(*original);
+        }));
+}
+
+void CharacterStand::Clear() {
+    ++_latestRequest;
+    _animation = nullptr;
+    Owner().DestroyChildren();
+}
+
+void CharacterStand::Celebrate() {
+    if (_animation) _animation->Victory();
+}
+
+void CharacterStand::Place(const SceneObject& original) {
+    const Handle<SceneObject> figure = Instantiate(original, Owner().Position(), Owner().Rotation(), &Owner());
+    _animation = figure->GetComponent<CharacterAnimation>();
+    if (_animation && _combatStance) _animation->SetIsCombat(true);
+
+    const bool hasBodyType = _animation && _animation->Metadata;
+    const float* scale = hasBodyType ? _bodyTypeScales.Find(_animation->Metadata->Bodytype) : nullptr;
+    figure->SetLocalScale(Vec3(scale ? *scale : _figureScale));
+    CharacterHelpers::ChangeAllLayersInSceneObject(figure, Layers::Get("PopupCharacters"));
+}
+
+}  // namespace Velmora

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Velmora {
+
+class CharacterAnimation;
+
+/// The place of one figure on a popup's stage. Of several requests under way, only the latest is shown.
+class CharacterStand final : public Engine::Component {
+public:
+    static void Describe(TypeBuilder<CharacterStand>& type);
+
+    void Show(const std::string& characterId);
+    /// Also drops the request under way.
+    void Clear();
+    /// Plays the figure's victory, if it has arrived.
+    void Celebrate();
+
+private:
+    void Place(const Engine::SceneObject& original);
+
+    bool _combatStance = false;
+    /// For a body type that the map does not name.
+    float _figureScale = 1;
+    OrderedMap<std::string, float> _bodyTypeScales;
+
+    /// A count, as two copies of a character share their id.
+    int _latestRequest = 0;
+    Handle<CharacterAnimation> _animation;
+};
+
+}  // namespace Velmora

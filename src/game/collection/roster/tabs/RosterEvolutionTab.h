@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/collection/roster/tabs/RosterTab.h"
+
+namespace Engine {
+class Button;
+}
+
+namespace Velmora {
+
+namespace UX::Popup {
+class RewardItem;
+}
+
+class RarityHelper;
+
+/// Promotion: a character at its level cap gains a star, for materials.
+class RosterEvolutionTab final : public RosterTab {
+public:
+    static void Describe(TypeBuilder<RosterEvolutionTab>& type);
+
+private:
+    using Tile = UX::Popup::RewardItem;
+
+    struct Requirement {
+        std::string Id;
+        int32_t Amount;
+        int32_t Rarity;
+        bool IsMet;
+    };
+
+    void Refresh() override;
+    void ShowProgress();
+    Tile& AddTile(Engine::SceneObject& parent);
+    /// None at the top rarity.
+    List<Requirement> Requirements() const;
+    bool CanEvolve() const;
+    void OnClickEvolve();
+
+    Handle<Tile> _evolutionSlotTemplate;
+    Handle<Engine::SceneObject> _evolutionSlotsContainer;
+    Handle<Engine::SceneObject> _evolutionRequirementContainer;
+    Handle<Engine::SceneObject> _noMaterials;
+    Handle<Engine::SceneObject> _atTopRarity;
+    Handle<RarityHelper> _nextRarity;
+    Handle<Engine::Label> _evolutionLevel;
+    Handle<Engine::SceneObject> _levelReached;
+    Handle<Engine::Label> _evolutionSkillLevel;
+    Handle<Engine::Button> _evolveButton;
+
+    List<Handle<Tile>> _tiles;
+};
+
+}  // namespace Velmora

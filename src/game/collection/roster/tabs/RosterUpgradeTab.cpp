@@ -1,0 +1,112 @@
+#include "game/collection/roster/tabs/RosterUpgradeTab.h"
+
+#include "core/types/Describe.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Label.h"
+#include "game/collection/Funds.h"
+#include "game/collection/Prompts.h"
+#include "game/shell/GameManager.h"
+#include "game/ux/Localization.h"
+#include "game/ux/UXHelpers.h"
+#include "game/ux/rewards/RewardItem.h"
+#include "model/character/CharacterCommands.h"
+#include "model/character/CharacterModel.h"
+#include "model/character/CharacterProgressionModel.h"
+#include "model/character/XpItemModel.h"
+#include "model/content/ProgressionTables.h"
+#include "model/economy/CashierModel.h"
+
+namespace Velmora {
+
+using namespace Engine;
+
+namespace {
+constexpr int c_maxSelectedItems = 5;
+constexpr auto c_currency = Model::CurrencyType::Cash;
+}  // namespace
+
+DESCRIBE(RosterUpgradeTab) {
+    type.Base<RosterTab>()
+        .REQUIRED_FIELDS(_level, _xpItemTemplate, _xpInventoryContainer, _selectedXpItemsContainer, _noXpItems)
+        .REQUIRED_FIELDS(_upgradeCostText, _upgradeButton)
+        .FIELDS(_canAffordText, _cantAffordText)
+        .HANDLERS(UpgradeCharacter);
+}
+
+void RosterUpgradeTab::Refresh() {
+    DestroyAll(_xpItems);
+    _selectedXpItems.clear();
+    for (const auto& item : Game().VelmoraModel->XpItemInventoryDynamic->Inventory) {
+        _xpItems.Add(Instantiate(_xpItemTemplate, _xpInventoryContainer.Get()));
+        _xpItems.back()->Init(item, Bind(this, &RosterUpgradeTab::InventoryXpItemSelected));
+    }
+    _noXpItems->SetActive(_xpItems.empty());
+    _level->Show(*_character);
+    ShowCost();
+}
+
+void RosterUpgradeTab::InventoryXpItemSelected(Tile& item) {
+    const bool hasRoom =
+        _selectedXpItems.Count() < c_maxSelectedItems && !_character->Progression->IsAtMaxLevel(Game().Content());
+    if (item.Selected()) {
+        _selectedXpItems.Remove(Handle<Tile>(&item));
+    } else if (hasRoom) {
+        _selectedXpItems.Add(&item);
+    } else {
+        return;
+    }
+    item.SetSelected(!item.Selected());
+    item.Owner().SetParent((item.Selected() ? _selectedXpItemsContainer : _xpInventoryContainer).Get(), Keep::Local);
+
+    ShowCost();
+    if (_upgradeButton->Interactable()) StartRoutine(WaitForAFrameAndCheckForFTUE());
+}
+
+int32_t RosterUpgradeTab::UpgradeCost() const {
+    int32_t cost = 0;
+    for (const auto& item : _selectedXpItems) {
+        cost += Game().Content().Table<Model::XpItemsList>().Get(item->XpItemModel->Id)->UpgradeCost;
+    }
+    return cost;
+}
+
+void RosterUpgradeTab::ShowCost() {
+    const int32_t cost = UpgradeCost();
+    const bool canAfford = Funds::CanAfford(c_currency, cost);
+    _upgradeCostText->SetText(_character->Progression->IsAtMaxLevel(Game().Content())
+                                  ? Texts().GetText("LOC_MAX_LEVEL")
+                                  : Format("{0} {1}", Texts().GetCurrencyName(c_currency), cost));
+    _upgradeCostText->SetColor(canAfford ? _canAffordText : _cantAffordText);
+    _upgradeButton->SetInteractable(canAfford && !_selectedXpItems.empty());
+}
+
+Routine RosterUpgradeTab::WaitForAFrameAndCheckForFTUE() {
+    co_await EndOfFrame();
+    Game().CheckAndDisplayFTUE();
+}
+
+void RosterUpgradeTab::UpgradeCharacter() {
+    if (_selectedXpItems.empty()) return;
+    if (!Funds::CanAfford(c_currency, UpgradeCost())) {
+        return Prompts::Notify(Texts().GetText("LOC_FAILED"),
+                               Texts().GetText("LOC_NOT_ENOUGH_CURRENCY", Texts().GetCurrencyName(c_currency),
+                                               UpgradeCost(), Funds::Owned(c_currency)));
+    }
+
+    const Model::VelmoraModel& root = *Game().VelmoraModel;
+    const Model::CharacterProgressionModel& progression = *_character->Progression;
+    const int32_t levelBefore = progression.Level;
+    Game().Execute<Model::UpgradeCharacterCommand>(
+        _selectedXpItems.Select([](const Handle<Tile>& item) { return item->XpItemModel->RefId; }), _character,
+        root.XpItemInventoryDynamic, root.Cashier);
+    CharacterImproved.Raise();
+
+    UXHelpers::PlaySound("Common/UI/UI_Upgrade");
+    Prompts::Notify(
+        Texts().GetText("LOC_CHARACTER_UPGRADED"),
+        Texts().GetText("LOC_LEVELS_AND_XP_AWARDED", progression.Level - levelBefore, progression.CurrentLevelXP));
+}
+
+}  // namespace Velmora

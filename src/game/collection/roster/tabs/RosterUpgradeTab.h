@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/collection/roster/tabs/RosterTab.h"
+
+namespace Engine {
+class Button;
+}
+
+namespace Velmora {
+
+namespace UX::Popup {
+class RewardItem;
+}
+
+/// Training: up to five experience items are picked from the inventory and fed to the character, for cash.
+class RosterUpgradeTab final : public RosterTab {
+public:
+    static void Describe(TypeBuilder<RosterUpgradeTab>& type);
+
+private:
+    using Tile = UX::Popup::RewardItem;
+
+    void Refresh() override;
+    void InventoryXpItemSelected(Tile& item);
+    int32_t UpgradeCost() const;
+    void ShowCost();
+    Engine::Routine WaitForAFrameAndCheckForFTUE();
+    void UpgradeCharacter();
+
+    Handle<LevelProgress> _level;
+    Handle<Tile> _xpItemTemplate;
+    Handle<Engine::SceneObject> _xpInventoryContainer;
+    Handle<Engine::SceneObject> _selectedXpItemsContainer;
+    Handle<Engine::SceneObject> _noXpItems;
+    Handle<Engine::Label> _upgradeCostText;
+    Handle<Engine::Button> _upgradeButton;
+    Engine::Color _canAffordText;
+    Engine::Color _cantAffordText;
+
+    List<Handle<Tile>> _xpItems;
+    /// Those of them that are picked, in that order.
+    List<Handle<Tile>> _selectedXpItems;
+};
+
+}  // namespace Velmora

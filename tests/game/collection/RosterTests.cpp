@@ -1,0 +1,346 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/controls/Button.h"
+#include "game/collection/Funds.h"
+#include "game/collection/cards/CharacterRosterItem.h"
+#include "game/collection/memories/MemoryEditingPopup.h"
+#include "game/collection/roster/CharacterPopup.h"
+#include "game/collection/roster/CharacterRosterPopup.h"
+#include "game/collection/roster/CharacterStand.h"
+#include "game/collection/roster/ScrapConfirmationPopup.h"
+#include "game/collection/roster/tabs/RosterStatsTab.h"
+#include "game/story/dialogue/DialogPopup.h"
+#include "game/ux/Localization.h"
+#include "game/ux/popups/NotificationPopup.h"
+#include "model/character/CharacterInventoryModel.h"
+#include "model/character/CharacterProgressionModel.h"
+#include "model/character/EvolutionMaterialModel.h"
+#include "model/character/XpItemModel.h"
+#include "model/character/memories/CharacterMemoryContainerModel.h"
+#include "model/character/memories/MemoryModel.h"
+#include "model/character/stats/StatList.h"
+#include "model/economy/CashierModel.h"
+#include "support/game/GameTest.h"
+
+namespace Velmora {
+namespace {
+
+using namespace Model;
+using testing::HasSubstr;
+
+constexpr const char* c_aria = "0025_Character_Aria";
+
+class RosterScreens : public Testing::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        StartPastTutorial();
+        // The rarest, and so the one selected at first.
+        Aria = GiveCharacter(c_aria, 1, 4);
+    }
+
+    void OpenRoster(const std::string& tab = {}) {
+        Ui.WaitFor("StreetHUD/RosterButton");
+        Ui.Tap("StreetHUD/RosterButton");
+        Roster = WaitForPopup<CharacterRosterPopup>();
+        if (!tab.empty()) Ui.Tap("CharacterRosterPopup/" + tab);
+    }
+
+    Engine::SceneObject& Child(const std::string& parent, int index) {
+        return *Ui.Find(parent)->Owner().Children().at(index);
+    }
+    int CountIn(const std::string& parent) { return int(Ui.Find(parent)->Owner().Children().size()); }
+    bool IsOn(const std::string& button) { return Ui.Get<Engine::Button>(button)->Interactable(); }
+    static Engine::SceneObject& StandOf(const PopupBase& popup) {
+        return popup.Owner().GetComponentInChildren<CharacterStand>(Engine::Inactive::Include)->Owner();
+    }
+
+    template <class T>
+    void Answer(const std::string& button) {
+        Ui.Tap(WaitForPopup<T>()->Owner().Name() + "/" + button);
+        Headless.RunFor(0.4);
+    }
+
+    static int32_t Cash() { return Funds::Owned(CurrencyType::Cash); }
+    static void SetCash(int32_t amount) {
+        Root().Cashier->DebugSet(CurrencyType::Cash, Game().Pipeline->Time(), amount);
+    }
+
+    void GiveXpItems(const std::string& id, int count) {
+        Change([&](ModelCommandContext& context) {
+            for (int i = 0; i < count; ++i) {
+                const auto item = context.ModelService.Create<XpItemModel>();
+                item->Id = id;
+                Root().XpItemInventoryDynamic->AddItem(item);
+            }
+        });
+    }
+
+    void GiveMaterial(const std::string& id, int32_t rarity, int32_t amount) {
+        Change([&](ModelCommandContext& context) {
+            const auto material = context.ModelService.Create<EvolutionMaterialModel>();
+            material->Id = id;
+            material->Rarity = rarity;
+            material->Amount = amount;
+            Root().EvolutionMaterialsDynamic->Add(material);
+        });
+    }
+
+    Shared<MemoryModel> GiveMemory(const std::string& id, MemorySlotType slot, int32_t level = 1) {
+        Shared<MemoryModel> memory;
+        Change([&](ModelCommandContext& context) {
+            memory = context.ModelService.Create<MemoryModel>();
+            memory->Init(id, level, 3, context);
+            memory->Slot = slot;
+            Root().MemoryInventoryDynamic->AddItem(memory);
+        });
+        return memory;
+    }
+
+    void TapFirstMemory() {
+        Ui.Tap(*Child("MemoriesView/Memories/Items", 0).GetComponentInChildren<Engine::Button>());
+        Headless.RunFor(0.4);
+    }
+
+    void AssignFirstMemory() {
+        TapFirstMemory();
+        Ui.Tap("Details/AssignButton");
+        Answer<DialogPopup>("Yes");
+    }
+
+    Shared<CharacterModel> Aria;
+    Handle<CharacterRosterPopup> Roster;
+};
+
+TEST_F(RosterScreens, IsBrowsedInOrderWithOneFigureOnTheStage) {
+    for (int i = 0; i < 12; ++i) GiveCharacter("0032_Character_Kettle", 1, 1);
+    OpenRoster();
+    Picture("CharacterRosterPopup");
+    EXPECT_EQ(CountIn("Roster/Items"), 18);
+    EXPECT_EQ(Ui.TextOf("CharacterRosterPopup/NameText"), Texts().GetCharacterName(c_aria));
+    EXPECT_EQ(Ui.TextOf("StatsView/LevelText"), "1/20");
+    EXPECT_EQ(Ui.TextOf("Stat_Critical/Value"), "10.0%");
+
+    Ui.Drag("Turntable", {100, 0});
+    EXPECT_LT(StandOf(*Roster).Forward().z, -0.3f);
+    EXPECT_GT(StandOf(*Roster).Forward().x, 0.5f);
+
+    // Of two equals the newer comes first. The first figure is still loading when the second is asked for.
+    Child("Roster/Items", 2).GetComponent<Engine::Button>()->Click();
+    Ui.Tap(Child("Roster/Items", 1));
+    Headless.RunFor(1);
+    EXPECT_EQ(Ui.TextOf("CharacterRosterPopup/NameText"), Texts().GetCharacterName("0033_Character_PipSorrel"));
+    ASSERT_EQ(StandOf(*Roster).Children().size(), 1u);
+    EXPECT_THAT(StandOf(*Roster).Children()[0]->Name(), HasSubstr("0033"));
+    EXPECT_NEAR(StandOf(*Roster).Forward().z, -1, 0.01);
+
+    for (const std::string tab : {"Upgrade", "Memories", "Evolution", "Skills"}) {
+        Ui.Tap(tab + "Tab");
+        Picture("Roster-" + tab + "-Empty");
+    }
+    Ui.Tap("CharacterRosterPopup/Close");
+    OpenRoster();
+    EXPECT_TRUE(Ui.IsShown("StatsView"));
+    EXPECT_EQ(Ui.TextOf("CharacterRosterPopup/NameText"), Texts().GetCharacterName(c_aria));
+}
+
+TEST_F(RosterScreens, TrainsWithUpToFiveItemsThatCanBePaidFor) {
+    GiveXpItems("Xp_Elite1", 7);
+    GiveXpItems("Xp_Enforcer3", 2);
+    SetCash(130);
+    OpenRoster("UpgradeTab");
+    EXPECT_FALSE(IsOn("UpgradeView/Upgrade"));
+
+    for (int i = 0; i < 6; ++i) Ui.Tap(Child("XpItems/Items", 0));
+    EXPECT_EQ(CountIn("Picked"), 5);
+    EXPECT_EQ(Ui.TextOf("UpgradeView/UpgradeCostText"), "Crowns 150");
+    EXPECT_FALSE(IsOn("UpgradeView/Upgrade"));
+
+    Ui.Tap(Child("Picked", 0));
+    Picture("Roster-Upgrade");
+    Ui.Tap("UpgradeView/Upgrade");
+    WaitForPopup<NotificationPopup>();
+    EXPECT_EQ(Aria->Progression->Level, 3);
+    EXPECT_THAT(Ui.TextOf("NotificationPopup/Notification"), HasSubstr("Levels gained: 2"));
+    Answer<NotificationPopup>("Ok");
+    EXPECT_EQ(Ui.TextOf("CharacterRosterPopup/Cash/Amount"), "10");
+    EXPECT_EQ(CountIn("XpItems/Items"), 5);
+    EXPECT_EQ(CountIn("Picked"), 0);
+
+    Aria->Progression->Level = 20;
+    Ui.Tap(Child("Roster/Items", 0));
+    Ui.Tap(Child("XpItems/Items", 0));
+    EXPECT_EQ(CountIn("Picked"), 0);
+    EXPECT_EQ(Ui.TextOf("UpgradeView/UpgradeCostText"), Texts().GetText("LOC_MAX_LEVEL"));
+}
+
+TEST_F(RosterScreens, PromotesAtTheLevelCapWithTheRightMaterials) {
+    Aria->Progression->Level = 20;
+    GiveMaterial("Material_Elite", 3, 6);
+    GiveMaterial("Material_Glass", 2, 9);
+    OpenRoster("EvolutionTab");
+    Picture("Roster-Evolution");
+    EXPECT_FALSE(IsOn("Evolve"));
+
+    GiveMaterial("Material_Glass", 3, 4);
+    Ui.Tap(Child("Roster/Items", 0));
+    Ui.Tap("Evolve");
+    Headless.RunFor(0.5);
+    Picture("Roster-Evolution-Top");
+    EXPECT_EQ(Aria->Progression->Rarity, 5);
+    EXPECT_FALSE(IsOn("Evolve"));
+    EXPECT_EQ(CountIn("Required"), 0);
+    EXPECT_EQ(CountIn("Materials/Items"), 2) << "the glass of grade 3 is used up";
+}
+
+TEST_F(RosterScreens, OpensOnTheLeaderSkillOnlyOnceThatIsUnlocked) {
+    OpenRoster("SkillsTab");
+    Picture("Roster-Skills");
+    EXPECT_TRUE(Ui.IsShown("LeaderSkillLockedContainer"));
+    EXPECT_EQ(Ui.TextOf("SkillInfoTitle"), Texts().GetSkillName("Aria_Cadenza_0129"));
+    EXPECT_FALSE(IsOn("Skill3"));
+    Ui.Tap("Skill2");
+    EXPECT_EQ(Ui.TextOf("SkillInfoTitle"), Texts().GetSkillName("Aria_HighNote_0130"));
+
+    Aria->IsLeaderskillsUnlocked = true;
+    Ui.Tap(Child("Roster/Items", 0));
+    EXPECT_FALSE(Ui.IsShown("LeaderSkillLockedContainer"));
+    EXPECT_EQ(Ui.TextOf("SkillInfoTitle"), Texts().GetSkillName("Leader_Elite_0012"));
+}
+
+TEST_F(RosterScreens, ScrapsOnlyADuplicateThatIsAtHome) {
+    const auto twin = GiveCharacter(c_aria, 1, 3);
+    twin->IsReserved = true;
+    OpenRoster();
+    EXPECT_FALSE(IsOn("Scrap")) << "the other copy is of a lower rarity";
+    Ui.Tap(Child("Roster/Items", 3));
+    EXPECT_FALSE(IsOn("Scrap")) << "it is reserved";
+
+    twin->IsReserved = false;
+    Ui.Tap(Child("Roster/Items", 3));
+    Ui.Tap("Scrap");
+    WaitForPopup<ScrapConfirmationPopup>();
+    Picture("ScrapConfirmationPopup");
+    Answer<ScrapConfirmationPopup>("Cancel");
+    EXPECT_TRUE(Root().CharacterInventoryDynamic->Contains(twin));
+
+    Ui.Tap("Scrap");
+    Answer<ScrapConfirmationPopup>("Ok");
+    EXPECT_FALSE(Root().CharacterInventoryDynamic->Contains(twin));
+    EXPECT_EQ(CountIn("Roster/Items"), 6);
+    EXPECT_TRUE(Child("Roster/Items", 0).GetComponent<CharacterRosterItem>()->IsSelected());
+}
+
+TEST_F(RosterScreens, MemoriesAreFittedFilteredReplacedAndRemoved) {
+    const auto teacup = GiveMemory("Teacup", MemorySlotType::ChildhoodA);
+    GiveMemory("Rose", MemorySlotType::RecentB, 3);
+    const auto moon = GiveMemory("Moon", MemorySlotType::ChildhoodA);
+    for (const char* id : {"Tram", "Rain", "Waltz"}) GiveMemory(id, MemorySlotType::AdolescentB);
+    OpenRoster("MemoriesTab");
+
+    AssignFirstMemory();
+    EXPECT_FALSE(Ui.IsShown("Set1"));
+    AssignFirstMemory();
+    EXPECT_TRUE(Ui.IsShown("Set1"));
+    EXPECT_FALSE(Ui.IsShown("Set2"));
+    Picture("Roster-Memories");
+
+    Ui.Tap("Slots/AdolescentB/Card");
+    EXPECT_EQ(CountIn("MemoriesView/Memories/Items"), 3);
+    EXPECT_FALSE(IsOn("Filter3"));
+    Ui.Tap("StatsTab");
+    EXPECT_THAT(Ui.TextOf("Stat_Health/Bonus"), testing::StartsWith("+"));
+    EXPECT_EQ(Ui.TextOf("Stat_Speed/Bonus"), "");
+
+    Ui.Tap("MemoriesTab");
+    TapFirstMemory();
+    Picture("Roster-MemoryDetails");
+    Ui.Tap("Details/AssignButton");
+    WaitForPopup<DialogPopup>();
+    EXPECT_THAT(Ui.TextOf("DialogPopup/Notification"), HasSubstr(Texts().GetMemoryName(teacup->Id)));
+    Answer<DialogPopup>("Yes");
+    EXPECT_TRUE(Aria->MemoryContainer->HasMemory(*moon));
+
+    const auto remove = [&](int32_t cash) {
+        SetCash(cash);
+        Ui.Tap("Slots/ChildhoodA/Card");
+        Headless.RunFor(0.4);
+        Ui.Tap("Details/RemoveButton");
+        Answer<DialogPopup>("Yes");
+    };
+    remove(29);
+    Answer<NotificationPopup>("Ok");
+    EXPECT_TRUE(Aria->MemoryContainer->HasMemory(*moon));
+    remove(30);
+    EXPECT_TRUE(Root().MemoryInventoryDynamic->Contains(moon));
+    EXPECT_EQ(Cash(), 0);
+    EXPECT_FALSE(Ui.IsShown("MemoriesView/Details"));
+}
+
+TEST_F(RosterScreens, AMemoryIsStrengthenedOnceForTwoQuickTaps) {
+    const auto rose = GiveMemory("Rose", MemorySlotType::RecentB);
+    GiveMemory("Moon", MemorySlotType::RecentA, 10);
+    SetCash(200);
+    OpenRoster("MemoriesTab");
+    AssignFirstMemory();
+    Ui.Tap("Slots/RecentB/Card");
+    Headless.RunFor(0.4);
+    Ui.Tap("Details/StrengthenButton");
+    WaitForPopup<MemoryEditingPopup>();
+    Picture("MemoryEditingPopup");
+
+    Ui.Tap("MemoryEditingPopup/Upgrade");
+    Ui.Tap("MemoryEditingPopup/Upgrade");
+    EXPECT_FALSE(IsOn("MemoryEditingPopup/Close"));
+    Headless.RunFor(2);
+    EXPECT_TRUE(Ui.IsShown("UpgradeButtonTextSuccessful"));
+    Headless.RunFor(2);
+    EXPECT_EQ(rose->Level, 2);
+    EXPECT_EQ(Cash(), 120);
+
+    Ui.Tap("MemoryEditingPopup/Upgrade");
+    Answer<NotificationPopup>("Ok");
+    EXPECT_EQ(Cash(), 120) << "the next level costs 160";
+
+    Ui.Tap("MemoryEditingPopup/Remove");
+    Answer<DialogPopup>("Yes");
+    EXPECT_FALSE(IsOpen<MemoryEditingPopup>());
+    EXPECT_EQ(CountIn("MemoriesView/Memories/Items"), 2);
+
+    TapFirstMemory();
+    Ui.Tap("Details/StrengthenButton");
+    WaitForPopup<MemoryEditingPopup>();
+    Picture("MemoryEditingPopup-Full");
+    EXPECT_FALSE(IsOn("MemoryEditingPopup/Upgrade"));
+    EXPECT_FALSE(Ui.IsShown("MemoryEditingPopup/Remove"));
+}
+
+TEST_F(RosterScreens, ALinkedCharacterHasOneFigureAndNoneOnceClosed) {
+    const auto popup = Open<CharacterPopup>([](CharacterPopup& opened) {
+        opened.Init("0035_Character_Nocturne", "many");
+        opened.Init("0023_Character_ContessaVey", "4");
+    });
+    Ui.Tap("CharacterPopup/Skill2");
+    Picture("CharacterPopup");
+    EXPECT_EQ(StandOf(*popup).Children().size(), 1u);
+    EXPECT_TRUE(Ui.IsShown("CharacterPopup/Star4"));
+    EXPECT_FALSE(Ui.IsShown("CharacterPopup/Star5"));
+    EXPECT_EQ(Ui.TextOf("CharacterPopup/SkillInfoTitle"), Texts().GetSkillName("Vey_Mourning_0126"));
+
+    popup->Init("0015_Character_MagistrateOkoro", "5");
+    popup->Close();
+    Headless.RunFor(1);
+    EXPECT_TRUE(StandOf(*popup).Children().empty());
+}
+
+TEST(MemoryModifiers, AddFlatChangesAndSharesOfTheBaseButNoLimits) {
+    const StatList stats{{{.Name = StatName::Attack, .Field = StatField::Bonus, .Value = 5},
+                          {.Name = StatName::Attack, .Field = StatField::Multiplier, .Value = 0.25},
+                          {.Name = StatName::Attack, .Field = StatField::MaxValue, .Value = 900},
+                          {.Name = StatName::Speed, .Field = StatField::Value, .Value = -3}}};
+    EXPECT_FLOAT_EQ(GetMemoryModifiersForStat(stats, StatName::Attack, 100), 30);
+    EXPECT_FLOAT_EQ(GetMemoryModifiersForStat(stats, StatName::Speed, 100), -3);
+}
+
+}  // namespace
+}  // namespace Velmora
