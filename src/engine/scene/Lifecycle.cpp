@@ -102,7 +102,8 @@ void Lifecycle::RunStarts() {
         Schedule(*component);
         Guarded([&] { component->OnStart(); });
     }
-    _toStart.clear();
+    // What is about to be destroyed keeps its turn, for it may yet be moved to safety.
+    std::erase_if(_toStart, [](const Handle<Component>& each) { return !each || !each->_running || each->_started; });
 }
 
 void Lifecycle::Run(CallList& list) {

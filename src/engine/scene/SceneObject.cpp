@@ -19,6 +19,13 @@ void RefuseTemplateRoot(const SceneObject& object) {
     }
 }
 
+/// Nothing is created or enabled below an object that is to be destroyed, so what leaves it may be owed both.
+void CatchUpOnCallbacks(const SceneObject& root) {
+    for (const Handle<Component>& component : root.GetComponentsInChildren<Component>()) {
+        if (component) Lifecycle::Get().Refresh(*component);
+    }
+}
+
 float Reciprocal(float value) {
     return value == 0 ? 0 : 1 / value;
 }
@@ -127,6 +134,7 @@ void SceneObject::Move(SceneObject* parent, Scene& scene, Keep keep) {
     if (_destroyed) return;
     RefuseTemplateRoot(*this);
     SceneObject* const oldParent = _parent;
+    const bool wasBeingDestroyed = IsBeingDestroyed();
     const bool changesPose = keep == Keep::World && parent != oldParent;
     const Vec3 position = Position(), scale = WorldScale();
     const Quat rotation = Rotation();
@@ -145,6 +153,7 @@ void SceneObject::Move(SceneObject* parent, Scene& scene, Keep keep) {
         Walk(Inactive::Include, [](SceneObject& each) { each.Notify(&Component::OnParentChanged); });
     if (parent) parent->Notify(&Component::OnChildrenChanged);
     Lifecycle::Get().RefreshActivity(*this);
+    if (wasBeingDestroyed) CatchUpOnCallbacks(*this);
 }
 
 std::vector<std::unique_ptr<SceneObject>>& SceneObject::Siblings() const {

@@ -105,6 +105,20 @@ TEST_F(LifecycleTest, AChildThatIsMovedAwaySurvivesItsParent) {
     EXPECT_TRUE(child);
 }
 
+TEST_F(LifecycleTest, AChildThatIsMovedAwayGetsTheCallbacksThatWereHeldBack) {
+    const auto doomed = SceneObject::Create("Doomed");
+    const auto early = SceneObject::Create("Early", *doomed)->AddComponent<Probe>();
+    doomed->Destroy();
+    const auto late = SceneObject::Create("Late", *doomed)->AddComponent<Probe>();
+    Host::On(Phase::Routines).Add([=] {
+        early->Owner().SetParent(nullptr);
+        late->Owner().SetParent(nullptr);
+    });
+
+    EXPECT_EQ(Notes(), "Early.create Early.enable");
+    EXPECT_EQ(Frame(), "Late.create Late.enable Early.start Late.start Early.late Late.late");
+}
+
 TEST_F(LifecycleTest, ACallbackThatArrivesAfterItsOwnerDiedDoesNothing) {
     const auto root = RunningPair();
     Probe* probe = root->FindComponent<Probe>();
