@@ -118,6 +118,17 @@ TEST_F(BundleTest, AFailureAbortsOnlyWhatNoOtherDownloadNeeds) {
     EXPECT_FALSE(other->HasEnded());
 }
 
+TEST_F(BundleTest, ACallbackThatFailsKeepsNoOtherDownloadWaiting) {
+    const auto fail = [](const auto&...) { throw Exception("stumbled"); };
+    Server.Serve("/market", HttpReply{.Status = 500});
+    for (const char* asset : {"Crate", "Stall"}) {
+        Bundles().DownloadAssetBundlesForAsset(asset, fail, fail, fail);
+        ASSERT_TRUE(Finish(Download(asset)).HasEnded());
+    }
+    EXPECT_FALSE(Bundles().HasActiveHandlers());
+    EXPECT_THAT(TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("stumbled"))));
+}
+
 TEST_F(BundleTest, ACancelledDownloadIsNeverHeardOfAgain) {
     StallOnce("props");
     const auto cancelled = Download("Crate");

@@ -1,5 +1,6 @@
 #include "client/media/bundles/MultiAssetBundleDownloader.h"
 
+#include "engine/scene/Guarded.h"
 #include "engine/scene/PerHost.h"
 
 namespace Kestrix::Sdk::AssetBundleManager {
@@ -13,6 +14,11 @@ Downloads& Running() {
 
 bool IsDownloaded(const Shared<AssetBundleHandler>& handler) {
     return handler->IsDownloaded();
+}
+
+/// A caller's failure must not end the bundle's load, nor keep its news from the other downloads that share it.
+void Report(const auto& callback, const auto&... news) {
+    if (callback) Engine::Guarded([&] { callback(news...); });
 }
 
 }  // namespace
@@ -54,7 +60,7 @@ void MultiAssetBundleDownloader::OnSuccess(AssetBundleHandler&) {
     if (!_handlers.All(IsDownloaded)) return LoadMissing();
 
     const auto self = End();
-    if (_callbacks.Success) _callbacks.Success();
+    Report(_callbacks.Success);
 }
 
 void MultiAssetBundleDownloader::OnError(AssetBundleHandler&, const std::string& error) {
@@ -64,7 +70,7 @@ void MultiAssetBundleDownloader::OnError(AssetBundleHandler&, const std::string&
         const bool isNeeded = Running().Any([&](const auto& other) { return other->_handlers.Contains(handler); });
         if (!isNeeded) handler->CancelLoadAssetBundle();
     }
-    if (_callbacks.Error) _callbacks.Error(error);
+    Report(_callbacks.Error, error);
 }
 
 void MultiAssetBundleDownloader::OnProgress(AssetBundleHandler& handler, float progress) {
@@ -75,7 +81,7 @@ void MultiAssetBundleDownloader::OnProgress(AssetBundleHandler& handler, float p
     const bool isReporter = std::all_of(_handlers.begin() + position + 1, _handlers.end(), IsDownloaded);
     if (_done || !isReporter) return;
     const auto self = Share(this);
-    _callbacks.Progress(OverallProgress());
+    Report(_callbacks.Progress, OverallProgress());
 }
 
 float MultiAssetBundleDownloader::OverallProgress() const {
