@@ -212,6 +212,45 @@ TEST_F(PopupTest, ListenersMayOpenAndCloseFromInsideTheManager) {
     EXPECT_THAT(Shown(), ElementsAre("Notice"));
 }
 
+TEST_F(PopupTest, APopupThatIsAskedForAgainWhileClosingOpensAnew) {
+    Open<Shop>();
+    Notice& notice = Open<Notice>();
+    notice.Closed.Add([this, queued = New<int>(1)] {
+        if ((*queued)-- > 0) Popups.Open<Notice>();
+    });
+    Notes();
+
+    Popups.Close(&notice);
+    EXPECT_THAT(Notes(), testing::Contains("Notice open"));
+    EXPECT_TRUE(Popups.IsOpen<Notice>());
+    EXPECT_THAT(Shown(), ElementsAre("Notice"));
+
+    Popups.Close(&notice);
+    EXPECT_EQ(Popups.GetOpenPopupCount(), 1);
+    EXPECT_THAT(Shown(), ElementsAre("Shop"));
+}
+
+TEST_F(PopupTest, AHudThatClosesItselfOnOpeningLeavesTheScreen) {
+    Popups.OpenHud<Slow>([this](Slow& hud) { hud.Opened.Add([this] { Popups.CloseHud<Slow>(); }); });
+    Headless.RunFrames(60);
+    EXPECT_THAT(Notes(), ElementsAre("Slow open", "Slow unfocus", "Slow close"));
+    EXPECT_THAT(Shown(), IsEmpty());
+}
+
+TEST_F(PopupTest, APopupThatFailsToOpenOrCloseDoesNotStayInTheWay) {
+    Open<Shop>();
+    Open<Offer>(OpenFlags::Additive);
+    Popups.Open<Notice>([](Notice&) { throw Exception("nothing to tell"); });
+    Headless.RunFrames(3);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("nothing to tell")));
+    EXPECT_THAT(Shown(), ElementsAre("Shop", "Offer"));
+
+    Open<Notice>().Closed.Add([] { throw Exception("will not go"); });
+    Popups.CloseTop();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("will not go")));
+    EXPECT_THAT(Shown(), ElementsAre("Offer"));
+}
+
 TEST_F(PopupTest, TransitionsCutInputAtOnceAndDrawingOnlyInBetween) {
     const auto world = Headless.LoadMarkup(R"(<Canvas layer="Default"><Camera/>
         <PopupFilter disableCamera="true" disableCanvas="true" disableRaycaster="true"/></Canvas>)");

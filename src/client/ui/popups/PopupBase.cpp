@@ -6,6 +6,7 @@
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/routines/Routine.h"
+#include "engine/scene/Guarded.h"
 #include "engine/ui/Canvas.h"
 #include "runtime/ShortTypeName.h"
 
@@ -47,8 +48,9 @@ void PopupBase::OnCreated() {
     AdjustBorders(GetBorderSetting(), BorderDebugMode);
     // A popup that was authored inactive gets here only as the manager shows it.
     if (!Visible) Owner().SetActive(false);
-    Globalization::Localization::Instance()->OnLanguageChanged.Add(this,
-                                                                   [this](const std::string&) { OnLanguageChanged(); });
+    // One popup that fails must not leave the others in the old language.
+    const auto refresh = [this](const std::string&) { Guarded([this] { OnLanguageChanged(); }); };
+    Globalization::Localization::Instance()->OnLanguageChanged.Add(this, refresh);
 }
 
 void PopupBase::OnDestroy() {

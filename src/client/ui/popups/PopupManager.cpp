@@ -7,6 +7,7 @@
 #include "core/logging/Log.h"
 #include "core/types/Describe.h"
 #include "engine/routines/Routine.h"
+#include "engine/scene/Guarded.h"
 #include "engine/ui/Canvas.h"
 
 namespace Kestrix::Sdk::UX::Popup {
@@ -26,6 +27,19 @@ bool Has(OpenFlags flags, OpenFlags flag) {
 void Notify(PopupBase& popup, void (PopupBase::*operation)(), std::string_view what) {
     Log().Trace("[POPUP] {0} {1}", what, popup.Owner().Name());
     (popup.*operation)();
+}
+
+/// A popup that fails to close is closed all the same: off the stack, nothing could remove it from the screen.
+void NotifyOfClosing(PopupBase& popup, std::string_view what) {
+    Guarded([&] { Notify(popup, &PopupBase::OnClose, what); });
+}
+
+/// Takes back the showing of a popup that never reached the stack.
+void Withdraw(PopupManager& manager, PopupBase& popup, const List<Handle<PopupBase>>& shownBefore) {
+    manager.SetVisible(popup, false);
+    for (const Handle<PopupBase>& covered : shownBefore) {
+        if (manager.IsOpen(covered.Get())) manager.SetVisible(*covered, true);
+    }
 }
 
 void WarnIfUnsortable(const PopupBase& popup) {
@@ -64,11 +78,17 @@ void PopupManager::OpenOnStack(PopupBase& popup, OpenFlags flags, const Callback
     if (Has(flags, OpenFlags::CloseOthers)) CloseAll();
     if (popup.SortOnTopDepth) WarnIfUnsortable(popup);
     FixFlags(popup, flags);
+    const auto shownBefore = _visiblePopups;
     if (!popup.Additive) HideCoveredBy(popup);
 
     const bool hidden = Has(flags, OpenFlags::OpenHidden);
     SetVisible(popup, !hidden);
-    if (callback) callback(popup);
+    try {
+        if (callback) callback(popup);
+    } catch (...) {
+        if (!IsOpen(&popup)) Withdraw(*this, popup, shownBefore);
+        throw;
+    }
     if (hidden || popup.IsBeingDestroyed()) return;
 
     BringToTop(popup);
@@ -114,8 +134,10 @@ void PopupManager::OpenAsHud(PopupBase& hud, OpenFlags flags, const Callback& ca
     hud.State = State::Open;
     Notify(hud, &PopupBase::OnOpen, "OnOpen HUD");
     PopupOpened.Raise(&hud);
-    Notify(hud, &PopupBase::OnFocus, "OnFocus HUD");
-    NewRoutine(hud, CoHandleTransitionIn(&hud));
+    if (hud.State != State::Closed) {
+        Notify(hud, &PopupBase::OnFocus, "OnFocus HUD");
+        NewRoutine(hud, CoHandleTransitionIn(&hud));
+    }
     if (hud.PauseGame) PausingPopupOpened.Raise();
 }
 
@@ -168,14 +190,16 @@ bool PopupManager::CloseDownTo(const PopupBase* last) {
 void PopupManager::TakeOffStack(PopupBase& popup) {
     Unfocus(popup);
     if (!_openPopups.Remove(&popup)) return;
-    Notify(popup, &PopupBase::OnClose, "OnClose");
+    NotifyOfClosing(popup, "OnClose");
     popup.State = State::Closed;
+    // It was asked for again while it still counted as open, which only put it back on the stack.
+    if (_openPopups.Remove(&popup)) return OpenOnStack(popup, OpenFlags::Default, {});
     NewRoutine(popup, CoHandleTransitionOut(&popup));
 }
 
 void PopupManager::CloseHud(PopupBase& popup, const Action<PopupBase&>& callback) {
     Notify(popup, &PopupBase::OnUnfocus, "OnUnfocus HUD");
-    Notify(popup, &PopupBase::OnClose, "OnClose HUD");
+    NotifyOfClosing(popup, "OnClose HUD");
     popup.State = State::Closed;
     NewRoutine(popup, CoHandleTransitionOut(&popup));
     if (callback) callback(popup);
