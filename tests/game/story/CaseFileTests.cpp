@@ -4,12 +4,15 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
+#include "game/location/street/CharacterNode.h"
+#include "game/location/street/LocationController.h"
+#include "game/map/MapPopup.h"
 #include "game/missions/street/LocationCharacterPopup.h"
 #include "game/missions/team/TeamSelectionPopup3D.h"
 #include "game/story/cases/CaseProgressionPopup.h"
 #include "game/story/cases/CaseTargetItem.h"
 #include "game/story/radio/CassunCallingLine.h"
-#include "game/ux/Localization.h"
+#include "game/ux/hud/StreetHUD.h"
 #include "game/ux/popups/ConfirmationPopup.h"
 #include "model/content/StoryTables.h"
 #include "support/game/StoryTest.h"
@@ -87,6 +90,22 @@ TEST_F(CaseFileTest, ANewCaseIsTypedOutOnceAndSendsThePlayerForIntel) {
     Ui.Tap("CaseProgressionPopup/Action");
     EXPECT_FALSE(IsOpen<CaseProgressionPopup>());
     WaitForPopup<LocationCharacterPopup>();
+}
+
+TEST_F(CaseFileTest, AStreetWithoutIntelSendsThePlayerToTheMapAndBack) {
+    StartCase(1);
+    OpenFiles();
+    for (const auto& slot : LocationController::Instance()->GetComponentsInChildren<CharacterNode>()) {
+        slot->Occupied = false;
+    }
+    Ui.Tap("CaseProgressionPopup/Action");
+    const auto map = WaitForPopup<MapPopup>();
+    Headless.RunFor(2);
+    Picture("CaseProgressionPopup-Map");
+
+    map->OnCloseButtonClicked();
+    EXPECT_TRUE(LocationController::Instance());
+    EXPECT_TRUE(IsOpen<StreetHUD>());
 }
 
 TEST_F(CaseFileTest, FullIntelBringsACallThatRevealsTheTarget) {

@@ -1,12 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "engine/render/Camera.h"
-#include "engine/scene/Colliders.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/combat/character/CharacterAnimation.h"
+#include "game/combat/overlay/CombatUnitUIOverlay.h"
 #include "game/combat/results/MissionEndPopup.h"
-#include "game/shell/camera/MainCamera.h"
 #include "game/story/dialogue/DialogPopup.h"
 #include "game/story/dialogue/DialoguePopup.h"
 #include "game/story/dialogue/NarrativeChoice.h"
@@ -14,6 +12,7 @@
 #include "game/story/evidence/SpecialEvidenceItem.h"
 #include "game/ux/Localization.h"
 #include "model/content/NarrativeTables.h"
+#include "model/content/StoryTables.h"
 #include "support/game/StoryTest.h"
 
 namespace Velmora {
@@ -53,16 +52,6 @@ protected:
             if (!Director().IsAutoplayOn() && Ui.CanTap("AutoplayButton")) Ui.Tap("AutoplayButton");
             return false;
         });
-    }
-
-    static List<Handle<SpecialEvidenceItem>> Exhibits() {
-        return Scenes::FindComponents<SpecialEvidenceItem>().Where(
-            [](const auto& item) { return bool(item->template GetComponentInParent<SpecialEvidenceNode>()); });
-    }
-
-    void Collect(const SpecialEvidenceItem& item) {
-        const Vec3 middle = item.Owner().TransformPoint(item.GetComponent<Collider>()->Center);
-        Ui.TapAt(Vec2(MainCamera::Instance()->Camera->WorldToScreen(middle)));
     }
 
     int _timesDone = 0;
@@ -160,6 +149,22 @@ TEST_F(DialogueTest, ASearchShowsItsFinalItemLast) {
     ReadDialogue();
     EXPECT_FALSE(IsOpen<EvidenceGatheringPopup>());
     WaitForPopup<MissionEndPopup>();
+}
+
+TEST_F(DialogueTest, ABattleGoesOnAfterASearchWithNothingToFind) {
+    StartCase(1);
+    const auto wave = Case().GetFirstWave(Game().Content());
+    wave->MomentIDPost = "2";
+    wave->NarrativeIDPost = "122";
+    wave->EvidenceId = "Nothing";
+    EngageTarget();
+    FightUntil(IsOpen<EvidenceGatheringPopup>);
+    ReadDialogue();
+    EXPECT_FALSE(IsOpen<EvidenceGatheringPopup>());
+
+    FightUntil([] { return Director().Actors().front()->UI->Owner().IsActiveInHierarchy(); });
+    EXPECT_FALSE(IsOpen<MissionEndPopup>());
+    FightUntil(IsOpen<MissionEndPopup>);
 }
 
 TEST_F(DialogueTest, ADialogAnswersAfterItHasClosed) {

@@ -10,9 +10,12 @@
 #include "game/location/street/LocationController.h"
 #include "game/story/dialogue/DialoguePopup.h"
 #include "game/story/verdict/CaseCompletedPopup.h"
+#include "game/tutorial/FTUEManager.h"
 #include "game/ux/Localization.h"
 #include "game/ux/rewards/RewardPopup.h"
 #include "model/economy/CashierModel.h"
+#include "model/content/TutorialTables.h"
+#include "model/tutorial/FTUEModel.h"
 #include "support/game/StoryTest.h"
 
 namespace Velmora {
@@ -27,6 +30,10 @@ protected:
     void BeginHearing() {
         StartCase(1);
         WinMissions(3);
+        EnterCourt();
+    }
+
+    void EnterCourt() {
         Popups().CloseAll();
         Scenes::LoadAsync("VerdictScene");
         WaitForPopup<DialoguePopup>();
@@ -123,6 +130,29 @@ TEST_F(VerdictTest, OnlyALockedSideDecides) {
     EXPECT_EQ(Cases().Baseline, -1);
     EXPECT_EQ(Game().PlayerInfoController->GetOwnDiscoveryInfo()->SSuspectSaves, 1);
     EXPECT_FALSE(IsHeard("Verdict/Heartbeat"));
+}
+
+TEST_F(VerdictTest, TheTutorialsVerdictShowsAHintAndCompletesItsStep) {
+    StartPastTutorial();
+    const auto step = New<Model::FTUE>();
+    step->Id = "FirstVerdict";
+    step->Context = "Verdict";
+    step->NarrativeID = 11;
+    Root().FTUEModelDynamic->RemainingFTUEList->Add(step);
+    FTUEManager::Instance()->SetCurrentFTUEStep(step);
+    EnterCourt();
+    EXPECT_THAT(Scenes::FindObject("AccusedMark")->Child(0).Name(), testing::HasSubstr("0110"));
+    HearEverybody();
+    Picture("Verdict-Tutorial");
+    EXPECT_TRUE(Ui.IsShown("Verdict/Hint"));
+
+    Ui.PressAt(At(0));
+    DragTo(-0.3f);
+    EXPECT_FALSE(Ui.IsShown("Verdict/Hint"));
+    Ui.Release();
+    WaitForPopup<DialoguePopup>();
+    EXPECT_EQ(Ui.TextOf("DialogueText"), Texts().GetText("LOC_STORY_13_1"));
+    EXPECT_FALSE(FTUEManager::Instance()->CurrentFTUEStep());
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "support/game/StoryTest.h"
 
+#include "engine/render/Camera.h"
+#include "engine/scene/Colliders.h"
+#include "game/shell/camera/MainCamera.h"
 #include "game/story/dialogue/DialoguePopup.h"
 #include "game/story/dialogue/NarrativeChoice.h"
 #include "model/character/CharacterInventoryModel.h"
@@ -50,6 +53,16 @@ void StoryTest::ReadDialogue() {
             return !IsOpen<DialoguePopup>();
         },
         "the dialogue to end");
+}
+
+List<Handle<SpecialEvidenceItem>> StoryTest::Exhibits() {
+    return Engine::Scenes::FindComponents<SpecialEvidenceItem>().Where(
+        [](const Handle<SpecialEvidenceItem>& item) { return bool(item->GetComponentInParent<SpecialEvidenceNode>()); });
+}
+
+void StoryTest::Collect(const SpecialEvidenceItem& item) {
+    const Engine::Vec3 middle = item.Owner().TransformPoint(item.GetComponent<Engine::Collider>()->Center);
+    Ui.TapAt(MainCamera::Instance()->Camera->WorldToScreen(middle));
 }
 
 }  // namespace Testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/story/evidence/SpecialEvidenceItem.h"
 #include "model/missions/cases/CaseContainerModel.h"
 #include "support/game/BattleScreenTest.h"
 
@@ -21,6 +22,10 @@ protected:
 
     /// Taps through the dialogue that is open, or about to, until it closes or offers a choice.
     void ReadDialogue();
+
+    /// The evidence that is to be seen in the arena.
+    static List<Handle<Velmora::SpecialEvidenceItem>> Exhibits();
+    void Collect(const Velmora::SpecialEvidenceItem& item);
 };
 
 }  // namespace Testing

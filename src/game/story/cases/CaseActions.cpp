@@ -1,12 +1,13 @@
 // What the buttons of the case files do.
 #include "engine/routines/Routine.h"
-#include "engine/scene/Scenes.h"
 #include "game/location/street/LocationController.h"
+#include "game/map/MapPopup.h"
 #include "game/missions/team/TeamSelectionPopup3D.h"
 #include "game/shell/GameManager.h"
 #include "game/story/cases/CaseProgressionPopup.h"
 #include "game/ux/Localization.h"
 #include "game/ux/Popups.h"
+#include "game/ux/hud/StreetHUD.h"
 #include "game/ux/popups/ConfirmationPopup.h"
 #include "model/economy/CashierModel.h"
 #include "model/missions/cases/CaseCommands.h"
@@ -36,12 +37,16 @@ Routine LookForIntel() {
         street->FocusOnClosestCharacterWithSoloMission()) {
         co_return;
     }
+    // The map brings the HUD back, over itself.
+    Popups().Close<StreetHUD>();
+    OpenOnTop<MapPopup>([](MapPopup& map) { map.FocusOnSoloMission(); });
 }
 
 }  // namespace
 
 void CaseProgressionPopup::OnActionButtonClicked() {
     if (_caseToShow->CaseClosed) return;
+    if (const auto map = Popups().GetFromCache<MapPopup>(); Popups().IsOpen(map.Get())) map->OnCloseButtonClicked();
     if (LacksIntel()) {
         Close();
         Game().StartRoutine(LookForIntel());

@@ -6,6 +6,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
+#include "game/map/MapPopup.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/camera/MainCamera.h"
 #include "game/story/cases/CaseFileSelectionPanel.h"
@@ -40,7 +41,8 @@ void CaseProgressionPopup::OnOpen() {
 }
 
 void CaseProgressionPopup::OnClose() {
-    if (const auto camera = MainCamera::Instance()) camera->Enable();
+    // A map that lies underneath still hides the street.
+    if (const auto camera = MainCamera::Instance(); camera && !Popups().IsOpen<MapPopup>()) camera->Enable();
     AnimatedPopup::OnClose();
 }
 
