@@ -13,8 +13,8 @@
 #include "game/tutorial/FTUEManager.h"
 #include "game/ux/Localization.h"
 #include "game/ux/rewards/RewardPopup.h"
-#include "model/economy/CashierModel.h"
 #include "model/content/TutorialTables.h"
+#include "model/economy/CashierModel.h"
 #include "model/tutorial/FTUEModel.h"
 #include "support/game/StoryTest.h"
 
@@ -135,7 +135,7 @@ TEST_F(VerdictTest, OnlyALockedSideDecides) {
 TEST_F(VerdictTest, TheTutorialsVerdictShowsAHintAndCompletesItsStep) {
     StartPastTutorial();
     const auto step = New<Model::FTUE>();
-    step->Id = "FirstVerdict";
+    step->Id = "FTUE_Step_VerdictScene";
     step->Context = "Verdict";
     step->NarrativeID = 11;
     Root().FTUEModelDynamic->RemainingFTUEList->Add(step);

@@ -29,9 +29,9 @@ protected:
         if (const auto choices = Scenes::FindComponents<NarrativeChoice>(); !choices.empty()) {
             return Ui.Tap(choices.back());
         }
-        for (const char* button : {"DialoguePopup/Continue", "RadioCall/Continue", "MissionEndPopup/Continue",
-                                   "RewardPopup/Claim", "CaseCompletedPopup/Continue", "LevelupPopup/Continue",
-                                   "TeamSelectionPopup3D/Start"}) {
+        for (const char* button :
+             {"DialoguePopup/Continue", "RadioCall/Continue", "MissionEndPopup/Continue", "RewardPopup/Claim",
+              "CaseCompletedPopup/Continue", "LevelupPopup/Continue", "TeamSelectionPopup3D/Start"}) {
             if (Ui.CanTap(button)) return Ui.Tap(button);
         }
         if (Ui.CanTap("Verdict/Drag")) return Ui.Drag("Verdict/Drag", {Screen::Width() * -0.3f, 0});

@@ -56,8 +56,9 @@ void StoryTest::ReadDialogue() {
 }
 
 List<Handle<SpecialEvidenceItem>> StoryTest::Exhibits() {
-    return Engine::Scenes::FindComponents<SpecialEvidenceItem>().Where(
-        [](const Handle<SpecialEvidenceItem>& item) { return bool(item->GetComponentInParent<SpecialEvidenceNode>()); });
+    return Engine::Scenes::FindComponents<SpecialEvidenceItem>().Where([](const Handle<SpecialEvidenceItem>& item) {
+        return bool(item->GetComponentInParent<SpecialEvidenceNode>());
+    });
 }
 
 void StoryTest::Collect(const SpecialEvidenceItem& item) {
