@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/Core.h"
+#include "core/types/Enums.h"
+
+// A step names these in its cells.
+namespace Velmora {
+
+enum class FTUEControl {
+    FTUEControl_TextOnly,
+    FTUEControl_TextOnlyWithDismissButton,
+    FTUEControl_HighlightOnly,
+    FTUEControl_TextHighlight,
+    FTUEControl_TextHighlightWithDismissButton,
+    FTUEControl_HighlightForce,
+    FTUEControl_TextHighlightForce,
+    FTUEControl_TextHighlightForceHold,
+    FTUEControl_PopUp,
+    FTUEControl_Enable,
+    FTUEControl_MakeVisible,
+    FTUEControl_ExternalTrigger,
+    FTUEControl_Undefined,
+};
+ENUM_NAMES(FTUEControl, FTUEControl_TextOnly, FTUEControl_TextOnlyWithDismissButton, FTUEControl_HighlightOnly,
+           FTUEControl_TextHighlight, FTUEControl_TextHighlightWithDismissButton, FTUEControl_HighlightForce,
+           FTUEControl_TextHighlightForce, FTUEControl_TextHighlightForceHold, FTUEControl_PopUp, FTUEControl_Enable,
+           FTUEControl_MakeVisible, FTUEControl_ExternalTrigger, FTUEControl_Undefined);
+
+/// In the overlay's own panel, or as a dialogue of the story.
+enum class TextDeliveryType { FTUE, Narrative };
+ENUM_NAMES(TextDeliveryType, FTUE, Narrative);
+
+}  // namespace Velmora

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Velmora {
+
+/// On the root of a screen: which of its widgets a step lifts over the scrim. A step's `ScriptID` chooses among several,
+/// counting from 1. A screen needs none for a step whose `Target` is the name of the one widget.
+class FTUEPointsOfInterest final : public Engine::Component {
+public:
+    static void Describe(TypeBuilder<FTUEPointsOfInterest>& type);
+
+    List<Handle<Engine::SceneObject>> StaticObjects;
+
+    /// Also those children of `HighlightedObjectParent`, which are made at run time.
+    bool IsAnyHighlightedObjectDynamicallyAdded = false;
+    Handle<Engine::SceneObject> HighlightedObjectParent;
+    List<int32_t> HighlightedChildrenIndices;
+    Handle<Engine::SceneObject> SpecialParentToBeReparentedToAfterFTUEStep;
+
+    bool ShouldCloneInsteadOfReparent = false;
+
+    /// What the text is put beside: this, else a child of that, else the first lifted widget.
+    Handle<Engine::SceneObject> ReferenceSceneObjectForFTUEPanelOverlapPrevention;
+    Handle<Engine::SceneObject> ReferenceParentSceneObjectIfFTUEPanelRelativeToChild;
+    int32_t ChildIndex = 0;
+
+    /// Where pointers go, as paths of child indices from the lifted widgets: "0,2" is child 2 of the first.
+    List<std::string> HighlightedChildrenIndicesForEffect;
+};
+
+/// The pointer that is laid over a widget.
+class FTUEHighlight final : public Engine::Component {
+public:
+    static void Describe(TypeBuilder<FTUEHighlight>& type);
+
+    /// Keeps covering it, also while it is still moving into place.
+    void Follow(Handle<Engine::SceneObject> widget);
+
+private:
+    void OnLateUpdate() override;
+
+    Handle<Engine::SceneObject> _widget;
+};
+
+}  // namespace Velmora

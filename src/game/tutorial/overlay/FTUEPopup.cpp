@@ -1,0 +1,271 @@
+#include "game/tutorial/overlay/FTUEPopup.h"
+
+#include "core/logging/Log.h"
+#include "core/types/Describe.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Widget.h"
+#include "engine/ui/graphics/Label.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/camera/MainCamera.h"
+#include "game/shell/utilities/Signal.h"
+#include "game/story/Portraits.h"
+#include "game/story/dialogue/DialoguePopup.h"
+#include "game/tutorial/FTUEManager.h"
+#include "game/tutorial/WorldEntities.h"
+#include "game/tutorial/cards/FTUEStepDetailsPopups.h"
+#include "game/tutorial/overlay/FTUEPointsOfInterest.h"
+#include "game/tutorial/overlay/Highlighter.h"
+#include "game/tutorial/overlay/PanelPlacement.h"
+#include "game/ux/Localization.h"
+#include "game/ux/Popups.h"
+#include "game/ux/hud/StreetHUD.h"
+#include "model/content/NarrativeTables.h"
+#include "model/content/TutorialTables.h"
+
+namespace Velmora {
+
+using namespace Engine;
+using enum FTUEControl;
+
+namespace {
+
+constexpr float c_delayBeforeDismissButton = 1;
+
+FTUEManager& Tutorial() {
+    return *FTUEManager::Instance();
+}
+
+float ToSeconds(int32_t milliseconds) {
+    return float(milliseconds) / 1000;
+}
+
+bool HasText(FTUEControl control) {
+    return control != FTUEControl_HighlightOnly && control != FTUEControl_HighlightForce;
+}
+
+bool HasHighlight(FTUEControl control) {
+    return control != FTUEControl_TextOnly && control != FTUEControl_TextOnlyWithDismissButton;
+}
+
+bool HasDismissButton(FTUEControl control) {
+    return control == FTUEControl_TextOnlyWithDismissButton || control == FTUEControl_TextHighlightWithDismissButton;
+}
+
+void SetTutorialCamerasEnabled(bool enabled) {
+    const Handle<MainCamera> rig = MainCamera::Instance();
+    if (!rig) return;
+    rig->FTUECamera->SetEnabled(enabled);
+    rig->FTUEUIOverlayCamera->SetEnabled(enabled);
+}
+
+}  // namespace
+
+DESCRIBE(FTUEPopup) {
+    type.Base<PopupBase>()
+        .REQUIRED_FIELDS(_backgroundScrim, _highlighted, _inputBlocker, _ftuePanel, _speaker, _portrait, _characterName)
+        .REQUIRED_FIELDS(_message, _buttonConfirm, _tapHint, _highlightTemplate)
+        .HANDLERS(OnFTUEDismissButtonClicked);
+}
+
+void FTUEPopup::Init() {
+    Reset();
+    _step = Tutorial().CurrentFTUEStep();
+    StartRoutine(DoInit());
+}
+
+void FTUEPopup::OnOpen() {
+    PopupBase::OnOpen();
+    SetTutorialCamerasEnabled(true);
+}
+
+void FTUEPopup::OnClose() {
+    Reset();
+    SetTutorialCamerasEnabled(false);
+    PopupBase::OnClose();
+}
+
+void FTUEPopup::Reset() {
+    StopAllRoutines();
+    if (const auto highlighter = std::exchange(_highlighter, nullptr)) highlighter->CleanupPopup();
+    _step = nullptr;
+    _ftueControl = FTUEControl_Undefined;
+    _referenceTime = Time::UnscaledNow();
+    _highlightWorldEntity = _isInteractionAllowed = _ftueDismissButtonClicked = _isCompleting = false;
+
+    _backgroundScrim->Owner().SetActive(false);
+    _ftuePanel->Owner().SetActive(false);
+    _inputBlocker->SetActive(true);
+}
+
+Routine FTUEPopup::DoInit() {
+    FTUEManager& tutorial = Tutorial();
+    tutorial.FTUEMissionGiverClicked = tutorial.FTUECombatCharacterClicked = false;
+    tutorial.LongTapReleaseOccurred = tutorial.FinishedTogglingFTUESpecificWidgets = false;
+    tutorial.ExecuteFTUEPreRunner();
+    tutorial.RefreshPopup(_step->SceneName);
+    co_await Seconds(ToSeconds(_step->DelayIntroMS));
+
+    _ftueControl = ParseEnum<FTUEControl>(_step->FTUEControl);
+    _textDeliveryType = ParseEnum<TextDeliveryType>(_step->TextDeliveryType);
+    switch (_ftueControl) {
+        case FTUEControl_PopUp: co_await ShowCard(); break;
+        case FTUEControl_Enable:
+        case FTUEControl_MakeVisible: RevealWidget(); break;
+        case FTUEControl_ExternalTrigger: AskForName(); break;
+        default: _textDeliveryType == TextDeliveryType::Narrative ? PlayDialogue() : ShowOverlay();
+    }
+}
+
+Routine FTUEPopup::ShowCard() {
+    const Signal shown;
+    const auto show = [shown, target = std::string(_step->Target)](auto& card) {
+        card.Show(target);
+        shown();
+    };
+    FindStepDetails(_step->Target)->IsSingleStep ? OpenOnTop<FTUESingleStepPopup>(show)
+                                                 : OpenOnTop<FTUEMultiStepPopup>(show);
+    // Closing any sooner would bring the step's screen to the top, and start the step again.
+    co_await shown.Called();
+    Popups().Close(this);
+}
+
+void FTUEPopup::AskForName() {
+    if (_step->Context != FTUEVocabulary::ContextPlayerName) return;
+    Game().BeginCheckPlayerName([] {
+        Popups().Close<FTUEPopup>();
+        // Opened anew, it shows all of its buttons.
+        Popups().Close<StreetHUD>();
+        OpenOnTop<StreetHUD>();
+    });
+}
+
+void FTUEPopup::RevealWidget() {
+    if (_ftueControl == FTUEControl_Enable) {
+        Tutorial().SetValueInSceneNameToEnabledWidgetsMap(_step->SceneName, _step->Target);
+    } else {
+        Tutorial().SetValueInSceneNameToVisibleWidgetsMap(_step->SceneName, _step->Target);
+    }
+    Tutorial().DoRefreshPopup(_step->SceneName);
+}
+
+void FTUEPopup::PlayDialogue() {
+    OpenOnTop<DialoguePopup>(Bind(this, [this, step = _step](DialoguePopup& dialogue) {
+        dialogue.Init(step->NarrativeID, Bind(this, &FTUEPopup::BeginCompleting),
+                      {.BackgroundOpacity = step->ScrimOpacity});
+    }));
+}
+
+void FTUEPopup::ShowOverlay() {
+    if (HasHighlight(_ftueControl)) HighlightRelevantWidgets();
+
+    Color shade = _backgroundScrim->Color();
+    shade.a = _step->ScrimOpacity;
+    _backgroundScrim->SetColor(shade);
+    _backgroundScrim->Owner().SetActive(!_highlightWorldEntity && _ftueControl != FTUEControl_HighlightOnly);
+
+    if (!HasText(_ftueControl)) return;
+    PopulateFields();
+    PositionFTUEPanel();
+    if (HasDismissButton(_ftueControl)) StartRoutine(ToggleDismissableButton());
+}
+
+void FTUEPopup::HighlightRelevantWidgets() {
+    _highlighter = New<Highlighter>(_highlighted, _highlightTemplate);
+    if (const Optional<WorldEntity> entity = FindWorldEntity(_step->Target)) {
+        _highlightWorldEntity = true;
+        return _highlighter->LiftEntity(*entity, Cameras.front()->Depth);
+    }
+
+    _highlighter->LiftWidgets(*_step, IsForced());
+    if (IsForced() && !_highlighter->IsListening()) {
+        // The player could never get past it.
+        LogManager::GetLogger<FTUEPopup>().Error("The tutorial step {0} finds nothing to press", _step->Id);
+        _ftueControl = HasText(_ftueControl) ? FTUEControl_TextHighlight : FTUEControl_HighlightOnly;
+    }
+}
+
+void FTUEPopup::PopulateFields() {
+    const NarrativeRows lines = FindNarrative(_step->NarrativeID);
+    _message->SetText(lines.empty() ? "" : Texts().GetText(lines.front()->NarrativeLoc));
+
+    const bool hasSpeaker = !_step->CharacterId.empty();
+    _speaker->SetActive(hasSpeaker);
+    _characterName->Owner().SetActive(hasSpeaker);
+    if (hasSpeaker) {
+        ShowSpeakerPortrait(_portrait, _step->CharacterId);
+        _characterName->SetText(Texts().GetCharacterName(_step->CharacterId));
+    }
+
+    _buttonConfirm->Parent()->SetActive(HasDismissButton(_ftueControl));
+    _buttonConfirm->SetActive(false);
+    _tapHint->SetActive(!IsForced() && !HasDismissButton(_ftueControl));
+    _ftuePanel->Owner().SetActive(true);
+}
+
+void FTUEPopup::PositionFTUEPanel() {
+    _ftuePanel->LayOutNow();
+    const Widget& screen = *_ftuePanel->Parent();
+    Optional<Rect> reference;
+    if (_highlighter && _highlighter->Reference()) reference = RectWithin(screen, *_highlighter->Reference());
+    const Vec2 middle = PlaceFTUEPanel(*_step, _ftuePanel->Size(), screen.ContentRect(), reference);
+    _ftuePanel->SetAnchoredPosition(middle - screen.ContentRect().Center());
+}
+
+Routine FTUEPopup::ToggleDismissableButton() {
+    co_await Seconds(c_delayBeforeDismissButton);
+    _buttonConfirm->SetActive(true);
+}
+
+void FTUEPopup::OnFTUEDismissButtonClicked() {
+    _ftueDismissButtonClicked = true;
+}
+
+void FTUEPopup::OnUpdate() {
+    if (_ftueControl == FTUEControl_Undefined || _isCompleting) return;
+    if (!_isInteractionAllowed && Time::UnscaledNow() - _referenceTime >= ToSeconds(_step->DelayInteractionMS)) {
+        _isInteractionAllowed = true;
+        // A tap that only turns the page must not also act on what lies under it.
+        _inputBlocker->SetActive(!IsForced() && _textDeliveryType == TextDeliveryType::FTUE);
+    }
+    if (_isInteractionAllowed && IsFulfilled()) BeginCompleting();
+}
+
+bool FTUEPopup::IsForced() const {
+    return _ftueControl == FTUEControl_HighlightForce || _ftueControl == FTUEControl_TextHighlightForce ||
+           _ftueControl == FTUEControl_TextHighlightForceHold;
+}
+
+bool FTUEPopup::IsFulfilled() const {
+    if (_textDeliveryType == TextDeliveryType::Narrative) return false;
+    const FTUEManager& tutorial = Tutorial();
+    switch (_ftueControl) {
+        case FTUEControl_TextOnly:
+        case FTUEControl_HighlightOnly:
+        case FTUEControl_TextHighlight: return Input::PrimaryPressed();
+        case FTUEControl_TextOnlyWithDismissButton:
+        case FTUEControl_TextHighlightWithDismissButton: return _ftueDismissButtonClicked;
+        case FTUEControl_HighlightForce:
+        case FTUEControl_TextHighlightForce:
+            return _highlightWorldEntity ? tutorial.FTUEMissionGiverClicked || tutorial.FTUECombatCharacterClicked
+                                         : _highlighter->WasUsed();
+        case FTUEControl_TextHighlightForceHold: return tutorial.LongTapReleaseOccurred;
+        case FTUEControl_Enable:
+        case FTUEControl_MakeVisible: return tutorial.FinishedTogglingFTUESpecificWidgets;
+        default: return false;
+    }
+}
+
+void FTUEPopup::BeginCompleting() {
+    if (_step && !std::exchange(_isCompleting, true)) StartRoutine(DoComplete());
+}
+
+Routine FTUEPopup::DoComplete() {
+    _inputBlocker->SetActive(true);
+    if (_step->DelayOutroMS > 0) co_await Seconds(ToSeconds(_step->DelayOutroMS));
+    Tutorial().CompleteCurrentStep();
+    Popups().Close(this);
+}
+
+}  // namespace Velmora

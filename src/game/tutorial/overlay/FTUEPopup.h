@@ -1,0 +1,80 @@
+#pragma once
+
+#include "client/ui/popups/PopupBase.h"
+#include "game/tutorial/overlay/FTUEControl.h"
+
+namespace Engine {
+class Image;
+class Label;
+class Widget;
+}  // namespace Engine
+
+namespace Velmora {
+
+namespace Model {
+struct FTUE;
+}
+
+class FTUEHighlight;
+class Highlighter;
+
+/// Shows the tutorial's current step over whatever screen the player is on, waits for what the step asks, and completes
+/// it. Cards, dialogues and the player's name are handed to their own popups. See docs/tutorial.md.
+class FTUEPopup final : public Kestrix::Sdk::UX::Popup::PopupBase {
+public:
+    static void Describe(TypeBuilder<FTUEPopup>& type);
+
+    void Init();
+    /// The step that it is showing; empty while it is closed.
+    const Shared<Model::FTUE>& Step() const { return _step; }
+    /// The step is on the screen, and its delays are over.
+    bool IsInteractionAllowed() const { return _isInteractionAllowed; }
+
+    void OnOpen() override;
+    void OnClose() override;
+
+private:
+    void Reset();
+    Engine::Routine DoInit();
+    Engine::Routine ShowCard();
+    void AskForName();
+    void RevealWidget();
+    void PlayDialogue();
+    void ShowOverlay();
+    void HighlightRelevantWidgets();
+    void PopulateFields();
+    void PositionFTUEPanel();
+    Engine::Routine ToggleDismissableButton();
+    void OnFTUEDismissButtonClicked();
+
+    void OnUpdate() override;
+    bool IsForced() const;
+    bool IsFulfilled() const;
+    void BeginCompleting();
+    Engine::Routine DoComplete();
+
+    Handle<Engine::Image> _backgroundScrim;
+    Handle<Engine::SceneObject> _highlighted;
+    /// Covers everything but the panel.
+    Handle<Engine::SceneObject> _inputBlocker;
+    Handle<Engine::Widget> _ftuePanel;
+    Handle<Engine::SceneObject> _speaker;
+    Handle<Engine::Image> _portrait;
+    Handle<Engine::Label> _characterName;
+    Handle<Engine::Label> _message;
+    Handle<Engine::SceneObject> _buttonConfirm;
+    Handle<Engine::SceneObject> _tapHint;
+    Handle<FTUEHighlight> _highlightTemplate;
+
+    Shared<Model::FTUE> _step;
+    Shared<Highlighter> _highlighter;
+    FTUEControl _ftueControl = FTUEControl::FTUEControl_Undefined;
+    TextDeliveryType _textDeliveryType = TextDeliveryType::FTUE;
+    float _referenceTime = 0;
+    bool _highlightWorldEntity = false;
+    bool _isInteractionAllowed = false;
+    bool _ftueDismissButtonClicked = false;
+    bool _isCompleting = false;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+class Camera;
+class Widget;
+}  // namespace Engine
+
+namespace Velmora {
+
+namespace Model {
+struct FTUE;
+}
+
+class FTUEHighlight;
+class FTUEPointsOfInterest;
+struct WorldEntity;
+
+/// Lifts the target of one step over the overlay's scrim, notices its use, and puts it back. Its listeners end with it.
+class Highlighter final : public Object {
+public:
+    Highlighter(Handle<Engine::SceneObject> container, Handle<FTUEHighlight> pointerTemplate);
+
+    /// Moves or copies the step's widgets into the container. Nothing happens when their screen is not there.
+    void LiftWidgets(const Model::FTUE& step, bool isForced);
+    /// Has the tutorial's cameras draw it, over a popup at that depth.
+    void LiftEntity(const WorldEntity& entity, float popupDepth);
+    void CleanupPopup();
+
+    /// Whether a lifted widget can be used at all, and has been.
+    bool IsListening() const { return _isListening; }
+    bool WasUsed() const { return _wasUsed; }
+    /// What the text belongs beside; empty when no widget is lifted.
+    Handle<Engine::Widget> Reference() const { return _reference; }
+
+private:
+    using Objects = List<Handle<Engine::SceneObject>>;
+
+    void LiftPoints(const FTUEPointsOfInterest& points, const Model::FTUE& step);
+    void Move(Handle<Engine::SceneObject> object, Handle<Engine::SceneObject> returnTo = {});
+    Handle<Engine::SceneObject> Clone(const Engine::SceneObject& original);
+    void AddButtonListenerForFTUECompletion(const Engine::SceneObject& object, const Model::FTUE& step);
+    void AddHighlightEffect(Handle<Engine::SceneObject> widget);
+    void Raise(Handle<Engine::SceneObject> object, std::string_view layer, Handle<Engine::Camera> camera, float depth);
+
+    Handle<Engine::SceneObject> _container;
+    Handle<FTUEHighlight> _pointerTemplate;
+    Handle<Engine::Widget> _reference;
+    /// Run from the last to the first.
+    List<Action<>> _undo;
+    bool _isListening = false;
+    bool _wasUsed = false;
+};
+
+}  // namespace Velmora

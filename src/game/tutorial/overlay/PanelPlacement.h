@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/Core.h"
+#include "engine/scene/Maths.h"
+
+namespace Engine {
+class Widget;
+}
+
+namespace Velmora {
+
+namespace Model {
+struct FTUE;
+}
+
+/// Where the middle of a step's text panel goes. The step's anchors name edges of the screen or, given a reference,
+/// sides of that; its offsets are gaps, in percent of the design resolution. An axis without an anchor is centred, and
+/// the panel never leaves the screen.
+Engine::Vec2 PlaceFTUEPanel(const Model::FTUE& step, Engine::Vec2 panelSize, const Engine::Rect& screen,
+                            const Optional<Engine::Rect>& reference);
+
+/// Where a widget of any canvas is seen, in the space of `frame`.
+Engine::Rect RectWithin(const Engine::Widget& frame, const Engine::Widget& widget);
+
+}  // namespace Velmora
