@@ -17,6 +17,8 @@
 #include "model/combat/CombatModel.h"
 #include "model/combat/commands/BattleCommands.h"
 #include "model/content/TutorialTables.h"
+#include "model/tutorial/FTUEModel.h"
+#include "model/tutorial/TutorialCommands.h"
 #include "runtime/BuildConfiguration.h"
 
 namespace Velmora {
@@ -24,9 +26,6 @@ namespace {
 
 using namespace Engine;
 using namespace FTUEVocabulary;
-
-/// A parent of this name holds a widget's place in its layout, and is switched on with it.
-constexpr std::string_view c_gridRearrangeInhibitor = "GridRearrangeInhibitor";
 
 void Remember(Optional<FTUEManager::Widgets>& widgets, const std::string& sceneName, const std::string& widgetName) {
     if (!widgets) widgets.emplace();
@@ -41,7 +40,7 @@ List<Handle<SceneObject>> Reveal(const Optional<FTUEManager::Widgets>& widgets, 
     for (const std::string& name : widgets->ValueOr(screen.Name())) {
         const Handle<SceneObject> widget = screen.FindDescendant(name);
         if (!widget) continue;
-        if (Strings::Contains(widget->Parent()->Name(), c_gridRearrangeInhibitor)) widget->Parent()->SetActive(true);
+        if (Strings::Contains(widget->Parent()->Name(), GridRearrangeInhibitor)) widget->Parent()->SetActive(true);
         widget->SetActive(true);
         revealed.Add(widget);
     }
@@ -88,6 +87,13 @@ bool FTUEManager::IsFTUEComplete() {
         _shouldPlayFTUE = false;
     }
     return !_shouldPlayFTUE || (!HasRemainingFTUEBattles() && !_currentStep);
+}
+
+void FTUEManager::CompleteCurrentStep() {
+    const Model::VelmoraModel& root = *Game().VelmoraModel;
+    Game().Execute<Model::MarkFTUEStepCompleteCommand>(root.FTUEModelDynamic, root.Combat, _currentStep->Id);
+    OnFTUEStepDone();
+    SetCurrentFTUEStep(root.FTUEModelDynamic->GetNextFTUEStep());
 }
 
 void FTUEManager::OnFTUEStepDone() {

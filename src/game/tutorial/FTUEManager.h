@@ -54,6 +54,8 @@ public:
     /// Runs once, when the current step is done.
     void SetStepDoneCallback(Action<> callback) { _stepDoneCallback = std::move(callback); }
 
+    /// Records the current step as done, and makes the next one current.
+    void CompleteCurrentStep();
     /// To be called after the step's command and before the next step is set.
     void OnFTUEStepDone();
     void ExecuteFTUEPreRunner();

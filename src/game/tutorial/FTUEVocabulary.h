@@ -38,6 +38,9 @@ constexpr std::string_view LocationCharacterPopupName = "LocationCharacterPopup"
 /// A screen whose name contains this never starts a step.
 constexpr std::string_view ReservedKeywordForFTUEPopups = "FTUE";
 
+/// A parent of this name holds a widget's place in its layout, and is switched on with it.
+constexpr std::string_view GridRearrangeInhibitor = "GridRearrangeInhibitor";
+
 /// How a step's Target begins when it names something in the world.
 constexpr std::string_view WorldEntityPrefix = "WorldEntity_";
 

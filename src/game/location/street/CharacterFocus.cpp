@@ -9,6 +9,7 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/utilities/Signal.h"
 #include "game/tutorial/FTUEManager.h"
+#include "game/tutorial/overlay/FTUEPopup.h"
 #include "game/ux/Popups.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "model/VelmoraModel.h"
@@ -46,7 +47,7 @@ bool LocationController::AcceptsTapOn(const CharacterNode& node) const {
 
     const Handle<PopupBase> topmost = Popups().FindTopmostPopup();
     if (!node.FTUEMission()) return node.HasSpecialRole() && topmost.Is<StreetHUD>();
-    return topmost.Is<StreetHUD>() && FTUEManager::Instance()->ShouldAllowClickOnFTUEMissionGiver();
+    return (topmost.Is<StreetHUD>() || topmost.Is<FTUEPopup>()) && FTUEManager::Instance()->ShouldAllowClickOnFTUEMissionGiver();
 }
 
 void LocationController::OnCharacterClicked(Handle<CharacterNode> node) {

@@ -5,7 +5,10 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/signin/SecondaryAuthenticatorController.h"
 #include "game/shell/utilities/Signal.h"
+#include "game/story/opening/BeginningStoryTextPopup.h"
 #include "game/tutorial/FTUEManager.h"
+#include "game/tutorial/opening/FTUECharacterSelectionScreen.h"
+#include "game/tutorial/opening/FTUEOpeningEstablishingShot.h"
 #include "game/ux/Popups.h"
 #include "game/ux/popups/LoadingScreen.h"
 #include "model/character/CharacterInventoryModel.h"
@@ -25,9 +28,42 @@ namespace Velmora {
 
 using namespace Engine;
 
+namespace {
+
+/// Leaves the story's popup covering the screen.
+Routine TellOpeningStory(GameManager& game) {
+    const Signal made;
+    Popups().Get<BeginningStoryTextPopup>(made);
+    co_await made.Called();
+    co_await Scenes::LoadAsync("Opening_EstablishingShot");
+    Popups().Close<LoadingScreen>();
+
+    const Signal told;
+    Popups().Open<BeginningStoryTextPopup>([told](BeginningStoryTextPopup& story) { story.Init(told); });
+    co_await told.Called();
+    game.Execute<Model::SetOpeningTextSeenCommand>(game.VelmoraModel->Blackboard);
+
+    const Handle<Director> shot = FTUEOpeningEstablishingShot::Instance()->OpeningDirector;
+    shot->Play();
+    co_await While([shot] { return shot && shot->IsPlaying(); });
+    co_await Seconds(Popups().GetFromCache<BeginningStoryTextPopup>()->InitTransitionOut());
+}
+
+void Uncover() {
+    if (!Popups().Close<BeginningStoryTextPopup>()) Popups().Close<LoadingScreen>();
+}
+
+}  // namespace
+
 Routine LoadOpeningSequenceScene(GameManager& game) {
     co_await Until([&game] { return game.IsReadyToEnter(); });
     game.UpdateLoadingStep("ShowOpeningText");
+
+    const auto& facts = game.VelmoraModel->Blackboard->BoolValues;
+    if (!facts.ValueOr(Model::BlackboardModel::OpeningStoryTextShown)) co_await TellOpeningStory(game);
+
+    co_await Scenes::LoadAsync("FTUECharacterSelectionScreen");
+    FTUECharacterSelectionScreen::Instance()->BeginFTUESkycarSequence(Uncover);
 }
 
 void GameManager::MarkFTUEVerdictDone() {

@@ -14,6 +14,7 @@
 #include "game/shell/device/DeviceInfoHelper.h"
 #include "game/shell/flow/OpeningSequence.h"
 #include "game/shell/utilities/Signal.h"
+#include "game/tutorial/FTUEDebugPopup.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/ux/Popups.h"
 #include "game/ux/popups/LoadingScreen.h"
@@ -87,6 +88,7 @@ Routine SceneFlow::LandAfterBattle() {
 Routine SceneFlow::LandAsDeveloperChose() {
     co_await Until(ReadyTest());
     if (!Preferences::HasKey(ShellPreferences::FTUEChoice)) {
+        OpenOnTop<FTUEDebugPopup>();
         co_return;
     }
     const bool playsTutorial = Preferences::GetString(ShellPreferences::FTUEChoice) == "Play";

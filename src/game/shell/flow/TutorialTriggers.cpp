@@ -5,11 +5,11 @@
 #include "game/shell/utilities/Signal.h"
 #include "game/story/opening/PlayerNameSelectionPopup.h"
 #include "game/tutorial/FTUEManager.h"
+#include "game/tutorial/overlay/FTUEPopup.h"
 #include "game/ux/Popups.h"
 #include "model/content/TutorialTables.h"
 #include "model/player/PlayerModel.h"
 #include "model/tutorial/FTUEModel.h"
-#include "model/tutorial/TutorialCommands.h"
 
 namespace Velmora {
 
@@ -29,8 +29,12 @@ Shared<Model::FTUE> StepOf(const TutorialTriggers::Popup& popup) {
     return !name.empty() && step->SceneName == name && !Strings::Contains(name, "FTUE") ? step : nullptr;
 }
 
-Routine OpenOverlayAfterFrame() {
+/// Several triggers may fall into one frame, and the step may be done by its end.
+Routine OpenOverlayAfterFrame(Shared<Model::FTUE> step) {
     co_await Engine::EndOfFrame();
+    const auto overlay = Popups().GetFromCache<FTUEPopup>();
+    const bool isUnderWay = overlay ? overlay->Step() == step : Popups().IsOpen<FTUEPopup>();
+    if (step && step == CurrentStep() && !isUnderWay) OpenOnTop<FTUEPopup>([](FTUEPopup& popup) { popup.Init(); });
 }
 
 void AskForName(Action<> onNamed) {
@@ -76,7 +80,7 @@ void TutorialTriggers::OpenFTUEPopup() {
     FTUEManager& tutorial = *FTUEManager::Instance();
     if (!tutorial.ShouldPlayFTUE()) return;
     tutorial.CombatTurnOnLastFTUEStep = tutorial.CurrentCombatTurn;
-    _game.StartRoutine(OpenOverlayAfterFrame());
+    _game.StartRoutine(OpenOverlayAfterFrame(CurrentStep()));
 }
 
 Routine TutorialTriggers::CheckPlayerName(Action<> callback) {
@@ -102,8 +106,7 @@ Routine TutorialTriggers::CompleteNameStep() {
         co_return;
     }
     co_await _game.WhenLoaded(root.FTUEModelDynamic);
-    _game.Execute<Model::MarkFTUEStepCompleteCommand>(root.FTUEModelDynamic, root.Combat, CurrentStep()->Id);
-    FTUEManager::Instance()->OnFTUEStepDone();
+    FTUEManager::Instance()->CompleteCurrentStep();
 }
 
 }  // namespace Velmora

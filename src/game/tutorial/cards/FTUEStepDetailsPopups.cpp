@@ -3,6 +3,7 @@
 #include "core/types/Describe.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Sprite.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/WidgetGroup.h"
 #include "engine/ui/graphics/Image.h"
@@ -40,6 +41,10 @@ void FTUEMultiStepPanel::Fill(const std::string& textKey, const std::string& pic
 
 void FTUEMultiStepPanel::Init(bool startHidden) {
     _canvasGroup->SetAlpha(startHidden ? 0 : 1);
+}
+
+void FTUEMultiStepPanel::FadeIn() {
+    StartRoutine(Fade(1));
 }
 
 Routine FTUEMultiStepPanel::Fade(float target) {

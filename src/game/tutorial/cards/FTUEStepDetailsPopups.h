@@ -26,7 +26,7 @@ public:
     /// An empty key or name hides its part.
     void Fill(const std::string& textKey, const std::string& pictureName);
     void Init(bool startHidden);
-    void FadeIn() { StartRoutine(Fade(1)); }
+    void FadeIn();
 
 private:
     Engine::Routine Fade(float target);

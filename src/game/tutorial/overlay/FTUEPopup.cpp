@@ -4,6 +4,7 @@
 #include "core/types/Describe.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/graphics/Label.h"
@@ -160,9 +161,7 @@ void FTUEPopup::PlayDialogue() {
 void FTUEPopup::ShowOverlay() {
     if (HasHighlight(_ftueControl)) HighlightRelevantWidgets();
 
-    Color shade = _backgroundScrim->Color();
-    shade.a = _step->ScrimOpacity;
-    _backgroundScrim->SetColor(shade);
+    _backgroundScrim->SetAlpha(_step->ScrimOpacity);
     _backgroundScrim->Owner().SetActive(!_highlightWorldEntity && _ftueControl != FTUEControl_HighlightOnly);
 
     if (!HasText(_ftueControl)) return;

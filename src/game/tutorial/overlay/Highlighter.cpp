@@ -50,10 +50,24 @@ Handle<SceneObject> Resolve(Handle<SceneObject> root, const std::string& indexPa
     return root;
 }
 
+Lengths Exactly(Vec2 size) {
+    return {Length::Fixed(size.x), Length::Fixed(size.y)};
+}
+
+Action<> RememberLayout(Handle<Widget> widget) {
+    return [widget, min = widget->AnchorMin(), max = widget->AnchorMax(), size = widget->SizeDelta(),
+            position = widget->AnchoredPosition(), sizing = widget->Sizing()] {
+        widget->SetAnchors(min, max);
+        widget->SetSizeDelta(size);
+        widget->SetSizing(sizing);
+        widget->SetAnchoredPosition(position);
+    };
+}
+
 /// Keeps a widget's room in its row or grid, so that its neighbours stay where they are.
 Handle<SceneObject> HoldPlaceOf(const Widget& widget) {
     const Handle<Widget> holder = Widget::Create("PlaceHolder", *widget.Owner().Parent());
-    holder->SetSizing({widget.Size().x, widget.Size().y});
+    holder->SetSizing(Exactly(widget.Size()));
     holder->SetMargin(widget.Margin());
     holder->SetFree(widget.IsFree());
     holder->Owner().SetActive(widget.Owner().IsActiveSelf());
@@ -108,14 +122,12 @@ void Highlighter::Move(Handle<SceneObject> object, Handle<SceneObject> returnTo)
     const Handle<Widget> widget = object->GetComponent<Widget>();
     const int siblingIndex = object->SiblingIndex();
     const Rect seen = RectWithin(*_container->GetComponent<Widget>(), *widget);
-    const Widget::Box box = widget->Layout();
-    const Vec3 scale = object->LocalScale();
+    const Action<> restoreLayout = RememberLayout(widget);
     const Handle<SceneObject> holder = HoldPlaceOf(*widget);
 
     object->SetParent(_container.Get(), Keep::Local);
     if (object->IsActiveSelf()) {
-        object->SetLocalScale(Vec3(1));
-        widget->SetSizing({seen.Size().x, seen.Size().y});
+        widget->SetSizing(Exactly(seen.Size()));
         widget->Place(seen);
     }
 
@@ -125,8 +137,7 @@ void Highlighter::Move(Handle<SceneObject> object, Handle<SceneObject> returnTo)
         if (!parent) return object->Destroy();
         object->SetParent(parent.Get(), Keep::Local);
         object->SetSiblingIndex(siblingIndex);
-        object->SetLocalScale(scale);
-        widget->SetLayout(box);
+        restoreLayout();
     });
 }
 
@@ -172,7 +183,7 @@ void Highlighter::Raise(Handle<SceneObject> object, std::string_view layer, Hand
     if (!object) return;
     List<std::pair<Handle<SceneObject>, int>> layers;
     object->Walk(Inactive::Include, [&](SceneObject& part) { layers.Add({&part, part.Layer()}); });
-    object->SetLayerRecursively(Layers::IndexOf(layer));
+    object->SetLayerRecursively(Layers::Get(layer));
 
     _undo.Add([layers, camera, ownDepth = std::exchange(camera->Depth, depth)] {
         for (const auto& [part, ownLayer] : layers) {

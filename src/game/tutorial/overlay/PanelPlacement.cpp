@@ -35,7 +35,7 @@ Rect RectWithin(const Widget& frame, const Widget& widget) {
     const Rect pixels = widget.ScreenRect();
     const Vec2 min = frame.ScreenToLocal(pixels.Min()).value_or(Vec2(0));
     const Vec2 max = frame.ScreenToLocal(pixels.Max()).value_or(Vec2(0));
-    return {min.x, min.y, max.x - min.x, max.y - min.y};
+    return Rect::FromCorners(min, max);
 }
 
 }  // namespace Velmora

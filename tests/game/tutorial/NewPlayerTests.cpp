@@ -1,0 +1,185 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "engine/platform/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "game/combat/CombatVisualization.h"
+#include "game/combat/overlay/CombatUnitUIOverlay.h"
+#include "game/missions/street/LocationCharacterPopup.h"
+#include "game/tutorial/FTUEDebugPopup.h"
+#include "game/tutorial/FTUEManager.h"
+#include "game/tutorial/WorldEntities.h"
+#include "game/tutorial/overlay/FTUEPopup.h"
+#include "game/ux/hud/StreetHUD.h"
+#include "model/character/CharacterInventoryModel.h"
+#include "model/content/TutorialTables.h"
+#include "model/player/PlayerModel.h"
+#include "runtime/BuildConfiguration.h"
+#include "support/game/StreetTest.h"
+
+namespace Velmora {
+namespace {
+
+using namespace Engine;
+using Combat::CombatVisualization;
+
+/// Plays as a person would: by pointer, doing what the screen asks for.
+class NewPlayerTest : public Testing::StreetTest {
+protected:
+    /// Called whenever something waits for the player, with the name of the step or the screen. It may restart the game,
+    /// and then returns false.
+    std::function<bool(const std::string&)> OnPrompt = [](const std::string&) { return true; };
+
+    static FTUEManager& Tutorial() { return *FTUEManager::Instance(); }
+
+    static List<std::string> StepIds() {
+        List<std::string> ids;
+        for (const auto& step : Game().Content().Table<Model::FTUEList>()) ids.Add(step->Id);
+        return ids;
+    }
+
+    void PlayToTheEnd() {
+        for (double idle = 0; !Tutorial().IsFTUEComplete(); idle = MakeAMove() ? 0 : idle + c_reactionTime) {
+            if (idle > 60 || ++_glances > 20'000) {
+                Picture("Tutorial-Stuck");
+                const auto step = Tutorial().CurrentFTUEStep();
+                const auto top = Popups().FindTopmostPopup();
+                FAIL() << "Stuck at " << (step ? std::string(step->Id) : "no step") << " under "
+                       << (top ? top->Owner().Name() : "no popup");
+            }
+            Headless.RunFor(c_reactionTime);
+        }
+        Headless.RunFor(1);
+    }
+
+    void ExpectTheGameToBeOpen() {
+        EXPECT_EQ(Root().Player->Name, "Marlow");
+        EXPECT_TRUE(Popups().FindTopmostPopup().Is<StreetHUD>());
+        for (const char* button : {"CaseProgressButton", "RecruitButton", "RosterButton", "MapButton", "SettingsButton"})
+            EXPECT_TRUE(Ui.CanTap(std::string("StreetHUD/") + button)) << button;
+        EXPECT_TRUE(Givers().Any([](const auto& giver) { return bool(giver->SoloClue()); }));
+    }
+
+private:
+    static constexpr double c_reactionTime = 0.25;
+
+    static Vec2 Middle() { return Vec2(Screen::Size()) / 2.0f; }
+
+    bool MakeAMove() {
+        const Handle<PopupBase> top = Popups().FindTopmostPopup();
+        const std::string screen = top ? top->Owner().Name() : "";
+        if (const auto overlay = top.As<FTUEPopup>()) return overlay->IsInteractionAllowed() && Obey(overlay->Step());
+        if (screen == "CombatHUD") return Attack();
+        if (screen == "BeginningStoryTextPopup") return Do(screen, [&] { Ui.TapAt(Middle()); });
+        if (screen == "CharacterSelectionPopup") return TapIfOffered("Confirm") || TapIfOffered("Candidate2");
+        if (screen == "PlayerNameSelectionPopup" && Ui.CanTap(screen + "/Field")) Ui.Type(screen + "/Field", "Marlow");
+        if (Scenes::IsLoaded("VerdictScene") && Ui.CanTap("Verdict/Drag")) return Do("Verdict", [&] { Spare(); });
+        if (screen == "GachaSelectionPopup") return Tutorial().CurrentFTUEStep()->Target.empty() && TapIfOffered("Close");
+        // A step must come and ask for these.
+        if (screen == "LocationCharacterPopup" || screen == "MissionEndPopup") return false;
+        return top && (TapIfOffered("Continue") || TapIfOffered("Claim") || TapIfOffered("Confirm") || TapIfOffered("Done"));
+    }
+
+    bool Do(const std::string& prompt, const Action<>& move) {
+        if (OnPrompt(prompt)) move();
+        return true;
+    }
+
+    bool TapIfOffered(const std::string& name) {
+        const SceneObject& screen = Popups().FindTopmostPopup()->Owner();
+        const Handle<SceneObject> button = screen.FindDescendant(name);
+        if (!button || !Ui.CanTap(button)) return false;
+        const auto step = Tutorial().CurrentFTUEStep();
+        return Do(Format("{0}-{1}", step->Id, screen.Name()), [&] { Ui.Tap(button); });
+    }
+
+    bool Obey(Shared<Model::FTUE> step) {
+        const std::string control = step->FTUEControl;
+        if (step->TextDeliveryType == "Narrative" || control.ends_with("ExternalTrigger")) return false;
+        if (control.ends_with("DismissButton") && !Ui.CanTap("FTUEPopup/ButtonConfirm")) return false;
+        return Do(step->Id, [&] {
+            const Optional<WorldEntity> entity = FindWorldEntity(step->Target);
+            const std::string widget = (step->SceneName == "CombatHUD" ? "FTUEPopup/Skill" : "FTUEPopup/") + std::string(step->Target);
+            if (control.ends_with("DismissButton")) return Ui.Tap("FTUEPopup/ButtonConfirm");
+            if (control.ends_with("Hold")) return Ui.Hold(widget, 1);
+            if (!control.ends_with("Force")) return Ui.TapAt(Middle());
+            if (!entity) return Ui.Tap(widget);
+            Ui.TapAt(MainCamera::Instance()->Camera->WorldToScreen(entity->Figure->Position() + Axis::Up));
+        });
+    }
+
+    bool Attack() {
+        const Handle<CombatVisualization> battle = CombatVisualization::Instance();
+        const auto target = battle ? battle->CurrentSelectedTarget() : nullptr;
+        if (!target || !Ui.CanTap(target->UI->Owner().FindDescendant("Body"))) return false;
+        Ui.Tap(target->UI->Owner().FindDescendant("Body"));
+        return true;
+    }
+
+    void Spare() {
+        Ui.PressAt(Middle());
+        Ui.MoveTo(Middle() * Vec2(0.3f, 1), 20);
+        Headless.RunFor(1);
+        Ui.Release();
+    }
+
+    int _glances = 0;
+};
+
+TEST_F(NewPlayerTest, IsLedFromTheTermsToTheFirstPatrol) {
+    std::set<std::string> seen;
+    OnPrompt = [&](const std::string& prompt) {
+        if (seen.insert(prompt).second) {
+            Headless.RunFor(0.5);
+            Picture(Format("tutorial/{0:D2}-{1}", int(seen.size()), prompt));
+        }
+        return true;
+    };
+    StartNewPlayer();
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
+    Picture("tutorial/End");
+
+    ExpectTheGameToBeOpen();
+    EXPECT_EQ(Root().Player->PlayerCharacterId, "0084_Character_TemlowF");
+    EXPECT_EQ(Root().CharacterInventoryDynamic->Inventory.Count(), 2);
+    const auto giver = Givers().Find([](const auto& slot) {
+        return slot->SoloClue() && std::abs(PixelOf(*slot).x / float(Screen::Size().x) - 0.5f) < 0.4f;
+    });
+    Ui.TapAt(PixelOf(*giver, 1));
+    WaitForPopup<LocationCharacterPopup>();
+}
+
+TEST_F(NewPlayerTest, MayQuitAtAnyStepAndStillFinish) {
+    std::set<std::string> seen;
+    OnPrompt = [&](const std::string& prompt) {
+        if (!seen.insert(prompt).second) return true;
+        Restart();
+        WaitUntilLanded();
+        return false;
+    };
+    StartNewPlayer();
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
+    WaitForTheFlight();
+
+    ExpectTheGameToBeOpen();
+    EXPECT_GT(int(seen.size()), StepIds().Count());
+}
+
+class DeveloperTest : public NewPlayerTest {
+    void Configure(Kestrix::Sdk::BuildConfiguration& build) override { build.ShowDebugMenu = true; }
+};
+
+TEST_F(DeveloperTest, MaySkipTheOpening) {
+    StartNewPlayer();
+    WaitForPopup<FTUEDebugPopup>();
+    Picture("FTUEDebugPopup");
+    Ui.Tap("FTUEDebugPopup/SkipIntro");
+    WaitForTheFlight();
+
+    EXPECT_EQ(Tutorial().CurrentFTUEStep()->Id, StepIds()[1]);
+    EXPECT_FALSE(Root().Player->PlayerCharacterId.empty());
+}
+
+}  // namespace
+}  // namespace Velmora
