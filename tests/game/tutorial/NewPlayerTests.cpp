@@ -75,7 +75,7 @@ private:
         if (screen == "CharacterSelectionPopup") return TapIfOffered("Confirm") || TapIfOffered("Candidate2");
         if (screen == "PlayerNameSelectionPopup" && Ui.CanTap(screen + "/Field")) Ui.Type(screen + "/Field", "Marlow");
         if (Scenes::IsLoaded("VerdictScene") && Ui.CanTap("Verdict/Drag")) return Do("Verdict", [&] { Spare(); });
-        if (screen == "GachaSelectionPopup") return Tutorial().CurrentFTUEStep()->Target.empty() && TapIfOffered("Close");
+        if (screen == "GachaSelectionPopup") return LeaveRecruiting();
         // A step must come and ask for these.
         if (screen == "LocationCharacterPopup" || screen == "MissionEndPopup") return false;
         return top && (TapIfOffered("Continue") || TapIfOffered("Claim") || TapIfOffered("Confirm") || TapIfOffered("Done"));
@@ -88,8 +88,8 @@ private:
 
     bool TapIfOffered(const std::string& name) {
         const SceneObject& screen = Popups().FindTopmostPopup()->Owner();
-        const Handle<SceneObject> button = screen.FindDescendant(name);
-        if (!button || !Ui.CanTap(button)) return false;
+        const std::string button = screen.Name() + "/" + name;
+        if (!screen.FindDescendant(name) || !Ui.CanTap(button)) return false;
         const auto step = Tutorial().CurrentFTUEStep();
         return Do(Format("{0}-{1}", step->Id, screen.Name()), [&] { Ui.Tap(button); });
     }
@@ -115,6 +115,12 @@ private:
         if (!target || !Ui.CanTap(target->UI->Owner().FindDescendant("Body"))) return false;
         Ui.Tap(target->UI->Owner().FindDescendant("Body"));
         return true;
+    }
+
+    bool LeaveRecruiting() {
+        if (Tutorial().CurrentFTUEStep()->SceneName == "GachaSelectionPopup") return false;
+        if (!Ui.CanTap("GachaRevealPopup/Claim")) return TapIfOffered("Close");
+        return Do("Recruit", [&] { Ui.Tap("GachaRevealPopup/Claim"); });
     }
 
     void Spare() {

@@ -61,9 +61,10 @@ void DownloadPopup::OnCreated() {
 }
 
 void DownloadPopup::OnOpen() {
-    // With nothing to ask, the opener's callback has closed it again already.
-    Screen::SetKeepAwake(Popups().IsOpen(this));
     PopupBase::OnOpen();
+    // The opener's callback came too early to close it, and unseen it would stay on top of the stack.
+    if (!_request.IsShown) return Dismiss();
+    Screen::SetKeepAwake(true);
 }
 
 void DownloadPopup::OnClose() {

@@ -45,29 +45,17 @@ List<Handle<SceneObject>> RunTimeChildrenOf(const FTUEPointsOfInterest& points) 
     return children;
 }
 
-Handle<SceneObject> Resolve(Handle<SceneObject> root, const std::string& indexPath) {
-    for (const std::string& index : Strings::Split(indexPath, ',')) root = ChildOf(root, Strings::ParseInt(index));
-    return root;
-}
-
-Lengths Exactly(Vec2 size) {
-    return {Length::Fixed(size.x), Length::Fixed(size.y)};
-}
-
-Action<> RememberLayout(Handle<Widget> widget) {
-    return [widget, min = widget->AnchorMin(), max = widget->AnchorMax(), size = widget->SizeDelta(),
-            position = widget->AnchoredPosition(), sizing = widget->Sizing()] {
-        widget->SetAnchors(min, max);
-        widget->SetSizeDelta(size);
-        widget->SetSizing(sizing);
-        widget->SetAnchoredPosition(position);
-    };
+Handle<SceneObject> Resolve(const List<Handle<SceneObject>>& lifted, const std::string& indexPath) {
+    const List<int32_t> indices = Strings::Split(indexPath, ',').Select([](const auto& text) { return Strings::ParseInt(text); });
+    Handle<SceneObject> object = lifted.HasIndex(indices[0]) ? lifted[indices[0]] : nullptr;
+    for (const int32_t index : indices | std::views::drop(1)) object = ChildOf(object, index);
+    return object;
 }
 
 /// Keeps a widget's room in its row or grid, so that its neighbours stay where they are.
 Handle<SceneObject> HoldPlaceOf(const Widget& widget) {
     const Handle<Widget> holder = Widget::Create("PlaceHolder", *widget.Owner().Parent());
-    holder->SetSizing(Exactly(widget.Size()));
+    holder->SetSizing({Length::Fixed(widget.Size().x), Length::Fixed(widget.Size().y)});
     holder->SetMargin(widget.Margin());
     holder->SetFree(widget.IsFree());
     holder->Owner().SetActive(widget.Owner().IsActiveSelf());
@@ -113,32 +101,33 @@ void Highlighter::LiftPoints(const FTUEPointsOfInterest& points, const Model::FT
     _reference = (reference ? reference : lifted.front())->GetComponent<Widget>();
 
     for (const std::string& path : points.HighlightedChildrenIndicesForEffect) {
-        if (const auto widget = Resolve(_container, path)) AddHighlightEffect(widget);
+        if (const auto widget = Resolve(lifted, path)) AddHighlightEffect(widget);
     }
 }
 
 void Highlighter::Move(Handle<SceneObject> object, Handle<SceneObject> returnTo) {
     const Handle<SceneObject> parent = returnTo ? returnTo : object->Parent();
-    const Handle<Widget> widget = object->GetComponent<Widget>();
     const int siblingIndex = object->SiblingIndex();
-    const Rect seen = RectWithin(*_container->GetComponent<Widget>(), *widget);
-    const Action<> restoreLayout = RememberLayout(widget);
-    const Handle<SceneObject> holder = HoldPlaceOf(*widget);
-
-    object->SetParent(_container.Get(), Keep::Local);
-    if (object->IsActiveSelf()) {
-        widget->SetSizing(Exactly(seen.Size()));
-        widget->Place(seen);
-    }
+    const Handle<SceneObject> holder = HoldPlaceOf(*object->GetComponent<Widget>());
+    const Handle<SceneObject> frame = StandInFor(*object->Parent()->GetComponent<Widget>());
+    object->SetParent(frame.Get(), Keep::Local);
 
     _undo.Add([=] {
         if (holder) holder->DestroyNow();
-        if (!object) return;
-        if (!parent) return object->Destroy();
-        object->SetParent(parent.Get(), Keep::Local);
-        object->SetSiblingIndex(siblingIndex);
-        restoreLayout();
+        if (object && parent) {
+            object->SetParent(parent.Get(), Keep::Local);
+            object->SetSiblingIndex(siblingIndex);
+        }
+        if (frame) frame->DestroyNow();
     });
+}
+
+/// In a frame like its parent's, a widget stays where it is with its own layout untouched.
+Handle<SceneObject> Highlighter::StandInFor(const Widget& parent) const {
+    const Handle<Widget> frame = Widget::Create("Frame", *_container);
+    frame->SetPadding(parent.Padding());
+    frame->Place(RectWithin(*_container->GetComponent<Widget>(), parent));
+    return &frame->Owner();
 }
 
 Handle<SceneObject> Highlighter::Clone(const SceneObject& original) {

@@ -39,6 +39,7 @@ private:
 
     void LiftPoints(const FTUEPointsOfInterest& points, const Model::FTUE& step);
     void Move(Handle<Engine::SceneObject> object, Handle<Engine::SceneObject> returnTo = {});
+    Handle<Engine::SceneObject> StandInFor(const Engine::Widget& parent) const;
     Handle<Engine::SceneObject> Clone(const Engine::SceneObject& original);
     void AddButtonListenerForFTUECompletion(const Engine::SceneObject& object, const Model::FTUE& step);
     void AddHighlightEffect(Handle<Engine::SceneObject> widget);
