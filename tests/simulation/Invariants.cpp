@@ -33,6 +33,8 @@ void Invariants::CheckLedger() {
     std::set<int64_t> ids;
     for (const auto& entry : cashier.RewardEntries) {
         EXPECT_TRUE(ids.insert(entry->Id).second) << "entry " << entry->Id;
+        // Every start pulls the next tutorial battle's reward anew.
+        if (entry->RewardSource == RewardSource::FTUE) continue;
         if (entry->AvailableToPlayer && !entry->IsConsumed()) _given.Set(entry->Id, entry->RewardGivenTime);
     }
 }

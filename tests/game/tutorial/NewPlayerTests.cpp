@@ -27,8 +27,8 @@ using Combat::CombatVisualization;
 /// Plays as a person would: by pointer, doing what the screen asks for.
 class NewPlayerTest : public Testing::StreetTest {
 protected:
-    /// Called whenever something waits for the player, with the name of the step or the screen. It may restart the game,
-    /// and then returns false.
+    /// Called whenever something waits for the player, with the name of the step or the screen. It may restart the
+    /// game, and then returns false.
     std::function<bool(const std::string&)> OnPrompt = [](const std::string&) { return true; };
 
     static FTUEManager& Tutorial() { return *FTUEManager::Instance(); }
@@ -56,7 +56,8 @@ protected:
     void ExpectTheGameToBeOpen() {
         EXPECT_EQ(Root().Player->Name, "Marlow");
         EXPECT_TRUE(Popups().FindTopmostPopup().Is<StreetHUD>());
-        for (const char* button : {"CaseProgressButton", "RecruitButton", "RosterButton", "MapButton", "SettingsButton"})
+        for (const char* button :
+             {"CaseProgressButton", "RecruitButton", "RosterButton", "MapButton", "SettingsButton"})
             EXPECT_TRUE(Ui.CanTap(std::string("StreetHUD/") + button)) << button;
         EXPECT_TRUE(Givers().Any([](const auto& giver) { return bool(giver->SoloClue()); }));
     }
@@ -78,7 +79,8 @@ private:
         if (screen == "GachaSelectionPopup") return LeaveRecruiting();
         // A step must come and ask for these.
         if (screen == "LocationCharacterPopup" || screen == "MissionEndPopup") return false;
-        return top && (TapIfOffered("Continue") || TapIfOffered("Claim") || TapIfOffered("Confirm") || TapIfOffered("Done"));
+        return top &&
+               (TapIfOffered("Continue") || TapIfOffered("Claim") || TapIfOffered("Confirm") || TapIfOffered("Done"));
     }
 
     bool Do(const std::string& prompt, const Action<>& move) {
@@ -100,7 +102,8 @@ private:
         if (control.ends_with("DismissButton") && !Ui.CanTap("FTUEPopup/ButtonConfirm")) return false;
         return Do(step->Id, [&] {
             const Optional<WorldEntity> entity = FindWorldEntity(step->Target);
-            const std::string widget = (step->SceneName == "CombatHUD" ? "FTUEPopup/Skill" : "FTUEPopup/") + std::string(step->Target);
+            const std::string widget =
+                (step->SceneName == "CombatHUD" ? "FTUEPopup/Skill" : "FTUEPopup/") + std::string(step->Target);
             if (control.ends_with("DismissButton")) return Ui.Tap("FTUEPopup/ButtonConfirm");
             if (control.ends_with("Hold")) return Ui.Hold(widget, 1);
             if (!control.ends_with("Force")) return Ui.TapAt(Middle());

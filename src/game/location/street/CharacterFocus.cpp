@@ -47,7 +47,8 @@ bool LocationController::AcceptsTapOn(const CharacterNode& node) const {
 
     const Handle<PopupBase> topmost = Popups().FindTopmostPopup();
     if (!node.FTUEMission()) return node.HasSpecialRole() && topmost.Is<StreetHUD>();
-    return (topmost.Is<StreetHUD>() || topmost.Is<FTUEPopup>()) && FTUEManager::Instance()->ShouldAllowClickOnFTUEMissionGiver();
+    return (topmost.Is<StreetHUD>() || topmost.Is<FTUEPopup>()) &&
+           FTUEManager::Instance()->ShouldAllowClickOnFTUEMissionGiver();
 }
 
 void LocationController::OnCharacterClicked(Handle<CharacterNode> node) {

@@ -39,7 +39,9 @@ Routine TellOpeningStory(GameManager& game) {
     Popups().Close<LoadingScreen>();
 
     const Signal told;
-    Popups().Open<BeginningStoryTextPopup>([told](BeginningStoryTextPopup& story) { story.Init(told); });
+    // Additive, or it would hide the notice of a failure.
+    Popups().Open<BeginningStoryTextPopup>(OpenFlags::Additive,
+                                           [told](BeginningStoryTextPopup& story) { story.Init(told); });
     co_await told.Called();
     game.Execute<Model::SetOpeningTextSeenCommand>(game.VelmoraModel->Blackboard);
 

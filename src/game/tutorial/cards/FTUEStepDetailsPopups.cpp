@@ -85,7 +85,8 @@ void FTUEMultiStepPopup::Show(const std::string& target) {
     const std::pair<std::string, std::string> entries[] = {{details->TextEntry1, details->Image1},
                                                            {details->TextEntry2, details->Image2},
                                                            {details->TextEntry3, details->Image3}};
-    const int panelsToShow = int(std::ranges::count_if(entries, [](const auto& entry) { return !entry.first.empty(); }));
+    const int panelsToShow =
+        int(std::ranges::count_if(entries, [](const auto& entry) { return !entry.first.empty(); }));
     for (int i = 0; const auto& [textKey, pictureName] : entries) {
         FTUEMultiStepPanel& panel = *_panels[i];
         panel.Fill(textKey, pictureName);

@@ -98,7 +98,8 @@ Routine FTUECharacterSelectionScreen::CharacterSelectionScreen() {
         co_return;
     }
     const Signal chosen;
-    Popups().Open<CharacterSelectionPopup>([chosen](CharacterSelectionPopup& popup) { popup.Init(chosen); });
+    Popups().Open<CharacterSelectionPopup>(OpenFlags::Additive,
+                                           [chosen](CharacterSelectionPopup& popup) { popup.Init(chosen); });
     co_await chosen.Called();
 }
 

@@ -19,7 +19,6 @@ public:
 
 private:
     void OnStart() override;
-
 };
 
 }  // namespace Velmora

@@ -4,8 +4,8 @@
 
 namespace Velmora {
 
-/// On the root of a screen: which of its widgets a step lifts over the scrim. A step's `ScriptID` chooses among several,
-/// counting from 1. A screen needs none for a step whose `Target` is the name of the one widget.
+/// On the root of a screen: which of its widgets a step lifts over the scrim. A step's `ScriptID` chooses among
+/// several, counting from 1. A screen needs none for a step whose `Target` is the name of the one widget.
 class FTUEPointsOfInterest final : public Engine::Component {
 public:
     static void Describe(TypeBuilder<FTUEPointsOfInterest>& type);

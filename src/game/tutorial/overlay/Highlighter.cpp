@@ -29,7 +29,8 @@ Handle<SceneObject> ChildOf(const Handle<SceneObject>& parent, int index) {
 
 Handle<FTUEPointsOfInterest> ChoosePoints(const SceneObject& screen, const Model::FTUE& step) {
     const auto all = screen.GetComponents<FTUEPointsOfInterest>();
-    const int index = all.Count() == 1 || step.ScriptID.empty() ? 0 : Strings::TryParseInt(step.ScriptID).value_or(0) - 1;
+    const int index =
+        all.Count() == 1 || step.ScriptID.empty() ? 0 : Strings::TryParseInt(step.ScriptID).value_or(0) - 1;
     return all.HasIndex(index) ? all[index] : nullptr;
 }
 
@@ -46,7 +47,8 @@ List<Handle<SceneObject>> RunTimeChildrenOf(const FTUEPointsOfInterest& points) 
 }
 
 Handle<SceneObject> Resolve(const List<Handle<SceneObject>>& lifted, const std::string& indexPath) {
-    const List<int32_t> indices = Strings::Split(indexPath, ',').Select([](const auto& text) { return Strings::ParseInt(text); });
+    const List<int32_t> indices =
+        Strings::Split(indexPath, ',').Select([](const auto& text) { return Strings::ParseInt(text); });
     Handle<SceneObject> object = lifted.HasIndex(indices[0]) ? lifted[indices[0]] : nullptr;
     for (const int32_t index : indices | std::views::drop(1)) object = ChildOf(object, index);
     return object;
