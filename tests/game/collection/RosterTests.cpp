@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Label.h"
 #include "game/collection/Funds.h"
 #include "game/collection/cards/CharacterRosterItem.h"
 #include "game/collection/memories/MemoryEditingPopup.h"
@@ -12,6 +13,7 @@
 #include "game/story/dialogue/DialogPopup.h"
 #include "game/ux/Localization.h"
 #include "game/ux/popups/NotificationPopup.h"
+#include "game/ux/widgets/TextLinks.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/character/CharacterProgressionModel.h"
 #include "model/character/EvolutionMaterialModel.h"
@@ -19,6 +21,7 @@
 #include "model/character/memories/CharacterMemoryContainerModel.h"
 #include "model/character/memories/MemoryModel.h"
 #include "model/character/stats/StatList.h"
+#include "model/content/CharacterTables.h"
 #include "model/economy/CashierModel.h"
 #include "support/game/GameTest.h"
 
@@ -142,6 +145,20 @@ TEST_F(RosterScreens, IsBrowsedInOrderWithOneFigureOnTheStage) {
     OpenRoster();
     EXPECT_TRUE(Ui.IsShown("StatsView"));
     EXPECT_EQ(Ui.TextOf("CharacterRosterPopup/NameText"), Texts().GetCharacterName(c_aria));
+}
+
+TEST_F(RosterScreens, EveryCharactersTextsFit) {
+    for (const auto& row : Game().Content().Table<CharactersList>()) {
+        if (!row->ExcludeFromAllGachas) GiveCharacter(row->Id, 1, 5);
+    }
+    OpenRoster();
+    for (int i = 0; i < CountIn("Roster/Items"); ++i) {
+        Child("Roster/Items", i).GetComponent<Engine::Button>()->Click();
+        for (const char* tab : {"SkillsTab", "StatsTab"}) {
+            Ui.Tap(tab);
+            EXPECT_THAT(Ui.BrokenLabels(), testing::IsEmpty()) << Ui.TextOf("CharacterRosterPopup/NameText");
+        }
+    }
 }
 
 TEST_F(RosterScreens, TrainsWithUpToFiveItemsThatCanBePaidFor) {
@@ -313,6 +330,22 @@ TEST_F(RosterScreens, AMemoryIsStrengthenedOnceForTwoQuickTaps) {
     Picture("MemoryEditingPopup-Full");
     EXPECT_FALSE(IsOn("MemoryEditingPopup/Upgrade"));
     EXPECT_FALSE(Ui.IsShown("MemoryEditingPopup/Remove"));
+}
+
+TEST_F(RosterScreens, OnlyAWellFormedLinkToAKnownCharacterIsFollowed) {
+    OpenRoster();
+    const auto label = Ui.Get<Engine::Label>("CharacterRosterPopup/NameText");
+    label->SetRich(true);
+    label->Owner().AddComponent<RichTextLinker>();
+    const auto follow = [&](const std::string& subject) {
+        label->SetText("<link=\"Character_" + subject + "\">Somebody</link>");
+        Ui.Tap(label);
+        Headless.RunFor(0.5);
+        return Popups().IsOpen<CharacterPopup>();
+    };
+    EXPECT_FALSE(follow("9999_Nobody;3"));
+    EXPECT_FALSE(follow(c_aria));
+    EXPECT_TRUE(follow("0012_Character_Bollard;99"));
 }
 
 TEST_F(RosterScreens, ALinkedCharacterHasOneFigureAndNoneOnceClosed) {

@@ -47,7 +47,7 @@ DESCRIBE(MemoryEditingPopup) {
         .REQUIRED_FIELDS(_polaroid, _memoryNameText, _memoryTagText, _memoryStoryText, _memoryEffectText)
         .REQUIRED_FIELDS(_memoryUpgradedEffectText, _canUpgradeRoots, _currencyAmountText, _upgradeCostText)
         .REQUIRED_FIELDS(_upgradeButton, _upgradeButtonText, _upgradeButtonTextSuccessful, _upgradeButtonTextFailed)
-        .REQUIRED_FIELDS(_removeButton, _closeButton)
+        .REQUIRED_FIELDS(_memoryLevelText, _nextLevelText, _removeButton, _closeButton)
         .HANDLERS(OnUpgradeButtonClicked, OnRemoveClicked, OnCloseClicked);
 }
 
@@ -71,12 +71,14 @@ void MemoryEditingPopup::ShowMemory() {
     _memoryTagText->SetText(
         Texts().GetMemoryTagName(Game().Content().Table<Model::MemoriesList>().Get(_memory->Id)->TagId));
     _memoryStoryText->SetText(Texts().GetMemoryStory(_memory->Id, _memory->Rarity));
+    _memoryLevelText->SetText(Texts().GetText("LOC_UI_LEVEL_X", _memory->Level));
     _memoryEffectText->SetText(EffectsOf(*_memory, false));
 }
 
 void MemoryEditingPopup::ShowUpgrade() {
     const auto upgrade = UpgradeOf(*_memory);
     for (const auto& part : _canUpgradeRoots) part->SetActive(bool(upgrade));
+    _nextLevelText->SetText(Texts().GetText("LOC_MEMORY_EFFECT_NEXT", _memory->Level + 1));
     _memoryUpgradedEffectText->SetText(upgrade ? EffectsOf(*_memory, true) : "");
     _upgradeCostText->SetText(upgrade ? ToText(upgrade->Cost) : "");
     _upgradeButton->SetInteractable(bool(upgrade));

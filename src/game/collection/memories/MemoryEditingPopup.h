@@ -42,7 +42,9 @@ private:
     Handle<Engine::Label> _memoryNameText;
     Handle<Engine::Label> _memoryTagText;
     Handle<Engine::Label> _memoryStoryText;
+    Handle<Engine::Label> _memoryLevelText;
     Handle<Engine::Label> _memoryEffectText;
+    Handle<Engine::Label> _nextLevelText;
     Handle<Engine::Label> _memoryUpgradedEffectText;
     List<Handle<Engine::SceneObject>> _canUpgradeRoots;
     Handle<Engine::Label> _currencyAmountText;

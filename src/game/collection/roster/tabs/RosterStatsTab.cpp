@@ -75,8 +75,10 @@ void RosterStatsTab::ShowIdentity() {
 
 void RosterStatsTab::OnUpdate() {
     const float position = _statsScroll->VerticalPosition();
-    _statsUpArrow->SetActive(position < 1);
-    _statsDownArrow->SetActive(position > 0);
+    const bool overflows =
+        _statsScroll->Content()->LocalRect().Size().y > _statsScroll->GetWidget().LocalRect().Size().y + 1;
+    _statsUpArrow->SetActive(overflows && position < 1);
+    _statsDownArrow->SetActive(overflows && position > 0);
 }
 
 bool RosterStatsTab::CanScrap() const {
