@@ -11,6 +11,8 @@
 #include "model/missions/dungeons/DailyDungeonModel.h"
 #include "model/missions/timed/TimedMissionProgress.h"
 #include "model/world/LocationModel.h"
+#include "game/missions/dungeons/DailyDungeonListPopup.h"
+#include "game/missions/underfire/UnderfireMissionPopup.h"
 
 namespace Velmora {
 namespace {
@@ -107,14 +109,18 @@ void MapPopup::MapItemSelected(Handle<MapItem> pin, bool skipTransition, Shared<
         });
     } else if (pin.As<MapCaseTarget>()) {
         OpenOnTop<MapInfoPopup>([onClosed](MapInfoPopup& panel) { panel.InitCaseTarget(onClosed); });
+    } else if (const auto underfire = pin.As<MapUnderfireMission>()) {
+        OpenOnTop<UnderfireMissionPopup>(
+            [onClosed, id = underfire->MissionId()](UnderfireMissionPopup& popup) { popup.Init(id, onClosed); });
     } else {
         TargetDeselected(false);
     }
 }
 
-void MapPopup::OpenLocation(const MapLocation& pin, Shared<Model::DailyDungeonMission>) {
+void MapPopup::OpenLocation(const MapLocation& pin, Shared<Model::DailyDungeonMission> dungeon) {
     const Action<bool> onClosed = Bind(this, &MapPopup::TargetDeselected);
-    if (HoldsDungeons(pin)) return TargetDeselected(false);
+    if (HoldsDungeons(pin))
+        return OpenOnTop<DailyDungeonListPopup>([=](DailyDungeonListPopup& list) { list.Init(onClosed, dungeon); });
 
     const bool isHere = IsPlayerAt(pin);
     const Action<> go =

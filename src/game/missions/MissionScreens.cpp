@@ -9,6 +9,7 @@
 #include "model/economy/CashierModel.h"
 #include "model/player/PlayerLevelFeatures.h"
 #include "model/player/PlayerModel.h"
+#include "game/assets/IconHolders.h"
 
 namespace Velmora::MissionScreens {
 
@@ -28,10 +29,18 @@ std::string CharacterName(const std::string& characterId) {
     return Texts().GetCharacterName(CharacterHelpers::GetCharacterVisualId(characterId));
 }
 
+void ShowPortrait(const Handle<Engine::Image>& image, const std::string& characterId) {
+    CharacterRosterIconHolder::AsyncSetIcon(image, CharacterHelpers::GetCharacterVisualId(characterId));
+}
+
 List<Shared<Model::RewardItem>> ItemsOf(const List<int64_t>& rewardEntryIds) {
+    return ItemsOf(rewardEntryIds.Select([](int64_t id) { return Root().Cashier->GetRewardEntryById(id); }));
+}
+
+List<Shared<Model::RewardItem>> ItemsOf(const List<Shared<Model::RewardEntry>>& entries) {
     List<Shared<Model::RewardItem>> items;
-    for (const int64_t id : rewardEntryIds) {
-        if (const auto entry = Root().Cashier->GetRewardEntryById(id)) items.AddRange(entry->Items());
+    for (const auto& entry : entries) {
+        if (entry) items.AddRange(entry->Items());
     }
     return items;
 }

@@ -5,7 +5,12 @@
 
 // What the mission screens have in common.
 
+namespace Engine {
+class Image;
+}
+
 namespace Velmora::Model {
+class RewardEntry;
 class RewardItem;
 struct Config;
 enum class CurrencyType : int32_t;
@@ -36,9 +41,11 @@ const Model::Config& Settings();
 bool CanAfford(Model::CurrencyType currency, int32_t amount);
 bool HasUnlocked(Model::LevelupFeature feature);
 std::string CharacterName(const std::string& characterId);
+void ShowPortrait(const Handle<Engine::Image>& image, const std::string& characterId);
 
 /// Of the ledger's entries, in order. An entry that is gone has none.
 List<Shared<Model::RewardItem>> ItemsOf(const List<int64_t>& rewardEntryIds);
+List<Shared<Model::RewardItem>> ItemsOf(const List<Shared<Model::RewardEntry>>& entries);
 /// An item to a tile; the tiles that are left over are hidden.
 void ShowRewards(const RewardTiles& tiles, const List<Shared<Model::RewardItem>>& items);
 

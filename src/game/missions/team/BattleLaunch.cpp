@@ -14,6 +14,7 @@
 #include "game/ux/hud/StreetHUD.h"
 #include "game/ux/popups/LoadingScreen.h"
 #include "model/player/AnalyticsCommands.h"
+#include "game/missions/dungeons/DailyDungeonListPopup.h"
 
 namespace Velmora::BattleLaunch {
 
@@ -21,6 +22,7 @@ using Engine::LoadMode;
 using Kestrix::Sdk::AssetBundleManager::AssetBundleManager;
 
 void CoverScreen() {
+    Popups().Close<DailyDungeonListPopup>();
     Popups().Close<MapInfoPopup>();
     Popups().Close<MapPopup>();
     Popups().Close<StreetHUD>();

@@ -76,9 +76,9 @@ void TimedBriefing::Show(Shared<Model::TimedMissionProgress> mission) {
     _bonuses->SetText(DescribeBonuses(*_mission->MissionData));
     _lowTarget->SetText(ToText(_mission->LowBonusTarget.ToInt32()));
     _highTarget->SetText(ToText(_mission->HighBonusTarget.ToInt32()));
-    ShowRewards({_rewards[0], _rewards[1]}, ItemsOf({_mission->RewardEntryId}));
-    ShowRewards({_rewards[2]}, ItemsOf({_mission->RewardEntryIdLowBonus}));
-    ShowRewards({_rewards[3]}, ItemsOf({_mission->RewardEntryIdHighBonus}));
+    ShowRewards({_rewards[0], _rewards[1]}, ItemsOf(List<int64_t>{_mission->RewardEntryId}));
+    ShowRewards({_rewards[2]}, ItemsOf(List<int64_t>{_mission->RewardEntryIdLowBonus}));
+    ShowRewards({_rewards[3]}, ItemsOf(List<int64_t>{_mission->RewardEntryIdHighBonus}));
     OnUpdate();
 }
 

@@ -33,6 +33,8 @@ private:
 
     OrderedMap<int32_t, std::string> _wanted;
     bool _fogWasEnabled = false;
+    /// The map keeps it off too.
+    bool _cameraWasEnabled = false;
 };
 
 }  // namespace Velmora

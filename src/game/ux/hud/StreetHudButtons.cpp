@@ -14,6 +14,10 @@
 #include "game/ux/widgets/NumberNotificationBadge.h"
 #include "model/economy/GachaModel.h"
 #include "model/shop/ShopConfig.h"
+#include "game/missions/timed/TimedMissionListPopup.h"
+#include "game/missions/dungeons/DailyDungeonListPopup.h"
+#include "game/missions/events/EventCounts.h"
+#include "game/missions/events/EventsPopup.h"
 
 namespace Velmora {
 
@@ -24,14 +28,16 @@ void StreetHUD::BlockInputUntilClosed(PopupBase& popup) {
 
 void StreetHUD::PrepareEvents() {
     _eventsButtonNotifications->Init(0);
+    EventCounts::LoadModels(Bind(this, &StreetHUD::UpdateEventsCount));
 }
 
 void StreetHUD::UpdateEventsCount() {
     _eventsNotificationUpdateTimer = 0;
+    _eventsButtonNotifications->Init(EventCounts::GetTotalActiveEventCount());
 }
 
 void StreetHUD::OnEventsButtonClick() {
-    _eventsButtonNotifications->Init(0);
+    OpenOnTop<EventsPopup>();
 }
 
 void StreetHUD::OnRecruitButtonClick() {
@@ -60,13 +66,17 @@ void StreetHUD::OnMissionChainButtonClick() {
     OpenOnTop<MissionChainPopup>();
 }
 
-void StreetHUD::OnTimedMissiondButtonClick() {}
+void StreetHUD::OnTimedMissiondButtonClick() {
+    OpenOnTop<TimedMissionListPopup>();
+}
 
 void StreetHUD::OnTeamSelectionButtonClick() {
     OpenOnTop<TeamSelectionPopup3D>();
 }
 
-void StreetHUD::OnDailyDungeonButtonClick() {}
+void StreetHUD::OnDailyDungeonButtonClick() {
+    OpenOnTop<DailyDungeonListPopup>();
+}
 
 void StreetHUD::OnMapButtonClick() {
     if (Popups().IsOpen<MapPopup>()) {

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Label;
+}
+
+namespace Velmora {
+
+namespace Model {
+enum class LevelupFeature : int32_t;
+}
+
+class EventDetail;
+class NumberNotificationBadge;
+
+/// A tab of the events popup, with the entries of its kind. It is locked below the level that unlocks its feature, and
+/// for good if none does.
+class EventCategory final : public Engine::Component {
+public:
+    static void Describe(TypeBuilder<EventCategory>& type);
+
+    /// Drops the entries, and checks the lock.
+    void Reset();
+    EventDetail& AddEntry(const Handle<EventDetail>& entryTemplate);
+    /// Brings the entries and the badge up to date.
+    void Refresh();
+    void SetActiveState(bool isActive);
+
+    bool HasEntries() const;
+    const std::string& CategoryName() const;
+
+private:
+    Model::LevelupFeature _feature{};
+    Handle<Engine::Label> _caption;
+    Handle<Engine::SceneObject> _connector;
+    Handle<Engine::SceneObject> _lockedHolder;
+    Handle<Engine::Label> _lockedText;
+    Handle<NumberNotificationBadge> _notification;
+    Handle<Engine::SceneObject> _eventHolder;
+
+    List<Handle<EventDetail>> _entries;
+    bool _isLocked = true;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,85 @@
+#include "game/missions/events/EventsPopup.h"
+
+#include "core/types/Describe.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/graphics/Label.h"
+#include "game/map/MapPopup.h"
+#include "game/missions/MissionScreens.h"
+#include "game/missions/events/EventCategory.h"
+#include "game/missions/events/EventCounts.h"
+#include "game/missions/events/EventDetail.h"
+#include "game/ux/Localization.h"
+#include "game/ux/Popups.h"
+#include "game/ux/hud/StreetHUD.h"
+#include "model/missions/dungeons/DailyDungeonModel.h"
+#include "model/missions/timed/TimedMissionModel.h"
+#include "model/missions/underfire/UnderfireMissionSharedModel.h"
+
+namespace Velmora {
+namespace {
+
+using MissionScreens::Root;
+
+void GoToMap(const Action<MapPopup&>& move) {
+    Popups().Close<EventsPopup>();
+    if (Popups().IsOpen<MapPopup>()) return Popups().Get<MapPopup>(move);
+    Popups().Open<MapPopup>(OpenFlags::Additive, [move](MapPopup& map) {
+        move(map);
+        // The map opens it again, in the form that goes with it.
+        Popups().Close<StreetHUD>();
+    });
+}
+
+}  // namespace
+
+DESCRIBE(EventsPopup) {
+    type.Base<AnimatedPopup>()
+        .REQUIRED_FIELDS(_hvtCategory, _underFireCategory, _dailyDungeonCategory, _timedMissionCategory)
+        .REQUIRED_FIELDS(_eventDetailTemplate, _detailsScroll, _noEventsAvailableHolder, _noEventsAvailableText)
+        .HANDLERS(SetActiveCategory);
+}
+
+void EventsPopup::OnOpen() {
+    AnimatedPopup::OnOpen();
+    EventCounts::LoadModels(Bind(this, &EventsPopup::Fill));
+}
+
+void EventsPopup::Fill() {
+    for (const auto& category : Categories()) category->Reset();
+    const auto add = [this](EventCategory& category, const auto& mission, Action<MapPopup&> move) {
+        category.AddEntry(_eventDetailTemplate)
+            .Init([mission] { return EventSummary::Of(*mission); }, [move] { GoToMap(move); });
+    };
+
+    for (const auto& raid : EventCounts::FollowedRaids())
+        add(*_hvtCategory, raid, [raid](MapPopup& map) { map.MoveToHVTMission(raid); });
+    for (const auto& mission : EventCounts::FollowedUnderfireMissions())
+        add(*_underFireCategory, mission, [mission](MapPopup& map) { map.MoveToUnderfireMission(mission->ModelId); });
+    for (const auto& mission : Root().DailyDungeonDynamic->Missions)
+        add(*_dailyDungeonCategory, mission, [mission](MapPopup& map) { map.MoveToLocation(mission); });
+    for (const auto& mission : Root().TimedMissionsDynamic->CurrentMissions)
+        add(*_timedMissionCategory, mission, [mission](MapPopup& map) { map.MoveToAreaOfInterest(mission->RefId); });
+    OnUpdate();
+}
+
+void EventsPopup::OnUpdate() {
+    if (!Game().VelmoraModel) return;
+    for (const auto& category : Categories()) {
+        category->SetActiveState(category == _activeCategory);
+        category->Refresh();
+    }
+    _noEventsAvailableHolder->SetActive(!_activeCategory || !_activeCategory->HasEntries());
+    _noEventsAvailableText->SetText(_activeCategory
+                                        ? Texts().GetText("LOC_UI_NO_EVENTS_AVAILABLE", _activeCategory->CategoryName())
+                                        : Texts().GetText("LOC_UI_EVENTS_CHOOSE"));
+}
+
+void EventsPopup::SetActiveCategory(Handle<EventCategory> category) {
+    if (std::exchange(_activeCategory, category) != category) _detailsScroll->SetVerticalPosition(1);
+}
+
+std::array<Handle<EventCategory>, 4> EventsPopup::Categories() const {
+    return {_hvtCategory, _underFireCategory, _dailyDungeonCategory, _timedMissionCategory};
+}
+
+}  // namespace Velmora

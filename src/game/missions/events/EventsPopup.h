@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/ux/AnimatedPopup.h"
+
+namespace Engine {
+class Label;
+class ScrollView;
+}  // namespace Engine
+
+namespace Velmora {
+
+class EventCategory;
+class EventDetail;
+
+/// What the player can do right now outside the story, by kind. It changes nothing: its entries lead to the map.
+class EventsPopup final : public AnimatedPopup {
+public:
+    static void Describe(TypeBuilder<EventsPopup>& type);
+
+    void OnOpen() override;
+
+private:
+    void OnUpdate() override;
+    void Fill();
+    void SetActiveCategory(Handle<EventCategory> category);
+    std::array<Handle<EventCategory>, 4> Categories() const;
+
+    Handle<EventCategory> _hvtCategory;
+    Handle<EventCategory> _underFireCategory;
+    Handle<EventCategory> _dailyDungeonCategory;
+    Handle<EventCategory> _timedMissionCategory;
+    Handle<EventDetail> _eventDetailTemplate;
+    Handle<Engine::ScrollView> _detailsScroll;
+    Handle<Engine::SceneObject> _noEventsAvailableHolder;
+    Handle<Engine::Label> _noEventsAvailableText;
+
+    /// It stays for the next opening.
+    Handle<EventCategory> _activeCategory;
+};
+
+}  // namespace Velmora

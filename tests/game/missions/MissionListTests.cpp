@@ -1,0 +1,214 @@
+#include "MissionScreenTest.h"
+#include "game/map/MapPopup.h"
+#include "game/map/SocialMissionsController.h"
+#include "game/missions/dungeons/DailyDungeonListPopup.h"
+#include "game/missions/events/EventCounts.h"
+#include "game/missions/events/EventsPopup.h"
+#include "game/missions/timed/TimedMissionActions.h"
+#include "game/missions/timed/TimedMissionListPopup.h"
+#include "game/missions/underfire/UnderfireMissionPopup.h"
+#include "game/ux/rewards/RewardPopup.h"
+#include "model/character/CharacterInventoryModel.h"
+#include "model/content/MissionTables.h"
+#include "model/missions/dungeons/DailyDungeonModel.h"
+#include "model/missions/raids/HVTMissionSharedModel.h"
+#include "model/missions/social/SocialMissionsModel.h"
+#include "model/missions/timed/TimedMissionModel.h"
+#include "model/missions/underfire/UnderfireMissionSharedModel.h"
+#include "model/player/BlackboardModel.h"
+
+namespace Testing {
+namespace {
+
+using namespace Velmora;
+using Escalation = Model::TimedMissionProgress::EscalationTypes;
+
+class MissionListTest : public MissionScreenTest {
+protected:
+    template <class T>
+    static Handle<Engine::SceneObject> Item(std::string_view list, int index) {
+        return &Popups().GetFromCache<T>()->Owner().FindDescendant(list)->Child(index);
+    }
+
+    static int Reserved() {
+        return Root().CharacterInventoryDynamic->Inventory.Count([](const auto& one) { return one->IsReserved; });
+    }
+
+    /// Leaves the list open, with that mission alone.
+    Shared<Model::TimedMissionProgress> OfferTimedMission() {
+        Open<TimedMissionListPopup>();
+        Popups().Close<TimedMissionListPopup>();
+        Change([](auto& context) {
+            auto& missions = *Root().TimedMissionsDynamic;
+            while (!missions.CurrentMissions.empty()) missions.Discard(missions.CurrentMissions.back(), *Root().Cashier);
+            const auto row = Game().Content().Table<Model::TimedMissionsList>().Get("Lamps");
+            missions.GenerateMission(*row, Root().CharacterInventoryDynamic->Inventory, context, *Root().Cashier);
+        });
+        Open<TimedMissionListPopup>();
+        return Root().TimedMissionsDynamic->CurrentMissions.front();
+    }
+
+    void TapTimedAction() {
+        Ui.Tap(Item<TimedMissionListPopup>("Missions", 0)->FindDescendant("Action"));
+        Headless.RunFor(0.1);
+    }
+
+    void SendTeam() {
+        TapTimedAction();
+        WaitForPopup<TeamSelectionPopup3D>();
+        Put(0, 4);
+        Headless.RunFor(0.5);
+        Picture("TeamSelectionPopup3D-Timed");
+        Ui.Tap("TeamSelectionPopup3D/StartFree");
+        Headless.RunFor(0.6);
+    }
+
+    void Escalate(Escalation kind) {
+        const auto mission = OfferTimedMission();
+        SendTeam();
+        Popups().Close<TimedMissionListPopup>();
+        mission->IsCompleted = mission->IsCollected = true;
+        mission->EscalationType = kind;
+        TimedMissionActions::Escalate(mission);
+    }
+};
+
+TEST_F(MissionListTest, ADungeonIsChosenFoughtAndPaysOnce) {
+    Enter();
+    GiveCharacter("0012_Character_Bollard", 30, 5);
+    Open<DailyDungeonListPopup>();
+    EXPECT_FALSE(Ui.IsShown("DailyDungeonListPopup/Confirm"));
+    const auto dungeon = Root().DailyDungeonDynamic->Missions.front();
+    Ui.Tap(Item<DailyDungeonListPopup>("Dungeons", 0));
+    Headless.RunFor(0.3);
+    Picture("DailyDungeonListPopup");
+    Ui.Tap("DailyDungeonListPopup/Confirm");
+    WaitForPopup<TeamSelectionPopup3D>();
+    FillTeam(4);
+    Ui.Tap("TeamSelectionPopup3D/Start");
+    FightAndReturn();
+
+    EXPECT_TRUE(dungeon->IsCompleted);
+    Open<DailyDungeonListPopup>([&](auto& list) { list.Init({}, dungeon); });
+    EXPECT_FALSE(Ui.IsShown("DailyDungeonListPopup/Confirm"));
+}
+
+TEST_F(MissionListTest, ATimedMissionIsSentRushedAndCollectedAndALapsedOneReplaced) {
+    Enter();
+    const auto mission = OfferTimedMission();
+    SendTeam();
+    ASSERT_TRUE(mission->IsStarted);
+    EXPECT_EQ(Reserved(), 1);
+    Picture("TimedMissionListPopup");
+    TapTimedAction();
+    EXPECT_TRUE(mission->IsRushed);
+    Root().SocialMissonsModelDynamic->EscalatedCount = 1;
+    TapTimedAction();
+    WaitForPopup<RewardPopup>();
+    EXPECT_EQ(Reserved(), 0);
+    Popups().Close<RewardPopup>();
+    Popups().Close<TimedMissionListPopup>();
+
+    const auto offer = OfferTimedMission();
+    offer->ExpirationTime = 0;
+    TapTimedAction();
+    EXPECT_FALSE(Root().TimedMissionsDynamic->CurrentMissions.Contains(offer));
+    EXPECT_EQ(Item<TimedMissionListPopup>("Content", 0)->ChildCount(),
+              Root().TimedMissionsDynamic->CurrentMissions.Count());
+}
+
+TEST_F(MissionListTest, EventsFollowTheirMissionsAndLeadToTheMap) {
+    Enter();
+    Open<DailyDungeonListPopup>();
+    Popups().Close<DailyDungeonListPopup>();
+    const auto mission = OfferTimedMission();
+    SendTeam();
+    Popups().Close<TimedMissionListPopup>();
+    Headless.RunFor(0.5);
+
+    Ui.Tap("StreetHUD/EventsButton");
+    WaitForPopup<EventsPopup>();
+    Ui.Tap("EventsPopup/RaidTab");
+    Headless.RunFrame();
+    EXPECT_TRUE(Ui.IsShown("EventsPopup/Empty"));
+    Ui.Tap("EventsPopup/DungeonTab");
+    Headless.RunFor(0.3);
+    Picture("EventsPopup");
+    Ui.Tap("EventsPopup/TimedTab");
+    Headless.RunFor(0.3);
+    Picture("EventsPopup-Timed");
+
+    const int32_t count = EventCounts::GetTotalActiveEventCount();
+    EXPECT_FALSE(Ui.IsShown("TimedTab/Bubble"));
+    mission->StartTime -= mission->Duration;
+    Headless.RunFor(0.5);
+    EXPECT_TRUE(Ui.IsShown("TimedTab/Bubble"));
+    EXPECT_TRUE(Ui.IsShown("EventsPopup/Timed/Prize1"));
+    EXPECT_EQ(EventCounts::GetTotalActiveEventCount(), count + 1);
+    Ui.Tap("EventsPopup/Timed/Go");
+    WaitForPopup<MapPopup>();
+    EXPECT_FALSE(IsOpen<EventsPopup>());
+}
+
+TEST_F(MissionListTest, AnUnderfireMissionIsStartedHeldAndCollected) {
+    Enter();
+    Escalate(Escalation::Underfire);
+    WaitUntil([] { return !EventCounts::FollowedUnderfireMissions().empty(); }, "the mission");
+    const auto mission = EventCounts::FollowedUnderfireMissions().front();
+    Open<UnderfireMissionPopup>([&](auto& popup) { popup.Init(mission->ModelId, {}); });
+    Picture("UnderfireMissionPopup-New");
+    Ui.Tap("UnderfireMissionPopup/Start");
+    Ui.WaitFor("UnderfireMissionPopup/Call");
+    Ui.Tap("UnderfireMissionPopup/Call");
+    WaitUntil([&] { return mission->SupportCalled; });
+    Headless.RunFor(0.3);
+    Picture("UnderfireMissionPopup");
+    EXPECT_FALSE(Ui.IsShown("UnderfireMissionPopup/Relief1/Send"));
+
+    Open<TeamSelectionPopup3D>([&](auto& popup) { popup.Init(mission, 0); });
+    Picture("TeamSelectionPopup3D-Support");
+    Ui.Tap("TeamSelectionPopup3D/Close");
+
+    mission->StartTime -= mission->Duration;
+    Ui.WaitFor("UnderfireMissionPopup/Collect");
+    Ui.Tap("UnderfireMissionPopup/Collect");
+    WaitForPopup<RewardPopup>();
+    EXPECT_EQ(Reserved(), 0);
+    EXPECT_TRUE(EventCounts::FollowedUnderfireMissions().empty());
+
+    // One that never arrives can be left.
+    Popups().Close<RewardPopup>();
+    Open<UnderfireMissionPopup>([](auto& popup) { popup.Init({}, {}); });
+    Ui.Tap("UnderfireMissionPopup/Close");
+}
+
+TEST_F(MissionListTest, ARaidIsPublishedAndAdmitsItsCreatorOrRefuses) {
+    Enter();
+    Escalate(Escalation::HighValueTarget);
+    WaitUntil([] { return !EventCounts::FollowedRaids().empty(); }, "the raid");
+    const auto raid = EventCounts::FollowedRaids().front();
+    const auto setOut = [&] {
+        Open<TeamSelectionPopup3D>([&](auto& popup) { popup.Init(raid); });
+        Put(1, 0);
+        Headless.RunFor(0.5);
+        Picture("TeamSelectionPopup3D-Raid");
+        Ui.Tap(raid->Cost > 0 ? "TeamSelectionPopup3D/Start" : "TeamSelectionPopup3D/StartFree");
+    };
+
+    raid->StartTime = 1;  // long over
+    setOut();
+    WaitUntil([] { return !IsOpen<TeamSelectionPopup3D>(); }, "the refusal");
+    Headless.RunFor(2);
+    EXPECT_FALSE(IsOpen<LoadingScreen>());
+    EXPECT_FALSE(Root().Combat);
+
+    raid->StartTime = 0;
+    Root().Blackboard->LongValues = {};
+    setOut();
+    WaitForBattle();
+    EXPECT_TRUE(raid->IsStarted());
+    EXPECT_EQ(raid->GetRemainingAttempts(Game().Pipeline->PublicId()), raid->MaxAttempts - 1);
+}
+
+}  // namespace
+}  // namespace Testing
