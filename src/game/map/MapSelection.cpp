@@ -3,6 +3,8 @@
 #include "game/map/camera/MapCamera.h"
 #include "game/map/panels/MapInfoPopup.h"
 #include "game/map/pins/MapPins.h"
+#include "game/missions/dungeons/DailyDungeonListPopup.h"
+#include "game/missions/underfire/UnderfireMissionPopup.h"
 #include "game/shell/GameManager.h"
 #include "game/ux/Popups.h"
 #include "game/ux/UXHelpers.h"
@@ -11,8 +13,6 @@
 #include "model/missions/dungeons/DailyDungeonModel.h"
 #include "model/missions/timed/TimedMissionProgress.h"
 #include "model/world/LocationModel.h"
-#include "game/missions/dungeons/DailyDungeonListPopup.h"
-#include "game/missions/underfire/UnderfireMissionPopup.h"
 
 namespace Velmora {
 namespace {

@@ -1,6 +1,7 @@
 #include "game/missions/MissionScreens.h"
 
 #include "game/assets/CharacterHelpers.h"
+#include "game/assets/IconHolders.h"
 #include "game/ux/Localization.h"
 #include "game/ux/Popups.h"
 #include "game/ux/hud/StreetHUD.h"
@@ -9,7 +10,6 @@
 #include "model/economy/CashierModel.h"
 #include "model/player/PlayerLevelFeatures.h"
 #include "model/player/PlayerModel.h"
-#include "game/assets/IconHolders.h"
 
 namespace Velmora::MissionScreens {
 

@@ -40,7 +40,8 @@ protected:
         Popups().Close<TimedMissionListPopup>();
         Change([](auto& context) {
             auto& missions = *Root().TimedMissionsDynamic;
-            while (!missions.CurrentMissions.empty()) missions.Discard(missions.CurrentMissions.back(), *Root().Cashier);
+            while (!missions.CurrentMissions.empty())
+                missions.Discard(missions.CurrentMissions.back(), *Root().Cashier);
             const auto row = Game().Content().Table<Model::TimedMissionsList>().Get("Lamps");
             missions.GenerateMission(*row, Root().CharacterInventoryDynamic->Inventory, context, *Root().Cashier);
         });
@@ -75,7 +76,7 @@ protected:
 
 TEST_F(MissionListTest, ADungeonIsChosenFoughtAndPaysOnce) {
     Enter();
-    GiveCharacter("0012_Character_Bollard", 30, 5);
+    GiveCharacter("0012_Character_Bollard", 20, 4);
     Open<DailyDungeonListPopup>();
     EXPECT_FALSE(Ui.IsShown("DailyDungeonListPopup/Confirm"));
     const auto dungeon = Root().DailyDungeonDynamic->Missions.front();

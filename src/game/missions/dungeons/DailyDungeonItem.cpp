@@ -40,7 +40,8 @@ void ShowMaterials(const List<Handle<Engine::Image>>& icons, const std::string& 
 DESCRIBE(DailyDungeonItem) {
     type.Base<Component>()
         .REQUIRED_FIELDS(_dungeonName, _difficulty, _waves, _energyCost, _unavailableText, _minRarityStars)
-        .REQUIRED_FIELDS(_maxRarityStars, _availableContainer, _completedContainer, _lockedContainer, _selectedIndicator)
+        .REQUIRED_FIELDS(_maxRarityStars, _availableContainer, _completedContainer, _lockedContainer,
+                         _selectedIndicator)
         .FIELDS(_materials, _outOfEnergyTextHighlight)
         .HANDLERS(OnClick);
 }
@@ -80,6 +81,7 @@ void DailyDungeonItem::ShowRarityRange() {
         if (lowest == 0) lowest = rarity;
         highest = rarity;
     }
+    _minRarityStars->Owner().Parent()->SetActive(lowest > 0);
     _minRarityStars->SetRarity(lowest);
     _maxRarityStars->SetRarity(highest);
 }

@@ -74,7 +74,8 @@ void EventsPopup::OnUpdate() {
                                         : Texts().GetText("LOC_UI_EVENTS_CHOOSE"));
 }
 
-void EventsPopup::SetActiveCategory(Handle<EventCategory> category) {
+void EventsPopup::SetActiveCategory(Handle<Component> tab) {
+    const auto category = tab->GetComponent<EventCategory>();
     if (std::exchange(_activeCategory, category) != category) _detailsScroll->SetVerticalPosition(1);
 }
 

@@ -22,7 +22,7 @@ public:
 private:
     void OnUpdate() override;
     void Fill();
-    void SetActiveCategory(Handle<EventCategory> category);
+    void SetActiveCategory(Handle<Component> tab);
     std::array<Handle<EventCategory>, 4> Categories() const;
 
     Handle<EventCategory> _hvtCategory;

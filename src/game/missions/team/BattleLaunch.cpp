@@ -5,6 +5,7 @@
 #include "game/combat/CombatVisualization.h"
 #include "game/map/MapPopup.h"
 #include "game/map/panels/MapInfoPopup.h"
+#include "game/missions/dungeons/DailyDungeonListPopup.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/device/DeviceInfoHelper.h"
 #include "game/shell/popups/DownloadPopup.h"
@@ -14,7 +15,6 @@
 #include "game/ux/hud/StreetHUD.h"
 #include "game/ux/popups/LoadingScreen.h"
 #include "model/player/AnalyticsCommands.h"
-#include "game/missions/dungeons/DailyDungeonListPopup.h"
 
 namespace Velmora::BattleLaunch {
 

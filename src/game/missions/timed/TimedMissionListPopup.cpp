@@ -38,8 +38,9 @@ Engine::Routine TimedMissionListPopup::Fill() {
     _empty->SetActive(missions.empty());
     _missionItemContainer->DestroyChildren();
     for (const auto& mission : missions) {
-        Instantiate(_missionItemTemplate, _missionItemContainer.Get())
-            ->Init(mission, Bind(this, [this] { StartRoutine(Fill()); }));
+        Instantiate(_missionItemTemplate, _missionItemContainer.Get())->Init(mission, Bind(this, [this] {
+                                                                                 StartRoutine(Fill());
+                                                                             }));
     }
 }
 

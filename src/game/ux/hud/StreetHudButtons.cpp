@@ -4,8 +4,12 @@
 #include "game/collection/roster/CharacterRosterPopup.h"
 #include "game/collection/shop/ShopPopup.h"
 #include "game/map/MapPopup.h"
+#include "game/missions/dungeons/DailyDungeonListPopup.h"
+#include "game/missions/events/EventCounts.h"
+#include "game/missions/events/EventsPopup.h"
 #include "game/missions/street/MissionChainPopup.h"
 #include "game/missions/team/TeamSelectionPopup3D.h"
+#include "game/missions/timed/TimedMissionListPopup.h"
 #include "game/shell/GameManager.h"
 #include "game/story/cases/CaseProgressionPopup.h"
 #include "game/ux/Popups.h"
@@ -14,10 +18,6 @@
 #include "game/ux/widgets/NumberNotificationBadge.h"
 #include "model/economy/GachaModel.h"
 #include "model/shop/ShopConfig.h"
-#include "game/missions/timed/TimedMissionListPopup.h"
-#include "game/missions/dungeons/DailyDungeonListPopup.h"
-#include "game/missions/events/EventCounts.h"
-#include "game/missions/events/EventsPopup.h"
 
 namespace Velmora {
 
