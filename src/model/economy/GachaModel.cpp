@@ -2,6 +2,7 @@
 
 #include "core/types/Describe.h"
 #include "model/Time.h"
+#include "model/economy/BoxOpener.h"
 #include "model/economy/CashierModel.h"
 
 namespace Velmora::Model {
@@ -27,6 +28,8 @@ bool GachaModel::HasFreeDraw(const Gacha& gacha, int64_t now) const {
 }
 
 void GachaModel::BuyGacha(ModelCommandContext& context, CashierModel& cashier, const Gacha& gacha) {
+    // A box that does not exist is refused before it is paid for.
+    RowsOfBox(context.ContentManager, gacha.BoxId);
     if (!HasFreeDraw(gacha, context.Time)) {
         cashier.Pay(gacha.CurrencyType, gacha.CurrencyAmount, CurrencyTarget::Gatcha, 0);
     }

@@ -50,7 +50,6 @@ int32_t PlayerModel::AddXp(int32_t amount, ModelCommandContext& context, Cashier
         const int32_t required = PlayerLevelFeatures::GetXpRequiredForLevelup(context.ContentManager, Level);
         if (required < 0 || CurrentLevelXP < required) break;
         LevelUp(context, cashier);
-        CurrentLevelXP -= required;
     }
     const int32_t gained = Level - oldLevel;
     OnXPChanged.Raise(amount, gained);
@@ -60,6 +59,7 @@ int32_t PlayerModel::AddXp(int32_t amount, ModelCommandContext& context, Cashier
 
 void PlayerModel::LevelUp(ModelCommandContext& context, CashierModel& cashier) {
     const auto level = context.ContentManager.Table<PlayerXPList>().Get(PlayerLevelFeatures::GetId(Level + 1));
+    CurrentLevelXP -= PlayerLevelFeatures::GetXpRequiredForLevelup(context.ContentManager, Level);
     ++Level;
     const CurrencyType raised = level->CapTypeIncreased;
     cashier.SetCurrencyMax(raised, cashier.GetCurrencyMax(raised) + level->CapValueIncrease);

@@ -2,6 +2,7 @@
 
 #include "core/types/Describe.h"
 #include "model/VelmoraModel.h"
+#include "model/economy/BoxOpener.h"
 #include "model/economy/CashierModel.h"
 
 namespace Velmora::Model {
@@ -58,6 +59,10 @@ void ShopItemModel::Buy(ModelCommandContext& context, CashierModel& cashier, con
     }
 
     const auto step = GetCurrentStep(product);
+    // The shop and the boxes are delivered apart, and a box that does not exist must not be paid for.
+    for (const std::string& box : step->Boxes()) {
+        if (!box.empty()) RowsOfBox(context.ContentManager, box);
+    }
     cashier.Pay(step->CurrencyType, step->Cost, CurrencyTarget::ShopPurchase, 0);
     PullBoxes(*step, context, cashier);
     LastBoughtTimeStamp = context.Time;

@@ -158,6 +158,11 @@ TEST_F(Gachas, OneWithoutAPriceCanOnlyBeWaitedFor) {
     EXPECT_EQ(RefusalOf(Draw("Gift")), "Cooldown not ready");
 }
 
+TEST_F(Gachas, OneWhoseBoxIsMissingCostsNothing) {
+    AddRows<GachaList>("Id BoxId CurrencyType CurrencyAmount\nHollow Unreleased Diamonds 7");
+    EXPECT_EQ(RefusalOf(Draw("Hollow")), "Gachabox not found, id: Unreleased");
+}
+
 TEST_F(Gachas, OneThatIsNewerThanThePlayerStartsWithAFreeDrawIfItHasAny) {
     AddRows<GachaList>(R"(
         Id     BoxId  CurrencyType  CurrencyAmount  RefreshTime

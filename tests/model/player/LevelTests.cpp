@@ -50,6 +50,13 @@ TEST_F(Levels, ATableThatStopsShortIsNamed) {
     EXPECT_EQ(Player().Level, 1);
 }
 
+TEST_F(Levels, ALevelWhoseRewardFailsHasStillUsedUpItsExperience) {
+    Row<PlayerXPList>("PlayerLevel_02").GachaBoxId = "Unreleased";
+    EXPECT_EQ(FailureOf([&] { AddXp(107); }), "Gachabox not found, id: Unreleased");
+    EXPECT_EQ(Player().Level, 2);
+    EXPECT_EQ(Player().CurrentLevelXP, 7);
+}
+
 TEST_F(Levels, FeaturesOpenAtTheirLevelOrAreAlwaysOpen) {
     EXPECT_EQ(FailureOf([&] { RequireFeature(Content, Guilds, 2); }), "Feature Guilds not unlocked");
     EXPECT_TRUE(IsFeatureAvailable(Content, Guilds, 3));
