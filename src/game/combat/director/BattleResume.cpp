@@ -12,6 +12,7 @@
 #include "game/shell/GameManager.h"
 #include "game/ux/Popups.h"
 #include "game/ux/popups/LoadingScreen.h"
+#include "model/character/CharacterInventoryModel.h"
 #include "model/combat/CombatModel.h"
 #include "model/combat/commands/BattleCommands.h"
 #include "model/combat/commands/ResumeCommands.h"
@@ -65,6 +66,8 @@ bool IsRaidOutOfReach() {
 
 Routine SendResumeCommand() {
     const Shared<Model::VelmoraModel> root = Game().VelmoraModel;
+    // A stored battle holds copies of the player's characters; its experience reaches them only in a loaded roster.
+    co_await Game().WhenLoaded(root->CharacterInventoryDynamic);
     const auto command = New<Model::ResumeCombatCommand>(root);
     switch (root->CurrentBattleType) {
         case BattleType::SoloClueMission:
