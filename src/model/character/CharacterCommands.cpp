@@ -85,10 +85,8 @@ void UpgradeCharacterCommand::Execute(ModelCommandContext& context) {
         cost += content.Table<XpItemsList>().Get(items.back()->Id)->UpgradeCost;
     }
     if (!CashierModel->CanAfford(CurrencyType::Cash, cost, 0)) throw Exception("Cannot afford character upgrade!");
-    const int32_t alignment = CharacterModel->GetAlignment(content);
-
+    CharacterModel->UpgradeCharacter(items, CharacterModel->GetAlignment(content), content);
     CashierModel->Pay(CurrencyType::Cash, cost, CurrencyTarget::CharacterUpgrade, 0);
-    CharacterModel->UpgradeCharacter(items, alignment, content);
     for (const int64_t refId : XpItemRefs) XpInventory->RemoveItemByModelRef(refId);
 }
 
@@ -116,9 +114,12 @@ void EvolveCharacterCommand::Execute(ModelCommandContext& context) {
         }
     }
 
+    // Refuses a rarity without a curve, at which no stats could be built.
+    CharacterProgressionModel::GetCurve(1, progression.Rarity + 1, content);
     CharacterModel->EvolveCharacter();
-    for (const MaterialNeed& need : needs)
+    for (const MaterialNeed& need : needs) {
         EvolutionMaterials->Remove(need.Id, need.Alignment, need.Rarity, need.Amount);
+    }
 }
 
 OptionalText EvolveCharacterCommand::GetEvolveItemId(const EvolutionAmounts& row, int32_t index) {

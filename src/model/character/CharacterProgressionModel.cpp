@@ -30,14 +30,17 @@ int32_t CharacterProgressionModel::AddXp(int32_t amount, const IContentManager& 
     int32_t required = XpRequiredForLevel(content);
     if (required < 0) return 0;
 
-    const int32_t levelBefore = Level;
-    CurrentLevelXP += amount;
-    while (required >= 0 && CurrentLevelXP >= required) {
-        CurrentLevelXP -= required;
-        ++Level;
-        required = XpRequiredForLevel(content);
+    // Nothing is stored until each level reached has shown its row: without one, no stats could be built again.
+    int32_t xp = CurrentLevelXP + amount;
+    int32_t gained = 0;
+    while (required >= 0 && xp >= required) {
+        xp -= required;
+        ++gained;
+        required = XpRequiredForLevel(Level + gained, Rarity, content);
     }
-    return Level - levelBefore;
+    CurrentLevelXP = xp;
+    Level += gained;
+    return gained;
 }
 
 int32_t CharacterProgressionModel::GetMaxLevel(const IContentManager& content) const {

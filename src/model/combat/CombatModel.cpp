@@ -169,8 +169,9 @@ void CombatModel::SpawnUnits(int32_t team) {
                 .UnitLevel = unit->Level,
                 .UnitRarity = unit->Rarity});
     }
-    for (const Shared<Unit>& unit : Teams[team].Units)
+    for (const Shared<Unit>& unit : Teams[team].Units) {
         Record({.Type = ActionType::UnitMoveToCombat, .UnitIndex = unit->Index});
+    }
     Record({.Type = ActionType::WaitForMovingUnits});
 }
 

@@ -27,8 +27,9 @@ void ApplyMemoryModifiers(const Team& team) {
     for (const Shared<Unit>& unit : team.Units) {
         for (const Shared<ISkill>& skill : unit->Skills) {
             if (skill->Trigger() != SkillTriggerType::OnApplyMemories) continue;
-            for (SkillEffect& effect : skill->Effects())
+            for (SkillEffect& effect : skill->Effects()) {
                 ScaleStatChanges(effect, unit->Stats->MemoryStatEffectModifier);
+            }
         }
     }
 }

@@ -55,8 +55,9 @@ void FTUEBattlesModel::SetRewardEntriesForNextFTUEBattle(ModelCommandContext& co
 int32_t FTUEBattlesModel::CompleteCombat(bool victory, const Rows& waves, ModelCommandContext& context,
                                          CashierModel& cashier) {
     if (waves.empty()) throw Exception("Trying to complete non-existing mission");
-    if (CompletedFTUEBattles->Contains(waves.front()->Id))
+    if (CompletedFTUEBattles->Contains(waves.front()->Id)) {
         throw Exception("Trying to complete already completed mission");
+    }
     const List<int64_t>& rewards = *RewardEntriesForNextFTUEBattle;
     if (rewards.empty()) throw Exception("Trying to complete a mission rewards for which have not been set");
     const int32_t bonus = GetBattleXpBonus(context.ContentManager, 1).BonusXPGrind;

@@ -162,6 +162,18 @@ TEST_F(CharactersTest, EvolutionNeedsTheLastLevelAndTheSumOfEachMaterial) {
     EXPECT_EQ(Materials()->Materials.Select([](const auto& stack) { return stack->Amount; }), List<int32_t>{1});
 }
 
+TEST_F(CharactersTest, NoCharacterIsTakenWhereTheCurveHasNoRow) {
+    AddRows<EvolutionAmountsList>("CharacterRarity AlignmentId\n1 1");
+    const auto novice = GiveCharacter("0001_Ada", 1);
+    const auto veteran = GiveCharacter("0001_Ada", 10);
+    const List<int64_t> manual{GiveXpItem("Manual")->RefId};
+    Content.Edit<CharacterCurveList>().RemoveAll([](const auto& row) { return row->Level == 2 || row->Rarity == 2; });
+
+    EXPECT_THAT(Refusal<UpgradeCharacterCommand>(manual, novice, XpItems(), Root()->Cashier),
+                testing::EndsWith("level 2, rarity 1"));
+    EXPECT_THAT(Refusal<EvolveCharacterCommand>(veteran, Materials()), testing::EndsWith("level 1, rarity 2"));
+}
+
 TEST_F(CharactersTest, OnlyADuplicateIsScrappedOnlyOnceAndNeverForNothing) {
     const auto worse = GiveCharacter("0002_Ben", 1, 2);
     const auto better = GiveCharacter("0002_Ben", 1, 3);

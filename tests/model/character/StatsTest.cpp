@@ -215,6 +215,18 @@ TEST_F(StatsTest, AnExpressionMayUseARowTwiceButNotReachItself) {
     EXPECT_EQ(FailureOf([&] { SkillExpression::Load(table, 3); }), "Skill expression 3 refers to itself");
 }
 
+TEST_F(StatsTest, AMissingExpressionIsNamedOnceItIsRead) {
+    const auto& table = Content.Table<SkillExpressionsList>();
+    AddExpression(Content, 0, Operator::And, Operand::Row(9));
+    AddExpression(Content, 1, Operator::And, Operand::Row(9));
+    EXPECT_EQ(SkillExpression::Load(table, 1)->Evaluate({}, {}), 0);
+    EXPECT_EQ(FailureOf([&] { SkillExpression::Load(table, 2)->Evaluate({}, {}); }),
+              "Skill expression 2 lacks an operand");
+
+    const StatListEntry change{.Name = StatName::Attack, .Op = Op::Expression, .Value = 9};
+    EXPECT_EQ(FailureOf([&] { New<CharacterStats>()->Apply(change); }), "There is no skill expression 9");
+}
+
 TEST_F(StatsTest, IdsAndNumbersConvertBothWays) {
     Content.Edit<CharactersList>().Get("0002_Ben")->Id = "0001_Later";
     EXPECT_EQ(CharacterStats::CharacterIdToString(1, Content), "0001_Later");

@@ -152,6 +152,21 @@ TEST_F(CombatAITest, AnOverrideDictatesOneMoveAndABadOneIsRefused) {
     }
 }
 
+TEST_F(CombatAITest, WithoutALogicTheMovesAreDrawnFromTheInternalGenerator) {
+    Begin({"0010_Hero"}, {{EnemyDealing({1, 100})}});
+    Combat().CombatAI->SetCurrentAiLogic(-1);
+    // A start and a skill for the player's side, where the first candidate can be hit.
+    RandomModel expected = *Combat().InternalRandom;
+    expected.Next(2);
+    const int32_t skill = expected.Next(2);
+
+    MirrorCommands = false;
+    Ready();
+    EXPECT_EQ(StepsOf(ActionType::UnitSkill).Select(&TurnAction::SkillIndex), List<int32_t>{skill});
+    EXPECT_EQ(Combat().InternalRandom->State, expected.State);
+    EXPECT_EQ(Combat().AiRandom->CallCount, 0);
+}
+
 TEST_F(CombatAITest, AutoplayPlaysTheWaitingTurnAtRandomThenOneMoveForEachCommand) {
     Start({"0010_Hero"}, {{"0010_Hero", "0010_Hero", "0010_Hero"}});
     Row<PlayerXPList>("PlayerLevel_04").FeatureUnlocked = LevelupFeature::BattleSpeed;

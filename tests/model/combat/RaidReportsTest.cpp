@@ -4,6 +4,7 @@
 #include "model/character/CharacterInventoryModel.h"
 #include "model/combat/ai/CombatAI.h"
 #include "model/combat/commands/CombatReadyCommand.h"
+#include "model/combat/commands/ResumeCommands.h"
 #include "model/content/CombatTables.h"
 #include "model/missions/raids/RaidBattleCommands.h"
 #include "model/missions/underfire/UnderfireMissionSharedModel.h"
@@ -154,6 +155,9 @@ TEST_F(RaidReportsTest, AResumeStartsFromTheRaidsHealthDealsItsOwnDamageAgainAnd
     EXPECT_EQ(InBattle(), (Healths{40, 45, 50}));
     EXPECT_EQ(Combat().CombatAI->CurrentAi(), 1);
     EXPECT_TRUE(Services.SharedCommands.empty());
+
+    Combat().HVTMissionId = {};
+    EXPECT_EQ(Refusal<ResumeCombatCommand>(Root()), "Trying to resume HVT mission, but no mission.");
 }
 
 }  // namespace

@@ -83,16 +83,14 @@ private:
     List<std::string> _skills;
 };
 
-TEST_P(WildSkillsTest, TheBattleReplaysOrIsRefusedForAKnownReason) {
+// Another seed may be refused for a sound reason, such as reactions that nest too deep. These are not.
+TEST_P(WildSkillsTest, TheBattleReplaysAtEveryWait) {
     MirrorCommands = false;
     const List<std::string> team = WildTeam(20);
     const List<std::string> enemies = WildTeam(30);
-    const std::string failure = FailureOf([&] {
-        Start(team, {enemies});
-        Run<StartAutoplayCommand>(Root());
-        for (int move = 0; move < 30 && !IsOver(Combat()); ++move) Run<AdvanceCombatCommand>(Root());
-    });
-    EXPECT_THAT(failure, testing::ContainsRegex("no error|apply depth exceeded|dispels itself|Safety limit"));
+    Start(team, {enemies});
+    Run<StartAutoplayCommand>(Root());
+    for (int move = 0; move < 30 && !IsOver(Combat()); ++move) Run<AdvanceCombatCommand>(Root());
 }
 INSTANTIATE_TEST_SUITE_P(Seeds, WildSkillsTest, testing::Range(1, 13));
 

@@ -135,8 +135,9 @@ Steps ActiveStatusEffect::StackByRank(const StatusApplication& application) {
         co_return;
     }
     const bool hasRoom = EffectsCount() < application.Effect.StackingLimit;
-    for (Step step : hasRoom ? InsertEffect(application, outranked) : ReplaceEffect(application, outranked))
+    for (Step step : hasRoom ? InsertEffect(application, outranked) : ReplaceEffect(application, outranked)) {
         co_yield step;
+    }
     co_yield {};
 }
 

@@ -36,6 +36,18 @@ private:
     StatField _field;
 };
 
+/// An operand that the table lacks. It fails only when it is read, as `And`, `Or` and a zero divisor may pass it over.
+class MissingOperand final : public ISkillExpression {
+public:
+    explicit MissingOperand(int32_t rowId) : _rowId(rowId) {}
+    FixedPoint Evaluate(const StatSheet&, const StatSheet&) const override {
+        throw KeyNotFoundException(Format("Skill expression {0} lacks an operand", _rowId));
+    }
+
+private:
+    int32_t _rowId;
+};
+
 /// An operator with its operands. The unary ones have only the right.
 class Operation final : public ISkillExpression {
 public:
@@ -82,13 +94,16 @@ public:
         const auto op = row ? static_cast<Operator>(row->Op) : Operator::None;
         if (op < Operator::Negate || op > Operator::Modulo) return nullptr;
 
-        if (_inProgress.Contains(id))
+        if (_inProgress.Contains(id)) {
             throw InvalidOperationException(Format("Skill expression {0} refers to itself", id));
+        }
         _inProgress.Add(id);
         const bool isUnary = op == Operator::Negate || op == Operator::Not;
         Tree left = isUnary ? nullptr : LoadField(row->LeftTarget, row->LeftField, row->LeftValue);
         Tree right = LoadField(row->RightTarget, row->RightField, row->RightValue);
         _inProgress.pop_back();
+        if (!left && !isUnary) left = New<MissingOperand>(id);
+        if (!right) right = New<MissingOperand>(id);
         return New<Operation>(op, std::move(left), std::move(right));
     }
 

@@ -15,8 +15,9 @@ EffectInstance& ActiveStatusEffect::InstanceAt(int32_t index) {
 void ActiveStatusEffect::RemoveEffect(ISkillContext& context, int32_t index) {
     EffectInstance& instance = InstanceAt(index);
     const Shared<const StatusEffect> effect = instance.StatusEffect;
-    if (instance.IsBeingRemoved)
+    if (instance.IsBeingRemoved) {
         throw InvalidOperationException("Status effect dispels itself on expiry: " + effect->Id);
+    }
     instance.IsBeingRemoved = true;
     const ScopeExit done([&] { instance.IsBeingRemoved = false; });
 

@@ -91,8 +91,9 @@ void UpgradeMemoryCommand::Execute(ModelCommandContext& context) {
         throw Exception(Format("Memory upgrade definition not found for! MemoryID:{0}, Level:{1}, Rarity{2}",
                                Memory->Id, Memory->Level, Memory->Rarity));
     }
-    if (!Cashier->CanAfford(upgrade->CostCurrencyType, upgrade->Cost, 0))
+    if (!Cashier->CanAfford(upgrade->CostCurrencyType, upgrade->Cost, 0)) {
         throw Exception("Not enough cash for memory upgrade");
+    }
 
     Cashier->Pay(upgrade->CostCurrencyType, upgrade->Cost, CurrencyTarget::MemoryUpgrade, 0);
     const int32_t roll = Memory->UpgradeRandom->GetRandomInRange(0, 100);

@@ -7,6 +7,8 @@ namespace {
 
 /// The expression sees the unit as both user and target, with the entry's field at `oldValue`.
 FixedPoint EvaluateOperand(CharacterStats& stats, const StatListEntry& entry, FixedPoint oldValue) {
+    if (!entry.Expression)
+        throw KeyNotFoundException(Format("There is no skill expression {0}", entry.Value.ToInt32()));
     StatValue& stat = stats[entry.Name];
     const ScopeExit restore([&stat, before = stat] { stat = before; });
     stat.Set(entry.Field, oldValue);

@@ -23,8 +23,9 @@ Steps CharacterStats::ApplySkillEffect(Shared<ISkillContext> context, const Skil
     const FixedPoint duration = effect.HasDuration ? effect.DurationInTurns : -1;
     for (const StatusEffect& status : effect.ApplyStatusEffects) {
         if (!context->Target->CanApplyCategories(status.Categories)) continue;
-        for (Step step : ActiveStatusEffect::ApplyEffect({*context, status, chance, duration, callbacks}))
+        for (Step step : ActiveStatusEffect::ApplyEffect({*context, status, chance, duration, callbacks})) {
             co_yield step;
+        }
     }
     if (context->Target->ActiveStatusEffectsCount() > 0) {
         UnapplyMatchingStatusEffects(*context->EnterScope(context->Reversed()), HasNoDuration);
@@ -92,14 +93,16 @@ void CharacterStats::ApplyDispel(ISkillContext& context, int32_t categories) {
 void CharacterStats::RefreshDispel() {
     _dispelCategories = 0;
     for (const auto& group : _activeStatusEffects.InUse()) {
-        for (const auto& instance : group->Effects.InUse())
+        for (const auto& instance : group->Effects.InUse()) {
             _dispelCategories |= instance->StatusEffect->DispelCategories;
+        }
     }
 }
 
 void CharacterStats::UpdateUnitTurnStart(ISkillContext& context, bool ownTurn) {
-    for (int i = 0; i < _activeStatusEffects.Count(); ++i)
+    for (int i = 0; i < _activeStatusEffects.Count(); ++i) {
         _activeStatusEffects[i].UpdateUnitTurnStart(context, ownTurn);
+    }
 }
 
 void CharacterStats::UpdateUnitTurnEnd(ISkillContext& context) {

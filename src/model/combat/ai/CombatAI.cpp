@@ -17,8 +17,9 @@ List<SkillUsageResult> RankMoves(const CombatModel& combat, const Unit& unit, co
     MoveEstimator estimator(combat, logic);
     List<SkillUsageResult> results;
     for (const Move& move : combat.GetAllowedMoves(unit)) {
-        if (unit.Skills[move.SkillIndex]->Trigger() == SkillTriggerType::Use)
+        if (unit.Skills[move.SkillIndex]->Trigger() == SkillTriggerType::Use) {
             results.Add({estimator.Score(unit, move), move});
+        }
     }
     ModelExtensions::StableSort(results, [](const auto& a, const auto& b) { return (b.Score - a.Score).ToInt32(); });
     return results;

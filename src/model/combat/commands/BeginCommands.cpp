@@ -15,39 +15,19 @@ namespace {
 
 using BattleType = VelmoraModel::CombatMissionType;
 
-/// A character that is yet to be made. Planning one refuses what the tables lack while nothing has changed.
-struct Recruit {
-    std::string Id;
-    int32_t Level;
-    int32_t Rarity;
-
-    Shared<CharacterModel> Create(ModelCommandContext& context, bool isLoaned = false) const {
-        const auto character = CharacterModel::CreateForBattle(context, Id, Level, Rarity, {}, isLoaned);
-        character->UpdateStats(context.ContentManager);
-        return character;
-    }
-};
-
-Recruit Plan(const std::string& id, int32_t level, int32_t rarity, const IContentManager& content) {
-    CharacterProgressionModel::GetCurve(level, rarity, content);
-    return {id, level, rarity};
+/// Unlike the battles of cases and dungeons, these take no random character for an unknown id.
+PlannedWave PlanWave(const List<std::string>& ids, const List<int32_t>& levels, const List<int32_t>& rarities,
+                     const IContentManager& content) {
+    for (const std::string& id : ids) content.Table<CharactersList>().Get(id);
+    return {ids, levels, rarities, content};
 }
 
-List<Recruit> PlanWave(const List<std::string>& ids, const List<int32_t>& levels, const List<int32_t>& rarities,
-                       const IContentManager& content) {
-    List<Recruit> wave;
-    for (int i = 0; i < ids.Count(); ++i) {
-        wave.Add(Plan(content.Table<CharactersList>().Get(ids[i])->Id, levels[i], rarities[i], content));
-    }
-    return wave;
-}
-
-Encounter Muster(List<Shared<CharacterModel>> team, const Optional<Recruit>& loan, const List<List<Recruit>>& waves,
-                 ModelCommandContext& context) {
+Encounter Muster(List<Shared<CharacterModel>> team, const List<PlannedWave>& waves, ModelCommandContext& context) {
     Encounter encounter{.RandomSeed = context.Time, .PlayerCharacters = std::move(team)};
-    if (loan) encounter.PlayerCharacters.Add(loan->Create(context, true));
-    for (const List<Recruit>& wave : waves) {
-        encounter.EnemyWaves.Add({wave.Select([&](const Recruit& enemy) { return enemy.Create(context); })});
+    for (const PlannedWave& wave : waves) {
+        encounter.EnemyWaves.Add(wave.Create(context));
+        for (const auto& enemy : encounter.EnemyWaves.back().EnemyCharacters)
+            enemy->UpdateStats(context.ContentManager);
     }
     return encounter;
 }
@@ -81,11 +61,10 @@ void BeginCombatCommand::ExecuteCombatCommand(ModelCommandContext& context) {
     const SoloClueMission& mission = *SoloClueMissionDynamic;
     RequireStartCost(*Cashier, mission.CostType, mission.Cost, context.Time);
 
-    const auto team = Inventory->GetTeam(PlayerCharacterRefIds);
-    Optional<Recruit> loan;
-    if (!LoanedCharacterId.IsNull())
-        loan = Plan(LoanedCharacterId, LoanedCharacterLevel, LoanedCharacterRarity, content);
-    List<List<Recruit>> waves;
+    auto team = Inventory->GetTeam(PlayerCharacterRefIds);
+    const bool hasLoan = !LoanedCharacterId.IsNull();
+    if (hasLoan) CharacterProgressionModel::GetCurve(LoanedCharacterLevel, LoanedCharacterRarity, content);
+    List<PlannedWave> waves;
     for (int i = 0; i < mission.Opponents.Count(); ++i) {
         waves.Add(
             PlanWave(mission.Opponents.At(i), mission.OpponentLevels.At(i), mission.OpponentRarities.At(i), content));
@@ -98,7 +77,11 @@ void BeginCombatCommand::ExecuteCombatCommand(ModelCommandContext& context) {
     Velmora->CurrentBattleType = BattleType::SoloClueMission;
     Velmora->CurrentBattleRefId = mission.RefId;
     Velmora->CurrentBattleScene = BattleScene;
-    Encounter encounter = Muster(team, loan, waves, context);
+    if (hasLoan) {
+        team.Add(CharacterModel::CreateForBattle(context, LoanedCharacterId, LoanedCharacterLevel,
+                                                 LoanedCharacterRarity, {}, true));
+    }
+    Encounter encounter = Muster(team, waves, context);
     combat.StartEncounter(std::move(encounter), context, BattleType::SoloClueMission);
 }
 
@@ -121,7 +104,7 @@ BeginFTUECombatCommand::BeginFTUECombatCommand(ModelRef<VelmoraModel> root, List
 
 void BeginFTUECombatCommand::ExecuteCombatCommand(ModelCommandContext& context) {
     const auto team = Inventory->GetTeam(PlayerCharacterRefIds);
-    const List<List<Recruit>> waves = FTUEBattle.Select([&](const Shared<FTUEBattles>& row) {
+    const List<PlannedWave> waves = FTUEBattle.Select([&](const Shared<FTUEBattles>& row) {
         return PlanWave(row->GetEnemyID(), row->GetEnemyLevel(), row->GetEnemyRarity(), context.ContentManager);
     });
     if (waves.empty()) throw Exception("A battle needs at least one wave");
@@ -132,7 +115,7 @@ void BeginFTUECombatCommand::ExecuteCombatCommand(ModelCommandContext& context) 
     Velmora->CurrentBattleType = BattleType::FTUEBattle;
     Velmora->CurrentBattleRefId = FTUEBattlesModelDynamic.RefId();
     Velmora->CurrentBattleScene = BattleScene;
-    Encounter encounter = Muster(team, {}, waves, context);
+    Encounter encounter = Muster(team, waves, context);
     combat.StartEncounter(std::move(encounter), context, BattleType::FTUEBattle);
 }
 

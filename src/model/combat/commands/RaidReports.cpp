@@ -50,8 +50,9 @@ DESCRIBE(HVTCombatActionCommandSharedCommand) {
 List<FixedPoint> HVTCombatActionCommandSharedCommand::MeasureHealth(const VelmoraModel& root) {
     List<FixedPoint> health(c_targetCount);
     if (const CombatModel* battle = RaidBattleOf(root)) {
-        for (const auto& enemy : battle->Teams[Team::Enemy].Units)
+        for (const auto& enemy : battle->Teams[Team::Enemy].Units) {
             health[enemy->IndexWithinTeam] = enemy->Stats->Health;
+        }
     }
     return health;
 }

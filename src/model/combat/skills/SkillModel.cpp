@@ -46,8 +46,9 @@ public:
         _cache.Add(id, &skill);
         for (const std::string& effectId : row->GetEffects()) {
             const Shared<SkillEffects> effect = _content.Table<SkillEffectsList>().Find(effectId);
-            if (!effect)
+            if (!effect) {
                 throw Exception(Format("SkillEffect not found, skillEffectId: {0}, SkillId: {1}", effectId, id));
+            }
             skill.Effects().Add(LoadEffect(*effect, skill.Sequence(), grade));
         }
         _loadingSkills.pop_back();
