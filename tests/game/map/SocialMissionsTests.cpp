@@ -4,11 +4,17 @@
 #include "game/map/MapPopup.h"
 #include "game/map/SocialMissionsController.h"
 #include "game/map/pins/MapPins.h"
+#include "game/missions/team/TeamSelectionPopup3D.h"
+#include "game/missions/underfire/UnderfireMissionPopup.h"
 #include "game/shell/KillswitchManager.h"
+#include "model/character/CharacterInventoryModel.h"
+#include "model/economy/RewardEntry.h"
 #include "model/missions/raids/HVTMissionSharedModel.h"
 #include "model/missions/social/SocialMissionsModel.h"
 #include "model/missions/underfire/UnderfireCommands.h"
 #include "model/missions/underfire/UnderfireMissionSharedModel.h"
+#include "model/player/BlackboardModel.h"
+#include "model/player/PlayerCommands.h"
 #include "support/game/OnlineGameTest.h"
 #include "support/game/service/GuildClient.h"
 
@@ -141,6 +147,48 @@ TEST_F(SocialMissions, TheMapFindsACallForHelpAndPinsItWhereItsOwnerHasIt) {
     const auto pin = pins->All<MapUnderfireMission>()[0];
     EXPECT_EQ(Controller().GetUnderFireByLocation(pin->StoredSpot().X, pin->StoredSpot().Y)->ModelId, best);
     EXPECT_THAT(Ui.TextOf(*pin->Owner().FindDescendant("TimerText")), testing::StartsWith("19m"));
+}
+
+TEST_F(SocialMissions, ASecondPlayerAnswersACallForHelpWithASuitableTeamOnly) {
+    Game().Execute<Model::SetNameCommand>(Root().Player, "Marlow");
+    Game().AutopickPlayerCharacter();
+    WaitUntil([] { return !Root().CharacterInventoryDynamic->IsEmpty(); }, "a character");
+    const auto helper = Root().CharacterInventoryDynamic->Inventory.front();
+    const int32_t alignment = helper->GetAlignment(Game().Content());
+    const Guid id = AddUnderfire(20, [&](Underfire& mission) {
+        mission.OwnerId = Guid::NewGuid();
+        mission.Participants.emplace_back().PlayerId = mission.OwnerId;
+        mission.Participants[0].PlayerName = "<b>Ada";
+        mission.Rewards = New<Model::RewardEntry>();
+        for (const int32_t wanted : {alignment % 3 + 1, alignment}) {
+            auto& terms = mission.SupportMissions.emplace_back();
+            terms.Slots = terms.TeamSize = 1;
+            terms.AlignmentRequirement = wanted;
+            terms.TimeReductionPerParticipant = c_minute;
+            terms.Rewards = New<Model::RewardEntry>();
+        }
+    });
+    Game().Execute<Model::StoreTeamCompositionCommand>(Root().Blackboard, 0, List<int64_t>{helper->RefId});
+    const auto map = Open<MapPopup>();
+    Settle();
+    const auto offerSavedTeam = [&](std::string_view support) {
+        map->MoveToUnderfireMission(id);
+        WaitForPopup<UnderfireMissionPopup>();
+        Picture("UnderfireMissionPopup-Supporter");
+        Ui.Tap(Format("UnderfireMissionPopup/{0}/Send", support));
+        WaitForPopup<TeamSelectionPopup3D>();
+    };
+
+    offerSavedTeam("Relief1");
+    EXPECT_EQ(Ui.TextOf("TeamSelectionPopup3D/TeamPower"), "0");
+    Ui.Tap("TeamSelectionPopup3D/Close");
+    EXPECT_FALSE(helper->IsReserved);
+
+    Game().Execute<Model::StoreTeamCompositionCommand>(Root().Blackboard, 0, List<int64_t>{helper->RefId});
+    offerSavedTeam("Relief2");
+    Ui.Tap("TeamSelectionPopup3D/StartFree");
+    WaitUntil([&] { return helper->IsReserved && !IsOpen<TeamSelectionPopup3D>(); }, "the team to be taken on");
+    EXPECT_EQ(Controller().GetUnderfireMission(id)->Participants.back().SupportMission, 2);
 }
 
 TEST_F(SocialMissions, AnUnderfireMissionThatIsOverIsKeptOnlyByThoseWhoTookPart) {

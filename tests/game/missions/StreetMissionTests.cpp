@@ -104,6 +104,29 @@ TEST_F(StreetMissionTest, TeamsAreEditedAndKeptAndEveryWayOutLeadsToTheHud) {
     EXPECT_EQ(Saved(1), second);
 }
 
+TEST_F(StreetMissionTest, TheReusedScreenServesATutorialBattleAndThenTheCase) {
+    Enter();
+    Popups().Close<StreetHUD>();
+    for (const std::string id : {"FTUE_Battle_First", "FTUE_Battle_Second"}) {
+        Open<TeamSelectionPopup3D>([&](auto& popup) { popup.Init(id); });
+        EXPECT_TRUE(Ui.IsShown("TeamSelectionPopup3D/StartFree"));
+        Ui.Tap("TeamSelectionPopup3D/Close");
+        WaitForPopup<StreetHUD>();
+    }
+    EXPECT_EQ(Saved(0), (List<int64_t>{Card(1), Card(2), -1, -1, -1}));
+
+    Root().Cashier->DebugSet(Model::CurrencyType::Gas, Now(), 0);
+    Open<TeamSelectionPopup3D>();
+    Ui.Tap("TeamSelectionPopup3D/Start");
+    Headless.RunFor(0.5);
+    EXPECT_FALSE(IsOpen<LoadingScreen>());
+    Root().Cashier->DebugSet(Model::CurrencyType::Gas, Now());
+    Headless.RunFrame();
+    Ui.Tap("TeamSelectionPopup3D/Start");
+    WaitUntil([] { return bool(Root().Combat); }, "the battle");
+    EXPECT_EQ(Root().CurrentBattleType, Model::VelmoraModel::CombatMissionType::CaseFileMission);
+}
+
 TEST_F(StreetMissionTest, AChainPaysItsMilestonesAndABrokenOneIsKeptOrGivenUp) {
     Enter();
     const int32_t streak = Chain().MilestoneRewardPoints.front();
