@@ -1,3 +1,4 @@
+#include "client/media/audio/AudioEventManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/collection/cards/CharacterRosterItem.h"
@@ -62,6 +63,20 @@ TEST_F(RewardTest, ThePopupExplainsAndClaimsEveryEntry) {
     EXPECT_EQ(closings, 1);
 }
 
+TEST_F(RewardTest, AMemoryThatIsYetToBeDrawnIsExplainedToo) {
+    StartPastTutorial();
+    Headless.LoadMarkup(R"(<Canvas name="Sheet"><Use template="widgets/Rewards" name="Tiles" tile="128"/></Canvas>)");
+    const auto preview = New<Model::RewardItem>();
+    preview->RewardType = ItemType::Memory;
+    const auto tiles = Ui.Get<RewardItemHelper>("Sheet/Tiles");
+    tiles->SetRewards({preview});
+
+    Headless.RunFrame();
+    Ui.Tap(tiles->Rewards().front());
+    WaitForPopup<Tooltip>();
+    EXPECT_THAT(Ui.TextOf("Tooltip/MessageBubble"), ::testing::HasSubstr("glass plate"));
+}
+
 TEST_F(RewardTest, CardsAndTilesShowTheirSubjectsAndReportPresses) {
     StartPastTutorial();
     Headless.LoadMarkup(R"(
@@ -111,6 +126,8 @@ TEST_F(RewardTest, CardsAndTilesShowTheirSubjectsAndReportPresses) {
     EXPECT_THAT(presses, ElementsAre(Format("tap {0}", bollard->RefId), Format("hold {0}", bollard->RefId), "friend 4",
                                      "RecentA", "assign"));
     EXPECT_FALSE(Ui.IsShown("Sheet/RemoveButton"));
+    Ui.Tap("Sheet/Slot");
+    EXPECT_TRUE(Kestrix::Sdk::Audio::AudioEventManager::Instance()->IsEventPlaying("Common/UI/UI_SelectObject"));
 
     // One after another, and to the end even when they are destroyed on the way.
     bool revealed = false;

@@ -138,7 +138,7 @@ void CharacterRosterItem::ShowAlignment(int32_t alignment) {
 }
 
 void CharacterRosterItem::Listen(Event<>& event, Handler handler, int64_t id) {
-    event.Clear();
+    event.RemoveAll(this);
     if (handler) event.Add(this, [this, id, handler = std::move(handler)] { handler(id, *this); });
 }
 

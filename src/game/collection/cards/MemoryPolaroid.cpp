@@ -34,7 +34,7 @@ void MemoryPolaroid::Init(const Shared<Model::MemoryModel>& memoryModel,
     _emptyRoot->SetActive(!memoryModel);
     _hasMemoryRoot->SetActive(bool(memoryModel));
     SetSlotType(memoryModel ? memoryModel->Slot : _slotType);
-    _button->Clicked.Clear();
+    _button->Clicked.RemoveAll(this);
 
     if (!memoryModel) {
         _button->AnalyticsId = Format("{0}_{1}", Owner().Name(), _slotType);
@@ -43,7 +43,7 @@ void MemoryPolaroid::Init(const Shared<Model::MemoryModel>& memoryModel,
     }
     ShowMemory(*memoryModel);
     _button->AnalyticsId = Format("{0}_{1}", Owner().Name(), inCharacter ? int64_t(_slotType) : memoryModel->RefId);
-    if (memoryPressed) _button->Clicked.Add([=] { memoryPressed(memoryModel, inCharacter); });
+    if (memoryPressed) _button->Clicked.Add(this, [=] { memoryPressed(memoryModel, inCharacter); });
 }
 
 void MemoryPolaroid::SetSlotType(Model::MemorySlotType slotType) {

@@ -17,8 +17,8 @@ void MemorySlotView::Init(const Model::CharacterModel& selectedCharacter, Model:
                           Action<Shared<Model::MemoryModel>> callback) {
     const Shared<Model::MemoryModel> memory = selectedCharacter.MemoryContainer->GetMemoryInSlot(slot);
     _slotText->SetText(memory ? Texts().GetMemoryName(memory->Id) : EnumName(slot));
-    _button->Clicked.Clear();
-    _button->Clicked.Add([memory, callback = std::move(callback)] { callback(memory); });
+    _button->Clicked.RemoveAll(this);
+    _button->Clicked.Add(this, [memory, callback = std::move(callback)] { callback(memory); });
 }
 
 }  // namespace Velmora

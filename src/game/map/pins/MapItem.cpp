@@ -13,7 +13,7 @@ DESCRIBE(MapItem) {
 }
 
 void MapItem::SetTapHandler(Action<> onTap) {
-    _button->Clicked.Clear();
+    _button->Clicked.RemoveAll(this);
     _button->Clicked.Add(this, std::move(onTap));
 }
 

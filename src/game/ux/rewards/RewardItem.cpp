@@ -146,7 +146,7 @@ void RewardItem::SetSelected(bool selected) {
 
 void RewardItem::OnClicked() {
     if (const auto onSelected = _onSelected) return onSelected(*this);
-    if (!_tile->IsActiveSelf() && !_rewardItem) return;
+    if (!_tile->IsActiveSelf() && _cardContainer->ChildCount() == 0) return;
     // A tile may have no room for the name.
     const bool needsName = _tile->IsActiveSelf() && !_rewardName->Owner().IsActiveSelf();
     Tooltip::Show(&Owner(), (needsName ? Format("<b>{0}</b>\n", _rewardName->Text()) : "") + TooltipText());
@@ -158,7 +158,7 @@ std::string RewardItem::TooltipText() const {
                                         : ItemType::EvolutionMaterial;
     const std::string key = Format("Tooltip.Reward.{0}", kind);
     if (kind == ItemType::Currency) return Texts().GetText(Format("{0}.{1}", key, CurrencyOf(*_rewardItem)));
-    if (kind != ItemType::Memory) return Texts().GetText(key);
+    if (kind != ItemType::Memory || IsYetToBeDrawn(*_rewardItem)) return Texts().GetText(key);
 
     const Model::MemoryModel& memory = *_rewardItem->MemoryItem;
     return Format("{0}\n\n{1}:\n{2}", Texts().GetText(key), Texts().GetMemoryName(memory.Id),
