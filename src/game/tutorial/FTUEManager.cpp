@@ -75,6 +75,8 @@ void FTUEManager::ForgetProgress() {
     _remainingFTUEBattlesCount = 0;
     _enabledWidgets.reset();
     _visibleWidgets.reset();
+    // The camera outlives the session, and the step that would have lifted the scrim is gone.
+    SetScrimEnabled(false);
 }
 
 void FTUEManager::ReportIfJustCompleted(bool wasComplete) {

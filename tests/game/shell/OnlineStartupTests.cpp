@@ -324,5 +324,22 @@ TEST_F(SignInTest, AnAccountWithAnotherGameMakesThePlayerChoose) {
     WaitUntilReady();
 }
 
+TEST_F(SignInTest, AFailureDuringTheChoiceIsReportedAfterIt) {
+    Launch();
+    AcceptTerms();
+    Answer("SignIn");
+    Served().Push(PlatformCommand::AccountEnableV2, true, Guid::NewGuid(),
+                  JsonSerializer::Default().Serialize(PlayerDataInfoDiscovery()));
+    WaitForPopup<SaveFoundPopup>();
+    Game().ErrorCallback(SdkTransportError::Connection, "Cut");
+    Headless.RunFor(1);
+
+    Ui.Tap("SaveFoundPopup/CurrentGame/Button");
+    Ui.Tap("SaveFoundPopup/Yes");
+    ExpectNotice("The line is down");
+    TapReload();
+    WaitUntilReady();
+}
+
 }  // namespace
 }  // namespace Velmora

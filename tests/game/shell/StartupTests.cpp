@@ -4,9 +4,12 @@
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Camera.h"
 #include "game/guilds/PlayerInfoController.h"
+#include "game/shell/camera/MainCamera.h"
 #include "game/shell/terms/AcceptTermsPopup.h"
 #include "game/tutorial/FTUEManager.h"
+#include "game/tutorial/FTUEScrimPostProcess.h"
 #include "game/ux/popups/LoadingScreen.h"
 #include "game/ux/popups/NotificationPopup.h"
 #include "model/content/MapTables.h"
@@ -137,9 +140,44 @@ TEST_F(StartupTest, TwentyReloadsKeepThePlayerAndNothingOfTheOldSessions) {
 TEST_F(StartupTest, AnotherPlayersTutorialDoesNotOutliveAReload) {
     StartPastTutorial();
     FTUEManager::Instance()->SetRemainingFTUEBattles(2);
+    const auto scrim = MainCamera::Instance()->Camera->GetComponent<FTUEScrimPostProcess>();
+    scrim->SetEnabled(true);
     Game().Reload();
     WaitUntilReady();
     EXPECT_TRUE(FTUEManager::Instance()->IsFTUEComplete());
+    EXPECT_FALSE(scrim->IsEnabled());
+}
+
+TEST_F(StartupTest, AnOrdinaryNoticeCannotTakeThePlaceOfAFailures) {
+    const auto notify = [](NotificationPopup& popup) { popup.Init("Promoted", "Well done", "OK", {}); };
+    StartPastTutorial();
+    Open<NotificationPopup>(notify);
+    Ui.Tap("NotificationPopup/Ok");
+    Headless.RunFor(1);
+
+    Game().ErrorCallback(Lumo::Sdk::SdkTransportError::Unknown, "Broken");
+    WaitForPopup<NotificationPopup>();
+    Open<NotificationPopup>(notify);
+    EXPECT_NE(Ui.TextOf("NotificationPopup/Title"), "Promoted");
+    ExpectNoticeThatLeadsOn("Broken");
+    WaitUntilReady();
+}
+
+TEST_F(StartupTest, TheTermsWaitForAnOfferToUpdate) {
+    Launch();
+    WaitUntil([] { return Game().PipelineActive; });
+    Lumo::Sdk::ServerStatus offer;
+    offer.Severity = Lumo::Sdk::ServerStatusSeverity::Warning;
+    offer.Type = Lumo::Sdk::ServerStatusKind::UpgradeVersion;
+    Game().ServerStatusCallback(offer);
+    const auto notice = WaitForPopup<NotificationPopup>();
+    WaitUntil([this] { return Headless.RunFrame(), bool(Root().Player); });
+    Headless.RunFor(3);
+
+    // Not by its button, which opens the store.
+    notice->Close();
+    AcceptTerms();
+    WaitUntilReady();
 }
 
 TEST_F(StartupTest, AResetForgetsThePlayer) {

@@ -2,6 +2,7 @@
 #include "engine/platform/Device.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/Image.h"
+#include "game/shell/services/OutsideServices.h"
 #include "game/ux/animation/UIAnimation.h"
 #include "game/ux/popups/ConfirmationPopup.h"
 #include "game/ux/popups/FingerPopup.h"
@@ -21,6 +22,10 @@ using namespace Velmora;
 using ::testing::ElementsAre;
 
 using SharedPopupTest = GameTest;
+
+struct ConnectedSupport : SupportService {
+    bool IsAvailable() const override { return true; }
+};
 
 TEST_F(SharedPopupTest, AnAnswerMayAskTheNextQuestion) {
     StartPastTutorial();
@@ -58,19 +63,22 @@ TEST_F(SharedPopupTest, ANoticeReportsItselfReadyAndOffersHelpOnlyWithANetwork) 
         Game().PopupUIReady.Add([&](const auto& popup) { ready += popup.template Is<NotificationPopup>(); });
 
     using enum Engine::NetworkReachability;
-    for (const auto network : {NotReachable, LocalNetwork}) {
+    for (const auto& [network, hasSupport] :
+         {std::pair(NotReachable, true), {LocalNetwork, false}, {LocalNetwork, true}}) {
+        OutsideServices::Current().Support =
+            hasSupport ? Shared<SupportService>(New<ConnectedSupport>()) : New<SupportService>();
         Engine::Device::OverrideReachability(network);
         Open<NotificationPopup>([&](NotificationPopup& popup) {
             popup.Init(
                 "The line is down", "The exchange does not answer. Your progress is safe.", "Try again",
                 [&](bool) { dismissed += !IsOpen<NotificationPopup>(); }, "Error.Unknown");
         });
-        EXPECT_EQ(Ui.IsShown("NotificationPopup/Support"), network == LocalNetwork);
+        EXPECT_EQ(Ui.IsShown("NotificationPopup/Support"), network == LocalNetwork && hasSupport);
         Picture("NotificationPopup");
         Ui.Tap("NotificationPopup/Ok");
     }
-    EXPECT_EQ(ready, 2);
-    EXPECT_EQ(dismissed, 2);
+    EXPECT_EQ(ready, 3);
+    EXPECT_EQ(dismissed, 3);
     Game().PopupUIReady.Remove(token);
 }
 

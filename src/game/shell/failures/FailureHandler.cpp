@@ -3,6 +3,7 @@
 #include "core/logging/Console.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Application.h"
+#include "engine/routines/Routine.h"
 #include "game/shell/GameManager.h"
 #include "game/ux/Localization.h"
 #include "game/ux/Popups.h"
@@ -28,12 +29,25 @@ struct Notice {
     std::string SupportDeskId{};
 };
 
-void Show(const Notice& notice) {
-    const auto fill = [notice](NotificationPopup& popup) {
+/// Such a popup refuses every other, and a failure that nobody is told of leaves the game without a way on.
+bool IsAnotherKeptOpen() {
+    const auto top = Popups().FindTopmostPopup();
+    return top && top->ForceKeepOpen;
+}
+
+Engine::Routine ShowInTurn(Notice notice) {
+    while (IsAnotherKeptOpen()) co_await Engine::NextFrame();
+    OpenOnTop<NotificationPopup>([notice](NotificationPopup& popup) {
+        // Not as flags: the popup is shared with every other screen, and keeps those of its first opening.
+        popup.ForceKeepOpen = notice.Flags == OpenFlags::ForceKeepOpen;
+        popup.PauseGame = notice.Flags == OpenFlags::PauseGame;
         popup.Init(
             notice.Title, notice.Message, notice.Button, [notice](bool) { notice.OnButton(); }, notice.SupportDeskId);
-    };
-    Popups().Open<NotificationPopup>(c_onTop | notice.Flags, fill);
+    });
+}
+
+void Show(Notice notice) {
+    Game().StartRoutine(ShowInTurn(std::move(notice)));
 }
 
 const char* TitleKeyOf(SdkTransportError kind) {

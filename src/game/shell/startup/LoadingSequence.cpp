@@ -21,6 +21,8 @@
 #include "game/shell/startup/PlayerSetup.h"
 #include "game/shell/startup/TutorialSetup.h"
 #include "game/shell/terms/GdprManager.h"
+#include "game/ux/Popups.h"
+#include "game/ux/popups/NotificationPopup.h"
 #include "model/missions/social/SocialMissionsModel.h"
 #include "model/player/AnalyticsCommands.h"
 #include "model/player/PlayerModel.h"
@@ -58,6 +60,8 @@ Routine LoadingSequence::RunSteps() {
     _presence.WatchLevel();
     co_await SetFtueSteps(_game);
 
+    // The popups that follow would cover a notice from the service, or be refused by it and never answered.
+    co_await Engine::While([] { return Popups().IsOpen<NotificationPopup>(); });
     _game.StartRoutine(LoadInitialAssets(_game, _progress));
     co_await GdprCheck();
     InitializeGameInbox();

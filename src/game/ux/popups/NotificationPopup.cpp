@@ -20,12 +20,14 @@ void NotificationPopup::Init(std::string title, std::string notification, std::s
     _buttonText->SetText(std::move(buttonText));
     _callback = std::move(callback);
     _supportDeskKepId = std::move(supportDeskKepId);
-    _supportDeskButton->SetActive(!_supportDeskKepId.empty() &&
+    _supportDeskButton->SetActive(!_supportDeskKepId.empty() && SupportDeskUtils::IsAvailable() &&
                                   Engine::Device::Reachability() != Engine::NetworkReachability::NotReachable);
 }
 
 void NotificationPopup::OnButtonCloseClickEvent() {
     const Action<bool> callback = std::exchange(_callback, {});
+    // The next notice may be an ordinary one.
+    ForceKeepOpen = false;
     Close();
     if (callback) callback(true);
 }
