@@ -5,7 +5,9 @@
 #include "engine/platform/WallClock.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "game/missions/dungeons/DailyDungeonListPopup.h"
 #include "model/missions/cases/CaseContainerModel.h"
+#include "model/missions/dungeons/DailyDungeonModel.h"
 #include "model/missions/social/SocialMissionsModel.h"
 #include "model/player/PlayerModel.h"
 
@@ -177,6 +179,28 @@ TEST_F(CityMap, TheCasesTargetHasAPinOnlyWhileTheIntelRevealsThem) {
     Ui.Tap(Ui.CanTap("TeamSelectionPopup3D/Start") ? "TeamSelectionPopup3D/Start" : "TeamSelectionPopup3D/StartFree");
     WaitUntil([] { return bool(Root().Combat); }, "the battle");
     EXPECT_FALSE(IsOpen<MapPopup>() || IsOpen<MapInfoPopup>() || IsOpen<StreetHUD>());
+}
+
+TEST_F(CityMap, LeadsToTheDungeonsAndBackToThemAfterABattle) {
+    Enter();
+    OpenMap();
+    Ui.Tap("MapPopup/Foundry/Pin");
+    WaitForPopup<DailyDungeonListPopup>();
+    Ui.Tap("DailyDungeonListPopup/Close");
+    Ui.WaitFor("MapPopup/Close", 1);
+    EXPECT_EQ(ShownPins(), Pins<MapItem>().Count());
+    Ui.Tap("MapPopup/Close");
+
+    // As a battle leaves things.
+    Popups().Close<StreetHUD>();
+    const Handle<LocationController> old = &Street();
+    Game().ReturnToStreet({}, Root().DailyDungeonDynamic->Missions[0]);
+    WaitUntil([&] { return !old && LocationController::Instance(); }, "the street");
+    Ui.WaitFor("DailyDungeonListPopup/Confirm");
+    Ui.Tap("DailyDungeonListPopup/Close");
+    Ui.WaitFor("StreetHUD/MapButton", 1);
+    Headless.RunFor(1);
+    Picture("MapPopup-AfterADungeon");
 }
 
 TEST_F(CityMap, KeepsItsHudWhenAnotherScreenSendsThePlayerToTheOpenMap) {

@@ -4,6 +4,7 @@
 #include "engine/platform/WallClock.h"
 #include "game/map/panels/HVTEscalationPopup.h"
 #include "game/missions/team/TeamSelectionPopup3D.h"
+#include "game/missions/underfire/UnderfireMissionPopup.h"
 #include "game/shell/KillswitchManager.h"
 #include "game/ux/widgets/LoadingIndicator.h"
 #include "model/character/CharacterInventoryModel.h"
@@ -112,6 +113,16 @@ TEST_F(TimedMissionPanel, ARaidTakesThePlaceOfItsMission) {
 
     Ui.Tap("HVTEscalationPopup/Close");
     ExpectTheWholeMapWithoutTheMission();
+}
+
+TEST_F(TimedMissionPanel, AnUnderfireMissionOpensAtOnceAndItsPinGoesWhenTheTeamFlees) {
+    FinishEscalatingTo(Escalation::Underfire);
+    WaitForPopup<UnderfireMissionPopup>();
+    EXPECT_EQ(Pins<MapUnderfireMission>().Count(), 1);
+
+    Ui.Tap("UnderfireMissionPopup/Flee");
+    ExpectTheWholeMapWithoutTheMission();
+    EXPECT_TRUE(Pins<MapUnderfireMission>().empty());
 }
 
 TEST_F(TimedMissionPanel, AnEscalationThatIsSwitchedOffMeanwhileLeavesAWorkingMap) {

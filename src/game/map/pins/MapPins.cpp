@@ -35,6 +35,12 @@ bool IsOffered(LevelupFeature unlock, GameFeature feature) {
            !IsKillswitched(feature);
 }
 
+/// A timed mission's pin that only waits to hand its spot to the shared mission that it became.
+bool IsSuperseded(const Handle<MapItem>& pin) {
+    const auto timed = pin.As<AreaOfInterest>();
+    return timed && timed->GetMission()->EscalationResolved;
+}
+
 }  // namespace
 
 DESCRIBE(MapPins) {
@@ -96,8 +102,7 @@ void MapPins::OnLateUpdate() {
 
 void MapPins::ClearUnusedMapItems(bool clearEscalationResolved) {
     const auto isUnused = [&](const Handle<MapItem>& pin) {
-        const auto timed = pin.As<AreaOfInterest>();
-        return pin->IsStale() || (clearEscalationResolved && timed && timed->GetMission()->EscalationResolved);
+        return pin->IsStale() || (clearEscalationResolved && IsSuperseded(pin));
     };
     for (const auto& pin : _mapItems.Where(isUnused)) {
         _mapItems.Remove(pin);
@@ -165,7 +170,7 @@ Vec3 MapPins::GetCoordinatesForLocation(float safeMargin) const {
 
 bool MapPins::CoordinatesOverlap(float safeMargin, Vec3 position, const MapItem* exclude) const {
     return std::ranges::any_of(_mapItems, [&](const Handle<MapItem>& pin) {
-        return pin.Get() != exclude &&
+        return pin.Get() != exclude && !IsSuperseded(pin) &&
                glm::distance(pin->Owner().LocalPosition(), position) < pin->SafeMargin + safeMargin;
     });
 }

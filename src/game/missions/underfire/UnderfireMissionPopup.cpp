@@ -156,7 +156,7 @@ Routine UnderfireMissionPopup::Collect() {
     const auto entries = followed->UnderfireRewardEntries.ValueOr(id).Select(
         [](int64_t entryId) { return Root().Cashier->GetRewardEntryById(entryId); });
     // First, so that what the map opens again does not cover the rewards.
-    CloseClicked(false);
+    CloseClicked(true);
     OpenOnTop<RewardPopup>([entries](RewardPopup& popup) { popup.Init(entries); });
 }
 
