@@ -170,6 +170,8 @@ void GuildController::OnCommandExecuted(const Shared<Model::ModelCommand>& comma
         onLeft(forced->GuildId);
     } else if (command.Is<JoinOpenGuildSuccessfulCommand>()) {
         PublishGuild(_guildId);
+        // A kick overtook the join: the first leave went nowhere, as the player had no guild to address it to.
+        if (_state == GuildState::Leaving) Execute<LeaveGuildCommand>(_player);
     }
 }
 

@@ -259,6 +259,23 @@ TEST_F(GuildLife, NoCallThatCannotBeAnsweredLeavesTheStateOfRest) {
     EXPECT_THAT(states, ElementsAre(GuildState::Leaving, GuildState::None));
 }
 
+TEST_F(GuildLife, AKickThatOvertakesTheJoinStillEndsOutsideTheGuild) {
+    GuildClient& ada = Clients.Add("Ada");
+    GuildClient& ben = Clients.Add("Ben");
+    const Guid guild = Found(ada, JoinType::Open);
+
+    ben.Guilds->JoinOpenGuild(guild);
+    ben.Link.Upload();
+    ada.Guilds->KickOrBanMember(ben.Id(), ben.InboxId(), false);
+    ada.Link.Upload();
+    Settle();
+
+    EXPECT_EQ(ben.Guilds->GuildState(), GuildState::None);
+    EXPECT_TRUE(ben.Player().GuildId.IsEmpty());
+    EXPECT_THAT(Roster(guild), ElementsAre("Ada Leader"));
+    ExpectAgreement();
+}
+
 TEST_F(GuildLife, MembersWhoFindNoChannelEndUpOnTheSameOne) {
     GuildClient& ada = Clients.Add("Ada");
     GuildClient& ben = Clients.Add("Ben");
