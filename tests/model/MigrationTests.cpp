@@ -57,10 +57,10 @@ TEST_F(MigrationTest, EachTurnsAnOldPayloadIntoTheNewOne) {
     const char* roster = "{'Inventory':[{'Id':'@pellin','VisualId':''},{'Id':'@old','VisualId':'@oldHurt'}]}";
     const char* street = "{'Characters':{'4':{'NPCCharacterId':'@pellin'},'2':{'NPCCharacterId':'@old'}}}";
     const char* factors =
-        "{'MissionSets':[3,{'OpponentDifficultyFactor':0.1},{'OpponentDifficultyFactor':-1},"
+        "{'MissionSets':[3,{'OpponentDifficultyFactor':0.1},{'OpponentDifficultyFactor':-1,'WinStreak':2},"
         "{'OpponentDifficultyFactor':{'Value':5}}]}";
     const List<std::string> wiped{"'Combat':null", "'CurrentBattleScene':'Quay'", "'@oldHurt'"};
-    const List<std::string> converted{"[3,{", "{'Value':6553}", "{'Value':-65536}", "{'Value':5}"};
+    const List<std::string> converted{"[3,{", "{'Value':6553}", "{'WinStreak':2,'OpponentDifficultyFactor':{'Value':-65536}}", "{'Value':5}"};
 
     const Case table[] = {
         {"VelmoraModel_0_0_0_to_0_9_0", "garbage", {"{}"}},
@@ -88,9 +88,9 @@ TEST_F(MigrationTest, EachTurnsAnOldPayloadIntoTheNewOne) {
         {"PlayerModel_0_11_0_to_0_13_0", "{'Identifier':null}", {"'Identifier':'"}},
         {"PlayerModel_0_11_0_to_0_13_0", "{'Identifier':'KEPT1'}", {"'KEPT1'"}},
         {"SocialMissionsModel_0_0_0_to_1_0_0",
-         "{'UnderfireMissions':['a','b'],'RaidBossEvents':{'x':'c'}}",
-         {"'UnderfireMissions':[{'Id':'a'},{'Id':'b'}]", "'HighValueTargetMissions':[]",
-          "'RaidBossEvents':[{'Id':'c'}]"}},
+         "{'RaidBossEvents':{'x':'c'},'EscalatedCount':1,'UnderfireMissions':['a','b'],'NextNoGroupSearch':5}",
+         {"{'EscalatedCount':1,'NextNoGroupSearch':5,'UnderfireMissions':[{'Id':'a'},{'Id':'b'}],"
+          "'HighValueTargetMissions':[],'RaidBossEvents':[{'Id':'c'}]}"}},
         {"SoloClueModel_0_0_0_to_1_0_0", "{'MissionSets':[{}]}", {"'OpponentDifficultyFactor':{'Value':65536}"}},
         {"SoloClueModel_1_0_0_to_2_0_0", factors, converted},
         {"SoloClueModel_2_0_0_to_4_0_0",
@@ -125,6 +125,21 @@ TEST_F(MigrationTest, AMalformedPayloadComesBackUnchangedAndIsLogged) {
         EXPECT_EQ(Migrate(migration, stored), Expand(stored)) << migration;
         EXPECT_THAT(std::exchange(Services.Errors, {}), SizeIs(1)) << migration;
     }
+}
+
+TEST_F(MigrationTest, NoneThatReadsItsPayloadTakesGarbage) {
+    int count = 0;
+    for (const MigrationClass& migration : MigrationClass::All()) {
+        if (!migration.ModelType().FullName().starts_with("Velmora.Model.")) continue;
+        ++count;
+        if (migration.FullName == "VelmoraModel_0_0_0_to_0_9_0") continue;
+        for (const char* garbage : {"", "[1]", "null", "{'RefId':"}) {
+            EXPECT_EQ(Migrate(migration.FullName, garbage), Expand(garbage)) << migration.FullName;
+            EXPECT_THAT(std::exchange(Services.Errors, {}), SizeIs(1)) << migration.FullName;
+        }
+    }
+    EXPECT_EQ(count, 23);
+    EXPECT_THAT(Services.Notes, IsEmpty());
 }
 
 TEST(Migrations, GiveEachStoredClassItsCurrentVersion) {

@@ -15,6 +15,7 @@ Bytes MigrationSteps::Run(const TypeInfo& type, ByteView data, const Lumo::Sdk::
         if (!serializer) throw InvalidCastException("A migration needs the JSON serializer.");
 
         const Bytes stored = Reads() == Input::Ignored ? ToBytes("{}") : serializer->ExtractPayload(data);
+        // Only to refuse what the current class cannot read, before the edit could hide it.
         if (Reads() == Input::Model) serializer->Deserialize(type, stored);
         boost::json::value document = boost::json::parse(AsText(stored), {}, {.max_depth = 128});
 

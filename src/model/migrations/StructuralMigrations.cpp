@@ -80,6 +80,12 @@ std::string_view TextOf(const Node& node) {
     return node.is_null() ? std::string_view() : std::string_view(node.as_string());
 }
 
+/// A member that gets a new shape moves to the end, as the service writes it.
+void Reshape(Document& owner, std::string_view member, Node value) {
+    owner.stable_erase(member);
+    owner.emplace(member, std::move(value));
+}
+
 void SetVisualId(Document& character) {
     character["VisualId"] = Node(character["Id"]);
 }
@@ -87,7 +93,7 @@ void SetVisualId(Document& character) {
 void ConvertDifficultyFactors(Document& soloClues) {
     for (Node& set : soloClues.at("MissionSets").as_array()) {
         if (!set.is_object() || set.at(c_difficultyFactor).is_object()) continue;
-        Node& factor = set.at(c_difficultyFactor);
+        const Node& factor = set.at(c_difficultyFactor);
         const float value = factor.is_string() ? Strings::ParseFloat(factor.get_string())
                                                : static_cast<float>(factor.to_number<double>());
 
@@ -95,7 +101,7 @@ void ConvertDifficultyFactors(Document& soloClues) {
         const float raw = value * 65536.0f;
         if (!(raw >= -0x1p31f && raw < 0x1p31f))
             throw OverflowException(Format("The factor {0} is out of range.", value));
-        factor = Document{{"Value", static_cast<int32_t>(raw)}};
+        Reshape(set.get_object(), c_difficultyFactor, Document{{"Value", static_cast<int32_t>(raw)}});
     }
 }
 
@@ -186,7 +192,7 @@ struct SocialMissionsModel_0_0_0_to_1_0_0 : Migration<SocialMissionsModel, Versi
     std::string Edit(Document& missions) const override {
         for (const char* list : {"UnderfireMissions", "HighValueTargetMissions", "RaidBossEvents"}) {
             const Node* old = missions.if_contains(list);
-            missions[list] = old ? PositionsOf(*old) : boost::json::array();
+            Reshape(missions, list, old ? PositionsOf(*old) : boost::json::array());
         }
         return "SocialMissionsModel migration 0.0.0 -> 1.0.0, changing List<Guid> -> List<SocialMissionPosition>";
     }
