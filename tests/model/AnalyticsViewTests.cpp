@@ -38,8 +38,8 @@ TEST(AnalyticsViews, ReportEverythingAndThenChangesWithTheModelsIdentity) {
     item->TimesBought = 2;
     EXPECT_EQ(Report(view), (Fields{{"ShopItem_TimesBought", "2"},
                                     {"ShopItem_TimesBought_delta", "2"},
-                                    {"ShopItem_RefId", "4"},
-                                    {"ShopItem_Id", "Lamp"}}));
+                                    {"ShopItem_Id", "Lamp"},
+                                    {"ShopItem_RefId", "4"}}));
 
     const auto character = New<CharacterModel>();
     character->RefId = 4;

@@ -60,7 +60,8 @@ TEST_F(MigrationTest, EachTurnsAnOldPayloadIntoTheNewOne) {
         "{'MissionSets':[3,{'OpponentDifficultyFactor':0.1},{'OpponentDifficultyFactor':-1,'WinStreak':2},"
         "{'OpponentDifficultyFactor':{'Value':5}}]}";
     const List<std::string> wiped{"'Combat':null", "'CurrentBattleScene':'Quay'", "'@oldHurt'"};
-    const List<std::string> converted{"[3,{", "{'Value':6553}", "{'WinStreak':2,'OpponentDifficultyFactor':{'Value':-65536}}", "{'Value':5}"};
+    const List<std::string> converted{"[3,{", "{'Value':6553}",
+                                      "{'WinStreak':2,'OpponentDifficultyFactor':{'Value':-65536}}", "{'Value':5}"};
 
     const Case table[] = {
         {"VelmoraModel_0_0_0_to_0_9_0", "garbage", {"{}"}},

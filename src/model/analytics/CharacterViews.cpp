@@ -20,8 +20,7 @@ struct CharacterInventoryModelAnalytics : ModelView<CharacterInventoryModel> {
 
 struct CharacterModelAnalytics : ModelView<CharacterModel> {
     explicit CharacterModelAnalytics(CharacterModel& model) : ModelView(model, "Character") {
-        Identity("RefId", &CharacterModel::RefId);
-        Identity("Id", &CharacterModel::Id);
+        RefIdAndId();
         Counter("Level", [](const CharacterModel& m) { return m.Progression->Level; });
         Counter("Xp", [](const CharacterModel& m) { return m.Progression->CurrentLevelXP; });
         Field("Rarity", [](const CharacterModel& m) { return m.Progression->Rarity; });
@@ -75,8 +74,7 @@ struct EvolutionMaterialContainerModelAnalytics : ModelView<EvolutionMaterialCon
 
 struct EvolutionMaterialModelAnalytics : ModelView<EvolutionMaterialModel> {
     explicit EvolutionMaterialModelAnalytics(EvolutionMaterialModel& model) : ModelView(model, "EvolutionMaterial") {
-        Identity("RefId", &EvolutionMaterialModel::RefId);
-        Identity("Id", &EvolutionMaterialModel::Id);
+        RefIdAndId();
         Counter("Amount", &EvolutionMaterialModel::Amount);
     }
 };

@@ -41,6 +41,13 @@ protected:
         _identity.Add(Recorder(name, value));
     }
 
+    /// Two keys that identify the model: a snapshot tells the reference id first, and a change tells it last.
+    void RefIdAndId() {
+        Snapshot("RefId", &T::RefId);
+        Identity("Id", &T::Id);
+        _identity.Add(Recorder("RefId", &T::RefId));
+    }
+
     /// The text of each item, followed by a semicolon. Missing items are left out.
     static std::string ListOf(const auto& items, auto value) {
         std::string text;

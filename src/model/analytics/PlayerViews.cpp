@@ -92,8 +92,7 @@ struct RewardEntryModelAnalytics : ModelView<RewardEntry> {
 
 struct ShopItemModelAnalytics : ModelView<ShopItemModel> {
     explicit ShopItemModelAnalytics(ShopItemModel& model) : ModelView(model, "ShopItem") {
-        Identity("RefId", &ShopItemModel::RefId);
-        Identity("Id", &ShopItemModel::Id);
+        RefIdAndId();
         Counter("TimesBought", &ShopItemModel::TimesBought);
         Field("Available", &ShopItemModel::Available);
     }
