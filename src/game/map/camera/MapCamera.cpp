@@ -5,6 +5,7 @@
 #include "engine/input/PointerSurface.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/scene/PerHost.h"
 #include "engine/scene/Time.h"
 
 namespace Velmora {
@@ -40,6 +41,13 @@ DESCRIBE(MapCamera) {
         .FIELDS(_minFogColor, _maxFogColor, _minFogStart, _maxFogStart, _minFogEnd, _maxFogEnd, _fogCurve)
         .FIELDS(_selectedHeight, _selectedFov, _selectedDistance, _selectedAngle, _selectedTime)
         .FIELDS(_selectedSideDistance, _selectedRotationCorrection, _selectedDoRotate, _selectedRotationSpeed);
+}
+
+std::optional<float>& MapCamera::DragSpeedOverride() {
+    struct Tuning {
+        std::optional<float> DragSpeed;
+    };
+    return Engine::PerHost<Tuning>().DragSpeed;
 }
 
 void MapCamera::FocusToPosition(Vec3 position, Action<> callback) {
@@ -110,7 +118,7 @@ void MapCamera::PanCamera(Vec2 pointer) {
     if (!_lastPanPosition) return;
     const Vec3 delta = _cam->ScreenToViewport(Vec3(*_lastPanPosition - pointer, 0));
     _lastPanPosition = pointer;
-    _targetPosition += Vec3(delta.x, 0, delta.y) * DragSpeed / 10.f;
+    _targetPosition += Vec3(delta.x, 0, delta.y) * DragSpeedOverride().value_or(DragSpeed) / 10.f;
     OnMapOffsetChanged.Raise(_targetPosition);
 
     const Quat toMap = AngleAxis(_selectedRotationCorrection, Axis::Up);

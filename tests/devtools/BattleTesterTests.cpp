@@ -1,0 +1,82 @@
+#include "ToolTest.h"
+#include "devtools/battle/BattleDebugSelectionPopup.h"
+#include "engine/scene/Time.h"
+#include "game/ux/hud/StreetHUD.h"
+#include "model/character/CharacterModel.h"
+#include "model/character/CharacterProgressionModel.h"
+#include "model/character/memories/CharacterMemoryContainerModel.h"
+#include "model/combat/CombatModel.h"
+
+namespace Testing {
+namespace {
+
+using namespace Velmora;
+using Combat::CombatVisualization;
+
+class BattleTesterTest : public ToolTest {
+protected:
+    void SetUp() override {
+        ToolTest::SetUp();
+        ChooseInMenu({"Battle tester"});
+        WaitForPopup<BattleDebugSelectionPopup>();
+    }
+
+    Engine::SceneObject& Item(const std::string& list, int index) { return Ui.Find(list)->Owner().Child(index); }
+    std::string IdAt(int index) { return Item("BattleDebugSelectionPopup/Roster/Items", index).Name(); }
+};
+
+TEST_F(BattleTesterTest, WhatWasChosenReachesTheBattle) {
+    for (const int index : {0, 1, 2, 3, 4}) Ui.Tap(Item("BattleDebugSelectionPopup/Roster/Items", index));
+    Ui.Tap(Item("Enemies/Items", 1));
+    Ui.Tap(Item("BattleDebugSelectionPopup/Wave", 0));
+    Headless.RunFor(0.6);
+    for (const char* button : {"Stars/More", "TenLevels/More", "TenLevels/More"})
+        Ui.Tap(std::string("Details/") + button);
+    for (int i = 0; i < 2; ++i) Ui.Tap(Item("Details/Memories/Items", 0));
+    const std::string topLevel = Ui.TextOf("DetailsItem/LevelText");
+    EXPECT_NE(topLevel, "1");
+    Picture("BattleDebugSelectionPopup-Details");
+    Ui.Tap("Details/Close");
+    Ui.Tap("AddWave");
+    for (const int index : {2, 3}) Ui.Tap(Item("Enemies/Items", index));
+    Ui.Tap("Arenas/Arena_Foundry");
+    Ui.Type("BattleDebugSelectionPopup/Health", "3");
+    Ui.Tap("FullEnergy");
+    Picture("BattleDebugSelectionPopup");
+    const std::string firstEnemy = IdAt(1);
+    Ui.Tap("BattleDebugSelectionPopup/Start");
+    ASSERT_TRUE(WaitForChoice());
+
+    EXPECT_FALSE(IsOpen<BattleDebugSelectionPopup>());
+    EXPECT_EQ(Root().CurrentBattleScene, "Arena_Foundry");
+    const Model::Encounter& encounter = *Battle().CurrentEncounter;
+    EXPECT_EQ(encounter.PlayerCharacters.Count(), 4);
+    EXPECT_EQ(encounter.HealthMultiplier, 3);
+    EXPECT_TRUE(encounter.FullEnergy);
+    ASSERT_EQ(encounter.EnemyWaves.Count(), 2);
+    EXPECT_EQ(encounter.EnemyWaves[1].EnemyCharacters.Count(), 2);
+    const Model::CharacterModel& enemy = *encounter.EnemyWaves[0].EnemyCharacters[0];
+    EXPECT_EQ(enemy.Id, firstEnemy);
+    EXPECT_EQ(enemy.Progression->Rarity, 2);
+    EXPECT_EQ(ToText(enemy.Progression->Level), topLevel);
+    EXPECT_EQ(enemy.MemoryContainer->GetInstalledMemoryCount(), 1);
+}
+
+TEST_F(BattleTesterTest, AnAutoplayTestWrapsRoundTheListAndComesBack) {
+    const int count = Ui.Find("BattleDebugSelectionPopup/Roster/Items")->Owner().ChildCount();
+    const std::string secondLeader = IdAt(count - 2), wrappedRound = IdAt(0);
+    Ui.Type("StartIndex", ToText(count - 8));
+    Ui.Tap("BattleDebugSelectionPopup/Autoplay");
+    WaitUntil([&] { return Root().Combat && Battle().CurrentEncounter->PlayerCharacters[0]->Id == secondLeader; },
+              "the second battle");
+    EXPECT_EQ(Battle().CurrentEncounter->PlayerCharacters[1]->Id, wrappedRound);
+
+    WaitUntil([] { return !CombatVisualization::RunInTestMode(); }, "the end of the test");
+    EXPECT_EQ(Engine::Time::Scale(), 1);
+    WaitForPopup<BattleDebugSelectionPopup>();
+    Ui.Tap(Ui.Find("BattleDebugSelectionPopup/Close"));
+    WaitUntil([] { return !CombatVisualization::Instance() && IsOpen<StreetHUD>(); }, "the street");
+}
+
+}  // namespace
+}  // namespace Testing

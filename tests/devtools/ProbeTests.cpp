@@ -1,0 +1,86 @@
+#include "ToolTest.h"
+#include "devtools/probes/TestPopups.h"
+#include "devtools/probes/WebTest.h"
+#include "devtools/stress/StressTest.h"
+#include "game/map/camera/MapCamera.h"
+#include "game/ux/hud/StreetHUD.h"
+#include "model/economy/CashierModel.h"
+#include "support/net/HttpTestServer.h"
+
+namespace Testing {
+namespace {
+
+using namespace Velmora;
+using ProbeTest = ToolTest;
+using FeedProbeTest = EngineTest;
+
+TEST_F(ProbeTest, TheStressTestSpawnsClearsAndLeaves) {
+    ChooseInMenu({"Probes", "Stress test"});
+    WaitForPopup<StressTestSetupPopup>();
+    for (const char* count : {"many", "12"}) {
+        Ui.Type("StressTestSetupPopup/InputText", count);
+        Ui.Tap("StressTestSetupPopup/Spawn");
+    }
+    Headless.RunFor(8);
+    EXPECT_EQ(Ui.TextOf("CharacterAmountText"), "Characters: 12");
+    Picture("StressTestSetupPopup");
+
+    Ui.Tap("StressTestSetupPopup/Clear");
+    Headless.RunFor(3);
+    EXPECT_EQ(Ui.TextOf("CharacterAmountText"), "Characters: 0");
+    Ui.Tap("StressTestSetupPopup/Close");
+    WaitUntil(IsOpen<StreetHUD>, "the street");
+}
+
+TEST_F(ProbeTest, ThePanSpeedTakesOnlyNumbersAndStays) {
+    ChooseInMenu({"Probes", "Screen border"});
+    WaitForPopup<ScreenBorderDebugPopup>();
+    Picture("ScreenBorderDebugPopup");
+    Ui.Tap("ScreenBorderDebugPopup/Close");
+
+    ChooseInMenu({"Probes", "Map pan speed"});
+    WaitForPopup<MapTestPopup>();
+    for (const char* speed : {"fast", "2.5"}) {
+        Ui.Type("MapTestPopup/InputText", speed);
+        Ui.Tap("MapTestPopup/Set");
+    }
+    Picture("MapTestPopup");
+    Ui.Tap("MapTestPopup/Clear");
+    EXPECT_EQ(MapCamera::DragSpeedOverride(), 2.5f);
+}
+
+TEST_F(ProbeTest, TheGachaSimulatorGrantsOnlyWhatWasGiven) {
+    const auto waiting = [](bool isGiven) {
+        const auto item = New<Model::RewardItem>();
+        item->RewardType = Model::ItemType::Currency;
+        item->RewardId = "Cash";
+        item->RewardAmount = 5;
+        const auto entry = New<Model::RewardEntry>();
+        entry->RewardItems = List<Shared<Model::RewardItem>>{item};
+        entry->AvailableToPlayer = isGiven;
+        return Root().Cashier->AddRewardEntry(entry);
+    };
+    const auto withheld = waiting(false), given = waiting(true);
+    ChooseInMenu({"Content", "Gacha simulator"});
+    WaitForPopup<GachaSimulatorPopup>();
+    Picture("GachaSimulatorPopup");
+    Ui.Tap("GachaSimulatorPopup/Start");
+    WaitUntil([&] { return given->IsConsumed(); }, "the reward");
+    EXPECT_FALSE(withheld->IsConsumed());
+}
+
+TEST_F(FeedProbeTest, FetchesTheFeedOrFails) {
+    HttpTestServer server;
+    server.Serve("/feeds/worksheets/known/public/full", HttpReply{.Body = "<feed/>"});
+    WebTest probe;
+    EXPECT_THROW(probe.Load(), InvalidOperationException);
+
+    probe.ServiceAddress = server.Url("");
+    probe.DocumentKey = "known";
+    EXPECT_EQ(probe.Load(), "<feed/>");
+    probe.DocumentKey = "unknown";
+    EXPECT_THROW(probe.Load(), IOException);
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,56 @@
+#include "ToolTest.h"
+#include "core/io/Files.h"
+#include "devtools/Screenshots.h"
+#include "devtools/viewers/DebugCharacterRendererPopup.h"
+#include "devtools/viewers/DebugKepValidationPopup.h"
+#include "engine/render/Picture.h"
+#include "engine/ui/controls/Button.h"
+#include "model/content/CharacterTables.h"
+#include "support/engine/Pictures.h"
+
+namespace Testing {
+namespace {
+
+using namespace Velmora;
+using ViewerTest = ToolTest;
+
+TEST_F(ViewerTest, ShowsEveryTable) {
+    ChooseInMenu({"Content", "Sheet viewer"});
+    WaitForPopup<DebugKepValidationPopup>();
+    const auto buttons = Ui.Find("Sheets/Items")->GetComponentsInChildren<Engine::Button>();
+    EXPECT_EQ(buttons.Count(), 52);
+    for (const auto& button : buttons) {
+        button->Click();
+        const std::string path = "BinaryKep/" + button->Owner().Name();
+        EXPECT_EQ(Ui.TextOf("DebugKepValidationPopup/Sheet"), path);
+        EXPECT_EQ(Ui.TextOf("DebugKepValidationPopup/Rows").empty(),
+                  Game().Content().GetContent<Model::IContentTable>(path)->Rows().empty());
+    }
+
+    Ui.Tap("Sheets/CharacterClassList");
+    EXPECT_THAT(Ui.TextOf("DebugKepValidationPopup/Rows"), testing::HasSubstr("]</b>\n\tActive: "));
+    Picture("DebugKepValidationPopup");
+}
+
+TEST_F(ViewerTest, PhotographsEveryCharacterAlsoOnAScreenLowerThanASquare) {
+    ChooseInMenu({"Content", "Character renderer"});
+    WaitForPopup<DebugCharacterRendererPopup>();
+    Picture("DebugCharacterRendererPopup");
+    Engine::Screen::SetSize({640, 480});
+    Headless.RunFrames(2);
+    Ui.Tap("SaveAll");
+    WaitUntil([] { return !IsOpen<DebugCharacterRendererPopup>(); }, "the last sheet");
+
+    int left = Game().Content().Table<Model::CharactersList>().Count([](const auto& row) { return !row->Clone; });
+    for (int number = 0; left > 0; ++number, left -= 8) {
+        const auto sheet =
+            Engine::Picture::Decode(Files::Read(ScreenshotFolder() / Format("Collection_{0}.png", number)));
+        EXPECT_EQ(sheet.Area(), (Engine::PixelRect{0, 0, 2048, 512 * std::min(left, 8)}));
+        EXPECT_EQ(sheet.At(256, 4).A, 0) << "outside the screen";
+        EXPECT_NE(sheet.At(256, 250), sheet.At(8, 250)) << "a figure before the backdrop";
+        if (number == 0) SavePicture("ContactSheet", sheet);
+    }
+}
+
+}  // namespace
+}  // namespace Testing
