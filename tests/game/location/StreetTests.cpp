@@ -279,6 +279,26 @@ TEST_F(StreetTest, EveryGiverGetsTheNewMissionHoweverTheSlotsAreShuffled) {
     for (const auto& giver : Givers()) EXPECT_TRUE(giver->CanLeaveLocation());
 }
 
+TEST_F(StreetTest, GiversStoredAfterTheLastMissionOfferTheNextSetOnALaterVisit) {
+    Enter();
+    const auto last = Givers().front()->SoloClue();
+    Street().OnCharacterClicked(Givers().front());
+    Street().CharacterStartsMission();
+    last->Completed = true;
+    Revisit();
+    WaitForTheFlight();
+    ASSERT_TRUE(Headless.RunUntil([] { return Givers().Count() == 5; }, 60)) << "the replacement stores the street";
+    EXPECT_FALSE(Givers().Any([](const auto& giver) { return giver->Character() && giver->SoloClue(); }));
+
+    // Away from the street, or its givers would be handed the new set as the old one runs out.
+    const Handle<LocationController> old = &Street();
+    Game().ReturnToStreet();
+    WaitUntil([&] { return !old; }, "the street to go");
+    WallClock::Advance(std::chrono::milliseconds(last->GetTimeRemaining(Game().Pipeline->Time()) + 1000));
+    WaitForTheFlight();
+    EXPECT_EQ(Givers().Count([](const auto& giver) { return bool(giver->SoloClue()); }), 5);
+}
+
 TEST_F(StreetTest, AGiverIsInventedEvenWhenNobodyComesInTheRightRarity) {
     StartPastTutorial();
     const auto quay = Game().Content().Table<Model::MapLocationsList>().Get("Quay");

@@ -184,10 +184,10 @@ void StreetPopulation::RestoreLocationFromModel() {
 
         CharacterNode& slot = *_slots[number];
         Fill(slot, ProfileOf(occupant, fetched));
-        if (occupant.Role != Role::SoloMission) continue;
-        if (occupant.MissionStarted) {
+        if (occupant.Role == Role::SoloMission && occupant.MissionStarted) {
             SendAway(slot);
         } else {
+            // Also one stored without a role, when the set had been finished: there may be a new set by now.
             slot.SetAsSoloClueGiver(MissionHere());
         }
     }
