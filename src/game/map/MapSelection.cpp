@@ -6,9 +6,11 @@
 #include "game/missions/dungeons/DailyDungeonListPopup.h"
 #include "game/missions/underfire/UnderfireMissionPopup.h"
 #include "game/shell/GameManager.h"
+#include "game/social/raid/HVTPopup.h"
 #include "game/ux/Popups.h"
 #include "game/ux/UXHelpers.h"
 #include "game/ux/hud/StreetHUD.h"
+#include "game/ux/popups/TransitionPopup.h"
 #include "model/content/MapTables.h"
 #include "model/missions/dungeons/DailyDungeonModel.h"
 #include "model/missions/timed/TimedMissionProgress.h"
@@ -107,6 +109,9 @@ void MapPopup::MapItemSelected(Handle<MapItem> pin, bool skipTransition, Shared<
         OpenOnTop<MapInfoPopup>([onClosed, mission = timed->GetMission(), map = Handle(this)](MapInfoPopup& panel) {
             panel.InitAreaOfInterest(mission, onClosed, map);
         });
+    } else if (const auto raid = pin.As<MapHVTMission>()) {
+        TransitionPopup::OpenWithIntro<HVTPopup>(
+            c_onTop, [onClosed, id = raid->MissionId()](HVTPopup& popup) { popup.Init(id, onClosed); });
     } else if (pin.As<MapCaseTarget>()) {
         OpenOnTop<MapInfoPopup>([onClosed](MapInfoPopup& panel) { panel.InitCaseTarget(onClosed); });
     } else if (const auto underfire = pin.As<MapUnderfireMission>()) {

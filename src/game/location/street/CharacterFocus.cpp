@@ -8,6 +8,8 @@
 #include "game/missions/street/LocationCharacterPopup.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/utilities/Signal.h"
+#include "game/social/guild/GuildBrowsingPopup.h"
+#include "game/social/guild/GuildInfoPopup.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/tutorial/overlay/FTUEPopup.h"
 #include "game/ux/Popups.h"
@@ -135,7 +137,9 @@ Routine LocationController::ShowPlaceholder() {
     co_await While([this] { return Popup->IsActiveSelf(); });
 }
 
-void LocationController::OpenRequestedGuild() {}
+void LocationController::OpenRequestedGuild() {
+    OpenGuildId.IsEmpty() ? GuildBrowsingPopup::Open() : GuildInfoPopup::Open(OpenGuildId);
+}
 
 void LocationController::SetStreetInput(bool enabled) {
     _popupOpen = !enabled;

@@ -5,10 +5,13 @@
 #include "game/assets/CharacterHelpers.h"
 #include "game/collection/cards/CharacterRosterItem.h"
 #include "game/guilds/GuildController.h"
+#include "game/guilds/PlayerInfoController.h"
 #include "game/location/street/LocationController.h"
 #include "game/missions/MissionScreens.h"
 #include "game/shell/KillswitchManager.h"
+#include "game/social/profile/PlayerInfoPopup.h"
 #include "game/ux/Localization.h"
+#include "game/ux/Popups.h"
 #include "game/ux/VelmoraPopupBase.h"
 #include "model/content/Config.h"
 #include "model/player/PlayerLevelFeatures.h"
@@ -28,7 +31,7 @@ DESCRIBE(AllyPanel) {
     type.Base<Component>()
         .REQUIRED_FIELDS(_allyRosterItem, _allyPlayerNameText, _allyPowerText, _allyGuildMemberText, _allyGuildNameText)
         .REQUIRED_FIELDS(_guildButton, _guildButtonText)
-        .HANDLERS(OnButtonAllyGuildClick);
+        .HANDLERS(OnButtonPlayerInfoClick, OnButtonAllyGuildClick);
 }
 
 void AllyPanel::Show(Shared<Profile> profile) {
@@ -40,6 +43,15 @@ void AllyPanel::Show(Shared<Profile> profile) {
     _allyPlayerNameText->SetText(_profile->PlayerName);
     _allyPowerText->SetText(ToText(CharacterHelpers::GetCharacterPowerRating(leader, rarity, level).ToInt32()));
     UpdateGuildInfo();
+}
+
+void AllyPanel::OnButtonPlayerInfoClick() {
+    // The answer comes twice, from the cache and from the service, and the second must not open the profile again.
+    const auto onRecord = [isFirst = New<bool>(true)](const Shared<Profile>& record) {
+        if (std::exchange(*isFirst, false))
+            OpenOnTop<PlayerInfoPopup>([record](PlayerInfoPopup& popup) { popup.Init(record); });
+    };
+    Game().PlayerInfoController->GetPlayerInfo(_profile->PlayerId.ToString(), Bind(this, onRecord));
 }
 
 void AllyPanel::UpdateGuildInfo() {

@@ -29,6 +29,7 @@ private:
     void ShowGuild(const Model::Discovery::GuildDiscovery& guild);
     void OfferGuildAction(std::string_view captionKey);
     bool CanInvite() const;
+    void OnButtonPlayerInfoClick();
     void OnButtonAllyGuildClick();
     void OnGuildInvitesChanged();
 

@@ -10,6 +10,7 @@
 #include "game/shell/device/DeviceInfoHelper.h"
 #include "game/shell/popups/DownloadPopup.h"
 #include "game/shell/utilities/Signal.h"
+#include "game/social/raid/HVTPopup.h"
 #include "game/ux/Localization.h"
 #include "game/ux/Popups.h"
 #include "game/ux/hud/StreetHUD.h"
@@ -23,6 +24,7 @@ using Kestrix::Sdk::AssetBundleManager::AssetBundleManager;
 
 void CoverScreen() {
     Popups().Close<DailyDungeonListPopup>();
+    Popups().Close<HVTPopup>();
     Popups().Close<MapInfoPopup>();
     Popups().Close<MapPopup>();
     Popups().Close<StreetHUD>();

@@ -14,6 +14,7 @@
 #include "game/shell/device/DeviceInfoHelper.h"
 #include "game/shell/flow/OpeningSequence.h"
 #include "game/shell/utilities/Signal.h"
+#include "game/social/raid/HVTPopup.h"
 #include "game/tutorial/FTUEDebugPopup.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/ux/Popups.h"
@@ -148,6 +149,7 @@ Routine SceneFlow::ReopenMap(Guid hvtMission, Shared<Model::DailyDungeonMission>
         OpenOnTop<MapPopup>(opened);
         co_await opened.Called();
         co_await NextFrame();
+        OpenOnTop<HVTPopup>([hvtMission](HVTPopup& popup) { popup.Init(hvtMission); });
     }
     if (dailyDungeonMission) {
         OpenOnTop<MapPopup>([dailyDungeonMission](MapPopup& map) { map.MoveToLocation(dailyDungeonMission); });

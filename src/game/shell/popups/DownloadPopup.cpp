@@ -17,6 +17,7 @@
 #include "model/content/Config.h"
 #include "model/content/MapTables.h"
 #include "model/content/TutorialTables.h"
+#include "runtime/BuildConfiguration.h"
 
 namespace Velmora {
 
@@ -106,7 +107,9 @@ void DownloadPopup::DownloadAssets(List<std::string> assets, Action<> onDone) {
 void DownloadPopup::Prepare(Request request) {
     _request = std::move(request);
     _targetAmount = double(AssetBundleManager::Instance()->GetDownloadSizeForAssets(_request.Assets)) / 1024 / 1024;
-    _request.IsShown = _targetAmount > 0 && ShouldShowPopup();
+    // Offline the bundles come from the data folder, which costs the player nothing.
+    _request.IsShown =
+        _targetAmount > 0 && ShouldShowPopup() && !Kestrix::Sdk::BuildConfiguration::Active()->OfflineMode;
     if (!_request.IsShown) return Dismiss();
 
     const bool isInitial = _request.Mode == DownloadMode::Initial;

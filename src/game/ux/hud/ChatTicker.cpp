@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "game/guilds/GuildController.h"
 #include "game/shell/GameManager.h"
+#include "game/social/chat/ChatPopup.h"
 #include "game/ux/Popups.h"
 #include "game/ux/hud/ChatTickerLine.h"
 #include "game/ux/widgets/NumberNotificationBadge.h"
@@ -66,6 +67,8 @@ void ChatTicker::UpdateBadge() {
     _chatNotificationBadge->Init(unread + Game().VelmoraModel->Cashier->GetUnconsumedRewardEntries().Count());
 }
 
-void ChatTicker::OnClickChat() {}
+void ChatTicker::OnClickChat() {
+    ChatPopup::Open();
+}
 
 }  // namespace Velmora

@@ -11,6 +11,8 @@
 #include "game/missions/team/TeamSelectionPopup3D.h"
 #include "game/missions/timed/TimedMissionListPopup.h"
 #include "game/shell/GameManager.h"
+#include "game/social/LeaderboardPopup.h"
+#include "game/social/chat/ChatPopup.h"
 #include "game/story/cases/CaseProgressionPopup.h"
 #include "game/ux/Popups.h"
 #include "game/ux/hud/StreetHUD.h"
@@ -96,8 +98,12 @@ void StreetHUD::CaseProgressionClicked() {
     OpenOnTop<CaseProgressionPopup>();
 }
 
-void StreetHUD::OnLeaderboardClicked() {}
+void StreetHUD::OnLeaderboardClicked() {
+    OpenOnTop<LeaderboardPopup>();
+}
 
-void StreetHUD::ButtonChatClick() {}
+void StreetHUD::ButtonChatClick() {
+    ChatPopup::Open();
+}
 
 }  // namespace Velmora

@@ -6,6 +6,8 @@
 #include "game/guilds/GuildController.h"
 #include "game/guilds/InboxController.h"
 #include "game/shell/GameManager.h"
+#include "game/social/guild/GuildBrowsingPopup.h"
+#include "game/social/guild/GuildInfoPopup.h"
 #include "game/ux/Localization.h"
 #include "game/ux/Popups.h"
 #include "game/ux/widgets/NumberNotificationBadge.h"
@@ -87,6 +89,8 @@ void StreetHudGuildButton::UpdateGuildNotificationAmount() {
 
 void StreetHudGuildButton::ButtonGuildsClick() {
     if (!AreGuildsUnlocked()) return;
+    if (PresentState() == GuildState::Normal) GuildInfoPopup::Open(Game().GuildController->GuildId());
+    if (PresentState() == GuildState::None) GuildBrowsingPopup::Open();
 }
 
 }  // namespace Velmora

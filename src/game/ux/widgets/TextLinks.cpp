@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "game/assets/CharacterHelpers.h"
 #include "game/collection/roster/CharacterPopup.h"
+#include "game/social/profile/PlayerMiniInfoPopup.h"
 #include "game/ux/Localization.h"
 #include "game/ux/Popups.h"
 
@@ -54,6 +55,8 @@ void RichTextLinker::Follow(const std::string& linkId) {
 
     if (kind == "WEB") OpenWebAddress(subject);
     if (kind == "Character") ShowCharacter(subject);
+    if (kind == "Player")
+        OpenOnTop<PlayerMiniInfoPopup>([subject](PlayerMiniInfoPopup& popup) { popup.Init(subject); });
 }
 
 }  // namespace Velmora

@@ -1,0 +1,79 @@
+#include "game/social/SocialPopup.h"
+
+#include "core/types/Describe.h"
+#include "game/shell/GameManager.h"
+#include "game/ux/Localization.h"
+#include "game/ux/UXHelpers.h"
+#include "game/ux/popups/NotificationPopup.h"
+#include "model/content/Config.h"
+#include "model/content/ProgressionTables.h"
+
+namespace Velmora {
+
+DESCRIBE(SocialPopup) {
+    type.Base<AnimatedPopup>();
+}
+
+void SocialPopup::OnClose() {
+    StopListening();
+    AnimatedPopup::OnClose();
+}
+
+void SocialPopup::StopListening() {
+    if (const auto inbox = Game().InboxController) inbox->InboxChanged.RemoveAll(this);
+    const auto guilds = Game().GuildController;
+    if (!guilds) return;
+    guilds->GuildStateChanged.RemoveAll(this);
+    guilds->GuildCommandExecuted.RemoveAll(this);
+    guilds->GuildRequestsChanged.RemoveAll(this);
+    guilds->GuildInvitesChanged.RemoveAll(this);
+    guilds->GuildMembersChanged.RemoveAll(this);
+}
+
+namespace Social {
+
+Guilds::GuildController& Controller() {
+    return *Game().GuildController;
+}
+
+const Guilds::InboxModel& Inbox() {
+    return *Game().InboxController->Inbox();
+}
+
+const Model::Config& Config() {
+    return *Game().Content().Table<Model::ConfigList>().First();
+}
+
+int32_t PlayerLevelCap() {
+    return Game()
+        .Content()
+        .Table<Model::PlayerXPList>()
+        .Find([](const auto& row) { return row->XPRequired == -1; })
+        ->Level;
+}
+
+bool IsInGuild() {
+    return Game().GuildController && Controller().GuildState() == Guilds::GuildState::Normal;
+}
+
+bool IsWithoutGuild() {
+    return Game().GuildController && Controller().GuildState() == Guilds::GuildState::None;
+}
+
+std::string NameWithNumber(const Model::Discovery::GuildDiscovery& guild) {
+    return Format("{0}#{1:D4}", guild.Name, guild.IdNumber);
+}
+
+std::string TimeAgo(int64_t time) {
+    const int64_t now = Game().Pipeline->Time();
+    // The time may be another player's, and anything.
+    return UXHelpers::DateTimeAgoChat(std::chrono::milliseconds(now - std::clamp<int64_t>(time, 0, now)));
+}
+
+void Notify(std::string_view titleKey, std::string text, std::string_view buttonKey) {
+    OpenOnTop<NotificationPopup>([title = Texts().GetText(titleKey), text, button = Texts().GetText(buttonKey)](
+                                     NotificationPopup& popup) { popup.Init(title, text, button); });
+}
+
+}  // namespace Social
+}  // namespace Velmora

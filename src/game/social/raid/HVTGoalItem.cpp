@@ -1,0 +1,165 @@
+#include "game/social/raid/HVTGoalItem.h"
+
+#include "core/text/Strings.h"
+#include "core/types/Describe.h"
+#include "engine/scene/Time.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/graphics/Label.h"
+#include "game/guilds/PlayerInfoController.h"
+#include "game/shell/GameManager.h"
+#include "game/ux/Localization.h"
+#include "game/ux/rewards/RewardItemHelper.h"
+#include "model/ModelExtensions.h"
+#include "model/economy/RewardEntry.h"
+#include "model/missions/raids/HVTMissionSharedModel.h"
+
+namespace Velmora {
+namespace {
+
+using Engine::Label;
+using GoalId = Model::HVTMissionSharedModel::GoalId;
+using Players = List<Shared<PlayerDataInfoDiscovery>>;
+
+bool IsKnown(GoalId kind) {
+    return kind >= GoalId::Raid_FinalBlow && kind <= GoalId::Raid_Convict;
+}
+
+bool IsScored(GoalId kind) {
+    return kind == GoalId::Raid_MostDamage || kind == GoalId::Raid_MostDamageSingle;
+}
+
+const char* WhoGetsIt(GoalId kind) {
+    if (kind == GoalId::Raid_Wound) return "LOC_UI_MISSION_REQUIREMENT_EVERYBODY_GETS";
+    return IsScored(kind) ? "LOC_UI_MISSION_REQUIREMENT_TOP_GETS" : "LOC_UI_MISSION_REQUIREMENT_FASTEST_GETS";
+}
+
+void Show(Label& label, std::string text) {
+    label.Owner().SetActive(true);
+    label.SetText(std::move(text));
+}
+
+}  // namespace
+
+DESCRIBE(HVTGoalItem) {
+    type.Base<Component>()
+        .FIELDS(_minWidth, _maxWidth, _expandTime)
+        .REQUIRED_FIELDS(_goalName, _goalDescription, _rewardContainer, _goalReachedIndicator, _narrowModeGoalType,
+                         _narrowModeWinner, _clincherList, _scoreListContainer, _failedBlur)
+        .HANDLERS(OnClickExpand);
+}
+
+void HVTGoalItem::Init(Shared<Model::HVTMissionSharedModel> mission, int goalId, bool hasFailed, Action<> onExpand) {
+    _mission = std::move(mission);
+    _goalId = goalId;
+    _onExpand = std::move(onExpand);
+
+    const auto& goal = _mission->MissionsGoals[_goalId];
+    _goalName->SetText(IsKnown(goal.GoalID) ? Texts().GetMissionRequirementName(goal.GoalID) : "");
+    _failedBlur->SetActive(hasFailed);
+    if (goal.Rewards) _rewardContainer->SetRewards(goal.Rewards->Items());
+    HideExpandedStats();
+}
+
+void HVTGoalItem::Expand() {
+    if (!std::exchange(_isExpanded, true)) ShowExpandedStats();
+}
+
+void HVTGoalItem::Shrink() {
+    if (std::exchange(_isExpanded, false)) HideExpandedStats();
+}
+
+void HVTGoalItem::HideAll() {
+    _goalReachedIndicator->SetActive(_mission->IsCompletedGoal(_goalId, Game().Pipeline->PublicId()));
+    for (const auto& label : {_narrowModeGoalType, _narrowModeWinner, _goalDescription, _clincherList}) {
+        label->Owner().SetActive(false);
+    }
+    _scoreListContainer->SetActive(false);
+}
+
+void HVTGoalItem::HideExpandedStats() {
+    HideAll();
+    const GoalId kind = _mission->MissionsGoals[_goalId].GoalID;
+    if (!IsKnown(kind)) return;
+    if (!_mission->IsCompletedGoal(_goalId)) return Show(*_narrowModeGoalType, Texts().GetText(WhoGetsIt(kind)));
+
+    const List<Guid> completors = _mission->GetCompletors(_goalId);
+    if (kind != GoalId::Raid_Wound || completors.Count() == 1) return ShowWinner(completors);
+    Show(*_narrowModeWinner, completors.Contains(Game().Pipeline->PublicId())
+                                 ? Texts().GetText("LOC_UI_HVT_COMPLETORS_YOU{count}", completors.Count() - 1)
+                                 : Texts().GetText("LOC_UI_HVT_COMPLETORS{count}", completors.Count()));
+}
+
+void HVTGoalItem::ShowWinner(const List<Guid>& completors) {
+    Show(*_narrowModeWinner, {});
+    if (completors.empty()) return;
+    const auto onWinner = [this](const Shared<PlayerDataInfoDiscovery>& winner) {
+        _narrowModeWinner->SetText(winner->PlayerName);
+    };
+    Game().PlayerInfoController->GetPlayerInfo(completors.front().ToString(), Bind(this, onWinner));
+}
+
+void HVTGoalItem::ShowExpandedStats() {
+    HideAll();
+    const GoalId kind = _mission->MissionsGoals[_goalId].GoalID;
+    if (!IsKnown(kind)) return;
+    if (IsScored(kind)) return ShowScores(kind == GoalId::Raid_MostDamageSingle);
+
+    const bool isReached = _mission->IsCompletedGoal(_goalId);
+    if (kind == GoalId::Raid_Wound && isReached) return ShowClinchers();
+    Show(*_goalDescription, Texts().GetMissionRequirementDesc(kind));
+    _narrowModeWinner->Owner().SetActive(isReached);
+}
+
+void HVTGoalItem::ShowClinchers() {
+    Show(*_clincherList, {});
+    Game().PlayerInfoController->GetPlayerInfos(
+        _mission->GetCompletors(_goalId), Bind(this, [this](const Players& players) {
+            List<std::string> names;
+            for (const auto& player : players) {
+                if (!player) continue;
+                const std::string name = Engine::EscapeRichText(player->PlayerName);
+                names.Add(player->PlayerId == Game().Pipeline->PublicId() ? R"(<color="white">)" + name + "</color>"
+                                                                          : name);
+            }
+            _clincherList->SetText(Strings::Join(names, ","));
+        }));
+}
+
+void HVTGoalItem::ShowScores(bool singleBattle) {
+    _scoreListContainer->SetActive(true);
+    for (const auto& line : _scoreListContainer->Children()) line->SetActive(false);
+
+    const auto positionOf = [raid = _mission, singleBattle](Guid id) {
+        return singleBattle ? raid->GetTopListPositionSingle(id) : raid->GetTopListPosition(id);
+    };
+    List<Guid> ids = _mission->Participants.Keys();
+    Model::ModelExtensions::StableSort(ids, [&](Guid a, Guid b) { return positionOf(a) <=> positionOf(b); });
+    Game().PlayerInfoController->GetPlayerInfos(
+        ids, Bind(this, [=, this](const Players& players) {
+            for (int i = 0; i < std::min(ids.Count(), _scoreListContainer->ChildCount()); ++i) {
+                _scoreListContainer->Child(i).SetActive(true);
+                const auto columns =
+                    _scoreListContainer->Child(i).GetComponentsInChildren<Label>(Engine::Inactive::Include);
+                const auto score =
+                    singleBattle ? _mission->GetTopScore(ids[i]) : _mission->GetContributedAmount(ids[i]);
+                columns[0]->SetText(ToText(positionOf(ids[i])));
+                columns[1]->SetText(players[i] ? std::string(players[i]->PlayerName) : "");
+                columns[2]->SetText(ToText(score.ToInt32()));
+            }
+        }));
+}
+
+void HVTGoalItem::OnUpdate() {
+    if (_expansion == float(_isExpanded)) return;
+    _expansion =
+        std::clamp(_expansion + (_isExpanded ? 1.0f : -1.0f) * Engine::Time::Delta() / _expandTime, 0.0f, 1.0f);
+    const float width = std::lerp(_minWidth, _maxWidth, glm::smoothstep(0.0f, 1.0f, _expansion));
+    GetComponent<Engine::Widget>()->SetWidth(Engine::Length::Fixed(width));
+}
+
+void HVTGoalItem::OnClickExpand() {
+    if (_expansion != float(_isExpanded)) return;
+    _isExpanded ? Shrink() : _onExpand();
+}
+
+}  // namespace Velmora

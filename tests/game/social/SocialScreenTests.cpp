@@ -1,0 +1,256 @@
+#include <gmock/gmock.h>
+
+#include "game/guilds/PlayerInfoController.h"
+#include "game/shell/LeaderboardController.h"
+#include "game/social/LeaderboardPopup.h"
+#include "game/social/chat/ChatListItems.h"
+#include "game/social/chat/ChatPopup.h"
+#include "game/social/guild/GuildBrowsingPopup.h"
+#include "game/social/guild/GuildCreationPopup.h"
+#include "game/social/guild/GuildInfoPopup.h"
+#include "game/social/guild/InboxPopup.h"
+#include "game/social/profile/PlayerInfoPopup.h"
+#include "game/social/profile/PlayerMiniInfoPopup.h"
+#include "game/ux/hud/StreetHUD.h"
+#include "game/ux/popups/NotificationPopup.h"
+#include "model/player/PlayerCommands.h"
+#include "model/social/SharedLeaderboardModel.h"
+#include "support/game/OnlineGameTest.h"
+#include "support/game/service/GuildClient.h"
+
+namespace Velmora {
+namespace {
+
+using namespace Model;
+using Social::Controller;
+using Testing::GuildClient;
+using testing::HasSubstr;
+using testing::Not;
+
+template <class Row>
+List<Handle<Row>> RowsOf(const Handle<PopupBase>& popup) {
+    return popup->Owner().GetComponentsInChildren<Row>();
+}
+
+using SocialOffline = Testing::GameTest;
+
+TEST_F(SocialOffline, AGuildIsFoundedEditedChattedInAndLeft) {
+    StartPastTutorial();
+    Ui.Tap("StreetHUD/GuildButton");
+    WaitForPopup<GuildBrowsingPopup>();
+    Picture("GuildBrowsingPopup-Empty");
+    Ui.Tap("GuildBrowsingPopup/CreateGuildButton");
+    WaitForPopup<GuildCreationPopup>();
+
+    Ui.Type("GuildCreationPopup/Name", "No");
+    Ui.Tap("GuildCreationPopup/SaveButton");
+    WaitForPopup<NotificationPopup>()->OnButtonCloseClick();
+    EXPECT_TRUE(Social::IsWithoutGuild());
+
+    Ui.Type("GuildCreationPopup/Name", "Night Watch");
+    Ui.Type("GuildCreationPopup/Description", "We keep the lamps lit.");
+    Ui.Tap("GuildCreationPopup/RequestOnly");
+    Ui.Tap("GuildCreationPopup/EditBadge");
+    for (const std::string choice : {"Colors/3", "Icons/10", "Styles/5"}) Ui.Tap("GuildCreationPopup/" + choice);
+    Picture("GuildCreationPopup-Badge");
+    Ui.Tap("GuildCreationPopup/Done");
+    Picture("GuildCreationPopup");
+    Ui.Tap("GuildCreationPopup/SaveButton");
+    WaitForPopup<GuildInfoPopup>();
+    const Velmora::Guilds::GuildDetails& guild = *Controller().Guild();
+    EXPECT_EQ(std::tuple(guild.BadgeColorId, guild.BadgeIconId, guild.BadgeStyleId), std::tuple(3, 10, 5));
+    EXPECT_EQ(guild.JoinType, GuildJoinType::RequestOnly);
+
+    Ui.Tap("GuildInfoPopup/Menu");
+    Ui.Tap("GuildInfoPopup/Edit");
+    WaitForPopup<GuildCreationPopup>();
+    Ui.Type("GuildCreationPopup/Name", "Day Watch");
+    Ui.Tap("GuildCreationPopup/SaveButton");
+    WaitUntil([] { return Controller().Guild()->Name == "Day Watch"; }, "the edit");
+    EXPECT_EQ(Controller().Guild()->BadgeIconId, 10);
+
+    const auto chat = Open<ChatPopup>(&ChatPopup::Init);
+    Ui.Type("ChatPopup/ChatInput", "Anybody there?");
+    Ui.PressKey(Engine::Key::Return);
+    Headless.RunFor(1);
+    EXPECT_EQ(RowsOf<ChatListItem>(chat).back()->Message().Message->Message, "Anybody there?");
+    Ui.Tap("ChatPopup/Close");
+
+    GuildInfoPopup::Open(Controller().GuildId());
+    WaitForPopup<GuildInfoPopup>();
+    EXPECT_THAT(Ui.TextOf("GuildInfoPopup/GuildView/Name"), HasSubstr("Day Watch#"));
+    Ui.Tap("GuildInfoPopup/Menu");
+    Ui.Tap("GuildInfoPopup/Leave");
+    WaitUntil([] { return !IsOpen<GuildInfoPopup>(); }, "the leaving");
+    EXPECT_TRUE(Social::IsWithoutGuild());
+}
+
+TEST_F(SocialOffline, AProfileShowsItsRoster) {
+    StartPastTutorial();
+    Game().PlayerInfoController->UpdatePlayerDiscovery(Game().VelmoraModel);
+    Open<PlayerInfoPopup>(
+        [](PlayerInfoPopup& popup) { popup.Init(Game().PlayerInfoController->GetOwnDiscoveryInfo()); });
+    Picture("PlayerInfoPopup");
+    Ui.Tap("PlayerInfoPopup/RosterButton");
+    Picture("PlayerInfoPopup-Roster");
+    EXPECT_EQ(Ui.Find("PlayerInfoPopup/RosterParent/Items")->Owner().ChildCount(), 5);
+}
+
+TEST_F(SocialOffline, SystemLinesTakeNoMarkupAndNoMissingIds) {
+    StartPastTutorial();
+    ChatListItem::Player sender;
+    sender.PlayerName = "<b>Eve";
+    const auto textOf = [&](SystemMessageType type, List<std::string> ids) {
+        ChatSharedMessage message;
+        message.SystemMessageType = type;
+        message.ItemIds = std::move(ids);
+        return ChatListItem::SystemText(message, sender, &sender);
+    };
+
+    EXPECT_THAT(textOf(SystemMessageType::PlayerPromoted, {"CoLeader"}),
+                AllOf(HasSubstr("Deputy"), Not(HasSubstr("<b>"))));
+    EXPECT_THAT(textOf(SystemMessageType::PlayerGotCharacter, {"<i>", "<i>"}), Not(HasSubstr("<i>")));
+    EXPECT_EQ(textOf(SystemMessageType::PlayerPromoted, {"Emperor"}), "");
+    EXPECT_EQ(textOf(SystemMessageType::PlayerDemoted, {}), "");
+    EXPECT_EQ(textOf(SystemMessageType::PlayerGotCharacter, {"0011"}), "");
+}
+
+TEST_F(SocialOffline, TheLeaderboardIsSortedAndBuiltOnce) {
+    StartPastTutorial();
+    const auto board = New<SharedLeaderboardModel>();
+    board->Entries = {{{}, "Ada", 900}, {{}, "Bram", 4200}, {{}, "Cleo", 900}};
+    Game().LeaderboardController->Leaderboard = board;
+
+    Open<LeaderboardPopup>()->Close();
+    const auto rows = RowsOf<LeaderboardRowItem>(Open<LeaderboardPopup>());
+    Picture("LeaderboardPopup");
+
+    EXPECT_THAT(rows.Select([&](const auto& row) { return Ui.TextOf(row->Owner().FindChild("Name")); }),
+                testing::ElementsAre("Bram", "Ada", "Cleo"));
+}
+
+class SocialOnline : public Testing::OnlineGameTest {
+protected:
+    SocialOnline() {
+        Service.Documents.Set("KillswitchConfig",
+                              R"([{"FeatureSet":[{"Feature":"SecondaryAuthentication"},{"Feature":"FTUE"}]}])");
+    }
+
+    void RunFrameWhileWaiting() override {
+        Others.Settle();
+        OnlineGameTest::RunFrameWhileWaiting();
+    }
+
+    void Start() {
+        StartNewPlayer();
+        Game().Execute<Testing::SetStandingCommand>(Game().VelmoraModel, VeteranLevel, 5000);
+        Game().Execute<SetNameCommand>(Root().Player, "Marlow");
+        WaitUntilLanded();
+    }
+
+    template <class Row, class Popup>
+    List<Handle<Row>> WaitForRows(int count) {
+        const auto popup = WaitForPopup<Popup>();
+        WaitUntil([&] { return RowsOf<Row>(popup).Count() == count; }, "the rows");
+        return RowsOf<Row>(popup);
+    }
+
+    Testing::GuildClients Others{Service};
+};
+
+TEST_F(SocialOnline, AGuildIsFoundByNameAskedAndTalkedTo) {
+    GuildClient& ada = Others.Add("Ada");
+    ada.Guilds->CreateNewGuild({.Name = "Night Watch",
+                                .Description = "We keep the lamps lit.",
+                                .BadgeIconId = 99,
+                                .Purpose = GuildPurpose::Casual,
+                                .JoinType = GuildJoinType::RequestOnly});
+    Start();
+    GuildBrowsingPopup::Open();
+    WaitForPopup<GuildBrowsingPopup>();
+    Ui.Tap("GuildBrowsingPopup/Tabs/Search");
+    Ui.Type("GuildBrowsingPopup/SearchTerm", "night watch");
+    Picture("GuildBrowsingPopup-Search");
+    Ui.Tap("GuildBrowsingPopup/Find");
+    const auto found = WaitForRows<GuildListItem, GuildBrowsingPopup>(1);
+    Picture("GuildBrowsingPopup");
+
+    Ui.Tap(Handle<Engine::SceneObject>(&found[0]->Owner()));
+    WaitForRows<GuildMemberListItem, GuildInfoPopup>(1);
+    Ui.Tap("GuildInfoPopup/JoinButton");
+    WaitUntil([&] { return ada.Guilds->GetPendingRequestCount() == 1; }, "the request");
+    Picture("GuildInfoPopup-Outsider");
+    ada.Guilds->AcceptJoinRequest(Game().Pipeline->PublicId(), Root().Player->InboxId);
+    WaitUntil([] { return Social::IsInGuild() && !Controller().CurrentChatBrokerId().IsEmpty(); }, "the admission");
+
+    Open<ChatPopup>(&ChatPopup::Init);
+    ada.Guilds->SendChatMessage("Welcome! <color=red>Mind the tram</color>");
+    Ui.Type("ChatPopup/ChatInput", "Glad to be here.");
+    Ui.Tap("ChatPopup/Send");
+    const auto holds = [](const Velmora::Guilds::GuildController& guilds, std::string_view text) {
+        return guilds.Messages().Any([&](const auto& line) { return line.Message->Message.starts_with(text); });
+    };
+    WaitUntil(
+        [&] { return holds(*ada.Guilds, "Glad") && holds(Controller(), "Glad") && holds(Controller(), "Welcome"); });
+    Picture("ChatPopup");
+    EXPECT_THAT(Service.Errors(), testing::IsEmpty());
+}
+
+TEST_F(SocialOnline, ALeaderAdmitsPromotesAndDismisses) {
+    GuildClient& bram = Others.Add("Bram");
+    Start();
+    Controller().CreateNewGuild(
+        {.Name = "Lamplighters", .Purpose = GuildPurpose::Casual, .JoinType = GuildJoinType::RequestOnly});
+    WaitUntil(Social::IsInGuild, "the guild");
+    GuildInfoPopup::Open(Controller().GuildId());
+    WaitForRows<GuildMemberListItem, GuildInfoPopup>(1);
+
+    bram.Guilds->RequestJoinGuild(Controller().GuildId());
+    WaitForRows<GuildMemberListItem, GuildInfoPopup>(2);
+    Picture("GuildInfoPopup");
+    Ui.Tap("GuildInfoPopup/RequestRows/AcceptButton");
+    WaitUntil([&] { return Service.Directory.Players.At(bram.Id().ToString())->GuildId == Controller().GuildId(); },
+              "the admission");
+
+    Open<PlayerMiniInfoPopup>([&](PlayerMiniInfoPopup& card) { card.Init(bram.Id().ToString()); });
+    WaitUntil([&] { return Ui.CanTap("PlayerMiniInfoPopup/PromoteGuildButton"); }, "the card");
+    EXPECT_FALSE(Ui.CanTap("PlayerMiniInfoPopup/DemoteGuildButton"));
+    Ui.Tap("PlayerMiniInfoPopup/PromoteGuildButton");
+    WaitUntil([&] { return Ui.CanTap("PlayerMiniInfoPopup/DemoteGuildButton"); }, "the promotion");
+    Picture("PlayerMiniInfoPopup");
+
+    Ui.Tap("PlayerMiniInfoPopup/Profile");
+    WaitForPopup<PlayerInfoPopup>();
+    WaitUntil([&] { return Ui.TextOf("PlayerInfoPopup/GuildTitleLabel") == "Officer of"; }, "the new rank");
+    Ui.Tap("PlayerInfoPopup/Close");
+    Ui.Tap("PlayerMiniInfoPopup/KickGuildButton");
+    WaitUntil([&] { return !bram.Guilds->Guild(); }, "the dismissal");
+    WaitForRows<GuildMemberListItem, GuildInfoPopup>(1);
+    EXPECT_THAT(Service.Errors(), testing::IsEmpty());
+}
+
+TEST_F(SocialOnline, InvitationsAreDismissedInTheInboxOrAcceptedInTheBrowser) {
+    GuildClient& ada = Others.Add("Ada");
+    GuildClient& bram = Others.Add("Bram");
+    ada.Guilds->CreateNewGuild({.Name = "Night Watch", .JoinType = GuildJoinType::InviteOnly});
+    bram.Guilds->CreateNewGuild({.Name = "Day Watch", .BadgeColorId = 2, .JoinType = GuildJoinType::InviteOnly});
+    Start();
+    for (GuildClient* leader : {&ada, &bram})
+        leader->Guilds->InviteToGuild(Game().Pipeline->PublicId(), Root().Player->InboxId);
+
+    Open<InboxPopup>(&InboxPopup::Init);
+    const auto dismiss = WaitForRows<InboxListItem, InboxPopup>(2)[0]->Owner().FindDescendant("Dismiss");
+    WaitUntil([&] { return Ui.CanTap(dismiss); }, "the sender's name");
+    Picture("InboxPopup");
+    Ui.Tap(dismiss);
+    WaitForRows<InboxListItem, InboxPopup>(1);
+
+    GuildBrowsingPopup::Open();
+    WaitForRows<GuildListItem, GuildBrowsingPopup>(1);
+    Ui.Tap("GuildBrowsingPopup/InvitationRows/AcceptButton");
+    WaitUntil(Social::IsInGuild, "the admission");
+    EXPECT_EQ(Controller().Guild()->Name, "Day Watch");
+}
+
+}  // namespace
+}  // namespace Velmora
