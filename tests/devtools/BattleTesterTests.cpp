@@ -1,6 +1,7 @@
 #include "ToolTest.h"
 #include "devtools/battle/BattleDebugSelectionPopup.h"
 #include "engine/scene/Time.h"
+#include "game/combat/results/MissionEndPopup.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "model/character/CharacterModel.h"
 #include "model/character/CharacterProgressionModel.h"
@@ -60,6 +61,26 @@ TEST_F(BattleTesterTest, WhatWasChosenReachesTheBattle) {
     EXPECT_EQ(enemy.Progression->Rarity, 2);
     EXPECT_EQ(ToText(enemy.Progression->Level), topLevel);
     EXPECT_EQ(enemy.MemoryContainer->GetInstalledMemoryCount(), 1);
+}
+
+TEST_F(BattleTesterTest, ABattleCanReplaceAnotherAndEndsInTheStreet) {
+    for (const int fighter : {0, 1}) {
+        Ui.Tap(Item("BattleDebugSelectionPopup/Roster/Items", fighter));
+        Ui.Tap(Item("Enemies/Items", 2));
+        const std::string id = IdAt(fighter);
+        Ui.Tap("BattleDebugSelectionPopup/Start");
+        WaitUntil([&] { return Root().Combat && Battle().Units[0]->Id == id; }, "the battle");
+        ASSERT_TRUE(WaitForChoice());
+        if (fighter == 1) break;
+        ChooseInMenu({"Battle tester"});
+        WaitForPopup<BattleDebugSelectionPopup>();
+    }
+    Director().ToggleAutoplay(true);
+    Engine::Time::SetScale(10);
+    WaitUntil([this] { return Popups().GetFromCache<MissionEndPopup>() && Ui.CanTap("MissionEndPopup/Continue"); },
+              "the result");
+    Ui.Tap("MissionEndPopup/Continue");
+    WaitUntil(IsOpen<StreetHUD>, "the street");
 }
 
 TEST_F(BattleTesterTest, AnAutoplayTestWrapsRoundTheListAndComesBack) {
