@@ -1,15 +1,20 @@
 #include <gmock/gmock.h>
 
+#include <random>
 #include <set>
 
+#include "engine/animation/Director.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Widget.h"
+#include "engine/ui/controls/Button.h"
 #include "game/combat/CombatVisualization.h"
 #include "game/combat/overlay/CombatUnitUIOverlay.h"
 #include "game/missions/street/LocationCharacterPopup.h"
 #include "game/tutorial/FTUEDebugPopup.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/tutorial/WorldEntities.h"
+#include "game/tutorial/opening/FTUEOpeningEstablishingShot.h"
 #include "game/tutorial/overlay/FTUEPopup.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "model/character/CharacterInventoryModel.h"
@@ -31,6 +36,9 @@ protected:
     /// game, and then returns false.
     std::function<bool(const std::string&)> OnPrompt = [](const std::string&) { return true; };
 
+    /// What the player does between two looks at the screen.
+    Action<> Dawdle = [this] { Headless.RunFor(c_reactionTime); };
+
     static FTUEManager& Tutorial() { return *FTUEManager::Instance(); }
 
     static List<std::string> StepIds() {
@@ -48,7 +56,7 @@ protected:
                 FAIL() << "Stuck at " << (step ? std::string(step->Id) : "no step") << " under "
                        << (top ? top->Owner().Name() : "no popup");
             }
-            Headless.RunFor(c_reactionTime);
+            Dawdle();
         }
         Headless.RunFor(1);
     }
@@ -80,7 +88,7 @@ private:
         // A step must come and ask for these.
         if (screen == "LocationCharacterPopup" || screen == "MissionEndPopup") return false;
         return top &&
-               (TapIfOffered("Continue") || TapIfOffered("Claim") || TapIfOffered("Confirm") || TapIfOffered("Done"));
+               (TapIfOffered("Continue") || TapIfOffered("Claim") || TapIfOffered("Confirm") || TapIfOffered("Done") || (screen != "TeamSelectionPopup3D" && TapIfOffered("Close")));
     }
 
     bool Do(const std::string& prompt, const Action<>& move) {
@@ -146,6 +154,11 @@ TEST_F(NewPlayerTest, IsLedFromTheTermsToTheFirstPatrol) {
         return true;
     };
     StartNewPlayer();
+    WaitUntil([this] {
+        Ui.TapAt({1, 1});
+        return FTUEOpeningEstablishingShot::Instance() && FTUEOpeningEstablishingShot::Instance()->OpeningDirector->Time() > 4;
+    });
+    Picture("tutorial/00-EstablishingShot");
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
     Picture("tutorial/End");
 
@@ -173,6 +186,25 @@ TEST_F(NewPlayerTest, MayQuitAtAnyStepAndStillFinish) {
 
     ExpectTheGameToBeOpen();
     EXPECT_GT(int(seen.size()), StepIds().Count());
+}
+
+TEST_F(NewPlayerTest, MayPressEverythingOnANarrowScreenAndStillFinish) {
+    Screen::SetSize({1024, 768});
+    std::mt19937 random(1);
+    const std::set<std::string> ledScreens{"StreetHUD", "CombatHUD", "LocationCharacterPopup", "TeamSelectionPopup3D",
+        "MissionEndPopup", "GachaSelectionPopup", "InputBlocker", "FTUEPopup", "FTUESingleStepPopup", "FTUEMultiStepPopup"};
+    Dawdle = [&] {
+        for (int press = 0; press < 6; ++press) {
+            Headless.RunFrame();
+            const auto top = Popups().FindTopmostPopup();
+            const auto buttons = Scenes::FindComponents<Button>();
+            if (!top || !ledScreens.contains(top->Owner().Name()) || buttons.empty() || Tutorial().IsFTUEComplete()) continue;
+            Ui.TapAt(buttons[int(random() % buttons.size())]->GetComponent<Widget>()->ScreenRect().Center());
+        }
+    };
+    StartNewPlayer();
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
+    ExpectTheGameToBeOpen();
 }
 
 class DeveloperTest : public NewPlayerTest {

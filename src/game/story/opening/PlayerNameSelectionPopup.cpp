@@ -14,11 +14,9 @@
 #include "game/ux/Popups.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "game/ux/popups/LoadingScreen.h"
-#include "model/content/TutorialTables.h"
 #include "model/player/PlayerCommands.h"
 #include "model/player/PlayerModel.h"
 #include "model/tutorial/FTUEModel.h"
-#include "model/tutorial/TutorialCommands.h"
 
 namespace Velmora {
 
@@ -45,11 +43,7 @@ Engine::Routine CompleteTutorialStep(Action<> onDone) {
     co_await Game().WhenLoaded(root.FTUEModelDynamic);
 
     FTUEManager& tutorial = *FTUEManager::Instance();
-    if (const auto step = tutorial.CurrentFTUEStep()) {
-        Game().Execute<Model::MarkFTUEStepCompleteCommand>(root.FTUEModelDynamic, root.Combat, step->Id);
-        tutorial.OnFTUEStepDone();
-        tutorial.SetCurrentFTUEStep(root.FTUEModelDynamic->GetNextFTUEStep());
-    }
+    if (tutorial.CurrentFTUEStep()) tutorial.CompleteCurrentStep();
     if (onDone) onDone();
 }
 

@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Widget.h"
+#include "game/combat/overlay/CombatUnitUIOverlay.h"
+#include "game/shell/camera/MainCamera.h"
+#include "game/tutorial/FTUEManager.h"
+#include "game/tutorial/FTUEScrimPostProcess.h"
+#include "game/tutorial/overlay/FTUEPopup.h"
+#include "game/tutorial/overlay/PanelPlacement.h"
+#include "model/content/TutorialTables.h"
+#include "model/tutorial/FTUEModel.h"
+#include "support/game/BattleScreenTest.h"
+
+namespace Velmora {
+namespace {
+
+using namespace Engine;
+
+TEST(FTUEPanel, KeepsToItsEdgeOrItsWidgetAndStaysOnTheScreen) {
+    const struct {
+        const char* Horizontal;
+        const char* Vertical;
+        Optional<Rect> Widget;
+        Vec2 Middle;
+    } cases[] = {
+        {"", "", {}, {0, 0}},
+        {"Undefined", "Bottom", {}, {0, -540 + 100 + 54}},
+        {"Left", "Top", {}, {-960 + 200 + 96, 540 - 100 - 54}},
+        {"Right", "", Rect{0, 300, 100, 100}, {100 + 200 + 96, 0}},
+        {"Left", "Top", Rect{0, 0, 100, 100}, {-200 - 96, 100 + 100 + 54}},
+        {"Right", "Bottom", Rect{800, -500, 100, 100}, {760, -440}},
+    };
+    for (const auto& [horizontal, vertical, widget, middle] : cases) {
+        Model::FTUE step;
+        step.AnchorHorizontal = horizontal;
+        step.AnchorVertical = vertical;
+        step.OffsetHorizontal = step.OffsetVertical = 5;
+        const Vec2 placed = PlaceFTUEPanel(step, {400, 200}, {-960, -540, 1920, 1080}, widget);
+        EXPECT_LT(glm::distance(placed, middle), 0.01f) << horizontal << " " << vertical;
+    }
+}
+
+/// Steps of the test's own, in a battle.
+class FTUEOverlayTest : public Testing::BattleScreenTest {
+protected:
+    void SetUp() override {
+        BattleScreenTest::SetUp();
+        StartPastTutorial();
+        Begin({.Team = {"0083_Character_TemlowM"}, .Waves = {{"0051_Character_WharfTough"}}, .EnemyLevel = 10});
+        WaitForChoice();
+    }
+
+    static Shared<Model::FTUE> Add(const std::string& id, const std::string& control, const std::string& target = "") {
+        const auto step = New<Model::FTUE>();
+        step->Id = id;
+        step->FTUEControl = "FTUEControl_" + control;
+        step->Target = target;
+        step->SceneName = "CombatHUD";
+        step->Context = "PopupBroughtToTop";
+        step->TextDeliveryType = "FTUE";
+        Root().FTUEModelDynamic->RemainingFTUEList->Add(step);
+        return step;
+    }
+
+    void Play() {
+        FTUEManager::Instance()->SetCurrentFTUEStep(Root().FTUEModelDynamic->GetNextFTUEStep());
+        Game().OpenFTUEPopup();
+        WaitForPopup<FTUEPopup>();
+    }
+
+    std::string StepAfterAMoment() {
+        Headless.RunFor(0.6);
+        const auto step = FTUEManager::Instance()->CurrentFTUEStep();
+        return step ? std::string(step->Id) : "";
+    }
+};
+
+TEST_F(FTUEOverlayTest, EachStepIsCompletedOnceAndOnlyByWhatItAsksFor) {
+    const Rect skillsBefore = Ui.Find("SkillButtons")->ScreenRect();
+    const auto select = Add("Select", "HighlightForce", "2");
+    select->SpecialCondition = "SelectSkill";
+    Add("Reveal", "MakeVisible", "AutoplayButton")->DelayOutroMS = 200;
+    Add("Confirm", "HighlightForce", "1");
+    const auto read = Add("Read", "TextOnly");
+    read->DelayInteractionMS = 2000;
+    Play();
+
+    Ui.Tap("FTUEPopup/Skill1");
+    EXPECT_EQ(StepAfterAMoment(), "Select");
+    Ui.Tap("FTUEPopup/Skill2");
+    EXPECT_EQ(StepAfterAMoment(), "Confirm");
+    Ui.Tap("FTUEPopup/Skill1");
+    EXPECT_EQ(StepAfterAMoment(), "Confirm");
+    EXPECT_EQ(Ui.Find("FTUEPopup/SkillButtons")->ScreenRect(), skillsBefore);
+    Ui.Tap("FTUEPopup/Skill1");
+    EXPECT_EQ(StepAfterAMoment(), "Read");
+
+    Ui.TapAt({10, 10});
+    EXPECT_EQ(StepAfterAMoment(), "Read");
+    Headless.RunFor(1);
+    Ui.TapAt({10, 10});
+    EXPECT_EQ(StepAfterAMoment(), "");
+    EXPECT_FALSE(IsOpen<FTUEPopup>());
+    WaitForChoice();
+    Headless.RunFrame();
+    EXPECT_EQ(Ui.Find("CombatHUD/SkillButtons")->ScreenRect(), skillsBefore);
+}
+
+TEST_F(FTUEOverlayTest, AUnitIsLitAndRaisedForOneStep) {
+    const auto layers = [] {
+        List<int> all;
+        Director().GetMostVulnerableEnemy()->UI->Owner().Walk(Inactive::Include,
+                                                              [&](SceneObject& part) { all.Add(part.Layer()); });
+        return all;
+    };
+    const List<int> before = layers();
+    const MainCamera& rig = *MainCamera::Instance();
+    const float depth = rig.FTUECamera->Depth;
+    const auto scrim = rig.Camera->GetComponent<FTUEScrimPostProcess>();
+    const auto step = Add("Look", "HighlightOnly", "WorldEntity_MostVulnerableEnemy_TargetArrow");
+    step->PreRunner = "EnablePostProcessScrim";
+    step->PostRunner = "DisablePostProcessScrim";
+    Play();
+
+    EXPECT_THAT(layers(), testing::Each(Layers::Get("FTUEUIOverlay")));
+    EXPECT_GT(rig.FTUECamera->Depth, Popups().GetFromCache<FTUEPopup>()->Cameras.front()->Depth);
+    ASSERT_TRUE(scrim->IsEnabled());
+    EXPECT_NEAR(ShaderGlobals().GetFloat("_SCREENPOSNORMALIZEDX"), rig.Camera->WorldToViewport(scrim->Target()->Position()).x, 0.02);
+
+    // The tap would be an attack, if it got through.
+    Ui.TapAt(rig.Camera->WorldToScreen(scrim->Target()->Position() + Axis::Up));
+    EXPECT_EQ(StepAfterAMoment(), "");
+    ASSERT_TRUE(Director().HasCaughtUp());
+    EXPECT_EQ(layers(), before);
+    EXPECT_EQ(rig.FTUECamera->Depth, depth);
+    EXPECT_FALSE(scrim->IsEnabled());
+}
+
+}  // namespace
+}  // namespace Velmora
