@@ -87,8 +87,8 @@ private:
         if (screen == "GachaSelectionPopup") return LeaveRecruiting();
         // A step must come and ask for these.
         if (screen == "LocationCharacterPopup" || screen == "MissionEndPopup") return false;
-        return top &&
-               (TapIfOffered("Continue") || TapIfOffered("Claim") || TapIfOffered("Confirm") || TapIfOffered("Done") || (screen != "TeamSelectionPopup3D" && TapIfOffered("Close")));
+        return top && (TapIfOffered("Continue") || TapIfOffered("Claim") || TapIfOffered("Confirm") ||
+                       TapIfOffered("Done") || (screen != "TeamSelectionPopup3D" && TapIfOffered("Close")));
     }
 
     bool Do(const std::string& prompt, const Action<>& move) {
@@ -156,7 +156,8 @@ TEST_F(NewPlayerTest, IsLedFromTheTermsToTheFirstPatrol) {
     StartNewPlayer();
     WaitUntil([this] {
         Ui.TapAt({1, 1});
-        return FTUEOpeningEstablishingShot::Instance() && FTUEOpeningEstablishingShot::Instance()->OpeningDirector->Time() > 4;
+        return FTUEOpeningEstablishingShot::Instance() &&
+               FTUEOpeningEstablishingShot::Instance()->OpeningDirector->Time() > 4;
     });
     Picture("tutorial/00-EstablishingShot");
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
@@ -191,14 +192,17 @@ TEST_F(NewPlayerTest, MayQuitAtAnyStepAndStillFinish) {
 TEST_F(NewPlayerTest, MayPressEverythingOnANarrowScreenAndStillFinish) {
     Screen::SetSize({1024, 768});
     std::mt19937 random(1);
-    const std::set<std::string> ledScreens{"StreetHUD", "CombatHUD", "LocationCharacterPopup", "TeamSelectionPopup3D",
-        "MissionEndPopup", "GachaSelectionPopup", "InputBlocker", "FTUEPopup", "FTUESingleStepPopup", "FTUEMultiStepPopup"};
+    const std::set<std::string> ledScreens{
+        "StreetHUD",           "CombatHUD",           "LocationCharacterPopup", "TeamSelectionPopup3D",
+        "MissionEndPopup",     "GachaSelectionPopup", "InputBlocker",           "FTUEPopup",
+        "FTUESingleStepPopup", "FTUEMultiStepPopup"};
     Dawdle = [&] {
         for (int press = 0; press < 6; ++press) {
             Headless.RunFrame();
             const auto top = Popups().FindTopmostPopup();
             const auto buttons = Scenes::FindComponents<Button>();
-            if (!top || !ledScreens.contains(top->Owner().Name()) || buttons.empty() || Tutorial().IsFTUEComplete()) continue;
+            if (!top || !ledScreens.contains(top->Owner().Name()) || buttons.empty() || Tutorial().IsFTUEComplete())
+                continue;
             Ui.TapAt(buttons[int(random() % buttons.size())]->GetComponent<Widget>()->ScreenRect().Center());
         }
     };

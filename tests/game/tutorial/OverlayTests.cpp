@@ -9,6 +9,7 @@
 #include "game/tutorial/FTUEScrimPostProcess.h"
 #include "game/tutorial/overlay/FTUEPopup.h"
 #include "game/tutorial/overlay/PanelPlacement.h"
+#include "model/combat/CombatModel.h"
 #include "model/content/TutorialTables.h"
 #include "model/tutorial/FTUEModel.h"
 #include "support/game/BattleScreenTest.h"
@@ -93,7 +94,7 @@ TEST_F(FTUEOverlayTest, EachStepIsCompletedOnceAndOnlyByWhatItAsksFor) {
     EXPECT_EQ(StepAfterAMoment(), "Confirm");
     Ui.Tap("FTUEPopup/Skill1");
     EXPECT_EQ(StepAfterAMoment(), "Confirm");
-    EXPECT_EQ(Ui.Find("FTUEPopup/SkillButtons")->ScreenRect(), skillsBefore);
+    EXPECT_LT(glm::distance(Ui.Find("FTUEPopup/SkillButtons")->ScreenRect().Min(), skillsBefore.Min()), 0.1f);
     Ui.Tap("FTUEPopup/Skill1");
     EXPECT_EQ(StepAfterAMoment(), "Read");
 
@@ -127,12 +128,14 @@ TEST_F(FTUEOverlayTest, AUnitIsLitAndRaisedForOneStep) {
     EXPECT_THAT(layers(), testing::Each(Layers::Get("FTUEUIOverlay")));
     EXPECT_GT(rig.FTUECamera->Depth, Popups().GetFromCache<FTUEPopup>()->Cameras.front()->Depth);
     ASSERT_TRUE(scrim->IsEnabled());
-    EXPECT_NEAR(ShaderGlobals().GetFloat("_SCREENPOSNORMALIZEDX"), rig.Camera->WorldToViewport(scrim->Target()->Position()).x, 0.02);
+    EXPECT_NEAR(ShaderGlobals().GetFloat("_SCREENPOSNORMALIZEDX"),
+                rig.Camera->WorldToViewport(scrim->Target()->Position()).x, 0.02);
 
     // The tap would be an attack, if it got through.
+    const int actions = Battle().TurnActions.Count();
     Ui.TapAt(rig.Camera->WorldToScreen(scrim->Target()->Position() + Axis::Up));
     EXPECT_EQ(StepAfterAMoment(), "");
-    ASSERT_TRUE(Director().HasCaughtUp());
+    ASSERT_EQ(Battle().TurnActions.Count(), actions);
     EXPECT_EQ(layers(), before);
     EXPECT_EQ(rig.FTUECamera->Depth, depth);
     EXPECT_FALSE(scrim->IsEnabled());

@@ -174,7 +174,7 @@ void FTUEPopup::HighlightRelevantWidgets() {
     _highlighter = New<Highlighter>(_highlighted, _highlightTemplate);
     if (const Optional<WorldEntity> entity = FindWorldEntity(_step->Target)) {
         _highlightWorldEntity = true;
-        return _highlighter->LiftEntity(*entity, Cameras.front()->Depth);
+        return _highlighter->LiftEntity(*entity, Cameras.front()->Depth, IsForced());
     }
 
     _highlighter->LiftWidgets(*_step, IsForced());

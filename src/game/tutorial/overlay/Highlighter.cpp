@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Layers.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/controls/Button.h"
 #include "game/combat/hud/CombatUISkillButtons.h"
@@ -162,11 +163,20 @@ void Highlighter::AddHighlightEffect(Handle<SceneObject> widget) {
     });
 }
 
-void Highlighter::LiftEntity(const WorldEntity& entity, float popupDepth) {
+void Highlighter::LiftEntity(const WorldEntity& entity, float popupDepth, bool isForced) {
     if (!entity.IsInBattle) return;
     const MainCamera& rig = *MainCamera::Instance();
     Raise(entity.Figure, "FTUECharacterOverlay", rig.FTUECamera, popupDepth + 1);
     Raise(entity.Overlay, "FTUEUIOverlay", rig.FTUEUIOverlayCamera, popupDepth + 2);
+    if (isForced || !entity.Overlay) return;
+
+    // Raised, it lies over the input blocker too.
+    for (const Handle<Raycaster>& raycaster : entity.Overlay->GetComponentsInChildren<Raycaster>()) {
+        _undo.Add([raycaster, wasEnabled = raycaster->IsEnabled()] {
+            if (raycaster) raycaster->SetEnabled(wasEnabled);
+        });
+        raycaster->SetEnabled(false);
+    }
 }
 
 /// The parts of a unit lie on several layers, and each gets its own back.

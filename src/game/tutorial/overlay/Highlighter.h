@@ -24,8 +24,8 @@ public:
 
     /// Moves or copies the step's widgets into the container. Nothing happens when their screen is not there.
     void LiftWidgets(const Model::FTUE& step, bool isForced);
-    /// Has the tutorial's cameras draw it, over a popup at that depth.
-    void LiftEntity(const WorldEntity& entity, float popupDepth);
+    /// Has the tutorial's cameras draw it, over a popup at that depth. It takes taps only if the step is forced.
+    void LiftEntity(const WorldEntity& entity, float popupDepth, bool isForced);
     void CleanupPopup();
 
     /// Whether a lifted widget can be used at all, and has been.
