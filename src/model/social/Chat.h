@@ -45,11 +45,11 @@ class SendChatMessageCommand : public ModelCommand {
 public:
     ModelRef<PlayerModel> Player;
     /// The chat channel's broker.
-    Core::Guid Guid;
+    ::Core::Guid Guid;
     OptionalText Message;
 
     SendChatMessageCommand() = default;
-    SendChatMessageCommand(ModelRef<PlayerModel> player, Core::Guid channel, std::string message)
+    SendChatMessageCommand(ModelRef<PlayerModel> player, ::Core::Guid channel, std::string message)
         : Player(player), Guid(channel), Message(std::move(message)) {}
 
     void Execute(ModelCommandContext& context) override;

@@ -62,12 +62,12 @@ private:
 /// Asks for a range of a channel's messages again, both ends included.
 class SyncBrokerCommand final : public ModelCommand {
 public:
-    Core::Guid Guid;
+    ::Core::Guid Guid;
     int64_t FromSequenceNumber = 0;
     int64_t ToSequenceNumber = 0;
 
     SyncBrokerCommand() = default;
-    SyncBrokerCommand(Core::Guid guid, int64_t fromSequenceNumber, int64_t toSequenceNumber)
+    SyncBrokerCommand(::Core::Guid guid, int64_t fromSequenceNumber, int64_t toSequenceNumber)
         : Guid(guid), FromSequenceNumber(fromSequenceNumber), ToSequenceNumber(toSequenceNumber) {}
 
     void Execute(ModelCommandContext& context) override;
