@@ -1,0 +1,17 @@
+#include "game/ux/widgets/ButtonAnalyticsSimple.h"
+
+#include "core/types/Describe.h"
+#include "game/assets/probes/ButtonAnalytics.h"
+
+namespace Velmora::UX {
+
+DESCRIBE(ButtonAnalyticsSimple) {
+    type.Base<Button>().REQUIRED_FIELDS(UiButton);
+}
+
+void ButtonAnalyticsSimple::OnPointerUp(const Engine::PointerEvent& event) {
+    if (IsUsable()) UiButton->ActualButton->SendButtonAnalytics();
+    Button::OnPointerUp(event);
+}
+
+}  // namespace Velmora::UX
