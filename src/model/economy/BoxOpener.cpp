@@ -109,7 +109,23 @@ int32_t BoxOpener::DrawAmount(const GachaBox& row) {
 }
 
 OptionalText BoxOpener::DrawItemId(const GachaBox& row, int32_t rarity) {
-    if (row.SpecificItem) return row.ItemId;
+    switch (row.ItemType) {
+        case ItemType::Character:
+        case ItemType::XpItem:
+        case ItemType::Memory:
+        case ItemType::EvolutionMaterial:
+            if (row.SpecificItem) return row.ItemId;
+            return DrawMatchingId(row, rarity);
+        case ItemType::Currency:
+        case ItemType::Intel:
+        case ItemType::PlayerXp:
+        case ItemType::SoftSubscription: return row.ItemId;
+        // A kind that this version does not know names nothing; collecting it is refused.
+        default: return {};
+    }
+}
+
+std::string BoxOpener::DrawMatchingId(const GachaBox& row, int32_t rarity) {
     const IContentManager& content = _context.ContentManager;
     List<std::string> ids;
     switch (row.ItemType) {
@@ -118,8 +134,7 @@ OptionalText BoxOpener::DrawItemId(const GachaBox& row, int32_t rarity) {
             break;
         case ItemType::XpItem: ids = GetMatchingXpItems(content, row, rarity); break;
         case ItemType::Memory: ids = GetMatchingMemories(content, row, rarity); break;
-        case ItemType::EvolutionMaterial: ids = GetMatchingEvolutionMaterials(content, row, rarity); break;
-        default: return row.ItemId;
+        default: ids = GetMatchingEvolutionMaterials(content, row, rarity); break;
     }
     if (ids.empty()) {
         throw Exception(Format("No {0} of rarity {1} matches GachaBox: {2}", row.ItemType, rarity, row.Id));

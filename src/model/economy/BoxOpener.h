@@ -25,6 +25,7 @@ private:
     int32_t DrawRarity(const GachaBox& row);
     int32_t DrawAmount(const GachaBox& row);
     OptionalText DrawItemId(const GachaBox& row, int32_t rarity);
+    std::string DrawMatchingId(const GachaBox& row, int32_t rarity);
     Shared<RewardItem> MakeItem(const GachaBox& row, int32_t rarity, int32_t amount);
 
     CashierModel& _cashier;
