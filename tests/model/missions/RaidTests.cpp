@@ -142,8 +142,11 @@ TEST_F(Raid, AnswersEveryRequestForABattle) {
 
     Join(friendA);
     Start(owner);
-    friendA.Time += Copy().Duration;
-    EXPECT_FALSE(Attack(friendA)) << "no time";
+    // The time is the sender's to choose: the extremes must neither overflow nor let them in.
+    for (const int64_t time : {friendA.Time + Copy().Duration, INT64_MAX, INT64_MIN}) {
+        friendA.Time = time;
+        EXPECT_FALSE(Attack(friendA)) << "no time at " << time;
+    }
     EXPECT_EQ(Copy().GetRemainingAttempts(friendA.PublicId), 2);
 }
 

@@ -95,6 +95,10 @@ TEST_F(TimedMission, RefusesATeamAsAWhole) {
     Roster()->GetItemByModelRef(ben)->IsReserved = false;
     EXPECT_EQ(RefusalOf(Collect(mission)), "Character was never reserved");
     Roster()->GetItemByModelRef(ben)->IsReserved = true;
+    List<int64_t>& team = Timed()->GetMissionProgressByRefId(mission)->Participants;
+    team = {ada, ben, ada};
+    EXPECT_EQ(RefusalOf(Collect(mission)), "Character was never reserved") << "reserved once, listed twice";
+    team = {ada, ben};
     Execute(Collect(mission));
     EXPECT_EQ(RefusalOf(Collect(mission)), "Mission already collected");
 }
