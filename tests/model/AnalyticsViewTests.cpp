@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "model/character/CharacterModel.h"
+#include "model/economy/CurrencyModel.h"
 #include "model/economy/RewardEntry.h"
 #include "model/missions/solo/SoloClueMission.h"
 #include "model/shop/ShopModel.h"
@@ -45,6 +46,19 @@ TEST(AnalyticsViews, ReportEverythingAndThenChangesWithTheModelsIdentity) {
     character->RefId = 4;
     EXPECT_TRUE(view->Equals(*ViewOf(*item)));
     EXPECT_FALSE(view->Equals(*ViewOf(*character)));
+
+    const auto cash = New<CurrencyModel>();
+    cash->Type = CurrencyType::Cash;
+    cash->Value = 5;
+    cash->AddMultiplier = 1.5;
+    const auto cashView = ViewOf(*cash);
+    EXPECT_EQ(Report(cashView), (Fields{{"Currency_Type", "Cash"},
+                                        {"Currency_Value", "5"},
+                                        {"Currency_Value_Bought", "0"},
+                                        {"Currency_Multiplier", "1.500"}}));
+    cash->Value = 3;
+    EXPECT_EQ(Report(cashView),
+              (Fields{{"Currency_Value", "3"}, {"Currency_Value_delta", "-2"}, {"Currency_Type", "Cash"}}));
 }
 
 TEST(AnalyticsViews, ListsKeepTheirLastSemicolonExceptInASoloMission) {
