@@ -51,20 +51,22 @@ void InboxController::ConsumeGuildKicks() {
 void InboxController::ProcessJoinRequestResponses(GuildController& guilds) {
     if (!_inbox) return;
 
+    // A join that an answer starts does not make the next answer one for a member.
+    const bool isInNoGuild = _player->GuildId.IsEmpty();
     const auto responses = _inbox->GuildResponses.Where([](const auto& response) { return !response.Processed; });
     for (const InboxModel::GuildResponse& response : responses) {
-        ActOn(response, guilds);
+        ActOn(response, isInNoGuild, guilds);
         _pipeline->ExecuteCommand(New<ProcessGuildResponseCommand>(response.GuildId, _player->InboxId));
     }
     if (!responses.empty()) _log.Debug("{0} guild join request responses processed.", responses.Count());
     ConsumeGuildKicks();
 }
 
-void InboxController::ActOn(const InboxModel::GuildResponse& response, GuildController& guilds) {
+void InboxController::ActOn(const InboxModel::GuildResponse& response, bool isInNoGuild, GuildController& guilds) {
     const Guid guildId = response.GuildId;
     if (!response.Accepted) {
         _log.Info("Join request rejected for joining guild {0}...", guildId);
-    } else if (!_player->GuildId.IsEmpty()) {
+    } else if (!isInNoGuild) {
         _log.Info("Ignoring accepted join request for joining guild {0}...", guildId);
     } else if (_inbox->GuildKicks.Any([&](const auto& kick) { return kick.GuildId == guildId; })) {
         _log.Info("Player kicked or banned after request, ignoring accepted join request for joining guild {0}...",

@@ -44,7 +44,7 @@ public:
 private:
     void OnSharedModel(Guid id, const Shared<Model::SharedModel>& model);
     void OnSharedCommandExecuted(Guid senderId, const Shared<Model::ISharedCommand>& command);
-    void ActOn(const InboxModel::GuildResponse& response, GuildController& guilds);
+    void ActOn(const InboxModel::GuildResponse& response, bool isInNoGuild, GuildController& guilds);
 
     Shared<Lumo::Sdk::CommandPipeline> _pipeline;
     Shared<Model::PlayerModel> _player;

@@ -74,7 +74,9 @@ void PlayerInfoController::MakeOfflineInfo() {
     record->PlayerName = PlayerOf(*_pipeline).Name;
     record->PlayerIdentifier = PlayerOf(*_pipeline).Identifier;
     record->LeaderCharacterId = "";
-    record->SThreeRandomNumbers = Format("{0:D3}", Engine::Random::Range(0, 1'000));
+    std::string digits;
+    for (int drawn = 0; drawn < 3; ++drawn) digits += ToText(Engine::Random::Range(0, 10));
+    record->SThreeRandomNumbers = digits;
     record->SModelNo = "Z7";
     CacheOwnInfo(record);
 }
