@@ -201,6 +201,13 @@ TEST_F(StatusEffectsTest, ADispelSetsOffWhatWaitsToExpireEvenIfThatDispelsItsOwn
 TEST_F(StatusEffectsTest, AnExpiryThatDispelsItselfIsRefused) {
     EXPECT_THAT(FailureOf([&] { Use({.Trigger = Lasts::ApplyOnExpire, .Categories = 1, .Dispels = 1}); }),
                 testing::StartsWith("Status effect dispels itself on expiry"));
+
+    // Through another status whose expiry dispels the first in turn.
+    Use(SkillOf({{.Trigger = Lasts::ApplyOnExpire, .Group = 1, .Categories = 1, .Dispels = 2}}), Ally(), Foe(1));
+    Foe(1).ResetToCopyOf(CharacterStats(Foe(1)));  // which forgets the immunity
+    const auto second = SkillOf({{.Trigger = Lasts::ApplyOnExpire, .Group = 2, .Categories = 2, .Dispels = 1}});
+    EXPECT_THAT(FailureOf([&] { Use(second, Ally(), Foe(1)); }),
+                testing::StartsWith("Status effect dispels itself on expiry"));
 }
 
 TEST_F(StatusEffectsTest, AReusedGroupStillShowsWhatItsLastStatusLeftBehind) {
