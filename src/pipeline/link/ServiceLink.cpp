@@ -25,7 +25,13 @@ void ServiceLink::Dispatch(ByteView frame) {
 void ServiceLink::QueueAndDispatch(int64_t sequence, Bytes frame, ResultCallback onResult) {
     Log->Trace([&] { return Format("Queueing command with sequence {0}", sequence); });
     const CommandWrapper& queued = _outgoingCommandQueue[sequence] = {std::move(frame), std::move(onResult)};
-    Dispatch(queued.Payload);
+    try {
+        Dispatch(queued.Payload);
+    } catch (...) {
+        // The caller learns of it, and nobody would answer the request later.
+        _outgoingCommandQueue.erase(sequence);
+        throw;
+    }
 }
 
 void ServiceLink::Acknowledge(int64_t sequence, LumoMessageReader& result) {
@@ -36,9 +42,19 @@ void ServiceLink::Acknowledge(int64_t sequence, LumoMessageReader& result) {
 }
 
 void ServiceLink::ResendAfter(int64_t sequence) {
-    for (auto next = _outgoingCommandQueue.upper_bound(sequence); next != _outgoingCommandQueue.end(); ++next) {
-        Dispatch(next->second.Payload);
+    // A request that cannot leave is dropped, so that it holds up neither those behind it nor the session that is
+    // being set up. The owner hears of it once the queue has been walked.
+    List<std::string> failures;
+    for (auto next = _outgoingCommandQueue.upper_bound(sequence); next != _outgoingCommandQueue.end();) {
+        try {
+            Dispatch(next->second.Payload);
+            ++next;
+        } catch (const std::exception& error) {
+            failures.Add(Format("Failed to send request {0}. {1}", next->first, ErrorText(error)));
+            next = _outgoingCommandQueue.erase(next);
+        }
     }
+    for (const std::string& failure : failures) LogAndReport(SdkTransportError::Unknown, failure);
 }
 
 void ServiceLink::UploadAnalytics(const List<Bytes>& packages, ResultCallback onResult) {

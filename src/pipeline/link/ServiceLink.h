@@ -52,13 +52,15 @@ public:
     /// Sends the frame if connected, and drops it otherwise.
     void Dispatch(ByteView frame);
 
-    /// Dispatches a request and keeps it, through reconnects and new sessions, until it is acknowledged.
+    /// Dispatches a request and keeps it, through reconnects and new sessions, until it is acknowledged. A request that
+    /// the transport refuses at once is not kept, and the failure reaches the caller.
     void QueueAndDispatch(int64_t sequence, Bytes frame, ResultCallback onResult = {});
 
     /// If the request's callback throws, the request stays queued.
     void Acknowledge(int64_t sequence, LumoMessageReader& result);
 
-    /// In ascending order: commands depend on those before them.
+    /// In ascending order: commands depend on those before them. Requests that the transport refuses are dropped and
+    /// reported.
     void ResendAfter(int64_t sequence);
 
     void UploadAnalytics(const List<Bytes>& packages, ResultCallback onResult);

@@ -147,6 +147,29 @@ TEST_F(OfflineTest, EveryKindOfRequestIsAnsweredAlsoAcrossAResume) {
     }
 }
 
+TEST_F(OfflineTest, ARequestThatCannotBeSentHoldsUpNoOtherAndIsNotSentAgain) {
+    Play();
+    List<std::string> answers;
+    const auto keepName = [&](const Shared<Item>& item) { answers.Add(item->Name); };
+    EXPECT_THAT(FailureOf([&] { Pipeline->LoadContent<Item>("Gone", true, keepName); }), StartsWith("Failed to load "));
+
+    // Waiting while reconnecting, so that they first leave with the resume, and again with the next session.
+    Pipeline->ForceReconnect();
+    Pipeline->LoadContent<Item>("Missing", true, keepName);
+    Pipeline->LoadContent<Item>("Lamp", true, keepName);
+    Settle();
+    EXPECT_THAT(answers, ElementsAre("Lamp"));
+    EXPECT_THAT(std::exchange(Errors, {}), ElementsAre(StartsWith("Unknown: Failed to send request ")));
+
+    Pipeline->Logout();
+    Pipeline->LoadContent<Item>("Missing", true, keepName);
+    Pipeline->CreateSession(DeviceToken);
+    Settle();
+    EXPECT_EQ(SessionsCreated, 2);
+    EXPECT_THAT(Errors, ElementsAre(StartsWith("Unknown: Failed to send request ")));
+    TakeErrors();
+}
+
 TEST_F(OfflineTest, ADamagedSaveIsReportedAndLeftAsItIs) {
     const Path save = DeviceStorageService::GetModelPath("");
     for (const std::string_view damage : {"", "garbage"}) {
