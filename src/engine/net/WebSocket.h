@@ -31,8 +31,7 @@ struct WebSocketHandlers {
 };
 
 /// A secure WebSocket client that sends no origin and offers no extension. The certificate and the host name are
-/// verified
-/// (`SSL_CERT_FILE` replaces the system's store). Nothing blocks the caller.
+/// verified (`SSL_CERT_FILE` replaces the system's store). Nothing blocks the caller.
 class WebSocket {
 public:
     /// Starts opening. Throws for a malformed address, sub-protocol or cookie.

@@ -42,11 +42,14 @@ TEST(HttpRequest, RefusesAnUntrustedCertificateAndAWrongHostName) {
     TestCertificate misnamed("DNS:elsewhere.invalid");
     misnamed.Trust();
 
-    for (const TestCertificate* certificate : {&untrusted, &std::as_const(misnamed)}) {
+    // Each must fail for its own reason: a misnamed certificate that is also distrusted proves nothing of the name.
+    const std::pair<const TestCertificate*, std::string> cases[] = {{&untrusted, "self-signed"},
+                                                                    {&misnamed, "subject name"}};
+    for (const auto& [certificate, reason] : cases) {
         HttpTestServer server(certificate);
         server.Serve("/", {.Body = "secret"});
         const HttpResponse response = Get(server.Url("/"));
-        EXPECT_NE(response.Error.find("certificate"), std::string::npos) << response.Error;
+        EXPECT_NE(response.Error.find(reason), std::string::npos) << response.Error;
         EXPECT_TRUE(server.Requests().empty());
     }
 }
