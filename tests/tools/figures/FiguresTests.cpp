@@ -3,6 +3,7 @@
 #include "TheCast.h"
 #include "figures/Pictures.h"
 #include "figures/Skeleton.h"
+#include "modelkit/Rasteriser.h"
 
 namespace Figures {
 namespace {
@@ -68,6 +69,40 @@ TEST(Clips, PlantedFeetDoNotSlide) {
         const ModelKit::Clip& clip = TheCast().FindClip(name);
         for (float time = 0; time < clip.Length; time += 0.1f) {
             EXPECT_LT(glm::distance(JointAt(clip, time, FootL), JointAt(clip, 0, FootL)), 0.015f) << name;
+        }
+    }
+}
+
+/// The figure as a player sees it across a battle: a few dozen pixels, colour on the ground's.
+ModelKit::Picture AtBattleDistance(const Figure& figure) {
+    const ModelKit::Mesh mesh = TheCast().Posed(figure, "Idle", 0, false);
+    return ModelKit::Render(mesh, ModelKit::Camera::Orbit({0, 0.95f, 0}, -16, 8, 12, 2.1f), {24, 48});
+}
+
+float Difference(const ModelKit::Picture& one, const ModelKit::Picture& other) {
+    const glm::vec3 ground(0.2f, 0.25f, 0.3f);
+    float sum = 0;
+    for (int y = 0; y < one.Size().y; ++y) {
+        for (int x = 0; x < one.Size().x; ++x) {
+            const auto seen = [&](const ModelKit::Picture& picture) {
+                const glm::vec4 colour = picture.At({x, y});
+                return glm::mix(ground, glm::vec3(colour), colour.a);
+            };
+            const glm::vec3 step = seen(one) - seen(other);
+            sum += std::abs(step.r) + std::abs(step.g) + std::abs(step.b);
+        }
+    }
+    return sum / static_cast<float>(one.Size().x * one.Size().y);
+}
+
+TEST(Figures, EachCanBeToldFromTheOthersAtBattleDistance) {
+    // The closest pair, the investigator's two looks, differs by a hat, hair and build, and comes to about 0.07.
+    std::vector<ModelKit::Picture> seen;
+    for (const Figure& figure : TheCast().Figures) seen.push_back(AtBattleDistance(figure));
+    for (size_t i = 0; i < seen.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+            EXPECT_GT(Difference(seen[i], seen[j]), 0.05f)
+                << TheCast().Figures[i].Id << " looks like " << TheCast().Figures[j].Id;
         }
     }
 }
