@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "sound/Synthesiser.h"
 #include "support/core/Failure.h"
 #include "support/core/TemporaryFolder.h"
@@ -49,6 +51,47 @@ TEST(Sound, NoShippedSoundClipsClicksOrMissesItsLevel) {
                 EXPECT_LT(std::abs(channel.front()) + std::abs(channel.back()), 1e-4f);
             }
         }
+    }
+}
+
+/// The attributes of every part of the shipped music tracks.
+List<std::map<std::string, std::string>> MusicParts() {
+    const std::string holder = Files::ReadText(Path(SOUND_RECIPES).parent_path() / "audio/MusicTrackHolder.asset");
+    const std::regex part("<Part ([^>]*)/>");
+    const std::regex attribute(R"re((\w+)="([^"]*)")re");
+    List<std::map<std::string, std::string>> parts;
+    for (auto found = std::sregex_iterator(holder.begin(), holder.end(), part); found != std::sregex_iterator();
+         ++found) {
+        const std::string text = (*found)[1];
+        parts.Add({});
+        for (auto pair = std::sregex_iterator(text.begin(), text.end(), attribute); pair != std::sregex_iterator();
+             ++pair) {
+            parts.back()[(*pair)[1]] = (*pair)[2];
+        }
+    }
+    return parts;
+}
+
+TEST(Sound, MusicPartsFillTheBarsThatTheirTracksGiveThem) {
+    // A track starts the next part on the bar line that ends these bars: a part that is short leaves a gap there, and
+    // one that is long plays on over its successor.
+    std::map<std::string, Piece> pieces;
+    for (const Piece& piece : ReadScores(SOUND_RECIPES)) pieces.emplace(piece.Name, piece);
+    const auto parts = MusicParts();
+    ASSERT_GE(parts.Count(), 10u);
+    for (const auto& part : parts) {
+        SCOPED_TRACE(part.at("clip"));
+        const auto piece = pieces.find("music/" + part.at("clip"));
+        ASSERT_NE(piece, pieces.end());
+        const float tempo = std::stof(part.at("tempo"));
+        EXPECT_FLOAT_EQ(piece->second.Tempo, tempo);
+
+        float end = 0;
+        for (const Note& note : piece->second.Notes) end = std::max(end, note.Start + note.Length);
+        const float bar = 4 * 60 / tempo;
+        const float bars = std::stof(part.at("activeBars"));
+        EXPECT_LE(end, bars * bar + 1e-3f);
+        EXPECT_GT(end, (bars - 1) * bar);
     }
 }
 
