@@ -68,6 +68,7 @@ TEST_F(EffectTest, AnEffectEndsWithItsTimeItsParentOrAllUnlessItWasHandedOver) {
     Headless.RunFor(0.2);
     EXPECT_FALSE(timed || attached);
     EXPECT_TRUE(follower);
+    EXPECT_EQ(Effects->ActiveEffectCount(), 1) << "the attached effect went with its parent";
 
     Effects->DestroyAllEffects();
     Headless.RunFrame();

@@ -29,4 +29,9 @@ void EffectController::OnUpdate() {
     if (UseRotation) Owner().SetLocalEulerAngles(Rotation);
 }
 
+// Effects also end with their parents and their scenes.
+void EffectController::OnDestroy() {
+    if (_manager) _manager->RemoveEffect(this);
+}
+
 }  // namespace Kestrix::Sdk::UX::Effect

@@ -4,6 +4,7 @@
 
 namespace Kestrix::Sdk::UX::Effect {
 
+class EffectManager;
 class EffectPower;
 
 /// On the root of every effect: ends it when its time is up, and keeps it with the object that it follows.
@@ -24,11 +25,16 @@ public:
     void SetPower(float power);
 
 private:
+    friend class EffectManager;
+
     void OnCreate() override;
     void OnUpdate() override;
+    void OnDestroy() override;
 
     float _startTime = 0;
     List<Handle<EffectPower>> _effectPowers;
+    /// The manager that holds it among its live effects.
+    Handle<EffectManager> _manager;
 };
 
 }  // namespace Kestrix::Sdk::UX::Effect

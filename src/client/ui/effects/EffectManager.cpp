@@ -108,8 +108,9 @@ Handle<EffectController> EffectManager::Create(std::string_view name, SceneObjec
     object->SetName(data->EType);
     const Handle<EffectController> effect = object->GetOrAddComponent<EffectController>();
     effect->Duration = duration;
+    effect->_manager = this;
 
-    // Effects also end with their parents and their scenes.
+    // One that never became active is told of no end.
     _activeEffects.RemoveAll([](const Handle<EffectController>& live) { return !live; });
     _activeEffects.Add(effect);
     return effect;

@@ -55,6 +55,8 @@ public:
     /// Hands the effect over to the caller: it no longer ends by itself.
     void RemoveEffect(Handle<EffectController> effect) { _activeEffects.Remove(effect); }
     void DestroyAllEffects();
+    /// An effect that was destroyed by other means, as with its parent, is no longer among them.
+    int ActiveEffectCount() const { return _activeEffects.Count(); }
 
 private:
     const EffectData* GetData(std::string_view name) const;
