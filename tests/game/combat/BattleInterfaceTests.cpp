@@ -13,6 +13,7 @@
 #include "game/ux/popups/ConfirmationPopup.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/combat/CombatModel.h"
+#include "model/combat/commands/BattleCommands.h"
 #include "model/combat/commands/BeginCommands.h"
 #include "model/economy/CashierModel.h"
 #include "model/missions/cases/CaseContainerModel.h"
@@ -213,6 +214,26 @@ TEST_F(BattleInterfaceTest, AVictoryCannotBeForfeitedAndPaysOnceOnTheWayBackToTh
     Picture("MissionEndPopup-Intel");
     WaitUntil([] { return LocationController::Instance() && !IsOpen<MissionEndPopup>(); });
     EXPECT_TRUE(reward->IsConsumed());
+}
+
+TEST_F(BattleInterfaceTest, TheStreakBadgeOfAnEarlierBattleIsNotShownAgain) {
+    const auto win = [this] {
+        Begin({.Team = {"0084_Character_TemlowF"}, .Waves = {{"0051_Character_WharfTough"}}});
+        Director().ToggleAutoplay(true);
+        WaitForPopup<MissionEndPopup>();
+        Headless.RunFrames(2);
+        EXPECT_TRUE(Battle().Victory);
+    };
+    win();
+    EXPECT_TRUE(Ui.IsShown("MissionEndPopup/VictoryStreakIcon"));
+    Popups().Close<MissionEndPopup>();
+    Game().Execute<Model::EndCombatCommand>(Game().VelmoraModel);
+
+    // The street has nothing to be won in a row any more, and the popup comes from the cache.
+    Root().SoloClueModelDynamic->MissionSets.clear();
+    win();
+    EXPECT_FALSE(Ui.IsShown("MissionEndPopup/VictoryStreakIcon"));
+    EXPECT_FALSE(Ui.IsShown("MissionEndPopup/DefeatStreakIcon"));
 }
 
 TEST_F(BattleInterfaceTest, RaidsShowTheTargetsHealthAndThePlayersStanding) {
