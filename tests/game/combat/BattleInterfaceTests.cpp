@@ -10,6 +10,7 @@
 #include "game/combat/results/MissionEndPopup.h"
 #include "game/combat/results/MissionEndRaidPanel.h"
 #include "game/location/street/LocationController.h"
+#include "game/ux/hud/HUDReusedComponentsPopup.h"
 #include "game/ux/popups/ConfirmationPopup.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/combat/CombatModel.h"
@@ -214,6 +215,19 @@ TEST_F(BattleInterfaceTest, AVictoryCannotBeForfeitedAndPaysOnceOnTheWayBackToTh
     Picture("MissionEndPopup-Intel");
     WaitUntil([] { return LocationController::Instance() && !IsOpen<MissionEndPopup>(); });
     EXPECT_TRUE(reward->IsConsumed());
+}
+
+TEST_F(BattleInterfaceTest, IntelWonWithoutACaseIsPaidButNotShown) {
+    BeginStreetBattle();
+    Root().CaseContainerDynamic->CurrentCaseId = -1;
+    Director().ToggleAutoplay(true);
+    WaitForPopup<MissionEndPopup>();
+    const auto reward = Root().SoloClueModelDynamic->GetRewardEntry();
+    Headless.RunFor(0.5);
+    Ui.Tap("MissionEndPopup/Continue");
+    WaitUntil([] { return LocationController::Instance() && !IsOpen<MissionEndPopup>(); });
+    EXPECT_TRUE(reward->IsConsumed());
+    EXPECT_FALSE(IsOpen<HUDReusedComponentsPopup>());
 }
 
 TEST_F(BattleInterfaceTest, TheStreakBadgeOfAnEarlierBattleIsNotShownAgain) {
