@@ -110,6 +110,41 @@ TEST_F(CityMap, IsDraggedAndZoomedByMouseAndFingersButNotThroughAPanel) {
     EXPECT_EQ(View().TargetPosition().x, -5.5f);
 }
 
+TEST_F(CityMap, AGlideToABattleWhenNoStreetOffersOneCentresOnThePlayer) {
+    Enter();
+    OpenMap();
+    for (const auto& pin : Pins<MapLocation>()) pin->ClearNotification();
+    View().FocusToPosition({10, 0, 5});
+    Headless.RunFor(3);
+    ASSERT_GT(View().TargetPosition().x, 5);
+
+    Map().FocusOnSoloMission();
+    Headless.RunFor(3);
+    EXPECT_NEAR(View().TargetPosition().x, -5.5f, 0.01f);
+    EXPECT_FALSE(IsOpen<MapInfoPopup>());
+    EXPECT_EQ(ShownPins(), Pins<MapItem>().Count());
+}
+
+TEST_F(CityMap, ASendingScreenLeadsToItsOwnOfferWhenTwoShareAMission) {
+    Enter();
+    OpenMap();
+    for (int i = 0; i < 2; ++i) WallClock::Advance(3min), Headless.RunFor(0.2);
+    const auto& offers = Errands().CurrentMissions;
+    ASSERT_GE(offers.Count(), 2);
+    offers[1]->MissionId = offers[0]->MissionId;
+
+    Map().MoveToAreaOfInterest(offers[1]->RefId);
+    WaitForPopup<MapInfoPopup>();
+    const auto shown = Pins<AreaOfInterest>().Where([](const auto& pin) { return pin->Owner().IsActiveInHierarchy(); });
+    ASSERT_EQ(ShownPins(), 1);
+    ASSERT_EQ(shown.Count(), 1);
+    EXPECT_EQ(shown[0]->GetMission(), offers[1]);
+
+    Ui.Tap("MapInfoPopup/Close");
+    Headless.RunFor(0.5);
+    EXPECT_EQ(ShownPins(), Pins<MapItem>().Count());
+}
+
 TEST_F(CityMap, PinsKeepClearOfEachOtherAndStayPutAfterARestart) {
     Enter();
     OpenMap();

@@ -132,6 +132,18 @@ TEST_F(TimedMissionPanel, AnEscalationThatIsSwitchedOffMeanwhileLeavesAWorkingMa
     ExpectTheWholeMapWithoutTheMission();
 }
 
+TEST_F(TimedMissionPanel, AnEscalationWhoseMissionGetsNoPinGivesBackTheHudAndTheMap) {
+    FinishEscalatingTo(Escalation::Underfire);
+    // One level short of the pins of Underfire missions.
+    Root().Player->Level = 7;
+    WaitUntil([] { return !IsOpen<StreetHUD>(); }, "the escalation");
+    Headless.RunFor(3);
+    EXPECT_FALSE(LoadingIndicator::Instance()->IsLoading("MapPopup"));
+    EXPECT_FALSE(IsOpen<UnderfireMissionPopup>());
+    EXPECT_TRUE(Pins<MapUnderfireMission>().empty());
+    ExpectTheWholeMapWithoutTheMission();
+}
+
 TEST_F(TimedMissionPanel, ClosingTheMapDuringAnEscalationLeavesAWorkingStreetAndMap) {
     FinishEscalatingTo(Escalation::Underfire);
     WaitUntil([] { return !IsOpen<StreetHUD>(); }, "the escalation");

@@ -1,4 +1,5 @@
 #include "MissionScreenTest.h"
+#include "engine/ui/graphics/Label.h"
 #include "game/missions/street/LocationCharacterPopup.h"
 #include "game/missions/street/MissionChainPopup.h"
 #include "model/character/CharacterInventoryModel.h"
@@ -7,6 +8,7 @@
 #include "model/economy/CashierModel.h"
 #include "model/missions/solo/SoloClueModel.h"
 #include "model/player/BlackboardModel.h"
+#include "model/social/Discovery.h"
 
 namespace Testing {
 namespace {
@@ -48,8 +50,15 @@ TEST_F(StreetMissionTest, ALeadGoesFromTheStreetThroughABattleAndBack) {
     Enter();
     const int32_t energy = Held(Model::CurrencyType::Gas);
     const int32_t cost = Chain().NextMission->Cost;
+    // Players choose their own names, and none of it is markup.
+    for (const auto& giver : Givers()) {
+        if (const auto& record = giver->PlayerProfile.PlayerDiscovery) record->PlayerName = "<b>Ada";
+    }
     TapGiver();
     Picture("LocationCharacterPopup");
+    const auto name = Ui.Find("LocationCharacterPopup/AllyPlayerNameText")->GetComponent<Engine::Label>();
+    EXPECT_EQ(name->Text(), "<b>Ada");
+    EXPECT_FALSE(name->Rich());
     AcceptOffer();
     Ui.Tap("TeamSelectionPopup3D/Start");  // with nobody to send
     Picture("TeamSelectionPopup3D-Empty");
