@@ -61,6 +61,7 @@ struct TimedMissionPanel : Testing::MapTest {
 TEST_F(TimedMissionPanel, IsSentRushedAndCollected) {
     Map().MoveToAreaOfInterest(Mission->RefId);
     WaitForPopup<MapInfoPopup>();
+    EXPECT_EQ(Ui.TextOf("MapInfoPopup/Title"), Format("Area of Interest: {0}", Mission->RefId));
     Picture("MapInfoPopup-Offer");
     Ui.Tap("MapInfoPopup/Send");
     WaitForPopup<TeamSelectionPopup3D>();

@@ -42,7 +42,8 @@ bool HasEscalationToShow(const Model::TimedMissionProgress& mission) {
 
 void MapInfoPopup::InitAreaOfInterest(Shared<Model::TimedMissionProgress> mission, Action<bool> closedCallback,
                                       Handle<MapPopup> map) {
-    ShowFace(_timedMission, Texts().GetTimedMissionName(mission->MissionId), std::move(closedCallback));
+    // The title is a fixed text that names the mission by its reference id; the description says what it is.
+    ShowFace(_timedMission, Format("Area of Interest: {0}", mission->RefId), std::move(closedCallback));
     _timedMissionDescription->SetText(Texts().GetTimedMissionDescription(mission->MissionId));
     _timedMissionAvailableTime->SetText(UXHelpers::FormatTime(mission->Duration));
     GenericIconHolder::AsyncSetCurrencyIcon(_speedupIcon, Model::GetConfig(Game().Content()).TimedMissionRushCostType);
