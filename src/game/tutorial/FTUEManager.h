@@ -48,6 +48,8 @@ public:
     void SetRemainingFTUEBattles(int count);
 
     bool IsFTUEComplete();
+    /// Sends the completion report when the tutorial was not complete before and is now.
+    void ReportIfJustCompleted(bool wasComplete);
     /// For a reload, which may bring another player. Nothing is reported.
     void ForgetProgress();
 
@@ -93,7 +95,6 @@ public:
 private:
     bool HasContext(std::string_view context) const;
     bool HasSpecialCondition(std::string_view condition) const;
-    void ReportIfJustCompleted(bool wasComplete);
     void ParseRunnerData(const std::string& runner);
     void ForceSkillInCombat(const std::string& runner);
     void SetScrimEnabled(bool enabled);

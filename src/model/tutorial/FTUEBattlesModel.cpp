@@ -1,5 +1,7 @@
 #include "model/tutorial/FTUEBattlesModel.h"
 
+#include <set>
+
 #include "core/types/Describe.h"
 #include "model/content/ProgressionTables.h"
 #include "model/economy/CashierModel.h"
@@ -22,6 +24,12 @@ void FTUEBattlesModel::Init(ModelCommandContext& context, CashierModel& cashier)
 
 FTUEBattlesModel::Rows FTUEBattlesModel::GetRemainingFTUEBattles() const {
     return FTUEBattles().Where([&](const auto& row) { return !CompletedFTUEBattles->Contains(row->Id); });
+}
+
+int32_t FTUEBattlesModel::CountRemainingFTUEBattles() const {
+    std::set<std::string> ids;
+    for (const auto& wave : GetRemainingFTUEBattles()) ids.insert(wave->Id);
+    return int32_t(ids.size());
 }
 
 FTUEBattlesModel::Rows FTUEBattlesModel::GetFTUEBattleDetailsForId(std::string_view id) const {

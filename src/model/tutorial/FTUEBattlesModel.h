@@ -24,6 +24,8 @@ public:
     Rows FTUEBattles() const { return FTUEBattlesList.value_or(Rows()); }
     int32_t GetCompletedFTUEBattlesCount() const { return CompletedFTUEBattles ? CompletedFTUEBattles->Count() : 0; }
     Rows GetRemainingFTUEBattles() const;
+    /// Battles, not rows: a battle of several waves counts once.
+    int32_t CountRemainingFTUEBattles() const;
     Rows GetFTUEBattleDetailsForId(std::string_view id) const;
     /// Of the first battle that is not won.
     Rows GetCurrentFTUEBattleDetails() const { return GetFTUEBattleDetailsForId(NextBattleId()); }

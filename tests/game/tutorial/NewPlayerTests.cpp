@@ -11,6 +11,7 @@
 #include "game/combat/CombatVisualization.h"
 #include "game/combat/overlay/CombatUnitUIOverlay.h"
 #include "game/missions/street/LocationCharacterPopup.h"
+#include "game/shell/services/OutsideServices.h"
 #include "game/tutorial/FTUEDebugPopup.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/tutorial/WorldEntities.h"
@@ -32,6 +33,17 @@ using Combat::CombatVisualization;
 /// Plays as a person would: by pointer, doing what the screen asks for.
 class NewPlayerTest : public Testing::StreetTest {
 protected:
+    /// Writes down the names of the marketing events.
+    struct Events : MarketingService {
+        void Track(const std::string& name, const OrderedMap<std::string, Value>&) override { Names.Add(name); }
+        List<std::string> Names;
+    };
+
+    void Configure(Kestrix::Sdk::BuildConfiguration&) override { OutsideServices::Current().Marketing = Sent; }
+
+    /// Outlives the restarts.
+    Shared<Events> Sent = New<Events>();
+
     /// Called whenever something waits for the player, with the name of the step or the screen. It may restart the
     /// game, and then returns false.
     std::function<bool(const std::string&)> OnPrompt = [](const std::string&) { return true; };
@@ -187,6 +199,8 @@ TEST_F(NewPlayerTest, MayQuitAtAnyStepAndStillFinish) {
 
     ExpectTheGameToBeOpen();
     EXPECT_GT(int(seen.size()), StepIds().Count());
+    Restart();
+    EXPECT_EQ(Sent->Names.Count([](const std::string& name) { return name == "TutorialCompleted"; }), 1);
 }
 
 TEST_F(NewPlayerTest, MayPressEverythingOnANarrowScreenAndStillFinish) {
@@ -212,7 +226,10 @@ TEST_F(NewPlayerTest, MayPressEverythingOnANarrowScreenAndStillFinish) {
 }
 
 class DeveloperTest : public NewPlayerTest {
-    void Configure(Kestrix::Sdk::BuildConfiguration& build) override { build.ShowDebugMenu = true; }
+    void Configure(Kestrix::Sdk::BuildConfiguration& build) override {
+        NewPlayerTest::Configure(build);
+        build.ShowDebugMenu = true;
+    }
 };
 
 TEST_F(DeveloperTest, MaySkipTheOpening) {

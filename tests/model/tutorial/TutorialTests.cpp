@@ -129,6 +129,7 @@ TEST_F(Tutorial, DictatesTheEnemysMoveOnlyInABattle) {
 }
 
 TEST_F(Tutorial, BattlesPayOnceEachAndPullTheNextRewardInAdvance) {
+    EXPECT_EQ(Battles()->CountRemainingFTUEBattles(), 2);
     Fight("First", false);
     EXPECT_EQ(RefusalOf(BookBattle()), "FTUEBattle is not yet completed!");
     Run<EndCombatCommand>(Root());
@@ -145,9 +146,11 @@ TEST_F(Tutorial, BattlesPayOnceEachAndPullTheNextRewardInAdvance) {
     Run<EndCombatCommand>(Root());
     EXPECT_TRUE(Battles()->IsNextFTUEBattle("Second"));
     EXPECT_EQ(Battles()->GetCurrentFTUEBattleDetails().Count(), 2);
+    EXPECT_EQ(Battles()->CountRemainingFTUEBattles(), 1) << "one battle of two waves";
     Fight("Second", true);
     Execute(BookBattle());
     EXPECT_THAT(*Battles()->CompletedFTUEBattles, ElementsAre("First", "Second"));
+    EXPECT_EQ(Battles()->CountRemainingFTUEBattles(), 0);
     EXPECT_THAT(Battles()->GetRewardEntriesForNextFTUEBattle(), IsEmpty());
     EXPECT_THAT(Battles()->GetCurrentFTUEBattleDetails(), IsEmpty());
     EXPECT_EQ(Cashier().GetUnconsumedRewardEntries().Count(), 2);

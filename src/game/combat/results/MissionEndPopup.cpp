@@ -1,7 +1,5 @@
 #include "game/combat/results/MissionEndPopup.h"
 
-#include <set>
-
 #include "core/types/Describe.h"
 #include "engine/animation/Tween.h"
 #include "engine/routines/Routine.h"
@@ -158,10 +156,7 @@ void MissionEndPopup::MarkTutorialBattle() {
     if (!tutorial.ShouldPlayFTUE() || !tutorial.HasRemainingFTUEBattles() || !battle->FTUEBattle) return;
     const auto& battles = Player().FTUEBattlesModelDynamic;
     Game().Execute<Model::MarkFTUEBattleCompleteCommand>(battle, battles, Player().Cashier, *battle->FTUEBattle);
-
-    std::set<std::string> remaining;
-    for (const auto& wave : battles->GetRemainingFTUEBattles()) remaining.insert(wave->Id);
-    tutorial.SetRemainingFTUEBattles(int(remaining.size()));
+    tutorial.SetRemainingFTUEBattles(battles->CountRemainingFTUEBattles());
 }
 
 void MissionEndPopup::NoteWhereToReturn() {

@@ -1,7 +1,5 @@
 #include "game/shell/startup/TutorialSetup.h"
 
-#include <set>
-
 #include "game/shell/GameManager.h"
 #include "game/shell/KillswitchManager.h"
 #include "game/shell/utilities/Signal.h"
@@ -28,14 +26,9 @@ Routine CollectSkippedRewards(GameManager& game) {
     game.Execute<Model::ResetPostFTUEUnconsumedRewardConsumeCommand>(game.VelmoraModel->FTUEModelDynamic);
 }
 
-/// A row is one wave of a battle.
-int CountRemainingBattles(const Model::FTUEBattlesModel& battles) {
-    std::set<std::string> ids;
-    for (const auto& wave : battles.GetRemainingFTUEBattles()) ids.insert(wave->Id);
-    return int(ids.size());
-}
-
-void SeedManager(Model::FTUEModel& steps, const Model::FTUEBattlesModel& battles) {
+/// A start may itself finish the tutorial: catching up with the checkpoint completes the steps that cannot be
+/// repeated, and these may have been the last.
+void SeedManager(Model::FTUEModel& steps, const Model::FTUEBattlesModel& battles, bool hadStepsBeforeSync) {
     FTUEManager& manager = *FTUEManager::Instance();
     for (const auto& [screen, widgets] : steps.GetEnabledWidgets()) {
         for (const std::string& widget : widgets) manager.SetValueInSceneNameToEnabledWidgetsMap(screen, widget);
@@ -44,7 +37,8 @@ void SeedManager(Model::FTUEModel& steps, const Model::FTUEBattlesModel& battles
         for (const std::string& widget : widgets) manager.SetValueInSceneNameToVisibleWidgetsMap(screen, widget);
     }
     manager.SetCurrentFTUEStep(steps.GetNextFTUEStep());
-    manager.SetRemainingFTUEBattles(CountRemainingBattles(battles));
+    manager.SetRemainingFTUEBattles(battles.CountRemainingFTUEBattles());
+    manager.ReportIfJustCompleted(!hadStepsBeforeSync);
 }
 
 }  // namespace
@@ -72,9 +66,10 @@ Routine SetFtueSteps(GameManager& game) {
     co_await game.WhenLoaded(root.FTUEBattlesModelDynamic, root.FTUEModelDynamic);
     if (root.FTUEModelDynamic->isFTUEComplete) co_return;
 
+    const bool hadSteps = bool(root.FTUEModelDynamic->CurrentStep());
     game.Execute<Model::SyncFTUEStepsToCheckpointCommand>(root.FTUEModelDynamic, root.Cashier);
     if (root.FTUEModelDynamic->HasUnconsumedRewards) co_await CollectSkippedRewards(game);
-    SeedManager(*root.FTUEModelDynamic, *root.FTUEBattlesModelDynamic);
+    SeedManager(*root.FTUEModelDynamic, *root.FTUEBattlesModelDynamic, hadSteps);
 }
 
 }  // namespace Velmora
