@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "client/ui/localization/ContentLocalizationProvider.h"
 #include "client/ui/localization/Localization.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/graphics/Label.h"
 #include "game/guilds/PlayerInfoController.h"
 #include "game/shell/camera/MainCamera.h"
 #include "game/shell/terms/AcceptTermsPopup.h"
@@ -12,6 +14,10 @@
 #include "game/tutorial/FTUEScrimPostProcess.h"
 #include "game/ux/popups/LoadingScreen.h"
 #include "game/ux/popups/NotificationPopup.h"
+#include "game/ux/texts/LocalizeString.h"
+#include "model/character/CharacterInventoryModel.h"
+#include "model/character/CharacterModel.h"
+#include "model/combat/CombatModel.h"
 #include "model/content/MapTables.h"
 #include "model/economy/CashierModel.h"
 #include "model/player/PlayerCommands.h"
@@ -20,6 +26,7 @@
 #include "service/serialization/JsonSerializer.h"
 #include "support/core/TemporaryFolder.h"
 #include "support/game/GameTest.h"
+#include "support/model/TestBattle.h"
 
 namespace Velmora {
 namespace {
@@ -113,6 +120,23 @@ TEST_F(StartupTest, ALanguageThatIsNotOfferedGivesWayToTheDefault) {
     EXPECT_EQ(Preferences::GetString("PreferredLanguage"), "en-US");
 }
 
+TEST_F(StartupTest, ALabelFollowsALanguageThatArrivesAfterTheChoice) {
+    const std::string_view german = "msgid \"LOC_UI_COMBAT_RESIST\"\nmsgstr \"widerstanden\"\n";
+    ReplaceDataFile("BinaryLocalizationData/de-DE", Bytes(german.begin(), german.end()));
+    StartPastTutorial();
+    const auto label =
+        Headless.LoadMarkup(R"(<Label><LocalizeString localizationKey="LOC_UI_COMBAT_RESIST"/></Label>)");
+    Headless.RunFrame();
+    EXPECT_EQ(label->GetComponent<Label>()->Text(), "resisted");
+
+    using Kestrix::Sdk::UX::Globalization::ContentLocalizationProvider;
+    Kestrix::Sdk::UX::Globalization::Localization::Instance()
+        .Cast<ContentLocalizationProvider>()
+        ->SetSupportedLanguages({"en-US", "de-DE"});
+    Game().UpdateLanguage("de-DE");
+    WaitUntil([&] { return label->GetComponent<Label>()->Text() == "widerstanden"; }, "the new language");
+}
+
 TEST_F(StartupTest, TwentyReloadsKeepThePlayerAndNothingOfTheOldSessions) {
     StartPastTutorial();
     int objects = 0;
@@ -193,6 +217,24 @@ TEST_F(StartupTest, AMissingManifestIsReported) {
     ExpectNoticeThatLeadsOn("manifest is missing");
     AcceptTerms();
     WaitUntilReady();
+}
+
+TEST_F(StartupTest, ABattleWhoseArenaCannotBeFetchedIsReportedAndResumedLater) {
+    StartPastTutorial();
+    LoadAllModels();
+    const List<int64_t> team{Root().CharacterInventoryDynamic->Inventory.front()->RefId};
+    Game().Execute<Testing::BeginTestBattleCommand>(Game().VelmoraModel, team,
+                                                    List<List<std::string>>{{"0051_Character_WharfTough"}});
+    Root().CurrentBattleType = Model::VelmoraModel::CombatMissionType::SoloClueMission;
+    Root().CurrentBattleScene = "Arena_Docks";
+    Root().Combat->TurnActions = {{.Type = Model::ActionType::CombatReady}, {.Type = Model::ActionType::TurnStart}};
+    Quit();
+
+    ReplaceDataFile("AssetBundles/arena_docks", {});
+    Launch();
+    ExpectNoticeThatLeadsOn("Error downloading asset bundle");
+    WaitUntil([] { return Scenes::IsLoaded("Arena_Docks"); }, "the arena");
+    EXPECT_TRUE(Root().Combat);
 }
 
 TEST_F(StartupTest, APlayerWhoCouldNotBeCreatedIsNotSaved) {
