@@ -2,6 +2,7 @@
 #include "engine/platform/Device.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/video/VideoPlayer.h"
 #include "game/shell/services/OutsideServices.h"
 #include "game/ux/animation/UIAnimation.h"
 #include "game/ux/popups/ConfirmationPopup.h"
@@ -13,6 +14,7 @@
 #include "game/ux/popups/TransitionPopup.h"
 #include "game/ux/popups/VideoPlayerPopup.h"
 #include "game/ux/widgets/LoadingIndicator.h"
+#include "support/engine/TestVideo.h"
 #include "support/game/GameTest.h"
 
 namespace Testing {
@@ -142,6 +144,24 @@ TEST_F(SharedPopupTest, ShowsTheTitleAndTheLongTexts) {
     Ui.MoveTo({300, 200}, 2);
     Picture("FingerPopup");
     EXPECT_LT(glm::distance(Ui.Find("FingerPopup/Finger")->ScreenRect().Center(), Engine::Vec2(300, 200)), 1);
+}
+
+TEST_F(SharedPopupTest, AVideoPlaysToItsEndOrToTheTimeAskedForAndCallsBackOnce) {
+    StartPastTutorial();
+    Headless.AddFiles({{"Video/Intro.ogv", EncodeVideo()}});
+    for (const double target : {-1.0, 0.5}) {
+        List<double> endings;
+        OpenOnTop<VideoPlayerPopup>([&](VideoPlayerPopup& popup) {
+            popup.Init("Intro", [&](Engine::VideoPlayer& player) { endings.Add(player.PlaybackTime()); }, target);
+        });
+        Headless.RunFor(0.3);
+        if (target < 0) Picture("VideoPlayerPopup");
+        EXPECT_TRUE(IsOpen<VideoPlayerPopup>());
+        Headless.RunFor(1.5);
+        ASSERT_EQ(endings.Count(), 1) << target;
+        EXPECT_NEAR(endings[0], target < 0 ? 1 : target, 0.05);
+        EXPECT_FALSE(IsOpen<VideoPlayerPopup>());
+    }
 }
 
 TEST_F(SharedPopupTest, AVideoThatCannotPlayClosesAndCallsBackOnce) {
