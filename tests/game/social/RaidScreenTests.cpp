@@ -1,15 +1,19 @@
 #include "../map/MapTest.h"
 #include "engine/platform/WallClock.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/graphics/Label.h"
 #include "game/combat/CombatVisualization.h"
 #include "game/combat/director/Actor.h"
 #include "game/combat/hud/CombatHUD.h"
 #include "game/combat/overlay/CombatUnitUIOverlay.h"
 #include "game/combat/results/MissionEndPopup.h"
+#include "game/guilds/PlayerInfoController.h"
 #include "game/map/SocialMissionsController.h"
 #include "game/map/panels/HVTEscalationPopup.h"
 #include "game/missions/team/TeamSelectionPopup3D.h"
 #include "game/social/raid/HVTLeaderboardPopup.h"
 #include "game/social/raid/HVTPopup.h"
+#include "game/ux/Localization.h"
 #include "game/ux/popups/LoadingScreen.h"
 #include "game/ux/rewards/RewardPopup.h"
 #include "model/character/CharacterInventoryModel.h"
@@ -86,6 +90,14 @@ protected:
         Headless.RunFor(2);
     }
 
+    Engine::SceneObject& GoalRow(int goal) const {
+        return Ui.Find("HVTPopup/MissionGoalContainer")->Owner().Child(goal);
+    }
+
+    std::string TextIn(int goal, const std::string& name) const {
+        return GoalRow(goal).FindDescendant(name)->GetComponent<Engine::Label>()->Text();
+    }
+
     Shared<Model::HVTMissionSharedModel> Raid;
 };
 
@@ -123,6 +135,49 @@ TEST_F(RaidScreen, AFailureIsFinalOnlyAfterTheDelay) {
     Headless.RunFor(0.5);
     Picture("HVTPopup-Failed");
     EXPECT_TRUE(Ui.IsShown("HVTPopup/MissionFailedIndicator"));
+}
+
+TEST_F(RaidScreen, GoalRowsNameWhoReachedThemAsWrittenAndUnknownPlayersAsDots) {
+    using GoalId = Model::HVTMissionSharedModel::GoalId;
+    const Guid me = Game().Pipeline->PublicId();
+    const Guid known = Guid::NewGuid(), unknown = Guid::NewGuid();
+    const auto record = New<PlayerDataInfoDiscovery>();
+    record->PlayerId = known;
+    record->PlayerName = "<b>Vex</b>";
+    Game().PlayerInfoController->CacheInfo(known, record);
+    const auto mine = New<PlayerDataInfoDiscovery>();
+    mine->PlayerId = me;
+    mine->PlayerName = "Marlow";
+    Game().PlayerInfoController->CacheInfo(me, mine);
+
+    Raid->Participants.Set(me, New<Model::HVTMissionSharedModel::Participant>());
+    for (const Guid id : {known, unknown}) Raid->Participants.Add(id, New<Model::HVTMissionSharedModel::Participant>());
+    Raid->ContributeToMission(me, {5});
+    Raid->ContributeToMission(known, {30});
+    Raid->ContributeToMission(unknown, {10});
+    Raid->MissionsGoals[0].GoalID = GoalId::Raid_Wound;
+    Raid->MissionsGoals[1].GoalID = GoalId::Raid_MostDamage;
+    Raid->StartTime = Game().Pipeline->Time();  // the rows are made again
+    Headless.RunFor(0.5);
+    EXPECT_EQ(TextIn(0, "NarrowModeWinner"), Texts().GetText("LOC_UI_HVT_COMPLETORS_YOU{count}", 2));
+
+    Ui.Tap(GoalRow(0));
+    Headless.RunFor(1);
+    EXPECT_EQ(TextIn(0, "ClincherList"),
+              R"(<color="white">Marlow</color>,)" + Engine::EscapeRichText("<b>Vex</b>") + ",...");
+
+    Ui.Tap(GoalRow(1));
+    Headless.RunFor(1);
+    Picture("HVTPopup-Scores");
+    const Handle<Engine::SceneObject> table = GoalRow(1).FindDescendant("ScoreListContainer");
+    const auto line = [&](int i) {
+        return table->Child(i).GetComponentsInChildren<Engine::Label>().Select(
+            [](const auto& label) { return label->Text(); });
+    };
+    EXPECT_EQ(line(0), (List<std::string>{"1", "<b>Vex</b>", "30"}));
+    EXPECT_EQ(line(1), (List<std::string>{"2", "...", "10"}));
+    EXPECT_EQ(line(2), (List<std::string>{"3", "Marlow", "5"}));
+    EXPECT_FALSE(table->Child(3).IsActiveInHierarchy());
 }
 
 }  // namespace

@@ -20,6 +20,11 @@ using Engine::Label;
 using GoalId = Model::HVTMissionSharedModel::GoalId;
 using Players = List<Shared<PlayerDataInfoDiscovery>>;
 
+/// An unknown player comes back as an empty record.
+std::string NameOf(const Shared<PlayerDataInfoDiscovery>& player) {
+    return player ? std::string(player->PlayerName) : "...";
+}
+
 bool IsKnown(GoalId kind) {
     return kind >= GoalId::Raid_FinalBlow && kind <= GoalId::Raid_Convict;
 }
@@ -116,10 +121,9 @@ void HVTGoalItem::ShowClinchers() {
         _mission->GetCompletors(_goalId), Bind(this, [this](const Players& players) {
             List<std::string> names;
             for (const auto& player : players) {
-                if (!player) continue;
-                const std::string name = Engine::EscapeRichText(player->PlayerName);
-                names.Add(player->PlayerId == Game().Pipeline->PublicId() ? R"(<color="white">)" + name + "</color>"
-                                                                          : name);
+                const std::string name = Engine::EscapeRichText(NameOf(player));
+                const bool isMe = player && player->PlayerId == Game().Pipeline->PublicId();
+                names.Add(isMe ? R"(<color="white">)" + name + "</color>" : name);
             }
             _clincherList->SetText(Strings::Join(names, ","));
         }));
@@ -143,7 +147,7 @@ void HVTGoalItem::ShowScores(bool singleBattle) {
                 const auto score =
                     singleBattle ? _mission->GetTopScore(ids[i]) : _mission->GetContributedAmount(ids[i]);
                 columns[0]->SetText(ToText(positionOf(ids[i])));
-                columns[1]->SetText(players[i] ? std::string(players[i]->PlayerName) : "");
+                columns[1]->SetText(NameOf(players[i]));
                 columns[2]->SetText(ToText(score.ToInt32()));
             }
         }));
