@@ -89,7 +89,9 @@ void SoloMissionEnemyInfo::Show(const List<Wave>& waves) {
 }
 
 void SoloMissionEnemyInfo::SetupEnemyBar(const AlignmentCounts& counts) {
-    const std::array order = MostFrequentFirst(counts);
+    std::array order = MostFrequentFirst(counts);
+    // Two alignments take the ends of the bar, and leave the middle out.
+    if (counts[order[1]] > 0 && counts[order[2]] == 0) std::swap(order[1], order[2]);
     for (int place = 0; place < 3; ++place) {
         const int32_t alignment = order[place] + 1;
         const int32_t count = counts[order[place]];
