@@ -147,6 +147,14 @@ TEST_F(StreetMissionTest, AChainPaysItsMilestonesAndABrokenOneIsKeptOrGivenUp) {
     WaitForPopup<MissionChainPopup>();
     Headless.RunFor(2);
     Picture("MissionChainPopup");
+    // The clock counts whole hours past a day, from the chain's end in each frame.
+    const int64_t hour = 3'600'000;
+    Chain().ExpirationTime = Now() + 26 * hour + 30'000;
+    Headless.RunFrame();
+    EXPECT_THAT(Ui.TextOf("MissionChainPopup/Clock"), testing::StartsWith("26:00:"));
+    Chain().ExpirationTime = Now() + hour / 2;
+    Headless.RunFrame();
+    EXPECT_THAT(Ui.TextOf("MissionChainPopup/Clock"), testing::StartsWith("00:29:"));
     Ui.Tap("MissionChainPopup/Claim");
     EXPECT_TRUE(Root().Cashier->GetRewardEntryById(Chain().Ms1RewardEntryId)->IsConsumed());
     Ui.Tap("MissionChainPopup/Find");

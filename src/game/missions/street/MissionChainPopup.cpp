@@ -41,7 +41,7 @@ void TellOfShortfall(Model::CurrencyType currency, int32_t price) {
     OpenOnTop<NotificationPopup>([=](NotificationPopup& popup) {
         popup.Init(Texts().GetText("LOC_ERROR_NOT_ENOUGH_CURRENCY_TITLE"),
                    Texts().GetText("LOC_NOT_ENOUGH_CURRENCY", Texts().GetCurrencyName(currency), price, held),
-                   Texts().GetText("LOC_OK"));
+                   Texts().GetText("LOC_UI_OK"));
     });
 }
 
