@@ -152,14 +152,17 @@ TEST_F(RaidScreen, GoalRowsNameWhoReachedThemAsWrittenAndUnknownPlayersAsDots) {
 
     Raid->Participants.Set(me, New<Model::HVTMissionSharedModel::Participant>());
     for (const Guid id : {known, unknown}) Raid->Participants.Add(id, New<Model::HVTMissionSharedModel::Participant>());
+    Raid->Participants.At(known)->SpecialGoalsCompleted = List<GoalId>{GoalId::Raid_FinalBlow};
     Raid->ContributeToMission(me, {5});
     Raid->ContributeToMission(known, {30});
     Raid->ContributeToMission(unknown, {10});
     Raid->MissionsGoals[0].GoalID = GoalId::Raid_Wound;
     Raid->MissionsGoals[1].GoalID = GoalId::Raid_MostDamage;
+    Raid->MissionsGoals[2].GoalID = GoalId::Raid_FinalBlow;
     Raid->StartTime = Game().Pipeline->Time();  // the rows are made again
     Headless.RunFor(0.5);
     EXPECT_EQ(TextIn(0, "NarrowModeWinner"), Texts().GetText("LOC_UI_HVT_COMPLETORS_YOU{count}", 2));
+    EXPECT_EQ(TextIn(2, "NarrowModeWinner"), "<b>Vex</b>");
 
     Ui.Tap(GoalRow(0));
     Headless.RunFor(1);
@@ -178,6 +181,12 @@ TEST_F(RaidScreen, GoalRowsNameWhoReachedThemAsWrittenAndUnknownPlayersAsDots) {
     EXPECT_EQ(line(1), (List<std::string>{"2", "...", "10"}));
     EXPECT_EQ(line(2), (List<std::string>{"3", "Marlow", "5"}));
     EXPECT_FALSE(table->Child(3).IsActiveInHierarchy());
+
+    Ui.Tap("HVTPopup/Ranking");
+    const auto ranking = WaitForPopup<HVTLeaderboardPopup>()->Owner().FindDescendant("Items");
+    Headless.RunFor(1);
+    EXPECT_EQ(Ui.TextOf(ranking->Child(0).FindChild("Name")), "<b>Vex</b>");
+    EXPECT_EQ(Ui.TextOf(ranking->Child(1).FindChild("Name")), "...");
 }
 
 }  // namespace

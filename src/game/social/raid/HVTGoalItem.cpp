@@ -98,7 +98,7 @@ void HVTGoalItem::ShowWinner(const List<Guid>& completors) {
     Show(*_narrowModeWinner, {});
     if (completors.empty()) return;
     const auto onWinner = [this](const Shared<PlayerDataInfoDiscovery>& winner) {
-        _narrowModeWinner->SetText(winner->PlayerName);
+        if (!winner->PlayerName.empty()) _narrowModeWinner->SetText(winner->PlayerName);
     };
     Game().PlayerInfoController->GetPlayerInfo(completors.front().ToString(), Bind(this, onWinner));
 }

@@ -23,7 +23,10 @@ void HVTLeaderboardItem::UpdateVisuals(const Model::HVTMissionSharedModel& missi
     }
 
     _name->SetText("...");
-    const auto onPlayer = [this](const Shared<PlayerDataInfoDiscovery>& player) { _name->SetText(player->PlayerName); };
+    // An unknown player's record comes back blank.
+    const auto onPlayer = [this](const Shared<PlayerDataInfoDiscovery>& player) {
+        if (!player->PlayerName.empty()) _name->SetText(player->PlayerName);
+    };
     Game().PlayerInfoController->GetPlayerInfo(id.ToString(), Bind(this, onPlayer));
 }
 
