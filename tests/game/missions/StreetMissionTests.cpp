@@ -2,6 +2,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "game/missions/street/LocationCharacterPopup.h"
 #include "game/missions/street/MissionChainPopup.h"
+#include "game/ux/animation/UIAnimationSequencer.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/combat/CombatModel.h"
 #include "model/content/Config.h"
@@ -179,6 +180,35 @@ TEST_F(StreetMissionTest, AChainPaysItsMilestonesAndABrokenOneIsKeptOrGivenUp) {
     Ui.Tap("MissionChainPopup/Close");
     EXPECT_EQ(Chain().WinStreak, 0);
     for (const auto& giver : Givers()) EXPECT_TRUE(!giver->SoloClue() || giver->SoloClue() == Chain().NextMission);
+}
+
+TEST_F(StreetMissionTest, TheChainPlaysOnlyTheWinsThatItHasNotShownYet) {
+    Enter();
+    ASSERT_GE(Chain().MissionCount, 4);
+    // The steps whose animations that event of the chain's opening holds, from 1.
+    const auto queued = [](std::string_view event) {
+        const auto sequencer = Popups().GetFromCache<MissionChainPopup>()->GetComponent<UIAnimationSequencer>();
+        List<std::string> steps;
+        for (const auto& part : sequencer->Sequence) {
+            if (part.Name != event) continue;
+            for (const auto& animation : part.Animation) steps.Add(animation->Owner().Parent()->Parent()->Name());
+        }
+        return steps;
+    };
+    const auto showAt = [&](int32_t streak) {
+        Change([&](auto&) { Chain().WinStreak = streak; });
+        Open<MissionChainPopup>();
+        Popups().Close<MissionChainPopup>();
+        Headless.RunFor(0.6);
+    };
+
+    showAt(1);
+    EXPECT_EQ(queued("ShowCompleted"), (List<std::string>{"Step1"}));
+    showAt(3);
+    EXPECT_EQ(queued("ShowCompleted"), (List<std::string>{"Step2", "Step3"}));
+    EXPECT_EQ(queued("ShowNext"), (List<std::string>{"Step4"}));
+    showAt(3);
+    EXPECT_TRUE(queued("ShowCompleted").empty());
 }
 
 }  // namespace
