@@ -2,6 +2,7 @@
 
 #include "client/media/audio/AudioConfigurationData.h"
 #include "client/media/audio/AudioEventManager.h"
+#include "engine/animation/TweenAnimation.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
@@ -153,6 +154,17 @@ TEST_F(VerdictTest, TheTutorialsVerdictShowsAHintAndCompletesItsStep) {
     WaitForPopup<DialoguePopup>();
     EXPECT_EQ(Ui.TextOf("DialogueText"), Texts().GetText("LOC_STORY_13_1"));
     EXPECT_FALSE(FTUEManager::Instance()->CurrentFTUEStep());
+}
+
+TEST_F(VerdictTest, TheLastScreenOfACaseWithoutAFadeStaysAndFadesNothing) {
+    StartPastTutorial();
+    Open<CaseCompletedPopup>();
+    const auto fade = Ui.Get<TweenAnimation>("CaseCompletedPopup/Notice");
+    fade->Id = fade->GetTween().Id = "";
+    Ui.Tap("CaseCompletedPopup/Continue");
+    Headless.RunFor(1);
+    EXPECT_TRUE(IsOpen<CaseCompletedPopup>());
+    EXPECT_TRUE(Ui.IsShown("CaseCompletedPopup/Notice")) << "a tween without an id is not its fade";
 }
 
 }  // namespace

@@ -13,17 +13,23 @@ DESCRIBE(CaseCompletedPopup) {
     type.Base<PopupBase>().REQUIRED_FIELDS(_fadeOutEffect).HANDLERS(OnClick, OnFadeOutEffectCompleted);
 }
 
+bool CaseCompletedPopup::HasFadeOut() const {
+    // Every tween without an id shares the empty one.
+    return _fadeOutEffect && !_fadeOutEffect->Id.empty();
+}
+
 void CaseCompletedPopup::OnClick() {
-    Engine::Tweens::Play(_fadeOutEffect->Id);
+    if (HasFadeOut()) Engine::Tweens::Play(_fadeOutEffect->Id);
 }
 
 void CaseCompletedPopup::OnFadeOutEffectCompleted() {
+    // Whole again for the next case.
+    if (HasFadeOut()) Engine::Tweens::Rewind(_fadeOutEffect->Id);
     StartRoutine(Leave());
 }
 
 Engine::Routine CaseCompletedPopup::Leave() {
     co_await Game().WhenLoaded(Game().VelmoraModel->CaseContainerDynamic);
-    Engine::Tweens::Rewind(_fadeOutEffect->Id);
     Game().ReturnToStreet();
     Popups().Close(this);
 }

@@ -14,6 +14,7 @@ public:
     static void Describe(TypeBuilder<CaseCompletedPopup>& type);
 
 private:
+    bool HasFadeOut() const;
     void OnClick();
     void OnFadeOutEffectCompleted();
     Engine::Routine Leave();
