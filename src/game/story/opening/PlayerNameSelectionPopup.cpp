@@ -32,9 +32,9 @@ Model::PlayerModel& Player() {
 void SetName(const std::string& name) {
     Game().Execute<Model::SetNameCommand>(Game().VelmoraModel->Player, name);
     Engine::Preferences::SetString(ShellPreferences::PlayerFullName, Player().GetFullName(true));
+    if (const auto loading = Popups().GetFromCache<LoadingScreen>()) loading->UpdatePlayerID();
     Game().PlayerInfoController->UpdatePlayerInfo([name](PlayerDataInfoDiscovery& info) { info.PlayerName = name; },
                                                   true);
-    if (const auto loading = Popups().GetFromCache<LoadingScreen>()) loading->UpdatePlayerID();
     if (const auto hud = Popups().GetFromCache<StreetHUD>()) hud->UpdateName();
 }
 
