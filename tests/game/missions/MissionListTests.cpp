@@ -158,6 +158,20 @@ TEST_F(MissionListTest, AnUnderfireMissionIsStartedHeldAndCollected) {
     const auto mission = EventCounts::FollowedUnderfireMissions().front();
     Open<UnderfireMissionPopup>([&](auto& popup) { popup.Init(mission->ModelId, {}); });
     Picture("UnderfireMissionPopup-New");
+    // Before it begins, its length is told in its largest whole unit; an hour and no more in minutes.
+    const int64_t duration = mission->Duration;
+    constexpr int64_t minute = 60'000;
+    for (const auto& [length, text] : List<std::pair<int64_t, std::string>>{{150 * 60 * minute, "150h"},
+                                                                            {150 * minute, "02h"},
+                                                                            {60 * minute, "60m"},
+                                                                            {45 * minute, "45m"},
+                                                                            {minute, "01m"},
+                                                                            {45'000, "45s"}}) {
+        mission->Duration = length;
+        Headless.RunFrame();
+        EXPECT_EQ(Ui.TextOf("UnderfireMissionPopup/Clock/Text"), text) << length;
+    }
+    mission->Duration = duration;
     Ui.Tap("UnderfireMissionPopup/Start");
     Ui.WaitFor("UnderfireMissionPopup/Call");
     Ui.Tap("UnderfireMissionPopup/Call");

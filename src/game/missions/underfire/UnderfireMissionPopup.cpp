@@ -25,6 +25,23 @@ namespace Velmora {
 using namespace MissionScreens;
 using Engine::Routine;
 
+namespace {
+
+constexpr int64_t c_second = 1000;
+constexpr int64_t c_minute = 60 * c_second;
+constexpr int64_t c_hour = 60 * c_minute;
+
+/// How long a mission that has not begun will last, in its largest whole unit: "02h", "60m", "01m", "45s". An hour
+/// and no more is still told in minutes.
+std::string FormatDuration(int64_t milliseconds) {
+    const int64_t span = std::max<int64_t>(milliseconds, 0);
+    if (span > c_hour) return ToText(span / c_hour, "00") + "h";
+    if (span >= c_minute) return ToText(span / c_minute, "00") + "m";
+    return ToText(span / c_second, "00") + "s";
+}
+
+}  // namespace
+
 DESCRIBE(UnderfireMissionPopup) {
     type.Base<AnimatedPopup>()
         .REQUIRED_FIELDS(_content, _waiting, _closeButton, _situation, _timeLeftText, _rewardsHolder, _supportMissions)
@@ -69,9 +86,9 @@ bool UnderfireMissionPopup::IsParticipant() const {
 void UnderfireMissionPopup::OnUpdate() {
     if (!_mission || !Game().VelmoraModel) return;
     if (Present() != _shown) UpdateVisuals();
-    const int64_t time = _mission->IsStarted ? _mission->TimeRemaining(Now()) : _mission->GetCurrentDuration();
     _timeLeftText->SetText(_shown.Stage == Phase::Finished ? Texts().GetText("LOC_UI_EVENTS_FINISHED")
-                                                           : UXHelpers::FormatTime(time));
+                           : _mission->IsStarted           ? UXHelpers::FormatTime(_mission->TimeRemaining(Now()))
+                                                           : FormatDuration(_mission->GetCurrentDuration()));
 }
 
 void UnderfireMissionPopup::UpdateVisuals() {
