@@ -138,6 +138,14 @@ TEST_F(MissionListTest, EventsFollowTheirMissionsAndLeadToTheMap) {
     Ui.Tap("EventsPopup/TimedTab");
     Headless.RunFor(0.3);
     Picture("EventsPopup-Timed");
+    // The length of a mission that waits for its team is not taken for a countdown.
+    EXPECT_FALSE(Ui.IsShown("EventsPopup/Timed/Caption"));
+    mission->IsStarted = false;
+    Headless.RunFrame();
+    EXPECT_TRUE(Ui.IsShown("EventsPopup/Timed/Caption"));
+    Picture("EventsPopup-Offer");
+    mission->IsStarted = true;
+    Headless.RunFrame();
 
     const int32_t count = EventCounts::GetTotalActiveEventCount();
     EXPECT_FALSE(Ui.IsShown("TimedTab/Bubble"));

@@ -19,7 +19,7 @@ using States = EventSummary::States;
 DESCRIBE(EventDetail) {
     type.Base<Component>()
         .REQUIRED_FIELDS(_targetImage, _targetHolder, _targetLocked, _targetCleared, _targetAlignment, _title, _info)
-        .REQUIRED_FIELDS(_healthBar, _health, _timerHolder, _timerValue, _goButton, _goButtonText)
+        .REQUIRED_FIELDS(_healthBar, _health, _timerHolder, _timerCaption, _timerValue, _goButton, _goButtonText)
         .FIELDS(_team, _rewards)
         .HANDLERS(OnGoClick);
 }
@@ -68,6 +68,7 @@ void EventDetail::ShowTeam() {
 void EventDetail::ShowProgress() {
     _info->SetText(_summary.Info);
     _timerHolder->SetActive(_summary.Time.has_value());
+    _timerCaption->SetActive(_summary.Time && _summary.IsLength);
     if (_summary.Time) _timerValue->SetText(UXHelpers::FormatTime(*_summary.Time));
 
     _healthBar->Owner().Parent()->SetActive(_summary.MaxHealth > 0);

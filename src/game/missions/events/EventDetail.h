@@ -41,6 +41,8 @@ private:
     Handle<Engine::Image> _healthBar;
     Handle<Engine::Label> _health;
     Handle<Engine::SceneObject> _timerHolder;
+    /// Names the time a length.
+    Handle<Engine::SceneObject> _timerCaption;
     Handle<Engine::Label> _timerValue;
     List<Handle<Engine::SceneObject>> _team;
     List<Handle<UX::Popup::RewardItem>> _rewards;

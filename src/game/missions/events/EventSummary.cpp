@@ -46,6 +46,7 @@ EventSummary EventSummary::Of(const Model::HVTMissionSharedModel& raid) {
                          .Info = Texts().GetText("LOC_UI_HVT_ATTEMPTS{current}{max}", attempts, raid.MaxAttempts),
                          .TargetId = target,
                          .Time = raid.TimeRemaining(Now()),
+                         .IsLength = !raid.IsStarted(),
                          .Health = raid.GetCurrentHealth().ToInt32(),
                          .MaxHealth = raid.GetMaxHealth().ToInt32()};
     if (!raid.IsStarted()) return summary;
@@ -80,6 +81,7 @@ EventSummary EventSummary::Of(const UnderfireMissionSharedModel& mission) {
         summary.State = States::Available;
         summary.Info = Texts().GetText("LOC_UI_UNDERFIRE_UNDECIDED");
         summary.Time = mission.Duration;
+        summary.IsLength = true;
     } else if (remaining > 0) {
         summary.State = States::Engaged;
         summary.Info = Texts().GetText(isOwner ? "LOC_UI_LABEL_SUPPORT_CALLED" : "LOC_UI_LABEL_SUPPORT_TEAM_SENT");
@@ -120,6 +122,7 @@ EventSummary EventSummary::Of(const Model::TimedMissionProgress& mission) {
                                                 : Texts().GetText("LOC_UI_LABEL_MISSION_AVAILABLE") + ": " +
                                                       UXHelpers::FormatTime(mission.ExpireTimeRemaining(Now()));
         summary.Time = mission.Duration;
+        summary.IsLength = true;
     } else if (mission.TimeRemaining(Now()) > 0) {
         summary.State = States::Engaged;
         summary.Info = Texts().GetText("LOC_UI_TEAM_SELECT_ON_MISSION");

@@ -31,6 +31,8 @@ struct EventSummary {
     std::string TargetId{};
     /// How long it will take, or still takes.
     Optional<int64_t> Time{};
+    /// The time is the length of a mission that has not begun, not a countdown.
+    bool IsLength = false;
     int32_t Health = 0;
     /// 0 where there is no health to show.
     int32_t MaxHealth = 0;
