@@ -1,7 +1,10 @@
 #include "MissionScreenTest.h"
 #include "engine/ui/graphics/Label.h"
+#include "game/assets/CharacterHelpers.h"
+#include "game/assets/CharacterLoader.h"
 #include "game/missions/street/LocationCharacterPopup.h"
 #include "game/missions/street/MissionChainPopup.h"
+#include "game/missions/team/TeamStage.h"
 #include "game/ux/animation/UIAnimationSequencer.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/combat/CombatModel.h"
@@ -112,6 +115,35 @@ TEST_F(StreetMissionTest, TeamsAreEditedAndKeptAndEveryWayOutLeadsToTheHud) {
     Popups().Close<TeamSelectionPopup3D>();
     EXPECT_EQ(Saved(0), first);
     EXPECT_EQ(Saved(1), second);
+}
+
+TEST_F(StreetMissionTest, APedestalShowsOnlyWhoStandsOnItNow) {
+    Enter();
+    const auto screen = Open<TeamSelectionPopup3D>();
+    Headless.RunFor(1);
+    const auto stage = screen->Owner().GetComponentInChildren<TeamStage>();
+    const auto figures = [&](int slot) {
+        List<std::string> names;
+        for (const auto& figure : screen->Owner().FindDescendant(Format("Anchor{0}", slot + 1))->Children()) {
+            if (!figure->IsBeingDestroyed()) names.Add(figure->Name());
+        }
+        return names;
+    };
+    const auto idOf = [](int card) { return Root().CharacterInventoryDynamic->Inventory[card]->GetId(); };
+    // A figure is named after the number of its look.
+    const auto lookOf = [&](int card) {
+        return "_" + CharacterHelpers::GetCharacterVisualId(idOf(card)).substr(0, 4) + "_";
+    };
+
+    // Replaced, or taken off again, before the first figure has come.
+    CharacterLoader::Instance()->ClearCache();
+    stage->ShowCharacter(0, idOf(0));
+    stage->ShowCharacter(0, idOf(1));
+    stage->ShowCharacter(1, idOf(2));
+    stage->ShowCharacter(1, "");
+    Headless.RunFor(1);
+    EXPECT_THAT(figures(0), testing::ElementsAre(testing::HasSubstr(lookOf(1))));
+    EXPECT_THAT(figures(1), testing::IsEmpty());
 }
 
 TEST_F(StreetMissionTest, TheReusedScreenServesATutorialBattleAndThenTheCase) {
