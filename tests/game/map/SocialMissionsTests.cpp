@@ -179,6 +179,24 @@ TEST_F(SocialMissions, ASecondPlayerAnswersACallForHelpWithASuitableTeamOnly) {
         WaitForPopup<TeamSelectionPopup3D>();
     };
 
+    // One who has no decision to make can always leave: before the start, and once it is over.
+    map->MoveToUnderfireMission(id);
+    WaitForPopup<UnderfireMissionPopup>();
+    const auto mission = Controller().GetUnderfireMission(id);
+    const int64_t start = mission->StartTime;
+    for (const auto& [isStarted, startTime] : {std::pair{false, start}, {true, start - 60 * c_minute}}) {
+        mission->IsStarted = isStarted;
+        mission->StartTime = startTime;
+        Headless.RunFrame();
+        EXPECT_TRUE(Ui.IsShown("UnderfireMissionPopup/Close")) << isStarted;
+        EXPECT_FALSE(Ui.IsShown("UnderfireMissionPopup/Start") || Ui.IsShown("UnderfireMissionPopup/Collect"));
+    }
+    mission->IsStarted = true;
+    mission->StartTime = start;
+    Headless.RunFrame();
+    Ui.Tap("UnderfireMissionPopup/Close");
+    WaitUntil([] { return !IsOpen<UnderfireMissionPopup>(); }, "the popup to close");
+
     offerSavedTeam("Relief1");
     EXPECT_EQ(Ui.TextOf("TeamSelectionPopup3D/TeamPower"), "0");
     Ui.Tap("TeamSelectionPopup3D/Close");

@@ -1,4 +1,5 @@
 #include "MissionScreenTest.h"
+#include "game/guilds/PlayerInfoController.h"
 #include "game/map/MapPopup.h"
 #include "game/map/SocialMissionsController.h"
 #include "game/missions/dungeons/DailyDungeonListPopup.h"
@@ -194,8 +195,11 @@ TEST_F(MissionListTest, AnUnderfireMissionIsStartedHeldAndCollected) {
 
     mission->StartTime -= mission->Duration;
     Ui.WaitFor("UnderfireMissionPopup/Collect");
+    const int32_t won = Game().PlayerInfoController->GetOwnDiscoveryInfo()->SUnderFireMissionsWon;
     Ui.Tap("UnderfireMissionPopup/Collect");
+    Ui.Tap("UnderfireMissionPopup/Collect");  // while the first is on its way
     WaitForPopup<RewardPopup>();
+    EXPECT_EQ(Game().PlayerInfoController->GetOwnDiscoveryInfo()->SUnderFireMissionsWon, won + 1);
     EXPECT_EQ(Reserved(), 0);
     EXPECT_TRUE(EventCounts::FollowedUnderfireMissions().empty());
 
