@@ -2,9 +2,11 @@
 #include "engine/ui/graphics/Label.h"
 #include "game/assets/CharacterHelpers.h"
 #include "game/assets/CharacterLoader.h"
+#include "game/missions/MissionScreens.h"
 #include "game/missions/street/LocationCharacterPopup.h"
 #include "game/missions/street/MissionChainPopup.h"
 #include "game/missions/team/TeamStage.h"
+#include "game/ux/Localization.h"
 #include "game/ux/animation/UIAnimationSequencer.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/combat/CombatModel.h"
@@ -115,6 +117,25 @@ TEST_F(StreetMissionTest, TeamsAreEditedAndKeptAndEveryWayOutLeadsToTheHud) {
     Popups().Close<TeamSelectionPopup3D>();
     EXPECT_EQ(Saved(0), first);
     EXPECT_EQ(Saved(1), second);
+}
+
+TEST_F(StreetMissionTest, TheAllyIsWhoStandsInTheStreetAlsoForARecordWithoutALeader) {
+    Enter();
+    TapGiver();
+    const auto giver = LocationController::Instance()->WasSelectedNode();
+    giver->PlayerProfile.PlayerDiscovery->LeaderCharacterId = "";
+    AcceptOffer();
+    FillTeam(1);
+    Headless.RunFor(0.5);
+    Picture("TeamSelectionPopup3D-Ally");
+    const int allySlot = MissionScreens::Settings().CampaignTeamSizeMax + 1;
+    ASSERT_TRUE(Ui.IsShown(Format("TeamSelectionPopup3D/Slot{0}/AllyText", allySlot)));
+    EXPECT_EQ(Ui.TextOf(Format("TeamSelectionPopup3D/Slot{0}/Face/Name", allySlot)),
+              Texts().GetCharacterName(CharacterHelpers::GetCharacterVisualId(giver->CharacterId())));
+
+    Ui.Tap("TeamSelectionPopup3D/Start");
+    WaitForBattle();
+    EXPECT_EQ(Root().CurrentBattleType, Model::VelmoraModel::CombatMissionType::SoloClueMission);
 }
 
 TEST_F(StreetMissionTest, APedestalShowsOnlyWhoStandsOnItNow) {

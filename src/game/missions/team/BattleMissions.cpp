@@ -71,7 +71,10 @@ public:
     explicit SoloBattle(Shared<Model::SoloClueMission> mission) : _mission(std::move(mission)) {
         const auto street = LocationController::Instance();
         _giver = street ? street->WasSelectedNode() : nullptr;
-        if (_giver) _owner = _giver->PlayerProfile.PlayerDiscovery;
+        if (!_giver) return;
+        _owner = _giver->PlayerProfile.PlayerDiscovery;
+        // Whom the player saw standing there: a record without a usable leader shows a stand-in.
+        _allyId = _giver->CharacterId();
     }
 
     bool WasOfferedInStreet() const override { return true; }
@@ -82,9 +85,8 @@ public:
     }
 
     Optional<Ally> GetAlly() const override {
-        if (!_owner) return {};
-        return Ally{_owner->LeaderCharacterId, std::max(1, _owner->LeaderCharacterLevel),
-                    std::max(1, _owner->LeaderCharacterRarity)};
+        if (!_owner || _allyId.empty()) return {};
+        return Ally{_allyId, std::max(1, _owner->LeaderCharacterLevel), std::max(1, _owner->LeaderCharacterRarity)};
     }
 
 private:
@@ -96,14 +98,16 @@ private:
 
     void Begin(const List<int64_t>& team, const std::string& arena) const override {
         const Ally ally = GetAlly().value_or(Ally{});
-        Game().Execute<Model::BeginCombatCommand>(
-            Game().VelmoraModel, team, _mission, Root().CharacterInventoryDynamic, Root().SoloClueModelDynamic,
-            Root().Cashier, arena, _owner ? _owner->LeaderCharacterId : OptionalText(), ally.Level, ally.Rarity);
+        const OptionalText loan = ally.CharacterId.empty() ? OptionalText() : OptionalText(ally.CharacterId);
+        Game().Execute<Model::BeginCombatCommand>(Game().VelmoraModel, team, _mission, Root().CharacterInventoryDynamic,
+                                                  Root().SoloClueModelDynamic, Root().Cashier, arena, loan, ally.Level,
+                                                  ally.Rarity);
     }
 
     Shared<Model::SoloClueMission> _mission;
     Handle<CharacterNode> _giver;
     Shared<Model::Discovery::PlayerDataInfoDiscovery> _owner;
+    std::string _allyId;
 };
 
 class DungeonBattle final : public OwnBattle {
