@@ -4,6 +4,7 @@
 #include "game/map/SocialMissionsController.h"
 #include "game/missions/dungeons/DailyDungeonListPopup.h"
 #include "game/missions/events/EventCounts.h"
+#include "game/missions/events/EventSummary.h"
 #include "game/missions/events/EventsPopup.h"
 #include "game/missions/timed/TimedMissionActions.h"
 #include "game/missions/timed/TimedMissionListPopup.h"
@@ -11,6 +12,7 @@
 #include "game/ux/rewards/RewardPopup.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/content/MissionTables.h"
+#include "model/economy/RewardEntry.h"
 #include "model/missions/dungeons/DailyDungeonModel.h"
 #include "model/missions/raids/HVTMissionSharedModel.h"
 #include "model/missions/social/SocialMissionsModel.h"
@@ -207,6 +209,33 @@ TEST_F(MissionListTest, AnUnderfireMissionIsStartedHeldAndCollected) {
     Popups().Close<RewardPopup>();
     Open<UnderfireMissionPopup>([](auto& popup) { popup.Init({}, {}); });
     Ui.Tap("UnderfireMissionPopup/Close");
+}
+
+TEST_F(MissionListTest, AFinishedRaidOffersTheRewardsOfTheGoalsThatThePlayerReached) {
+    using Raid = Model::HVTMissionSharedModel;
+    Enter();
+    const Guid own = Game().Pipeline->PublicId();
+    const auto raid = New<Raid>();
+    raid->Creator = own;
+    raid->StartTime = 1;
+    auto& target = raid->Targets.emplace_back();
+    target.CharacterID = Root().CharacterInventoryDynamic->Inventory.front()->GetId();
+    target.MaxHealth = Lumo::Sdk::FixedPoint(100);
+    target.Contributions.GetOrAdd(own).Amount = target.MaxHealth;
+    // The entries are those of the creator's ledger, which the viewer's does not hold.
+    List<Shared<Model::RewardItem>> items;
+    for (const Raid::GoalId goal : {Raid::GoalId::Raid_FirstAttack, Raid::GoalId::Raid_Stun}) {
+        auto& reward = raid->MissionsGoals.emplace_back();
+        reward.GoalID = goal;
+        reward.Rewards = New<Model::RewardEntry>();
+        reward.Rewards->Id = 900'000 + raid->MissionsGoals.Count();
+        reward.Rewards->RewardItems = List<Shared<Model::RewardItem>>{New<Model::RewardItem>()};
+        items.Add(reward.Rewards->Items().front());
+    }
+
+    const EventSummary summary = EventSummary::Of(*raid);
+    EXPECT_EQ(summary.State, EventSummary::States::Finished);
+    EXPECT_THAT(summary.Rewards, testing::ElementsAre(items[0]));  // nobody stunned the target
 }
 
 TEST_F(MissionListTest, ARaidIsPublishedAndAdmitsItsCreatorOrRefuses) {
