@@ -11,22 +11,34 @@ namespace {
 
 constexpr Vec2 c_designResolution{1920, 1080};
 
-int SignOf(std::string_view direction) {
-    if (direction == "Top" || direction == "Right") return 1;
-    return direction == "Bottom" || direction == "Left" ? -1 : 0;
+Vec2 DirectionOf(std::string_view anchor) {
+    if (anchor == "Top") return {0, 1};
+    if (anchor == "Bottom") return {0, -1};
+    if (anchor == "Left") return {-1, 0};
+    return anchor == "Right" ? Vec2(1, 0) : Vec2(0);
 }
 
 }  // namespace
 
 Vec2 PlaceFTUEPanel(const Model::FTUE& step, Vec2 panelSize, const Rect& screen, const Optional<Rect>& reference) {
-    const Vec2 side(SignOf(step.AnchorHorizontal), SignOf(step.AnchorVertical));
+    const std::string_view anchors[] = {step.AnchorHorizontal, step.AnchorVertical};
     const Vec2 gap = Vec2(step.OffsetHorizontal, step.OffsetVertical) / 100.0f * c_designResolution;
     const Vec2 room = glm::max((screen.Size() - panelSize) / 2.0f, Vec2(0));
 
-    Vec2 fromMiddle = side * (room - gap);
-    if (reference) {
-        fromMiddle = glm::abs(side) * (reference->Center() - screen.Center()) +
-                     side * ((reference->Size() + panelSize) / 2.0f + gap);
+    // Each column places only its own coordinate. One that names an edge of the other axis leaves it centred, or level
+    // with the widget.
+    Vec2 fromMiddle(0);
+    for (const int axis : {0, 1}) {
+        const Vec2 direction = DirectionOf(anchors[axis]);
+        if (direction == Vec2(0)) continue;
+        const float level = reference ? reference->Center()[axis] - screen.Center()[axis] : 0;
+        if (direction[axis] == 0) {
+            fromMiddle[axis] = level;
+        } else if (reference) {
+            fromMiddle[axis] = level + direction[axis] * ((reference->Size()[axis] + panelSize[axis]) / 2 + gap[axis]);
+        } else {
+            fromMiddle[axis] = direction[axis] * (room[axis] - gap[axis]);
+        }
     }
     return screen.Center() + glm::clamp(fromMiddle, -room, room);
 }
