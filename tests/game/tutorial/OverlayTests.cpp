@@ -2,17 +2,23 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/WidgetGroup.h"
+#include "engine/ui/graphics/Image.h"
 #include "game/combat/overlay/CombatUnitUIOverlay.h"
 #include "game/shell/camera/MainCamera.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/tutorial/FTUEScrimPostProcess.h"
+#include "game/tutorial/cards/FTUEStepDetailsPopups.h"
 #include "game/tutorial/overlay/FTUEPopup.h"
 #include "game/tutorial/overlay/PanelPlacement.h"
 #include "model/combat/CombatModel.h"
+#include "model/content/Config.h"
 #include "model/content/TutorialTables.h"
 #include "model/tutorial/FTUEModel.h"
 #include "support/game/BattleScreenTest.h"
+#include "support/game/GameTest.h"
 
 namespace Velmora {
 namespace {
@@ -32,6 +38,10 @@ TEST(FTUEPanel, KeepsToItsEdgeOrItsWidgetAndStaysOnTheScreen) {
         {"Right", "", Rect{0, 300, 100, 100}, {100 + 200 + 96, 0}},
         {"Left", "Top", Rect{0, 0, 100, 100}, {-200 - 96, 100 + 100 + 54}},
         {"Right", "Bottom", Rect{800, -500, 100, 100}, {760, -440}},
+        // A column that names the other axis's edge keeps its own coordinate centred, or level with the widget.
+        {"Top", "Left", {}, {0, 0}},
+        {"Top", "", Rect{0, 300, 100, 100}, {50, 0}},
+        {"Bottom", "Top", Rect{800, -500, 100, 100}, {760, -450 + 150 + 54}},
     };
     for (const auto& [horizontal, vertical, widget, middle] : cases) {
         Model::FTUE step;
@@ -41,6 +51,42 @@ TEST(FTUEPanel, KeepsToItsEdgeOrItsWidgetAndStaysOnTheScreen) {
         const Vec2 placed = PlaceFTUEPanel(step, {400, 200}, {-960, -540, 1920, 1080}, widget);
         EXPECT_LT(glm::distance(placed, middle), 0.01f) << horizontal << " " << vertical;
     }
+}
+
+using FTUECardTest = Testing::GameTest;
+
+TEST_F(FTUECardTest, RevealsItsPanelsInTurnWhilePausedAndShowsWhatAnEarlierCardHid) {
+    StartPastTutorial();
+    const auto card = Open<FTUEMultiStepPopup>([](FTUEMultiStepPopup& popup) { popup.Show("Round"); });
+    const float delay = Model::GetConfig(Game().Content()).FTUEMultiStepTimingSecs;
+    Headless.RunFor(delay * 3);
+    // As a card without a second text or picture leaves the reused popup.
+    Ui.Find("FTUEMultiStepPopup/Panel2/Text")->Owner().SetActive(false);
+    Ui.Find("FTUEMultiStepPopup/Panel2/Picture")->Owner().SetActive(false);
+    // A placeholder may be tinted; the art is not.
+    Ui.Get<Image>("FTUEMultiStepPopup/Panel2/Picture")->SetColor(Color::Black);
+
+    const auto alphas = [this] {
+        return List<std::string>{"1", "2", "3"}.Select(
+            [this](const std::string& i) { return Ui.Get<WidgetGroup>("FTUEMultiStepPopup/Panel" + i)->Alpha(); });
+    };
+    Time::SetScale(0);
+    card->Show("Round");
+    Headless.RunFor(delay * 2.5);
+    const List<float> midway = alphas();
+    EXPECT_EQ(midway[0], 1);
+    EXPECT_EQ(midway[1], 1);
+    EXPECT_GT(midway[2], 0);
+    EXPECT_LT(midway[2], 1);
+    EXPECT_FALSE(Ui.Find("FTUEMultiStepPopup/Confirm")->Owner().IsActiveInHierarchy());
+    Headless.RunFor(delay);
+    EXPECT_TRUE(Ui.Find("FTUEMultiStepPopup/Confirm")->Owner().IsActiveInHierarchy());
+    Time::SetScale(1);
+
+    EXPECT_THAT(alphas(), testing::Each(1));
+    EXPECT_TRUE(Ui.Find("FTUEMultiStepPopup/Panel2/Text")->Owner().IsActiveInHierarchy());
+    EXPECT_TRUE(Ui.Find("FTUEMultiStepPopup/Panel2/Picture")->Owner().IsActiveInHierarchy());
+    EXPECT_EQ(Ui.Get<Image>("FTUEMultiStepPopup/Panel2/Picture")->GetColor(), Color::White);
 }
 
 /// Steps of the test's own, in a battle.

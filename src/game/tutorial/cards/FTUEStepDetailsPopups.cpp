@@ -36,7 +36,11 @@ void FTUEMultiStepPanel::Fill(const std::string& textKey, const std::string& pic
 
     _image->Owner().SetActive(!pictureName.empty());
     if (pictureName.empty()) return;
-    if (const auto picture = Resources::Load<Sprite>("FTUE/Art/" + pictureName)) _image->SetSprite(picture);
+    // Without its picture it keeps the placeholder's look.
+    if (const auto picture = Resources::Load<Sprite>("FTUE/Art/" + pictureName)) {
+        _image->SetSprite(picture);
+        _image->SetColor(Color::White);
+    }
 }
 
 void FTUEMultiStepPanel::Init(bool startHidden) {
