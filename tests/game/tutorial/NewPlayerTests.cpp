@@ -20,6 +20,7 @@
 #include "game/ux/hud/StreetHUD.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/content/TutorialTables.h"
+#include "model/missions/cases/CaseContainerModel.h"
 #include "model/player/PlayerModel.h"
 #include "runtime/BuildConfiguration.h"
 #include "support/game/StreetTest.h"
@@ -241,6 +242,21 @@ TEST_F(DeveloperTest, MaySkipTheOpening) {
 
     EXPECT_EQ(Tutorial().CurrentFTUEStep()->Id, StepIds()[1]);
     EXPECT_FALSE(Root().Player->PlayerCharacterId.empty());
+}
+
+TEST_F(DeveloperTest, MaySkipTheTutorialForGood) {
+    StartNewPlayer();
+    WaitForPopup<FTUEDebugPopup>();
+    Ui.Tap("FTUEDebugPopup/Skip");
+    WaitForTheFlight();
+    EXPECT_TRUE(Tutorial().IsFTUEComplete());
+    EXPECT_FALSE(Root().Player->PlayerCharacterId.empty());
+    EXPECT_EQ(Root().CaseContainerDynamic->CurrentCaseId, 2);
+
+    Restart();
+    WaitForTheFlight();
+    EXPECT_FALSE(Popups().GetFromCache<FTUEDebugPopup>());
+    EXPECT_TRUE(Tutorial().IsFTUEComplete());
 }
 
 }  // namespace
