@@ -1,9 +1,12 @@
+#include <gmock/gmock.h>
+
 #include "game/collection/gacha/GachaProductItem.h"
 #include "game/collection/gacha/GachaRevealPopup.h"
 #include "game/collection/gacha/GachaSelectionPopup.h"
 #include "game/collection/shop/ShopDetailsPopups.h"
 #include "game/collection/shop/ShopPopup.h"
 #include "game/collection/shop/ShopPurchasePopup.h"
+#include "game/collection/shop/SpriteProvider.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "game/ux/rewards/RewardPopup.h"
 #include "model/economy/CashierModel.h"
@@ -14,6 +17,9 @@ namespace Velmora {
 namespace {
 
 using namespace Model;
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 class ShopScreens : public Testing::GameTest {
 protected:
@@ -42,6 +48,61 @@ TEST_F(ShopScreens, SellsAWareFromItsDetails) {
     WaitForPopup<RewardPopup>();
 
     EXPECT_EQ(Owned(CurrencyType::Diamonds), gold - 40);
+}
+
+TEST_F(ShopScreens, ARefusedPurchaseShowsNoRewardsAndLeavesTheWalletAlone) {
+    Ui.Tap("StreetHUD/ShopButton");
+    WaitForPopup<ShopPopup>();
+    Ui.Tap("ShopPopup/Tabs/Supplies");
+    Ui.Tap("ShopPopup/Pages/Purse");
+    WaitForPopup<ShopProductDetailsPopup>();
+    Ui.Tap("ShopProductDetailsPopup/Buy");
+    WaitForPopup<RewardPopup>();
+    Ui.Tap("RewardPopup/Claim");
+    Headless.RunFor(1);
+    const int32_t cash = Owned(CurrencyType::Cash);
+    const int unclaimed = UnclaimedRewards();
+
+    // The item still lists the entries of the first purchase, which have left the wallet.
+    Ui.Tap("ShopPopup/Pages/Purse");
+    WaitForPopup<ShopProductDetailsPopup>();
+    Change([](auto& context) { Root().Cashier->DebugSet(CurrencyType::Diamonds, context.Time, 0); });
+    Ui.Tap("ShopProductDetailsPopup/Buy");
+    Headless.RunFor(1);
+
+    EXPECT_FALSE(IsOpen<RewardPopup>());
+    EXPECT_FALSE(IsOpen<ShopProductDetailsPopup>());
+    EXPECT_EQ(Owned(CurrencyType::Cash), cash);
+    EXPECT_EQ(UnclaimedRewards(), unclaimed);
+    EXPECT_EQ(Owned(CurrencyType::Diamonds), 0);
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("NotEnoughFunds")));
+}
+
+TEST_F(ShopScreens, APictureAtHandIsReturnedAsWellAsDeliveredAndAFaultyOneIsNotKept) {
+    Ui.Tap("StreetHUD/ShopButton");
+    WaitForPopup<ShopPopup>();
+    SpriteProvider& pictures = ShopPopup::Sprites();
+    const std::string url = Game().Pipeline->ResolveCdnUrl("pictures/shop/Bundle.png");
+
+    // The device reads its files at once, as it does a picture that it holds already.
+    for (const int attempt : {1, 2}) {
+        Shared<Engine::Sprite> delivered;
+        const Shared<Engine::Sprite> shown =
+            pictures.LoadSprite("test_bundle", url, 100, [&](Shared<Engine::Sprite> sprite) { delivered = sprite; });
+        ASSERT_TRUE(delivered) << attempt;
+        EXPECT_EQ(shown, delivered) << attempt;
+        EXPECT_EQ(shown, pictures.GetCachedSprite("test_bundle")) << attempt;
+    }
+
+    int calls = 0;
+    const auto count = [&](Shared<Engine::Sprite>) { ++calls; };
+    const Shared<Engine::Sprite> error = pictures.LoadSprite("none", "", 100, count);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(pictures.LoadSprite("broken", Game().Pipeline->ResolveCdnUrl("ShopConfigV2/ShopConfigV2"), 100, count),
+              error);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(pictures.GetCachedSprite("broken"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to load image: broken from")));
 }
 
 TEST_F(ShopScreens, ABundleIsBoughtOnceAndGivenWhenClaimed) {
