@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/assets/CharacterLoader.h"
 #include "game/collection/gacha/GachaProductItem.h"
 #include "game/collection/gacha/GachaRevealPopup.h"
 #include "game/collection/gacha/GachaSelectionPopup.h"
@@ -153,6 +154,24 @@ TEST_F(ShopScreens, EveryPullIsStagedAndThenGranted) {
 
     Ui.Tap("GachaSelectionPopup/Close");
     Ui.WaitFor("StreetHUD/ShopButton");
+}
+
+TEST_F(ShopScreens, OnlyTheLastRevealedCharacterTakesTheSeat) {
+    Ui.Tap("StreetHUD/RecruitButton");
+    WaitForPopup<GachaSelectionPopup>();
+    const Handle<GachaRevealPopup> reveal = Popups().GetFromCache<GachaRevealPopup>();
+    ASSERT_TRUE(reveal);
+
+    // The first figure is still loading when the second reveal begins.
+    CharacterLoader::Instance()->ClearCache();
+    reveal->Init(GiveCharacter("0032_Character_Kettle"), {}, false, false);
+    reveal->ResetScreen();
+    reveal->Init(GiveCharacter("0033_Character_PipSorrel"), {}, false, false);
+    Headless.RunFor(1);
+
+    const auto& seated = reveal->Owner().FindDescendant("Seat")->Children();
+    ASSERT_EQ(seated.size(), 1u);
+    EXPECT_THAT(seated[0]->Name(), HasSubstr("0033"));
 }
 
 }  // namespace

@@ -86,11 +86,13 @@ void GachaRevealPopup::ShowCharacter(Model::CharacterModel& character) {
 Routine GachaRevealPopup::LoadCharacter(std::string id) {
     _characterSeat->DestroyChildren();
     _characterAnimation = nullptr;
+    const int request = ++_latestLoad;
 
     const auto original = New<Optional<Handle<SceneObject>>>();
     CharacterLoader::Instance()->LoadCharacter(CharacterHelpers::GetCharacterVisualId(id),
                                                [original](Handle<SceneObject> loaded) { *original = loaded; });
     co_await Until([original] { return original->has_value(); });
+    if (request != _latestLoad) co_return;
 
     _animator->SetTrigger("Reveal");
     const Handle<SceneObject> figure = Instantiate(**original, _characterSeat.Get());

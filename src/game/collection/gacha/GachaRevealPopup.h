@@ -78,6 +78,8 @@ private:
     bool _isRevealActive = false;
     Handle<Velmora::CharacterAnimation> _characterAnimation;
     CharacterAnimationState _currentAnim = CharacterAnimationState::Idle;
+    /// Counts the figures asked for: only the last one asked for takes the seat.
+    int _latestLoad = 0;
 };
 ENUM_NAMES(GachaRevealPopup::CharacterAnimationState, Reset, Idle, Walk, Unlock);
 
