@@ -83,6 +83,15 @@ TEST_F(BattleTesterTest, ABattleCanReplaceAnotherAndEndsInTheStreet) {
     WaitUntil(IsOpen<StreetHUD>, "the street");
 }
 
+TEST_F(BattleTesterTest, AnAutoplayTestFromBelowTheListStartsAtItsTop) {
+    const std::string leader = IdAt(0), firstEnemy = IdAt(1);
+    Ui.Type("StartIndex", "-3");
+    Ui.Tap("BattleDebugSelectionPopup/Autoplay");
+    WaitUntil([] { return Root().Combat && Battle().CurrentEncounter; }, "the first battle");
+    EXPECT_EQ(Battle().CurrentEncounter->PlayerCharacters[0]->Id, leader);
+    EXPECT_EQ(Battle().CurrentEncounter->EnemyWaves[0].EnemyCharacters[0]->Id, firstEnemy);
+}
+
 TEST_F(BattleTesterTest, AnAutoplayTestWrapsRoundTheListAndComesBack) {
     const int count = Ui.Find("BattleDebugSelectionPopup/Roster/Items")->Owner().ChildCount();
     const std::string secondLeader = IdAt(count - 2), wrappedRound = IdAt(0);

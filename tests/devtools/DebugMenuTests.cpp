@@ -1,4 +1,5 @@
 #include "ToolTest.h"
+#include "devtools/diagnostics/FrameRateMeter.h"
 #include "devtools/diagnostics/HUDFPS.h"
 #include "devtools/diagnostics/LogCollectors.h"
 #include "engine/scene/Scenes.h"
@@ -88,6 +89,31 @@ TEST_F(LogHistoryTest, CollapsesRepeatsAndDropsTheOldest) {
     history.Limit = 0;
     history.Add({LogType::Log, "C", ""});
     EXPECT_EQ(history.Lines().Count(), 6);
+}
+
+using FrameRateMeterTest = EngineTest;
+
+TEST_F(FrameRateMeterTest, ReadsTheRealRateOncePerSecondOfGameTimeAndSkipsPausedFrames) {
+    FrameRateMeter meter;
+    const auto readingsOver = [&](int frames, double seconds) {
+        int readings = 0;
+        for (int i = 0; i < frames; ++i) {
+            Headless.RunFrame(seconds);
+            readings += meter.CountFrame();
+        }
+        return readings;
+    };
+    // Slow paused frames would pull the average down.
+    Time::SetScale(0);
+    EXPECT_EQ(readingsOver(20, 0.1), 0);
+    EXPECT_EQ(meter.Reading(), "--");
+
+    // At a quarter of the speed a second of game time takes four real ones.
+    Time::SetScale(0.25f);
+    EXPECT_EQ(readingsOver(127, 1.0 / 32), 0);
+    EXPECT_EQ(readingsOver(1, 1.0 / 32), 1);
+    EXPECT_EQ(meter.Reading(), "32.0 fps");
+    Time::SetScale(1);
 }
 
 }  // namespace
