@@ -71,6 +71,7 @@ Routine Fight(Shared<BeginDebugCombatCommand> battle) {
     Game().Pipeline->ExecuteCommand(battle);
     Console::Log("Loading Battle Scene:" + battle->Scene);
     co_await BattleLaunch::LoadCombatScene(battle->Scene);
+    Console::Log("Combat Scene loading complete");
     Console::Log(Announcement(*battle));
 }
 

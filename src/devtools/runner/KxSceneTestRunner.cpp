@@ -33,6 +33,7 @@ void KxSceneTestRunner::OnSceneLoaded(const std::string& scene, Engine::LoadMode
 }
 
 Engine::Routine KxSceneTestRunner::StartTests() {
+    Console::Log("SceneTestRunner is starting tests");
     Console::Log("Starting KxTestRunner..");
     while (!_gameSpecificTestManager->IsGameLoaded()) co_await Engine::Seconds(2);
     KxTestRunnerHelper::Instance()->StartRunner();

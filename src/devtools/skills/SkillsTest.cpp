@@ -1,5 +1,6 @@
 #include "devtools/skills/SkillsTest.h"
 
+#include "core/logging/Console.h"
 #include "model/character/CharacterModel.h"
 #include "model/character/CharacterStatsModel.h"
 #include "model/character/stats/CharacterStats.h"
@@ -152,10 +153,13 @@ SkillsTest::ResultType SkillsTest::RunSingleSkillTest(const Characters& characte
     Sparring battle(*_content, character);
     const List<Snapshot> before = battle.Units().Select(Snapshot::Of);
     battle.Advance();
+    const int32_t target = TargetOf(skill);
+    Console::Log(Format("Using skill {0} to target {1}", position, target));
     try {
-        battle.Use(position, TargetOf(skill));
+        battle.Use(position, target);
         battle.Advance();
     } catch (const std::exception& error) {
+        Console::LogWarning("Got exception " + ErrorText(error));
         _lastMessage = "Exception: " + ErrorText(error);
         return ResultType::Error;
     }

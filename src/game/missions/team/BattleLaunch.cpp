@@ -1,6 +1,7 @@
 #include "game/missions/team/BattleLaunch.h"
 
 #include "client/media/bundles/AssetBundleManager.h"
+#include "core/logging/Console.h"
 #include "engine/scene/Scenes.h"
 #include "game/combat/CombatVisualization.h"
 #include "game/map/MapPopup.h"
@@ -40,6 +41,7 @@ Engine::Routine LoadCombatScene(std::string arena) {
         co_await downloaded.Called();
     }
     co_await AssetBundleManager::Instance()->LoadSceneAsync(arena, LoadMode::Single);
+    Console::Log("Loading combat logic scene");
     co_await Engine::Scenes::LoadAsync("Combat_Logic", LoadMode::Additive);
     Game().Execute<Model::BatteryLevelAnalyticsCommand>(DeviceInfoHelper::GetBatteryLevel());
 }
