@@ -71,6 +71,9 @@ TEST_F(TestRunnerTest, UnitTestsNeedNoFrames) {
     const KxTestRunner runner{.Fixtures = {SampleTests()}};
     runner.Start();
     ExpectOutcomes(runner.Fixtures[0]);
+    const List<std::string> report = Logged.Messages();
+    EXPECT_THAT(report, testing::Contains(testing::MatchesRegex("FAILED Sample\\.FailsLate: .*late.*")));
+    EXPECT_THAT(report, testing::Contains("PASSED Sample.Passes"));
 }
 
 }  // namespace
