@@ -3,6 +3,7 @@
 #include <set>
 
 #include "Models.h"
+#include "core/types/Json.h"
 #include "support/model/BattleChecks.h"
 
 using namespace Velmora::Model;
@@ -137,15 +138,49 @@ void Invariants::CheckBattle() {
     const int steps = combat->TurnActions.Count();
     if (combat->CurrentResumeIndex >= 0 && combat->CurrentResumeIndex < steps - 1 && steps == _battleSteps) return;
 
-    if (std::exchange(_battleId, combat->RefId) != combat->RefId) _battleSteps = 0;
+    if (std::exchange(_battleId, combat->RefId) != combat->RefId) {
+        _battleSteps = 0;
+        _playerUnits.clear();
+        _spawns.clear();
+    }
     EXPECT_GE(steps, std::exchange(_battleSteps, steps));
     CheckInvariants(*combat);
+    CheckBattleHistory(*combat);
 
     using enum ActionType;
     const List<ActionType> stops{CombatReady, PlayerInput, AutoplaySync, ChangeTeamControl, Victory, Defeat, Forfeit};
     const ActionType last = combat->TurnActions.back().Type;
     EXPECT_TRUE(stops.Contains(last)) << EnumName(last);
     EXPECT_EQ(combat->Victory, last == Victory);
+}
+
+/// What was recorded stays as it was, and the player's moves were those on offer.
+void Invariants::CheckBattleHistory(const CombatModel& combat) {
+    std::string playerUnits;
+    for (const auto& unit : combat.Teams[Team::Player].Units)
+        playerUnits += Format("{0}:{1} ", unit->Index, unit->CharacterModelRefId);
+    if (_playerUnits.empty()) _playerUnits = playerUnits;
+    EXPECT_EQ(playerUnits, _playerUnits) << "the player's side changed";
+
+    List<std::string> spawns;
+    for (const TurnAction& step : combat.TurnActions) {
+        if (step.Type == ActionType::UnitSpawn) spawns.Add(Json::Write(*step.CharacterStats));
+    }
+    for (int i = 0; i < std::min(spawns.Count(), _spawns.Count()); ++i)
+        EXPECT_EQ(spawns[i], _spawns[i]) << "spawn snapshot " << i << " changed";
+    if (spawns.Count() > _spawns.Count()) _spawns = spawns;
+
+    // A raid forwards the moves of others.
+    if (combat.CurrentBattleType == VelmoraModel::CombatMissionType::HVTMission) return;
+    List<Move> offered;
+    for (int i = 0; i < combat.TurnActions.Count(); ++i) {
+        const TurnAction& step = combat.TurnActions[i];
+        if (step.Type == ActionType::ClearTargets) offered.clear();
+        if (step.Type == ActionType::AddTarget) offered.Add({step.TargetIndex, step.SkillIndex});
+        if (step.Type == ActionType::UnitSkill && step.PlayerControlled) {
+            EXPECT_TRUE(offered.Contains({step.TargetIndex, step.SkillIndex})) << "step " << i << " was not on offer";
+        }
+    }
 }
 
 }  // namespace Testing

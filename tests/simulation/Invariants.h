@@ -20,6 +20,7 @@ private:
     void CheckErrands() const;
     void CheckRaids() const;
     void CheckBattle();
+    void CheckBattleHistory(const Velmora::Model::CombatModel& combat);
 
     OfflineGame& _game;
     /// When each entry that waits to be collected was given.
@@ -27,6 +28,9 @@ private:
     OrderedMap<int32_t, int32_t> _difficulties;
     int64_t _battleId = 0;
     int _battleSteps = 0;
+    /// The player's units, then each spawn's snapshot, as they were when the battle was first seen.
+    std::string _playerUnits;
+    List<std::string> _spawns;
 };
 
 }  // namespace Testing

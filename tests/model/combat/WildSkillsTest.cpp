@@ -89,7 +89,8 @@ TEST_P(WildSkillsTest, TheBattleReplaysAtEveryWait) {
     const List<std::string> team = WildTeam(20);
     const List<std::string> enemies = WildTeam(30);
     Start(team, {enemies});
-    Run<StartAutoplayCommand>(Root());
+    // Begin-combat passives can end it at once; nothing but the end may follow the outcome.
+    if (!IsOver(Combat())) Run<StartAutoplayCommand>(Root());
     for (int move = 0; move < 30 && !IsOver(Combat()); ++move) Run<AdvanceCombatCommand>(Root());
 }
 INSTANTIATE_TEST_SUITE_P(Seeds, WildSkillsTest, testing::Range(1, 13));

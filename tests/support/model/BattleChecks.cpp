@@ -73,19 +73,52 @@ List<Move> OfferedMoves(const CombatModel& combat) {
     return moves;
 }
 
+namespace {
+
+/// Each turn starts after the clocks of all units so far have been recorded, and the next attacker named.
+void CheckTurnStarts(const CombatModel& combat) {
+    const List<TurnAction>& steps = combat.TurnActions;
+    for (int i = 1; i < steps.Count(); ++i) {
+        if (steps[i].Type != ActionType::TurnStart) continue;
+        const int unit = steps[i].UnitIndex;
+        EXPECT_TRUE(steps[i - 1].Type == ActionType::SetNextAttacker && steps[i - 1].UnitIndex == unit) << "step " << i;
+        int clocks = 0;
+        while (i - 2 - clocks >= 0 && steps[i - 2 - clocks].Type == ActionType::SetActionClock) ++clocks;
+        EXPECT_GT(clocks, unit) << "step " << i;
+        for (int each = 0; each < clocks; ++each) {
+            const TurnAction& clock = steps[i - 1 - clocks + each];
+            EXPECT_TRUE(clock.UnitIndex == each && clock.UnitLevel >= 0) << "step " << i << ", unit " << each;
+        }
+    }
+}
+
+}  // namespace
+
 void CheckInvariants(const CombatModel& combat) {
     const auto stepsOf = [&](ActionType type) {
         return combat.TurnActions.Count([type](const TurnAction& step) { return step.Type == type; });
     };
+    EXPECT_EQ(combat.TurnActions.front().Type, ActionType::InitializeCombat);
     EXPECT_EQ(combat.TurnActions.front().Random, combat.CombatRandom->InitialSeed);
+    EXPECT_EQ(combat.TurnActions.front().Random, combat.AiRandom->InitialSeed);
     EXPECT_EQ(combat.TurnIndex, 1 + stepsOf(ActionType::AdvanceTurn));
     EXPECT_EQ(combat.CurrentWave, stepsOf(ActionType::WaveVictory));
+    EXPECT_LE(stepsOf(ActionType::Victory) + stepsOf(ActionType::Defeat) + stepsOf(ActionType::Forfeit), 1);
+    CheckTurnStarts(combat);
     for (int i = 0; i < combat.Units.Count(); ++i) {
         const Unit& unit = *combat.Units[i];
         EXPECT_EQ(unit.Index, i);
         EXPECT_GE(unit.ActionClock, 0);
+        // The player's side comes first.
+        EXPECT_TRUE(i == 0 || unit.Team >= combat.Units[i - 1]->Team) << "unit " << i;
         EXPECT_TRUE((*combat.Teams[unit.Team].UnitStats)[unit.IndexWithinTeam] == unit.Stats) << "unit " << i;
         EXPECT_TRUE(unit.Stats->Reactions == CharacterStats::ReactionDepths()) << "unit " << i;
+        for (const auto& group : unit.Stats->ActiveStatusEffects().InUse()) {
+            for (const auto& instance : group->Effects.InUse()) {
+                EXPECT_TRUE(instance->StatusEffect && instance->RemainingDuration >= -1)
+                    << "unit " << i << ", status " << group->Id;
+            }
+        }
     }
     if (combat.TurnActions.back().Type == ActionType::PlayerInput) {
         const Unit& waiting = *combat.Units[combat.CurrentPlayerUnit];
