@@ -20,9 +20,18 @@ void SimulatedPlayer::KeepHouse() {
     CollectRewards();
     Shop();
     CollectRewards();
-    for (const Character& character : Root()->CharacterInventoryDynamic->GetTeam(Team())) {
+    const List<int64_t> team = Team();
+    for (const Character& character : Root()->CharacterInventoryDynamic->GetTeam(team)) {
         Train(character);
         if (Has(LevelupFeature::Memories)) Equip(character);
+    }
+    // A team of lucky draws can be too rare to evolve for a long time. Meanwhile the others grow, one at a time, and
+    // evolve when they can.
+    for (const Character& character : Available()) {
+        if (team.Contains(character->RefId)) continue;
+        const bool isGrowing = !character->Progression->IsAtMaxLevel(Game.Content());
+        if (isGrowing || !character->Progression->IsAtMaxRarity()) Train(character);
+        if (isGrowing) break;
     }
     DismissDuplicates();
     if (Root()->Player->PendingLevels > 0) Do<ResetPendingLevelsCommand>(Root()->Player);
