@@ -18,7 +18,7 @@ void Invariants::Check() {
     CheckErrands();
     CheckRaids();
     CheckBattle();
-    if (::testing::Test::HasFailure()) throw Exception("An invariant is broken");
+    if (::testing::Test::HasFailure()) throw Exception("An invariant is broken after " + _game.LastCommand);
 }
 
 void Invariants::CheckLedger() {

@@ -5,7 +5,12 @@
 #include "model/economy/GachaModel.h"
 #include "model/economy/RewardCommands.h"
 #include "model/economy/SoftSubscriptionsModel.h"
+#include "model/guilds/commands/ChatCommands.h"
 #include "model/guilds/commands/GuildCommands.h"
+#include "model/guilds/commands/InboxCommands.h"
+#include "model/guilds/commands/JoinRequestCommands.h"
+#include "model/guilds/commands/MembershipCommands.h"
+#include "model/guilds/commands/RankCommands.h"
 #include "model/missions/cases/CampaignCommands.h"
 #include "model/missions/cases/CaseCommands.h"
 #include "model/missions/dungeons/DailyDungeonCommands.h"
@@ -16,6 +21,7 @@
 #include "model/player/CreatePlayerCommand.h"
 #include "model/player/PlayerCommands.h"
 #include "model/shop/ShopCommands.h"
+#include "model/tutorial/TutorialCommands.h"
 
 // Commands with arguments picked at random. Many are refused.
 
@@ -77,7 +83,7 @@ void SimulatedPlayer::MeddleWithMissions() {
     const int64_t errandId = errand ? errand->RefId : -1;
     const List<int64_t> team{AnyOf(roster->Inventory)->RefId, OneIn(5) ? -1 : AnyOf(roster->Inventory)->RefId};
 
-    switch (Roll(11)) {
+    switch (Roll(12)) {
         case 0:
             if (OneIn(4)) Try<SelectCaseCommand>(Roll(6), cases, root->Cashier);
             break;
@@ -101,17 +107,23 @@ void SimulatedPlayer::MeddleWithMissions() {
                 Do<ClearCombatCommand>(root);
             Try<AdvanceCombatCommand>(root);
             break;
+        // Only for a set that does not exist: a set that has lost its rewards is rebuilt on the device alone.
+        case 11: Try<ForceRefreshLocationMissionCommand>(patrols, root->Cashier, root->Player, "Set_Nowhere"); break;
     }
 }
 
 void SimulatedPlayer::MeddleWithSharedMissions() {
     const auto root = Root();
     const auto& social = root->SocialMissonsModelDynamic;
-    for (const Guid id : Game.Mirrors<UnderfireMissionSharedModel>().Keys()) {
+    for (const auto& [id, mission] : Game.Mirrors<UnderfireMissionSharedModel>()) {
         Try<CallForHelpUnderfireMissionCommand>(root->Player, id);
         Try<SetUnderfireMissionPositionCommand>(social, id, 200, 200);
         Try<JoinUnderfireMissionCommand>(root->Player, root->CharacterInventoryDynamic, social, id, Team(), Roll(4),
                                          Profile());
+        if (OneIn(20)) Try<CancelUnderfireMissionCommand>(root->CharacterInventoryDynamic, social, id);
+        // As the map does with a call that ended unanswered.
+        if (mission->TimeRemaining(Game.Now()) == 0 && !mission->IsJoined(Game.PlayerId()))
+            Try<PruneUnderfireMissionsCommand>(social, id);
     }
     for (const Guid id : Game.Mirrors<Raid>().Keys()) {
         Try<JoinHVTMissionCommand>(id);
@@ -123,7 +135,8 @@ void SimulatedPlayer::MeddleWithSharedMissions() {
 
 void SimulatedPlayer::MeddleWithAccount() {
     const auto root = Root();
-    switch (Roll(10)) {
+    const Guid guild = root->Player->GuildId;
+    switch (Roll(16)) {
         case 0: Try<SetNameCommand>(root->Player, OneIn(2) ? "Marlin" : ""); break;
         case 1: Try<SetAudioCommand>(root->Settings, OneIn(2), true); break;
         case 2: Try<SetLanguageCommand>(root->Settings, "en-US"); break;
@@ -134,7 +147,28 @@ void SimulatedPlayer::MeddleWithAccount() {
         case 7: Try<CheckSubscriptionsCommand>(root->Cashier, root->SoftSubscriptionsModelDynamic); break;
         case 8: Try<SetHVTSearchTimeCommand>(root->SocialMissonsModelDynamic); break;
         case 9:
-            if (!root->Player->GuildId.IsEmpty()) Try<Guilds::EditGuildCommand>(root->Player, Guilds::GuildDetails{});
+            if (!guild.IsEmpty()) Try<Guilds::EditGuildCommand>(root->Player, Guilds::GuildDetails{});
+            break;
+        case 10: Try<SetOpeningTextSeenCommand>(root->Blackboard); break;
+        case 11: Try<ResetPostFTUEUnconsumedRewardConsumeCommand>(root->FTUEModelDynamic); break;
+        // Alone in a guild, there is nobody else to rank, kick or ask.
+        case 12:
+            if (guild.IsEmpty()) break;
+            Try<Guilds::PromoteDemoteGuildRankCommand>(root->Player, Game.PlayerId(), OneIn(2));
+            Try<Guilds::KickGuildMemberCommand>(root->Player, Game.PlayerId(), root->Player->InboxId, OneIn(2));
+            break;
+        case 13:
+            if (guild.IsEmpty()) break;
+            Try<Guilds::RequestJoinGuildCommand>(root->Player, guild, Game.PlayerId());
+            Try<Guilds::CancelRequestJoinGuildCommand>(root->Player, guild, true);
+            break;
+        case 14:
+            Try<Guilds::SetLastMessageTimeCommand>(root->Player, Game.Now());
+            Try<Guilds::ClearKickNotificationsCommand>(root->Player);
+            Try<Guilds::ClearBanNotificationsCommand>(root->Player);
+            break;
+        case 15:
+            if (OneIn(10) && !guild.IsEmpty()) Try<Guilds::LeaveGuildCommand>(root->Player);
             break;
     }
 }

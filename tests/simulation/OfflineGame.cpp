@@ -141,6 +141,7 @@ void OfflineGame::Do(const Command& command) {
 
 Optional<std::string> OfflineGame::Execute(const Command& command) {
     const std::string name(command->GetType().Name());
+    LastCommand = name;
     Optional<std::string> refusal;
     _pipeline->ExecuteCommand(command);
     if (!_owner.Errors.empty()) {

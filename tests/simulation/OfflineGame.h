@@ -24,6 +24,8 @@ public:
     /// By command type, how often it was carried out and how often refused.
     OrderedMap<std::string, int> Accepted;
     OrderedMap<std::string, int> Refused;
+    /// The type of the command that was carried out or refused last.
+    std::string LastCommand;
 
     /// False for a refusal, which must have changed nothing.
     bool Try(const Command& command);
