@@ -21,17 +21,44 @@ constexpr int c_rarities[] = {1, 2, 3, 4, 5};
 constexpr int c_alignments[] = {1, 2, 3};
 constexpr const char* c_alignmentNames[] = {"", "Enforcer", "Elite", "Underground"};
 
+/// Returns the largest number.
 template <class Row>
-void CheckNumbers(Inspection& inspection, auto digitsOf) {
-    std::set<int32_t> numbers;
+int32_t CheckNumbers(Inspection& inspection, auto digitsOf) {
+    std::set<int32_t> numbers{0};
     for (const auto& row : inspection.All<Row>()) {
         const Optional<int32_t> number = Strings::TryParseInt(row->Id.size() < 4 ? "" : digitsOf(row->Id));
         inspection.Expect(number && numbers.insert(*number).second, *row, "the id needs four digits of its own");
     }
+    return *numbers.rbegin();
 }
 
-void CheckCharacters(Inspection& inspection) {
-    CheckNumbers<Characters>(inspection, [](const std::string& id) { return id.substr(0, 4); });
+int32_t LargestOf(const Inspection& inspection, auto valueOf) {
+    int32_t largest = 0;
+    for (const auto& row : inspection.All<Characters>()) largest = std::max(largest, valueOf(*row));
+    return largest;
+}
+
+/// The limits apply to the stats that carry a unit's ids and place too, and would silently change them.
+void CheckStatsThatName(Inspection& inspection, int32_t largestCharacter, int32_t largestSkill) {
+    const std::pair<StatName, int32_t> largest[] = {
+        {StatName::CharacterId, largestCharacter},
+        {StatName::LastSkillId, largestSkill},
+        {StatName::CharacterClass, LargestOf(inspection, [](const Characters& row) { return row.ClassId; })},
+        {StatName::CharacterType, LargestOf(inspection, [](const Characters& row) { return row.TypeId; })},
+        {StatName::TeamIndex, 1},
+        {StatName::Role, static_cast<int32_t>(CharacterRole::Leader)},
+    };
+    for (const auto& [stat, value] : largest) {
+        if (const auto row = inspection.All<StatLimits>().Find(std::string(EnumName(stat)))) {
+            inspection.Expect(row->MinValue <= 0 && row->MaxValue >= value, *row, "{0} must have room for 0 to {1}",
+                              stat, value);
+        }
+    }
+}
+
+/// Returns the largest character number.
+int32_t CheckCharacters(Inspection& inspection) {
+    const int32_t largest = CheckNumbers<Characters>(inspection, [](const std::string& id) { return id.substr(0, 4); });
     for (const auto& row : inspection.All<Characters>()) {
         inspection.Expect(row->ClassId >= 1 && row->ClassId <= 3, *row, "ClassId must be 1 to 3");
         inspection.Expect(row->GetSkills().Count() <= 4, *row, "the screens show four skills at most");
@@ -50,6 +77,7 @@ void CheckCharacters(Inspection& inspection) {
         }
     }
     if (inspection.All<CharacterClass>().Count() != 3) inspection.Report("CharacterClass", "needs three rows");
+    return largest;
 }
 
 void CheckGrowth(Inspection& inspection, int rarity) {
@@ -91,8 +119,10 @@ void CheckPlayerLevels(Inspection& inspection) {
     }
 }
 
-void CheckSkills(Inspection& inspection) {
-    CheckNumbers<Skills>(inspection, [](const std::string& id) { return id.substr(id.size() - 4); });
+/// Returns the largest skill number.
+int32_t CheckSkills(Inspection& inspection) {
+    const int32_t largest =
+        CheckNumbers<Skills>(inspection, [](const std::string& id) { return id.substr(id.size() - 4); });
     inspection.ExpectRow<Skills>([](const auto& row) { return row.Id == "Attack_Punch_0001"; }, "Attack_Punch_0001");
 
     const auto& expressions = inspection.All<SkillExpressions>();
@@ -112,6 +142,7 @@ void CheckSkills(Inspection& inspection) {
                               StatusEffect::StackingModes{row->StackingMode} == StatusEffect::StackingModes::None,
                           *row, "replacing a stat change cancels it: use StackingMode=None");
     }
+    return largest;
 }
 
 void CheckCombat(Inspection& inspection) {
@@ -196,7 +227,7 @@ void CheckBoxes(Inspection& inspection) {
 }  // namespace
 
 void CheckCollection(Inspection& inspection) {
-    CheckCharacters(inspection);
+    const int32_t largestCharacter = CheckCharacters(inspection);
     for (const int rarity : c_rarities) {
         CheckGrowth(inspection, rarity);
         CheckMemories(inspection, rarity);
@@ -204,7 +235,7 @@ void CheckCollection(Inspection& inspection) {
     CheckMaterials(inspection);
     CheckMemorySets(inspection);
     CheckPlayerLevels(inspection);
-    CheckSkills(inspection);
+    CheckStatsThatName(inspection, largestCharacter, CheckSkills(inspection));
     CheckCombat(inspection);
     CheckPrices(inspection);
     CheckBoxes(inspection);
