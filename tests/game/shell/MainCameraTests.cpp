@@ -48,6 +48,7 @@ TEST_F(MainCameraTest, ANarrowScreenKeepsTheHorizontalView) {
     Headless.RunFrame();
     EXPECT_NEAR(Rig().Camera->Projection()[0][0], 0.9738, 1e-3);
     EXPECT_NEAR(Rig().OverlayCamera->Projection()[1][1], 1.2984, 1e-3);
+    EXPECT_NEAR(Rig().FTUECamera->Projection()[1][1], 1.7321, 1e-3);
 
     Screen::SetSize({2000, 1000});
     Headless.RunFrame();
@@ -64,8 +65,10 @@ TEST_F(MainCameraTest, TheLatestEnabledLookIsInForceAndAnOverrideCanBeUndone) {
     street->SetActive(false);
     EXPECT_EQ(Look().Bloom.Intensity, 3);
 
-    Rig().ApplyOverrideSceneCameraSettings({.VignetteEnabled = true});
+    const Color bloom = Look().Bloom.Color;
+    Rig().ApplyOverrideSceneCameraSettings({.VignetteEnabled = true, .BloomColor = Color::Clear});
     EXPECT_TRUE(Look().Vignette.Enabled);
+    EXPECT_EQ(Look().Bloom.Color, bloom);
     EXPECT_EQ(Look().Bloom.Intensity, 3);
     Rig().RestoreOverrideSceneCameraSettings();
     EXPECT_FALSE(Look().Vignette.Enabled);

@@ -115,7 +115,8 @@ void MainCamera::OnUpdate() {
 
     const float aspect = float(Screen::Width()) / float(Screen::Height());
     const float horizontalScale = 1 / _referenceAspectRatio / std::tan(glm::radians(FieldOfView() / 2));
-    for (auto* camera : Cameras()) {
+    // The tutorial's cameras keep the standard projection.
+    for (auto* camera : {&*Camera, &*OverlayCamera}) {
         camera->ResetProjection();
         if (aspect >= _referenceAspectRatio) continue;
         Mat4 projection = camera->Projection();
@@ -148,7 +149,8 @@ void MainCamera::ApplyOverrideSceneCameraSettings(const LookOverride& look) {
     Override(data.BloomIntensity, look.BloomIntensity);
     Override(data.BloomThreshold, look.BloomThreshold);
     Override(data.BloomThresholdEasing, look.BloomThresholdEasing);
-    Override(data.BloomColor, look.BloomColor);
+    // A colour of all zeros stands for none.
+    if (look.BloomColor && *look.BloomColor != Engine::Color::Clear) data.BloomColor = *look.BloomColor;
     Override(data.GrainEnabled, look.GrainEnabled);
     Override(data.GrainColored, look.GrainColored);
     Override(data.GrainIntensity, look.GrainIntensity);
