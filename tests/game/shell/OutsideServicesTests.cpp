@@ -119,9 +119,12 @@ TEST_F(LoggingManagerTest, OnlineItReportsAnErrorTenTimesAndNeverAWarning) {
     logged.Raise({LogType::Warning, "Careful", "here"});
     logged.Raise({LogType::Error, "Without a trace", ""});
     for (int i = 0; i < 12; ++i) logged.Raise({LogType::Exception, std::string(480, 'x'), "a long trace"});
+    // The room is counted in UTF-16 units, of which each of these takes two.
+    logged.Raise({LogType::Error, std::string(480, 'x'), "\U0001F50D\U0001F50D\U0001F50D at the scene"});
     Engine::Analytics::Sent().Remove(listening);
 
-    EXPECT_THAT(stacks, AllOf(SizeIs(10), Each("a lon")));
+    EXPECT_THAT(stacks, AllOf(SizeIs(11), Contains("a lon").Times(10)));
+    EXPECT_EQ(stacks.back(), "\U0001F50D\U0001F50D");
 }
 
 }  // namespace

@@ -17,6 +17,18 @@ namespace {
 /// What the message and the stack trace may take up together in an event of the engine's analytics.
 constexpr int c_maxEventLength = 485;
 
+/// The first `units` UTF-16 units of the text, without a character that would be cut in two.
+std::string LeftUtf16(std::string_view text, int units) {
+    std::u32string characters = Strings::ToCharacters(text);
+    size_t kept = 0;
+    for (; kept < characters.size(); ++kept) {
+        units -= characters[kept] > 0xFFFF ? 2 : 1;
+        if (units < 0) break;
+    }
+    characters.resize(kept);
+    return Strings::FromCharacters(characters);
+}
+
 bool IsError(const Console::Entry& entry) {
     return entry.Type != LogType::Warning && entry.Type != LogType::Log;
 }
@@ -52,7 +64,7 @@ void LoggingManager::ErrorsToPlatformAnalytics(const Console::Entry& entry) {
     ++timesSent;
 
     const int room = std::max(0, c_maxEventLength - int(Strings::ToUtf16(entry.Message).size()));
-    const std::string stack(Strings::Left(entry.StackTrace, room));
+    const std::string stack = LeftUtf16(entry.StackTrace, room);
     Engine::Analytics::CustomEvent(ToText(entry.Type), {{"message", entry.Message}, {"stack", stack}});
 }
 
