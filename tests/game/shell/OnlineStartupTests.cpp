@@ -6,6 +6,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/WallClock.h"
 #include "game/guilds/PlayerInfoController.h"
+#include "game/shell/KillswitchManager.h"
 #include "game/shell/popups/DownloadPopup.h"
 #include "game/shell/popups/SettingsPopup.h"
 #include "game/shell/services/OutsideServices.h"
@@ -285,6 +286,15 @@ TEST_F(SignInTest, WhoeverDeclinesIsNotAskedAgainExceptFromTheSettings) {
     Served().Push(PlatformCommand::AccountEnableV2, true);
     WaitUntil([] { return Game().SecondaryAuthenticatorController->IsGameSaved(); });
     EXPECT_EQ(Ui.TextOf("SettingsPopup/GameServiceBtn"), "Sign out");
+
+    // Switched off meanwhile, the feature is no longer offered.
+    const auto switches = New<Model::Killswitch::KillswitchConfig>();
+    switches->FeatureSet = {{"SecondaryAuthentication", "Upkeep"}};
+    KillswitchManager::Instance()->UpdateKillswitches(switches);
+    Popups().Close<SettingsPopup>();
+    Open<SettingsPopup>();
+    EXPECT_FALSE(Ui.IsShown("SettingsPopup/GameServiceBtn"));
+    KillswitchManager::Instance()->UpdateKillswitches(nullptr);
 
     // This time it signs in unasked, and gives up on a service that does not answer.
     Quit();

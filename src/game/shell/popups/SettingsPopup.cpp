@@ -6,6 +6,7 @@
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/KillswitchManager.h"
 #include "game/shell/SoundSwitch.h"
 #include "game/shell/services/SupportDesk.h"
 #include "game/shell/signin/SecondaryAuthenticatorController.h"
@@ -71,8 +72,13 @@ void SettingsPopup::ShowLanguages() {
     _languageSelector->SetSelectedIndexSilently(std::max(0, codes.IndexOf(current)));
 }
 
+Shared<SecondaryAuthenticatorController> SettingsPopup::SignIn() {
+    if (IsKillswitched(GameFeature::SecondaryAuthentication)) return nullptr;
+    return Game().SecondaryAuthenticatorController;
+}
+
 void SettingsPopup::ShowSignIn() {
-    const auto signIn = Game().SecondaryAuthenticatorController;
+    const auto signIn = SignIn();
     _gameServiceBtn->SetActive(bool(signIn));
     if (!signIn) return;
     const char* key = signIn->IsLoggedIn() ? "LOC_UI_SETTINGS_SIGN_OUT" : "LOC_UI_SIGN_IN";
@@ -100,8 +106,10 @@ void SettingsPopup::ToggleEffectsClick(bool on) {
 }
 
 void SettingsPopup::ButtonSecondaryAuthenticatorConnectClick() {
-    SecondaryAuthenticatorController& signIn = *Game().SecondaryAuthenticatorController;
-    signIn.IsLoggedIn() ? signIn.Logout() : signIn.AskLogin(true);
+    const auto signIn = SignIn();
+    if (!signIn) return;
+    signIn->IsLoggedIn() ? signIn->Logout() : signIn->AskLogin(true);
+    ShowSignIn();
 }
 
 void SettingsPopup::ButtonSupportClick() {

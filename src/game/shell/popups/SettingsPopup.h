@@ -10,6 +10,8 @@ class Toggle;
 
 namespace Velmora {
 
+class SecondaryAuthenticatorController;
+
 /// Language, sound, the platform sign-in, support and the legal texts.
 class SettingsPopup final : public AnimatedPopup {
 public:
@@ -22,6 +24,8 @@ public:
 private:
     void UpdateVisualisation();
     void ShowLanguages();
+    /// None while the feature is switched off.
+    static Shared<SecondaryAuthenticatorController> SignIn();
     void ShowSignIn();
     void ShowUnreadMessages(int32_t count);
 
