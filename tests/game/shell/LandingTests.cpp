@@ -1,3 +1,5 @@
+#include "game/map/MapPopup.h"
+#include "game/social/raid/HVTPopup.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/character/CharacterModel.h"
 #include "model/combat/CombatModel.h"
@@ -32,11 +34,17 @@ TEST_F(LandingTest, AStoredBattleThatCannotGoOnIsDroppedUnlessItIsADevelopers) {
                                                         List<List<std::string>>{{"0051_Character_WharfTough"}});
         Root().CurrentBattleType = each.Type;
         Root().Combat->MaxTime = 0;
+        Root().Combat->HVTMissionId = Guid::NewGuid();
         Root().Combat->TurnActions = each.Steps.Select([](auto type) { return Model::TurnAction{.Type = type}; });
 
         Restart();
         WaitUntilLanded();
         EXPECT_EQ(bool(Root().Combat), each.IsKept) << each.Name;
+        // The raid that ran out while the game was closed is shown on the map, where its outcome can be read.
+        if (each.Type == BattleType::HVTMission) {
+            WaitForPopup<HVTPopup>();
+            EXPECT_TRUE(IsOpen<MapPopup>());
+        }
     }
 }
 

@@ -22,6 +22,7 @@
 #include "model/economy/CashierModel.h"
 #include "model/player/PlayerCommands.h"
 #include "model/player/PlayerModel.h"
+#include "model/support/ClearBattleSupportCommand.h"
 #include "pipeline/device/services/DeviceStorageService.h"
 #include "service/serialization/JsonSerializer.h"
 #include "support/core/TemporaryFolder.h"
@@ -209,6 +210,20 @@ TEST_F(StartupTest, AResetForgetsThePlayer) {
     Game().ResetPlayer();
     AcceptTerms();
     EXPECT_EQ(Root().Player->Level, 1);
+}
+
+TEST_F(StartupTest, SupportTakingThePlayerOutOfABattleRestartsTheGameUnasked) {
+    StartPastTutorial();
+    const Handle<Lumo::Sdk::CommandPipeline> pipeline = Game().Pipeline;
+    const auto command = New<Model::SupportCommands::ClearBattleSupportCommand>();
+    command->VelmoraModel = Game().VelmoraModel;
+    // As the pipeline announces one that the service has pushed.
+    Game().Pipeline->OnCommandExecuted.Raise(command);
+
+    WaitUntilReady();
+    EXPECT_FALSE(pipeline);
+    EXPECT_FALSE(IsOpen<NotificationPopup>());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("ForcedDisconnect")));
 }
 
 TEST_F(StartupTest, AMissingManifestIsReported) {

@@ -152,7 +152,8 @@ Routine SceneFlow::ReopenMap(Guid hvtMission, Shared<Model::DailyDungeonMission>
         OpenOnTop<HVTPopup>([hvtMission](HVTPopup& popup) { popup.Init(hvtMission); });
     }
     if (dailyDungeonMission) {
-        OpenOnTop<MapPopup>([dailyDungeonMission](MapPopup& map) { map.MoveToLocation(dailyDungeonMission); });
+        Popups().Open<MapPopup>(OpenFlags::Additive,
+                                [dailyDungeonMission](MapPopup& map) { map.MoveToLocation(dailyDungeonMission); });
     }
 }
 
