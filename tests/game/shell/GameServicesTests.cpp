@@ -6,6 +6,7 @@
 #include "game/guilds/PlayerInfoController.h"
 #include "game/shell/KillswitchManager.h"
 #include "game/shell/LeaderboardController.h"
+#include "game/ux/Localization.h"
 #include "game/ux/popups/NotificationPopup.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/character/CharacterModel.h"
@@ -86,6 +87,37 @@ TEST_F(GameServicesTest, TheFirstRowSwitchesAFeatureOffUntilTheNextUpdate) {
 
     KillswitchManager::Instance()->UpdateKillswitches(nullptr);
     EXPECT_FALSE(IsKillswitched(GameFeature::Shop));
+}
+
+TEST_F(GameServicesTest, EachFailureIsNamedByItsKindAndOnlyAKnownKindEndsTheSession) {
+    using Lumo::Sdk::SdkTransportError;
+    struct Case {
+        SdkTransportError Kind;
+        const char* Title;
+        const char* Name;
+        bool EndsSession;
+    };
+    StartPastTutorial();
+    for (const auto& [kind, title, name, endsSession] : std::vector<Case>{
+             {SdkTransportError::Connection, "LOC_UI_NETWORK_ERROR_TITLE_CONNECTION", "Connection", true},
+             {SdkTransportError::ExecuteCommand, "LOC_UI_NETWORK_ERROR_TITLE_EXECUTE_COMMAND", "ExecuteCommand", true},
+             {SdkTransportError::Unknown, "LOC_UI_NETWORK_ERROR_TITLE_UNKNOWN", "Unknown", true},
+             {SdkTransportError(42), "LOC_UI_NETWORK_ERROR_TITLE", "42", false},
+         }) {
+        SCOPED_TRACE(name);
+        const auto pipeline = Game().Pipeline;
+        Game().ErrorCallback(kind, "Broken");
+        WaitForPopup<NotificationPopup>();
+        EXPECT_EQ(Ui.TextOf("NotificationPopup/Title"), Texts().GetText(title));
+        EXPECT_THAT(Ui.TextOf("NotificationPopup/Notification"), HasSubstr(Format("Error: {0} (-)", name)));
+        EXPECT_EQ(pipeline->State() == Lumo::Sdk::ConnectionState::Disconnected, endsSession);
+        EXPECT_THAT(TakeErrors(), ElementsAre(Format("Server error type: {0} error:Broken", name)));
+
+        Ui.Tap("NotificationPopup/Ok");
+        WaitUntilReady();
+        WaitUntilLanded();
+        EXPECT_NE(Game().Pipeline, pipeline);
+    }
 }
 
 TEST_F(GameServicesTest, EachStatusHasItsNoticeAndItsWayOn) {
