@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "core/types/Json.h"
 #include "game/assets/probes/ButtonAnalytics.h"
 #include "game/ux/widgets/ButtonAnalyticsSimple.h"
 #include "model/player/AnalyticsCommands.h"
+#include "model/world/LocationModel.h"
 #include "support/game/GameTest.h"
 
 namespace Velmora {
@@ -25,6 +27,38 @@ TEST_F(ButtonReports, ASimpleButtonReportsThroughItsUIButtonWhileItCanBePressed)
 
     EXPECT_EQ(reports, 1);
     Game().Pipeline->OnCommandExecuted.Remove(counting);
+}
+
+TEST_F(ButtonReports, APressCarriesTheButtonsPopupSceneStateAndPairedFields) {
+    StartPastTutorial();
+    const auto button = Ui.Get<UX::ButtonAnalytics>("StreetHUD/ShopButton");
+    button->AdditionalDataKeys = {"origin", "", "third"};
+    button->AdditionalDataValues = {"hud", "skipped"};
+    Shared<Model::ButtonAnalyticsCommand> sent;
+    const auto recording = Game().Pipeline->OnCommandExecuted.Add([&](const Shared<Model::ModelCommand>& command) {
+        if (const auto press = command.As<Model::ButtonAnalyticsCommand>()) sent = press;
+    });
+    const auto expected = [&](const char* interactable) {
+        return Json::Write(
+            OrderedMap<std::string, std::string>{{"origin", "hud"},
+                                                 {"button_popup", button->OwningPopup},
+                                                 {"button_scene", Root().LocationModelDynamic.Ref()->CurrentLocationId},
+                                                 {"button_interactable", interactable}});
+    };
+
+    button->OnPointerUp({});
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(Json::Write(sent->AdditionalFields), expected("True"));
+
+    // A probe may report for a button that has been made inert meanwhile.
+    const auto simple = button->Owner().FindDescendant("Icon")->AddComponent<UX::ButtonAnalyticsSimple>();
+    simple->UiButton = button->Owner().AddComponent<UIButton>();
+    simple->UiButton->SetInteractable(false);
+    sent = nullptr;
+    simple->OnPointerUp({});
+    Game().Pipeline->OnCommandExecuted.Remove(recording);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(Json::Write(sent->AdditionalFields), expected("False"));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "client/media/audio/AudioEventManager.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/guilds/GuildController.h"
+#include "game/missions/events/EventsPopup.h"
 #include "game/ux/Localization.h"
 #include "game/ux/hud/HUDReusedComponentsPopup.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "game/ux/rewards/LevelupPopup.h"
+#include "game/ux/widgets/NumberNotificationBadge.h"
 #include "model/economy/CashierModel.h"
 #include "model/missions/cases/CaseContainerModel.h"
 #include "model/player/PlayerModel.h"
@@ -56,6 +58,11 @@ TEST_F(HudTest, FollowsThePlayerTheChatAndTheMap) {
         EXPECT_NE(Ui.IsShown("StreetHUD/SettingsButton"), overMap);
         EXPECT_NE(Ui.IsShown("StreetHUD/MissionInfo"), overMap);
     }
+
+    Ui.Get<NumberNotificationBadge>("StreetHUD/EventsButtonNotifications")->Init(3);
+    Ui.Tap("StreetHUD/EventsButton");
+    EXPECT_FALSE(Ui.IsShown("StreetHUD/EventsButtonNotifications/Bubble")) << "opening the events clears their count";
+    Popups().Close<EventsPopup>();
 
     hud->SetInputState(false);
     EXPECT_FALSE(Ui.CanTap("StreetHUD/MapButton"));

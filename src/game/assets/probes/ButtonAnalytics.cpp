@@ -70,6 +70,7 @@ void ButtonAnalytics::SendButtonAnalytics() {
 
     AdditionalFields.Set("button_popup", OwningPopup);
     AdditionalFields.Set("button_scene", GetCurrentLocationScene());
+    AdditionalFields.Set("button_interactable", ToText(Interactable()));
     game->Execute<Model::ButtonAnalyticsCommand>(AnalyticsId, AdditionalFields);
 }
 

@@ -39,6 +39,7 @@ void StreetHUD::UpdateEventsCount() {
 }
 
 void StreetHUD::OnEventsButtonClick() {
+    _eventsButtonNotifications->Init(0);
     OpenOnTop<EventsPopup>();
 }
 

@@ -17,7 +17,6 @@ void UIButton::SetInteractable(bool interactable) {
     if (!ActualButton) ActualButton = GetComponent<UX::ButtonAnalytics>();
     if (!ActualButton) return;
     ActualButton->SetInteractable(interactable);
-    ActualButton->AdditionalFields.Set("button_interactable", ToText(interactable));
 }
 
 void UIButton::SetIconImage(Shared<Engine::Sprite> sprite) {
