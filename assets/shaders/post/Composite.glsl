@@ -9,20 +9,17 @@
 uniform highp sampler2D uDepth;
 uniform sampler2D uBlurred, uBloom, uLookup;
 uniform vec2 uFocus;  // signed blur = depth * x + y
-uniform vec3 uBloomColor;
 uniform vec2 uLookupSizeAndShare;
 uniform vec2 uVignette;  // intensity, smoothness
 uniform vec4 uGrain;     // intensity, 1 / size, coloured, seed
 
-// The table is a strip of squares: red to the right, green upwards, blue from square to square.
+// The table has a square for each of the 256 steps of blue, sixteen to a row: red to the right, green upwards.
 vec3 Graded(vec3 color) {
     float size = uLookupSizeAndShare.x;
-    vec3 cell = clamp(color, 0.0, 1.0) * (size - 1.0);
-    float square = min(floor(cell.b), size - 2.0);
-    vec2 uv = (cell.rg + 0.5 + vec2(square * size, 0.0)) / vec2(size * size, size);
-    vec3 below = texture(uLookup, uv).rgb;
-    vec3 above = texture(uLookup, uv + vec2(1.0 / size, 0.0)).rgb;
-    return mix(below, above, cell.b - square);
+    vec3 cell = clamp(color, 0.0, 1.0) * vec3(size - 1.0, size - 1.0, 255.0);
+    float square = floor(cell.b + 0.5);
+    vec2 corner = vec2(square - 16.0 * floor(square / 16.0), floor(square / 16.0)) * size;
+    return texture(uLookup, (corner + cell.rg + 0.5) / (16.0 * size)).rgb;
 }
 
 void main() {
@@ -36,8 +33,7 @@ void main() {
     color = mix(color, texture(uBlurred, vUV).rgb, smoothstep(0.15, 1.0, blur));
 #endif
 #ifdef BLOOM
-    vec3 bloom = texture(uBloom, vUV).rgb * uBloomColor;
-    color += bloom / (1.0 + bloom) * (1.0 - 0.75 * max(color.r, max(color.g, color.b)));
+    color += texture(uBloom, vUV).rgb * (1.0 - 0.75 * max(color.r, max(color.g, color.b)));
 #endif
 #ifdef VIGNETTE
     vec2 fromMiddle = (vUV - 0.5) * uVignette.x * 3.0;

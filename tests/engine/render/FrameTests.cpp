@@ -308,9 +308,21 @@ TEST_F(FrameTest, GradingVignetteGrainAndImageEffectsApplyInTurn) {
     for (int i = 0; i < 8; ++i)
         redForBlue.At(i % 4, i / 4) = Color32::From({float(i / 2 % 2), float(i / 4), float(i % 2), 1});
     PostProcessVolume& volume = AddPostProcessing();
+    const Shared<Texture> lookup = New<Texture>(redForBlue);
+    volume.ColorGrading = {true, 1, lookup};
+    EXPECT_THAT(TakePicture().At(100, 100), Shows(0x4080C0));
+    // The next frame grades with a table that was written to, and with another one.
+    Picture same(4, 2);
+    for (int i = 0; i < 8; ++i)
+        same.At(i % 4, i / 4) = Color32::From({float(i % 2), float(i / 4), float(i / 2 % 2), 1});
+    lookup->SetPixels(same.Area(),
+                      ByteView(reinterpret_cast<const std::uint8_t*>(same.Pixels().data()), same.Pixels().size() * 4));
+    EXPECT_THAT(TakePicture().At(100, 100), Shows(0xC08040));
+    volume.ColorGrading = {true, 1, New<Texture>(Picture(4, 2, {0, 255, 0, 255}))};
+    EXPECT_THAT(TakePicture().At(100, 100), Shows(0x00FF00));
+
     volume.ColorGrading = {true, 1, New<Texture>(redForBlue)};
     volume.Vignette = {true, 0.5f, 0.5f};
-    EXPECT_THAT(TakePicture().At(100, 100), Shows(0x4080C0));
     EXPECT_LT(TakePicture().At(0, 0).B, 0x60);
 
     Eye.Owner().AddComponent<ImageEffect>()->Material = Material::WithShader("Effects/Scrim");

@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/PostProcessing.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/PerHost.h"
 
 namespace Engine {
 namespace {
@@ -23,6 +24,48 @@ Gl::Features EffectsOf(const PostProcessVolume& volume) {
     if (volume.Grain.Enabled && volume.Grain.Intensity > 0) features |= Gl::Grain;
     return features;
 }
+
+/// A lookup table spread out so that one filtered read grades a colour: it has a square for each of the 256 steps of
+/// blue, sixteen to a row, with blue already blended between the table's own squares. The full-size pass reads it
+/// once a pixel instead of twice.
+struct SpreadLookup {
+    static constexpr int StepsOfBlue = 256, SquaresInARow = 16;
+
+    const Texture& Of(const Shared<Texture>& table) {
+        Picture strip = table->ToPicture();
+        const bool same = table == Source && strip.Width() == Strip.Width() && strip.Height() == Strip.Height() &&
+                          std::ranges::equal(strip.Pixels(), Strip.Pixels());
+        if (!same) {
+            Spread = New<Texture>(Spreading(strip));
+            Source = table;
+            Strip = std::move(strip);
+        }
+        return *Spread;
+    }
+
+    static Picture Spreading(const Picture& strip) {
+        const int size = strip.Height();
+        Picture spread(size * SquaresInARow, size * StepsOfBlue / SquaresInARow);
+        const auto at = [&](int red, int green, int square) {
+            return strip.At(std::min(square * size + red, strip.Width() - 1), green).ToColor();
+        };
+        for (int step = 0; step < StepsOfBlue; ++step) {
+            const float blue = float(step) / (StepsOfBlue - 1) * float(size - 1);
+            const int below = std::clamp(int(blue), 0, size - 2);
+            const int left = step % SquaresInARow * size, bottom = step / SquaresInARow * size;
+            for (int green = 0; green < size; ++green) {
+                for (int red = 0; red < size; ++red) {
+                    const Color mixed = Lerp(at(red, green, below), at(red, green, below + 1), blue - float(below));
+                    spread.At(left + red, bottom + green) = Color32::From(mixed);
+                }
+            }
+        }
+        return spread;
+    }
+
+    Shared<Texture> Source, Spread;
+    Picture Strip;
+};
 
 }  // namespace
 
@@ -70,10 +113,7 @@ void EffectChain::PostProcess(const Gl::Target& scene, const Gl::Target& destina
     const Gl::Target* outOfFocus = _features & Gl::DepthOfField ? &DrawOutOfFocus(scene) : nullptr;
 
     const Gl::Program& program = _device.Use("Post/Composite", _features);
-    if (bloom) {
-        program.SetTexture("uBloom", bloom->Color());
-        program.Set("uBloomColor", _volume->Bloom.Color.ToVec4() * (_volume->Bloom.Intensity * 2.5f));
-    }
+    if (bloom) program.SetTexture("uBloom", bloom->Color());
     if (outOfFocus) {
         program.SetTexture("uBlurred", outOfFocus->Color());
         program.SetTexture("uDepth", scene.Depth());
@@ -81,7 +121,7 @@ void EffectChain::PostProcess(const Gl::Target& scene, const Gl::Target& destina
     }
     if (_features & Gl::ColorGrading) {
         const ColorGrading& grading = _volume->ColorGrading;
-        program.SetTexture("uLookup", *grading.LookupTexture);
+        program.SetTexture("uLookup", PerHost<SpreadLookup>().Of(grading.LookupTexture));
         program.Set("uLookupSizeAndShare", Vec2(grading.LookupTexture->Height(), Clamp01(grading.Contribution)));
     }
     if (_features & Gl::Vignette) {
@@ -95,7 +135,7 @@ void EffectChain::PostProcess(const Gl::Target& scene, const Gl::Target& destina
     _device.Filter(program, scene, destination, area);
 }
 
-// A tight glow at a quarter of the size, mixed with a wide halo from a sixteenth.
+// A tight glow at a quarter of the size, mixed with a wide halo from a sixteenth, ready to be added to the picture.
 const Gl::Target& EffectChain::DrawBloom(const Gl::Target& scene) {
     const Gl::Target &glow = Scratch(scene, 4, 0), &spare = Scratch(scene, 4, 1);
     const Gl::Target &halo = Scratch(scene, 16, 0), &haloSpare = Scratch(scene, 16, 1);
@@ -113,6 +153,7 @@ const Gl::Target& EffectChain::DrawBloom(const Gl::Target& scene) {
     const Gl::Program& mix = _device.Use("Post/BlurAdd");
     mix.Set("uStep", Vec2(0, 1));
     mix.SetTexture("uAdded", halo.Color());
+    mix.Set("uBloomColor", _volume->Bloom.Color.ToVec4() * (_volume->Bloom.Intensity * 2.5f));
     _device.Filter(mix, spare, glow, glow.Area());
     return glow;
 }
