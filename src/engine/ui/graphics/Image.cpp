@@ -131,8 +131,9 @@ void Image::BuildShape(UiMesh& mesh, const Rect& rect, float pixel) const {
     // Loops from the outside in, a pixel apart wherever the colour changes: that is what smooths the edges.
     const Outline outline{rect, _cut, _radius};
     std::size_t count = 0;
+    static std::vector<Vec2> points;  // only ever scratch, kept to save an allocation a loop
     const auto loop = [&](float inset, bool ofStroke, float alpha) {
-        const std::vector<Vec2> points = outline.Points(inset);
+        outline.Points(inset, points);
         for (const Vec2& point : points) {
             const Vec2 share = (point - rect.Min()) / rect.Size();
             const Color color = ofStroke ? _strokeColor : Shaded(share.y);

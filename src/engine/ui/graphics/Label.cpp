@@ -136,14 +136,20 @@ void Label::AddGlyphs(UiMesh& mesh, Vec2 topLeft, float density, float outline) 
     const float size = _layout.FontSize();
     const auto snap = [&](float length) { return std::round(length * density) / density; };
 
+    // Runs of one style are the rule, so each style's colour is worked out once for the run.
+    const TextSpanStyle* runStyle = nullptr;
+    Color32 color;
+    mesh.Vertices.reserve(mesh.Vertices.size() + 4 * _layout.Glyphs().size());
     for (const TextLayout::Line& line : _layout.Lines()) {
         const float baseline = snap(topLeft.y - _layout.Baseline(line));
         for (std::size_t i = line.Begin; i < line.End; ++i) {
             const auto& [shape, character, x, advance] = _layout.Glyphs()[i];
             if (static_cast<int>(character) >= _visibleCharacters) return;
             const TextSpanStyle& style = source.Styles[source.StyleOf[character]];
-            const Color ink = InkOf(style, GetColor());
-            const Color32 color = Color32::From(outline > 0 ? _outlineColor.WithAlpha(_outlineColor.A * ink.A) : ink);
+            if (&style != std::exchange(runStyle, &style)) {
+                const Color ink = InkOf(style, GetColor());
+                color = Color32::From(outline > 0 ? _outlineColor.WithAlpha(_outlineColor.A * ink.A) : ink);
+            }
             const Vec2 pen(topLeft.x + x, baseline);
 
             if (style.Underline && outline <= 0 && x < line.Left + line.Width) {

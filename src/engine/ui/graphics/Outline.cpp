@@ -23,13 +23,19 @@ Outline Outline::Inset(float distance) const {
 }
 
 std::vector<Vec2> Outline::Points(float inset) const {
+    std::vector<Vec2> points;
+    Points(inset, points);
+    return points;
+}
+
+void Outline::Points(float inset, std::vector<Vec2>& points) const {
     const float radius = std::min(Radius, std::min(Box.Width, Box.Height) / 2);
     const int steps = radius > 0 ? std::clamp(static_cast<int>(std::sqrt(radius) * 1.5f), 3, 16) : Cut > 0 ? 1 : 0;
     const Outline inner = Inset(inset);
     const Vec2 half = inner.Box.Size() / 2.f;
     const float corner = radius > 0 ? inner.Radius : inner.Cut;
 
-    std::vector<Vec2> points;
+    points.clear();
     points.reserve(4 * (steps + 1));
     Vec2 from(1, 0);
     for (int quarter = 0; quarter < 4; ++quarter) {
@@ -43,7 +49,6 @@ std::vector<Vec2> Outline::Points(float inset) const {
         if (steps > 0) points.push_back(centre + to * corner);
         from = to;
     }
-    return points;
 }
 
 }  // namespace Engine

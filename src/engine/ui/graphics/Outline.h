@@ -26,6 +26,8 @@ struct Outline {
     Outline Inset(float distance) const;
     /// Counter-clockwise; as many points for every inset, so that two insets can be joined into a band.
     std::vector<Vec2> Points(float inset = 0) const;
+    /// The same into a list that is kept from call to call, which spares building a mesh an allocation a loop.
+    void Points(float inset, std::vector<Vec2>& points) const;
 };
 
 }  // namespace Engine

@@ -33,27 +33,39 @@ void UiMesh::Clear() {
 }
 
 void UiMesh::AddQuad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color32 color) {
-    AddVertex(min, uvMin, color);
-    AddVertex({max.x, min.y}, {uvMax.x, uvMin.y}, color);
-    AddVertex(max, uvMax, color);
-    AddVertex({min.x, max.y}, {uvMin.x, uvMax.y}, color);
-    FillLast(4);
+    const auto first = static_cast<std::uint32_t>(Vertices.size());
+    Vertices.insert(Vertices.end(), {{Vec3(min, 0), uvMin, color},
+                                     {Vec3(max.x, min.y, 0), {uvMax.x, uvMin.y}, color},
+                                     {Vec3(max, 0), uvMax, color},
+                                     {Vec3(min.x, max.y, 0), {uvMin.x, uvMax.y}, color}});
+    Indices.insert(Indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
+// Meshes are rebuilt whole whenever a widget changes size, so these two grow the list once and then fill it in.
+
 void UiMesh::FillLast(std::size_t count) {
+    if (count < 3) return;
     const auto end = static_cast<std::uint32_t>(Vertices.size());
     const auto first = static_cast<std::uint32_t>(end - count);
-    for (std::uint32_t i = first + 2; i < end; ++i)
-        for (const std::uint32_t index : {first, i - 1, i}) Indices.push_back(index);
+    std::size_t at = Indices.size();
+    Indices.resize(at + 3 * (count - 2));
+    for (std::uint32_t i = first + 2; i < end; ++i) {
+        Indices[at++] = first;
+        Indices[at++] = i - 1;
+        Indices[at++] = i;
+    }
 }
 
 void UiMesh::JoinLastLoops(std::size_t count) {
     const auto loop = static_cast<std::uint32_t>(count);
     const auto inner = static_cast<std::uint32_t>(Vertices.size() - count);
     const std::uint32_t outer = inner - loop;
+    std::size_t at = Indices.size();
+    Indices.resize(at + 6 * count);
     for (std::uint32_t i = 0; i < loop; ++i) {
-        const std::uint32_t next = (i + 1) % loop;
-        Indices.insert(Indices.end(), {outer + i, outer + next, inner + next, outer + i, inner + next, inner + i});
+        const std::uint32_t next = i + 1 == loop ? 0 : i + 1;
+        for (const std::uint32_t index : {outer + i, outer + next, inner + next, outer + i, inner + next, inner + i})
+            Indices[at++] = index;
     }
 }
 
