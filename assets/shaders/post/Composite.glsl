@@ -8,7 +8,7 @@
 
 uniform highp sampler2D uDepth;
 uniform sampler2D uBlurred, uBloom, uLookup;
-uniform vec2 uFocus;  // signed blur = depth * x + y
+uniform vec2 uFocus;  // signed blur = depth * x + y, sharp up to 0.15
 uniform vec2 uLookupSizeAndShare;
 uniform vec2 uVignette;  // intensity, smoothness
 uniform vec4 uGrain;     // intensity, 1 / size, coloured, seed

@@ -14,6 +14,7 @@
 #include "engine/render/PostProcessing.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
+#include "engine/render/frame/EffectChain.h"
 #include "engine/render/gl/Program.h"
 #include "engine/scene/Instantiate.h"
 #include "support/engine/HeadlessEngine.h"
@@ -338,6 +339,22 @@ TEST_F(FrameTest, GradingVignetteGrainAndImageEffectsApplyInTurn) {
     EXPECT_FALSE(std::ranges::equal(TakePicture().Pixels(), first.Pixels()));
     layer->ResetHistory();
     EXPECT_TRUE(std::ranges::equal(TakePicture().Pixels(), first.Pixels()));
+}
+
+TEST_F(FrameTest, EffectsThatChangeNoPixelAreLeftOut) {
+    PostProcessVolume& volume = AddPostProcessing();
+    volume.ColorGrading = {true, 0, New<Texture>(Picture(4, 2))};
+    volume.DepthOfField = {.Enabled = true, .FocusDistance = 10, .Aperture = 2000, .FocalLength = 50};
+    Testing::StartGraphics();
+    Device device;
+    EXPECT_TRUE(EffectChain(device, Eye, false).IsEmpty())
+        << "no share of grading, and a lens that is sharp throughout";
+
+    volume.DepthOfField.Aperture = 2;
+    EXPECT_TRUE(EffectChain(device, Eye, false).NeedsDepth());
+    volume.DepthOfField.Enabled = false;
+    volume.ColorGrading.Contribution = 0.5f;
+    EXPECT_FALSE(EffectChain(device, Eye, false).IsEmpty());
 }
 
 TEST_F(FrameTest, EachFrameReachesTheWindowUpright) {

@@ -1,6 +1,7 @@
 #include "engine/render/frame/EffectChain.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -13,6 +14,8 @@ namespace {
 
 // Blurs are worked out at a quarter of this height on any screen: they look and cost the same everywhere.
 constexpr float c_referenceHeight = 720;
+// Up to this circle of confusion the full-size pass shows a pixel as it is.
+constexpr float c_sharpBlur = 0.15f;
 
 Gl::Features EffectsOf(const PostProcessVolume& volume) {
     const Shared<Texture>& lookup = volume.ColorGrading.LookupTexture;
@@ -20,7 +23,8 @@ Gl::Features EffectsOf(const PostProcessVolume& volume) {
     if (volume.DepthOfField.Enabled) features |= Gl::DepthOfField;
     if (volume.Bloom.Enabled && volume.Bloom.Intensity > 0) features |= Gl::Bloom;
     if (volume.Vignette.Enabled && volume.Vignette.Intensity > 0) features |= Gl::Vignette;
-    if (volume.ColorGrading.Enabled && lookup && lookup->Height() > 1) features |= Gl::ColorGrading;
+    if (volume.ColorGrading.Enabled && volume.ColorGrading.Contribution > 0 && lookup && lookup->Height() > 1)
+        features |= Gl::ColorGrading;
     if (volume.Grain.Enabled && volume.Grain.Intensity > 0) features |= Gl::Grain;
     return features;
 }
@@ -73,6 +77,11 @@ EffectChain::EffectChain(Device& device, const Camera& camera, bool smoothsEdges
     _layer = camera.Owner().FindComponent<PostProcessLayer>();
     if (_layer && _layer->IsEnabled()) _volume = _layer->ActiveVolume();
     if (_volume) _features = EffectsOf(*_volume);
+    // A lens that leaves every distance sharp would cost as much as one that blurs.
+    if (_features & Gl::DepthOfField) {
+        const Vec2 ramp = FocusRamp();
+        if (std::max(std::abs(ramp.y), std::abs(ramp.x + ramp.y)) <= c_sharpBlur) _features &= ~Gl::DepthOfField;
+    }
     if (smoothsEdges) _features |= Gl::SmoothEdges;
 
     for (const Handle<ImageEffect>& effect : camera.Owner().GetComponents<ImageEffect>()) {
