@@ -12,7 +12,7 @@ void main() {
 }
 #else
 in vec2 vUV;
-out vec4 oColor;
+layout(location = 0) out vec4 oColor;
 
 // The source's pixel under this one: cheaper than a filtered sample.
 vec4 SourcePixel() {

@@ -110,6 +110,21 @@ void Device::Filter(const Gl::Program& program, const Gl::Target& source, const 
     DrawFullScreen();
 }
 
+void Device::Filter(const Gl::Program& program, const Gl::Target& source, const Gl::Target& first,
+                    const Gl::Target& second) {
+    const Vec2 size(source.Area().Width, source.Area().Height);
+    program.SetTexture(c_mainTexture, source.Color());
+    program.Set("uSourceSize", Vec4(1.f / size, size));
+    glBindFramebuffer(GL_FRAMEBUFFER, _pairOfTargets.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, first.Color().Name(), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, second.Color().Name(), 0);
+    static constexpr GLenum c_both[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+    glDrawBuffers(2, c_both);
+    const PixelRect area = first.Area();
+    glViewport(area.X, area.Y, area.Width, area.Height);
+    DrawFullScreen();
+}
+
 void Device::Clear(Color color) {
     glDepthMask(GL_TRUE);
     glClearColor(color.R, color.G, color.B, color.A);

@@ -42,6 +42,9 @@ public:
     void DrawFullScreen();
     /// Fills that part of the destination, with the source as the program's "_MainTex".
     void Filter(const Gl::Program& program, const Gl::Target& source, const Gl::Target& destination, PixelRect area);
+    /// The same into the whole of two targets of one size at once, for a program with two outputs.
+    void Filter(const Gl::Program& program, const Gl::Target& source, const Gl::Target& first,
+                const Gl::Target& second);
     static void Clear(Color color);
     static void SetScissor(std::optional<PixelRect> area);
 
@@ -54,6 +57,7 @@ private:
     Gl::Object _listArray{Gl::Object::Kind::VertexArray};
     Gl::Object _listVertices{Gl::Object::Kind::Buffer};
     Gl::Object _listIndices{Gl::Object::Kind::Buffer};
+    Gl::Object _pairOfTargets{Gl::Object::Kind::Framebuffer};
     Shared<Material> _listMaterial;
 };
 

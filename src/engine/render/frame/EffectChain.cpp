@@ -118,8 +118,15 @@ void EffectChain::Apply(const Gl::Target& scene, const Gl::Target& frame, PixelR
 }
 
 void EffectChain::PostProcess(const Gl::Target& scene, const Gl::Target& destination, PixelRect area) {
-    const Gl::Target* bloom = _features & Gl::Bloom ? &DrawBloom(scene) : nullptr;
-    const Gl::Target* outOfFocus = _features & Gl::DepthOfField ? &DrawOutOfFocus(scene) : nullptr;
+    // Both begin with the picture at a quarter of its size, which one pass can draw for both.
+    const bool bothShrunk = (_features & Gl::Bloom) && (_features & Gl::DepthOfField);
+    if (bothShrunk) {
+        const Gl::Target &glow = Scratch(scene, 4, 0), &blurred = Scratch(scene, 4, 2);
+        const Gl::Program& sources = BloomSource("Post/BloomAndPlainSource", glow);
+        _device.Filter(sources, scene, glow, blurred);
+    }
+    const Gl::Target* bloom = _features & Gl::Bloom ? &DrawBloom(scene, !bothShrunk) : nullptr;
+    const Gl::Target* outOfFocus = _features & Gl::DepthOfField ? &DrawOutOfFocus(scene, !bothShrunk) : nullptr;
 
     const Gl::Program& program = _device.Use("Post/Composite", _features);
     if (bloom) program.SetTexture("uBloom", bloom->Color());
@@ -145,14 +152,10 @@ void EffectChain::PostProcess(const Gl::Target& scene, const Gl::Target& destina
 }
 
 // A tight glow at a quarter of the size, mixed with a wide halo from a sixteenth, ready to be added to the picture.
-const Gl::Target& EffectChain::DrawBloom(const Gl::Target& scene) {
+const Gl::Target& EffectChain::DrawBloom(const Gl::Target& scene, bool shrinks) {
     const Gl::Target &glow = Scratch(scene, 4, 0), &spare = Scratch(scene, 4, 1);
     const Gl::Target &halo = Scratch(scene, 16, 0), &haloSpare = Scratch(scene, 16, 1);
-
-    const float threshold = _volume->Bloom.Threshold * _volume->Bloom.Threshold;
-    const Gl::Program& bright = _device.Use("Post/BloomSource");
-    bright.Set("uThresholdAndKnee", Vec2(threshold, threshold * Clamp01(_volume->Bloom.SoftKnee)));
-    Shrink(bright, scene, glow);
+    if (shrinks) Shrink(BloomSource("Post/BloomSource", glow), scene, glow);
 
     Shrink(_device.Use("Post/Shrink"), glow, halo);
     Blur(halo, haloSpare, {1, 0});
@@ -167,16 +170,28 @@ const Gl::Target& EffectChain::DrawBloom(const Gl::Target& scene) {
     return glow;
 }
 
-const Gl::Target& EffectChain::DrawOutOfFocus(const Gl::Target& scene) {
+const Gl::Target& EffectChain::DrawOutOfFocus(const Gl::Target& scene, bool shrinks) {
     const Gl::Target &blurred = Scratch(scene, 4, 2), &spare = Scratch(scene, 4, 1);
-    Shrink(_device.Use("Post/Shrink"), scene, blurred);
+    if (shrinks) Shrink(_device.Use("Post/Shrink"), scene, blurred);
     Blur(blurred, spare, {0.7f, 0});
     Blur(spare, blurred, {0, 0.7f});
     return blurred;
 }
 
-void EffectChain::Shrink(const Gl::Program& program, const Gl::Target& source, const Gl::Target& destination) {
+const Gl::Program& EffectChain::BloomSource(std::string_view shader, const Gl::Target& destination) {
+    const float threshold = _volume->Bloom.Threshold * _volume->Bloom.Threshold;
+    const Gl::Program& bright = _device.Use(shader);
+    bright.Set("uThresholdAndKnee", Vec2(threshold, threshold * Clamp01(_volume->Bloom.SoftKnee)));
+    SetReach(bright, destination);
+    return bright;
+}
+
+void EffectChain::SetReach(const Gl::Program& program, const Gl::Target& destination) {
     program.Set("uReach", 0.25f / Vec2(destination.Area().Width, destination.Area().Height));
+}
+
+void EffectChain::Shrink(const Gl::Program& program, const Gl::Target& source, const Gl::Target& destination) {
+    SetReach(program, destination);
     _device.Filter(program, source, destination, destination.Area());
 }
 

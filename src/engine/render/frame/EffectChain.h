@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/render/frame/Device.h"
@@ -23,8 +24,11 @@ public:
 
 private:
     void PostProcess(const Gl::Target& scene, const Gl::Target& destination, PixelRect area);
-    const Gl::Target& DrawBloom(const Gl::Target& scene);
-    const Gl::Target& DrawOutOfFocus(const Gl::Target& scene);
+    /// Each shrinks the scene first unless that is done already.
+    const Gl::Target& DrawBloom(const Gl::Target& scene, bool shrinks);
+    const Gl::Target& DrawOutOfFocus(const Gl::Target& scene, bool shrinks);
+    const Gl::Program& BloomSource(std::string_view shader, const Gl::Target& destination);
+    static void SetReach(const Gl::Program& program, const Gl::Target& destination);
     void Shrink(const Gl::Program& program, const Gl::Target& source, const Gl::Target& destination);
     void Blur(const Gl::Target& source, const Gl::Target& destination, Vec2 step);
     const Gl::Target& Scratch(const Gl::Target& scene, int divisor, int slot);
