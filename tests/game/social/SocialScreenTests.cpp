@@ -115,6 +115,33 @@ TEST_F(SocialOffline, SystemLinesTakeNoMarkupAndNoMissingIds) {
     EXPECT_EQ(textOf(SystemMessageType::PlayerGotCharacter, {"0011"}), "");
 }
 
+TEST_F(SocialOffline, TheChatShowsTheLinesOfTheGuildThePlayerIsIn) {
+    StartPastTutorial();
+    const auto found = [this](const std::string& name) {
+        Controller().CreateNewGuild({.Name = name, .JoinType = GuildJoinType::Open});
+        WaitUntil([] { return Social::IsInGuild() && !Controller().CurrentChatBrokerId().IsEmpty(); }, "the guild");
+    };
+    const auto lines = [](const Handle<ChatPopup>& chat) {
+        return RowsOf<ChatListItem>(chat).Select([](const auto& row) { return row->Message().Message->Message; });
+    };
+
+    found("Night Watch");
+    auto chat = Open<ChatPopup>(&ChatPopup::Init);
+    Controller().SendChatMessage("Lamps are lit.");
+    Headless.RunFor(1);
+    ASSERT_THAT(lines(chat), testing::ElementsAre("Lamps are lit."));
+    chat->Close();
+
+    Controller().LeaveGuild();
+    WaitUntil(Social::IsWithoutGuild, "the leaving");
+    found("Day Watch");
+    Controller().SendChatMessage("Morning.");
+    Headless.RunFor(1);
+    chat = Open<ChatPopup>(&ChatPopup::Init);
+    EXPECT_THAT(lines(chat), testing::ElementsAre("Morning."));
+    EXPECT_THAT(Ui.TextOf("ChatPopup/Title"), HasSubstr("Day Watch"));
+}
+
 TEST_F(SocialOffline, TheLeaderboardIsSortedAndBuiltOnce) {
     StartPastTutorial();
     const auto board = New<SharedLeaderboardModel>();
@@ -250,6 +277,45 @@ TEST_F(SocialOnline, InvitationsAreDismissedInTheInboxOrAcceptedInTheBrowser) {
     Ui.Tap("GuildBrowsingPopup/InvitationRows/AcceptButton");
     WaitUntil(Social::IsInGuild, "the admission");
     EXPECT_EQ(Controller().Guild()->Name, "Day Watch");
+}
+
+TEST_F(SocialOnline, ALateAnswerForAGuildShownEarlierIsDropped) {
+    GuildClient& ada = Others.Add("Ada");
+    GuildClient& bram = Others.Add("Bram");
+    ada.Guilds->CreateNewGuild({.Name = "Night Watch", .JoinType = GuildJoinType::Open});
+    bram.Guilds->CreateNewGuild({.Name = "Day Watch", .JoinType = GuildJoinType::Open});
+    Start();
+    WaitUntil([&] { return ada.Guilds->Guild() && bram.Guilds->Guild(); }, "the guilds");
+    const Guid night = ada.Guilds->GuildId(), day = bram.Guilds->GuildId();
+    bool known = false;
+    Controller().GetGuildInfoById(day, [&](const auto&, bool found) { known = found; });
+    WaitUntil([&] { return known; }, "the record");
+
+    // Day Watch comes from the cache at once; Night Watch's answer comes after it.
+    Open<GuildInfoPopup>([&](GuildInfoPopup& popup) {
+        popup.Init(night);
+        popup.Init(day);
+    });
+    WaitForRows<GuildMemberListItem, GuildInfoPopup>(1);
+    Headless.RunFor(2);
+    EXPECT_THAT(Ui.TextOf("GuildInfoPopup/GuildView/Name"), HasSubstr("Day Watch#"));
+    Ui.Tap("GuildInfoPopup/JoinButton");
+    WaitUntil(Social::IsInGuild, "the join");
+    EXPECT_EQ(Controller().GuildId(), day);
+}
+
+TEST_F(SocialOnline, ASearchLeftForAnotherTabDoesNotFillIt) {
+    GuildClient& ada = Others.Add("Ada");
+    ada.Guilds->CreateNewGuild({.Name = "Night Watch", .JoinType = GuildJoinType::Open});
+    Start();
+    GuildBrowsingPopup::Open();
+    WaitForRows<GuildListItem, GuildBrowsingPopup>(1);
+
+    for (const std::string tab : {"Invitations", "Suggested", "Invitations"}) Ui.Tap("GuildBrowsingPopup/Tabs/" + tab);
+    int frames = 0;
+    WaitUntil([&] { return ++frames > 180; }, "the search's time");
+    EXPECT_THAT(RowsOf<GuildListItem>(Popups().GetFromCache<GuildBrowsingPopup>()), testing::IsEmpty());
+    EXPECT_FALSE(Ui.IsShown("GuildBrowsingPopup/LoadingIndicator"));
 }
 
 }  // namespace
