@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/controls/Button.h"
 #include "game/guilds/PlayerInfoController.h"
 #include "game/shell/LeaderboardController.h"
 #include "game/social/LeaderboardPopup.h"
@@ -11,6 +12,7 @@
 #include "game/social/guild/InboxPopup.h"
 #include "game/social/profile/PlayerInfoPopup.h"
 #include "game/social/profile/PlayerMiniInfoPopup.h"
+#include "game/ux/Localization.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "game/ux/popups/NotificationPopup.h"
 #include "model/player/PlayerCommands.h"
@@ -316,6 +318,24 @@ TEST_F(SocialOnline, ASearchLeftForAnotherTabDoesNotFillIt) {
     WaitUntil([&] { return ++frames > 180; }, "the search's time");
     EXPECT_THAT(RowsOf<GuildListItem>(Popups().GetFromCache<GuildBrowsingPopup>()), testing::IsEmpty());
     EXPECT_FALSE(Ui.IsShown("GuildBrowsingPopup/LoadingIndicator"));
+}
+
+TEST_F(SocialOnline, AnInvitationThatArrivesWhileTheGuildIsShownCanBeAcceptedThere) {
+    GuildClient& ada = Others.Add("Ada");
+    ada.Guilds->CreateNewGuild({.Name = "Night Watch", .JoinType = GuildJoinType::InviteOnly});
+    Start();
+    WaitUntil([&] { return ada.Guilds->Guild() != nullptr; }, "the guild");
+    GuildInfoPopup::Open(ada.Guilds->GuildId());
+    WaitForRows<GuildMemberListItem, GuildInfoPopup>(1);
+    const auto join = Ui.Get<Engine::Button>("GuildInfoPopup/JoinButton");
+    EXPECT_FALSE(join->Interactable());
+
+    ada.Guilds->InviteToGuild(Game().Pipeline->PublicId(), Root().Player->InboxId);
+    WaitUntil([&] { return join->Interactable(); }, "the invitation");
+    EXPECT_EQ(Ui.TextOf("GuildInfoPopup/JoinButton"), Texts().GetText("LOC_UI_BUTTON_GUILD_ACCEPT_INVITE"));
+    Ui.Tap("GuildInfoPopup/JoinButton");
+    WaitUntil(Social::IsInGuild, "the join");
+    EXPECT_EQ(Controller().Guild()->Name, "Night Watch");
 }
 
 }  // namespace

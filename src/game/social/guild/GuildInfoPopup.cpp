@@ -63,6 +63,10 @@ void GuildInfoPopup::Init(Guid guildId) {
     Controller().GuildCommandExecuted.Add(this, [this](const Shared<Model::ISharedCommand>& command) {
         if (ConcernsApplicants(command)) Refresh();
     });
+    // An invitation from the guild shown turns its join button into an acceptance.
+    Game().InboxController->InboxChanged.Add(this, [this](const auto&...) {
+        if (!Social::IsGuildBusy() && !IsOwnGuild()) UpdateGuildView();
+    });
     Refresh();
 }
 
