@@ -338,5 +338,30 @@ TEST_F(SocialOnline, AnInvitationThatArrivesWhileTheGuildIsShownCanBeAcceptedThe
     EXPECT_EQ(Controller().Guild()->Name, "Night Watch");
 }
 
+TEST_F(SocialOnline, RequestRowsShowOnceAndOnlyUnderTheOwnGuild) {
+    GuildClient& ada = Others.Add("Ada");
+    GuildClient& bram = Others.Add("Bram");
+    ada.Guilds->CreateNewGuild({.Name = "Night Watch", .JoinType = GuildJoinType::Open});
+    Start();
+    Controller().CreateNewGuild({.Name = "Lamplighters", .JoinType = GuildJoinType::RequestOnly});
+    WaitUntil([&] { return Social::IsInGuild() && ada.Guilds->Guild(); }, "the guilds");
+    bram.Guilds->RequestJoinGuild(Controller().GuildId());
+    WaitUntil([] { return Controller().GetPendingRequestCount() == 1; }, "the request");
+    const auto requestRows = [this] {
+        int frames = 0;
+        WaitUntil([&] { return ++frames > 60; }, "the answers");
+        return Ui.Find("GuildInfoPopup/RequestRows")->Owner().ChildCount();
+    };
+
+    // Both refreshes wait for the applicant's record; only the later one lists it.
+    const auto popup = Open<GuildInfoPopup>([](GuildInfoPopup& opened) {
+        opened.Init(Controller().GuildId());
+        opened.Init(Controller().GuildId());
+    });
+    EXPECT_EQ(requestRows(), 1);
+    popup->Init(ada.Guilds->GuildId());
+    EXPECT_EQ(requestRows(), 0);
+}
+
 }  // namespace
 }  // namespace Velmora
