@@ -144,6 +144,32 @@ TEST_F(SocialOffline, TheChatShowsTheLinesOfTheGuildThePlayerIsIn) {
     EXPECT_THAT(Ui.TextOf("ChatPopup/Title"), HasSubstr("Day Watch"));
 }
 
+TEST_F(SocialOffline, MembersWithoutARecordAreLeftOutOfTheRowsAndTheAverage) {
+    StartPastTutorial();
+    Controller().CreateNewGuild({.Name = "Night Watch", .JoinType = GuildJoinType::Open});
+    WaitUntil(Social::IsInGuild, "the guild");
+    Shared<Velmora::Guilds::GuildDiscovery> record;
+    Controller().GetGuildInfoById(Controller().GuildId(), [&](const auto& guild, bool) { record = guild; });
+    WaitUntil([&] { return record != nullptr; }, "the record");
+    const Guid me = Game().Pipeline->PublicId();
+    std::string myLevel;
+    Game().PlayerInfoController->GetPlayerInfos(
+        {me}, [&](const auto& players) { myLevel = ToText(players[0]->PlayerLevel) + ".0"; });
+    WaitUntil([&] { return !myLevel.empty(); }, "the own record");
+
+    const std::pair<List<Guid>, std::string> cases[] = {{{Guid::NewGuid(), me}, myLevel}, {{}, "0.0"}};
+    for (const auto& [members, average] : cases) {
+        record->MemberRanks.Clear();
+        for (const Guid id : members) record->MemberRanks.Set(id, GuildRank::Member);
+        const auto popup = Open<GuildInfoPopup>([](GuildInfoPopup& opened) { opened.Init(Controller().GuildId()); });
+        Headless.RunFor(1);
+        EXPECT_EQ(RowsOf<GuildMemberListItem>(popup).Count(), members.empty() ? 0 : 1);
+        EXPECT_EQ(Ui.TextOf("GuildInfoPopup/AvgMemberLevel/Value"), average);
+        popup->Close();
+        Headless.RunFor(1);
+    }
+}
+
 TEST_F(SocialOffline, TheLeaderboardIsSortedAndBuiltOnce) {
     StartPastTutorial();
     const auto board = New<SharedLeaderboardModel>();
