@@ -15,6 +15,9 @@
 #include "game/ux/Localization.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "game/ux/popups/NotificationPopup.h"
+#include "game/ux/rewards/RewardPopup.h"
+#include "model/economy/CashierModel.h"
+#include "model/economy/RewardEntry.h"
 #include "model/player/PlayerCommands.h"
 #include "model/social/SharedLeaderboardModel.h"
 #include "support/game/OnlineGameTest.h"
@@ -168,6 +171,42 @@ TEST_F(SocialOffline, MembersWithoutARecordAreLeftOutOfTheRowsAndTheAverage) {
         popup->Close();
         Headless.RunFor(1);
     }
+}
+
+TEST_F(SocialOffline, TheRewardsInboxListsWhatWasGivenAndDropsWhatIsClaimed) {
+    StartPastTutorial();
+    const auto waiting = [](bool isGiven, bool isConsumed) {
+        const auto item = New<RewardItem>();
+        item->RewardType = ItemType::Currency;
+        item->RewardId = "Cash";
+        item->RewardAmount = 5;
+        item->IsConsumed = isConsumed;
+        const auto entry = New<RewardEntry>();
+        entry->RewardItems = List<Shared<RewardItem>>{item};
+        entry->AvailableToPlayer = isGiven;
+        entry->RewardSource = RewardSource::HighValueTarget;
+        entry->RewardGivenTime = Game().Pipeline->Time() - int64_t{3} * 24 * 3600 * 1000;
+        return Root().Cashier->AddRewardEntry(entry);
+    };
+    for (const auto& entry : Root().Cashier->GetUnconsumedRewardEntries()) Root().Cashier->ForceRemoveReward(entry->Id);
+    waiting(false, false);
+    waiting(true, true);
+    const auto given = waiting(true, false);
+
+    // Without a guild the chat opens on the rewards.
+    const auto chat = Open<ChatPopup>(&ChatPopup::Init);
+    ASSERT_EQ(RowsOf<InboxRewardsListItem>(chat).Count(), 1);
+    EXPECT_THAT(Ui.TextOf("ChatPopup/InboxPage/Items"),
+                HasSubstr("HighValueTarget</b></color></indent> 1 items to collect"));
+    Picture("ChatPopup-Rewards");
+    Ui.Tap("ChatPopup/Collect");
+    Ui.WaitFor("RewardPopup/Claim");
+    Ui.Tap("RewardPopup/Claim");
+    WaitUntil([&] { return RowsOf<InboxRewardsListItem>(chat).empty(); }, "the rebuilt list");
+    EXPECT_TRUE(given->IsConsumed());
+    WaitUntil([] { return !IsOpen<RewardPopup>(); }, "the reward popup to close");
+    Headless.RunFor(0.6);
+    Picture("ChatPopup-Rewards-Empty");
 }
 
 TEST_F(SocialOffline, TheLeaderboardIsSortedAndBuiltOnce) {
