@@ -7,6 +7,7 @@
 #include "game/collection/memories/MemoryEditingPopup.h"
 #include "game/collection/roster/CharacterPopup.h"
 #include "game/collection/roster/CharacterRosterPopup.h"
+#include "game/collection/roster/CharacterRotator.h"
 #include "game/collection/roster/CharacterStand.h"
 #include "game/collection/roster/ScrapConfirmationPopup.h"
 #include "game/collection/roster/tabs/RosterStatsTab.h"
@@ -364,6 +365,22 @@ TEST_F(RosterScreens, ALinkedCharacterHasOneFigureAndNoneOnceClosed) {
     popup->Close();
     Headless.RunFor(1);
     EXPECT_TRUE(StandOf(*popup).Children().empty());
+}
+
+TEST_F(RosterScreens, TheTurntableTurnsAgainstTheDragAndRestsAtItsAngle) {
+    const auto popup = Open<CharacterPopup>([](CharacterPopup& opened) { opened.Init(c_aria, "1"); });
+    const auto rotator = popup->Owner().GetComponentInChildren<CharacterRotator>();
+    Engine::SceneObject& stand = StandOf(*popup);
+    const auto yaw = [&] { return std::fmod(stand.EulerAngles().y + 720.f, 360.f); };
+    EXPECT_NEAR(yaw(), 180, 0.01);
+
+    rotator->SetRotation(30);
+    EXPECT_NEAR(yaw(), 210, 0.01);
+    rotator->ResetRotation();
+    EXPECT_NEAR(yaw(), 180, 0.01);
+    // Half a degree to a pixel, the other way.
+    Ui.Drag("CharacterPopup/Turntable", {100, 0});
+    EXPECT_NEAR(yaw(), 130, 0.01);
 }
 
 TEST(MemoryModifiers, AddFlatChangesAndSharesOfTheBaseButNoLimits) {
