@@ -1,10 +1,13 @@
 #include "support/game/StoryTest.h"
 
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Colliders.h"
 #include "game/shell/camera/MainCamera.h"
+#include "game/story/cases/CaseProgressionPopup.h"
 #include "game/story/dialogue/DialoguePopup.h"
 #include "game/story/dialogue/NarrativeChoice.h"
+#include "game/ux/hud/StreetHUD.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/character/CharacterModel.h"
 #include "model/economy/CashierModel.h"
@@ -53,6 +56,49 @@ void StoryTest::ReadDialogue() {
             return !IsOpen<DialoguePopup>();
         },
         "the dialogue to end");
+}
+
+void StoryTest::PlayCase(int32_t caseId) {
+    StartCase(caseId);
+    GiveCharacter("0023_Character_ContessaVey", 25, 5);
+    GiveCharacter("0035_Character_Nocturne", 25, 5);
+    for (int step = 0; step < 1500 && Cases().CurrentCaseId == caseId; ++step) {
+        DoWhatTheScreenAsks();
+        for (int frame = 0; frame < 9; ++frame) RunFrameWhileWaiting();
+    }
+}
+
+void StoryTest::PickTeam() {
+    for (int slot = 0; slot < 3; ++slot) {
+        Ui.Tap(Format("TeamSelectionPopup3D/Slot{0}", slot + 1));
+        Headless.RunFor(0.5);
+        Ui.Tap(Ui.Find("TeamSelectionPopup3D/Roster")->Owner().Child(slot).FindChild("Card"));
+        Headless.RunFor(0.5);
+    }
+}
+
+void StoryTest::DoWhatTheScreenAsks() {
+    if (Ui.CanTap("TeamSelectionPopup3D/Slot1") && !std::exchange(_hasTeam, true)) return PickTeam();
+    if (const auto choices = Engine::Scenes::FindComponents<NarrativeChoice>(); !choices.empty()) {
+        return Ui.Tap(choices.back());
+    }
+    for (const char* button :
+         {"DialoguePopup/Continue", "RadioCall/Continue", "MissionEndPopup/Continue", "RewardPopup/Claim",
+          "CaseCompletedPopup/Continue", "LevelupPopup/Continue", "TeamSelectionPopup3D/Start"}) {
+        if (Ui.CanTap(button)) return Ui.Tap(button);
+    }
+    if (Ui.CanTap("Verdict/Drag")) return Ui.Drag("Verdict/Drag", {Engine::Screen::Width() * -0.3f, 0});
+    if (Ui.IsShown("CollectEvidenceText")) return Collect(*Exhibits().front());
+    if (Ui.CanTap("AutoplayButton") && !Director().IsAutoplayOn()) return Ui.Tap("AutoplayButton");
+    if (Ui.CanTap("CaseProgressionPopup/Action")) {
+        const bool isLocated = Case().Intel >= Case().GetNextIntelRequirement(Game().Content());
+        return Ui.Tap(isLocated ? "CaseProgressionPopup/Action" : "CaseProgressionPopup/Close");
+    }
+    if (Popups().FindTopmostPopup().Is<StreetHUD>() && !Popups().IsOpen<CaseProgressionPopup>() &&
+        Ui.CanTap("CaseProgressButton")) {
+        GatherIntel();
+        Ui.Tap("CaseProgressButton");
+    }
 }
 
 List<Handle<SpecialEvidenceItem>> StoryTest::Exhibits() {

@@ -23,9 +23,20 @@ protected:
     /// Taps through the dialogue that is open, or about to, until it closes or offers a choice.
     void ReadDialogue();
 
+    /// From the start of the case, with two strong recruits, by pointer until the next case has begun or 1500 steps
+    /// have been taken. Only the intel is handed to the player.
+    void PlayCase(int32_t caseId);
+
     /// The evidence that is to be seen in the arena.
     static List<Handle<Velmora::SpecialEvidenceItem>> Exhibits();
     void Collect(const Velmora::SpecialEvidenceItem& item);
+
+private:
+    /// A tap or a drag on what the screen offers or, on the street, intel handed over and the case's button pressed.
+    void DoWhatTheScreenAsks();
+    void PickTeam();
+
+    bool _hasTeam = false;
 };
 
 }  // namespace Testing

@@ -1,0 +1,181 @@
+#include <malloc.h>
+
+#include <fstream>
+#include <thread>
+
+#include "FrameFigures.h"
+#include "engine/scene/Time.h"
+#include "game/combat/results/MissionEndPopup.h"
+#include "game/location/street/LocationController.h"
+#include "game/ux/hud/StreetHUD.h"
+#include "model/combat/CombatModel.h"
+#include "support/game/StoryTest.h"
+#include "support/game/StreetTest.h"
+
+namespace {
+
+using namespace Velmora;
+using Clock = std::chrono::steady_clock;
+
+/// A field of `/proc/self/status`, which counts in kB, in MiB.
+double StatusMebibytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':') {
+            return std::stod(line.substr(field.size() + 1)) / 1024;
+        }
+    }
+    throw std::runtime_error("No " + std::string(field) + " in /proc/self/status");
+}
+
+double ResidentMebibytes() {
+    return StatusMebibytes("VmRSS");
+}
+
+/// What is resident once the allocator has handed back the free pages that it keeps.
+double TrimmedResidentMebibytes() {
+    malloc_trim(0);
+    return ResidentMebibytes();
+}
+
+/// The most that was resident since the last `ResetPeakMemory`.
+double PeakMebibytes() {
+    return StatusMebibytes("VmHWM");
+}
+
+void ResetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+void DrawFrame() {
+    Engine::Graphics::DrawFrame();
+    glFinish();
+}
+
+bool StreetTakesInput() {
+    const auto street = LocationController::Instance();
+    return street && street->LocationReady && Popups().FindTopmostPopup().Is<StreetHUD>();
+}
+
+/// The game with its frames drawn at 1280 x 720 and, when paced, no more of them than the window's loop allows.
+template <class Base, bool Paced = false>
+struct DrawnGame : Base {
+    void TestBody() override {}
+
+    void RunFrameWhileWaiting() override {
+        double seconds = Testing::HeadlessEngine::FrameTime;
+        if constexpr (Paced) {
+            _due = std::max(_due + Clock::duration(std::chrono::seconds(1)) / c_framesPerSecond, Clock::now());
+            std::this_thread::sleep_until(_due);
+            const Clock::time_point last = std::exchange(_began, Clock::now());
+            seconds = std::chrono::duration<double>(_began - last).count();
+        }
+        this->Headless.RunFrame(seconds);
+        if (++_frames % DrawEvery == 0) DrawFrame();
+    }
+
+    /// Every frame, unless a long run only needs to show each screen.
+    int DrawEvery = 1;
+
+    void StartWindow() {
+        Engine::Screen::SetSize({1280, 720});
+        Testing::StartGraphics();
+        this->Headless.RunFrame();
+        DrawFrame();
+    }
+
+private:
+    static constexpr int c_framesPerSecond = 60;
+
+    Clock::time_point _began = Clock::now();
+    Clock::time_point _due = _began;
+    int _frames = 0;
+};
+
+/// A player who has played before starts the game again: from a new host until the street is up and its HUD is on top.
+/// The first start of the process is the slowest, and the longest start counts.
+struct ReturningPlayer : DrawnGame<Testing::StreetTest, true> {
+    void Measure(benchmark::State& state) {
+        StartWindow();
+        Enter();
+        double longest = 0;
+        for ([[maybe_unused]] auto iteration : state) {
+            const Clock::time_point start = Clock::now();
+            Quit();
+            Launch();
+            WaitUntil(StreetTakesInput, "the street");
+            Ui.WaitFor("StreetHUD/RosterButton");
+            longest = std::max(longest, std::chrono::duration<double>(Clock::now() - start).count());
+        }
+        ReportFigure(state, "start.seconds", longest, "s");
+    }
+};
+
+void StartOfAReturningPlayer(benchmark::State& state) {
+    ReturningPlayer().Measure(state);
+}
+BENCHMARK(StartOfAReturningPlayer)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// The most memory that a case takes, from the street through its dialogues, battles and verdict to the next case,
+/// above that of the same window with nothing in it.
+struct PlayThrough : DrawnGame<Testing::StoryTest> {
+    PlayThrough() { DrawEvery = 9; }
+
+    void Measure(benchmark::State& state) {
+        for ([[maybe_unused]] auto iteration : state) {
+            StartWindow();
+            const double empty = ResidentMebibytes();
+            ResetPeakMemory();
+
+            PlayCase(2);
+            if (Cases().CurrentCaseId != 3) return state.SkipWithError("The case did not end");
+            ReportFigure(state, "memory.above_empty_window_mib", PeakMebibytes() - empty, "MiB");
+        }
+    }
+};
+
+void MemoryOfAPlayThrough(benchmark::State& state) {
+    PlayThrough().Measure(state);
+}
+BENCHMARK(MemoryOfAPlayThrough)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// How much more is resident after the 100th of a row of battles than after the 10th. Each is won on autoplay, and its
+/// result is left for the street.
+struct ManyBattles : DrawnGame<Testing::BattleScreenTest> {
+    ManyBattles() { DrawEvery = 10; }
+
+    void Measure(benchmark::State& state) {
+        for ([[maybe_unused]] auto iteration : state) {
+            StartWindow();
+            StartPastTutorial();
+            double afterTenth = 0;
+            for (int battle = 1; battle <= 100; ++battle) {
+                Fight(battle);
+                if (battle == 10) afterTenth = TrimmedResidentMebibytes();
+            }
+            ReportFigure(state, "memory.growth_mib", TrimmedResidentMebibytes() - afterTenth, "MiB");
+        }
+    }
+
+    void Fight(int seed) {
+        Begin({.Team = {"0084_Character_TemlowF", "0021_Character_LucanDeverel"},
+               .Waves = {{"0051_Character_WharfTough"}},
+               .Level = 15,
+               .EnemyLevel = 1,
+               .Seed = seed});
+        WaitForChoice();
+        Director().ToggleAutoplay(true);
+        Engine::Time::SetScale(10);
+        WaitUntil([this] { return IsOpen<MissionEndPopup>() && Ui.CanTap("MissionEndPopup/Continue"); }, "the result");
+        Engine::Time::SetScale(1);
+        Ui.Tap("MissionEndPopup/Continue");
+        WaitUntil(StreetTakesInput, "the street");
+    }
+};
+
+void MemoryGrowthOverBattles(benchmark::State& state) {
+    ManyBattles().Measure(state);
+}
+BENCHMARK(MemoryGrowthOverBattles)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
