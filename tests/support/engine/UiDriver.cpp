@@ -144,6 +144,29 @@ std::vector<std::string> UiDriver::BrokenLabels() const {
     return broken;
 }
 
+std::vector<std::string> UiDriver::ClippedWidgets(const SceneObject& root) const {
+    Canvas::RefreshAll();
+    constexpr float c_tolerance = 1;
+    const auto isMasked = [](const Widget& widget) {
+        for (const Widget* above = widget.Parent(); above; above = above->Parent())
+            for (const WidgetPart* part : above->Parts())
+                if (part->ChildClip()) return true;
+        return false;
+    };
+    std::vector<std::string> clipped;
+    for (const Handle<Widget>& widget : root.GetComponentsInChildren<Widget>()) {
+        const auto label = widget->GetComponent<Label>();
+        const bool hasText = label && label->IsEnabled() && !label->Text().empty();
+        if (!hasText && !HandlesPointer(widget->Owner())) continue;
+        if (!WhyUnseen(*widget).empty() || isMasked(*widget)) continue;
+        const Rect rect = widget->ScreenRect();
+        const bool isInside = glm::all(glm::greaterThanEqual(rect.Min(), Vec2(-c_tolerance))) &&
+                              glm::all(glm::lessThanEqual(rect.Max(), Vec2(Screen::Size()) + c_tolerance));
+        if (!isInside) clipped.push_back(widget->Owner().Path());
+    }
+    return clipped;
+}
+
 void UiDriver::Hold(const UiTarget& target, double seconds) {
     PressAt(Aim(target));
     _engine.RunFor(seconds);

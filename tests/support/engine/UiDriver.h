@@ -52,6 +52,9 @@ public:
     std::string TextOf(const UiTarget& target) const;
     /// The paths of the shown labels that are cut short or show a missing text's "###".
     std::vector<std::string> BrokenLabels() const;
+    /// The paths of the shown labels and of the shown widgets that take the pointer, at or below the root, which the
+    /// screen's edge cuts. What a scroll view or another mask clips is left to its scrolling.
+    std::vector<std::string> ClippedWidgets(const Engine::SceneObject& root) const;
 
     void Tap(const UiTarget& target) { TapAt(Aim(target)); }
     void Hold(const UiTarget& target, double seconds);

@@ -4,6 +4,7 @@
 
 #include "core/types/Describe.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
 #include "game/shell/terms/AcceptTermsPopup.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/ux/popups/LoadingScreen.h"
@@ -117,6 +118,27 @@ void GameTest::Picture(std::string_view name) {
     Headless.RunFrame();
     SavePicture(name);
     for (const std::string& label : Ui.BrokenLabels()) ADD_FAILURE() << name << " has a broken label: " << label;
+    if (const auto popup = OpenPopupNamed(name)) PictureAtEveryWindowShape(name, popup->Owner());
+}
+
+Handle<PopupBase> GameTest::OpenPopupNamed(std::string_view name) {
+    for (const Handle<PopupBase>& popup : Engine::Scenes::FindComponents<PopupBase>())
+        if (popup->Owner().Name() == name && popup->State == PopupBase::PopupState::Open) return popup;
+    return nullptr;
+}
+
+void GameTest::PictureAtEveryWindowShape(std::string_view name, const Engine::SceneObject& popup) {
+    const glm::ivec2 usual = Engine::Screen::Size();
+    for (const glm::ivec2& size : {glm::ivec2(1280, 720), {1024, 768}, {2560, 1080}}) {
+        Engine::Screen::SetSize(size);
+        Headless.RunFrames(2);
+        const std::string shape = Format("{0} at {1}x{2}", name, size.x, size.y);
+        SavePicture(Format("popups/{0}-{1}x{2}", name, size.x, size.y));
+        for (const std::string& label : Ui.BrokenLabels()) ADD_FAILURE() << shape << " has a broken label: " << label;
+        for (const std::string& widget : Ui.ClippedWidgets(popup)) ADD_FAILURE() << shape << " cuts off " << widget;
+    }
+    Engine::Screen::SetSize(usual);
+    Headless.RunFrames(2);
 }
 
 void GameTest::LoadAllModels() {

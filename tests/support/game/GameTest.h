@@ -73,7 +73,10 @@ protected:
         return WaitForPopup<T>();
     }
 
-    /// Writes `build/screens/<name>.png`. A label that is cut short or lacks its text fails the test.
+    /// Writes `build/screens/<name>.png`. A label that is cut short or lacks its text fails the test. When the name is
+    /// that of an open popup, the popup is also drawn at 1280 x 720, 1024 x 768 and 2560 x 1080, as
+    /// `build/screens/popups/<name>-<width>x<height>.png`, and there the screen's edge must cut no text or control
+    /// either.
     void Picture(std::string_view name);
 
     // The player
@@ -85,6 +88,8 @@ protected:
     Shared<Velmora::Model::CharacterModel> GiveCharacter(const std::string& id, int32_t level = 1, int32_t rarity = 2);
 
 private:
+    static Handle<Velmora::PopupBase> OpenPopupNamed(std::string_view name);
+    void PictureAtEveryWindowShape(std::string_view name, const Engine::SceneObject& popup);
     void SkipTutorial();
     void Equip();
 };
