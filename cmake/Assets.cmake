@@ -63,4 +63,27 @@ function(velmora_data_targets)
         install(TARGETS velmora)
     endif()
     install(DIRECTORY ${PROJECT_BINARY_DIR}/data/ DESTINATION share/velmora)
+    velmora_desktop_entry()
+endfunction()
+
+# The desktop's entry and icon for an installed game, from assets/desktop. The icon is drawn as the other art is, and the
+# entry names the program by its place under the prefix that the installation is given.
+function(velmora_desktop_entry)
+    set(source ${VELMORA_ASSETS}/desktop)
+    set(output ${PROJECT_BINARY_DIR}/desktop)
+    find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+    add_custom_command(
+        OUTPUT ${output}/velmora.png
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${output}
+        COMMAND ${RSVG_CONVERT} --width 256 --height 256 --output ${output}/velmora.png ${source}/velmora.svg
+        DEPENDS ${source}/velmora.svg
+        COMMENT "Drawing the desktop icon")
+    add_custom_target(desktop_icon ALL DEPENDS ${output}/velmora.png)
+
+    install(FILES ${output}/velmora.png DESTINATION share/icons/hicolor/256x256/apps)
+    install(FILES ${source}/velmora.svg DESTINATION share/icons/hicolor/scalable/apps)
+    install(CODE "
+        set(VELMORA_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/bin/velmora\")
+        configure_file(\"${source}/velmora.desktop\" \"${output}/velmora.desktop\" @ONLY)
+        file(INSTALL \"${output}/velmora.desktop\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\")")
 endfunction()
