@@ -3,12 +3,17 @@
 #include <fstream>
 #include <thread>
 
-#include "FrameFigures.h"
+#include <GLES3/gl3.h>
+
+#include "Figure.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Time.h"
 #include "game/combat/results/MissionEndPopup.h"
 #include "game/location/street/LocationController.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "model/combat/CombatModel.h"
+#include "support/engine/Pictures.h"
 #include "support/game/StoryTest.h"
 #include "support/game/StreetTest.h"
 
@@ -92,6 +97,30 @@ private:
     int _frames = 0;
 };
 
+/// The most memory that a case takes, from the street through its dialogues, battles and verdict to the next case,
+/// above that of the same window with nothing in it. It comes first in the process, so that nothing else has been
+/// there.
+struct PlayThrough : DrawnGame<Testing::StoryTest> {
+    PlayThrough() { DrawEvery = 9; }
+
+    void Measure(benchmark::State& state) {
+        for ([[maybe_unused]] auto iteration : state) {
+            StartWindow();
+            const double empty = ResidentMebibytes();
+            ResetPeakMemory();
+
+            PlayCase(2);
+            if (Cases().CurrentCaseId != 3) return state.SkipWithError("The case did not end");
+            ReportFigure(state, "memory.above_empty_window_mib", PeakMebibytes() - empty, "MiB");
+        }
+    }
+};
+
+void MemoryOfAPlayThrough(benchmark::State& state) {
+    PlayThrough().Measure(state);
+}
+BENCHMARK(MemoryOfAPlayThrough)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 /// A player who has played before starts the game again: from a new host until the street is up and its HUD is on top.
 /// The first start of the process is the slowest, and the longest start counts.
 struct ReturningPlayer : DrawnGame<Testing::StreetTest, true> {
@@ -115,29 +144,6 @@ void StartOfAReturningPlayer(benchmark::State& state) {
     ReturningPlayer().Measure(state);
 }
 BENCHMARK(StartOfAReturningPlayer)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
-
-/// The most memory that a case takes, from the street through its dialogues, battles and verdict to the next case,
-/// above that of the same window with nothing in it.
-struct PlayThrough : DrawnGame<Testing::StoryTest> {
-    PlayThrough() { DrawEvery = 9; }
-
-    void Measure(benchmark::State& state) {
-        for ([[maybe_unused]] auto iteration : state) {
-            StartWindow();
-            const double empty = ResidentMebibytes();
-            ResetPeakMemory();
-
-            PlayCase(2);
-            if (Cases().CurrentCaseId != 3) return state.SkipWithError("The case did not end");
-            ReportFigure(state, "memory.above_empty_window_mib", PeakMebibytes() - empty, "MiB");
-        }
-    }
-};
-
-void MemoryOfAPlayThrough(benchmark::State& state) {
-    PlayThrough().Measure(state);
-}
-BENCHMARK(MemoryOfAPlayThrough)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// How much more is resident after the 100th of a row of battles than after the 10th. Each is won on autoplay, and its
 /// result is left for the street.
