@@ -158,12 +158,15 @@ private:
 };
 
 TEST_F(NewPlayerTest, IsLedFromTheTermsToTheFirstPatrol) {
-    std::set<std::string> seen;
+    std::set<std::string> seen, framed;
     OnPrompt = [&](const std::string& prompt) {
         if (seen.insert(prompt).second) {
             Headless.RunFor(0.5);
             Picture(Format("tutorial/{0:D2}-{1}", int(seen.size()), prompt));
         }
+        // The tutorial's own overlays and cards are met nowhere else.
+        if (const auto top = Popups().FindTopmostPopup(); top && framed.insert(top->Owner().Name()).second)
+            PictureAtEveryWindowShape("tutorial/" + top->Owner().Name(), top->Owner());
         return true;
     };
     StartNewPlayer();

@@ -133,6 +133,7 @@ TEST_F(FTUEOverlayTest, EachStepIsCompletedOnceAndOnlyByWhatItAsksFor) {
     const auto read = Add("Read", "TextOnly");
     read->DelayInteractionMS = 2000;
     Play();
+    Picture("FTUEPopup");
 
     Ui.Tap("FTUEPopup/Skill1");
     EXPECT_EQ(StepAfterAMoment(), "Select");

@@ -147,10 +147,15 @@ std::vector<std::string> UiDriver::BrokenLabels() const {
 std::vector<std::string> UiDriver::ClippedWidgets(const SceneObject& root) const {
     Canvas::RefreshAll();
     constexpr float c_tolerance = 1;
-    const auto isMasked = [](const Widget& widget) {
-        for (const Widget* above = widget.Parent(); above; above = above->Parent())
+    // A mask leaves what it clips to scrolling, and a canvas in the world moves with what it marks.
+    const auto isOutsideTheLayout = [](const Widget& widget) {
+        for (const Widget* above = &widget; above; above = above->Parent()) {
+            if (const auto canvas = above->GetComponent<Canvas>(); canvas && canvas->Mode == CanvasMode::World)
+                return true;
+            if (above == &widget) continue;
             for (const WidgetPart* part : above->Parts())
                 if (part->ChildClip()) return true;
+        }
         return false;
     };
     std::vector<std::string> clipped;
@@ -158,7 +163,7 @@ std::vector<std::string> UiDriver::ClippedWidgets(const SceneObject& root) const
         const auto label = widget->GetComponent<Label>();
         const bool hasText = label && label->IsEnabled() && !label->Text().empty();
         if (!hasText && !HandlesPointer(widget->Owner())) continue;
-        if (!WhyUnseen(*widget).empty() || isMasked(*widget)) continue;
+        if (!WhyUnseen(*widget).empty() || isOutsideTheLayout(*widget)) continue;
         const Rect rect = widget->ScreenRect();
         const bool isInside = glm::all(glm::greaterThanEqual(rect.Min(), Vec2(-c_tolerance))) &&
                               glm::all(glm::lessThanEqual(rect.Max(), Vec2(Screen::Size()) + c_tolerance));

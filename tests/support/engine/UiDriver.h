@@ -53,7 +53,8 @@ public:
     /// The paths of the shown labels that are cut short or show a missing text's "###".
     std::vector<std::string> BrokenLabels() const;
     /// The paths of the shown labels and of the shown widgets that take the pointer, at or below the root, which the
-    /// screen's edge cuts. What a scroll view or another mask clips is left to its scrolling.
+    /// screen's edge cuts. What a scroll view or another mask clips is left to its scrolling, and what a canvas in the
+    /// world holds moves with the world.
     std::vector<std::string> ClippedWidgets(const Engine::SceneObject& root) const;
 
     void Tap(const UiTarget& target) { TapAt(Aim(target)); }

@@ -118,7 +118,9 @@ void GameTest::Picture(std::string_view name) {
     Headless.RunFrame();
     SavePicture(name);
     for (const std::string& label : Ui.BrokenLabels()) ADD_FAILURE() << name << " has a broken label: " << label;
-    if (const auto popup = OpenPopupNamed(name)) PictureAtEveryWindowShape(name, popup->Owner());
+    // "ShopPopup-Empty" shows the popup ShopPopup in one of its states.
+    if (const auto popup = OpenPopupNamed(name.substr(0, name.find('-'))))
+        PictureAtEveryWindowShape(name, popup->Owner());
 }
 
 Handle<PopupBase> GameTest::OpenPopupNamed(std::string_view name) {

@@ -73,11 +73,13 @@ protected:
         return WaitForPopup<T>();
     }
 
-    /// Writes `build/screens/<name>.png`. A label that is cut short or lacks its text fails the test. When the name is
-    /// that of an open popup, the popup is also drawn at 1280 x 720, 1024 x 768 and 2560 x 1080, as
-    /// `build/screens/popups/<name>-<width>x<height>.png`, and there the screen's edge must cut no text or control
-    /// either.
+    /// Writes `build/screens/<name>.png`. A label that is cut short or lacks its text fails the test. A name that is
+    /// that of an open popup, or begins with it and a "-", also pictures the popup at every window shape.
     void Picture(std::string_view name);
+    /// Draws the screen at 1280 x 720, 1024 x 768 and 2560 x 1080 into
+    /// `build/screens/popups/<name>-<width>x<height>.png`, and fails on a broken label, or on text or a control of the
+    /// popup that the screen's edge cuts. It runs frames.
+    void PictureAtEveryWindowShape(std::string_view name, const Engine::SceneObject& popup);
 
     // The player
 
@@ -89,7 +91,6 @@ protected:
 
 private:
     static Handle<Velmora::PopupBase> OpenPopupNamed(std::string_view name);
-    void PictureAtEveryWindowShape(std::string_view name, const Engine::SceneObject& popup);
     void SkipTutorial();
     void Equip();
 };
