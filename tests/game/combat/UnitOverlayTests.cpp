@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/combat/numbers/CombatUnitDamageEffect.h"
+#include "game/combat/numbers/CombatUnitStatEffect.h"
 #include "game/combat/overlay/CombatUnitUIOverlay.h"
 #include "game/combat/overlay/StatusSummary.h"
 #include "model/character/effects/StatusEffect.h"
@@ -127,6 +128,20 @@ TEST_F(UnitOverlayTest, NumbersAreSignedRoundedAndReusedOnTheBattlesClock) {
     EXPECT_EQ(pool.Count(), 0);
     EXPECT_THAT(play({.Physical = 0.2}), ElementsAre("0"));
     EXPECT_EQ(pool.Capacity(), 3);
+}
+
+TEST_F(UnitOverlayTest, AStatChangeShowsItsAmountWithASignOnlyForALoss) {
+    Core::ObjectPool pool(Resources::LoadTemplate<CombatUnitStatEffect>("StatLabel"));
+    const auto play = [&](StatName stat, Lumo::Sdk::FixedPoint change) {
+        const auto label = pool.CreateInstance();
+        label->Play({}, 0, stat, change);
+        const Handle<SceneObject> delta = label->Owner().FindDescendant("DeltaText");
+        return delta->IsActiveSelf() ? delta->GetComponent<Label>()->Text() : "hidden";
+    };
+    EXPECT_EQ(play(StatName::Attack, 5.4), "5");
+    EXPECT_EQ(play(StatName::Attack, -3.6), "-4");
+    EXPECT_EQ(play(StatName::Defence, 0.2), "hidden") << "a factor would read as 0";
+    EXPECT_EQ(play(StatName::DisabledDuration, 2), "hidden") << "a condition is named, not counted";
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ void CombatUnitStatEffect::Play(Vec3 position, int positionIndex, Model::StatNam
     const bool isAmount = !row || !row->isCondition;
 
     _nameText->SetText(Texts().GetStatName(statName));
-    _deltaText->SetText((statDelta < 0 ? "-" : "+") + FPString(statDelta));
+    // The arrow tells a gain from a loss; only a loss carries a sign.
+    _deltaText->SetText((statDelta < 0 ? "-" : "") + FPString(statDelta));
     // A change of a factor or a chance would read as 0; the arrow says enough.
     _deltaText->Owner().SetActive(isAmount && FixedPoint::Abs(statDelta) >= 1);
     _up->SetActive(isAmount && statDelta > 0);

@@ -81,6 +81,7 @@ void MissionEndSlot::ShowFigure(const SceneObject& original, bool victory) {
     const Handle<SceneObject> figure = Instantiate(original, _characterRoot.Get());
     figure->SetLayerRecursively(_characterRoot->Layer());
     const Handle<CharacterAnimation> character = figure->GetComponent<CharacterAnimation>();
+    if (!character) return;
     victory ? character->Victory() : character->SetStatus(true, false);
 }
 
