@@ -148,6 +148,46 @@ TEST_F(NavigationTest, AnApproachStopsShortButTakesAsLong) {
     EXPECT_THAT(walker->Position(), IsNear(4, 0, 4));
 }
 
+/// From node 0 at the origin 10 along x to node 1, then 10 along z to node 2; the first two have a radius of 1.
+Path BentPath() {
+    const Quat alongX = LookRotation({1, 0, 0}), alongZ = LookRotation({0, 0, 1});
+    return {.Offsets = {{0, {0, 0, 0}, alongX, 0, 10, 1},
+                        {1, {10, 0, 0}, alongZ, 10, 10, 1},
+                        {2, {10, 0, 10}, alongZ, 20, 0, 0}},
+            .Length = 20};
+}
+
+TEST(PathTest, SamplesKeepTheirLegsFacingUpToItsEnd) {
+    const Path path = BentPath();
+    Offset sample;
+    path.GetOffsetAt(10, sample);
+    EXPECT_THAT(sample.Position, IsNear(10, 0, 0));
+    EXPECT_THAT(sample.Rotation * Axis::Forward, IsNear(1, 0, 0)) << "the end of a leg still faces along it";
+    EXPECT_EQ(sample.Node, 1);
+    path.GetOffsetAt(5, sample);
+    EXPECT_EQ(sample.Node, -1);
+    path.GetOffsetAt(-3, sample);
+    EXPECT_THAT(sample.Position, IsNear(0, 0, 0));
+    path.GetOffsetAt(25, sample);
+    EXPECT_THAT(sample.Position, IsNear(10, 0, 10));
+    EXPECT_EQ(sample.Node, 2);
+}
+
+TEST(PathTest, ClippingAtADistanceMovesTheNearerPointAndKeepsTheLengths) {
+    struct Case {
+        float Distance;
+        List<Vec3> Ends;
+    };
+    for (const auto& [distance, ends] :
+         {Case{0.5f, {{0.5f, 0, 0}}}, Case{9.5f, {{0, 0, 0}, {9.5f, 0, 0}}}, Case{5, {{0, 0, 0}, {5, 0, 0}}},
+          Case{15, {{0, 0, 0}, {10, 0, 0}, {10, 0, 5}}}, Case{20, {{0, 0, 0}, {10, 0, 0}, {10, 0, 10}}}}) {
+        Path path = BentPath();
+        path.ClipAtDistance(distance);
+        EXPECT_EQ(path.Offsets.Select(&Offset::Position), ends) << "at " << distance;
+        EXPECT_EQ(path.Length, 20);
+    }
+}
+
 TEST_F(NavigationTest, AWandererGoesOnFromNodeToNode) {
     LoadSquare();
     const auto walker = WalkerAt(2);
