@@ -6,8 +6,10 @@
 #include "game/combat/director/Interludes.h"
 #include "game/combat/hud/CombatHUD.h"
 #include "game/combat/numbers/CombatUnitDamageEffect.h"
+#include "game/combat/overlay/CombatUnit.h"
 #include "game/combat/overlay/CombatUnitUIOverlay.h"
 #include "game/combat/results/MissionEndPopup.h"
+#include "game/guilds/PlayerInfoController.h"
 #include "game/location/navigation/UnitNavigator.h"
 #include "game/story/dialogue/DialoguePopup.h"
 #include "game/story/evidence/EvidenceGatheringPopup.h"
@@ -258,6 +260,27 @@ TEST_F(BattleScreen, IsResumedAtAChoiceInAutoplayAndAtItsEnd) {
     WaitUntil([] { return Testing::IsOver(Battle()); }, "the end");
     RestartIntoBattle();
     WaitForPopup<MissionEndPopup>();
+}
+
+TEST_F(BattleScreen, TheFallenOfAResumedBattleAreNotCountedAgain) {
+    const auto killed = [] { return Game().PlayerInfoController->GetOwnDiscoveryInfo()->SEnemiesKilled; };
+    Begin({.Team = {c_temlow, c_deverel}, .Waves = {{c_tough, c_smuggler}}, .EnemyLevel = 2});
+    while (WaitForChoice() && At(2)->IsAlive()) Choose(0, 2);
+    ASSERT_TRUE(WaitForChoice());
+    Headless.RunFor(2.5);
+    ASSERT_EQ(killed(), 1);
+
+    // What the player's record says after a restart, it has counted already.
+    Restart();
+    WaitUntilLanded();
+    Game().PlayerInfoController->UpdatePlayerInfo([](auto& own) { own.SEnemiesKilled = 1; }, false);
+    CombatVisualization::SetResume(true);
+    EnterArena();
+    ASSERT_TRUE(WaitForChoice());
+    Headless.RunFor(2.5);
+    EXPECT_EQ(killed(), 1);
+    EXPECT_FALSE(At(2)->IsActiveInCombat);
+    EXPECT_FALSE(At(2)->Unit->Owner().IsActiveSelf()) << "the fallen lie dissolved as before";
 }
 
 TEST_F(BattleScreen, ACaseBattleFindsItsMomentsAndIsPaidForOnceAcrossARestart) {

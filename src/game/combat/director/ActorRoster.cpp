@@ -131,6 +131,14 @@ void ActorRoster::UpdateActors() {
     }
 }
 
+void ActorRoster::SettleFallen() const {
+    for (const Shared<Actor>& actor : _stage.Actors) {
+        if (!actor->IsActiveInCombat || actor->SeemsAlive()) continue;
+        actor->IsActiveInCombat = false;
+        actor->Unit->Owner().SetActive(false);
+    }
+}
+
 Routine ActorRoster::WaitForFallen() const {
     if (_stage.PlaybackOn()) co_return;
     const BattleStage::Hold hold = _stage.HoldScript();

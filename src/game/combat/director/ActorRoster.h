@@ -24,6 +24,8 @@ public:
     void UpdateActors();
     /// Holds the script until the beaten have dissolved, so that nobody is seen to blink out.
     Engine::Routine WaitForFallen() const;
+    /// After a replay: those who fell before it lie as they did then, and are not counted again.
+    void SettleFallen() const;
 
 private:
     Shared<Actor> CreateActor(const Unit& unit, const Engine::SceneObject& figure,

@@ -160,6 +160,7 @@ Routine ResumeBattle(BattleCrew& crew) {
 
     stage.SetPlaybackOn(true);
     co_await Replay(crew, combat);
+    crew.Roster.SettleFallen();
     stage.SetPlaybackOn(false);
 
     const int64_t duration = duration_cast<milliseconds>(steady_clock::now() - start).count();
