@@ -412,10 +412,11 @@ TEST_F(SocialOnline, RequestRowsShowOnceAndOnlyUnderTheOwnGuild) {
     WaitUntil([&] { return Social::IsInGuild() && ada.Guilds->Guild(); }, "the guilds");
     bram.Guilds->RequestJoinGuild(Controller().GuildId());
     WaitUntil([] { return Controller().GetPendingRequestCount() == 1; }, "the request");
-    const auto requestRows = [this] {
+    const auto requestRows = [this] { return Ui.Find("GuildInfoPopup/RequestRows")->Owner().ChildCount(); };
+    const auto settledRequestRows = [&] {
         int frames = 0;
         WaitUntil([&] { return ++frames > 60; }, "the answers");
-        return Ui.Find("GuildInfoPopup/RequestRows")->Owner().ChildCount();
+        return requestRows();
     };
 
     // Both refreshes wait for the applicant's record; only the later one lists it.
@@ -423,9 +424,10 @@ TEST_F(SocialOnline, RequestRowsShowOnceAndOnlyUnderTheOwnGuild) {
         opened.Init(Controller().GuildId());
         opened.Init(Controller().GuildId());
     });
-    EXPECT_EQ(requestRows(), 1);
+    WaitUntil([&] { return requestRows() > 0; }, "the request row");
+    EXPECT_EQ(settledRequestRows(), 1);
     popup->Init(ada.Guilds->GuildId());
-    EXPECT_EQ(requestRows(), 0);
+    EXPECT_EQ(settledRequestRows(), 0);
 }
 
 }  // namespace
