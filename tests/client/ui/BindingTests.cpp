@@ -76,6 +76,32 @@ DESCRIBE(Dossier) {
     type.Base<ViewModelBase>().FIELDS(Title, Level, Solved, Progress, Ink, Lead, Clues, Notes, Stamp).GETTERS(Reads);
 }
 
+/// Notes what reaches it, in the words of a log.
+struct Listener : IValueChangeHandler {
+    Listener(List<std::string>& heard, std::string name) : Heard(heard), Name(std::move(name)) {}
+    void ChangeValue(const Value& oldValue, const Value& newValue) override {
+        Heard.Add(Format("{0} {1}>{2}", Name, oldValue.ToString(), newValue.ToString()));
+        if (OnChange) OnChange();
+    }
+    List<std::string>& Heard;
+    std::string Name;
+    std::function<void()> OnChange;
+};
+
+/// A binding that tells which values it is given to show, and what the label below it shows by then.
+struct ShownValues : MviBindingBase {
+    static void Describe(TypeBuilder<ShownValues>& type);
+    void Changed(const Value& oldValue, const Value& newValue) override {
+        const std::string below = GetComponentInChildren<Engine::Label>()->Text();
+        Shown.Add(Format("{0}>{1} over '{2}'", oldValue.ToString(), newValue.ToString(), below));
+    }
+    List<std::string> Shown;
+};
+
+DESCRIBE(ShownValues) {
+    type.Base<MviBindingBase>();
+}
+
 struct BindingTest : Testing::UiTest {
     MviController& BindScreen(const std::string& markup) {
         Root = Show(R"(<Column with="MviController">)" + markup + "</Column>");
@@ -257,6 +283,75 @@ TEST_F(BindingTest, TheLoaderMovesADialogIntoItsTargetOrSaysWhatIsWrong) {
     MviLoader::Bind("Twice", Model, *Root->GetComponent<Widget>());
     Headless.RunFrames(3);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("may not have multiple Canvases")));
+}
+
+TEST_F(BindingTest, TheWatcherReadsEachMemberOnceAndReportsOnlyWhatDiffersAtAPass) {
+    ObjectWatcher& watcher = Model->Watcher;
+    List<std::string> heard;
+    Listener first(heard, "first"), second(heard, "second");
+    Value seenDuringChange;
+    first.OnChange = [&] { seenDuringChange = watcher.Watch(Model.Get(), "Level", first); };
+    EXPECT_EQ(watcher.Watch(Model.Get(), "Level", first), Value(3));
+    watcher.Watch(Model.Get(), "Level", second);
+    EXPECT_EQ(watcher.WatchCount(), 1);
+    EXPECT_EQ(watcher.WatcherCallbackCount(), 2);
+
+    Model->Level = 4, Model->Level = 3;
+    watcher.Check();
+    Model->Level = 5;
+    watcher.Check();
+    EXPECT_THAT(heard, ElementsAre("first 3>5", "second 3>5"));
+    EXPECT_EQ(seenDuringChange, Value(3));
+
+    const Value clue = Model->Clues[0];
+    const Value marks = clue.Read(clue.GetMember("Marks"));
+    Model->Clues[0]->Marks = {1, 2};
+    Listener contents(heard, "contents");
+    watcher.WatchContents(marks, contents);
+    heard.clear();
+    const auto passAfter = [&](auto change) { return change(), watcher.Check(), std::exchange(heard, {}); };
+    EXPECT_THAT(passAfter([&] { Model->Clues[0]->Marks[1] = 2; }), IsEmpty());
+    EXPECT_THAT(passAfter([&] { Model->Clues[0]->Marks.Add(3); }), ElementsAre("contents >"));
+    EXPECT_THAT(passAfter([&] { std::swap(Model->Clues[0]->Marks[0], Model->Clues[0]->Marks[2]); }),
+                ElementsAre("contents >"));
+    EXPECT_THAT(passAfter([&] { Model->Clues[0]->Marks.RemoveAt(0); }), ElementsAre("contents >"));
+
+    EXPECT_THROW(watcher.Watch(Model.Get(), "Age", first), InvalidOperationException);
+    EXPECT_THROW(watcher.Watch(nullptr, "Level", first), ArgumentNullException);
+    watcher.Unwatch(Model.Get(), "Title", first);
+    watcher.Unwatch(Model.Get(), "Level", first);
+    watcher.UnwatchContents(marks, contents);
+    EXPECT_EQ(watcher.WatchCount(), 1);
+    watcher.Unwatch(Model.Get(), "Level", second);
+    EXPECT_EQ(watcher.WatchCount(), 0);
+}
+
+TEST_F(BindingTest, AChangeThroughTheViewModelReachesItsSubscribersAndRebindsThemToAnObject) {
+    BindScreen(R"(<Panel name="Lead" with="ShownValues"><Label with="MviValue" fieldName="Name"/></Panel>
+                  <Panel name="Level" with="ShownValues"><Label with="MviValue" fieldName="Name"/></Panel>)");
+    const auto lead = Ui.Get<ShownValues>("Lead");
+    const auto level = Ui.Get<ShownValues>("Level");
+    Model->Subscribe("Lead", lead);
+    Model->Subscribe("Lead", lead);
+    Model->Subscribe("Level", level);
+    lead->Shown.clear(), level->Shown.clear();
+
+    Model->ChangeValue("Level", 9);
+    Model->FieldAction<int>("Level", [](int value) { return value + 1; });
+    EXPECT_THAT(level->Shown, ElementsAre("3>9 over ''", "9>10 over ''"));
+    EXPECT_THAT(Texts(), ElementsAre("", ""));
+
+    const Shared<Witness> before = Model->Lead, after = New<Witness>("Cy");
+    Model->ChangeValue("Lead", after);
+    EXPECT_THAT(lead->Shown, ElementsAre(Format("{0}>{1} over ''", Value(before).ToString(), Value(after).ToString())));
+    EXPECT_THAT(Texts(), ElementsAre("Cy", ""));
+
+    // Nobody listens to this path, and nobody needs to.
+    Model->ChangeValue("Title", "Dusk");
+    Model->Unsubscribe(level);
+    Model->ChangeValue("Level", 1);
+    EXPECT_EQ(Model->Title, "Dusk");
+    EXPECT_EQ(level->Shown.Count(), 2);
 }
 
 }  // namespace BindingTests
