@@ -11,9 +11,12 @@ namespace {
 
 using Bindings::MviBindingBase;
 
-Value Step(const Value& holder, const std::string& token) {
-    MviBindingBase::Log().Debug("Token: {0}", token);
-    if (FieldPath::IsIndex(token)) return holder.At(Strings::ParseInt(token));
+/// `fieldName` is the member last walked through, which an index token leaves as it is.
+Value Step(const Value& holder, const std::string& token, std::string& fieldName) {
+    const int index = FieldPath::IsIndex(token) ? Strings::ParseInt(token) : -1;
+    if (index < 0) fieldName = token;
+    MviBindingBase::Log().Debug("Token: {0}, field name {1}, index: {2}", token, fieldName, index);
+    if (index >= 0) return holder.At(index);
     return ExtensionMethods::GetValue(holder.GetMember(token), holder);
 }
 
@@ -22,10 +25,10 @@ void Put(const Value& holder, const std::string& token, const Value& value) {
     ExtensionMethods::SetValue(holder.GetMember(token), holder, value);
 }
 
-void SetValue(const Value& holder, std::span<const std::string> path, const Value& value) {
+void SetValue(const Value& holder, std::span<const std::string> path, const Value& value, std::string fieldName = {}) {
     if (path.size() == 1) return Put(holder, path.front(), value);
-    const Value inner = Step(holder, path.front());
-    SetValue(inner, path.subspan(1), value);
+    const Value inner = Step(holder, path.front(), fieldName);
+    SetValue(inner, path.subspan(1), value, fieldName);
     // A record was read as a copy, which has to go back.
     if (inner.IsCopy()) Put(holder, path.front(), inner);
 }
@@ -54,8 +57,13 @@ DESCRIBE(ViewModelBase) {
 Value ViewModelBase::GetValue(const std::string& fieldPath) {
     MviBindingBase::Log().Debug("GetValue {0}", fieldPath);
     Value current = this;
-    for (const std::string& token : Parse(fieldPath)) current = Step(current, token);
+    std::string fieldName;
+    for (const std::string& token : Parse(fieldPath)) current = Step(current, token, fieldName);
     return current;
+}
+
+void ViewModelBase::LogTypedValue(const Value& value, const std::string& fieldPath) {
+    MviBindingBase::Log().Debug("Got {0} from path {1}", value.TypeName(), fieldPath);
 }
 
 void ViewModelBase::Replace(const std::string& fieldPath, const Value& newValue, bool rebindChildren) {

@@ -40,7 +40,9 @@ public:
     template <class T>
     T GetValue(const std::string& fieldPath) {
         const Value value = GetValue(fieldPath);
-        return value.IsNull() ? T() : value.As<T>();
+        if (value.IsNull()) return T();
+        LogTypedValue(value, fieldPath);
+        return value.As<T>();
     }
 
     /// Unless the new value is of a value type, the subscribers also bind their children to it.
@@ -56,6 +58,7 @@ protected:
     ViewModelBase() = default;
 
 private:
+    static void LogTypedValue(const Value& value, const std::string& fieldPath);
     void Replace(const std::string& fieldPath, const Value& newValue, bool rebindChildren);
 
     BindingsDictionary _bindings;
