@@ -167,6 +167,18 @@ TEST_F(BattleScreen, APreferredSkillIsPlayedInItsUsersManner) {
     EXPECT_EQ(At(0)->Navigator().Position(), home);
 }
 
+TEST_F(BattleScreen, ASkillThatHasGoneSinceItWasUsedLastGivesWayToTheFirst) {
+    Begin({.Team = {c_temlow}, .Waves = {{c_tough, c_smuggler}}});
+    WaitForChoice();
+    Choose(0, 1);
+    // As after a granted skill, used last, has run out.
+    At(0)->LastSelectedSkillIndex = At(0)->AvailableSkills.Count();
+    ASSERT_TRUE(WaitForChoice());
+    EXPECT_EQ(Director().CurrentSkill(), At(0)->AvailableSkills[0]);
+    Choose(0, 1);
+    EXPECT_EQ(LastMoveOfPlayer().SkillIndex, 0);
+}
+
 TEST_F(BattleScreen, HealingOverTimeIsShownAsAGain) {
     Begin({.Team = {c_ambrel}, .Waves = {{"0032_Character_Kettle"}}});
     SaveUpFor(1);

@@ -57,6 +57,7 @@ void CombatCameraController::FocusCameraFollowUnitUntilDestination(const Actor& 
     UnitNavigator& navigator = actor.Navigator();
     navigator.OnEnterNode.Add(this, [this, &navigator](const auto&...) { FocusOnNodeOf(navigator); });
     navigator.DestinationReached.Add(this, [this, &navigator](const auto&...) {
+        FocusOnNodeOf(navigator);
         navigator.OnEnterNode.RemoveAll(this);
         navigator.DestinationReached.RemoveAll(this);
     });

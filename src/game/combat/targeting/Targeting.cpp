@@ -60,10 +60,12 @@ Routine Targeting::HandlePlayerAttack(Shared<Actor> attacker) {
     if (_stage.IsOver) co_return;
 
     attacker->LastSelectedSkillIndex = attacker->AvailableSkills.IndexOf(skill);
-    if (side.IsPlayerControlled) {
+    if (side.IsPlayerControlled && target && attacker->LastSelectedSkillIndex >= 0) {
         Commit(attacker, target, skill);
     } else {
-        Game().Execute<Model::StartAutoplayCommand>(Game().VelmoraModel);
+        // Nothing is played for this input, but the turn's start may have changed what the unit suffers from.
+        attacker->UI->SetEffects(*attacker->Stats());
+        if (!side.IsPlayerControlled) Game().Execute<Model::StartAutoplayCommand>(Game().VelmoraModel);
     }
     ShowNextAttackersSkills();
 }
@@ -75,9 +77,10 @@ void Targeting::Commit(const Shared<Actor>& attacker, const Shared<Actor>& targe
 }
 
 void Targeting::ShowNextAttackersSkills() {
-    if (!_stage.Settings.ShowSkillButtonsInAdvance || _nextAttacker < 0) return;
+    if (!_stage.Settings.ShowSkillButtonsInAdvance || !_stage.Units.HasIndex(_nextAttacker)) return;
+    // The one who comes next may not have come on yet, or may have fallen to the move that is being played.
     const Shared<Actor> next = _stage.ActorOf(_nextAttacker);
-    if (next->Team->IsPlayerControlled) EnableTargeting(next, true);
+    if (next && next->IsAlive() && next->Team->IsPlayerControlled) EnableTargeting(next, true);
 }
 
 void Targeting::EnableTargeting(const Shared<Actor>& attacker, bool isNextTurn) {
