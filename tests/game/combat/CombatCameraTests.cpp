@@ -83,6 +83,13 @@ TEST_F(CombatCamera, AWaitForAPointEndsWhenItIsPassedOrTheMoveIsOver) {
     EXPECT_EQ(secondsUntil("Elsewhere"), 0);
     EXPECT_NEAR(secondsUntil("Middle"), 0.5, 0.05);
     EXPECT_NEAR(secondsUntil("Last"), 3, 0.05);
+
+    // Switched off, as for a fast replay, in the middle of a move.
+    camera->PlayIntroPan();
+    Headless.RunFrame(0.02);
+    camera->SetEnabled(false);
+    EXPECT_TRUE(camera->WaitForCameraSplinePoint("Last").Condition());
+    EXPECT_TRUE(camera->WaitForCameraFocusAndMovement().Condition());
 }
 
 }  // namespace

@@ -94,17 +94,19 @@ void CombatCameraController::OnAttackEnded() {
     if (_spline && _spline->EndWhenAttackEnds) EndMove();
 }
 
+// While the camera is switched off for a fast replay, nothing that it was doing goes on, so nobody waits for it.
+
 Wait CombatCameraController::WaitForCameraFocus() const {
-    return Until([this] { return !_focus; });
+    return Until([this] { return !IsEnabled() || !_focus; });
 }
 
 Wait CombatCameraController::WaitForCameraFocusAndMovement() const {
-    return Until([this] { return !_focus && !_spline; });
+    return Until([this] { return !IsEnabled() || (!_focus && !_spline); });
 }
 
 Wait CombatCameraController::WaitForCameraSplinePoint(std::string pointName) const {
     return Until([this, pointName = std::move(pointName)] {
-        return !_spline || !_spline->Move->HasSplineControlPoint(pointName) ||
+        return !IsEnabled() || !_spline || !_spline->Move->HasSplineControlPoint(pointName) ||
                _spline->Move->PassedControlPoint(pointName, _spline->Elapsed);
     });
 }
