@@ -103,6 +103,43 @@ TEST_F(BundleTest, WhatIsNoBundleIsNotRetried) {
     EXPECT_EQ(RequestsFor("/props"), 1);
 }
 
+TEST_F(BundleTest, AHandlerSaysWhatItLacksAndTakesRepeatedLoadsCalmly) {
+    const auto failure = [](const auto& call) -> std::string {
+        try {
+            call();
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+        return "";
+    };
+    const auto handler = New<AssetBundleHandler>(Manifest->Descriptions[1], Bundles());
+    const auto bundle = [&] { handler->AssetBundle(); };
+    EXPECT_EQ(failure(bundle), "Assetbundle props is not yet available. AssetBundle state: Empty");
+    handler->LoadAssetBundle();
+    EXPECT_EQ(failure(bundle), "Assetbundle props is not yet available. AssetBundle state: Downloading");
+    ASSERT_TRUE(Await([&] { return handler->IsDownloaded(); }));
+    handler->LoadAssetBundle();
+    EXPECT_TRUE(Logged.Mentions("Requested loading of AssetBundle 'props' butit was alread loaded"));
+    EXPECT_EQ(handler->State(), AssetBundleState::Downloaded);
+
+    handler->UnloadAssetBundle(true, {});
+    handler->LoadAssetBundle();
+    EXPECT_TRUE(Logged.Mentions("Starting to download AssetBundle 'props' immediately after it has been unloaded"));
+    ASSERT_TRUE(Await([&] { return handler->IsDownloaded(); }));
+
+    int unloads = 0;
+    New<AssetBundleHandler>(Manifest->Descriptions[2], Bundles())->UnloadAssetBundle(false, [&] { ++unloads; });
+    Headless.RunFrames(2);
+    EXPECT_EQ(unloads, 0);
+
+    const auto unaddressed = Manifest->Descriptions[2]->DeepCopy();
+    unaddressed->Url.clear();
+    const AssetBundleHandler remote(unaddressed, Bundles());
+    EXPECT_EQ(failure([&] { return remote.Cached(); }), "Non-local assetbundle props.hdmust have valid url.");
+    unaddressed->InStreamingAssets = true;
+    EXPECT_TRUE(remote.Cached());
+}
+
 TEST_F(BundleTest, AFailureAbortsOnlyWhatNoOtherDownloadNeeds) {
     StallOnce("props");
     Server.Serve("/quay", HttpReply{.Status = 500});

@@ -37,6 +37,36 @@ TEST_F(TouchTest, AControlSeesEachPhaseOfAPress) {
     EXPECT_EQ(pad->Presses, 0);
 }
 
+TEST_F(TouchTest, FingersAreFollowedApartAndAnIdPressedAgainAtOnceGoesOnMoving) {
+    struct Pad : ControlBase {
+        void ControlUpdate() override {
+            std::string frame;
+            for (const PointerData& pointer : GetPresses()) {
+                constexpr const char* names[] = {"None", "Started", "Stationary", "Moving", "Ended"};
+                frame += Format("{0}:{1} ", pointer.Id, names[int(pointer.CurrentPhase)]);
+                if (pointer.CurrentPhase == PointerData::Phase::Moving) Moves.Add(pointer.Delta());
+            }
+            Frames.Add(frame);
+        }
+        List<std::string> Frames;
+        List<Engine::Vec2> Moves;
+    };
+    const auto pad = Show("<Image/>")->Child(0).AddComponent<Pad>();
+    pad->SetPointerDown(1, {0, 0});
+    pad->SetPointerDown(2, {10, 0});
+    Headless.RunFrame();
+    pad->SetPointerUp(1, {0, 0});
+    pad->SetPointerUp(7, {0, 0});
+    Headless.RunFrames(2);
+    pad->SetPointerUp(2, {10, 0});
+    pad->SetPointerDown(2, {25, 0});
+    Headless.RunFrames(3);
+
+    EXPECT_THAT(pad->Frames, testing::ElementsAre("1:Started 2:Started ", "1:Ended 2:Stationary ", "2:Stationary ",
+                                                  "2:Moving ", "2:Moving ", "2:Stationary "));
+    EXPECT_THAT(pad->Moves, testing::ElementsAre(Engine::Vec2(15, 0), Engine::Vec2(0, 0)));
+}
+
 TEST_F(TouchTest, AButtonInTheWorldShowsItsStateThroughItsAnimator) {
     Headless.AddFiles({{"Knob.animator", R"(<Animator fade="0">
         <Trigger name="Normal"/><Trigger name="Highlighted"/><Trigger name="Pressed"/><Trigger name="Disabled"/>
