@@ -2,6 +2,7 @@
 #include "engine/render/PostProcessing.h"
 #include "engine/render/RenderSettings.h"
 #include "game/shell/camera/MainCamera.h"
+#include "game/shell/camera/SceneCameraSettings.h"
 #include "support/engine/UiTest.h"
 
 namespace Velmora {
@@ -77,6 +78,13 @@ TEST_F(MainCameraTest, TheLatestEnabledLookIsInForceAndAnOverrideCanBeUndone) {
     Rig().RestoreOverrideSceneCameraSettings();
     EXPECT_EQ(Look().Bloom.Intensity, 2);
     EXPECT_TRUE(RenderSettings::Current().Fog);
+
+    // The look that was in force before comes back when the one above it goes, though it is disabled itself.
+    street->SetActive(false);
+    EXPECT_EQ(Look().Bloom.Intensity, 3);
+    skycar->SetActive(false);
+    EXPECT_EQ(Look().Bloom.Intensity, 2);
+    EXPECT_EQ(Location::SceneCameraSettings::Instance(), street->GetComponent<Location::SceneCameraSettings>());
 }
 
 }  // namespace

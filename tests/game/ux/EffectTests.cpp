@@ -120,6 +120,15 @@ TEST_F(SceneLookTest, LightsStackAndOverridesGiveWay) {
         EXPECT_EQ(ShaderGlobals().GetFloat("_CharacterProbeLightMasterIntensity"), intensity) << name << active;
     }
 
+    // The lights in force before come back when those above them go, though they are disabled themselves.
+    const auto pair = Headless.LoadMarkup(R"(
+        <Object><Object name="Day"><SceneShaderSettings characterProbeLightMasterIntensity="5"/></Object>
+          <Object name="Dusk"><SceneShaderSettings characterProbeLightMasterIntensity="6"/></Object></Object>)");
+    pair->FindChild("Day")->SetActive(false);
+    EXPECT_EQ(ShaderGlobals().GetFloat("_CharacterProbeLightMasterIntensity"), 6);
+    pair->FindChild("Dusk")->SetActive(false);
+    EXPECT_EQ(ShaderGlobals().GetFloat("_CharacterProbeLightMasterIntensity"), 5);
+
     const List<Shared<Texture>> maps{New<Texture>(), New<Texture>()};
     ApplyLightmaps(maps, maps);
     ApplyLightmaps(maps, maps);

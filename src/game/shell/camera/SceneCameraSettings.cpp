@@ -26,7 +26,10 @@ namespace Location {
 
 namespace {
 
-struct EnabledSettings : List<Handle<SceneCameraSettings>> {};
+/// The top of the chain of those enabled.
+struct InForce {
+    Handle<SceneCameraSettings> Settings;
+};
 
 }  // namespace
 
@@ -35,19 +38,20 @@ DESCRIBE(SceneCameraSettings) {
 }
 
 Handle<SceneCameraSettings> SceneCameraSettings::Instance() {
-    const auto& enabled = Engine::PerHost<EnabledSettings>();
-    return enabled.empty() ? nullptr : enabled.back();
+    return Engine::PerHost<InForce>().Settings;
 }
 
 void SceneCameraSettings::OnEnable() {
-    Engine::PerHost<EnabledSettings>().Add(this);
+    _parent = Instance();
+    Engine::PerHost<InForce>().Settings = this;
     UpdateSceneCameraSettings();
 }
 
 void SceneCameraSettings::OnDisable() {
-    const bool wasInForce = Instance() == this;
-    Engine::PerHost<EnabledSettings>().Remove(this);
-    if (wasInForce && Instance()) Instance()->UpdateSceneCameraSettings();
+    // One that is not in force stays in the chain of those above it.
+    if (Instance() != this) return;
+    Engine::PerHost<InForce>().Settings = _parent;
+    if (_parent) _parent->UpdateSceneCameraSettings();
 }
 
 void SceneCameraSettings::UpdateSceneCameraSettings() const {

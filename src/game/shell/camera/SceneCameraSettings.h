@@ -51,7 +51,8 @@ struct SceneCameraSettingsData {
 
 namespace Location {
 
-/// A scene's sky, fog and post-processing. Of those that are enabled, the latest is in force.
+/// A scene's sky, fog and post-processing. The latest enabled is in force; when it is disabled, the one that was in
+/// force before it comes back, even if that one has been disabled meanwhile, as long as it still exists.
 class SceneCameraSettings final : public Engine::Component {
 public:
     static void Describe(TypeBuilder<SceneCameraSettings>& type);
@@ -73,6 +74,9 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+
+    /// The one in force when this one was enabled. Weak: the chain may lead to a destroyed one, or round in a circle.
+    Handle<SceneCameraSettings> _parent;
 };
 
 }  // namespace Location

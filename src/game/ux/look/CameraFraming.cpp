@@ -34,10 +34,11 @@ void CameraScaler::OnUpdate() {
         _camera->Viewport.X = Lerp(ViewPortNormal, ViewPortWide, wideness);
         return;
     }
-    const float scale = 1 / (ReferenceAspectRatio * std::tan(_camera->FieldOfView / 2 * DegreesToRadians));
+    // In this order, so that every device rounds alike.
+    const float scale = 1 / ReferenceAspectRatio / std::tan(_camera->FieldOfView * 0.5f * DegreesToRadians);
     Mat4 projection = _camera->Projection();
     projection[0][0] = scale * c_narrowZoom;
-    projection[1][1] = scale * ScreenAspect();
+    projection[1][1] = scale * (ReferenceAspectRatio * (ScreenAspect() / ReferenceAspectRatio));
     _camera->SetProjection(projection);
 }
 

@@ -9,7 +9,10 @@ namespace {
 
 using namespace Engine;
 
-struct EnabledSettings : List<Handle<SceneShaderSettings>> {};
+/// The top of the chain of those enabled.
+struct InForce {
+    Handle<SceneShaderSettings> Settings;
+};
 
 Handle<SceneShaderSettingsCameraOverride>& CurrentOverride() {
     return PerHost<Handle<SceneShaderSettingsCameraOverride>>();
@@ -23,7 +26,7 @@ void SetGlobals(char letter, const SceneShaderSettingsBase::DirectionalLight& li
 }  // namespace
 
 DESCRIBE(SceneShaderSettingsBase::DirectionalLight) {
-    type.FIELDS(Color, Normal);
+    type.FIELDS(Color, Normal, Bearing, Altitude);
 }
 
 DESCRIBE(SceneShaderSettingsBase) {
@@ -57,19 +60,20 @@ DESCRIBE(SceneShaderSettings) {
 }
 
 Handle<SceneShaderSettings> SceneShaderSettings::Instance() {
-    const auto& enabled = PerHost<EnabledSettings>();
-    return enabled.empty() ? nullptr : enabled.back();
+    return PerHost<InForce>().Settings;
 }
 
 void SceneShaderSettings::OnEnable() {
-    PerHost<EnabledSettings>().Add(this);
+    _parent = Instance();
+    PerHost<InForce>().Settings = this;
     ApplySceneShaderSettings();
 }
 
 void SceneShaderSettings::OnDisable() {
-    const bool wasInForce = Instance() == this;
-    PerHost<EnabledSettings>().Remove(this);
-    if (wasInForce && Instance()) Instance()->ApplySceneShaderSettings();
+    // One that is not in force stays in the chain of those above it.
+    if (Instance() != this) return;
+    PerHost<InForce>().Settings = _parent;
+    if (_parent) _parent->ApplySceneShaderSettings();
 }
 
 DESCRIBE(SceneShaderSettingsAnimator) {
