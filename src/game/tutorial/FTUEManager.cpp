@@ -107,7 +107,7 @@ void FTUEManager::OnFTUEStepDone() {
 }
 
 void FTUEManager::ExecuteFTUEPreRunner() {
-    ParseRunnerData(_currentStep->PreRunner);
+    if (_currentStep) ParseRunnerData(_currentStep->PreRunner);
 }
 
 void FTUEManager::ParseRunnerData(const std::string& runner) {
@@ -131,7 +131,8 @@ void FTUEManager::ForceSkillInCombat(const std::string& runner) {
 
 void FTUEManager::SetScrimEnabled(bool enabled) {
     _postProcessScrimTransform = enabled ? FindScrimTarget() : nullptr;
-    const auto scrim = MainCamera::Instance()->Camera->GetComponent<FTUEScrimPostProcess>();
+    const Handle<MainCamera> rig = MainCamera::Instance();
+    const auto scrim = rig ? rig->Camera->GetComponent<FTUEScrimPostProcess>() : nullptr;
     if (!scrim) return;
     if (enabled) {
         scrim->SetTarget(_postProcessScrimTransform);
@@ -141,6 +142,7 @@ void FTUEManager::SetScrimEnabled(bool enabled) {
 }
 
 Handle<SceneObject> FTUEManager::FindScrimTarget() const {
+    if (!_currentStep) return nullptr;
     const Optional<WorldEntity> entity = FindWorldEntity(_currentStep->Target);
     return entity ? entity->Figure : nullptr;
 }

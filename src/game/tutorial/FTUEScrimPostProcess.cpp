@@ -47,11 +47,11 @@ void FTUEScrimPostProcess::OnEnable() {
 
 Routine FTUEScrimPostProcess::CoFadeIn() {
     const float fadeInTime = std::max(Material->GetFloat("_FadeInTime"), 0.001f);
+    // It ends as soon as it would reach full strength, which it never shows.
     for (float opacity = 0; opacity < 1; opacity += Time::Delta() / fadeInTime) {
         ShaderGlobals().SetFloat("_SCRIMOPACITY", opacity);
         co_await NextFrame();
     }
-    ShaderGlobals().SetFloat("_SCRIMOPACITY", 1);
 }
 
 }  // namespace Velmora

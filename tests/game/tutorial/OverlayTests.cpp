@@ -6,6 +6,7 @@
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetGroup.h"
 #include "engine/ui/graphics/Image.h"
+#include "game/combat/overlay/CombatUnit.h"
 #include "game/combat/overlay/CombatUnitUIOverlay.h"
 #include "game/shell/camera/MainCamera.h"
 #include "game/tutorial/FTUEManager.h"
@@ -154,6 +155,68 @@ TEST_F(FTUEOverlayTest, EachStepIsCompletedOnceAndOnlyByWhatItAsksFor) {
     WaitForChoice();
     Headless.RunFrame();
     EXPECT_EQ(Ui.Find("CombatHUD/SkillButtons")->ScreenRect(), skillsBefore);
+}
+
+TEST_F(FTUEOverlayTest, AStepRestrictsOnlyTheScreenThatItNamesAndRevealsItsWidgetsThere) {
+    FTUEManager& tutorial = *FTUEManager::Instance();
+    ASSERT_TRUE(tutorial.GetIsClickAllowed("CombatHUD", "1"));
+    EXPECT_TRUE(tutorial.ShouldAllowClickOnFTUEMissionGiver());
+    EXPECT_FALSE(tutorial.IsBattleStartStep() || tutorial.IsTooltipTutorialStep() ||
+                 tutorial.ShouldWaitTillNextCombatTurnForFTUEStep() || tutorial.ShouldShowOpeningSequence());
+
+    const auto step = Add("Skill", "HighlightForce", "2");
+    step->Context = "BattleStart";
+    tutorial.SetCurrentFTUEStep(step);
+    const std::tuple<const char*, const char*, bool> clicks[] = {
+        {"CombatHUD", "2", true}, {"CombatHUD", "1", false}, {"CombatHUD", "", false}, {"StreetHUD", "1", true}};
+    for (const auto& [screen, widget, allowed] : clicks) {
+        EXPECT_EQ(tutorial.GetIsClickAllowed(screen, widget), allowed) << screen << " " << widget;
+    }
+    EXPECT_TRUE(tutorial.IsBattleStartStep());
+    EXPECT_FALSE(tutorial.ShouldAllowClickOnFTUEMissionGiver());
+    step->Target = "";
+    tutorial.SetCurrentFTUEStep(step);
+    EXPECT_TRUE(tutorial.GetIsClickAllowed("CombatHUD", "1"));
+
+    // A revealed widget is found however deep it lies; one that the screen lacks is passed over.
+    const auto autoplay = Ui.Find("CombatHUD/AutoplayButton");
+    autoplay->Owner().SetActive(false);
+    autoplay->GetComponent<Image>()->SetEnabled(false);
+    tutorial.SetValueInSceneNameToVisibleWidgetsMap("CombatHUD", "Missing");
+    tutorial.SetValueInSceneNameToVisibleWidgetsMap("CombatHUD", "AutoplayButton");
+    tutorial.SetValueInSceneNameToVisibleWidgetsMap("CombatHUD", "AutoplayButton");
+    EXPECT_THAT(tutorial.SceneNameToVisibleWidgetsMap()->ValueOr("CombatHUD"),
+                testing::ElementsAre("Missing", "AutoplayButton"));
+    tutorial.DoRefreshPopup("CombatHUD");
+    EXPECT_TRUE(tutorial.FinishedTogglingFTUESpecificWidgets);
+    EXPECT_TRUE(autoplay->Owner().IsActiveSelf());
+    EXPECT_FALSE(autoplay->GetComponent<Image>()->IsEnabled()) << "only shown";
+    tutorial.SetValueInSceneNameToEnabledWidgetsMap("CombatHUD", "AutoplayButton");
+    tutorial.RefreshPopup("CombatHUD");
+    EXPECT_TRUE(autoplay->GetComponent<Image>()->IsEnabled());
+
+    tutorial.SetCurrentFTUEStep(nullptr);
+    autoplay->GetComponent<Image>()->SetEnabled(false);
+    tutorial.RefreshPopup("CombatHUD");
+    EXPECT_FALSE(autoplay->GetComponent<Image>()->IsEnabled()) << "the tutorial is over";
+}
+
+TEST_F(FTUEOverlayTest, TheScrimFadesInToJustBelowFullAndKeepsItsTargetForNone) {
+    const auto scrim = MainCamera::Instance()->Camera->GetComponent<FTUEScrimPostProcess>();
+    const float fadeInTime = scrim->Material->GetFloat("_FadeInTime");
+    const Handle<SceneObject> enemy = &Director().GetMostVulnerableEnemy()->Unit->Owner();
+    scrim->SetTarget(enemy);
+    scrim->SetTarget(nullptr);
+    EXPECT_EQ(scrim->Target(), enemy);
+
+    scrim->SetEnabled(true);
+    EXPECT_EQ(ShaderGlobals().GetFloat("_SCRIMOPACITY"), 0);
+    Headless.RunFor(fadeInTime / 2);
+    EXPECT_NEAR(ShaderGlobals().GetFloat("_SCRIMOPACITY"), 0.5f, 0.05f);
+    Headless.RunFor(fadeInTime);
+    EXPECT_LT(ShaderGlobals().GetFloat("_SCRIMOPACITY"), 1);
+    EXPECT_GT(ShaderGlobals().GetFloat("_SCRIMOPACITY"), 0.9f);
+    scrim->SetEnabled(false);
 }
 
 TEST_F(FTUEOverlayTest, AUnitIsLitAndRaisedForOneStep) {

@@ -37,7 +37,8 @@ void SeedManager(Model::FTUEModel& steps, const Model::FTUEBattlesModel& battles
         for (const std::string& widget : widgets) manager.SetValueInSceneNameToVisibleWidgetsMap(screen, widget);
     }
     manager.SetCurrentFTUEStep(steps.GetNextFTUEStep());
-    manager.SetRemainingFTUEBattles(battles.CountRemainingFTUEBattles());
+    // Once the steps are done, the tutorial is, even with a battle of it unwon.
+    manager.SetRemainingFTUEBattles(steps.isFTUEComplete ? 0 : battles.CountRemainingFTUEBattles());
     manager.ReportIfJustCompleted(!hadStepsBeforeSync);
 }
 
