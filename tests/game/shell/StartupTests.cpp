@@ -23,6 +23,7 @@
 #include "model/player/PlayerCommands.h"
 #include "model/player/PlayerModel.h"
 #include "model/support/ClearBattleSupportCommand.h"
+#include "model/tutorial/FTUEModel.h"
 #include "pipeline/device/services/DeviceStorageService.h"
 #include "service/serialization/JsonSerializer.h"
 #include "support/core/TemporaryFolder.h"
@@ -171,6 +172,18 @@ TEST_F(StartupTest, AnotherPlayersTutorialDoesNotOutliveAReload) {
     WaitUntilReady();
     EXPECT_TRUE(FTUEManager::Instance()->IsFTUEComplete());
     EXPECT_FALSE(scrim->IsEnabled());
+}
+
+TEST_F(StartupTest, ATutorialWhoseStepsAreAllDoneLeavesNoBattleToPlay) {
+    StartNewPlayer();
+    ASSERT_TRUE(FTUEManager::Instance()->HasRemainingFTUEBattles());
+    // As after a table that ends before its last battle.
+    Model::FTUEModel& steps = *Root().FTUEModelDynamic;
+    for (const auto& step : *steps.RemainingFTUEList) steps.CompletedFTUESteps->Add(step->Id);
+    steps.RemainingFTUEList->clear();
+    Restart();
+    EXPECT_FALSE(FTUEManager::Instance()->HasRemainingFTUEBattles());
+    EXPECT_TRUE(FTUEManager::Instance()->IsFTUEComplete());
 }
 
 TEST_F(StartupTest, AnOrdinaryNoticeCannotTakeThePlaceOfAFailures) {
