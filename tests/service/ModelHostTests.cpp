@@ -121,6 +121,23 @@ TEST_F(Host, ARefusalIsNotAnnounced) {
     EXPECT_EQ(announced, 1);
 }
 
+// The analytics record is given the command's name and time before its references are looked up, so that a failure
+// there is not reported under the command that ran before it.
+TEST_F(Host, AMissingReferenceIsReportedUnderItsOwnCommand) {
+    RunFromBytes(Grant(1));
+    Services.AnalyticsEvents.clear();
+    Time += 1000;
+
+    const auto stray = New<Purse>();
+    stray->RefId = 99;
+    EXPECT_THROW(RunFromBytes(EarnCommand(stray, 1)), Exception);
+    ASSERT_EQ(Services.AnalyticsEvents.Count(), 1);
+    const auto& reported = Services.AnalyticsEvents[0].Properties;
+    EXPECT_EQ(reported.At("command_type"), "EarnCommand");
+    EXPECT_EQ(reported.At("command_time"), ToText(Time));
+    EXPECT_TRUE(reported.Contains("command_failed_message"));
+}
+
 TEST_F(Host, ATrustedCommandRunsOnlyFromTheInbox) {
     EXPECT_EQ(FailureOf([&] { Models().ExecuteCommand(Services, Grant(5), false); }),
               "Client trying to execute TrustedCommand Sample.GrantCommand");
