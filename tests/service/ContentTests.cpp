@@ -30,6 +30,11 @@ TEST(Content, TheHashCoversTypeBytesAndDependencies) {
     content.ConsumeContent(AsBytes("abc"), "ShopConfig", "shop");
     EXPECT_EQ(content.ComputeHash(dependent, {}),
               content.ComputeHash({.Type = "Prices"}, {}) ^ 7'092'598'963'671'954'084);
+    EXPECT_NE(content.ComputeHash({.Type = "Prices"}, AsBytes("abc")), content.ComputeHash(c_raw, AsBytes("abc")));
+
+    // Without a pool, equal content under a second path is refused rather than stored twice.
+    EXPECT_THROW(content.ConsumeContent(AsBytes("abc"), "ShopConfig", "shop again"), ArgumentException);
+    EXPECT_EQ(AsText(*content.GetContent<Bytes>("shop")), "abc");
 }
 
 TEST(Content, IsHandedOutAsItsOwnClassOrABase) {
