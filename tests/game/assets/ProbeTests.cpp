@@ -33,6 +33,22 @@ TEST_F(ProbeTest, AButtonShowsItsStyleAndNamesItselfAtTheFirstPress) {
     EXPECT_THAT(button.AdditionalFields.Values(), ElementsAre("gold", "7"));
 }
 
+/// The texts of the records that the worker has written, once it has ended.
+List<std::string> WrittenRecords() {
+    ClientAnalyticsManager::Deinit();
+    List<std::string> records;
+    for (const auto& entry : std::filesystem::directory_iterator(Folders::PersistentData() / "Analytics")) {
+        if (entry.path().extension() != ".analytics") continue;
+        const auto file = AnalyticsFile::ReadRecords(Files::Read(entry));
+        for (const Bytes& record : *file) {
+            std::string text(AsText(record));
+            std::erase_if(text, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '.'; });
+            records.Add(text);
+        }
+    }
+    return records;
+}
+
 TEST_F(ProbeTest, AFrameRateMeasurementIsReportedOnce) {
     FpsStatistics& fps = *FpsStatistics::Instance();
     fps.StopRecording();
@@ -40,17 +56,25 @@ TEST_F(ProbeTest, AFrameRateMeasurementIsReportedOnce) {
     for (const double seconds : {0.25, 0.0, 0.125, 0.125}) Headless.RunFrame(seconds);
     fps.StopRecording();
     fps.StopRecording();
-    ClientAnalyticsManager::Deinit();
 
-    List<Bytes> records;
-    for (const auto& entry : std::filesystem::directory_iterator(Folders::PersistentData() / "Analytics")) {
-        if (entry.path().extension() == ".analytics") records.AddRange(*AnalyticsFile::ReadRecords(Files::Read(entry)));
-    }
+    const List<std::string> records = WrittenRecords();
     ASSERT_EQ(records.Count(), 1);
-    std::string text(AsText(records[0]));
-    std::erase_if(text, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '.'; });
-    EXPECT_THAT(text,
+    EXPECT_THAT(records[0],
                 ContainsRegex("MeasuredFrames.?4.*Slowest[a-zA-Z]*0.25.*Fastest[a-zA-Z]*0.125.*AverageFps8.*Quay"));
+}
+
+TEST_F(ProbeTest, AMeasurementWithoutTimeKeepsItsStartingValuesAndNoScene) {
+    FpsStatistics& fps = *FpsStatistics::Instance();
+    fps.StartRecording("Quay");
+    fps.StartRecording({});
+    Headless.RunFrame(0.0);
+    fps.StopRecording();
+
+    const List<std::string> records = WrittenRecords();
+    ASSERT_EQ(records.Count(), 1);
+    EXPECT_THAT(records[0], ContainsRegex("MeasuredFrames.?1.*Slowest[a-zA-Z]*0.*Fastest[a-zA-Z]*3.402823E38.*"
+                                          "AverageFpsInfinity"));
+    EXPECT_THAT(records[0], Not(HasSubstr("SceneName")));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/types/Json.h"
 #include "game/assets/probes/ButtonAnalytics.h"
 #include "game/ux/widgets/ButtonAnalyticsSimple.h"
+#include "model/combat/CombatModel.h"
 #include "model/player/AnalyticsCommands.h"
 #include "model/world/LocationModel.h"
 #include "support/game/GameTest.h"
@@ -10,6 +11,7 @@
 namespace Velmora {
 namespace {
 
+using namespace testing;
 using ButtonReports = Testing::GameTest;
 
 TEST_F(ButtonReports, ASimpleButtonReportsThroughItsUIButtonWhileItCanBePressed) {
@@ -59,6 +61,43 @@ TEST_F(ButtonReports, APressCarriesTheButtonsPopupSceneStateAndPairedFields) {
     Game().Pipeline->OnCommandExecuted.Remove(recording);
     ASSERT_TRUE(sent);
     EXPECT_EQ(Json::Write(sent->AdditionalFields), expected("False"));
+}
+
+TEST_F(ButtonReports, APressWaitsForAnUpdateAndTheActivePipelineAndNamesWhereThePlayerIs) {
+    StartPastTutorial();
+    const auto button = Ui.Get<UX::ButtonAnalytics>("StreetHUD/ShopButton");
+    button->AnalyticsId.clear();
+    button->AdditionalDataKeys = {"origin"};
+    button->AdditionalDataValues = {"hud"};
+    List<std::string> scenes;
+    const auto recording = Game().Pipeline->OnCommandExecuted.Add([&](const Shared<Model::ModelCommand>& command) {
+        if (const auto press = command.As<Model::ButtonAnalyticsCommand>()) {
+            scenes.Add(press->AdditionalFields.ValueOr("button_scene"));
+        }
+    });
+
+    Game().ShouldUpdateApp = true;
+    button->OnPointerUp({});
+    EXPECT_EQ(button->AnalyticsId, "") << "an update is due: the press is not looked at";
+    EXPECT_THAT(button->AdditionalFields.Keys(), IsEmpty());
+
+    Game().ShouldUpdateApp = false;
+    Game().PipelineActive = false;
+    button->OnPointerUp({});
+    EXPECT_NE(button->AnalyticsId, "");
+    EXPECT_THAT(button->AdditionalFields.Keys(), ElementsAre("origin"));
+    EXPECT_THAT(scenes, IsEmpty());
+
+    Game().PipelineActive = true;
+    const auto location = std::exchange(Root().LocationModelDynamic, {});
+    button->OnPointerUp({});
+    Root().LocationModelDynamic = location;
+    Root().Combat = New<Model::CombatModel>();
+    Root().CurrentBattleScene = "Battle_Docks";
+    button->OnPointerUp({});
+    Root().Combat = nullptr;
+    Game().Pipeline->OnCommandExecuted.Remove(recording);
+    EXPECT_THAT(scenes, ElementsAre("location_model_not_loaded", "Battle_Docks"));
 }
 
 }  // namespace
