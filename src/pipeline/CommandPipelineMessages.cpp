@@ -54,9 +54,11 @@ void CommandPipeline::HandleMessage(PlatformCommand type, LumoMessageReader& mes
         case PlatformCommand::InboxMessage: return OnInboxMessage(message);
         case PlatformCommand::GetLeaderboard: return HandleGetLeaderboard(message);
         case PlatformCommand::AccountEnableV2: return OnAccountEnable(message);
-        case PlatformCommand::Heartbeat:
+        case PlatformCommand::Heartbeat: return;
         case PlatformCommand::AccountRestore:
-        case PlatformCommand::AccountOverwrite: return;
+        case PlatformCommand::AccountOverwrite:
+            message.ReadBool();  // a flag that the client has no use for
+            return;
         case PlatformCommand::AccountEnable:
             return _link.Log->Warn([&] {
                 return Format("Unsupported account response format. Expected platform command: {0} Actual: {1}",

@@ -212,6 +212,10 @@ TEST_F(PipelineTest, AccountRepliesHaveOptionalTails) {
     Push(PlatformCommand::AccountEnableV2, true, token, AsBytes(R"({"Name":"Old"})"));
     EXPECT_THAT(answers, ElementsAre("False -", "True -", "True Old"));
 
+    Push(PlatformCommand::AccountRestore, true);
+    Push(PlatformCommand::AccountOverwrite);
+    EXPECT_THAT(Errors, ElementsAre(StartsWith("Unknown: Failed to handle incoming message. "))) << "a flag is missing";
+
     Pipeline->ForceReconnect();
     Pipeline->AccountRestore(token);
     EXPECT_THAT(Transport->Sent, SizeIs(1)) << "not queued";

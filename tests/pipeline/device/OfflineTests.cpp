@@ -1,5 +1,8 @@
 #include "DeviceFixture.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/WallClock.h"
+#include "pipeline/device/CommandPipelineRecorder.h"
 #include "pipeline/device/services/DeviceStorageService.h"
 #include "pipeline/device/services/FileSet.h"
 #include "service/commands/ModelCommandContext.h"
@@ -196,6 +199,21 @@ TEST_F(OfflineTest, APipelineThatWasLeftBehindDoesNotSaveAtQuit) {
     DeviceCommandPipeline::Destroy(Pipeline);
     Restart();
     EXPECT_EQ(Root()->Purse->Coins, 9);
+}
+
+TEST_F(OfflineTest, AReturnFromAPauseTicksAtOnceAndNothingIsRecorded) {
+    const TemporaryFolder recordings;
+    Engine::Preferences::SetInt(CommandPipelineRecorder::c_prefsEnabled, 1);
+    Engine::Preferences::SetString(CommandPipelineRecorder::c_prefsPath, recordings.Root());
+    Play();
+    EXPECT_TRUE(Logged.Mentions("Recording command pipeline is enabled, but was suppressed due to offline mode"));
+    EXPECT_TRUE(std::filesystem::is_empty(recordings.Root()));
+
+    Engine::WallClock::Advance(std::chrono::minutes(6));
+    Engine::Application::SetPaused(true);
+    EXPECT_THAT(Errors, IsEmpty());
+    Engine::Application::SetPaused(false);
+    EXPECT_THAT(Errors, ElementsAre("ForcedDisconnect: Idle Timeout"));
 }
 
 TEST(FileSet, ASaveInterruptedAtAnyStepLeavesAWholeSet) {
