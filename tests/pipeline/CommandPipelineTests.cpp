@@ -91,6 +91,17 @@ TEST_F(PipelineTest, MessagesAreHandledInOrderOnceAndEveryTenthIsAcknowledged) {
     EXPECT_THAT(Errors, IsEmpty());
 }
 
+TEST_F(PipelineTest, FramesWithoutASequenceHaveTheLayoutsThatTheServiceReads) {
+    const std::string now = "0068e5cf8b010000";  // 1,700,000,000,000 ms
+    while (LastMessage < 10) Push(PlatformCommand::Heartbeat);
+    Pipeline->AccountRestore(Guid::Parse("01010101-0101-0101-0101-010101010101"));
+    Now += 5001;
+    Pipeline->Update();
+    EXPECT_THAT(Transport->Sent.Select([](const Bytes& frame) { return ToHex(frame); }),
+                ElementsAre("00110000000e0a00000000000000" + now, "00110000001401010101010101010101010101010101",
+                            "000100000001"));
+}
+
 TEST_F(PipelineTest, ABrokenFrameIsReportedAndTheNextIsHandled) {
     Bytes badGzip = Enveloped(ServiceMessage(0, PlatformCommand::Heartbeat), true);
     badGzip.resize(badGzip.size() - 9);
