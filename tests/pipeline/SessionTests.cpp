@@ -150,6 +150,14 @@ TEST_F(SessionTest, SilenceBringsAHeartbeatTwoAttemptsAndATimeout) {
                 ElementsAre("6 Heartbeat", "11 ResumeSession", "22 ResumeSession", "33 Connection: Timeout"));
 }
 
+TEST_F(SessionTest, AResumeGivesTheNextLossTwoAttemptsAgain) {
+    Connect();
+    EXPECT_THAT(TickFor(11), ElementsAre("6 Heartbeat", "11 ResumeSession"));
+    Transport->Deliver(ResumeReply(0));
+    EXPECT_THAT(TickFor(40), ElementsAre("1 Heartbeat", "7 Heartbeat", "11 ResumeSession", "22 ResumeSession",
+                                         "33 Connection: Timeout"));
+}
+
 TEST_F(SessionTest, AnUnansweredCreationIsRepeated) {
     Pipeline->CreateSession({});
     Transport->Tokens.clear();
