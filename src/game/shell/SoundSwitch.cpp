@@ -2,11 +2,14 @@
 
 #include "client/media/audio/AudioManager.h"
 #include "engine/platform/Preferences.h"
+#include "runtime/KxPreferenceKeys.h"
 
 namespace Velmora {
 
-const SoundSwitch SoundSwitch::Music{"game_music", "MusicVolume"};
-const SoundSwitch SoundSwitch::Effects{"game_effects", "SFXVolume"};
+using namespace Kestrix::Sdk::Utils;
+
+const SoundSwitch SoundSwitch::Music{KxPreferenceKeys::S_MusicKey, "MusicVolume"};
+const SoundSwitch SoundSwitch::Effects{KxPreferenceKeys::S_EffectsKey, "SFXVolume"};
 
 bool SoundSwitch::IsOn() const {
     return Engine::Preferences::GetInt(_preference, 1) != 0;

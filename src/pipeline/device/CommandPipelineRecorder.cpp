@@ -67,7 +67,8 @@ CommandPipelineRecorder::~CommandPipelineRecorder() {
 }
 
 Optional<Bytes> CommandPipelineRecorder::CreateSession(Optional<Bytes> deviceToken) {
-    Element session("CreateSession", {{"DeviceToken", deviceToken ? c_tokenMask : ""}});
+    const bool hasToken = deviceToken && !deviceToken->empty();
+    Element session("CreateSession", {{"DeviceToken", hasToken ? c_tokenMask : ""}});
     const pugi::xml_node options = session.Node.append_child("PipelineOptions");
     AddAttributes(options, {{"ServerEndPoint", _options.ServerEndpoint},
                             {"ServerPort", _options.ServerPort},

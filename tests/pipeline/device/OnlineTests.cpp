@@ -125,4 +125,25 @@ TEST_F(OnlineTest, ARecordingIsWellFormedAndHoldsNoToken) {
     EXPECT_STREQ(root.last_child().attribute("Type").value(), "");
 }
 
+TEST_F(OnlineTest, ARecordingMasksOnlyATokenThatHasBytes) {
+    const TemporaryFolder recordings;
+    const Path file = recordings.Root() / "run.xml";
+    {
+        CommandPipelineRecorder recorder(Game(), file, 42);
+        for (const Optional<Bytes>& token : {Optional<Bytes>(), Optional<Bytes>(Bytes()), Optional<Bytes>(Bytes{0})}) {
+            recorder.CreateSession(token);
+        }
+    }
+
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_file(file.c_str()));
+    List<std::string> tokens;
+    for (const pugi::xml_node session : document.child("Recording").children("CreateSession")) {
+        tokens.Add(session.attribute("DeviceToken").value());
+        EXPECT_FALSE(session.child("PipelineOptions").first_child()) << "no external service names";
+    }
+    EXPECT_THAT(tokens, ElementsAre("", "", "********"));
+    EXPECT_STREQ(document.child("Recording").attribute("Time").value(), "42");
+}
+
 }  // namespace
