@@ -17,7 +17,9 @@ DESCRIBE(SoftSubscription) {
 bool SoftSubscription::ClaimRewardFromThisCycle(CashierModel& cashier, const ModelCommandContext& context) {
     const int64_t cycle = Divide(context.Time - StartTime, MinutesToMillis(SubscriptionCycleInMinutes));
     const int cycles = RewardEntryIds.Count();
-    if (cycle > LastClaimCycle) {
+    // Any other cycle than the last claimed one is claimed, also an earlier one, as on the service; before the start
+    // there is no cycle to claim.
+    if (cycle >= 0 && cycle != LastClaimCycle) {
         for (int missed = LastClaimCycle; missed < cycle && missed < cycles; ++missed) {
             cashier.CancelUngivenReward(RewardEntryIds[missed]);
         }

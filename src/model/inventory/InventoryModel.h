@@ -38,7 +38,14 @@ public:
     bool Contains(int64_t refId) const { return Inventory.Any(HasRefId(refId)); }
     bool Contains(const Shared<T>& item) const { return Contains(item->RefId); }
 
-    List<Shared<T>> GetItemsById(std::string_view id) const { return Inventory.Where(HasId(id)); }
+    /// Every call fills and returns the same list, so a caller that keeps it sees the next call's matches.
+    const List<Shared<T>>& GetItemsById(std::string_view id) const {
+        _resultList.clear();
+        for (const Shared<T>& item : Inventory) {
+            if (item->GetId() == id) _resultList.Add(item);
+        }
+        return _resultList;
+    }
     Shared<T> GetItemByIdIfExists(std::string_view id) const { return Inventory.Find(HasId(id)); }
     Shared<T> GetItemByModelRefIfExists(int64_t refId) const { return Inventory.Find(HasRefId(refId)); }
 
@@ -74,6 +81,8 @@ public:
     }
 
 private:
+    mutable List<Shared<T>> _resultList;
+
     static auto HasId(std::string_view id) {
         return [id](const Shared<T>& item) { return item->GetId() == id; };
     }

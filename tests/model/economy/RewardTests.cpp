@@ -188,6 +188,14 @@ TEST_F(Subscription, GivesTheRewardOfEachLaterCycleThatIsClaimedInTime) {
     EXPECT_FALSE(IsRunning());
 }
 
+TEST_F(Subscription, AClockThatWentBackClaimsTheEarlierCycleAgain) {
+    GivenAfter(25 * Hour);
+    GivenAfter(49 * Hour);
+    EXPECT_THAT(GivenAfter(26 * Hour), ElementsAre(2, 3));
+    EXPECT_EQ(Root()->SoftSubscriptionsModelDynamic->SoftSubscriptions[0].LastClaimCycle, 1);
+    EXPECT_EQ(Cashier().GetRewardEntryById(2)->RewardGivenTime, start + 26 * Hour);
+}
+
 TEST_F(Subscription, ThatWasNeverClaimedLeavesNothingBehind) {
     EXPECT_THAT(GivenAfter(4 * Day), ElementsAre());
     EXPECT_THAT(Ledger(), ElementsAre(0));

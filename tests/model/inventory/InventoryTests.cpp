@@ -15,7 +15,10 @@ TEST_F(Inventory, TellsCopiesOfOneItemApartByReference) {
     const auto second = GiveXpItem("Notes");
 
     EXPECT_EQ(FailureOf([&] { items.AddItem(second); }), "Item already in inventory id: Notes");
-    EXPECT_THAT(items.GetItemsById("Notes"), ElementsAre(first, second));
+    const auto& notes = items.GetItemsById("Notes");
+    EXPECT_THAT(notes, ElementsAre(first, second));
+    EXPECT_EQ(&items.GetItemsById("Manual"), &notes);
+    EXPECT_THAT(notes, ElementsAre(other));
     EXPECT_EQ(items.GetItemByModelRef(second->RefId), second);
 
     EXPECT_TRUE(items.RemoveItemById("Notes"));
