@@ -1,0 +1,263 @@
+#!/usr/bin/env python3
+"""Starts the real game in a real window under Xvfb, as a new player would, and then kills it at random moments.
+
+    PlaysInAWindow.py <velmora> [seed]
+
+Clicks through the terms and the opening, closes the window and finds the save; then, round after round, kills the game
+while it plays or while it saves, and checks that the next start loads that save. Exits with 77, for a skipped test,
+when Xvfb or xdotool is not installed.
+"""
+
+import ctypes
+import os
+import random
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIPPED = 77
+WIDTH, HEIGHT = 1280, 720
+ACCEPT = (640, 465)
+# Points on the terms' button, which only a player without a save is shown.
+TERMS = [(575, 465), (640, 445), (705, 465)]
+KILL_ROUNDS = 6
+# Lines that the game writes for an error, a failed assertion or an exception.
+FAILURES = ("Error: ", "Assert: ", "Exception: ")
+# Written once the player's saved models have been read.
+LOADED = "Primary model data received"
+# Shows the log from level Debug on, or nothing tells that a start has loaded.
+CONFIGURATION = """{"ActiveBranch": "master", "BuildConfigurations": [{
+    "Branch": "master", "DisplayName": "Velmora", "GameCode": "velmora", "ServerVersion": "1.1.1",
+    "ServerEndpoint": "localhost", "ServerPort": 443, "OfflineMode": true, "DefaultLogLevel": 1}]}"""
+
+
+class Failure(Exception):
+    pass
+
+
+class Display:
+    """A private X server, reached through libX11 for what xdotool does not do."""
+
+    class _ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    class _Event(ctypes.Union):
+        pass
+
+    _Event._fields_ = [("message", _ClientMessage), ("pad", ctypes.c_long * 24)]
+
+    def __init__(self, folder):
+        read, write = os.pipe()
+        self._server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp"],
+            pass_fds=[write], stdout=subprocess.DEVNULL, stderr=open(os.path.join(folder, "xvfb.log"), "w"))
+        os.close(write)
+        with os.fdopen(read) as number:
+            self.name = ":" + number.readline().strip()
+        if self.name == ":":
+            raise Failure("Xvfb did not start")
+        self._x = ctypes.CDLL("libX11.so.6")
+        self._x.XOpenDisplay.restype = ctypes.c_void_p
+        self._x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self._x.XInternAtom.restype = ctypes.c_ulong
+        self._x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        self._x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                       ctypes.POINTER(Display._Event)]
+        self._x.XDefaultRootWindow.restype = ctypes.c_ulong
+        self._x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self._x.XGetImage.restype = ctypes.c_void_p
+        self._x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                      ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        self._x.XFree.argtypes = [ctypes.c_void_p]
+        self._x.XFlush.argtypes = [ctypes.c_void_p]
+        self._connection = self._x.XOpenDisplay(self.name.encode())
+        if not self._connection:
+            raise Failure(f"Cannot open the display {self.name}")
+
+    def close(self):
+        self._server.terminate()
+        self._server.wait()
+
+    def xdotool(self, *arguments):
+        return subprocess.run(["xdotool", *arguments], env=dict(os.environ, DISPLAY=self.name), check=False,
+                              capture_output=True, text=True).stdout.split()
+
+    def window(self):
+        found = self.xdotool("search", "--name", "^Velmora$")
+        return int(found[0]) if found else None
+
+    def click(self, point):
+        self.xdotool("mousemove", str(point[0]), str(point[1]), "click", "1")
+
+    def pixel(self, point):
+        """As (red, green, blue)."""
+        root = self._x.XDefaultRootWindow(self._connection)
+        image = self._x.XGetImage(self._connection, root, point[0], point[1], 1, 1, 0xFFFFFFFF, 2)
+        if not image:
+            return (0, 0, 0)
+        # XImage starts with width, height, xoffset and format, then the pointer to its data.
+        data = ctypes.cast(image + 4 * ctypes.sizeof(ctypes.c_int), ctypes.POINTER(ctypes.c_void_p)).contents.value
+        blue, green, red = ctypes.string_at(data, 3)
+        self._x.XFree(data)
+        self._x.XFree(image)
+        return (red, green, blue)
+
+    def ask_to_close(self, window):
+        """What a window manager sends when the user closes the window."""
+        event = Display._Event()
+        event.message.type = 33  # ClientMessage
+        event.message.window = window
+        event.message.message_type = self._x.XInternAtom(self._connection, b"WM_PROTOCOLS", 0)
+        event.message.format = 32
+        event.message.data[0] = self._x.XInternAtom(self._connection, b"WM_DELETE_WINDOW", 0)
+        self._x.XSendEvent(self._connection, window, 0, 0, ctypes.byref(event))
+        self._x.XFlush(self._connection)
+
+
+class Game:
+    """One run of the program, on the folders of one player."""
+
+    def __init__(self, program, display, home, number):
+        self.display = display
+        self.log_path = os.path.join(home, f"run{number}.log")
+        self._log = open(self.log_path, "w")
+        configuration = os.path.join(home, "configuration.json")
+        with open(configuration, "w") as file:
+            file.write(CONFIGURATION)
+        environment = dict(os.environ, DISPLAY=display.name, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"),
+                           XDG_CACHE_HOME=os.path.join(home, "cache"), SDL_AUDIODRIVER="dummy",
+                           VELMORA_BUILD_CONFIGURATION=configuration)
+        environment.pop("WAYLAND_DISPLAY", None)
+        self.process = subprocess.Popen([program], env=environment, stdout=self._log, stderr=subprocess.STDOUT)
+
+    def log(self):
+        with open(self.log_path, errors="replace") as file:
+            return file.read()
+
+    def check(self):
+        failures = [line for line in self.log().splitlines() if line.startswith(FAILURES)]
+        if failures:
+            raise Failure(f"{self.log_path} logged: {failures[0]}")
+        if self.process.poll() is not None:
+            raise Failure(f"The game ended with {self.process.returncode}; see {self.log_path}")
+
+    def wait_until(self, condition, what, seconds=120):
+        deadline = time.monotonic() + seconds
+        while not condition():
+            self.check()
+            if time.monotonic() > deadline:
+                raise Failure(f"Waited in vain for {what}; see {self.log_path}")
+            time.sleep(0.25)
+
+    def wait_until_loaded(self):
+        self.wait_until(lambda: LOADED in self.log() and self.display.window(), "the save to load")
+        # Long enough for the terms to come, had the save been lost.
+        time.sleep(4)
+        self.check()
+        if all(is_gold(self.display.pixel(point)) for point in TERMS):
+            raise Failure(f"The terms are asked for again, as of a new player; see {self.log_path}")
+
+    def close(self):
+        """As the user does, and waits for the end."""
+        self.display.ask_to_close(self.display.window())
+        try:
+            code = self.process.wait(60)
+        except subprocess.TimeoutExpired:
+            raise Failure("The game did not end when its window was closed")
+        self._log.close()
+        if code != 0:
+            raise Failure(f"The game ended with {code} when its window was closed; see {self.log_path}")
+
+    def kill(self):
+        self.process.send_signal(signal.SIGKILL)
+        self.process.wait()
+        self._log.close()
+
+
+def saved_models(home):
+    folder = os.path.join(home, "data", "velmora")
+    return {name for name in os.listdir(folder) if name.startswith("Model")} if os.path.isdir(folder) else set()
+
+
+def is_gold(colour):
+    red, green, blue = colour
+    return red > 170 and green > 120 and blue < 110
+
+
+def first_start(program, display, home):
+    game = Game(program, display, home, 0)
+    game.wait_until(lambda: is_gold(display.pixel(ACCEPT)), "the terms")
+    display.click(ACCEPT)
+    game.wait_until(lambda: not is_gold(display.pixel(ACCEPT)), "the terms to go")
+    # The opening: its texts go on at a tap.
+    for _ in range(8):
+        time.sleep(1.5)
+        game.check()
+        display.click((WIDTH // 2, HEIGHT // 2))
+    game.check()
+    game.close()
+    if "Model.txt" not in saved_models(home):
+        raise Failure(f"Closing the window left no save in {os.path.join(home, 'data', 'velmora')}")
+    print(f"First start: saved {len(saved_models(home))} models")
+
+
+def kill_at_random(program, display, home, seed):
+    chance = random.Random(seed)
+    saved = saved_models(home)
+    for round in range(1, KILL_ROUNDS + 1):
+        game = Game(program, display, home, round)
+        game.wait_until_loaded()
+        if saved_models(home) < saved:
+            raise Failure(f"Round {round} lost models: {sorted(saved - saved_models(home))}")
+        for _ in range(chance.randrange(0, 6)):
+            display.click((chance.randrange(WIDTH), chance.randrange(HEIGHT)))
+            time.sleep(chance.uniform(0.1, 1.5))
+        game.check()
+        # Half of the kills come while the game saves on its way out.
+        while_saving = chance.random() < 0.5
+        if while_saving:
+            display.ask_to_close(display.window())
+            time.sleep(chance.uniform(0, 0.4))
+        game.kill()
+        print(f"Round {round}: killed {'while saving' if while_saving else 'while playing'}")
+    game = Game(program, display, home, KILL_ROUNDS + 1)
+    game.wait_until_loaded()
+    time.sleep(2)
+    game.check()
+    game.close()
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    missing = [tool for tool in ("Xvfb", "xdotool") if not shutil.which(tool)]
+    if missing:
+        print(f"Skipped: {' and '.join(missing)} not installed")
+        return SKIPPED
+    program = os.path.abspath(sys.argv[1])
+    seed = int(sys.argv[2]) if len(sys.argv) > 2 else 1
+    with tempfile.TemporaryDirectory(prefix="velmora-window-") as home:
+        display = Display(home)
+        try:
+            first_start(program, display, home)
+            kill_at_random(program, display, home, seed)
+        except Failure as failure:
+            print(f"Failed: {failure}")
+            for name in sorted(os.listdir(home)):
+                if name.endswith(".log"):
+                    print(f"--- {name} (end)\n" + "".join(open(os.path.join(home, name), errors="replace")
+                                                      .readlines()[-15:]))
+            return 1
+        finally:
+            display.close()
+    print("Passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
