@@ -8,15 +8,11 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/controls/Button.h"
-#include "game/combat/CombatVisualization.h"
-#include "game/combat/overlay/CombatUnitUIOverlay.h"
 #include "game/missions/street/LocationCharacterPopup.h"
 #include "game/shell/services/OutsideServices.h"
 #include "game/tutorial/FTUEDebugPopup.h"
 #include "game/tutorial/FTUEManager.h"
-#include "game/tutorial/WorldEntities.h"
 #include "game/tutorial/opening/FTUEOpeningEstablishingShot.h"
-#include "game/tutorial/overlay/FTUEPopup.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/content/TutorialTables.h"
@@ -24,12 +20,12 @@
 #include "model/player/PlayerModel.h"
 #include "runtime/BuildConfiguration.h"
 #include "support/game/StreetTest.h"
+#include "support/game/TutorialPlayer.h"
 
 namespace Velmora {
 namespace {
 
 using namespace Engine;
-using Combat::CombatVisualization;
 
 /// Plays as a person would: by pointer, doing what the screen asks for.
 class NewPlayerTest : public Testing::StreetTest {
@@ -45,13 +41,6 @@ protected:
     /// Outlives the restarts.
     Shared<Events> Sent = New<Events>();
 
-    /// Called whenever something waits for the player, with the name of the step or the screen. It may restart the
-    /// game, and then returns false.
-    std::function<bool(const std::string&)> OnPrompt = [](const std::string&) { return true; };
-
-    /// What the player does between two looks at the screen.
-    Action<> Dawdle = [this] { Headless.RunFor(c_reactionTime); };
-
     static FTUEManager& Tutorial() { return *FTUEManager::Instance(); }
 
     static List<std::string> StepIds() {
@@ -60,19 +49,7 @@ protected:
         return ids;
     }
 
-    void PlayToTheEnd() {
-        for (double idle = 0; !Tutorial().IsFTUEComplete(); idle = MakeAMove() ? 0 : idle + c_reactionTime) {
-            if (idle > 60 || ++_glances > 20'000) {
-                Picture("Tutorial-Stuck");
-                const auto step = Tutorial().CurrentFTUEStep();
-                const auto top = Popups().FindTopmostPopup();
-                FAIL() << "Stuck at " << (step ? std::string(step->Id) : "no step") << " under "
-                       << (top ? top->Owner().Name() : "no popup");
-            }
-            Dawdle();
-        }
-        Headless.RunFor(1);
-    }
+    void PlayToTheEnd() { Player.PlayToTheEnd(); }
 
     void ExpectTheGameToBeOpen() {
         EXPECT_EQ(Root().Player->Name, "Marlow");
@@ -83,83 +60,16 @@ protected:
         EXPECT_TRUE(Givers().Any([](const auto& giver) { return bool(giver->SoloClue()); }));
     }
 
-private:
-    static constexpr double c_reactionTime = 0.25;
-
-    static Vec2 Middle() { return Vec2(Screen::Size()) / 2.0f; }
-
-    bool MakeAMove() {
-        const Handle<PopupBase> top = Popups().FindTopmostPopup();
-        const std::string screen = top ? top->Owner().Name() : "";
-        if (const auto overlay = top.As<FTUEPopup>()) return overlay->IsInteractionAllowed() && Obey(overlay->Step());
-        if (screen == "CombatHUD") return Attack();
-        if (screen == "BeginningStoryTextPopup") return Do(screen, [&] { Ui.TapAt(Middle()); });
-        if (screen == "CharacterSelectionPopup") return TapIfOffered("Confirm") || TapIfOffered("Candidate2");
-        if (screen == "PlayerNameSelectionPopup" && Ui.CanTap(screen + "/Field")) Ui.Type(screen + "/Field", "Marlow");
-        if (Scenes::IsLoaded("VerdictScene") && Ui.CanTap("Verdict/Drag")) return Do("Verdict", [&] { Spare(); });
-        if (screen == "GachaSelectionPopup") return LeaveRecruiting();
-        // A step must come and ask for these.
-        if (screen == "LocationCharacterPopup" || screen == "MissionEndPopup") return false;
-        return top && (TapIfOffered("Continue") || TapIfOffered("Claim") || TapIfOffered("Confirm") ||
-                       TapIfOffered("Done") || (screen != "TeamSelectionPopup3D" && TapIfOffered("Close")));
+    NewPlayerTest() {
+        Player.OnStuck = [this](const std::string& name) { Picture(name); };
     }
 
-    bool Do(const std::string& prompt, const Action<>& move) {
-        if (OnPrompt(prompt)) move();
-        return true;
-    }
-
-    bool TapIfOffered(const std::string& name) {
-        const SceneObject& screen = Popups().FindTopmostPopup()->Owner();
-        const std::string button = screen.Name() + "/" + name;
-        if (!screen.FindDescendant(name) || !Ui.CanTap(button)) return false;
-        const auto step = Tutorial().CurrentFTUEStep();
-        return Do(Format("{0}-{1}", step->Id, screen.Name()), [&] { Ui.Tap(button); });
-    }
-
-    bool Obey(Shared<Model::FTUE> step) {
-        const std::string control = step->FTUEControl;
-        if (step->TextDeliveryType == "Narrative" || control.ends_with("ExternalTrigger")) return false;
-        if (control.ends_with("DismissButton") && !Ui.CanTap("FTUEPopup/ButtonConfirm")) return false;
-        return Do(step->Id, [&] {
-            const Optional<WorldEntity> entity = FindWorldEntity(step->Target);
-            const std::string widget =
-                (step->SceneName == "CombatHUD" ? "FTUEPopup/Skill" : "FTUEPopup/") + std::string(step->Target);
-            if (control.ends_with("DismissButton")) return Ui.Tap("FTUEPopup/ButtonConfirm");
-            if (control.ends_with("Hold")) return Ui.Hold(widget, 1);
-            if (!control.ends_with("Force")) return Ui.TapAt(Middle());
-            if (!entity) return Ui.Tap(widget);
-            Ui.TapAt(MainCamera::Instance()->Camera->WorldToScreen(entity->Figure->Position() + Axis::Up));
-        });
-    }
-
-    bool Attack() {
-        const Handle<CombatVisualization> battle = CombatVisualization::Instance();
-        const auto target = battle ? battle->CurrentSelectedTarget() : nullptr;
-        if (!target || !Ui.CanTap(target->UI->Owner().FindDescendant("Body"))) return false;
-        Ui.Tap(target->UI->Owner().FindDescendant("Body"));
-        return true;
-    }
-
-    bool LeaveRecruiting() {
-        if (Tutorial().CurrentFTUEStep()->SceneName == "GachaSelectionPopup") return false;
-        if (!Ui.CanTap("GachaRevealPopup/Claim")) return TapIfOffered("Close");
-        return Do("Recruit", [&] { Ui.Tap("GachaRevealPopup/Claim"); });
-    }
-
-    void Spare() {
-        Ui.PressAt(Middle());
-        Ui.MoveTo(Middle() * Vec2(0.3f, 1), 20);
-        Headless.RunFor(1);
-        Ui.Release();
-    }
-
-    int _glances = 0;
+    Testing::TutorialPlayer Player{Headless, Ui};
 };
 
 TEST_F(NewPlayerTest, IsLedFromTheTermsToTheFirstPatrol) {
     std::set<std::string> seen, framed;
-    OnPrompt = [&](const std::string& prompt) {
+    Player.OnPrompt = [&](const std::string& prompt) {
         if (seen.insert(prompt).second) {
             Headless.RunFor(0.5);
             Picture(Format("tutorial/{0:D2}-{1}", int(seen.size()), prompt));
@@ -191,7 +101,7 @@ TEST_F(NewPlayerTest, IsLedFromTheTermsToTheFirstPatrol) {
 
 TEST_F(NewPlayerTest, MayQuitAtAnyStepAndStillFinish) {
     std::set<std::string> seen;
-    OnPrompt = [&](const std::string& prompt) {
+    Player.OnPrompt = [&](const std::string& prompt) {
         if (!seen.insert(prompt).second) return true;
         Restart();
         WaitUntilLanded();
@@ -214,7 +124,7 @@ TEST_F(NewPlayerTest, MayPressEverythingOnANarrowScreenAndStillFinish) {
         "StreetHUD",           "CombatHUD",           "LocationCharacterPopup", "TeamSelectionPopup3D",
         "MissionEndPopup",     "GachaSelectionPopup", "InputBlocker",           "FTUEPopup",
         "FTUESingleStepPopup", "FTUEMultiStepPopup"};
-    Dawdle = [&] {
+    Player.Dawdle = [&] {
         for (int press = 0; press < 6; ++press) {
             Headless.RunFrame();
             const auto top = Popups().FindTopmostPopup();

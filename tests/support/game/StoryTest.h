@@ -27,13 +27,14 @@ protected:
     /// have been taken. Only the intel is handed to the player.
     void PlayCase(int32_t caseId);
 
+    /// A tap or a drag on what the screen offers or, on the street, intel handed over and the case's button pressed.
+    void DoWhatTheScreenAsks();
+
     /// The evidence that is to be seen in the arena.
     static List<Handle<Velmora::SpecialEvidenceItem>> Exhibits();
     void Collect(const Velmora::SpecialEvidenceItem& item);
 
 private:
-    /// A tap or a drag on what the screen offers or, on the street, intel handed over and the case's button pressed.
-    void DoWhatTheScreenAsks();
     void PickTeam();
 
     bool _hasTeam = false;
