@@ -1,10 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "PlayTest.h"
+
 #include <map>
 #include <set>
 
 #include "engine/render/Camera.h"
-#include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "game/combat/results/MissionEndPopup.h"
 #include "game/location/street/CharacterNode.h"
@@ -20,11 +21,8 @@
 #include "game/shell/camera/MainCamera.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/ux/hud/StreetHUD.h"
-#include "game/ux/popups/LoadingScreen.h"
 #include "model/missions/timed/TimedMissionModel.h"
 #include "model/player/PlayerModel.h"
-#include "support/game/StoryTest.h"
-#include "support/game/TutorialPlayer.h"
 
 namespace Testing {
 namespace {
@@ -34,64 +32,8 @@ using namespace Velmora;
 /// From an empty data folder through the tutorial, a case and every kind of mission, and onto every screen that the
 /// street's buttons lead to, by pointer alone and with restarts between. Each screen leaves a picture the first time it
 /// is on top, and a logged error, a label cut short or a missing text fails the test.
-class PlayThroughTest : public StoryTest {
+class PlayThroughTest : public PlayTest {
 protected:
-    PlayThroughTest() {
-        Tutor.OnStuck = [this](const std::string& name) { Picture("play/" + name); };
-        Tutor.Dawdle = [this] {
-            Headless.RunFor(TutorialPlayer::ReactionTime);
-            Look();
-        };
-    }
-
-    static std::string TopName() {
-        const auto top = Popups().FindTopmostPopup();
-        return top ? top->Owner().Name() : "";
-    }
-
-    /// Pictures each screen once, when it has had the time to come in.
-    void Look() {
-        const std::string screen = TopName();
-        if (screen.empty() || Seen.contains(screen) || IsOpen<LoadingScreen>()) return;
-        Headless.RunFor(0.6);
-        if (TopName() == screen && Seen.insert(screen).second) Picture("play/" + screen);
-    }
-
-    static bool IsInTheStreet() {
-        return LocationController::Instance() && LocationController::Instance()->LocationReady &&
-               Popups().FindTopmostPopup().Is<StreetHUD>() && !IsOpen<LoadingScreen>() && !IsOpen<MapPopup>();
-    }
-
-    /// Back to the street by the ways out that the screens offer, fighting on autoplay and taking what is offered.
-    void GoToTheStreet(std::string_view from) {
-        for (int glance = 0; !IsInTheStreet(); ++glance) {
-            if (glance > 2000) Picture("play/Stuck");
-            if (glance > 2000) FAIL() << "No way back to the street from " << from << ", under " << TopName();
-            Look();
-            TapAWayOut();
-            Headless.RunFor(0.3);
-        }
-        Headless.RunFor(1);
-    }
-
-    void TapAWayOut() {
-        if (Ui.CanTap("CombatHUD/AutoplayButton") && !Director().IsAutoplayOn())
-            return Ui.Tap("CombatHUD/AutoplayButton");
-        static const List<std::string> c_waysOut{"Continue", "Claim", "Collect", "Done",  "Ok",
-                                                 "Close",    "Back",  "Flee",    "Cancel"};
-        // The topmost screen's first; then those of what it shows that is not a popup, as a reveal.
-        const auto top = Popups().FindTopmostPopup();
-        for (const std::string& name : c_waysOut) {
-            if (top && top->Owner().FindDescendant(name) && Ui.CanTap(top->Owner().Name() + "/" + name))
-                return Ui.Tap(top->Owner().Name() + "/" + name);
-        }
-        for (const std::string& name : c_waysOut) {
-            for (const auto& button : Engine::Scenes::FindComponents<Engine::Button>()) {
-                if (button->Owner().Name() == name && Ui.CanTap(*button)) return Ui.Tap(*button);
-            }
-        }
-    }
-
     void PickAndStart(int size) {
         WaitForPopup<TeamSelectionPopup3D>();
         const Engine::SceneObject& roster = Ui.Find("TeamSelectionPopup3D/Roster")->Owner();
@@ -230,9 +172,6 @@ protected:
             GoToTheStreet(name);
         }
     }
-
-    TutorialPlayer Tutor{Headless, Ui};
-    std::set<std::string> Seen;
 };
 
 TEST_F(PlayThroughTest, GoesEverywhereByPointerFromAnEmptyDataFolder) {
