@@ -5,7 +5,7 @@
 
 Clicks through the terms and the opening, closes the window and finds the save; then, round after round, kills the game
 while it plays or while it saves, and checks that the next start loads that save. Exits with 77, for a skipped test,
-when Xvfb or xdotool is not installed.
+when Xvfb is not installed.
 """
 
 import ctypes
@@ -23,9 +23,11 @@ WIDTH, HEIGHT = 1280, 720
 ACCEPT = (640, 465)
 # Points on the terms' button, which only a player without a save is shown.
 TERMS = [(575, 465), (640, 445), (705, 465)]
-KILL_ROUNDS = 6
+KILL_ROUNDS = 8
 # Lines that the game writes for an error, a failed assertion or an exception.
 FAILURES = ("Error: ", "Assert: ", "Exception: ")
+# What a save writes before its files take the place of the old ones.
+SAVING = ("Save.staging", "Save.complete")
 # Written once the player's saved models have been read.
 LOADED = "Primary model data received"
 # Shows the log from level Debug on, or nothing tells that a start has loaded.
@@ -218,13 +220,18 @@ def kill_at_random(program, display, home, seed):
             display.click((chance.randrange(WIDTH), chance.randrange(HEIGHT)))
             time.sleep(chance.uniform(0.1, 1.5))
         game.check()
-        # Half of the kills come while the game saves on its way out.
+        # Half of the kills come while the game saves on its way out: as soon as its staging folder appears, or
+        # after a random moment when that is too quick to see.
         while_saving = chance.random() < 0.5
+        caught = False
         if while_saving:
             display.ask_to_close(display.window())
-            time.sleep(chance.uniform(0, 0.4))
+            deadline = time.monotonic() + chance.uniform(0, 0.5)
+            while time.monotonic() < deadline and not caught:
+                caught = any(os.path.exists(os.path.join(home, "data", "velmora", name)) for name in SAVING)
         game.kill()
-        print(f"Round {round}: killed {'while saving' if while_saving else 'while playing'}")
+        moment = "while playing" if not while_saving else "in mid-save" if caught else "on its way out"
+        print(f"Round {round}: killed {moment}")
     game = Game(program, display, home, KILL_ROUNDS + 1)
     game.wait_until_loaded()
     time.sleep(2)
@@ -235,10 +242,12 @@ def kill_at_random(program, display, home, seed):
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
-    missing = [tool for tool in ("Xvfb", "xdotool") if not shutil.which(tool)]
-    if missing:
-        print(f"Skipped: {' and '.join(missing)} not installed")
+    if not shutil.which("Xvfb"):
+        print("Skipped: Xvfb is not installed (packages.txt lists it)")
         return SKIPPED
+    if not shutil.which("xdotool"):
+        print("Failed: xdotool is not installed (packages.txt lists it)")
+        return 1
     program = os.path.abspath(sys.argv[1])
     seed = int(sys.argv[2]) if len(sys.argv) > 2 else 1
     with tempfile.TemporaryDirectory(prefix="velmora-window-") as home:
