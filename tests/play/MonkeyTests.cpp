@@ -33,7 +33,7 @@ List<int> Seeds() {
 
 int Frames() {
     const char* frames = std::getenv("VELMORA_FRAMES");
-    return frames ? Strings::ParseInt(frames) : 1500;
+    return frames ? Strings::ParseInt(frames) : 3000;
 }
 
 /// Taps, drags, types, resizes, pauses and restarts at random, over the whole game. Nothing may crash or log an error,

@@ -50,18 +50,24 @@ void PlayTest::GoToTheStreet(std::string_view from) {
 }
 
 void PlayTest::TapAWayOut() {
-    if (Ui.CanTap("CombatHUD/AutoplayButton") && !Director().IsAutoplayOn()) return Ui.Tap("CombatHUD/AutoplayButton");
+    // A battle is fought on autoplay or, where it has none as in a raid, by tapping the target it offers.
+    if (TopName() == "CombatHUD") {
+        if (Director().IsAutoplayOn()) return;
+        if (Ui.CanTap("CombatHUD/AutoplayButton")) Ui.Tap("CombatHUD/AutoplayButton");
+        if (!Director().IsAutoplayOn()) Tutor.Attack();
+        return;
+    }
     static const List<std::string> c_waysOut{"Continue", "Claim", "Collect", "Done",  "Ok",
                                              "Close",    "Back",  "Flee",    "Cancel"};
     // The topmost screen's first; then those of what it shows that is not a popup, as a reveal.
     const auto top = Popups().FindTopmostPopup();
-    for (const std::string& name : c_waysOut) {
-        if (top && top->Owner().FindDescendant(name) && Ui.CanTap(top->Owner().Name() + "/" + name))
-            return Ui.Tap(top->Owner().Name() + "/" + name);
-    }
-    for (const std::string& name : c_waysOut) {
-        for (const auto& button : Engine::Scenes::FindComponents<Engine::Button>()) {
-            if (button->Owner().Name() == name && Ui.CanTap(*button)) return Ui.Tap(*button);
+    for (const auto& buttons :
+         {top ? top->Owner().GetComponentsInChildren<Engine::Button>() : List<Handle<Engine::Button>>{},
+          Engine::Scenes::FindComponents<Engine::Button>()}) {
+        for (const std::string& name : c_waysOut) {
+            for (const auto& button : buttons) {
+                if (button && button->Owner().Name() == name && Ui.CanTap(*button)) return Ui.Tap(*button);
+            }
         }
     }
 }

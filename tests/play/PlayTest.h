@@ -18,7 +18,8 @@ protected:
 
     /// Pictures each screen once, when it has had the time to come in.
     void Look();
-    /// Back to the street by the ways out that the screens offer, fighting on autoplay and taking what is offered.
+    /// Back to the street by the ways out that the screens offer, fighting on autoplay or by tapping the enemy, and
+    /// taking what is offered.
     void GoToTheStreet(std::string_view from);
     void TapAWayOut();
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "engine/platform/WallClock.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/controls/Button.h"
 #include "game/combat/results/MissionEndPopup.h"
@@ -19,8 +20,10 @@
 #include "game/missions/team/TeamSelectionPopup3D.h"
 #include "game/missions/underfire/UnderfireMissionPopup.h"
 #include "game/shell/camera/MainCamera.h"
+#include "game/social/raid/HVTPopup.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/ux/hud/StreetHUD.h"
+#include "game/ux/rewards/RewardPopup.h"
 #include "model/missions/timed/TimedMissionModel.h"
 #include "model/player/PlayerModel.h"
 
@@ -28,6 +31,7 @@ namespace Testing {
 namespace {
 
 using namespace Velmora;
+using Escalation = Model::TimedMissionProgress::EscalationTypes;
 
 /// From an empty data folder through the tutorial, a case and every kind of mission, and onto every screen that the
 /// street's buttons lead to, by pointer alone and with restarts between. Each screen leaves a picture the first time it
@@ -120,14 +124,14 @@ protected:
         GoToTheStreet("a dungeon");
     }
 
-    /// A timed mission, sent and rushed and collected, that then escalates as far as the player is willing to go.
-    void RunAnErrand() {
+    /// A timed mission, sent, rushed and collected, that escalates as the player is told it may: into a raid, or an
+    /// attack that calls for support.
+    void RunAnErrand(Escalation into) {
         MapPopup& map = OpenTheMap();
-        Root().TimedMissionsDynamic->CurrentEscalationChange = 100;
-        const auto pin = map.GetComponentInChildren<MapPins>()->All<AreaOfInterest>().front();
-        map.GetComponentInChildren<MapCamera>()->FocusToPosition(pin->Owner().LocalPosition());
-        Headless.RunFor(2.5);
-        Ui.Tap(*pin->Owner().FindDescendant("Pin"));
+        Errands().CurrentEscalationChange = 100;
+        Errands().PreviousEscalationType =
+            into == Escalation::Underfire ? Escalation::HighValueTarget : Escalation::Underfire;
+        TapPin(map, *map.GetComponentInChildren<MapPins>()->All<AreaOfInterest>().front());
         Ui.WaitFor("MapInfoPopup/Send");
         Look();
         Ui.Tap("MapInfoPopup/Send");
@@ -136,9 +140,55 @@ protected:
         Ui.Tap("MapInfoPopup/Rush");
         Ui.WaitFor("MapInfoPopup/Claim");
         Ui.Tap("MapInfoPopup/Claim");
-        WaitUntil([] { return IsOpen<UnderfireMissionPopup>() || IsOpen<HVTEscalationPopup>(); }, "the escalation");
+        into == Escalation::Underfire ? HoldOut() : RaidTheTarget(map);
         GoToTheStreet("an errand");
     }
+
+    void RaidTheTarget(MapPopup& map) {
+        WaitForPopup<HVTEscalationPopup>();
+        Look();
+        // What the errand brought, as a new level, comes too.
+        WaitUntil(
+            [this] {
+                if (TopName() == "StreetHUD") return true;
+                TapAWayOut();
+                Headless.RunFor(0.3);
+                return false;
+            },
+            "the map to clear");
+        Headless.RunFor(1);
+        TapPin(map, *map.GetComponentInChildren<MapPins>()->All<MapHVTMission>().front());
+        WaitForPopup<HVTPopup>();
+        Look();
+        Ui.Tap("HVTPopup/StartButton");
+        PickAndStart(3);
+        WaitUntil([] { return bool(Combat::CombatVisualization::Instance()); }, "the raid's battle");
+        GoToTheStreet("a raid");
+    }
+
+    void HoldOut() {
+        WaitForPopup<UnderfireMissionPopup>();
+        Ui.WaitFor("UnderfireMissionPopup/Start");
+        Ui.Tap("UnderfireMissionPopup/Start");
+        Ui.WaitFor("UnderfireMissionPopup/Call");
+        Ui.Tap("UnderfireMissionPopup/Call");
+        Headless.RunFor(0.5);
+        Look();
+        Engine::WallClock::Advance(std::chrono::hours(12));
+        Ui.WaitFor("UnderfireMissionPopup/Collect");
+        Ui.Tap("UnderfireMissionPopup/Collect");
+        WaitForPopup<RewardPopup>();
+    }
+
+    /// Brings it into view first, as a drag would, since it may lie anywhere.
+    void TapPin(MapPopup& map, const Engine::Component& pin) {
+        map.GetComponentInChildren<MapCamera>()->FocusToPosition(pin.Owner().LocalPosition());
+        Headless.RunFor(2.5);
+        Ui.Tap(*pin.Owner().FindDescendant("Pin"));
+        Headless.RunFor(0.8);
+    }
+
+    static Model::TimedMissionModel& Errands() { return *Root().TimedMissionsDynamic; }
 
     /// Every button of the street's bars, and on each screen that one opens every button but its way out, once; of
     /// those that repeat, as in a list, the first two.
@@ -185,7 +235,8 @@ TEST_F(PlayThroughTest, GoesEverywhereByPointerFromAnEmptyDataFolder) {
 
     RestartInTheStreet();
     ASSERT_NO_FATAL_FAILURE(EnterADungeon());
-    ASSERT_NO_FATAL_FAILURE(RunAnErrand());
+    ASSERT_NO_FATAL_FAILURE(RunAnErrand(Escalation::Underfire));
+    ASSERT_NO_FATAL_FAILURE(RunAnErrand(Escalation::HighValueTarget));
 
     RestartInTheStreet();
     ASSERT_NO_FATAL_FAILURE(VisitEveryScreen());

@@ -30,13 +30,14 @@ public:
 
     /// Until the tutorial is complete. A failure says where it got stuck.
     void PlayToTheEnd();
+    /// Taps the target that the battle has chosen, if a tap would reach it.
+    bool Attack();
 
 private:
     bool MakeAMove();
     bool Do(const std::string& prompt, const std::function<void()>& move);
     bool TapIfOffered(const std::string& name);
     bool Obey(const Shared<Velmora::Model::FTUE>& step);
-    bool Attack();
     bool LeaveRecruiting();
     void Spare();
 
