@@ -18,9 +18,9 @@ namespace Velmora {
 namespace {
 
 using namespace Model;
-using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class ShopScreens : public Testing::GameTest {
 protected:
@@ -76,7 +76,9 @@ TEST_F(ShopScreens, ARefusedPurchaseShowsNoRewardsAndLeavesTheWalletAlone) {
     EXPECT_EQ(Owned(CurrencyType::Cash), cash);
     EXPECT_EQ(UnclaimedRewards(), unclaimed);
     EXPECT_EQ(Owned(CurrencyType::Diamonds), 0);
-    EXPECT_THAT(TakeErrors(), Each(HasSubstr("NotEnoughFunds")));
+    // Nor is it sent: a refused command would end in the failure notice and a reload.
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_TRUE(Game().PipelineActive);
 }
 
 TEST_F(ShopScreens, APictureAtHandIsReturnedAsWellAsDeliveredAndAFaultyOneIsNotKept) {
