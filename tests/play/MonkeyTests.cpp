@@ -40,7 +40,12 @@ int Frames() {
 /// and afterwards the street can be reached again by pointer.
 class Monkey : public PlayTest, public ::testing::WithParamInterface<int> {
 protected:
-    Monkey() { PictureFolder = "monkey"; }
+    // What a monkey types may be a guild's name of the greatest length, which the street's bar ends in an ellipsis:
+    // the play-through is the one that looks at the labels.
+    Monkey() {
+        PictureFolder = "monkey";
+        Looking = false;
+    }
 
     void Romp(int frames) {
         for (int frame = 0; frame < frames; ++frame) {

@@ -31,7 +31,7 @@ bool PlayTest::IsInTheStreet() {
 
 void PlayTest::Look() {
     const std::string screen = TopName();
-    if (screen.empty() || Seen.contains(screen) || IsOpen<LoadingScreen>()) return;
+    if (!Looking || screen.empty() || Seen.contains(screen) || IsOpen<LoadingScreen>()) return;
     Headless.RunFor(0.6);
     if (TopName() == screen && Seen.insert(screen).second) Picture(PictureFolder + "/" + screen);
 }
@@ -57,8 +57,8 @@ void PlayTest::TapAWayOut() {
         if (!Director().IsAutoplayOn()) Tutor.Attack();
         return;
     }
-    static const List<std::string> c_waysOut{"Continue", "Claim", "Collect", "Done",  "Ok",
-                                             "Close",    "Back",  "Flee",    "Cancel"};
+    static const List<std::string> c_waysOut{"Continue", "Claim", "Collect", "Done",   "Ok",
+                                             "Close",    "Back",  "Flee",    "Cancel", "No"};
     // The topmost screen's first; then those of what it shows that is not a popup, as a reveal.
     const auto top = Popups().FindTopmostPopup();
     for (const auto& buttons :

@@ -27,6 +27,8 @@ protected:
     /// The screens pictured so far, into `build/screens/<PictureFolder>/`.
     std::set<std::string> Seen;
     std::string PictureFolder = "play";
+    /// Whether `Look` takes pictures, and so fails on labels cut short.
+    bool Looking = true;
 };
 
 }  // namespace Testing
