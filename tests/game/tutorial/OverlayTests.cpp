@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Time.h"
@@ -217,6 +218,24 @@ TEST_F(FTUEOverlayTest, TheScrimFadesInToJustBelowFullAndKeepsItsTargetForNone) 
     EXPECT_LT(ShaderGlobals().GetFloat("_SCRIMOPACITY"), 1);
     EXPECT_GT(ShaderGlobals().GetFloat("_SCRIMOPACITY"), 0.9f);
     scrim->SetEnabled(false);
+}
+
+TEST_F(FTUEOverlayTest, ALiftedWidgetFollowsItsScreenWhenTheWindowChangesItsSize) {
+    Screen::SetSize({2560, 1080});
+    Headless.RunFor(0.5);
+    Add("Confirm", "HighlightForce", "2");
+    Play();
+
+    // Narrower, the skills' place moves left; left where they were, they would lie off the screen.
+    Screen::SetSize({1920, 1080});
+    Headless.RunFor(0.5);
+    const Rect lifted = Ui.Find("FTUEPopup/SkillButtons")->ScreenRect();
+    Ui.Tap("FTUEPopup/Skill2");
+    Ui.Tap("FTUEPopup/Skill2");
+    EXPECT_EQ(StepAfterAMoment(), "");
+    WaitForChoice();
+    Headless.RunFrame();
+    EXPECT_LT(glm::distance(Ui.Find("CombatHUD/SkillButtons")->ScreenRect().Min(), lifted.Min()), 0.1f);
 }
 
 TEST_F(FTUEOverlayTest, AUnitIsLitAndRaisedForOneStep) {

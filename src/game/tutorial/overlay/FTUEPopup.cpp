@@ -223,6 +223,7 @@ void FTUEPopup::OnFTUEDismissButtonClicked() {
 
 void FTUEPopup::OnUpdate() {
     if (_ftueControl == FTUEControl_Undefined || _isCompleting) return;
+    if (_highlighter) _highlighter->FollowTheScreen();
     if (!_isInteractionAllowed && Time::UnscaledNow() - _referenceTime >= ToSeconds(_step->DelayInteractionMS)) {
         _isInteractionAllowed = true;
         // A tap that only turns the page must not also act on what lies under it.

@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "core/text/Strings.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Layers.h"
@@ -126,17 +127,33 @@ void Highlighter::Move(Handle<SceneObject> object, Handle<SceneObject> returnTo)
 }
 
 /// In a frame like its parent's, a widget stays where it is with its own layout untouched.
-Handle<SceneObject> Highlighter::StandInFor(const Widget& parent) const {
+Handle<SceneObject> Highlighter::StandInFor(Widget& parent) {
     const Handle<Widget> frame = Widget::Create("Frame", *_container);
     frame->SetPadding(parent.Padding());
-    frame->Place(RectWithin(*_container->GetComponent<Widget>(), parent));
+    PlaceOver(*frame, parent);
     return &frame->Owner();
+}
+
+void Highlighter::PlaceOver(Widget& placed, Widget& source) {
+    placed.Place(RectWithin(*_container->GetComponent<Widget>(), source));
+    _placed.Add({&placed, &source});
+    _placedFor = Screen::Size();
+}
+
+void Highlighter::FollowTheScreen() {
+    if (Screen::Size() == _placedFor || !_container) return;
+    _placedFor = Screen::Size();
+    const Handle<Widget> container = _container->GetComponent<Widget>();
+    for (const auto& [placed, source] : _placed) {
+        if (!placed || !source) continue;
+        source->LayOutNow();
+        placed->Place(RectWithin(*container, *source));
+    }
 }
 
 Handle<SceneObject> Highlighter::Clone(const SceneObject& original) {
     const Handle<SceneObject> copy = Instantiate(original, _container.Get());
-    copy->GetComponent<Widget>()->Place(
-        RectWithin(*_container->GetComponent<Widget>(), *original.GetComponent<Widget>()));
+    PlaceOver(*copy->GetComponent<Widget>(), *original.GetComponent<Widget>());
     _undo.Add([copy] {
         if (copy) copy->Destroy();
     });
@@ -195,6 +212,7 @@ void Highlighter::Raise(Handle<SceneObject> object, std::string_view layer, Hand
 }
 
 void Highlighter::CleanupPopup() {
+    _placed.clear();
     const List<Action<>> undo = std::exchange(_undo, {});
     for (const Action<>& step : undo | std::views::reverse) step();
 }

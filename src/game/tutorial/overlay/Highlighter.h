@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
@@ -27,6 +29,8 @@ public:
     /// Has the tutorial's cameras draw it, over a popup at that depth. It takes taps only if the step is forced.
     void LiftEntity(const WorldEntity& entity, float popupDepth, bool isForced);
     void CleanupPopup();
+    /// After the window has changed its size, puts what it lifted where its own screen now has it.
+    void FollowTheScreen();
 
     /// Whether a lifted widget can be used at all, and has been.
     bool IsListening() const { return _isListening; }
@@ -39,7 +43,9 @@ private:
 
     void LiftPoints(const FTUEPointsOfInterest& points, const Model::FTUE& step);
     void Move(Handle<Engine::SceneObject> object, Handle<Engine::SceneObject> returnTo = {});
-    Handle<Engine::SceneObject> StandInFor(const Engine::Widget& parent) const;
+    Handle<Engine::SceneObject> StandInFor(Engine::Widget& parent);
+    /// Places it over the source, and again whenever the screen changes its size.
+    void PlaceOver(Engine::Widget& placed, Engine::Widget& source);
     Handle<Engine::SceneObject> Clone(const Engine::SceneObject& original);
     void AddButtonListenerForFTUECompletion(const Engine::SceneObject& object, const Model::FTUE& step);
     void AddHighlightEffect(Handle<Engine::SceneObject> widget);
@@ -50,6 +56,9 @@ private:
     Handle<Engine::Widget> _reference;
     /// Run from the last to the first.
     List<Action<>> _undo;
+    /// What was placed over which widget of the screen below, and for which size of the screen.
+    List<std::pair<Handle<Engine::Widget>, Handle<Engine::Widget>>> _placed;
+    glm::ivec2 _placedFor{};
     bool _isListening = false;
     bool _wasUsed = false;
 };
