@@ -85,8 +85,12 @@ protected:
         Ui.Release();
         WaitUntil(
             [this] {
-                if (IsOpen<AcceptTermsPopup>() && Ui.CanTap("AcceptTermsPopup/Accept"))
+                // The terms, or a question that the mischief left, as whether to keep the account's deletion.
+                if (IsOpen<AcceptTermsPopup>() && Ui.CanTap("AcceptTermsPopup/Accept")) {
                     Ui.Tap("AcceptTermsPopup/Accept");
+                } else if (!Game().IsReadyToEnter()) {
+                    TapAWayOut();
+                }
                 return Game().PipelineActive && Game().IsReadyToEnter() && !IsOpen<LoadingScreen>();
             },
             "the game to come in");
