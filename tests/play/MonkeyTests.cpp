@@ -45,6 +45,11 @@ protected:
     Monkey() {
         PictureFolder = "monkey";
         Looking = false;
+        // A question that the mischief left open over the tutorial is answered No.
+        Tutor.Dawdle = [this] {
+            Headless.RunFor(TutorialPlayer::ReactionTime);
+            if (Ui.CanTap("ConfirmationPopup/No")) Ui.Tap("ConfirmationPopup/No");
+        };
     }
 
     void Romp(int frames) {
