@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Errors.h"
+
 namespace Lumo::Sdk {
 
 namespace DateTimeExtensions {
@@ -24,7 +26,15 @@ constexpr int64_t ToUnixTimeSeconds(std::chrono::sys_time<Unit> time) {
     return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
 }
 
+/// The first and the last millisecond that a date-time holds: years 1 to 9999.
+inline constexpr int64_t MinUnixTimeMilliseconds = -62'135'596'800'000;
+inline constexpr int64_t MaxUnixTimeMilliseconds = 253'402'300'799'999;
+
+/// Throws for a time outside years 1 to 9999, which would also overflow the ticks.
 constexpr DateTime FromUnixTimeMilliseconds(int64_t milliseconds) {
+    if (milliseconds < MinUnixTimeMilliseconds || milliseconds > MaxUnixTimeMilliseconds) {
+        throw ArgumentOutOfRangeException("The time lies outside the years 1 to 9999");
+    }
     return UnixEpoch + std::chrono::milliseconds(milliseconds);
 }
 

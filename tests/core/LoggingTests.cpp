@@ -39,6 +39,11 @@ TEST_F(LoggingTest, ABuilderWritesOneEntry) {
         entry.AppendLine("a");
         entry.AppendLine("{0}", level);
     }
+    {
+        auto entry = Log.Build(LogLevel::Warn);
+        entry.AppendLine("raised meanwhile");
+        LogManager::SetLogLevel(LogLevel::Error);
+    }
     EXPECT_THAT(Logged.Errors(), ElementsAre("a\nFatal\n"));
     EXPECT_EQ(Logged.Entries.Count(), 1);
 }
@@ -57,6 +62,8 @@ TEST_F(LoggingTest, AnEndpointGetsEscapedDatagrams) {
     char datagram[512]{};
     recv(receiver, datagram, sizeof datagram - 1, 0);
     close(receiver);
+    LogManager::SetUdpEndpoint(Format("127.0.0.1:{0}", ntohs(address.sin_port)));
+    EXPECT_FALSE(LogManager::UdpEndpoint()) << "an endpoint's text switches datagrams off";
     EXPECT_THAT(datagram,
                 testing::MatchesRegex(
                     R"(<log4j:event logger="ZazaziZivudo.Harbour" timestamp="[0-9]+" level="Warn" thread="[0-9]+">)"

@@ -70,6 +70,15 @@ TEST(OrderedMap, KeepsInsertionOrderThroughGrowthAndRemoval) {
     for (int key = 0; key < 211; ++key) EXPECT_EQ(map.ValueOr(key, 1), expected.Contains(key) ? -key : 1);
 }
 
+TEST(OrderedMap, AddsOnlyWhereTheKeyIsAbsent) {
+    OrderedMap<std::string, std::string> cache;
+    EXPECT_TRUE(cache.TryAdd("a", "A"));
+    EXPECT_FALSE(cache.TryAdd("a", "B"));
+    EXPECT_EQ(cache.GetOrAdd("a", "B"), "A");
+    EXPECT_EQ(cache.GetOrAdd("b", "B"), "B");
+    EXPECT_EQ(cache, (OrderedMap<std::string, std::string>{{"a", "A"}, {"b", "B"}}));
+}
+
 TEST(Event, RemovesByMethodOneSubscriptionAtATime) {
     List<std::string> heard;
     Bell a(heard, "a");

@@ -15,6 +15,8 @@ using Fields = AnalyticsEvent::Fields;
 struct PurseView : Analyzable<Purse> {
     explicit PurseView(const Shared<Purse>& purse) : Analyzable(purse) { RecordInto(New<Testing::KeptRecord>()); }
 
+    /// Seven coins are a state that the view skips.
+    bool DoRecord(const Purse& purse) const override { return purse.Coins != 7; }
     Shared<Purse> GetCopy(const Purse& purse) const override { return New<Purse>(purse); }
     bool HasObject(const Purse& purse) const override { return purse.RefId == actual->RefId; }
     int32_t HashCode() const override { return static_cast<int32_t>(actual->RefId); }
@@ -24,6 +26,10 @@ struct PurseView : Analyzable<Purse> {
         RecordableExtensions::RecordChange(*recordable, "Coins", copy->Coins, actual->Coins);
         RecordableExtensions::RecordDelta(*recordable, "Coins", copy->Coins, actual->Coins);
     }
+};
+
+struct OtherPurseView final : PurseView {
+    using PurseView::PurseView;
 };
 
 struct Watched : IAnalyzable {
@@ -42,7 +48,24 @@ TEST(Analytics, AViewReportsEverythingThenChangesButNeverADefault) {
     EXPECT_EQ(report(2), Fields{});
     EXPECT_EQ(report(5), (Fields{{"Coins", "5"}, {"Coins_delta", "3"}}));
     EXPECT_EQ(report(0), (Fields{{"Coins_delta", "-5"}}));
+    EXPECT_EQ(report(7), Fields{});
+    EXPECT_EQ(report(9), (Fields{{"Coins", "9"}, {"Coins_delta", "9"}})) << "a skipped report keeps the old copy";
     EXPECT_THROW(PurseView(nullptr), ArgumentException);
+
+    const auto another = New<Purse>();
+    another->RefId = purse->RefId + 1;
+    EXPECT_TRUE(view.Equals(PurseView(purse)));
+    EXPECT_FALSE(view.Equals(OtherPurseView(purse)));
+    EXPECT_FALSE(view.Equals(PurseView(another)));
+}
+
+TEST(Analytics, DeltasWrapInTheirOwnType) {
+    Testing::KeptRecord record;
+    RecordableExtensions::RecordDelta(record, "Rank", int32_t{-1}, INT32_MAX);
+    RecordableExtensions::RecordDelta(record, "Gold", INT64_MAX, INT64_MIN);
+    RecordableExtensions::RecordDelta(record, "Same", 3.5, 3.5);
+    EXPECT_EQ(record.PopRecords(), (Fields{{"Rank_delta", "-2147483648"}, {"Gold_delta", "1"}}));
+    EXPECT_FALSE(record.HasRecords());
 }
 
 TEST(Analytics, AScopeLastsOneTrackedCommandBeyondItsEnd) {

@@ -6,6 +6,7 @@
 
 #include "core/Errors.h"
 #include "service/math/FixedVec.h"
+#include "service/math/Point.h"
 
 namespace Lumo::Sdk {
 namespace {
@@ -107,6 +108,17 @@ TEST(FixedVec, SpaceGeometry) {
     EXPECT_EQ(V::DistanceSquared({1, 1, 1}, {2, 3, 4}).ToInt32(), 14);
     EXPECT_EQ(V::ClampMagnitude({3, 4, 0}, 5), (V{3, 4, 0}));
     EXPECT_EQ(V::ClampMagnitude({3, 4, 0}, 1), (V{Raw(39'321), Raw(52'428), 0}));
+    EXPECT_EQ(V::Normalize({}), V::Zero);
+    EXPECT_EQ(V::Angle({}, {1, 0, 0}).Value, 0);
+}
+
+TEST(Point, HoldsLongitudeThenLatitudeAndComparesThemExactly) {
+    EXPECT_EQ(Point().coordinates, (std::array{0.0, 0.0}));
+    EXPECT_EQ(Point(13.4, 52.5).coordinates, (std::array{13.4, 52.5}));
+    EXPECT_EQ(Point(13.4, 52.5), Point(13.4, 52.5));
+    EXPECT_NE(Point(13.4, 52.5), Point(52.5, 13.4));
+    EXPECT_NE(Point(), Point(0, 1e-300));
+    EXPECT_EQ(Point::type, "Point");
 }
 
 }  // namespace

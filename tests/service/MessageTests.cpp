@@ -119,6 +119,14 @@ TEST(Message, ClientAnalyticsPayload) {
     const Bytes payload =
         Analytics::AnalyticsExtensions::GetClientAnalyticsPayload("ClientAnalytics", {{"Size", "12"}});
     EXPECT_EQ(AsText(payload), "\0\x27\0\0\0\1\0\0\0\x0F\0\0\0ClientAnalytics\1\0\4\0\0\0Size\2\0\0\00012"sv);
+
+    const auto text = [](std::string_view type, const StringDictionary& properties) {
+        return std::string(AsText(Analytics::AnalyticsExtensions::GetClientAnalyticsPayload(type, properties)));
+    };
+    EXPECT_EQ(text("ClientAnalytics", {}), "\0\x19\0\0\0\1\0\0\0\x0F\0\0\0ClientAnalytics\0\0"sv);
+    EXPECT_EQ(text("", {{"k", "\u00E9"}}), "\0\x15\0\0\0\1\0\0\0\0\0\0\0\1\0\1\0\0\0k\2\0\0\0\u00E9"sv)
+        << "counts are of UTF-8 bytes";
+    EXPECT_THROW(text("ClientAnalytics", {{"k", "\xED\xA0\x80"}}), FormatException) << "a lone surrogate";
 }
 
 }  // namespace

@@ -112,6 +112,12 @@ TEST(Utilities, TextHashAndUnixTime) {
     EXPECT_EQ(GetFnv1aHashCode("é"), static_cast<int32_t>((1u ^ 0xE9u) * 16'777'619u)) << "one unit, not two bytes";
     EXPECT_EQ(ToUnixTimeMilliseconds(UnixEpoch - std::chrono::microseconds(500)), 0);
     EXPECT_EQ(ToUnixTimeSeconds(FromUnixTimeMilliseconds(946'684'800'999)), 946'684'800);
+    EXPECT_EQ(FromUnixTimeMilliseconds(-1), UnixEpoch - std::chrono::milliseconds(1));
+    EXPECT_EQ(ToUnixTimeMilliseconds(FromUnixTimeMilliseconds(MinUnixTimeMilliseconds)), MinUnixTimeMilliseconds);
+    EXPECT_EQ(ToUnixTimeMilliseconds(FromUnixTimeMilliseconds(MaxUnixTimeMilliseconds)), MaxUnixTimeMilliseconds);
+    for (const int64_t outside : {MinUnixTimeMilliseconds - 1, MaxUnixTimeMilliseconds + 1, INT64_MIN, INT64_MAX}) {
+        EXPECT_THROW(FromUnixTimeMilliseconds(outside), ArgumentOutOfRangeException) << outside;
+    }
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ void AnalyticsManager::RecordCommandFailure(std::string_view message) {
 
 void AnalyticsManager::SendEvents() {
     if (!TrackAnalytics) return;
+    _scope.AttachScope(*_recordable, true);
     if (!Context) throw InvalidOperationException("The analytics manager has no command context");
     const AnalyticsEvent event{"model_event", GetCommandRecordable().PopRecords(), GetModelAnalytics()};
     Context->LumoContext().AnalyticService().SendEvent(event);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "core/text/Format.h"
@@ -69,10 +70,18 @@ void RecordChange(IRecordable& recordable, std::string_view key, const T& oldVal
     }
 }
 
+/// Records the difference of a value that has changed; integer differences wrap.
 template <class T>
     requires std::is_arithmetic_v<T>
 void RecordDelta(IRecordable& recordable, std::string_view key, T oldValue, T newValue) {
-    if (oldValue != newValue) recordable.RecordField(KeyHelpers::GetDeltaKey(key), static_cast<T>(newValue - oldValue));
+    if (oldValue == newValue) return;
+    if constexpr (std::is_integral_v<T>) {
+        using Unsigned = std::make_unsigned_t<T>;
+        const auto delta = static_cast<Unsigned>(static_cast<Unsigned>(newValue) - static_cast<Unsigned>(oldValue));
+        recordable.RecordField(KeyHelpers::GetDeltaKey(key), static_cast<T>(delta));
+    } else {
+        recordable.RecordField(KeyHelpers::GetDeltaKey(key), static_cast<T>(newValue - oldValue));
+    }
 }
 
 }  // namespace RecordableExtensions
