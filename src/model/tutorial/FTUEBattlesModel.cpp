@@ -8,6 +8,16 @@
 #include "model/missions/MissionRules.h"
 
 namespace Velmora::Model {
+namespace {
+
+/// The distinct ids of these rows.
+int32_t CountBattles(const FTUEBattlesModel::Rows& waves) {
+    std::set<std::string> ids;
+    for (const auto& wave : waves) ids.insert(wave->Id);
+    return int32_t(ids.size());
+}
+
+}  // namespace
 
 DESCRIBE(FTUEBattlesModel) {
     type.Base<Model>().FIELDS(CompletedFTUEBattles, RewardEntriesForNextFTUEBattle, FTUEBattlesList);
@@ -27,9 +37,7 @@ FTUEBattlesModel::Rows FTUEBattlesModel::GetRemainingFTUEBattles() const {
 }
 
 int32_t FTUEBattlesModel::CountRemainingFTUEBattles() const {
-    std::set<std::string> ids;
-    for (const auto& wave : GetRemainingFTUEBattles()) ids.insert(wave->Id);
-    return int32_t(ids.size());
+    return CountBattles(GetRemainingFTUEBattles());
 }
 
 FTUEBattlesModel::Rows FTUEBattlesModel::GetFTUEBattleDetailsForId(std::string_view id) const {
@@ -48,11 +56,15 @@ List<int64_t> FTUEBattlesModel::GetRewardEntriesForNextFTUEBattle() const {
 void FTUEBattlesModel::SetRewardEntriesForNextFTUEBattle(ModelCommandContext& context, CashierModel& cashier) {
     // The service compares battles with rows here, which comes to the same only while every battle has one wave.
     if (CompletedFTUEBattles->Count() == FTUEBattlesList->Count()) return;
-    const Rows remaining = GetRemainingFTUEBattles();
-    if (remaining.empty() || !RewardEntriesForNextFTUEBattle->empty()) return;
+    if (!RewardEntriesForNextFTUEBattle->empty()) return;
 
-    const auto row = remaining.Find([](const auto& wave) { return !wave->RewardBoxID.empty(); });
-    if (!row) throw Exception("No rewards configured in the FTUEBattles KEP sheet.");
+    const auto row = GetRemainingFTUEBattles().Find([](const auto& wave) { return !wave->RewardBoxID.empty(); });
+    if (!row) {
+        // All are won when as many ids are won as the table has battles, so an id that has left the table still
+        // counts, just as the service counts it.
+        if (CountBattles(FTUEBattles()) == CompletedFTUEBattles->Count()) return;
+        throw Exception("No rewards configured in the FTUEBattles KEP sheet.");
+    }
     const GachaPull pull{.BoxId = row->RewardBoxID,
                          .CurrencySource = CurrencySource::FTUE,
                          .RewardSource = RewardSource::FTUE,

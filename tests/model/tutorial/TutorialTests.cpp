@@ -164,6 +164,12 @@ TEST_F(Tutorial, ReplacesItsWaitingRewardAtEveryStart) {
     for (const auto& row : Content.Edit<FTUEBattlesList>()) row->RewardBoxID = "";
     EXPECT_EQ(Testing::FailureOf([&] { Run<FetchFTUEBattlesCommand>(Battles(), Root()->Cashier); }),
               "No rewards configured in the FTUEBattles KEP sheet.");
+
+    // As many ids are won as the table has battles, so all count as won, though one of the ids has left the table.
+    Battles()->CompletedFTUEBattles->AddRange({"First", "Gone"});
+    Run<FetchFTUEBattlesCommand>(Battles(), Root()->Cashier);
+    EXPECT_TRUE(Battles()->IsNextFTUEBattle("Second"));
+    EXPECT_THAT(Battles()->GetRewardEntriesForNextFTUEBattle(), IsEmpty());
 }
 
 TEST_F(Tutorial, ThatIsSwitchedOffStaysAbsentUntilItIsFetched) {
