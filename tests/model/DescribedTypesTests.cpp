@@ -119,6 +119,7 @@ TEST(DescribedTypes, TypesKeepTheNamesThatTheServiceKnows) {
              "Velmora.Model.SupportDeskConfigList",
              "Velmora.Model.Discovery.GuildDiscovery",
              "Velmora.Model.Killswitch.KillswitchConfig",
+             "Velmora.Model.FirstTimeUserExperience.FTUEModel",
              "Velmora.Model.Content.AssetBundle",
              "Velmora.Model.SupportCommands.ClearBattleSupportCommand",
          }) {
