@@ -53,6 +53,13 @@ TEST(FTUEPanel, KeepsToItsEdgeOrItsWidgetAndStaysOnTheScreen) {
         const Vec2 placed = PlaceFTUEPanel(step, {400, 200}, {-960, -540, 1920, 1080}, widget);
         EXPECT_LT(glm::distance(placed, middle), 0.01f) << horizontal << " " << vertical;
     }
+
+    // A name is read exactly, and one that is no direction fails the step.
+    for (const char* anchor : {"top", "Centre"}) {
+        Model::FTUE step;
+        step.AnchorVertical = anchor;
+        EXPECT_THROW(PlaceFTUEPanel(step, {400, 200}, {-960, -540, 1920, 1080}, {}), ArgumentException) << anchor;
+    }
 }
 
 using FTUECardTest = Testing::GameTest;

@@ -30,4 +30,8 @@ ENUM_NAMES(FTUEControl, FTUEControl_TextOnly, FTUEControl_TextOnlyWithDismissBut
 enum class TextDeliveryType { FTUE, Narrative };
 ENUM_NAMES(TextDeliveryType, FTUE, Narrative);
 
+/// Where the text panel goes: an edge of the screen, or that side of the highlighted widget.
+enum class AnchorDirection { Top, Left, Right, Bottom, Undefined };
+ENUM_NAMES(AnchorDirection, Top, Left, Right, Bottom, Undefined);
+
 }  // namespace Velmora

@@ -1,6 +1,7 @@
 #include "game/tutorial/overlay/PanelPlacement.h"
 
 #include "engine/ui/Widget.h"
+#include "game/tutorial/overlay/FTUEControl.h"
 #include "model/content/TutorialTables.h"
 
 namespace Velmora {
@@ -11,11 +12,16 @@ namespace {
 
 constexpr Vec2 c_designResolution{1920, 1080};
 
+/// An empty column places nothing; a name that is no direction fails the step.
 Vec2 DirectionOf(std::string_view anchor) {
-    if (anchor == "Top") return {0, 1};
-    if (anchor == "Bottom") return {0, -1};
-    if (anchor == "Left") return {-1, 0};
-    return anchor == "Right" ? Vec2(1, 0) : Vec2(0);
+    if (anchor.empty()) return Vec2(0);
+    switch (ParseEnum<AnchorDirection>(anchor)) {
+        case AnchorDirection::Top: return {0, 1};
+        case AnchorDirection::Bottom: return {0, -1};
+        case AnchorDirection::Left: return {-1, 0};
+        case AnchorDirection::Right: return {1, 0};
+        default: return Vec2(0);
+    }
 }
 
 }  // namespace
