@@ -157,6 +157,18 @@ TEST_F(TurnFlowTest, ADisabledUnitLosesItsTurnsAndAConfusedOneIsPlayedForThePlay
     EXPECT_EQ(StatsOf(0).DisableCount.Value, 1);
 }
 
+// A unit that falls to its own status as its turn starts has no move left: the turn ends without asking the player.
+TEST_F(TurnFlowTest, AUnitKilledAtItsOwnTurnStartIsNotAskedToAct) {
+    AddSkill(Content, {.Id = "Venom_0002",
+                       .Aim = Aim::User,
+                       .Effects = {{.Trigger = Lasts::ApplyOncePerTurn, .Turns = 3, .Direct = 300}}});
+    Start({Enlist({.Id = "0020_Frail", .Skills = "Strike_0001,Venom_0002", .Health = 500})}, {{"0011_Post"}});
+    const int from = StepCount();
+    UseSkill(0, 1);
+    EXPECT_EQ(Script(from), "UnitSkill TurnEnd TurnStart TurnEnd Defeat");
+    EXPECT_EQ(HealthOf(0), 0);
+}
+
 TEST_F(TurnFlowTest, GrantedSkillsJoinTheUnitsOwnWhileTheirStatusLasts) {
     AddSkill(Content, {.Id = "Smash_0003", .Effects = {{.Direct = 100}}});
     AddSkill(Content, {.Id = "Crush_0004", .Replaces = "Smash_0003", .Effects = {{.Direct = 300}}});
