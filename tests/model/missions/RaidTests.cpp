@@ -9,6 +9,7 @@
 #include "model/missions/raids/CreateHVTMissionCommand.h"
 #include "model/missions/raids/RaidBattleCommands.h"
 #include "model/missions/raids/RaidCommands.h"
+#include "model/missions/underfire/UnderfireMissionSharedModel.h"
 
 namespace Velmora::Model {
 namespace {
@@ -148,6 +149,26 @@ TEST_F(Raid, AnswersEveryRequestForABattle) {
         EXPECT_FALSE(Attack(friendA)) << "no time at " << time;
     }
     EXPECT_EQ(Copy().GetRemainingAttempts(friendA.PublicId), 2);
+}
+
+TEST_F(Raid, RefusesABattleOnAnotherKindOfSharedModelWithAReply) {
+    const Guid other = IdOf(98);
+    stranger.LoadShared(other, UnderfireMissionSharedModel(0));
+    stranger.Run<BeginHVTCombatCommand>(stranger.Root(), other, List<int64_t>{stranger.ada}, stranger.Roster(),
+                                        stranger.Wallet(), "Roof");
+    const auto sent = std::exchange(stranger.Services.SharedCommands, {});
+    ASSERT_EQ(sent.Count(), 1);
+    stranger.RunShared(other, stranger.PublicId,
+                       *Lumo::Sdk::JsonSerializer::Default().DeserializeWithType<ISharedCommand>(sent[0].Payload));
+
+    EXPECT_THAT(std::exchange(stranger.Services.Errors, {}),
+                ElementsAre(Format("BeginHVTCombatCommandSharedCommand: Public id: {0} Shared model id: {1} Sender "
+                                   "id:{2} Shared model is wrong type ",
+                                   stranger.PublicId, other, stranger.PublicId)));
+    // The sender waits for an answer either way.
+    ASSERT_EQ(stranger.Services.Inbox.Count(), 1);
+    const Bytes& reply = stranger.Services.Inbox[0];
+    EXPECT_THAT(std::string(reply.begin(), reply.end()), testing::HasSubstr("HVTStartFailedCommand"));
 }
 
 TEST_F(Raid, JudgesItsGoalsAndItsEndByWholePointsAndTheOrderOfJoining) {
