@@ -126,9 +126,20 @@ TEST_F(CombatAITest, AUnitWithOnlyPassiveSkillsNeverEndsItsTurn) {
     EXPECT_EQ(Combat().AiRandom->CallCount, 0);
 }
 
-TEST_F(CombatAITest, ABrokenLogicIsRefused) {
+TEST_F(CombatAITest, ABrokenLogicIsRefusedAndASoundOneDescribesItself) {
     for (const char* text : {"", "[", "[1/1/1]", "[1/x/1/1]", "[1/1/Uhealth/1]"}) EXPECT_ANY_THROW(Axis{text}) << text;
     EXPECT_THROW(Axis("[1/1/1/0]").Response({}), DivideByZeroException);
+
+    AIValues row = Row<AIValuesList>();
+    EXPECT_EQ(AiData(row).ToString(),
+              "AI[Default]\n\t\tDamage: 64.000 with 1 axises\n\t\tHealing: 32.000 with 1 axises\n");
+    EXPECT_EQ(Axis("[0/1.5/UHealth/5]").ToString(), "Range[0.000 - 1.500] based on UserValue Health / Constant 5.000");
+    // Weights that add up to nothing, or past the largest number, leave nothing to draw from.
+    for (const char* selection : {"0,0", "x", "2147483647,1"}) {
+        row.Selection = selection;
+        RandomModel random(1);
+        EXPECT_THROW(AiData(row).DrawRank(random), ArgumentOutOfRangeException) << selection;
+    }
 }
 
 TEST_F(CombatAITest, AnOverrideDictatesOneMoveAndABadOneIsRefused) {

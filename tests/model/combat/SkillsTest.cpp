@@ -172,6 +172,20 @@ TEST_F(SkillsTest, AUnitReactsOnceToBeingHitAndOnceToEachDamage) {
     EXPECT_EQ(Foe().Energy.Value, 1) << "the second reaction fires without paying";
 }
 
+// A defence this high leaves nothing of a physical blow. The unit still reacts to each damage of a skill that also
+// hurt it, the empty one included.
+TEST_F(SkillsTest, DamageThatComesToNothingProvokesNoReactionUnlessTheSkillAlsoHurt) {
+    Foe().AddSkill(SkillOf({{.Direct = 10}}, When::OnDamageTaken));
+    Foe().DefenceBase.Value = 2'000'000'000;
+    Use({.Physical = 1});
+    EXPECT_EQ(Wounds(Foes)[0], 0);
+    EXPECT_EQ(Wounds(Allies)[0], 0);
+
+    Use(SkillOf({{.Physical = 1}, {.Direct = 1}}));
+    EXPECT_EQ(Wounds(Foes)[0], 1);
+    EXPECT_EQ(Wounds(Allies)[0], 2 * 10);
+}
+
 TEST_F(SkillsTest, AReactionToAReactionIsTooDeep) {
     Foe().AddSkill(SkillOf({{.Direct = 1}}, When::OnBeingHit));
     Ally().AddSkill(SkillOf({{.Direct = 1}}, When::OnBeingHit));

@@ -1,7 +1,5 @@
 #include "model/combat/ai/AiData.h"
 
-#include <numeric>
-
 #include "core/text/Strings.h"
 #include "model/RandomModel.h"
 #include "model/character/stats/CharacterStats.h"
@@ -63,7 +61,9 @@ AiData::AiData(const AIValues& row)
       Taunt(row.Taunt),
       EnergySaving(row.EnergySaving),
       EnergySavingAxis(ParseAxes(row.GetEnergySavingAxis())) {
-    std::partial_sum(Selection.begin(), Selection.end(), Selection.begin());
+    // Totals past the largest number wrap around, and a logic with such weights cannot draw.
+    uint32_t total = 0;
+    for (int32_t& weight : Selection) weight = static_cast<int32_t>(total += static_cast<uint32_t>(weight));
 }
 
 int32_t AiData::DrawRank(RandomModel& random) const {
