@@ -150,14 +150,17 @@ TEST_F(SkillsTest, CandidatesAreFilteredThenSortedOrShuffledThenLimited) {
     EXPECT_EQ(Wounds(Foes), (List<int>{100, 100, 11}));
 }
 
+// A mate that uses a proxy skill fires its own skills of use, as if the skill were its own.
 TEST_F(SkillsTest, TeamMatesUseTheProxySkillOnTheCandidatesInTurn) {
     Ally(2).Attack.Value = 7;
+    Ally(2).AddSkill(SkillOf({{.Reaches = User, .Stat = StatName::MemoryAmount, .Value = 1}}, When::OnUseSkill));
     Use({.Reaches = Target | TargetTeam, .Direct = 1, .MaxTargets = 1, .Proxy = "Strike_0001"});
     EXPECT_EQ(Wounds(Foes), (List<int>{101, 7, 0}));
 
     const int32_t isWeak = AddExpression(Content, Operand::OfUser(StatName::Attack), Operator::LessThan, 10);
     Use({.Reaches = Target | TargetTeam, .Proxy = "Strike_0001", .ProxyCondition = isWeak});
     EXPECT_EQ(Wounds(Foes), (List<int>{108, 7, 0}));
+    EXPECT_EQ(Ally(2).MemoryAmount.Bonus, 2);
 }
 
 TEST_F(SkillsTest, AUnitReactsOnceToBeingHitAndOnceToEachDamage) {
@@ -187,6 +190,14 @@ TEST_F(SkillsTest, DamageThatComesToNothingProvokesNoReactionUnlessTheSkillAlsoH
 }
 
 TEST_F(SkillsTest, AReactionToAReactionIsTooDeep) {
+    const Shared<ISkill> strike = Load("Strike_0001");
+    for (const int depth : {5, 6}) {
+        const auto context = Context(Ally(), Foe());
+        context->ApplyDepth = depth;
+        EXPECT_THAT(FailureOf([&] { strike->Apply(*context, true).RunToEnd(); }),
+                    testing::StartsWith(depth < 6 ? "(no error)" : "Maximum skill apply depth exceeded"));
+    }
+
     Foe().AddSkill(SkillOf({{.Direct = 1}}, When::OnBeingHit));
     Ally().AddSkill(SkillOf({{.Direct = 1}}, When::OnBeingHit));
     EXPECT_THAT(FailureOf([&] { Use({.Physical = 1}); }),
