@@ -167,6 +167,15 @@ TEST_F(Cases, CanBeSelectedWhileAvailableOpenOrBelowTheLastDifficulty) {
     EXPECT_EQ(Case().Reward->Id, reward);
 }
 
+TEST_F(Cases, KeepTheirRecordWhenContentNoLongerHasThem) {
+    Execute(Select(2));
+    BeatTarget();
+    Content.Edit<StoryMissionsList>().RemoveAll([](const auto& route) { return route->CaseFile != 0; });
+    EXPECT_EQ(RefusalOf(Select(1)), "Case 1 has no route 1");
+    EXPECT_EQ(RefusalOf(Select(2)), "Case 2 has no route 1");
+    EXPECT_EQ(Case().CompletedMissions.Count(), 1);
+}
+
 TEST_F(Cases, SwitchOnlyToARouteThatTheLastDialogueOffered) {
     Execute(Select(1));
     Execute(Attack());

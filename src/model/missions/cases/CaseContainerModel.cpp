@@ -43,6 +43,8 @@ void CaseContainerModel::SelectCase(int32_t caseId, ModelCommandContext& context
     if (const auto started = GetCurrentCaseById(caseId)) {
         if (started->CaseClosed) started->StartNextDifficulty(context, cashier);
     } else {
+        CaseProgressionModel::RequireMissionDefinition(context.ContentManager, caseId,
+                                                       CaseProgressionModel::FirstRoute);
         const auto opened = context.ModelService.Create<CaseProgressionModel>();
         opened->Init(caseId, 0, context, cashier);
         CurrentCases.Add(opened);

@@ -55,6 +55,8 @@ void CaseProgressionModel::Init(int32_t caseId, int32_t difficulty, ModelCommand
 void CaseProgressionModel::StartNextDifficulty(ModelCommandContext& context, CashierModel& cashier) {
     if (Difficulty >= MaxDifficulty) return;
     if (Route != FirstRoute) RequireUnvisited(FirstRoute);
+    // A case that content no longer has would otherwise lose its record before the failure.
+    RequireMissionDefinition(context.ContentManager, CaseId, FirstRoute);
     RevealedTargets.Remove(Route);
     Init(CaseId, Difficulty + 1, context, cashier);
 }

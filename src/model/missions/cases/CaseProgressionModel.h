@@ -93,6 +93,9 @@ public:
 
     /// Empty for a route that the case does not have.
     static Shared<StoryMissions> GetMissionDefinition(const IContentManager& content, int32_t caseId, int32_t route);
+    /// Throws for a route that the case does not have.
+    static Shared<StoryMissions> RequireMissionDefinition(const IContentManager& content, int32_t caseId,
+                                                          int32_t route);
     Shared<StoryMissions> GetCurrentMissionDefinition(const IContentManager& content) const;
     Battles GetCurrentMission(const IContentManager& content) const;
     /// The mission won last.

@@ -21,9 +21,14 @@ Shared<StoryMissions> CaseProgressionModel::GetMissionDefinition(const IContentM
         [&](const auto& row) { return row->CaseFile == caseId && row->Route == route; });
 }
 
+Shared<StoryMissions> CaseProgressionModel::RequireMissionDefinition(const IContentManager& content, int32_t caseId,
+                                                                     int32_t route) {
+    if (auto definition = GetMissionDefinition(content, caseId, route)) return definition;
+    throw KeyNotFoundException(Format("Case {0} has no route {1}", caseId, route));
+}
+
 Shared<StoryMissions> CaseProgressionModel::GetCurrentMissionDefinition(const IContentManager& content) const {
-    if (auto definition = GetMissionDefinition(content, CaseId, Route)) return definition;
-    throw KeyNotFoundException(Format("Case {0} has no route {1}", CaseId, Route));
+    return RequireMissionDefinition(content, CaseId, Route);
 }
 
 Battles CaseProgressionModel::GetAllBattles(const IContentManager& content) const {
