@@ -1,5 +1,6 @@
 #include "TimedMissionPlayer.h"
 #include "model/character/stats/StatName.h"
+#include "model/content/CharacterTables.h"
 #include "model/content/Killswitch.h"
 #include "support/model/RulesTest.h"
 
@@ -49,6 +50,12 @@ TEST_F(TimedMission, IsDrawnByWeightAmongThoseThatTheRosterCanDo) {
         const int32_t roll = RandomModel(Timed()->Random).Next(3);
         EXPECT_EQ(Check()->MissionId, roll == 0 ? "First" : "Last");
     }
+
+    // With no character to pursue nothing is on offer, and the next try waits a cooldown as usual.
+    for (const auto& character : Content.Edit<CharactersList>()) character->Clone = true;
+    Execute(New<CheckTimedMissionsCommand>(Timed(), Roster(), 1, Wallet()));
+    EXPECT_TRUE(Timed()->CurrentMissions.empty());
+    EXPECT_EQ(Timed()->NextMissionSpawnTime, Time + 15 * Minute);
 }
 
 // Ada rates 342, Ben 335 and Cleo 224, and a percent is 655 raw.

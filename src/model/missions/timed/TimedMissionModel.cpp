@@ -111,9 +111,11 @@ void TimedMissionModel::GenerateRandomMission(const Roster& roster, ModelCommand
 void TimedMissionModel::GenerateMission(const TimedMissions& row, const Roster& roster, ModelCommandContext& context,
                                         CashierModel& cashier) {
     const IContentManager& content = context.ContentManager;
+    const auto targets = row.Target.empty() ? GetRandomCharacterPool(content, cashier) : List<Shared<Characters>>();
+    // The generation never refuses: with nobody to pursue, nothing is on offer.
+    if (row.Target.empty() && targets.empty()) return;
     const auto mission = context.ModelService.Create<TimedMissionProgress>();
-    mission->MissionTartgetId =
-        row.Target.empty() ? Random.GetRandomElement(GetRandomCharacterPool(content, cashier))->Id : row.Target;
+    mission->MissionTartgetId = row.Target.empty() ? Random.GetRandomElement(targets)->Id : row.Target;
     mission->MissionId = row.Id;
     mission->MissionData = New<TimedMissions>(row);
     mission->EscalationChance = row.EscalationChance;
