@@ -13,6 +13,9 @@
 namespace Velmora::Model {
 namespace {
 
+/// The number of a character who has no row of the table.
+constexpr int32_t c_dummyNumber = -1;
+
 /// The table says "no limit" with a number that may be beyond the fixed-point range.
 FixedPoint Saturated(float limit) {
     return FixedPoint::CreateWithInternalValue(Truncate<int64_t>(double{limit} * FixedPoint::Scale));
@@ -31,11 +34,12 @@ void SetLimits(CharacterStats& stats, const IContentManager& content) {
 }
 
 /// Each product is formed in single precision and only then converted.
-void SetBaseValues(CharacterStats& stats, const Characters& row, const CharacterCurve& curve, const Config& config) {
+void SetBaseValues(CharacterStats& stats, const Characters& row, int32_t number, const CharacterCurve& curve,
+                   const Config& config) {
     stats.PreferredSequence = static_cast<SkillSequence>(row.PreferredSequence);
     stats.CharacterClass.Value = row.ClassId;
     stats.CharacterType.Value = row.TypeId;
-    stats.CharacterId.Value = CharacterStats::CharacterIdToFixedPoint(row.Id);
+    stats.CharacterId.Value = number;
     stats.Attack.Value = row.Attack * curve.Attack;
     stats.MaxHealth.Value = row.Health * curve.Health;
     stats.Energy.Value = row.InitialEnergy * curve.InitialEnergy;
@@ -54,7 +58,7 @@ void SetBaseValues(CharacterStats& stats, const Characters& row, const Character
 
 Characters DummyRow(int32_t alignment) {
     Characters row;
-    row.Id = "-1";
+    row.Id = ToText(c_dummyNumber);
     row.Skills = "Attack_Punch_0001";
     row.ClassId = alignment;
     row.TypeId = 1;
@@ -111,7 +115,8 @@ void CharacterStatsModel::UpdateStats(int32_t level, int32_t rarity, const std::
                                       bool leaderSkillsUnlocked) {
     SetLimits(*Stats, content);
     const Characters& row = *content.Table<CharactersList>().Get(id);
-    SetBaseValues(*Stats, row, CharacterProgressionModel::GetCurve(level, rarity, content), GetConfig(content));
+    SetBaseValues(*Stats, row, CharacterStats::CharacterIdToFixedPoint(row.Id),
+                  CharacterProgressionModel::GetCurve(level, rarity, content), GetConfig(content));
     for (const StatOverride& pinned : _statOverrides) (*Stats)[pinned.StatName] = pinned.StatValue;
     LoadSkills(SkillIdsOf(row, leaderSkillsUnlocked), content);
     ApplyMemoryStats(content, memories);
@@ -124,7 +129,8 @@ void CharacterStatsModel::UpdateStats(int32_t level, int32_t rarity, const std::
 void CharacterStatsModel::UpdateDummyStats(int32_t level, int32_t rarity, const IContentManager& content,
                                            const CharacterMemoryContainerModel& memories, int32_t alignment) {
     const Characters row = DummyRow(alignment);
-    SetBaseValues(*Stats, row, CharacterProgressionModel::GetCurve(level, rarity, content), GetConfig(content));
+    SetBaseValues(*Stats, row, c_dummyNumber, CharacterProgressionModel::GetCurve(level, rarity, content),
+                  GetConfig(content));
     LoadSkills(row.GetSkills(), content);
     ApplyMemoryStats(content, memories);
     Stats->Health.Value = Stats->MaxHealth.Value / 2;

@@ -215,6 +215,16 @@ TEST_F(StatsTest, AnExpressionMayUseARowTwiceButNotReachItself) {
     EXPECT_EQ(FailureOf([&] { SkillExpression::Load(table, 3); }), "Skill expression 3 refers to itself");
 }
 
+TEST_F(StatsTest, AnExpressionIdThatIsNoNumberFailsEveryLookUpThatPassesIt) {
+    const auto& table = Content.Table<SkillExpressionsList>();
+    AddExpression(Content, 1, Operator::Add, 1);
+    AddExpression(Content, 2, Operator::Add, 2);
+    Content.Edit<SkillExpressionsList>()[1]->Id = "two";
+    EXPECT_EQ(SkillExpression::Load(table, 1)->Evaluate({}, {}), 2);
+    EXPECT_EQ(FailureOf([&] { SkillExpression::Load(table, 0); }),
+              "BinaryKep/SkillExpressionsList has a row whose id 'two' is no number");
+}
+
 TEST_F(StatsTest, AMissingExpressionIsNamedOnceItIsRead) {
     const auto& table = Content.Table<SkillExpressionsList>();
     AddExpression(Content, 0, Operator::And, Operand::Row(9));
@@ -234,7 +244,10 @@ TEST_F(StatsTest, IdsAndNumbersConvertBothWays) {
     EXPECT_TRUE(CharacterStats::CharacterIdToString(7, Content).IsNull());
     EXPECT_EQ(CharacterStats::CharacterIdToFixedPoint("0083_Somebody_7"), 83);
     EXPECT_EQ(CharacterStats::SkillIdToInt("Attack_10012"), 12);
-    for (const char* id : {"", "x", "no_number"}) EXPECT_EQ(CharacterStats::SkillIdToInt(id), 0);
+    for (const char* id : {"", "no_number"}) EXPECT_EQ(CharacterStats::SkillIdToInt(id), 0);
+    EXPECT_EQ(FailureOf([] { CharacterStats::SkillIdToInt("x"); }), "The id 'x' is shorter than its 4 digits");
+    EXPECT_EQ(FailureOf([] { CharacterStats::CharacterIdToFixedPoint("007"); }),
+              "The id '007' is shorter than its 4 digits");
 }
 
 TEST_F(StatsTest, ReplacementsOfASkillAreUndoneInReverse) {

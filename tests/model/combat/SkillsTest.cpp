@@ -53,11 +53,11 @@ TEST_F(SkillsTest, TheGrowthCurveScalesOnlyTheSkillsOwnStatChanges) {
 
 TEST_F(SkillsTest, AChainOfSeventeenIsRefusedAndLeavesNoTrace) {
     for (int i = 1; i <= 17; ++i)
-        AddSkill(Content, {.Id = Format("S{0}", i), .Effects = {{.Proxy = Format("S{0}", i + 1)}}});
-    EXPECT_THAT(
-        FailureOf([&] { Load("S1"); }),
-        testing::AllOf(testing::HasSubstr("Referring skill sequence: S1 > S2 > "), testing::EndsWith("S16 > S17")));
-    EXPECT_TRUE(Load("S2"));
+        AddSkill(Content, {.Id = Format("S{0:D4}", i), .Effects = {{.Proxy = Format("S{0:D4}", i + 1)}}});
+    EXPECT_THAT(FailureOf([&] { Load("S0001"); }),
+                testing::AllOf(testing::HasSubstr("Referring skill sequence: S0001 > S0002 > "),
+                               testing::EndsWith("S0016 > S0017")));
+    EXPECT_TRUE(Load("S0002"));
 }
 
 TEST_F(SkillsTest, ACircularSkillLivesAsLongAsAnyPartOfItIsHeld) {

@@ -89,8 +89,7 @@ public:
     explicit Loader(const SkillExpressionsList& table) : _table(table) {}
 
     Tree Load(int32_t id) {
-        const auto row =
-            _table.Find([&](const auto& candidate) { return Strings::TryParseInt(candidate->Id).value_or(~id) == id; });
+        const auto row = _table.Find([&](const auto& candidate) { return IdOf(*candidate) == id; });
         const auto op = row ? static_cast<Operator>(row->Op) : Operator::None;
         if (op < Operator::Negate || op > Operator::Modulo) return nullptr;
 
@@ -108,6 +107,13 @@ public:
     }
 
 private:
+    /// Every row that a look-up passes must have a number for its id.
+    static int32_t IdOf(const SkillExpressions& row) {
+        if (const auto id = Strings::TryParseInt(row.Id)) return *id;
+        throw FormatException(
+            Format("{0} has a row whose id '{1}' is no number", SkillExpressionsList::Path(), row.Id));
+    }
+
     Tree LoadField(int32_t target, int32_t field, FixedPoint value) {
         switch (const auto kind = static_cast<OpTarget>(target)) {
             case OpTarget::Constant: return CreateConstant(value);

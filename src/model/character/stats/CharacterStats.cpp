@@ -11,6 +11,16 @@ namespace {
 
 constexpr size_t c_idDigits = 4;
 
+/// A character id begins with its number and a skill id ends with it. An empty id has none; one that is too short to
+/// hold the digits is broken content.
+int32_t IdNumber(std::string_view id, bool atEnd) {
+    if (id.empty()) return 0;
+    if (id.size() < c_idDigits) {
+        throw ArgumentOutOfRangeException(Format("The id '{0}' is shorter than its {1} digits", id, c_idDigits));
+    }
+    return Strings::TryParseInt(id.substr(atEnd ? id.size() - c_idDigits : 0, c_idDigits)).value_or(0);
+}
+
 OptionalText LastIdWhere(const auto& table, auto matches) {
     OptionalText found;
     for (const auto& row : table) {
@@ -71,11 +81,11 @@ OptionalText CharacterStats::SkillIdToString(int32_t id, const IContentManager& 
 }
 
 int32_t CharacterStats::CharacterIdToFixedPoint(std::string_view id) {
-    return Strings::TryParseInt(id.substr(0, c_idDigits)).value_or(0);
+    return IdNumber(id, false);
 }
 
 int32_t CharacterStats::SkillIdToInt(std::string_view id) {
-    return Strings::TryParseInt(id.substr(id.size() - std::min(id.size(), c_idDigits))).value_or(0);
+    return IdNumber(id, true);
 }
 
 void CharacterStats::AddSkill(const Shared<ISkill>& skill) {
