@@ -13,7 +13,7 @@ std::vector<std::string> FolderSource::List() const {
 }
 
 std::string FolderSource::Read(const std::string& path) const {
-    return Files::ReadText(_folder / path);
+    return Files::ReadText(OnDisk(path));
 }
 
 }  // namespace Engine

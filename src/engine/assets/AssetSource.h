@@ -18,6 +18,8 @@ public:
     virtual std::string Read(const std::string& path) const = 0;
     /// How to name a file in a message.
     virtual std::string Origin(const std::string& path) const { return path; }
+    /// Where a listed file can be read again at any time without the source; empty when it lives only in the source.
+    virtual std::filesystem::path OnDisk(const std::string& /*path*/) const { return {}; }
 };
 
 class FolderSource : public AssetSource {
@@ -26,6 +28,7 @@ public:
 
     std::vector<std::string> List() const override;
     std::string Read(const std::string& path) const override;
+    std::filesystem::path OnDisk(const std::string& path) const override { return _folder / path; }
 
 private:
     std::filesystem::path _folder;

@@ -1,10 +1,12 @@
 #include "engine/audio/AudioClip.h"
 
 #include "core/io/Bytes.h"
+#include "core/io/Files.h"
 #include "core/logging/Console.h"
 #include "core/text/Format.h"
 #include "core/types/Describe.h"
 #include "engine/assets/AssetLoader.h"
+#include "engine/assets/AssetSource.h"
 
 namespace Engine {
 namespace {
@@ -15,7 +17,8 @@ void ReportDamage(const std::string& name, const std::exception& error) {
 
 Shared<AudioClip> LoadOrSilence(const AssetFile& file) {
     try {
-        return New<AudioClip>(file.Read());
+        const std::filesystem::path onDisk = file.Source->OnDisk(file.Path);
+        return onDisk.empty() ? New<AudioClip>(file.Read()) : AudioClip::OnDisk(onDisk);
     } catch (const FormatException& error) {
         ReportDamage(file.Path, error);
         return New<AudioClip>(Samples());
@@ -32,6 +35,13 @@ DESCRIBE(AudioClip) {
 
 AudioClip::AudioClip(std::string file) : _file(std::move(file)), _format(ReadSoundFormat(AsBytes(_file))) {}
 
+Shared<AudioClip> AudioClip::OnDisk(std::filesystem::path file) {
+    Shared<AudioClip> clip(std::shared_ptr<AudioClip>(new AudioClip()));
+    clip->_format = ReadSoundFormat(Files::Read(file));
+    clip->_path = std::move(file);
+    return clip;
+}
+
 AudioClip::AudioClip(Samples samples)
     : _format(samples.Format), _samples(std::make_shared<Samples>(std::move(samples))) {}
 
@@ -41,15 +51,15 @@ const std::shared_ptr<const Samples>& AudioClip::LoadAudioData() {
 }
 
 void AudioClip::UnloadAudioData() {
-    if (!_file.empty()) _samples.reset();
+    if (!_file.empty() || !_path.empty()) _samples.reset();
 }
 
 Samples AudioClip::DecodeOrSilence() const {
     try {
-        return DecodeSound(AsBytes(_file));
+        return _path.empty() ? DecodeSound(AsBytes(_file)) : DecodeSound(Files::Read(_path));
     } catch (const std::exception& error) {
         ReportDamage(Name(), error);
-        return {_format, std::vector<float>(_format.Frames * _format.Channels)};
+        return {_format, {}, std::vector<std::int16_t>(_format.Frames * _format.Channels)};
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -8,14 +9,16 @@
 
 namespace Engine {
 
-/// A ".wav" or ".ogg" file. It stays encoded until it is played or told to load. A damaged file is logged and gives
-/// silence.
+/// A ".wav" or ".ogg" file. It stays encoded until it is played or told to load, and a file on disk stays there: it
+/// is read again each time it is decoded. A damaged file is logged and gives silence.
 class AudioClip final : public Asset {
 public:
     static void Describe(TypeBuilder<AudioClip>& type);
 
     /// Throws when the file's header is bad.
     explicit AudioClip(std::string file);
+    /// Reads the file's header now and the rest when it is decoded.
+    static Shared<AudioClip> OnDisk(std::filesystem::path file);
     /// Sound made by the program, which is never unloaded.
     explicit AudioClip(Samples samples);
 
@@ -28,9 +31,11 @@ public:
     void UnloadAudioData();
 
 private:
+    AudioClip() = default;
     Samples DecodeOrSilence() const;
 
     std::string _file;
+    std::filesystem::path _path;
     SoundFormat _format;
     std::shared_ptr<const Samples> _samples;
 };

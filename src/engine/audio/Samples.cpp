@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,13 @@ namespace {
 
 // Over twenty minutes at 48 kHz.
 constexpr std::int64_t c_maxFrames = std::int64_t{1} << 26;
+constexpr std::int64_t c_blockFrames = 4096;
+
+/// A sample of sixteen bits gives back exactly what such a file held.
+std::int16_t ToPcm(float value) {
+    if (!std::isfinite(value)) return 0;
+    return static_cast<std::int16_t>(std::lround(std::clamp(value, -1.f, 32767.f / 32768) * 32768));
+}
 
 class SoundFile {
 public:
@@ -31,11 +39,17 @@ public:
     const SoundFormat& Format() const { return _format; }
 
     Samples Decode() {
-        Samples samples{_format, std::vector<float>(static_cast<std::size_t>(_format.Frames * _format.Channels))};
-        if (sf_readf_float(_file.get(), samples.Values.data(), _format.Frames) != _format.Frames) {
-            throw FormatException("The sound file is cut short");
+        Samples samples{_format, {}, {}};
+        samples.Pcm.reserve(static_cast<std::size_t>(_format.Frames * _format.Channels));
+        std::vector<float> block(c_blockFrames * _format.Channels);
+        for (std::int64_t done = 0; done < _format.Frames; done += c_blockFrames) {
+            const std::int64_t wanted = std::min(c_blockFrames, _format.Frames - done);
+            if (sf_readf_float(_file.get(), block.data(), wanted) != wanted) {
+                throw FormatException("The sound file is cut short");
+            }
+            std::transform(block.begin(), block.begin() + wanted * _format.Channels, std::back_inserter(samples.Pcm),
+                           ToPcm);
         }
-        std::ranges::replace_if(samples.Values, [](float value) { return !std::isfinite(value); }, 0.f);
         return samples;
     }
 

@@ -18,7 +18,12 @@ struct SoundFormat {
 /// Decoded sound, its channels interleaved.
 struct Samples {
     SoundFormat Format;
+    /// Sound made by the program.
     std::vector<float> Values;
+    /// Sound from a file, in half the room: sixteen bits are finer than anyone hears.
+    std::vector<std::int16_t> Pcm;
+
+    float At(std::int64_t index) const { return Pcm.empty() ? Values[index] : Pcm[index] * (1.f / 32768); }
 };
 
 // Both take a WAV, Ogg or FLAC file and throw when it is damaged, has more than two channels or is absurdly long.

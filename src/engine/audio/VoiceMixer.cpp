@@ -49,7 +49,7 @@ struct VoiceMixer::Voice {
     float Sample(int channel) const {
         const SoundFormat& format = Sound->Format;
         const auto at = [&](std::int64_t frame) {
-            return Sound->Values[frame * format.Channels + std::min(channel, format.Channels - 1)];
+            return Sound->At(frame * format.Channels + std::min(channel, format.Channels - 1));
         };
         const auto frame = static_cast<std::int64_t>(Position);
         const float next = frame + 1 < format.Frames ? at(frame + 1) : Settings.Loop ? at(0) : 0;

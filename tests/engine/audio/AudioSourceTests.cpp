@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <thread>
 
+#include "core/io/Bytes.h"
+#include "engine/assets/AssetSource.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Samples.h"
 #include "support/core/ScopedVariable.h"
+#include "support/core/TemporaryFolder.h"
 #include "support/engine/HeadlessEngine.h"
 
 namespace Engine {
@@ -14,17 +19,25 @@ namespace {
 
 using namespace Testing;
 
-/// A mono 16-bit WAV file at 8 kHz that stays at half of full scale.
-std::string Wav(std::uint32_t frames) {
+/// A mono WAV file at 8 kHz with those samples: 16-bit ones, or 32-bit floating-point ones.
+template <class Sample>
+std::string Wav(const std::vector<Sample>& samples) {
+    constexpr auto size = std::uint32_t{sizeof(Sample)};
+    const auto bytes = size * std::uint32_t(samples.size());
     std::string file;
     const auto put = [&](auto... numbers) {
         (file.append(reinterpret_cast<const char*>(&numbers), sizeof numbers), ...);
     };
-    file += "RIFF", put(36 + 2 * frames);
-    file += "WAVEfmt ", put(16, short{1}, short{1}, 8000, 16000, short{2}, short{16});
-    file += "data", put(2 * frames);
-    for (std::uint32_t i = 0; i < frames; ++i) put(short{0x4000});
+    file += "RIFF", put(36 + bytes);
+    file += "WAVEfmt ", put(16, short(size == 4 ? 3 : 1), short{1}, 8000, 8000 * size, short(size), short(8 * size));
+    file += "data", put(bytes);
+    for (const Sample sample : samples) put(sample);
     return file;
+}
+
+/// A mono 16-bit WAV file at 8 kHz that stays at that share of full scale.
+std::string Wav(std::uint32_t frames, float level = 0.5f) {
+    return Wav(std::vector<short>(frames, short(level * 32768)));
 }
 
 struct AudioTest : EngineTest {
@@ -68,6 +81,44 @@ TEST_F(AudioTest, AClipKnowsItsLengthUnloadedAndPlaysOnWhenUnloaded) {
 
     Source->Owner().Destroy();
     EXPECT_THAT(Heard(), Gains(0, 0));
+}
+
+TEST_F(AudioTest, AClipOnDiskIsReadAgainWheneverItIsDecoded) {
+    const TemporaryFolder folder;
+    Files::Write(folder / "Tone.wav", AsBytes(Wav(4000)));
+    Resources::Mount(New<FolderSource>(folder.Root()));
+    Source->Clip = Resources::Require<AudioClip>("Tone");
+    Source->Loop = true;
+    Source->Play();
+    EXPECT_THAT(Heard(), Gains(1, 1));
+
+    const auto playAgain = [&] {
+        Source->Stop();
+        Source->Clip->UnloadAudioData();
+        Source->Play();
+    };
+    Files::Write(folder / "Tone.wav", AsBytes(Wav(4000, 0.25f)));
+    playAgain();
+    EXPECT_THAT(Heard(), Gains(0.5f, 0.5f));
+
+    std::filesystem::remove(folder / "Tone.wav");
+    playAgain();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Tone")));
+    EXPECT_THAT(Heard(), Gains(0, 0));
+}
+
+TEST(SoundFile, DecodesSixteenBitsExactlyAndClipsWhatIsOutOfRange) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::string files[] = {Wav(std::vector<short>{0x4000, -0x8000, 0x7FFF, 1}),
+                                 Wav(std::vector<float>{0.5f, -2, 2, nan})};
+    const std::vector<std::vector<float>> expected = {{0.5f, -1, 32767.f / 32768, 1.f / 32768},
+                                                      {0.5f, -1, 32767.f / 32768, 0}};
+    for (std::size_t i = 0; i < std::size(files); ++i) {
+        const Samples sound = DecodeSound(AsBytes(files[i]));
+        std::vector<float> heard;
+        for (std::int64_t at = 0; at < sound.Format.Frames; ++at) heard.push_back(sound.At(at));
+        EXPECT_EQ(heard, expected[i]);
+    }
 }
 
 TEST_F(AudioTest, ADamagedFileIsAnErrorAndASilentClip) {
