@@ -54,7 +54,7 @@ Texture::Texture(const Picture& picture) : Texture(picture.Width(), picture.Heig
 Shared<Texture> Texture::FromFile(ByteView file) {
     const PixelRect area = Picture::Measure(file);
     auto texture = New<Texture>(area.Width, area.Height);
-    texture->_undecodedFile.assign(file.begin(), file.end());
+    texture->_file.assign(file.begin(), file.end());
     texture->Mipmaps = true;
     return texture;
 }
@@ -69,9 +69,12 @@ void Texture::SetPixels(PixelRect area, ByteView bytes) {
     if (area.Intersection({0, 0, _width, _height}) != area || bytes.size() != rowSize * area.Height) {
         throw ArgumentException("The pixels do not fit the texture");
     }
+    Bytes& pixels = Pixels();
     for (int row = 0; row < area.Height; ++row) {
-        std::copy_n(&bytes[row * rowSize], rowSize, &Pixels()[((area.Y + row) * _width + area.X) * BytesPerPixel()]);
+        std::copy_n(&bytes[row * rowSize], rowSize, &pixels[((area.Y + row) * _width + area.X) * BytesPerPixel()]);
     }
+    // The file no longer holds these pixels.
+    _file = Bytes();
     _changed = _changed.Union(area);
 }
 
@@ -93,12 +96,13 @@ void Texture::Bind() const {
 }
 
 Bytes& Texture::Pixels() const {
-    if (!_undecodedFile.empty()) {
+    if (_bytes.empty() && !_file.empty()) {
         try {
-            _bytes = BytesOf(Picture::Decode(std::exchange(_undecodedFile, {})));
+            _bytes = BytesOf(Picture::Decode(_file));
         } catch (const std::exception& error) {
             Console::LogError("Texture " + Name() + ": " + error.what());
             _bytes = BytesOf(Chequer(_width, _height));
+            _file = Bytes();
         }
     }
     _bytes.resize(std::size_t(_width) * _height * BytesPerPixel());
@@ -133,6 +137,8 @@ void Texture::UploadChanges() const {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changed.Y, _width, changed.Height,
                     _format == TextureFormat::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, rows.data());
     if (Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    // The graphics library has its own copy, and the file can give the pixels again.
+    if (!_file.empty()) _bytes = Bytes();
 }
 
 }  // namespace Engine

@@ -18,7 +18,9 @@ enum class TextureFormat {
 };
 
 /// A picture to draw with. It lives in memory and is uploaded when first drawn, so nothing here needs a graphics
-/// context. Alpha is straight, rows are counted from the bottom, and (0, 0) is the bottom left corner.
+/// context. A texture from a file keeps only the file once it is uploaded, and decodes it again when it is read, drawn
+/// in a new context or changed. Alpha is straight, rows are counted from the bottom, and (0, 0) is the bottom left
+/// corner.
 class Texture : public Asset {
 public:
     static void Describe(TypeBuilder<Texture>& type);
@@ -57,7 +59,8 @@ private:
     int _width, _height;
     TextureFormat _format;
     mutable Bytes _bytes;
-    mutable Bytes _undecodedFile;
+    /// While the pixels are those of the file.
+    mutable Bytes _file;
     mutable PixelRect _changed;
     mutable Gl::Object _gpu;
 };

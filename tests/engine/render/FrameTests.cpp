@@ -220,6 +220,26 @@ TEST_F(FrameTest, ATextureScrollsByItsOffset) {
     EXPECT_THAT(TakePicture().At(50, 100), Shows(0x0000FF));
 }
 
+TEST_F(FrameTest, ATextureFromAFileGivesItsPixelsAgainAfterTheUploadForReadingChangesAndNewContexts) {
+    Picture halves(2, 1, {255, 0, 0, 255});
+    halves.At(1, 0) = {0, 0, 255, 255};
+    const auto texture = Texture::FromFile(halves.EncodePng());
+    AddSquare({0, 0, 10}, 20, Color::White).Materials()[0]->SetTexture("_MainTex", texture);
+    const auto expectHalves = [](std::uint32_t left, std::uint32_t right) {
+        const Picture picture = TakePicture();
+        EXPECT_THAT(picture.At(50, 100), Shows(left));
+        EXPECT_THAT(picture.At(150, 100), Shows(right));
+    };
+    expectHalves(0xFF0000, 0x0000FF);
+    EXPECT_EQ(texture->ToPicture().At(1, 0), (Color32{0, 0, 255, 255}));
+
+    const Color32 green{0, 255, 0, 255};
+    texture->SetPixels({0, 0, 1, 1}, {&green.R, 4});
+    expectHalves(0x00FF00, 0x0000FF);
+    Graphics::Stop();
+    expectHalves(0x00FF00, 0x0000FF);
+}
+
 TEST_F(FrameTest, FadeDissolvesFromWholeToNothing) {
     Material& material = *AddSquare({0, 0, 10}, 10, Color::White, "Character/Lit").Materials()[0];
     const Picture whole = TakePicture();
