@@ -1,5 +1,7 @@
 #include "engine/scene/Host.h"
 
+#include <malloc.h>
+
 #include <array>
 
 #include "engine/assets/AssetSource.h"
@@ -18,6 +20,8 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t c_phaseCount = std::size_t(Phase::EndOfFrame) + 1;
+
+constexpr int c_ownPagesFrom = 256 << 10;
 
 bool s_running = false;
 bool s_ending = false;
@@ -98,6 +102,9 @@ FrameHook::FrameHook(Phase phase, void (*run)()) {
 
 Host::Host(const HostOptions& options) {
     if (s_running) throw InvalidOperationException("There is already a Host");
+    // Pictures, sounds and the renderer's buffers come and go with the screens. Each large block gets pages of its own,
+    // which go back to the system when it is freed, instead of leaving holes in the heap that it keeps.
+    mallopt(M_MMAP_THRESHOLD, c_ownPagesFrom);
     // Code that ran without a Host may have left state behind.
     ReleaseEverything();
     PerHost<LogRelay>();
@@ -117,6 +124,8 @@ void Host::RunFrame(double seconds) {
     for (std::size_t phase = 0; phase < c_phaseCount; ++phase) RunPhase(Phase(phase));
     Lifecycle::Get().DestroyPending();
     Lifecycle::Get().FreeDestroyed();
+    // The objects of scenes that a load took away are gone now, and the next frame frees what only they used.
+    if (PerHost<SceneList>().TakeReplaced()) Resources::ReleaseUnused();
 }
 
 Event<>& Host::On(Phase phase) {

@@ -103,6 +103,7 @@ void SceneList::Activate(const Shared<Scene>& scene, LoadMode mode) {
             if (!_arrivals.Contains(old)) Unload(old);
         }
         _active = scene;
+        _replaced = true;
     } else {
         // New roots must not land in a scene that is only passing through.
         Active();

@@ -26,6 +26,8 @@ public:
     /// Those who waited for this frame's loads have had their turn.
     void ForgetArrivals() { _arrivals.clear(); }
     void UnloadAll();
+    /// Whether a single-mode load has taken other scenes away since the last call.
+    bool TakeReplaced() { return std::exchange(_replaced, false); }
 
 private:
     struct LoadRequest {
@@ -53,6 +55,7 @@ private:
     List<Shared<Scene>> _arrivals;
     List<Shared<LoadRequest>> _loads;
     List<UnloadRequest> _unloads;
+    bool _replaced = false;
 };
 
 }  // namespace Engine

@@ -1,3 +1,6 @@
+#include "core/io/Bytes.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/Texture.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Scenes.h"
 #include "support/engine/Probe.h"
@@ -49,6 +52,22 @@ TEST_F(SceneLoadingTest, ASingleLoadReplacesAllButWhatIsKept) {
     EXPECT_FALSE(popup || loose);
     EXPECT_TRUE(kept);
     EXPECT_EQ(Scenes::Active().Name(), "Arcade");
+}
+
+TEST_F(SceneLoadingTest, WhatOnlyTheReplacedScenesUsedIsFreedOnceTheirObjectsHaveGone) {
+    Headless.AddFiles({{"Dot.png", std::string(AsText(Picture(1, 1).EncodePng()))},
+                       {"scenes/Sparks.scene", "<Scene><Object with='ParticleSystem' texture='Dot'/></Scene>"}});
+    Scenes::Load("Sparks");
+    const Handle<Texture> dot = Resources::Load<Texture>("Dot");
+    Scenes::Load("Sparks");
+    Headless.RunFrames(2);
+    EXPECT_TRUE(dot) << "the new scene uses it";
+
+    Scenes::Load("Arcade");
+    Headless.RunFrame();
+    EXPECT_TRUE(dot) << "freed in the frame after the objects";
+    Headless.RunFrame();
+    EXPECT_FALSE(dot);
 }
 
 TEST_F(SceneLoadingTest, HeldLoadsWaitAloneAndAreReleasedSeparately) {
