@@ -12,6 +12,7 @@
 #include "game/location/street/LocationController.h"
 #include "game/ux/hud/HUDReusedComponentsPopup.h"
 #include "game/ux/popups/ConfirmationPopup.h"
+#include "game/ux/popups/LoadingScreen.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/combat/CombatModel.h"
 #include "model/combat/commands/BattleCommands.h"
@@ -228,6 +229,23 @@ TEST_F(BattleInterfaceTest, IntelWonWithoutACaseIsPaidButNotShown) {
     WaitUntil([] { return LocationController::Instance() && !IsOpen<MissionEndPopup>(); });
     EXPECT_TRUE(reward->IsConsumed());
     EXPECT_FALSE(IsOpen<HUDReusedComponentsPopup>());
+}
+
+TEST_F(BattleInterfaceTest, AStreetBattleStoredAfterItsVictoryIsResumedAtItsEnd) {
+    BeginStreetBattle();
+    Director().ToggleAutoplay(true);
+    WaitForPopup<MissionEndPopup>();
+    ASSERT_TRUE(Battle().Victory);
+    ASSERT_FALSE(Root().SoloClueModelDynamic->GetMissionByRefId(Root().CurrentBattleRefId))
+        << "the win has put the next mission on offer";
+
+    Restart();
+    WaitForPopup<MissionEndPopup>();
+    WaitUntil([] { return !IsOpen<LoadingScreen>(); }, "the loading screen to close");
+    Headless.RunFor(0.5);
+    Ui.Tap("MissionEndPopup/Continue");
+    WaitUntil([] { return LocationController::Instance() && !IsOpen<MissionEndPopup>(); }, "the street");
+    EXPECT_FALSE(Root().Combat);
 }
 
 TEST_F(BattleInterfaceTest, TheStreakBadgeOfAnEarlierBattleIsNotShownAgain) {

@@ -73,7 +73,10 @@ Routine SendResumeCommand() {
         case BattleType::SoloClueMission:
             co_await Game().WhenLoaded(root->SoloClueModelDynamic);
             command->SoloClueModel = root->SoloClueModelDynamic;
-            command->SoloClueMissionRef = root->SoloClueModelDynamic->GetMissionByRefId(root->CurrentBattleRefId);
+            // A win puts the set's next mission on offer in place of the one fought, so a battle stored after its
+            // victory resumes without one.
+            if (const auto mission = root->SoloClueModelDynamic->GetMissionByRefId(root->CurrentBattleRefId))
+                command->SoloClueMissionRef = mission;
             break;
         case BattleType::CaseFileMission:
             co_await Game().WhenLoaded(root->CaseContainerDynamic);
