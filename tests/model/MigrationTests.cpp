@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
+
 #include "core/text/Strings.h"
 #include "service/migration/IModelMigration.h"
 #include "service/migration/ModelMigrationService.h"
@@ -25,6 +28,11 @@ std::string Expand(std::string text) {
         text = Strings::Replace(text, mark, id);
     }
     return text;
+}
+
+/// Without the layout, which only some migrations give their result.
+std::string Compact(const std::string& json) {
+    return serialize(boost::json::parse(json));
 }
 
 struct MigrationTest : testing::Test {
@@ -100,7 +108,7 @@ TEST_F(MigrationTest, EachTurnsAnOldPayloadIntoTheNewOne) {
         {"SoloClueModel_4_0_0_to_4_0_1", factors, converted},
     };
     for (const auto& [migration, stored, expected] : table) {
-        const std::string result = Migrate(migration, stored);
+        const std::string result = Compact(Migrate(migration, stored));
         for (const std::string& piece : expected) EXPECT_THAT(result, HasSubstr(Expand(piece))) << migration;
     }
     EXPECT_THAT(Services.Errors, IsEmpty());
@@ -108,6 +116,32 @@ TEST_F(MigrationTest, EachTurnsAnOldPayloadIntoTheNewOne) {
                 testing::Contains("VelmoraModel migration 0.13.0 -> 4.0.0, wiping combat and changing character ID "
                                   "from '0004_Character_DrenVask' to '0004_Character_DrenVas' and from "
                                   "'0005_Character_DrenVaskWounded' to '0005_Character_DrenVasWounded'"));
+}
+
+TEST_F(MigrationTest, AnOldShapeIsRewrittenIndentedEvenWhenNothingChanged) {
+    EXPECT_EQ(
+        Migrate("SoloClueModel_4_0_0_to_4_0_1", "{'MissionSets':[{'OpponentDifficultyFactor':{'Value':65536}},[]]}"),
+        "{\n"
+        "  \"MissionSets\": [\n"
+        "    {\n"
+        "      \"OpponentDifficultyFactor\": {\n"
+        "        \"Value\": 65536\n"
+        "      }\n"
+        "    },\n"
+        "    []\n"
+        "  ]\n"
+        "}");
+    EXPECT_EQ(Migrate("SocialMissionsModel_0_0_0_to_1_0_0", "{'RaidBossEvents':['a']}"),
+              "{\n"
+              "  \"UnderfireMissions\": [],\n"
+              "  \"HighValueTargetMissions\": [],\n"
+              "  \"RaidBossEvents\": [\n"
+              "    {\n"
+              "      \"Id\": \"a\"\n"
+              "    }\n"
+              "  ]\n"
+              "}");
+    EXPECT_THAT(Services.Errors, IsEmpty());
 }
 
 TEST_F(MigrationTest, AMalformedPayloadComesBackUnchangedAndIsLogged) {

@@ -23,7 +23,7 @@ protected:
     enum class Input {
         /// The current class must be able to read it, and writes the result.
         Model,
-        /// Has an old shape that only this migration understands.
+        /// Has an old shape that only this migration understands. The result is written indented.
         OldShape,
         /// Is dropped unread: the edit begins with an empty object.
         Ignored,
