@@ -2,8 +2,14 @@
 #include "devtools/diagnostics/FrameRateMeter.h"
 #include "devtools/diagnostics/HUDFPS.h"
 #include "devtools/diagnostics/LogCollectors.h"
+#include "devtools/menu/DeviceModels.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/Scenes.h"
+#include "game/shell/ShellSettings.h"
 #include "game/shell/popups/SettingsPopup.h"
+#include "model/character/CharacterInventoryModel.h"
+#include "model/economy/CashierModel.h"
+#include "model/player/PlayerModel.h"
 
 namespace Testing {
 namespace {
@@ -12,8 +18,34 @@ using namespace Engine;
 using namespace Velmora;
 using testing::HasSubstr;
 
-using DebugMenuTest = ToolTest;
 using ShippedBuildTest = GameTest;
+
+/// Finds the menu's entries by name, and types into its fields as a developer would.
+class DebugMenuTest : public ToolTest {
+protected:
+    static int RowOf(const std::string& name) {
+        const auto& items = Menu().CurrentNode()->Children;
+        const auto item = std::ranges::find(items, name, &MenuNode::Name);
+        if (item == items.end()) throw Exception("The menu shows no " + name);
+        return 1 + int(std::distance(items.begin(), item));
+    }
+
+    void Press(const std::string& name) { ClickCell(0, RowOf(name)); }
+
+    void TypeInto(const std::string& label, const std::string& text) {
+        Press(label);
+        Ui.PressKey(Key::A, {.Control = true});
+        Input::Feed(KeyEvent{.Code = Key::Control});
+        Input::Feed(TextEvent{text});
+        Headless.RunFrames(2);
+    }
+
+    static List<std::string> Entries() {
+        List<std::string> names;
+        for (const MenuNode& item : Menu().CurrentNode()->Children) names.Add(item.Name);
+        return names;
+    }
+};
 
 TEST_F(ShippedBuildTest, HasNoMenuAndKeepsItsLog) {
     StartNewPlayer();
@@ -41,14 +73,15 @@ TEST_F(DebugMenuTest, OpensOverTheGameAndScrolls) {
     PressWithAlt(Key::D);
     EXPECT_FALSE(Menu().CurrentNode());
 
-    int chosen = -1;
-    MenuNode& numbers = Menu().Root().Add("Numbers");
-    for (int i = 0; i < DebugMenu::GetMaxItems() + 6; ++i) numbers.Add(ToText(i), [&chosen, i] { chosen = i; });
-    ChooseInMenu({"Numbers"});
-    EXPECT_EQ(Menu().CurrentNode()->GetPath(), "Vellmora 1.0.0 (build development) KEP version: 0 : Numbers");
+    std::string chosen;
+    MenuNode& numbers = std::ranges::find(Menu().Root().Children, "Probes", &MenuNode::Name)->Add("Numbers");
+    const auto choose = [&chosen](const std::string& name) { chosen = name; };
+    for (int i = 0; i < DebugMenu::GetMaxItems() + 6; ++i) numbers.Add(ToText(i), choose);
+    ChooseInMenu({"Probes", "Numbers"});
+    EXPECT_EQ(Menu().CurrentNode()->GetPath(), "Vellmora 1.0.0 (build development) KEP version: 0 : Probes : Numbers");
     for (int i = 0; i < 2; ++i) ClickCell(8, DebugMenu::GetMaxItems() - 1);
     ClickCell(0, 1);
-    EXPECT_EQ(chosen, 6);
+    EXPECT_EQ(chosen, "6");
     EXPECT_FALSE(Menu().CurrentNode());
 }
 
@@ -75,6 +108,183 @@ TEST_F(DebugMenuTest, TheConsoleShowsWhatWasLoggedWhileItWasHidden) {
 
     Click(40, 1042);
     EXPECT_FALSE(console->Owner().IsActiveSelf());
+}
+
+TEST_F(DebugMenuTest, TheFieldsReadTheirNumbersOrTheirDefaults) {
+    ChooseInMenu({"Cheats", "Add character"});
+    const Shared<Model::CharacterModel> anyone = Root().CharacterInventoryDynamic->Inventory.front();
+    EXPECT_EQ(Menu().GetGachaCharacterRarity(), 1) << "A field that has never been drawn";
+    Picture("DebugMenu-Fields");
+
+    struct Case {
+        const char* Label;
+        const char* Typed;
+        std::function<int32_t()> Reader;
+        int32_t Expected;
+    };
+    const auto level = [] {
+        int32_t rarity = 0, level = 0;
+        return Menu().GetLevelAndRarity(rarity, level), level;
+    };
+    const auto rarity = [] {
+        int32_t rarity = 0, level = 0;
+        return Menu().GetLevelAndRarity(rarity, level), rarity;
+    };
+    const auto energy = [] { return Menu().GetEnergyAmount(); };
+    const auto playerLevel = [] { return Menu().GetLevelAmount(); };
+    const auto gacha = [] { return Menu().GetGachaCharacterRarity(); };
+    const List<std::pair<List<std::string>, List<Case>>> fields{
+        {{"Cheats", "Add character"},
+         {{"Character level (default = 1)...", "Character level (default = 1)...", level, 1},
+          {"Character level (default = 1)...", " 7 ", level, 7},
+          {"Character level (default = 1)...", "0", level, 1},
+          {"Character rarity (default = 1)...", "-2", rarity, 1},
+          {"Character rarity (default = 1)...", "3", rarity, 3}}},
+        {{"Cheats", "Energy"},
+         {{"Set energy value...", "Set energy value...", energy, -1},
+          {"Set energy value...", "0", energy, 0},
+          {"Set energy value...", "-5", energy, -1},
+          {"Set energy value...", "12x", energy, -1}}},
+        {{"Cheats", "Level"}, {{"Set level...", "4", playerLevel, 4}, {"Set level...", "-1", playerLevel, -1}}},
+        {{"Cheats", "Pull gacha"},
+         {{"Rarity (default = 1)...", "Rarity (default = 1)...", gacha, 1},
+          {"Rarity (default = 1)...", "0", gacha, 0},
+          {"Rarity (default = 1)...", "-3", gacha, -3},
+          {"Rarity (default = 1)...", "4", gacha, 4}}},
+    };
+    for (const auto& [path, cases] : fields) {
+        while (Menu().CurrentNode()) ClickCell(0, 0);
+        ChooseInMenu(path);
+        for (const Case& field : cases) {
+            TypeInto(field.Label, field.Typed);
+            EXPECT_EQ(field.Reader(), field.Expected) << field.Label << " holding \"" << field.Typed << '"';
+        }
+    }
+    EXPECT_EQ(Root().CharacterInventoryDynamic->Inventory.front(), anyone) << "Typing changes nothing";
+}
+
+TEST_F(DebugMenuTest, CheatsSetTheEnergyAndTheLevelAndGrantCharacters) {
+    Model::CashierModel& cashier = *Root().Cashier;
+    const int32_t diamonds = cashier.GetCurrencyModel(Model::CurrencyType::Diamonds)->Value;
+    ChooseInMenu({"Cheats", "Energy"});
+    TypeInto("Set energy value...", "75");
+    Picture("DebugMenu-Energy");
+    Press("Set energy");
+    EXPECT_FALSE(Menu().CurrentNode());
+    EXPECT_EQ(cashier.GetCurrencyModel(Model::CurrencyType::Gas)->Value, 75) << "Above the maximum too";
+
+    ChooseInMenu({"Cheats", "Level"});
+    TypeInto("Set level...", "15");
+    Press("Set level");
+    EXPECT_EQ(Root().Player->Level, 15);
+    EXPECT_EQ(Root().Player->CurrentLevelXP, 0);
+    EXPECT_EQ(cashier.GetCurrencyModel(Model::CurrencyType::Diamonds)->Value, diamonds + 3 * 20)
+        << "Each level's reward";
+
+    ChooseInMenu({"Cheats", "Level"});
+    TypeInto("Set level...", "3");
+    Press("Set level");
+    EXPECT_EQ(Root().Player->Level, 3);
+    ChooseInMenu({"Cheats", "Level"});
+    TypeInto("Set level...", "99");
+    Press("Set level");
+    EXPECT_EQ(Root().Player->Level, 30) << "The last level of the table";
+
+    const auto& roster = Root().CharacterInventoryDynamic->Inventory;
+    const int owned = roster.Count();
+    ChooseInMenu({"Cheats", "Add character"});
+    const std::string id = Entries()[2];
+    TypeInto("Character level (default = 1)...", "17");
+    TypeInto("Character rarity (default = 1)...", "3");
+    Press(id);
+    ASSERT_EQ(roster.Count(), owned + 1);
+    EXPECT_EQ(roster.back()->GetId(), id);
+    EXPECT_EQ(roster.back()->Progression->Level, 17);
+    EXPECT_EQ(roster.back()->Progression->Rarity, 3);
+}
+
+TEST_F(DebugMenuTest, PullsAGachaAtTheTypedRarityAndGrantsWhatItGave) {
+    const auto& roster = Root().CharacterInventoryDynamic->Inventory;
+    const int owned = roster.Count();
+    ChooseInMenu({"Cheats", "Pull gacha"});
+    EXPECT_EQ(Entries(), (List<std::string>{"Rarity (default = 1)...", "Street", "Sealed"}));
+    TypeInto("Rarity (default = 1)...", "4");
+    Press("Street");
+    WaitUntil([&] { return roster.Count() == owned + 1; }, "the recruit");
+    EXPECT_EQ(roster.back()->Progression->Rarity, 4) << "Street recruits are seldom of rarity 4 otherwise";
+    EXPECT_TRUE(Root().Cashier->RewardEntries.back()->IsConsumed());
+    EXPECT_EQ(Root().Cashier->RewardEntries.back()->RewardSource, Model::RewardSource::Debug);
+}
+
+TEST_F(DebugMenuTest, ListsTheStoredDevicesAndLogsInAsTheChosenOne) {
+    const std::string current = Preferences::GetString(ShellPreferences::DeviceToken);
+    const std::string other = "QkJCQkJCQkJCQkJCQkJCQkJCQkI=";
+    for (const auto& [key, value] : {std::pair("USERID_0", other),
+                                     {"USERNAME_0", "Bob"},
+                                     {"USERID_1", current},
+                                     {"USERNAME_1", "Marlow"},
+                                     {"USERNAME_3", "Nobody"}})
+        Preferences::SetString(key, value);
+    ChooseInMenu({"Diagnostics", "Devices"});
+    EXPECT_EQ(Entries(), (List<std::string>{
+                             "0 Bob QkJCQk...QkI=",
+                             Format("1 Marlow {0}...{1} ***", current.substr(0, 6), current.substr(current.size() - 4)),
+                             "Clear device tokens"}));
+    Picture("DebugMenu-Devices");
+
+    const std::string player = Root().Player->GetFullName();
+    Press(Entries()[1]);
+    EXPECT_FALSE(Game().PipelineActive) << "The game starts again";
+    WaitUntil([] { return Game().PipelineActive && Game().IsReadyToEnter(); }, "the game to come back");
+    EXPECT_EQ(Root().Player->GetFullName(), player);
+    EXPECT_EQ(Preferences::GetString(ShellPreferences::DeviceToken), current);
+
+    ChooseInMenu({"Diagnostics", "Devices", "Clear device tokens"});
+    for (const char* key : {"USERID_0", "USERNAME_0", "USERID_1", "USERNAME_1"}) EXPECT_FALSE(Preferences::HasKey(key));
+    EXPECT_TRUE(Preferences::HasKey("USERNAME_3")) << "Beyond the first gap nothing is listed";
+    ChooseInMenu({"Diagnostics", "Devices"});
+    EXPECT_EQ(Entries(), List<std::string>{"Clear device tokens"});
+}
+
+TEST_F(DebugMenuTest, ShowsWhereSupportFindsThePlayer) {
+    const std::string service = ShellSettings::Instance()->SupportServiceKey;
+    ChooseInMenu({"Diagnostics", "Support"});
+    EXPECT_EQ(Menu().CurrentNode()->Name, "Support") << "A display node is shown, not run";
+    EXPECT_FALSE(DebugMenu::GetSupportDeskToken());
+    EXPECT_EQ(DebugMenu::GetPlayerDashboardUrl(), "http://velmora-localhost/players/" + service + "/");
+
+    Game().ServiceTokens.Set(service, "c7f2-91");
+    Headless.RunFrames(2);
+    Picture("DebugMenu-Support");
+    ClickCell(0, 4);
+    EXPECT_EQ(Headless.Device.OpenedUrls,
+              std::vector<std::string>{"http://velmora-localhost/players/" + service + "/c7f2-91"});
+    EXPECT_TRUE(Menu().CurrentNode()) << "Its content does not close the menu";
+}
+
+TEST_F(DebugMenuTest, TheTexturePanelOutlivesTheMenuWithoutTakingTheGamesInput) {
+    Open<SettingsPopup>();
+    ChooseInMenu({"Diagnostics", "Texture memory"});
+    EXPECT_FALSE(Menu().CurrentNode());
+    ASSERT_EQ(Menu().Output(), DebugMenu::OutputType::Textures);
+    Headless.RunFrames(2);
+    Picture("DebugMenu-Textures");
+    Ui.Tap("SettingsPopup/Close");
+    WaitUntil([] { return !IsOpen<SettingsPopup>(); }, "the settings to close");
+
+    Ui.PressKey(Key::F12);
+    EXPECT_EQ(Menu().Output(), DebugMenu::OutputType::None) << "Opening the menu hides the panel";
+}
+
+TEST(DeviceModelTest, NamesAppleDevicesAndLeavesOthersAsTheyAre) {
+    for (const auto& [identifier, name] : {std::pair("iPad2,4", "iPad 2"),
+                                           {"iPhone5,4", "iPhone 5c (UK+Europe+Asia+China)"},
+                                           {"iPod5,1", "iPod Touch (5 Gen)"},
+                                           {"iPad4,3", "iPad4,3"},
+                                           {"SM-G991B", "SM-G991B"},
+                                           {"", ""}})
+        EXPECT_EQ(DeviceModelName(identifier), name) << identifier;
+    EXPECT_EQ(DebugMenu::GetDeviceModel(), Device::Model()) << "A desktop is no Apple device";
 }
 
 using LogHistoryTest = EngineTest;

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "model/VelmoraModel.h"
+#include "model/character/CharacterInventoryModel.h"
+#include "model/economy/CashierModel.h"
+#include "model/player/PlayerModel.h"
+
+// The debug menu's cheats. No service knows these commands, so they are for offline games only.
+
+namespace Velmora {
+
+/// Sets the energy to the amount, also above its maximum.
+class SetEnergyDebugCommand final : public Lumo::Sdk::ModelCommand {
+public:
+    Lumo::Sdk::ModelRef<Model::CashierModel> Cashier;
+    int32_t Amount = 0;
+
+    SetEnergyDebugCommand() = default;
+    SetEnergyDebugCommand(const Shared<Model::VelmoraModel>& root, int32_t amount)
+        : Cashier(root->Cashier), Amount(amount) {}
+
+    void Execute(Lumo::Sdk::ModelCommandContext& context) override;
+    Lumo::Sdk::ModelRefList GetModelRefs() const override { return {Cashier}; }
+    static void Describe(TypeBuilder<SetEnergyDebugCommand>& type);
+};
+
+/// Raises the player to the level as if by experience, with every level's rewards, or lowers the level without taking
+/// any back. The table's last level is as far as it goes.
+class SetPlayerLevelDebugCommand final : public Lumo::Sdk::ModelCommand {
+public:
+    Lumo::Sdk::ModelRef<Model::PlayerModel> Player;
+    Lumo::Sdk::ModelRef<Model::CashierModel> Cashier;
+    int32_t Level = 1;
+
+    SetPlayerLevelDebugCommand() = default;
+    SetPlayerLevelDebugCommand(const Shared<Model::VelmoraModel>& root, int32_t level)
+        : Player(root->Player), Cashier(root->Cashier), Level(level) {}
+
+    void Execute(Lumo::Sdk::ModelCommandContext& context) override;
+    Lumo::Sdk::ModelRefList GetModelRefs() const override { return {Player, Cashier}; }
+    static void Describe(TypeBuilder<SetPlayerLevelDebugCommand>& type);
+};
+
+/// Puts a new character of the level and rarity into the roster.
+class AddCharacterDebugCommand final : public Lumo::Sdk::ModelCommand {
+public:
+    Lumo::Sdk::ModelRef<Model::CharacterInventoryModel> Roster;
+    std::string Id;
+    int32_t Level = 1;
+    int32_t Rarity = 1;
+
+    AddCharacterDebugCommand() = default;
+    AddCharacterDebugCommand(const Shared<Model::VelmoraModel>& root, std::string id, int32_t level, int32_t rarity)
+        : Roster(root->CharacterInventoryDynamic), Id(std::move(id)), Level(level), Rarity(rarity) {}
+
+    void Execute(Lumo::Sdk::ModelCommandContext& context) override;
+    Lumo::Sdk::ModelRefList GetModelRefs() const override { return {Roster}; }
+    static void Describe(TypeBuilder<AddCharacterDebugCommand>& type);
+};
+
+/// Pulls once from a gacha's box without paying, and leaves the reward waiting in the ledger. Above 0, the rarity is
+/// that of every item drawn; otherwise the box draws it.
+class PullGachaDebugCommand final : public Lumo::Sdk::ModelCommand {
+public:
+    Lumo::Sdk::ModelRef<Model::CashierModel> Cashier;
+    std::string BoxId;
+    int32_t RarityOverride = 0;
+
+    PullGachaDebugCommand() = default;
+    PullGachaDebugCommand(const Shared<Model::VelmoraModel>& root, std::string boxId, int32_t rarityOverride)
+        : Cashier(root->Cashier), BoxId(std::move(boxId)), RarityOverride(rarityOverride) {}
+
+    void Execute(Lumo::Sdk::ModelCommandContext& context) override;
+    Lumo::Sdk::ModelRefList GetModelRefs() const override { return {Cashier}; }
+    static void Describe(TypeBuilder<PullGachaDebugCommand>& type);
+};
+
+}  // namespace Velmora
