@@ -1,9 +1,12 @@
 #include "ToolTest.h"
+#include "core/text/Strings.h"
 #include "devtools/diagnostics/FrameRateMeter.h"
 #include "devtools/diagnostics/HUDFPS.h"
 #include "devtools/diagnostics/LogCollectors.h"
 #include "devtools/menu/DeviceModels.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Folders.h"
+#include "engine/platform/WallClock.h"
 #include "engine/scene/Scenes.h"
 #include "game/shell/ShellSettings.h"
 #include "game/shell/popups/SettingsPopup.h"
@@ -83,6 +86,43 @@ TEST_F(DebugMenuTest, OpensOverTheGameAndScrolls) {
     ClickCell(0, 1);
     EXPECT_EQ(chosen, "6");
     EXPECT_FALSE(Menu().CurrentNode());
+}
+
+TEST_F(DebugMenuTest, OpensOnlyWhenExactlyThreeFingersRest) {
+    const auto touch = [](TouchEvent::Kind kind, int finger) {
+        Input::Feed(TouchEvent{kind, finger, {300.f + 100 * finger, 540}});
+    };
+    for (const int fingers : {2, 4}) {
+        for (int finger = 1; finger <= fingers; ++finger) touch(TouchEvent::Kind::Began, finger);
+        Headless.RunFrames(5);
+        EXPECT_FALSE(Menu().CurrentNode()) << fingers << " fingers";
+        for (int finger = 1; finger <= fingers; ++finger) touch(TouchEvent::Kind::Ended, finger);
+        Headless.RunFrames(2);
+    }
+
+    for (const int finger : {1, 2, 3}) touch(TouchEvent::Kind::Began, finger);
+    for (int frame = 0; frame < 5; ++frame) {
+        touch(TouchEvent::Kind::Moved, 2);
+        Headless.RunFrame();
+    }
+    EXPECT_FALSE(Menu().CurrentNode()) << "One of the three moves";
+    Headless.RunFrame();
+    EXPECT_TRUE(Menu().CurrentNode()) << "All three rest";
+}
+
+TEST_F(DebugMenuTest, AltZSavesTheScreenBesideTheSavedGame) {
+    const int64_t before = WallClock::FileTime();
+    PressWithAlt(Key::Z);
+    const int64_t after = WallClock::FileTime();
+    List<int64_t> moments;
+    for (const auto& file : std::filesystem::directory_iterator(Folders::PersistentData() / "Screenshots")) {
+        const std::string name = file.path().filename().string();
+        if (name.starts_with("Screenshot_") && name.ends_with(".png"))
+            moments.Add(Core::Strings::ParseInt64(name.substr(11, name.size() - 15)));
+    }
+    ASSERT_EQ(moments.Count(), 1);
+    EXPECT_GE(moments[0], before);
+    EXPECT_LE(moments[0], after);
 }
 
 TEST_F(DebugMenuTest, TheFrameRateIsRealThroughPausesAndSlowMotion) {
