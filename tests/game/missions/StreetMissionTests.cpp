@@ -8,6 +8,7 @@
 #include "game/missions/team/TeamStage.h"
 #include "game/ux/Localization.h"
 #include "game/ux/animation/UIAnimationSequencer.h"
+#include "game/ux/popups/NotificationPopup.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/combat/CombatModel.h"
 #include "model/content/Config.h"
@@ -65,6 +66,13 @@ TEST_F(StreetMissionTest, ALeadGoesFromTheStreetThroughABattleAndBack) {
     const auto name = Ui.Find("LocationCharacterPopup/AllyPlayerNameText")->GetComponent<Engine::Label>();
     EXPECT_EQ(name->Text(), "<b>Ada");
     EXPECT_FALSE(name->Rich());
+    // What the alignments mean is not written yet, and the popup says so.
+    Ui.Tap("LocationCharacterPopup/AlignmentInfo");
+    WaitForPopup<NotificationPopup>();
+    EXPECT_EQ(Ui.TextOf("NotificationPopup/Ok"), Texts().GetText("LOC_UI_BUTTON_CONTINUE"));
+    Picture("LocationCharacterPopup-AlignmentInfo");
+    Ui.Tap("NotificationPopup/Ok");
+    WaitUntil([] { return !IsOpen<NotificationPopup>(); }, "the notice to close");
     AcceptOffer();
     Ui.Tap("TeamSelectionPopup3D/Start");  // with nobody to send
     Picture("TeamSelectionPopup3D-Empty");
@@ -201,19 +209,28 @@ TEST_F(StreetMissionTest, AChainPaysItsMilestonesAndABrokenOneIsKeptOrGivenUp) {
     WaitForPopup<MissionChainPopup>();
     Headless.RunFor(2);
     Picture("MissionChainPopup");
+    EXPECT_TRUE(Ui.IsShown("MissionChainPopup/MissionNumber"));
+    EXPECT_FALSE(Ui.IsShown("MissionChainPopup/Completed"));
     // The clock counts whole hours past a day, from the chain's end in each frame.
+    const auto clock = [this] {
+        return Ui.TextOf("MissionChainPopup/Clock/Hours") + ":" + Ui.TextOf("MissionChainPopup/Clock/Minutes") + ":" +
+               Ui.TextOf("MissionChainPopup/Clock/Seconds");
+    };
     const int64_t hour = 3'600'000;
     Chain().ExpirationTime = Now() + 26 * hour + 30'000;
     Headless.RunFrame();
-    EXPECT_THAT(Ui.TextOf("MissionChainPopup/Clock"), testing::StartsWith("26:00:"));
+    EXPECT_THAT(clock(), testing::StartsWith("26:00:"));
     Chain().ExpirationTime = Now() + hour / 2;
     Headless.RunFrame();
-    EXPECT_THAT(Ui.TextOf("MissionChainPopup/Clock"), testing::StartsWith("00:29:"));
+    EXPECT_THAT(clock(), testing::StartsWith("00:29:"));
     Ui.Tap("MissionChainPopup/Claim");
     EXPECT_TRUE(Root().Cashier->GetRewardEntryById(Chain().Ms1RewardEntryId)->IsConsumed());
     Ui.Tap("MissionChainPopup/Find");
     WaitForPopup<LocationCharacterPopup>();
     EXPECT_TRUE(Ui.IsShown("LocationCharacterPopup/StreakIcon"));
+    // The badge shows once for each opening that asks for it.
+    Popups().GetFromCache<LocationCharacterPopup>()->OnLanguageChanged();
+    EXPECT_FALSE(Ui.IsShown("LocationCharacterPopup/StreakIcon"));
 
     const auto lose = [] {
         Chain().LastMissionFailed = true;
@@ -233,6 +250,18 @@ TEST_F(StreetMissionTest, AChainPaysItsMilestonesAndABrokenOneIsKeptOrGivenUp) {
     Ui.Tap("MissionChainPopup/Close");
     EXPECT_EQ(Chain().WinStreak, 0);
     for (const auto& giver : Givers()) EXPECT_TRUE(!giver->SoloClue() || giver->SoloClue() == Chain().NextMission);
+
+    // A chain that is won through says so instead of its length, and offers nothing to pay for.
+    Change([](auto&) {
+        Chain().WinStreak = Chain().MissionCount;
+        Chain().LastMissionFailed = true;
+    });
+    Open<MissionChainPopup>();
+    Headless.RunFor(2);
+    Picture("MissionChainPopup-Completed");
+    EXPECT_TRUE(Ui.IsShown("MissionChainPopup/Completed"));
+    EXPECT_FALSE(Ui.IsShown("MissionChainPopup/MissionNumber"));
+    EXPECT_FALSE(Ui.IsShown("MissionChainPopup/Keep"));
 }
 
 TEST_F(StreetMissionTest, TheChainPlaysOnlyTheWinsThatItHasNotShownYet) {

@@ -56,9 +56,11 @@ void AllyPanel::OnButtonPlayerInfoClick() {
 
 void AllyPanel::UpdateGuildInfo() {
     _guildButton->SetActive(false);
-    _allyGuildNameText->Owner().SetActive(false);
+    const bool hasGuilds = !IsKillswitched(GameFeature::Guilds) && Game().GuildController;
+    _allyGuildMemberText->Owner().SetActive(hasGuilds);
     _allyGuildMemberText->SetText({});
-    if (IsKillswitched(GameFeature::Guilds) || !Game().GuildController) return;
+    _allyGuildNameText->Owner().SetActive(false);
+    if (!hasGuilds) return;
 
     if (_profile->GuildId != Guid()) {
         OwnGuild().GetGuildInfoById(_profile->GuildId, Bind(this, [this, asked = _profile](auto guild, bool found) {
@@ -67,9 +69,9 @@ void AllyPanel::UpdateGuildInfo() {
         return;
     }
     _allyGuildMemberText->SetText(Texts().GetText("LOC_UI_MEMBER_NOT_IN_GUILD"));
-    if (!CanInvite()) return;
+    if (!CanInvite()) return OfferGuildAction("LOC_UI_BUTTON_SEARCH_FOR_GUILD", false);
     const bool isInvited = OwnGuild().Guild()->PendingInvites.Contains(_profile->PlayerId);
-    OfferGuildAction(isInvited ? "LOC_UI_BUTTON_GUILD_CANCEL_INVITE" : "LOC_UI_BUTTON_INVITE_TO_GUILD");
+    OfferGuildAction(isInvited ? "LOC_UI_BUTTON_GUILD_CANCEL_INVITE" : "LOC_UI_BUTTON_INVITE_TO_GUILD", true);
 }
 
 void AllyPanel::ShowGuild(const Model::Discovery::GuildDiscovery& guild) {
@@ -78,12 +80,13 @@ void AllyPanel::ShowGuild(const Model::Discovery::GuildDiscovery& guild) {
     _allyGuildNameText->SetText(guild.Name);
     const bool hasRoom =
         guild.JoinType != Model::GuildJoinType::InviteOnly && guild.MemberCount < Settings().GuildMemberCap;
-    if (hasRoom && OwnGuild().GuildId() == Guid()) OfferGuildAction("LOC_UI_BUTTON_JOIN_GUILD");
+    const bool canJoin = hasRoom && OwnGuild().GuildId() == Guid();
+    OfferGuildAction(canJoin ? "LOC_UI_BUTTON_JOIN_GUILD" : "LOC_UI_BUTTON_VIEW_GUILD", canJoin);
 }
 
-void AllyPanel::OfferGuildAction(std::string_view captionKey) {
+void AllyPanel::OfferGuildAction(std::string_view captionKey, bool isWanted) {
     _guildButtonText->SetText(Texts().GetText(captionKey));
-    _guildButton->SetActive(HasUnlocked(Model::LevelupFeature::Guilds));
+    _guildButton->SetActive(isWanted && HasUnlocked(Model::LevelupFeature::Guilds));
 }
 
 bool AllyPanel::CanInvite() const {
@@ -91,13 +94,13 @@ bool AllyPanel::CanInvite() const {
 }
 
 void AllyPanel::OnButtonAllyGuildClick() {
-    if (_profile->GuildId != Guid()) {
-        LocationController::Instance()->OpenGuildSearch = true;
-        LocationController::Instance()->OpenGuildId = _profile->GuildId;
-        return GetComponentInParent<VelmoraPopupBase>()->OnButtonCloseClick();
-    }
-    if (!CanInvite()) return;
+    const bool isAllyInGuild = _profile->GuildId != Guid();
+    const bool isPlayerInGuild = Game().GuildController && OwnGuild().GuildId() != Guid();
+    !isAllyInGuild&& isPlayerInGuild ? OnInviteToGuildButtonClick() : OnButtonGuildSearchClick();
+}
 
+void AllyPanel::OnInviteToGuildButtonClick() {
+    if (!CanInvite()) return;
     OwnGuild().GuildInvitesChanged.RemoveAll(this);
     OwnGuild().GuildInvitesChanged.Add(this, &AllyPanel::OnGuildInvitesChanged);
     if (OwnGuild().Guild()->PendingInvites.Contains(_profile->PlayerId)) {
@@ -105,6 +108,13 @@ void AllyPanel::OnButtonAllyGuildClick() {
     } else {
         OwnGuild().InviteToGuild(_profile->PlayerId, _profile->InboxId);
     }
+}
+
+void AllyPanel::OnButtonGuildSearchClick() {
+    // The street opens the guild, or the browser for an empty id, once this popup has gone.
+    LocationController::Instance()->OpenGuildSearch = true;
+    LocationController::Instance()->OpenGuildId = _profile->GuildId;
+    GetComponentInParent<VelmoraPopupBase>()->OnButtonCloseClick();
 }
 
 void AllyPanel::OnGuildInvitesChanged() {

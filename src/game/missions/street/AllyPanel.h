@@ -27,10 +27,12 @@ public:
 private:
     void UpdateGuildInfo();
     void ShowGuild(const Model::Discovery::GuildDiscovery& guild);
-    void OfferGuildAction(std::string_view captionKey);
+    void OfferGuildAction(std::string_view captionKey, bool isWanted);
     bool CanInvite() const;
     void OnButtonPlayerInfoClick();
     void OnButtonAllyGuildClick();
+    void OnInviteToGuildButtonClick();
+    void OnButtonGuildSearchClick();
     void OnGuildInvitesChanged();
 
     Handle<CharacterRosterItem> _allyRosterItem;

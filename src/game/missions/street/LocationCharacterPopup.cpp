@@ -12,6 +12,7 @@
 #include "game/ux/Localization.h"
 #include "game/ux/Popups.h"
 #include "game/ux/hud/StreetHUD.h"
+#include "game/ux/popups/NotificationPopup.h"
 #include "game/ux/rewards/RewardItem.h"
 #include "model/missions/solo/SoloClueMission.h"
 #include "model/social/Discovery.h"
@@ -25,7 +26,7 @@ DESCRIBE(LocationCharacterPopup) {
     type.Base<VelmoraPopupBase>()
         .REQUIRED_FIELDS(_description, _enemies, _streakIcon, _ally, _allyButtons, _characterNodeAnalytics)
         .FIELDS(_soloRewardItems)
-        .HANDLERS(OnButtonContinueClick, OnClickNextAlly, OnClickPrevAlly);
+        .HANDLERS(OnButtonContinueClick, OnClickNextAlly, OnClickPrevAlly, OnclickAlignmentInfo);
 }
 
 void LocationCharacterPopup::Init(Shared<Model::SoloClueMission> mission, Shared<AllyPanel::Profile> profile,
@@ -42,7 +43,7 @@ void LocationCharacterPopup::Init(std::string tutorialBattleId, Shared<AllyPanel
 
 void LocationCharacterPopup::Present(Shared<AllyPanel::Profile> profile, bool hasStreak) {
     _playerProfile = std::move(profile);
-    _streakIcon->SetActive(hasStreak && FTUEManager::Instance()->IsFTUEComplete());
+    _hasActiveIncompleteStreak = hasStreak;
     // Nobody joins a tutorial battle, so there is nobody to choose.
     _allyButtons->SetActive(bool(_soloClueMission));
     UpdateVisualisation();
@@ -61,6 +62,13 @@ void LocationCharacterPopup::UpdateVisualisation() {
         ShowRewards(_soloRewardItems, ItemsOf(battles.GetRewardEntriesForNextFTUEBattle()));
     }
     _ally->Show(_playerProfile);
+    ShowStreak();
+}
+
+void LocationCharacterPopup::ShowStreak() {
+    const bool isShown = _hasActiveIncompleteStreak && FTUEManager::Instance()->IsFTUEComplete();
+    _streakIcon->SetActive(isShown);
+    if (isShown) _hasActiveIncompleteStreak = false;
 }
 
 void LocationCharacterPopup::OnOpen() {
@@ -93,6 +101,13 @@ Engine::Routine LocationCharacterPopup::Continue() {
     Close();
     OpenOnTop<TeamSelectionPopup3D>([mission = _soloClueMission, id = _ftueID](TeamSelectionPopup3D& popup) {
         mission ? popup.Init(mission) : popup.Init(id);
+    });
+}
+
+void LocationCharacterPopup::OnclickAlignmentInfo() {
+    OpenOnTop<NotificationPopup>([](NotificationPopup& popup) {
+        popup.Init(Texts().GetText("LOC_UI_NOT_IMPLEMENTED_TITLE"), Texts().GetText("LOC_UI_NOT_IMPLEMENTED_BODY"),
+                   Texts().GetText("LOC_UI_BUTTON_CONTINUE"));
     });
 }
 

@@ -36,7 +36,9 @@ public:
 private:
     void Present(Shared<AllyPanel::Profile> profile, bool hasStreak);
     void UpdateVisualisation();
+    void ShowStreak();
     void OnButtonContinueClick();
+    void OnclickAlignmentInfo();
     Engine::Routine Continue();
     void OnClickNextAlly() { TurnToAlly(1); }
     void OnClickPrevAlly() { TurnToAlly(-1); }
@@ -54,6 +56,8 @@ private:
     Shared<Model::SoloClueMission> _soloClueMission;
     std::string _ftueID;
     Shared<AllyPanel::Profile> _playerProfile;
+    /// The badge shows once for each opening that asks for it.
+    bool _hasActiveIncompleteStreak = false;
 };
 
 }  // namespace Velmora

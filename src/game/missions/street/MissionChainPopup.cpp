@@ -49,7 +49,8 @@ void TellOfShortfall(Model::CurrencyType currency, int32_t price) {
 
 DESCRIBE(MissionChainPopup) {
     type.Base<VelmoraPopupBase>()
-        .REQUIRED_FIELDS(_soloMissionChainProgressBar, _timeLeft, _status)
+        .REQUIRED_FIELDS(_soloMissionChainProgressBar, _missionHoursLeftText, _missionMinutesLeftText,
+                         _missionSecondsLeftText, _missionNumberText, _missionsCompletedText)
         .REQUIRED_FIELDS(_claimButton, _findMissionButton, _purchaseButton)
         .HANDLERS(OnContinueStreakClicked, OnCollectClicked, OnFindMissionClicked);
 }
@@ -74,11 +75,12 @@ void MissionChainPopup::UpdateMissionInfo() {
     const bool isBroken = IsBroken(*set);
     const bool isComplete = set->WinStreak >= set->MissionCount;
     const bool hasReward = set->GetNumberRewardAvailable(*Root().Cashier) > 0;
-    _status->SetText(isBroken     ? Texts().GetText("LOC_UI_STREAK_BROKEN")
-                     : isComplete ? Texts().GetText("LOC_UI_STREAK_COMPLETED")
-                                  : Texts().GetText("LOC_UI_STREAK_TEXT", set->MissionCount));
+    _missionNumberText->SetText(Texts().GetText("LOC_UI_STREAK_TEXT", set->MissionCount));
+    _missionNumberText->Owner().SetActive(!isComplete);
+    _missionsCompletedText->SetActive(isComplete);
     _claimButton->SetActive(!isBroken && hasReward);
-    _findMissionButton->SetActive(!isBroken && !hasReward && !isComplete);
+    const bool hasBattle = Root().SoloClueModelDynamic->HasActiveIncompleteMissionInLocation(set->MapLocationId, Now());
+    _findMissionButton->SetActive(!isBroken && !hasReward && hasBattle);
     _purchaseButton->Owner().SetActive(isBroken);
     _purchaseButton->SetPriceText(Settings().LocationChallengeContinuePrice);
     GenericIconHolder::AsyncSetCurrencyIcon(_purchaseButton->GetIconImage(), Settings().LocationChallengeCurrencyType);
@@ -86,8 +88,11 @@ void MissionChainPopup::UpdateMissionInfo() {
 
 void MissionChainPopup::OnUpdate() {
     const auto set = LocalSet();
+    // Whole days count as hours: there is no room for them.
     const int64_t seconds = set ? set->GetTimeRemaining(Now()) / 1000 : 0;
-    _timeLeft->SetText(Format("{0:D2}:{1:D2}:{2:D2}", seconds / 3600, seconds / 60 % 60, seconds % 60));
+    _missionHoursLeftText->SetText(Format("{0:D2}", seconds / 3600));
+    _missionMinutesLeftText->SetText(Format("{0:D2}", seconds / 60 % 60));
+    _missionSecondsLeftText->SetText(Format("{0:D2}", seconds % 60));
 }
 
 void MissionChainPopup::OnContinueStreakClicked() {

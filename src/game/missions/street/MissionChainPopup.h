@@ -29,8 +29,11 @@ private:
     void OnFindMissionClicked();
 
     Handle<SoloMissionChainProgressBar> _soloMissionChainProgressBar;
-    Handle<Engine::Label> _timeLeft;
-    Handle<Engine::Label> _status;
+    Handle<Engine::Label> _missionHoursLeftText;
+    Handle<Engine::Label> _missionMinutesLeftText;
+    Handle<Engine::Label> _missionSecondsLeftText;
+    Handle<Engine::Label> _missionNumberText;
+    Handle<Engine::SceneObject> _missionsCompletedText;
     Handle<Engine::SceneObject> _claimButton;
     Handle<Engine::SceneObject> _findMissionButton;
     Handle<UIButton> _purchaseButton;

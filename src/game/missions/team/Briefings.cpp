@@ -26,12 +26,6 @@ using UXHelpers::FormatTime;
 /// Where on the strength bar the low bonus lies.
 constexpr float c_lowBonusMark = 0.75f;
 
-float StrengthShare(float power, float low, float high) {
-    if (power >= high) return 1;
-    if (power <= low) return low > 0 ? power / low * c_lowBonusMark : c_lowBonusMark;
-    return c_lowBonusMark + (power - low) / (high - low) * (1 - c_lowBonusMark);
-}
-
 std::string DescribeBonuses(const Model::TimedMissions& row) {
     std::string text;
     const auto addLine = [&](std::string_view key, const std::string& what) {
@@ -61,6 +55,12 @@ std::string DescribeRequirements(const Model::UnderfireMissionSharedModel::Suppo
 }
 
 }  // namespace
+
+float StrengthShare(float power, float low, float high) {
+    if (power <= low) return low > 0 ? power / low * c_lowBonusMark : c_lowBonusMark;
+    if (high <= low) return 1;
+    return std::min(1.0f, c_lowBonusMark + (power - low) / (high - low) * (1 - c_lowBonusMark));
+}
 
 DESCRIBE(TimedBriefing) {
     type.Base<Component>()

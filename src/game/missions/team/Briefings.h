@@ -25,6 +25,10 @@ class RewardItem;
 class CharacterRosterItem;
 class SoloMissionEnemyInfo;
 
+/// How far a timed mission's strength bar is filled: three quarters at the low bonus, and all of it from the high one
+/// on. A power at the low bonus stands at its mark also where both bonuses ask for the same power.
+float StrengthShare(float power, float low, float high);
+
 /// A timed mission's terms, and the rewards that the team's power earns.
 class TimedBriefing final : public Engine::Component {
 public:
