@@ -1,6 +1,7 @@
 #include "../map/MapTest.h"
 #include "engine/platform/WallClock.h"
 #include "engine/text/RichText.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/combat/CombatVisualization.h"
 #include "game/combat/director/Actor.h"
@@ -135,6 +136,36 @@ TEST_F(RaidScreen, AFailureIsFinalOnlyAfterTheDelay) {
     Headless.RunFor(0.5);
     Picture("HVTPopup-Failed");
     EXPECT_TRUE(Ui.IsShown("HVTPopup/MissionFailedIndicator"));
+}
+
+TEST_F(RaidScreen, AGoalRowWidensOnlyAtRestAndNarrowsTheOthers) {
+    const auto width = [this](int goal) { return GoalRow(goal).GetComponent<Engine::Widget>()->Sizing().Width.Value; };
+    const float narrow = width(0);
+    Ui.Tap(GoalRow(0));
+    Headless.RunFor(0.1);
+    const float halfway = width(0);
+    EXPECT_GT(halfway, narrow);
+    Ui.Tap(GoalRow(0));  // while it widens
+    Headless.RunFor(1);
+    const float wide = width(0);
+    EXPECT_GT(wide, halfway);
+
+    Ui.Tap(GoalRow(1));
+    Headless.RunFor(0.05);
+    EXPECT_LT(width(0), wide);
+    EXPECT_GT(width(1), narrow);
+    // The row narrows in 0.2 s and widens in 0.3 s.
+    Headless.RunFor(0.2);
+    EXPECT_EQ(width(0), narrow);
+    EXPECT_LT(width(1), wide);
+    Headless.RunFor(1);
+    EXPECT_EQ(width(0), narrow);
+    EXPECT_EQ(width(1), wide);
+    Picture("HVTPopup-Goal");
+
+    Ui.Tap(GoalRow(1));
+    Headless.RunFor(1);
+    for (int goal = 0; goal < 2; ++goal) EXPECT_EQ(width(goal), narrow) << goal;
 }
 
 TEST_F(RaidScreen, GoalRowsNameWhoReachedThemAsWrittenAndUnknownPlayersAsDots) {

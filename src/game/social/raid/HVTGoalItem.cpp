@@ -47,7 +47,7 @@ void Show(Label& label, std::string text) {
 
 DESCRIBE(HVTGoalItem) {
     type.Base<Component>()
-        .FIELDS(_minWidth, _maxWidth, _expandTime)
+        .FIELDS(_minWidth, _maxWidth, _expandTime, _shrinkTime, _curveExpand, _curveShrink)
         .REQUIRED_FIELDS(_goalName, _goalDescription, _rewardContainer, _goalReachedIndicator, _narrowModeGoalType,
                          _narrowModeWinner, _clincherList, _scoreListContainer, _failedBlur)
         .HANDLERS(OnClickExpand);
@@ -57,6 +57,7 @@ void HVTGoalItem::Init(Shared<Model::HVTMissionSharedModel> mission, int goalId,
     _mission = std::move(mission);
     _goalId = goalId;
     _onExpand = std::move(onExpand);
+    _isExpanding = _isShrinking = false;
 
     const auto& goal = _mission->MissionsGoals[_goalId];
     _goalName->SetText(IsKnown(goal.GoalID) ? Texts().GetMissionRequirementName(goal.GoalID) : "");
@@ -66,11 +67,21 @@ void HVTGoalItem::Init(Shared<Model::HVTMissionSharedModel> mission, int goalId,
 }
 
 void HVTGoalItem::Expand() {
-    if (!std::exchange(_isExpanded, true)) ShowExpandedStats();
+    if (_maxWidth <= Width()) return;
+    _timer = _expandTime;
+    _startWidth = Width();
+    _isExpanding = true;
+    _isShrinking = false;
+    ShowExpandedStats();
 }
 
 void HVTGoalItem::Shrink() {
-    if (std::exchange(_isExpanded, false)) HideExpandedStats();
+    if (_minWidth >= Width()) return;
+    _timer = _shrinkTime;
+    _startWidth = Width();
+    _isExpanding = false;
+    _isShrinking = true;
+    HideExpandedStats();
 }
 
 void HVTGoalItem::HideAll() {
@@ -154,16 +165,31 @@ void HVTGoalItem::ShowScores(bool singleBattle) {
 }
 
 void HVTGoalItem::OnUpdate() {
-    if (_expansion == float(_isExpanded)) return;
-    _expansion =
-        std::clamp(_expansion + (_isExpanded ? 1.0f : -1.0f) * Engine::Time::Delta() / _expandTime, 0.0f, 1.0f);
-    const float width = std::lerp(_minWidth, _maxWidth, glm::smoothstep(0.0f, 1.0f, _expansion));
-    GetComponent<Engine::Widget>()->SetWidth(Engine::Length::Fixed(width));
+    if (!_isExpanding && !_isShrinking) return;
+    const float duration = _isExpanding ? _expandTime : _shrinkTime;
+    const float progress = duration > 0 ? 1 - _timer / duration : 1;
+    if (_isExpanding) {
+        SetWidth(_startWidth + _curveExpand.Evaluate(progress) * (_maxWidth - _startWidth));
+    } else {
+        SetWidth(_startWidth - _curveShrink.Evaluate(progress) * (_startWidth - _minWidth));
+    }
+    _timer -= Engine::Time::Delta();
+    if (_timer >= 0) return;
+    SetWidth(_isExpanding ? _maxWidth : _minWidth);
+    _isExpanding = _isShrinking = false;
 }
 
 void HVTGoalItem::OnClickExpand() {
-    if (_expansion != float(_isExpanded)) return;
-    _isExpanded ? Shrink() : _onExpand();
+    if (_isExpanding || _isShrinking) return;
+    Width() >= _maxWidth ? Shrink() : _onExpand();
+}
+
+float HVTGoalItem::Width() const {
+    return GetComponent<Engine::Widget>()->Sizing().Width.Value;
+}
+
+void HVTGoalItem::SetWidth(float width) {
+    GetComponent<Engine::Widget>()->SetWidth(Engine::Length::Fixed(width));
 }
 
 }  // namespace Velmora

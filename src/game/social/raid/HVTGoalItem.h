@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Curve.h"
 
 namespace Engine {
 class Label;
@@ -33,11 +34,18 @@ private:
     void ShowScores(bool singleBattle);
     void OnUpdate() override;
     void OnClickExpand();
+    /// As the row's own sizing has it: a fixed width.
+    float Width() const;
+    void SetWidth(float width);
 
     float _minWidth = 240;
     float _maxWidth = 560;
     /// Of the change from one to the other, in seconds.
     float _expandTime = 0.2f;
+    float _shrinkTime = 0.2f;
+    /// Over the share of the change's time that has passed, from 0 to 1.
+    Engine::Curve _curveExpand = Engine::Curve::EaseInOut(0, 0, 1, 1);
+    Engine::Curve _curveShrink = Engine::Curve::EaseInOut(0, 0, 1, 1);
     Handle<Engine::Label> _goalName;
     Handle<Engine::Label> _goalDescription;
     Handle<RewardItemHelper> _rewardContainer;
@@ -52,9 +60,11 @@ private:
     Shared<Model::HVTMissionSharedModel> _mission;
     int _goalId = 0;
     Action<> _onExpand;
-    bool _isExpanded = false;
-    /// From 0, narrow, to 1.
-    float _expansion = 0;
+    bool _isExpanding = false;
+    bool _isShrinking = false;
+    /// Of the running change, in seconds.
+    float _timer = 0;
+    float _startWidth = 0;
 };
 
 }  // namespace Velmora

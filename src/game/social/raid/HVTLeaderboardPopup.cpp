@@ -18,9 +18,9 @@ void HVTLeaderboardItem::UpdateVisuals(const Model::HVTMissionSharedModel& missi
     _position->SetText(Format("{0}.", mission.GetTopListPosition(id)));
     _score->SetText(ToText(mission.GetContributedAmount(id).ToInt32()));
     _topScore->SetText(ToText(mission.GetTopScore(id).ToInt32()));
-    for (int i = 0; i < _goals.Count(); ++i) {
-        _goals[i]->SetActive(mission.MissionsGoals.HasIndex(i) && mission.IsCompletedGoal(i, id));
-    }
+    // Marks beyond the raid's goals stay as the row was made: hidden.
+    for (int i = 0; i < std::min(_goals.Count(), mission.MissionsGoals.Count()); ++i)
+        _goals[i]->SetActive(mission.IsCompletedGoal(i, id));
 
     _name->SetText("...");
     // An unknown player's record comes back blank.
