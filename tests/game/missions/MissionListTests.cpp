@@ -1,4 +1,6 @@
 #include "MissionScreenTest.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/graphics/Image.h"
 #include "game/guilds/PlayerInfoController.h"
 #include "game/map/MapPopup.h"
 #include "game/map/SocialMissionsController.h"
@@ -138,6 +140,9 @@ TEST_F(MissionListTest, EventsFollowTheirMissionsAndLeadToTheMap) {
     Ui.Tap("EventsPopup/DungeonTab");
     Headless.RunFor(0.3);
     Picture("EventsPopup");
+    // The daily training's tab shows the picture of the day.
+    const auto dayIcon = Ui.Find("EventsPopup/DungeonTab/Icon")->GetComponent<Engine::Image>();
+    EXPECT_EQ(dayIcon->GetSprite()->Name(), Format("Dungeon{0}", Root().DailyDungeonDynamic->CurrentDay));
     Ui.Tap("EventsPopup/TimedTab");
     Headless.RunFor(0.3);
     Picture("EventsPopup-Timed");

@@ -3,6 +3,7 @@
 #include "core/types/Describe.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/missions/MissionScreens.h"
 #include "game/missions/events/EventDetail.h"
@@ -14,7 +15,7 @@ namespace Velmora {
 
 DESCRIBE(EventCategory) {
     type.Base<Component>()
-        .REQUIRED_FIELDS(_caption, _connector, _lockedHolder, _lockedText, _notification, _eventHolder)
+        .REQUIRED_FIELDS(_caption, _icon, _connector, _lockedHolder, _lockedText, _notification, _eventHolder)
         .FIELDS(_feature);
 }
 
@@ -42,6 +43,10 @@ void EventCategory::Refresh() {
 void EventCategory::SetActiveState(bool isActive) {
     _connector->SetActive(isActive);
     _eventHolder->SetActive(isActive);
+}
+
+void EventCategory::UpdateDailyDungeonSprite(Shared<Engine::Sprite> sprite) {
+    _icon->SetSprite(std::move(sprite));
 }
 
 bool EventCategory::HasEntries() const {

@@ -3,8 +3,10 @@
 #include "engine/scene/Component.h"
 
 namespace Engine {
+class Image;
 class Label;
-}
+class Sprite;
+}  // namespace Engine
 
 namespace Velmora {
 
@@ -27,6 +29,8 @@ public:
     /// Brings the entries and the badge up to date.
     void Refresh();
     void SetActiveState(bool isActive);
+    /// The picture on the tab of the daily training, which changes with the week day.
+    void UpdateDailyDungeonSprite(Shared<Engine::Sprite> sprite);
 
     bool HasEntries() const;
     const std::string& CategoryName() const;
@@ -34,6 +38,7 @@ public:
 private:
     Model::LevelupFeature _feature{};
     Handle<Engine::Label> _caption;
+    Handle<Engine::Image> _icon;
     Handle<Engine::SceneObject> _connector;
     Handle<Engine::SceneObject> _lockedHolder;
     Handle<Engine::Label> _lockedText;

@@ -1,6 +1,7 @@
 #include "game/missions/events/EventsPopup.h"
 
 #include "core/types/Describe.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/map/MapPopup.h"
@@ -36,6 +37,7 @@ DESCRIBE(EventsPopup) {
     type.Base<AnimatedPopup>()
         .REQUIRED_FIELDS(_hvtCategory, _underFireCategory, _dailyDungeonCategory, _timedMissionCategory)
         .REQUIRED_FIELDS(_eventDetailTemplate, _detailsScroll, _noEventsAvailableHolder, _noEventsAvailableText)
+        .FIELDS(_dailyDungeonSprites)
         .HANDLERS(SetActiveCategory);
 }
 
@@ -45,6 +47,9 @@ void EventsPopup::OnOpen() {
 }
 
 void EventsPopup::Fill() {
+    // Before the first daily check there is no day yet, and the tab keeps the picture that it was made with.
+    if (const int32_t day = Root().DailyDungeonDynamic->CurrentDay; _dailyDungeonSprites.HasIndex(day))
+        _dailyDungeonCategory->UpdateDailyDungeonSprite(_dailyDungeonSprites[day]);
     for (const auto& category : Categories()) category->Reset();
     const auto add = [this](EventCategory& category, const auto& mission, Action<MapPopup&> move) {
         category.AddEntry(_eventDetailTemplate)

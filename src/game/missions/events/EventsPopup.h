@@ -5,6 +5,7 @@
 namespace Engine {
 class Label;
 class ScrollView;
+class Sprite;
 }  // namespace Engine
 
 namespace Velmora {
@@ -33,6 +34,8 @@ private:
     Handle<Engine::ScrollView> _detailsScroll;
     Handle<Engine::SceneObject> _noEventsAvailableHolder;
     Handle<Engine::Label> _noEventsAvailableText;
+    /// One for each week day, from Sunday.
+    List<Shared<Engine::Sprite>> _dailyDungeonSprites;
 
     /// It stays for the next opening.
     Handle<EventCategory> _activeCategory;
