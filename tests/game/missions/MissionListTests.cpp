@@ -1,5 +1,6 @@
 #include "MissionScreenTest.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/guilds/PlayerInfoController.h"
 #include "game/map/MapPopup.h"
@@ -14,6 +15,7 @@
 #include "game/ux/rewards/RewardPopup.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/content/MissionTables.h"
+#include "model/economy/CashierModel.h"
 #include "model/economy/RewardEntry.h"
 #include "model/missions/dungeons/DailyDungeonModel.h"
 #include "model/missions/raids/HVTMissionSharedModel.h"
@@ -21,6 +23,7 @@
 #include "model/missions/timed/TimedMissionModel.h"
 #include "model/missions/underfire/UnderfireMissionSharedModel.h"
 #include "model/player/BlackboardModel.h"
+#include "model/player/PlayerModel.h"
 
 namespace Testing {
 namespace {
@@ -97,6 +100,40 @@ TEST_F(MissionListTest, ADungeonIsChosenFoughtAndPaysOnce) {
     EXPECT_TRUE(dungeon->IsCompleted);
     Open<DailyDungeonListPopup>([&](auto& list) { list.Init({}, dungeon); });
     EXPECT_FALSE(Ui.IsShown("DailyDungeonListPopup/Confirm"));
+}
+
+TEST_F(MissionListTest, AnOpenerSelectsADungeonAndTheListScrollsToItsCard) {
+    Enter();
+    const auto& dungeons = Root().DailyDungeonDynamic;
+    Open<DailyDungeonListPopup>();
+    Popups().Close<DailyDungeonListPopup>();
+    Root().Player->Level = 20;
+    // More cards than the screen has room for.
+    Change([&](auto& context) {
+        for (int copy = 0; copy < 2; ++copy) {
+            const auto extra = context.ModelService.template Create<Model::DailyDungeonMission>();
+            extra->Data = dungeons->Missions.back()->Data;
+            extra->Waves = dungeons->Missions.back()->Waves;
+            dungeons->Missions.Add(extra);
+        }
+    });
+    const auto scroll = [this] {
+        return Ui.Get<Engine::ScrollView>("DailyDungeonListPopup/Scroll")->HorizontalPosition();
+    };
+    for (const auto& [index, position] : {std::pair{2, 0.5f}, {4, 1.0f}, {0, 0.0f}}) {
+        Open<DailyDungeonListPopup>([&](auto& list) { list.Init({}, dungeons->Missions[index]); });
+        Headless.RunFor(0.3);
+        EXPECT_FLOAT_EQ(scroll(), position) << index;
+        EXPECT_TRUE(Ui.IsShown(Item<DailyDungeonListPopup>("Dungeons", index)->FindChild("SelectedIndicator")))
+            << index;
+        EXPECT_TRUE(Ui.IsShown("DailyDungeonListPopup/Confirm"));
+        Picture(Format("DailyDungeonListPopup-{0}", index));
+        Popups().Close<DailyDungeonListPopup>();
+    }
+    const auto& cashier = *Root().Cashier;
+    EXPECT_EQ(Ui.TextOf("DailyDungeonListPopup/Energy"),
+              Format("{0}/{1}", cashier.GetCurrencyAmount(Model::CurrencyType::Gas, Game().Pipeline->Time()),
+                     cashier.GetCurrencyMax(Model::CurrencyType::Gas)));
 }
 
 TEST_F(MissionListTest, ATimedMissionIsSentRushedAndCollectedAndALapsedOneReplaced) {

@@ -2,9 +2,12 @@
 
 #include "core/types/Describe.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/graphics/Label.h"
 #include "game/missions/MissionScreens.h"
 #include "game/missions/dungeons/DailyDungeonItem.h"
 #include "game/missions/team/TeamSelectionPopup3D.h"
+#include "game/ux/Localization.h"
 #include "game/ux/Popups.h"
 #include "model/economy/CashierModel.h"
 #include "model/missions/dungeons/DailyDungeonCommands.h"
@@ -17,14 +20,14 @@ using MissionScreens::Root;
 
 DESCRIBE(DailyDungeonListPopup) {
     type.Base<AnimatedPopup>()
-        .REQUIRED_FIELDS(_missionItemTemplate, _missionItemContainer, _confirmMissionButton)
+        .REQUIRED_FIELDS(_missionItemTemplate, _missionItemContainer, _confirmMissionButton, _energyMeter, _scroll)
         .FIELDS(_weeklyCycleItems)
         .HANDLERS(OnStartClick, OnButtonCloseClick);
 }
 
 void DailyDungeonListPopup::Init(Action<bool> closeCallback, Shared<Model::DailyDungeonMission> preselected) {
     _closeCallback = std::move(closeCallback);
-    _selectedMission = std::move(preselected);
+    _externallySelected = std::move(preselected);
 }
 
 void DailyDungeonListPopup::OnOpen() {
@@ -35,6 +38,7 @@ void DailyDungeonListPopup::OnOpen() {
 void DailyDungeonListPopup::OnClose() {
     _closeCallback = {};
     _selectedMission = {};
+    _externallySelected = {};
     AnimatedPopup::OnClose();
 }
 
@@ -59,7 +63,28 @@ Engine::Routine DailyDungeonListPopup::Fill() {
         _dailyDungeonItems.back()->Init(mission, materials[dungeons.CurrentDay],
                                         Bind(this, [this, mission] { SetSelectedMission(mission); }));
     }
-    SetSelectedMission(_selectedMission);
+    ShowEnergy();
+    if (!_externallySelected) co_return SetSelectedMission(_selectedMission);
+
+    // The cards have their places after a frame.
+    co_await Engine::NextFrame();
+    Preselect(std::exchange(_externallySelected, {}));
+}
+
+void DailyDungeonListPopup::ShowEnergy() {
+    const auto& cashier = *Root().Cashier;
+    const int64_t now = Game().Pipeline->Time();
+    _energyMeter->SetText(Texts().GetText("LOC_UI_ENERGY_COUNT",
+                                          cashier.GetCurrencyAmount(Model::CurrencyType::Gas, now),
+                                          cashier.GetCurrencyMax(Model::CurrencyType::Gas)));
+}
+
+void DailyDungeonListPopup::Preselect(const Shared<Model::DailyDungeonMission>& mission) {
+    const int index = _dailyDungeonItems.FindIndex([&](const auto& card) { return card->GetMission() == mission; });
+    if (index < 0) return SetSelectedMission({});
+    SetSelectedMission(mission);
+    const int last = _dailyDungeonItems.Count() - 1;
+    _scroll->SetHorizontalPosition(last > 0 ? float(index) / float(last) : 0);
 }
 
 void DailyDungeonListPopup::SetSelectedMission(Shared<Model::DailyDungeonMission> mission) {

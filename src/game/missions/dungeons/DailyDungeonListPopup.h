@@ -2,6 +2,11 @@
 
 #include "game/ux/AnimatedPopup.h"
 
+namespace Engine {
+class Label;
+class ScrollView;
+}  // namespace Engine
+
 namespace Velmora {
 
 namespace Model {
@@ -25,6 +30,9 @@ public:
 
 private:
     Engine::Routine Fill();
+    void ShowEnergy();
+    /// Selects the card of that mission, if it is among today's, and scrolls to it.
+    void Preselect(const Shared<Model::DailyDungeonMission>& mission);
     void SetSelectedMission(Shared<Model::DailyDungeonMission> mission);
     void OnStartClick();
     void OnButtonCloseClick();
@@ -32,10 +40,13 @@ private:
     Handle<DailyDungeonItem> _missionItemTemplate;
     Handle<Engine::SceneObject> _missionItemContainer;
     Handle<Engine::SceneObject> _confirmMissionButton;
+    Handle<Engine::Label> _energyMeter;
+    Handle<Engine::ScrollView> _scroll;
     List<Handle<WeeklyCycleItem>> _weeklyCycleItems;
 
     List<Handle<DailyDungeonItem>> _dailyDungeonItems;
     Shared<Model::DailyDungeonMission> _selectedMission;
+    Shared<Model::DailyDungeonMission> _externallySelected;
     Action<bool> _closeCallback;
 };
 
