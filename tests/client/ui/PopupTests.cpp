@@ -2,6 +2,7 @@
 
 #include "client/ui/popups/PopupFilter.h"
 #include "client/ui/popups/PopupManager.h"
+#include "core/logging/Log.h"
 #include "core/types/Describe.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
@@ -259,21 +260,39 @@ TEST_F(PopupTest, TransitionsCutInputAtOnceAndDrawingOnlyInBetween) {
         return std::tuple(world->GetComponent<Camera>()->CullingMask.Contains(Layers::Default),
                           world->GetComponent<Canvas>()->IsEnabled(), world->GetComponent<Raycaster>()->IsEnabled());
     };
+    ILog& log = LogManager::GetLogger<PopupManager>();
+    log.SetLogLevel(LogLevel::Trace);
+    int seen = 0;
+    const auto transitions = [&] {
+        Words entries;
+        for (; seen < Logged.Entries.Count(); ++seen) {
+            const std::string& message = Logged.Entries[seen].Message;
+            const std::string text = message.substr(message.rfind('\n') + 1);
+            if (text.starts_with("[POPUP] Trans")) entries.Add(text);
+        }
+        return entries;
+    };
+
     Slow& slow = Open<Slow>();
     EXPECT_EQ(state(), std::tuple(true, true, false));
     Headless.RunFor(0.5);
     EXPECT_EQ(state(), std::tuple(false, false, false));
+    EXPECT_THAT(transitions(), ElementsAre("[POPUP] TransIn:Start Slow", "[POPUP] TransIn:End Slow"));
 
     Popups.Close(&slow);
     EXPECT_EQ(state(), std::tuple(true, true, false));
     Popups.Open<Slow>();
     Headless.RunFor(1);
     EXPECT_TRUE(slow.Visible) << "the closing was overtaken";
+    EXPECT_THAT(transitions(),
+                ElementsAre("[POPUP] TransOut:Start Slow", "[POPUP] TransIn:Start Slow", "[POPUP] TransIn:End Slow"));
 
     Popups.Close(&slow);
     Headless.RunFor(0.6);
     EXPECT_THAT(Shown(), IsEmpty());
     EXPECT_EQ(state(), std::tuple(true, true, true));
+    EXPECT_THAT(transitions(), ElementsAre("[POPUP] TransOut:Start Slow", "[POPUP] TransOut:End Slow"));
+    log.SetLogLevel(LogManager::CurrentLogLevel());
 
     Popups.Open<Slow>();
     slow.Duration = -1;

@@ -26,7 +26,7 @@ void PopupManager::Get(PopupClass popupClass, Callback callback) {
         return;
     }
 
-    Creation* underWay = _creations.Find(popupClass.Id);
+    Creation* underWay = _createRoutines.Find(popupClass.Id);
     if (!underWay) {
         StartRoutine(CreatePopupRoutine(popupClass, std::move(callback)));
     } else if (!underWay->IsWanted) {
@@ -43,18 +43,18 @@ Handle<PopupBase> PopupManager::GetFromCache(PopupClass popupClass) const {
 }
 
 bool PopupManager::IsBeingCreated(PopupClass popupClass) const {
-    const Creation* creation = _creations.Find(popupClass.Id);
+    const Creation* creation = _createRoutines.Find(popupClass.Id);
     return creation && creation->IsWanted;
 }
 
 Routine PopupManager::CreatePopupRoutine(PopupClass popupClass, Callback callback) {
     const std::string name = ShortTypeName(popupClass.Id);
     const Shared<SceneLoad> load = Scenes::LoadAsync(name, LoadMode::Additive);
-    _creations.Add(popupClass.Id, {std::move(callback)});
+    _createRoutines.Add(popupClass.Id, {std::move(callback)});
     co_await load;
 
-    const Creation creation = std::move(_creations.At(popupClass.Id));
-    _creations.Remove(popupClass.Id);
+    const Creation creation = std::move(_createRoutines.At(popupClass.Id));
+    _createRoutines.Remove(popupClass.Id);
     const Handle<Scene> scene = Scenes::Find(name);
     if (scene) Scenes::UnloadAsync(*scene);
     if (!creation.IsWanted) co_return;
@@ -73,7 +73,8 @@ void PopupManager::Adopt(PopupBase& popup) {
 }
 
 void PopupManager::Forget(Handle<PopupBase> popup) {
-    for (auto* list : {&_instantiatedPopups, &_openPopups, &_openHuds, &_visiblePopups}) list->Remove(popup);
+    _openPopups.Remove(popup);
+    for (auto* list : {&_instantiatedPopups, &_openHuds, &_visiblePopups, &_transitioningPopups}) list->Remove(popup);
     if (_focused == popup) _focused = nullptr;
     _transitions.ValueOr(popup).Stop();
     _transitions.Remove(popup);

@@ -24,14 +24,15 @@ bool Has(OpenFlags flags, OpenFlags flag) {
     return (int(flags) & int(flag)) != 0;
 }
 
-void Notify(PopupBase& popup, void (PopupBase::*operation)(), std::string_view what) {
-    Log().Trace("[POPUP] {0} {1}", what, popup.Owner().Name());
+/// `entry` has the popup's name for its one placeholder.
+void Notify(PopupBase& popup, void (PopupBase::*operation)(), const char* entry) {
+    Log().Trace(entry, popup.Owner().Name());
     (popup.*operation)();
 }
 
 /// A popup that fails to close is closed all the same: off the stack, nothing could remove it from the screen.
-void NotifyOfClosing(PopupBase& popup, std::string_view what) {
-    Guarded([&] { Notify(popup, &PopupBase::OnClose, what); });
+void NotifyOfClosing(PopupBase& popup, const char* entry) {
+    Guarded([&] { Notify(popup, &PopupBase::OnClose, entry); });
 }
 
 /// Takes back the showing of a popup that never reached the stack.
@@ -71,9 +72,9 @@ void PopupManager::Open(PopupClass popupClass, OpenFlags flags, Callback callbac
 }
 
 void PopupManager::OpenOnStack(PopupBase& popup, OpenFlags flags, const Callback& callback) {
-    if (!_openPopups.empty() && _openPopups.back()->ForceKeepOpen) {
+    if (!_openPopups.empty() && _openPopups.Peek()->ForceKeepOpen) {
         return Log().Warn("Open Popup {0} has defined OpenFlags.ForceKeepOpen. Refusing to open {1} on top of it.",
-                          _openPopups.back()->Owner().Name(), popup.Owner().Name());
+                          _openPopups.Peek()->Owner().Name(), popup.Owner().Name());
     }
     if (Has(flags, OpenFlags::CloseOthers)) CloseAll();
     if (popup.SortOnTopDepth) WarnIfUnsortable(popup);
@@ -98,7 +99,7 @@ void PopupManager::OpenOnStack(PopupBase& popup, OpenFlags flags, const Callback
     popup.Owner().SetAsLastSibling();
     popup.State = State::Open;
     PopupOpened.Raise(&popup);
-    Notify(popup, &PopupBase::OnOpen, "OnOpen");
+    Notify(popup, &PopupBase::OnOpen, "[POPUP] OnOpen {0}");
     // A popup that closed itself on opening must not take the focus back, nor cut its way out short.
     if (popup.State != State::Closed) {
         Focus(&popup);
@@ -129,13 +130,13 @@ void PopupManager::OpenAsHud(PopupBase& hud, OpenFlags flags, const Callback& ca
     SetVisible(hud, !hidden);
     if (callback) callback(hud);
     if (hidden) return;
-    if (hud.State == State::Open) return Notify(hud, &PopupBase::OnFocus, "OnFocus HUD");
+    if (hud.State == State::Open) return Notify(hud, &PopupBase::OnFocus, "[POPUP] OnFocus HUD {0}");
 
     hud.State = State::Open;
-    Notify(hud, &PopupBase::OnOpen, "OnOpen HUD");
+    Notify(hud, &PopupBase::OnOpen, "[POPUP] OnOpen HUD {0}");
     PopupOpened.Raise(&hud);
     if (hud.State != State::Closed) {
-        Notify(hud, &PopupBase::OnFocus, "OnFocus HUD");
+        Notify(hud, &PopupBase::OnFocus, "[POPUP] OnFocus HUD {0}");
         NewRoutine(hud, CoHandleTransitionIn(&hud));
     }
     if (hud.PauseGame) PausingPopupOpened.Raise();
@@ -190,7 +191,7 @@ bool PopupManager::CloseDownTo(const PopupBase* last) {
 void PopupManager::TakeOffStack(PopupBase& popup) {
     Unfocus(popup);
     if (!_openPopups.Remove(&popup)) return;
-    NotifyOfClosing(popup, "OnClose");
+    NotifyOfClosing(popup, "[POPUP] OnClose {0}");
     popup.State = State::Closed;
     // It was asked for again while it still counted as open, which only put it back on the stack.
     if (_openPopups.Remove(&popup)) return OpenOnStack(popup, OpenFlags::Default, {});
@@ -198,8 +199,8 @@ void PopupManager::TakeOffStack(PopupBase& popup) {
 }
 
 void PopupManager::CloseHud(PopupBase& popup, const Action<PopupBase&>& callback) {
-    Notify(popup, &PopupBase::OnUnfocus, "OnUnfocus HUD");
-    NotifyOfClosing(popup, "OnClose HUD");
+    Notify(popup, &PopupBase::OnUnfocus, "[POPUP] OnUnfocus HUD {0}");
+    NotifyOfClosing(popup, "[POPUP] OnClose HUD {0}");
     popup.State = State::Closed;
     NewRoutine(popup, CoHandleTransitionOut(&popup));
     if (callback) callback(popup);
@@ -213,7 +214,7 @@ void PopupManager::DestroyPopups() {
     }
     for (int i = Owner().ChildCount() - 1; i >= 0; --i) Owner().Child(i).Destroy();
     for (const Handle<PopupBase>& popup : List(_instantiatedPopups)) Forget(popup);
-    for (auto& [popupClass, creation] : _creations) creation = {.OnAvailable = {}, .IsWanted = false};
+    for (auto& [popupClass, creation] : _createRoutines) creation = {.OnAvailable = {}, .IsWanted = false};
 }
 
 bool PopupManager::IsOpen(const PopupBase* popup) const {
@@ -235,7 +236,7 @@ Handle<PopupBase> PopupManager::FindTopmostPopup() const {
 
 void PopupManager::BringToTop(PopupBase& popup) {
     _openPopups.Remove(&popup);
-    _openPopups.Add(&popup);
+    _openPopups.Push(&popup);
 }
 
 void PopupManager::RefreshSorting() {
@@ -256,14 +257,14 @@ void PopupManager::SetVisible(PopupBase& popup, bool visibility) {
 
 void PopupManager::Focus(Handle<PopupBase> popup) {
     _focused = popup;
-    if (popup) Notify(*popup, &PopupBase::OnFocus, "OnFocus");
+    if (popup) Notify(*popup, &PopupBase::OnFocus, "[POPUP] OnFocus {0}");
     FocusChanged.Raise(popup);
 }
 
 void PopupManager::Unfocus(PopupBase& popup) {
     if (_focused != &popup) return;
     _focused = nullptr;
-    Notify(popup, &PopupBase::OnUnfocus, "OnUnfocus");
+    Notify(popup, &PopupBase::OnUnfocus, "[POPUP] OnUnfocus {0}");
 }
 
 }  // namespace Kestrix::Sdk::UX::Popup

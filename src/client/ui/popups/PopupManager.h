@@ -27,18 +27,34 @@ public:
         PauseGame = 64,
     };
 
+    using OnPopupChangedEventHandler = Event<Handle<PopupBase>>;
+    using OnPopupOpened = Event<Handle<PopupBase>>;
+    using OnPopupClosed = Event<Handle<PopupBase>>;
+    using OnPopupCreated = Event<Handle<PopupBase>>;
+    /// The layers not to draw, and the layers that take no input.
+    using OnHideMaskUpdated = Event<Engine::LayerMask, Engine::LayerMask>;
+
+    /// The open stack: the bottom first.
+    template <class T>
+    class PushPopList : public List<T> {
+    public:
+        void Push(T item) { this->Add(std::move(item)); }
+        /// Of a list that is not empty.
+        const T& Peek() const { return this->back(); }
+    };
+
     static void Describe(TypeBuilder<PopupManager>& type);
 
     /// The new focus, which may be none.
-    Event<Handle<PopupBase>> FocusChanged;
-    Event<Handle<PopupBase>> PopupOpened;
+    OnPopupChangedEventHandler FocusChanged;
+    OnPopupOpened PopupOpened;
     /// Raised by `Close<T>` only.
-    Event<Handle<PopupBase>> PopupClosed;
-    Event<Handle<PopupBase>> PopupCreated;
+    OnPopupClosed PopupClosed;
+    OnPopupCreated PopupCreated;
     Event<> PausingPopupOpened;
     Event<> PausingPopupClosed;
-    /// After every frame: the layers not to draw, and the layers that take no input.
-    Event<Engine::LayerMask, Engine::LayerMask> HideMaskUpdated;
+    /// After every frame.
+    OnHideMaskUpdated HideMaskUpdated;
 
     // The stack
 
@@ -166,14 +182,16 @@ private:
     void OnLateUpdate() override;
 
     List<Handle<PopupBase>> _instantiatedPopups;
-    OrderedMap<std::type_index, Creation> _creations;
-    /// From the bottom up.
-    List<Handle<PopupBase>> _openPopups;
+    /// The classes whose scenes are loading.
+    OrderedMap<std::type_index, Creation> _createRoutines;
+    PushPopList<Handle<PopupBase>> _openPopups;
     Handle<PopupBase> _focused;
     List<Handle<PopupBase>> _openHuds;
-    List<Handle<PopupBase>> _visiblePopups;
-    /// A popup is in transition for as long as its routine here runs.
+    /// The routine last started for each popup.
     OrderedMap<Handle<PopupBase>, Engine::RoutineHandle> _transitions;
+    List<Handle<PopupBase>> _visiblePopups;
+    /// Those whose transition runs: they take no input, but what they hide is still drawn.
+    List<Handle<PopupBase>> _transitioningPopups;
 };
 
 using OpenFlags = PopupManager::OpenFlags;

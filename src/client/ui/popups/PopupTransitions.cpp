@@ -18,16 +18,26 @@ bool Advance(Routine& transition) {
     return hasStep;
 }
 
+/// What a transition writes when it starts, ends and is cut short, each with the popup's name.
+struct Entries {
+    const char* Start;
+    const char* End;
+    const char* Interrupted;
+};
+
+const Entries c_in{"[POPUP] TransIn:Start {0}", "[POPUP] TransIn:End {0}", "[POPUP] TransIn:Interrupted {0}"};
+const Entries c_out{"[POPUP] TransOut:Start {0}", "[POPUP] TransOut:End {0}", "[POPUP] TransOut:Interrupted {0}"};
+
 /// Runs a popup's own routine for as long as the popup stays in the state that it leads to.
-Routine Play(Routine transition, Handle<PopupBase> popup, State goal, const char* name) {
+Routine Play(Routine transition, Handle<PopupBase> popup, State goal, const Entries& entries) {
     if (!Advance(transition)) co_return;
 
     ILog& log = LogManager::GetLogger<PopupManager>();
-    log.Trace("[POPUP] {0}:Start {1}", name, popup->Owner().Name());
+    log.Trace(entries.Start, popup->Owner().Name());
     for (bool hasStep = true; hasStep && popup->State == goal; hasStep = Advance(transition)) {
         co_await transition.Current();
     }
-    log.Trace("[POPUP] {0}:{1} {2}", name, popup->State == goal ? "End" : "Interrupted", popup->Owner().Name());
+    log.Trace(popup->State == goal ? entries.End : entries.Interrupted, popup->Owner().Name());
 }
 
 }  // namespace
@@ -40,14 +50,21 @@ void PopupManager::NewRoutine(PopupBase& popup, Routine routine) {
     }
 }
 
+// A stopped routine leaves its popup in the transitioning set, for the one that replaced it to take out.
+
 Routine PopupManager::CoHandleTransitionIn(Handle<PopupBase> popup) {
-    co_await Play(popup->TransitionIn(), popup, State::Open, "TransIn");
+    if (!_transitioningPopups.Contains(popup)) _transitioningPopups.Add(popup);
+    co_await Play(popup->TransitionIn(), popup, State::Open, c_in);
+    _transitioningPopups.Remove(popup);
 }
 
 Routine PopupManager::CoHandleTransitionOut(Handle<PopupBase> popup) {
-    if (!popup->Visible) co_return;
-    co_await Play(popup->TransitionOut(), popup, State::Closed, "TransOut");
-    if (popup->State == State::Closed) SetVisible(*popup, false);
+    if (!_transitioningPopups.Contains(popup)) _transitioningPopups.Add(popup);
+    if (popup->Visible) {
+        co_await Play(popup->TransitionOut(), popup, State::Closed, c_out);
+        if (popup->State == State::Closed) SetVisible(*popup, false);
+    }
+    _transitioningPopups.Remove(popup);
 }
 
 void PopupManager::OnLateUpdate() {
@@ -55,7 +72,7 @@ void PopupManager::OnLateUpdate() {
     for (const Handle<PopupBase>& popup : _visiblePopups) {
         if (!popup) continue;
         transitionMask |= popup->HideLayers;
-        if (!_transitions.ValueOr(popup).IsRunning()) hideMask |= popup->HideLayers;
+        if (!_transitioningPopups.Contains(popup)) hideMask |= popup->HideLayers;
     }
     HideMaskUpdated.Raise(hideMask, transitionMask);
 }
