@@ -324,6 +324,9 @@ TEST_F(BindingTest, TheWatcherReadsEachMemberOnceAndReportsOnlyWhatDiffersAtAPas
     EXPECT_EQ(watcher.WatchCount(), 1);
     watcher.Unwatch(Model.Get(), "Level", second);
     EXPECT_EQ(watcher.WatchCount(), 0);
+    EXPECT_EQ(watcher.Watch(Model.Get(), "Level", second), Value(5)) << "watched afresh";
+    EXPECT_EQ(watcher.WatcherCallbackCount(), 1);
+    watcher.Unwatch(Model.Get(), "Level", second);
 }
 
 TEST_F(BindingTest, AChangeThroughTheViewModelReachesItsSubscribersAndRebindsThemToAnObject) {

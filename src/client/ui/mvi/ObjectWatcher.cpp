@@ -5,8 +5,8 @@ namespace {
 
 const std::string c_contents(ContentsWatchEntry::c_Identifier);
 
-[[noreturn]] void ThrowNullTarget() {
-    throw ArgumentNullException("Argument cannot be null: target");
+void CheckTarget(const Value& target) {
+    if (target.IsNull()) throw ArgumentNullException("Argument cannot be null: target");
 }
 
 }  // namespace
@@ -18,25 +18,26 @@ Value ObjectWatcher::Watch(const Value& target, const std::string& fieldName, IV
 }
 
 void ObjectWatcher::Unwatch(const Value& target, const std::string& fieldName, IValueChangeHandler& handler) {
-    if (!target.Identity()) ThrowNullTarget();
-    const auto entry = _entries.find({fieldName, target.Identity()});
-    if (entry == _entries.end()) return;
-    entry->second->RemoveListener(handler);
-    if (entry->second->ListenerCount() == 0) _entries.erase(entry);
+    if (!target.Identity()) CheckTarget(target);
+    Unwatch(_entries.Get(fieldName, target.Identity()), handler);
 }
 
 void ObjectWatcher::WatchContents(const Value& target, IValueChangeHandler& handler) {
-    Watch(target, c_contents, handler);
+    GetContentsWatchEntry(target).AddListener(handler);
 }
 
 void ObjectWatcher::UnwatchContents(const Value& target, IValueChangeHandler& handler) {
     Unwatch(target, c_contents, handler);
 }
 
+void ObjectWatcher::Unwatch(const Shared<WatchEntry>& entry, IValueChangeHandler& handler) {
+    if (!entry) return;
+    entry->RemoveListener(handler);
+    if (entry->ListenerCount() == 0) RemoveEntry(*entry);
+}
+
 void ObjectWatcher::Check() {
-    List<Shared<WatchEntry>> entries;
-    for (const auto& [key, entry] : _entries) entries.Add(entry);
-    for (const Shared<WatchEntry>& entry : entries) {
+    for (const Shared<WatchEntry>& entry : List(_entries.AllItems())) {
         if (entry->ListenerCount() > 0 && !entry->Target.IsNull()) entry->Check();
     }
     for (const auto& [owner, callback] : OrderedMap(_callbacks)) {
@@ -46,20 +47,37 @@ void ObjectWatcher::Check() {
 
 int ObjectWatcher::WatcherCallbackCount() const {
     int count = 0;
-    for (const auto& [key, entry] : _entries) count += entry->ListenerCount();
+    for (const Shared<WatchEntry>& entry : _entries.AllItems()) count += entry->ListenerCount();
     return count;
 }
 
 WatchEntry& ObjectWatcher::GetWatchEntry(const Value& target, const std::string& fieldName) {
-    if (target.IsNull()) ThrowNullTarget();
-    const Key key{fieldName, target.Identity()};
-    // The address of a target that has gone may be another's by now.
-    if (const auto known = _entries.find(key); known != _entries.end() && !known->second->Target.IsNull()) {
-        return *known->second;
-    }
-    const Shared<WatchEntry> entry =
-        fieldName == c_contents ? New<ContentsWatchEntry>(target) : New<WatchEntry>(target, fieldName);
-    return *(_entries[key] = entry);
+    const Shared<WatchEntry> known = FindEntry(target, fieldName);
+    return known ? *known : AddEntry(New<WatchEntry>(target, fieldName));
+}
+
+WatchEntry& ObjectWatcher::GetContentsWatchEntry(const Value& target) {
+    const Shared<WatchEntry> known = FindEntry(target, c_contents);
+    return known ? *known : AddEntry(New<ContentsWatchEntry>(target));
+}
+
+Shared<WatchEntry> ObjectWatcher::FindEntry(const Value& target, const std::string& fieldName) {
+    CheckTarget(target);
+    const Shared<WatchEntry> known = _entries.Get(fieldName, target.Identity());
+    if (!known || !known->Target.IsNull()) return known;
+    // The address of a target that has gone is another's by now.
+    RemoveEntry(*known);
+    return nullptr;
+}
+
+WatchEntry& ObjectWatcher::AddEntry(Shared<WatchEntry> entry) {
+    WatchEntry& added = *entry;
+    _entries.Add(added.FieldName, added.Target.Identity(), std::move(entry));
+    return added;
+}
+
+void ObjectWatcher::RemoveEntry(const WatchEntry& entry) {
+    _entries.Remove(entry.FieldName, entry.Target.Identity());
 }
 
 }  // namespace Kestrix::Sdk::UX::Mvi

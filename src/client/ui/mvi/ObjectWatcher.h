@@ -1,7 +1,6 @@
 #pragma once
 
-#include <map>
-
+#include "client/ui/mvi/TwoLevelDictionary.h"
 #include "client/ui/mvi/WatchEntry.h"
 
 namespace Kestrix::Sdk::UX::Mvi {
@@ -23,17 +22,21 @@ public:
     /// One pass. An error ends it.
     void Check();
 
-    int WatchCount() const { return int(_entries.size()); }
+    int WatchCount() const { return _entries.AllItems().Count(); }
     int WatcherCallbackCount() const;
     int CheckCallbackCount() const { return _callbacks.Count(); }
 
 private:
-    /// The member's name, and the identity of the target.
-    using Key = std::pair<std::string, const void*>;
-
     WatchEntry& GetWatchEntry(const Value& target, const std::string& fieldName);
+    WatchEntry& GetContentsWatchEntry(const Value& target);
+    /// The entry for the pair, unless there is none or its target has gone.
+    Shared<WatchEntry> FindEntry(const Value& target, const std::string& fieldName);
+    WatchEntry& AddEntry(Shared<WatchEntry> entry);
+    void RemoveEntry(const WatchEntry& entry);
+    void Unwatch(const Shared<WatchEntry>& entry, IValueChangeHandler& handler);
 
-    std::map<Key, Shared<WatchEntry>> _entries;
+    /// By the member's name, or the contents' identifier, and the identity of the target.
+    TwoLevelDictionary<std::string, const void*, Shared<WatchEntry>> _entries;
     OrderedMap<Handle<Object>, Action<>> _callbacks;
 };
 

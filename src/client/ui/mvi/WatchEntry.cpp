@@ -6,6 +6,7 @@ namespace Kestrix::Sdk::UX::Mvi {
 
 WatchEntry::WatchEntry(Value target, std::string_view fieldName)
     : Target(std::move(target)),
+      FieldName(fieldName),
       _memberInfo(&Target.GetMember(fieldName)),
       _currentValue(ExtensionMethods::GetValue(*_memberInfo, Target)) {}
 

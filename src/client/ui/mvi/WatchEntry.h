@@ -21,6 +21,7 @@ public:
     virtual ~WatchEntry() = default;
 
     const Value Target;
+    const std::string FieldName;
 
     /// As last seen; still the old value while the listeners hear of a new one.
     const Value& CurrentValue() const { return _currentValue; }
@@ -31,7 +32,10 @@ public:
     int ListenerCount() const { return _changeHandlers.Count(); }
 
 protected:
-    explicit WatchEntry(Value target) : Target(std::move(target)) {}
+    /// Of an entry that watches no member, and has an identifier for its name.
+    struct NoMember {};
+    WatchEntry(Value target, std::string_view identifier, NoMember)
+        : Target(std::move(target)), FieldName(identifier) {}
 
     void InvokeActions(const Value& lastValue, const Value& newValue);
 
@@ -47,7 +51,8 @@ public:
     /// Stands in for the member's name.
     static constexpr std::string_view c_Identifier = "__iterator";
 
-    explicit ContentsWatchEntry(const Value& target) : WatchEntry(target), _lastContents(target.Elements()) {}
+    explicit ContentsWatchEntry(const Value& target)
+        : WatchEntry(target, c_Identifier, NoMember()), _lastContents(target.Elements()) {}
 
     void Check() override;
 

@@ -108,7 +108,7 @@ void MviBindingBase::BindMember() {
         BindValue(value);
         ChangeValue({}, value);
     } catch (const std::exception& error) {
-        LogFailure("The exception is", error);
+        LogFailure("Binding failed for {0} of {1}. The exception is: {2}", error);
     }
 }
 
@@ -171,7 +171,7 @@ void MviBindingBase::ChangeValue(const Value& oldValue, const Value& newValue) {
     try {
         Changed(oldValue, GetDisplayItem(newValue));
     } catch (const std::exception& error) {
-        LogFailure("Exception", error);
+        LogFailure("Binding failed for {0} of {1}. Exception: {2}", error);
     }
 }
 
@@ -187,7 +187,7 @@ void MviBindingBase::UpdateQuery() {
     try {
         Changed(LastOldValue, answer);
     } catch (const std::exception& error) {
-        LogFailure("Exception", error);
+        LogFailure("Binding failed for {0} of {1}. Exception: {2}", error);
     }
 }
 
@@ -214,9 +214,8 @@ void MviBindingBase::WriteBack(const Value& value) {
     ExtensionMethods::SetValue(BindingContext.GetMember(_lastFieldPathToken), BindingContext, value);
 }
 
-void MviBindingBase::LogFailure(std::string_view introduction, const std::exception& error) const {
-    Log().Error("Binding failed for {0} of {1}. {2}: {3}", GetType().FullName(), GetSceneObjectPath(Owner()),
-                introduction, ErrorText(error));
+void MviBindingBase::LogFailure(const char* entry, const std::exception& error) const {
+    Log().Error(entry, GetType().FullName(), GetSceneObjectPath(Owner()), ErrorText(error));
 }
 
 }  // namespace Kestrix::Sdk::UX::Mvi::Bindings

@@ -70,7 +70,8 @@ private:
     void WarnForFieldNotFound() const;
     void StopWatching();
     Value TryQuery(const Value& context);
-    void LogFailure(std::string_view introduction, const std::exception& error) const;
+    /// `entry` places the binding's type, its object's path and the error's text.
+    void LogFailure(const char* entry, const std::exception& error) const;
 
     std::string _lastFieldPathToken;
     bool _queryDisabled = false;
