@@ -86,7 +86,9 @@ TEST_F(AnalyticsTest, ADamagedFileYieldsItsCompleteRecordsOrGoes) {
         EXPECT_EQ(EventFiles().Count(), records > 0);
         Store.OnSent(Root / "a.analytics");
     }
-    EXPECT_THAT(Errors, ElementsAre(HasSubstr("while reading analytics file")));
+    EXPECT_THAT(Errors, ElementsAre(StartsWith("Exception was thrown on the analytics worker thread, while reading "
+                                               "analytics file " +
+                                               (Root / "a.analytics").native() + ": ")));
 }
 
 TEST_F(AnalyticsTest, FilesAreSplitBySizeAndTheOldestGoBeyondTheBudget) {

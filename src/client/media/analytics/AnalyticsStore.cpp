@@ -12,20 +12,32 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view c_filterFile = "BlackList.txt";
 constexpr std::string_view c_counterFile = "PrevAnalyticsEventId.txt";
+/// For a failure of the folder as a whole.
+constexpr std::string_view c_failure = "Exception was thrown on the analytics worker thread: {0}";
 
 }  // namespace
 
 AnalyticsStore::AnalyticsStore(Path root, Action<std::string> reportError)
     : _root(std::move(root)), _reportError(std::move(reportError)) {
-    Attempt("", [&] { Files::CreateFolders(_root); });
+    Attempt(c_failure, [&] { Files::CreateFolders(_root); });
 }
 
-bool AnalyticsStore::Attempt(std::string_view context, const std::function<void()>& step) const {
+bool AnalyticsStore::Attempt(std::string_view entry, const std::function<void()>& step) const {
     try {
         step();
         return true;
     } catch (const std::exception& error) {
-        _reportError(Format("Exception was thrown on the analytics worker thread{0}: {1}", context, error.what()));
+        _reportError(Format(entry, error.what()));
+        return false;
+    }
+}
+
+bool AnalyticsStore::Attempt(std::string_view entry, const std::string& file, const std::function<void()>& step) const {
+    try {
+        step();
+        return true;
+    } catch (const std::exception& error) {
+        _reportError(Format(entry, file, error.what()));
         return false;
     }
 }
@@ -33,7 +45,7 @@ bool AnalyticsStore::Attempt(std::string_view context, const std::function<void(
 std::string AnalyticsStore::ReadFilterText() const {
     const Path file = _root / c_filterFile;
     std::string text;
-    Attempt(" while reading blacklist file " + file.native(), [&] {
+    Attempt("Exception was thrown on the analytics worker thread while reading blacklist file {0}: {1}", file, [&] {
         if (exists(file)) text = Files::ReadText(file);
     });
     return text;
@@ -41,16 +53,18 @@ std::string AnalyticsStore::ReadFilterText() const {
 
 void AnalyticsStore::WriteFilterText(std::string_view text) const {
     const Path file = _root / c_filterFile;
-    Attempt(" while storing blacklist file " + file.native(), [&] { Files::Write(file, AsBytes(text)); });
+    Attempt("Exception was thrown on the analytics worker thread while storing blacklist file {0}: {1}", file,
+            [&] { Files::Write(file, AsBytes(text)); });
 }
 
 void AnalyticsStore::Append(ClientAnalyticsEvent event) {
-    const bool isWritten = Attempt(", while processing queued events", [&] {
-        const Bytes payload = event.AddProperty("ClientCounter", NextCounterValue()).Finish();
-        if (_currentFile.empty() || _currentPayloadBytes + std::ssize(payload) >= MaxEventBlockSize) StartNewFile();
-        Files::Append(_currentFile, AnalyticsFile::Record(payload));
-        _currentPayloadBytes += std::ssize(payload);
-    });
+    const bool isWritten =
+        Attempt("Exception was thrown on the analytics worker thread, while processing queued events: {0}", [&] {
+            const Bytes payload = event.AddProperty("ClientCounter", NextCounterValue()).Finish();
+            if (_currentFile.empty() || _currentPayloadBytes + std::ssize(payload) >= MaxEventBlockSize) StartNewFile();
+            Files::Append(_currentFile, AnalyticsFile::Record(payload));
+            _currentPayloadBytes += std::ssize(payload);
+        });
     // Half a record may have been written, and nothing after it could be read.
     if (!isWritten) _currentFile.clear();
 }
@@ -58,15 +72,17 @@ void AnalyticsStore::Append(ClientAnalyticsEvent event) {
 int64_t AnalyticsStore::NextCounterValue() const {
     const Path file = _root / c_counterFile;
     int64_t value = 1;
-    Attempt(", while determining analytics event counter value", [&] {
-        if (exists(file)) value = std::max<int64_t>(1, Strings::TryParseInt64(Files::ReadText(file)).value_or(0) + 1);
-        Files::Write(file, AsBytes(ToText(value)));
-    });
+    Attempt("Exception was thrown on the analytics worker thread, while determining analytics event counter value: {0}",
+            [&] {
+                if (exists(file))
+                    value = std::max<int64_t>(1, Strings::TryParseInt64(Files::ReadText(file)).value_or(0) + 1);
+                Files::Write(file, AsBytes(ToText(value)));
+            });
     return value;
 }
 
 void AnalyticsStore::CloseCurrentFile() {
-    if (_currentPayloadBytes > 0) Attempt("", [this] { StartNewFile(); });
+    if (_currentPayloadBytes > 0) Attempt(c_failure, [this] { StartNewFile(); });
 }
 
 void AnalyticsStore::StartNewFile() {
@@ -84,7 +100,8 @@ List<SendEventBlock> AnalyticsStore::CollectBlocks(int64_t budget) {
     const int cut = FirstWithinBudget(files, budget);
     for (const std::string& file : std::span(files).first(cut)) {
         _inFlight.Remove(file);
-        Attempt(", while removing analytics file " + file, [&] { fs::remove(file); });
+        Attempt("Exception was thrown on the analytics worker thread, while removing analytics file {0}: {1}", file,
+                [&] { fs::remove(file); });
     }
 
     List<SendEventBlock> blocks;
@@ -101,7 +118,7 @@ List<SendEventBlock> AnalyticsStore::CollectBlocks(int64_t budget) {
 /// Oldest first: a name begins with its time.
 List<std::string> AnalyticsStore::ClosedFiles() const {
     List<std::string> files;
-    Attempt("", [&] {
+    Attempt(c_failure, [&] {
         for (const fs::directory_entry& entry : fs::directory_iterator(_root)) {
             const Path& file = entry.path();
             if (file.extension() == ".analytics" && entry.is_regular_file() && file != _currentFile) files.Add(file);
@@ -115,8 +132,9 @@ List<std::string> AnalyticsStore::ClosedFiles() const {
 int AnalyticsStore::FirstWithinBudget(const List<std::string>& files, int64_t budget) const {
     int64_t sum = 0;
     for (int i = files.Count() - 1; i > 0; --i) {
-        Attempt(", while retrieving file information for file " + files[i],
-                [&] { sum += static_cast<int64_t>(fs::file_size(files[i])); });
+        Attempt(
+            "Exception was thrown on the analytics worker thread, while retrieving file information for file {0}: {1}",
+            files[i], [&] { sum += static_cast<int64_t>(fs::file_size(files[i])); });
         if (sum > budget) return i;
     }
     return 0;
@@ -125,20 +143,24 @@ int AnalyticsStore::FirstWithinBudget(const List<std::string>& files, int64_t bu
 List<Bytes> AnalyticsStore::ReadOrDelete(const std::string& file) const {
     Optional<List<Bytes>> records;
     const auto read = [&] { records = AnalyticsFile::ReadRecords(Files::Read(file)); };
-    if (!Attempt(", while reading analytics file " + file, read)) {
+    if (!Attempt("Exception was thrown on the analytics worker thread, while reading analytics file {0}: {1}", file,
+                 read)) {
         std::error_code ignored;
         fs::remove(file, ignored);
     } else if (!records) {
-        Attempt(" while removing outdated sent files", [&] { fs::remove(file); });
+        Attempt("Exception was thrown on the analytics worker thread while removing outdated sent files: {0}",
+                [&] { fs::remove(file); });
     } else if (records->empty()) {
-        Attempt(", while deleting empty analytics file " + file, [&] { fs::remove(file); });
+        Attempt("Exception was thrown on the analytics worker thread, while deleting empty analytics file {0}: {1}",
+                file, [&] { fs::remove(file); });
     }
     return std::move(records).value_or(List<Bytes>());
 }
 
 void AnalyticsStore::OnSent(const std::string& file) {
     _inFlight.Remove(file);
-    Attempt(" while removing successfully sent files", [&] { fs::remove(file); });
+    Attempt("Exception was thrown on the analytics worker thread while removing successfully sent files: {0}",
+            [&] { fs::remove(file); });
 }
 
 }  // namespace Kestrix::Sdk::Analytics

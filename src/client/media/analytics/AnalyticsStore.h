@@ -35,8 +35,9 @@ public:
     void OnNotSent(const std::string& file) { _inFlight.Remove(file); }
 
 private:
-    /// `context` completes the sentence that reports a failure. False when there was one.
-    bool Attempt(std::string_view context, const std::function<void()>& step) const;
+    /// False when the step failed, which `entry` reports with the failure's text; or with the file and that text.
+    bool Attempt(std::string_view entry, const std::function<void()>& step) const;
+    bool Attempt(std::string_view entry, const std::string& file, const std::function<void()>& step) const;
 
     int64_t NextCounterValue() const;
     void StartNewFile();

@@ -8,7 +8,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto c_roundInterval = 500ms;
-constexpr auto c_splitFileAfter = 10s;
 constexpr auto c_logEntryWindow = 1min;
 
 /// Tells when a period of the wall clock is over. Setting that clock back ends the period too, lest it never end.
@@ -71,7 +70,7 @@ void AnalyticsWorker::ProcessAnalyticsFiles(const Path& root) {
             if (filter.Admit(event)) store.Append(std::move(event));
         }
         if (logEntryWindow.Restarts(c_logEntryWindow)) filter.StartWindow();
-        if (fileAge.Restarts(c_splitFileAfter)) store.CloseCurrentFile();
+        if (fileAge.Restarts(SplitFileAfterMilliseconds)) store.CloseCurrentFile();
         if (sinceUpload.Restarts(isFlush ? 0ms : std::chrono::milliseconds(SendThresholdInMilliseconds))) Upload(store);
 
         lock.lock();

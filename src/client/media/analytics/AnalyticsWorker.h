@@ -17,6 +17,9 @@ public:
     template <class T>
     using Queue = Containers::ConcurrentQueue<T>;
 
+    /// The age at which a file with events in it is closed, to be uploaded by the next pass.
+    static constexpr std::chrono::milliseconds SplitFileAfterMilliseconds{10000};
+
     explicit AnalyticsWorker(Path root);
     ~AnalyticsWorker();
 
