@@ -82,11 +82,11 @@ void ContentLocalizationProvider::Download(const std::string& code) {
 }
 
 void ContentLocalizationProvider::CompleteChange(const std::string& code, const Shared<TextTable>& downloaded) {
-    if (!downloaded) return Log().Error("Could not load localization content {0}", ContentPath(code));
+    if (!downloaded) return Log().Error("Could not load localization content BinaryLocalizationData/{0}", code);
 
     TextTable combined = LoadPackagedTexts(code).value_or(TextTable());
     for (const auto& [key, text] : *downloaded) combined.Set(key, text);
-    Log().Info("Loaded {0} ({1} entries)", ContentPath(code), combined.Count());
+    Log().Info("Loaded BinaryLocalizationData/{0} ({1} entries)", code, combined.Count());
     LocalizationProviderBase::ChangeLanguage(std::move(combined), code);
 }
 
