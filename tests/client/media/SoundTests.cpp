@@ -156,6 +156,37 @@ TEST_F(SoundTest, ParametersAndTheMixerChangeTheLevel) {
     EXPECT_THROW(AudioManager::Instance()->TransitionToSnapshot("None", 1), InvalidOperationException);
 }
 
+TEST_F(SoundTest, OfTwoEntriesWithOneKeyTheFirstCountsAndTheOtherIsReportedOnce) {
+    Headless.AddFiles({
+        {"AudioComponentHolder.asset",
+         "<AudioComponentHolder><Components><C guidHash='-7' clip='long'/><C guidHash='-7' clip='short'/>"
+         "</Components></AudioComponentHolder>"},
+        {"AudioEventHolder.asset",
+         "<AudioEventHolder><Events><E definitionID='Twice'><Components><R guidHash='-7'/></Components></E>"
+         "<E definitionID='Twice'/></Events></AudioEventHolder>"},
+        {"RuntimeParameterHolder.asset",
+         "<RuntimeParameterHolder><Parameters><P definitionID='Duck' value='0.5'/><P definitionID='Duck' value='2'/>"
+         "</Parameters></RuntimeParameterHolder>"},
+    });
+    Author("");
+    for (int i = 0; i < 2; ++i) Sounds().PlayEvent("Twice");
+    EXPECT_LEVEL(LevelAt(0.1), 0.4);
+    Sounds().ApplyParameter("Twice", "Duck", false);
+    EXPECT_LEVEL(LevelIn(0.5), 0.3);
+    Sounds().ApplyParameter("Twice", "Duck", true);
+    EXPECT_LEVEL(LevelIn(0.5), 0.4);
+
+    const auto warnings = Logged.Entries.Where([](const auto& entry) { return entry.Type == LogType::Warning; });
+    EXPECT_THAT(warnings.Select(&Console::Entry::Message),
+                testing::UnorderedElementsAre(
+                    "AudioEventDatabase has duplicate event names! Duplicates of Twice are excluded from runtime "
+                    "dictionary.",
+                    "AudioComponentDatabase has duplicate GUIDs. Duplicates of -7 are excluded from runtime "
+                    "dictionary.",
+                    "RuntimeParameterHolder has duplicate parameter names! Duplicates of Duck are excluded from "
+                    "runtime dictionary."));
+}
+
 TEST_F(SoundTest, SamplesAreFreedWithTheLastSourceThatPlaysThem) {
     Author("<S name='A' clip='short' dynamicUnload='true'/>");
     const auto clip = Engine::Resources::Require<Engine::AudioClip>("short");

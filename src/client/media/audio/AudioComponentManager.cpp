@@ -29,7 +29,7 @@ void UpdateProperties(const AudioSourceAndComponent& record) {
     if (!record.Instigator) return;
     const AudioEvent& event = *record.Instigator;
     AudioSource& source = *record.Source;
-    if (!record.IsFadingIn && !record.IsFadingOut) source.SetVolume(record.FullVolume());
+    if (!record.IsFading()) source.SetVolume(record.FullVolume());
     source.SetPitch(record.Component.Pitch * event.Pitch.Current);
     source.SetPan((record.Component.Pan + 2) * event.Pan.Current - 2);
     if (event.Target) source.Owner().SetPosition(event.Target->Position());
@@ -140,10 +140,13 @@ bool AudioComponentManager::MayStart(const AudioComponent& component) const {
     const float draw = Random::Value();
     const bool isTooSoon =
         component.LastStarted && AudioManager::DspTime() - *component.LastStarted < component.MinimumDelay;
-    const int copies = (component.Loop ? _loops : _oneShots).Playing.Count([&](const Record& record) {
+    return !isTooSoon && GetPlayCount(component) < component.MaximumInstance && draw <= component.Probability;
+}
+
+int AudioComponentManager::GetPlayCount(const AudioComponent& component) const {
+    return (component.Loop ? _loops : _oneShots).Playing.Count([&](const Record& record) {
         return record->Source->Clip == component.Clip;
     });
-    return !isTooSoon && copies < component.MaximumInstance && draw <= component.Probability;
 }
 
 void AudioComponentManager::SetUpSource(const Record& record, const Lane& lane) {

@@ -19,6 +19,8 @@ struct AudioSourceAndComponent final : Object {
     bool IsFadingIn = false;
     bool IsFadingOut = false;
 
+    bool IsFading() const { return IsFadingIn || IsFadingOut; }
+
     /// The component's volume times its event's.
     float FullVolume() const;
     void Stop();
@@ -49,6 +51,8 @@ private:
     Handle<Engine::Component> ChooseListener();
     void CreatePool(Lane& lane, Shared<AudioSourcePool> pool, int size, Shared<Engine::AudioMixerGroup> group);
     bool MayStart(const AudioComponent& component) const;
+    /// The records of its kind whose sources hold its clip.
+    int GetPlayCount(const AudioComponent& component) const;
     void SetUpSource(const Record& record, const Lane& lane);
 
     Engine::Routine CoEvaluateSources();

@@ -8,14 +8,13 @@
 namespace Kestrix::Sdk::Audio {
 namespace {
 
+/// `complaint` names the key that is left out.
 template <class Entry, class Key>
 OrderedMap<Key, Shared<Entry>> IndexBy(const List<Shared<Entry>>& entries, Key Entry::* key,
                                        std::string_view complaint) {
     OrderedMap<Key, Shared<Entry>> index;
     for (const Shared<Entry>& entry : entries) {
-        if (index.TryAdd((*entry).*key, entry)) continue;
-        Console::LogWarning(
-            Format("{0} Duplicates of {1} are excluded from runtime dictionary.", complaint, (*entry).*key));
+        if (!index.TryAdd((*entry).*key, entry)) Console::LogWarning(Format(complaint, (*entry).*key));
     }
     return index;
 }
@@ -36,7 +35,9 @@ Shared<AudioEvent> AudioEventHolder::FindEventByDefinitionId(const std::string& 
     if (!_index) {
         List<Shared<AudioEvent>> all = Events;
         all.AddRange(BankedSounds::Get().Events);
-        _index = IndexBy(all, &AudioEvent::DefinitionID, "AudioEventDatabase has duplicate event names!");
+        _index = IndexBy(all, &AudioEvent::DefinitionID,
+                         "AudioEventDatabase has duplicate event names! Duplicates of {0} are excluded from runtime "
+                         "dictionary.");
     }
     return _index->ValueOr(definitionId);
 }
@@ -52,7 +53,10 @@ List<Shared<AudioComponent>> AudioComponentHolder::All() const {
 }
 
 Shared<AudioComponent> AudioComponentHolder::FindComponentByGuidHash(int32_t guidHash) {
-    if (!_index) _index = IndexBy(All(), &AudioComponent::GuidHash, "AudioComponentDatabase has duplicate GUIDs.");
+    if (!_index)
+        _index = IndexBy(All(), &AudioComponent::GuidHash,
+                         "AudioComponentDatabase has duplicate GUIDs. Duplicates of {0} are excluded from "
+                         "runtime dictionary.");
     return _index->ValueOr(guidHash);
 }
 
@@ -67,7 +71,8 @@ DESCRIBE(RuntimeParameterHolder) {
 Shared<RuntimeParameter> RuntimeParameterHolder::FindParameterByDefinitionId(const std::string& definitionId) {
     if (!_index) {
         _index = IndexBy(Parameters, &RuntimeParameter::DefinitionID,
-                         "RuntimeParameterHolder has duplicate parameter names!");
+                         "RuntimeParameterHolder has duplicate parameter names! Duplicates of {0} are excluded "
+                         "from runtime dictionary.");
     }
     return _index->ValueOr(definitionId);
 }
