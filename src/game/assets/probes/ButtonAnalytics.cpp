@@ -24,11 +24,11 @@ DESCRIBE(ButtonAnalytics) {
 
 void ButtonAnalytics::OnCreate() {
     Button::OnCreate();
-    ShowSelectedStyle();
+    SetTargetGraphic();
     if (const Handle<Image> image = GetImage()) _originalColor = image->GetColor();
 }
 
-void ButtonAnalytics::ShowSelectedStyle() {
+void ButtonAnalytics::SetTargetGraphic() {
     if (!ButtonTypeNeutral || !ButtonTypePositive || !ButtonTypeNegative) {
         for (const Handle<Image>& image : GetComponentsInChildren<Image>(Inactive::Include)) {
             const std::string& name = image->Owner().Name();
@@ -68,8 +68,8 @@ void ButtonAnalytics::SendButtonAnalytics() {
     }
     if (!game || !game->PipelineActive || !game->VelmoraModel) return;
 
-    AdditionalFields.Set("button_popup", OwningPopup);
-    AdditionalFields.Set("button_scene", GetCurrentLocationScene());
+    AdditionalFields.Set(c_popupName, OwningPopup);
+    AdditionalFields.Set(c_locationKey, GetCurrentLocationScene());
     AdditionalFields.Set("button_interactable", ToText(Interactable()));
     game->Execute<Model::ButtonAnalyticsCommand>(AnalyticsId, AdditionalFields);
 }

@@ -11,6 +11,10 @@ class ButtonAnalytics : public Engine::Button {
 public:
     static void Describe(TypeBuilder<ButtonAnalytics>& type);
 
+    /// The keys of a press's fields that say where it happened.
+    static constexpr const char* c_locationKey = "button_scene";
+    static constexpr const char* c_popupName = "button_popup";
+
     /// When empty, it is derived at the first press.
     std::string AnalyticsId;
     std::string OwningPopup;
@@ -42,7 +46,7 @@ protected:
     void OnCreate() override;
 
 private:
-    void ShowSelectedStyle();
+    void SetTargetGraphic();
 
     Engine::Color _originalColor = Engine::Color::White;
 };

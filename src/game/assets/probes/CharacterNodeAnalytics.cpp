@@ -12,7 +12,7 @@ DESCRIBE(CharacterNodeAnalytics) {
 }
 
 void CharacterNodeAnalytics::SendCharacterNodeAnalytics(const std::string& analyticsId) {
-    AdditionalFields.Set("button_scene", UX::ButtonAnalytics::GetCurrentLocationScene());
+    AdditionalFields.Set(c_locationKey, UX::ButtonAnalytics::GetCurrentLocationScene());
     Game().Execute<Model::CharacterNodeAnalyticsCommand>(analyticsId, AdditionalFields);
 }
 
