@@ -35,6 +35,10 @@ void GetCollectionUrl(CommandPipeline& pipeline, Action<std::string> onUrl) {
     });
 }
 
+void GetAssetBundles(CommandPipeline& pipeline, Action<List<Shared<BundleRow>>> onContentBundles) {
+    LoadRows<BundleRow>(pipeline, "AssetBundle", std::move(onContentBundles));
+}
+
 Manifest Parse(ByteView text) {
     try {
         return Kestrix::Sdk::AssetBundleManager::AssetBundleCollection::Parse(AsText(text));
@@ -52,11 +56,11 @@ void DownloadCollection(const std::string& collectionUrl, Action<Manifest> onCol
 
 /// Every variant of a bundle gets the same address.
 void InjectAssetBundleUrls(const CommandPipeline& pipeline, const Manifest& collection,
-                           const List<Shared<BundleRow>>& rows) {
+                           const List<Shared<BundleRow>>& contentBundles) {
     for (const auto& description : collection->Descriptions) {
         if (description->InStreamingAssets) continue;
         if (const auto row =
-                rows.Find([&](const Shared<BundleRow>& each) { return each->Name == description->Name; })) {
+                contentBundles.Find([&](const Shared<BundleRow>& each) { return each->Name == description->Name; })) {
             description->Url = pipeline.ResolveCdnUrl(row->AssetBundleUrl);
         } else {
             Console::LogError("Missing asset bundle " + description->Name);
@@ -65,9 +69,9 @@ void InjectAssetBundleUrls(const CommandPipeline& pipeline, const Manifest& coll
 }
 
 void AddBundleUrls(CommandPipeline& pipeline, const Manifest& collection, Action<Manifest> onCollection) {
-    LoadRows<BundleRow>(pipeline, "AssetBundle", [&pipeline, collection, onCollection](const auto& rows) {
+    GetAssetBundles(pipeline, [&pipeline, collection, onCollection](const List<Shared<BundleRow>>& contentBundles) {
         if (!AssetBundleManager::Instance()->LoadAllAssetBundlesFromStreamingAssets) {
-            InjectAssetBundleUrls(pipeline, collection, rows);
+            InjectAssetBundleUrls(pipeline, collection, contentBundles);
         }
         onCollection(collection);
     });

@@ -61,11 +61,11 @@ Handle<EffectController> EffectManager::FollowEffect(std::string_view name, Scen
     return effect;
 }
 
-Handle<EffectController> EffectManager::HudEffect(std::string_view name, Vec3 worldPosition, const Camera& camera,
+Handle<EffectController> EffectManager::HudEffect(std::string_view name, Vec3 worldPos, const Camera& camera,
                                                   SceneObject& canvasParent, float duration) {
     const Handle<EffectController> effect = Create(name, &canvasParent, duration);
     if (!effect) return {};
-    const Vec3 inView = camera.WorldToViewport(worldPosition);
+    const Vec3 inView = camera.WorldToViewport(worldPos);
     const Handle<Widget> widget = effect->Owner().GetOrAddComponent<Widget>();
     effect->Owner().SetLocalPosition(inView);
     widget->SetAnchors(inView, inView);

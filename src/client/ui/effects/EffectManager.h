@@ -43,7 +43,7 @@ public:
     Handle<EffectController> FollowEffect(std::string_view name, Engine::SceneObject& followThis, float duration,
                                           Engine::Vec3 offset = {});
     /// On a widget that covers the camera's view, anchored where the camera now sees that point.
-    Handle<EffectController> HudEffect(std::string_view name, Engine::Vec3 worldPosition, const Engine::Camera& camera,
+    Handle<EffectController> HudEffect(std::string_view name, Engine::Vec3 worldPos, const Engine::Camera& camera,
                                        Engine::SceneObject& canvasParent, float duration);
 
     Handle<Engine::SceneObject> GetTemplate(std::string_view name) const;

@@ -98,7 +98,7 @@ void MviRepeater::BindValue(const Value& item) {
 }
 
 void MviRepeater::SetupChildObjects(int count) {
-    _rowOperations = 0;
+    _sanity = c_maxRowOperations;
     _coInstantiate.Stop();
     while (RowCount() > count) {
         SceneObject& last = Owner().Child(RowCount());
@@ -143,7 +143,9 @@ void MviRepeater::BindRow(int index) {
 }
 
 void MviRepeater::CountRowOperation() {
-    if (++_rowOperations > c_maxRowOperations) throw Exception("fail");
+    // The one that finds none left is carried out all the same.
+    if (_sanity == 0) throw Exception("fail");
+    --_sanity;
 }
 
 }  // namespace Bindings

@@ -58,7 +58,8 @@ private:
     bool _initialized = false;
 
     List<Value> _items;
-    int _rowOperations = 0;
+    /// The row operations left to the current setup.
+    int _sanity = 0;
     Engine::RoutineHandle _coInstantiate;
     Value _watchedContents;
     Shared<ViewModelBase> _watchedThrough;
