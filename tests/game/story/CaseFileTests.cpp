@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/media/audio/AudioEventManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
@@ -12,6 +13,7 @@
 #include "game/story/cases/CaseProgressionPopup.h"
 #include "game/story/cases/CaseTargetItem.h"
 #include "game/story/radio/CassunCallingLine.h"
+#include "game/ux/Popups.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "game/ux/popups/ConfirmationPopup.h"
 #include "model/content/StoryTables.h"
@@ -59,6 +61,34 @@ protected:
         const auto line = Ui.Get<Label>("NewLineLabel");
         return line->VisibleCharacters() < line->CharacterCount();
     }
+
+    struct Trace {
+        List<std::string> Beats;
+        List<std::string> FirstTarget;
+    };
+
+    /// Opens the case files and follows, for that long, the states of their machine and of their first target's.
+    Trace OpenAndTrace(double seconds) {
+        const auto note = [](List<std::string>& seen, const Handle<Animator>& machine) {
+            if (const std::string state = machine->CurrentState().Name; seen.empty() || seen.back() != state) {
+                seen.Add(state);
+            }
+        };
+        Ui.WaitFor("CaseProgressButton");
+        Ui.Tap("CaseProgressButton");
+        Trace trace;
+        for (double time = 0; time < seconds; time += c_frame) {
+            const auto files = Popups().GetFromCache<CaseProgressionPopup>();
+            if (const auto target = files ? files->GetComponentInChildren<CaseTargetItem>() : nullptr) {
+                note(trace.Beats, files->GetComponent<Animator>());
+                note(trace.FirstTarget, target->GetComponent<Animator>());
+            }
+            Headless.RunFor(c_frame);
+        }
+        return trace;
+    }
+
+    static constexpr double c_frame = 1.0 / 60;
 
     static bool RadioHisses() {
         return Kestrix::Sdk::Audio::AudioEventManager::Instance()->IsEventPlaying(
@@ -146,6 +176,9 @@ TEST_F(CaseFileTest, ACallWithoutLinesNeverComesUp) {
     OpenFiles();
     EXPECT_EQ(Case().Status, CaseStatus::None);
     EXPECT_TRUE(Ui.CanTap("CaseProgressionPopup/Action"));
+    Headless.RunFor(1);
+    EXPECT_FALSE(Ui.IsShown("RadioCall"));
+    EXPECT_FALSE(RadioHisses());
 }
 
 TEST_F(CaseFileTest, AWonMissionIsStampedAndThenTheRouteChanges) {
@@ -162,21 +195,43 @@ TEST_F(CaseFileTest, AWonMissionIsStampedAndThenTheRouteChanges) {
     after.AddRange(Case().GetRemainingTargetIds(Game().Content()));
     ASSERT_NE(before, after);
 
-    OpenFiles();
+    const auto files = OpenFiles();
     EXPECT_EQ(ids(), before);
     EXPECT_FALSE(Ui.CanTap("CaseProgressionPopup/Close"));
     WaitUntil([&] { return ids() == after; });
     Picture("CaseProgressionPopup-Route");
+    EXPECT_TRUE(files->GetComponent<Animator>()->CurrentState().IsName("Change Route"))
+        << "the new route's targets are laid out under the banner";
 
     Ui.WaitFor("CaseProgressionPopup/Action");
     EXPECT_EQ(Case().Status, CaseStatus::None);
     EXPECT_FALSE(Case().NewRouteSelected());
+
+    CloseFiles();
+    const Trace again = OpenAndTrace(2);
+    EXPECT_THAT(again.Beats, ElementsAre("Idle"));
+    EXPECT_THAT(again.FirstTarget, ElementsAre("Closed")) << "a target dealt with before is not stamped again";
+}
+
+TEST_F(CaseFileTest, AWonMissionStampsItsTargetAndPointsToTheNext) {
+    StartCase(1);
+    WinMissions(1);
+    const Trace trace = OpenAndTrace(5);
+    EXPECT_THAT(trace.Beats, ElementsAre("Idle", "Mission Completed", "Idle", "New Target", "Idle"));
+    EXPECT_THAT(trace.FirstTarget, ElementsAre("Current", "Completed", "Closed"));
+    EXPECT_THAT(Targets(), ElementsAre("Wharf Tough (done)", "?", "?"));
+    EXPECT_TRUE(Ui.IsShown("DetailedTarget/TargetUnknown")) << "the card shows the next target, still unknown";
+    EXPECT_TRUE(Ui.CanTap("CaseProgressionPopup/Action"));
 }
 
 TEST_F(CaseFileTest, AClosedCaseLeadsToTheNextAndCanBeReplayed) {
     StartCase(1);
     WinMissions(3);
     OpenFiles();
+    const auto lock = Ui.Find("Case2")->GetComponent<Animator>();
+    WaitUntil([&] { return lock->CurrentState().IsName("Unlock Animation"); });
+    Headless.RunFor(0.3);
+    Picture("CaseProgressionPopup-Unlock");
     HearCall();
     EXPECT_FALSE(IsOpen<CaseProgressionPopup>());
     EXPECT_EQ(Cases().CurrentCaseId, 2);

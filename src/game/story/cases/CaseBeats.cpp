@@ -1,7 +1,8 @@
 // How the case files break their news.
-#include "engine/animation/ClipPlayer.h"
+#include "engine/animation/Animator.h"
 #include "engine/routines/Routine.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/utilities/Signal.h"
 #include "game/story/cases/CaseFileSelectionItem.h"
 #include "game/story/cases/CaseFileSelectionPanel.h"
 #include "game/story/cases/CaseProgressionPopup.h"
@@ -9,12 +10,14 @@
 #include "game/story/radio/CaseFileSelectionPopupCassunCalling.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/ux/UXHelpers.h"
+#include "game/ux/animation/AnimatorTrigger.h"
 #include "model/missions/cases/CaseCommands.h"
 #include "model/missions/cases/CaseContainerModel.h"
 
 namespace Velmora {
 
 using namespace Engine;
+using namespace AnimatorTrigger;
 using CaseStatus = Model::CaseProgressionModel::CaseStatus;
 
 namespace {
@@ -23,18 +26,17 @@ constexpr const char* c_revealSound = "SFX_GeneralFX_CaseFileFlow_NewTargetRevea
 constexpr const char* c_clearedSound = "SFX_GeneralFX_CaseFileFlow_TargetCleared";
 constexpr const char* c_nextTargetSound = "SFX_GeneralFX_CaseFileFlow_SmallIconNextTargetRedSquare";
 
+// The popup's machine.
+constexpr ParameterId c_cassunCall = "CassunCall";
+constexpr ParameterId c_cassunCallTargetReveal = "CassunCallTargetReveal";
+constexpr ParameterId c_endCase = "EndCase";
+constexpr ParameterId c_cassunCallStartTargetReveal = "CassunCallStartTargetReveal";
+constexpr ParameterId c_missionCompleted = "MissionCompleted";
+constexpr ParameterId c_changeRoute = "ChangeRoute";
+constexpr ParameterId c_newTarget = "NewTarget";
+
 /// For the player to see how things stood.
 constexpr float c_secondsBeforeNews = 0.6f;
-/// Until a banner covers what changes under it.
-constexpr float c_secondsUnderBanner = 0.6f;
-
-Routine Proclaim(Handle<ClipPlayer> banner, Action<> whileCovered = {}) {
-    banner->Owner().SetActive(true);
-    co_await Seconds(c_secondsUnderBanner);
-    if (whileCovered) whileCovered();
-    co_await While([banner] { return banner->IsPlaying(); });
-    banner->Owner().SetActive(false);
-}
 
 }  // namespace
 
@@ -53,9 +55,13 @@ void CaseProgressionPopup::StartBeat() {
 void CaseProgressionPopup::StopBeat() {
     _beat.Stop();
     _blocker->SetActive(false);
-    _cassunCallingContainer->Owner().SetActive(false);
-    _changeRouteBanner->Owner().SetActive(false);
-    _endCaseBanner->Owner().SetActive(false);
+    for (const ParameterId flag : {c_cassunCall, c_cassunCallTargetReveal, c_endCase}) _animator->SetBool(flag, false);
+    for (const ParameterId trigger : {c_cassunCallStartTargetReveal, c_missionCompleted, c_changeRoute, c_newTarget}) {
+        _animator->ResetTrigger(trigger);
+    }
+    // Back to its first state, with every panel down.
+    _animator->SetEnabled(false);
+    _animator->SetEnabled(true);
 }
 
 Routine CaseProgressionPopup::Undisturbed(Routine beat) {
@@ -65,16 +71,43 @@ Routine CaseProgressionPopup::Undisturbed(Routine beat) {
 }
 
 Routine CaseProgressionPopup::ShowCassunCall() {
-    const bool revealsTarget = _currentTargetItem && _caseToShow->TargetIdJustRevealed != -1;
-    if (revealsTarget) {
+    if (_currentTargetItem && _caseToShow->TargetIdJustRevealed != -1) {
         _currentTargetItem->ForceStatus({.Revealed = false, .IsCurrent = true});
         ShowDetailedTarget(*_currentTargetItem);
+        _animator->SetBool(c_cassunCallTargetReveal, true);
     }
-    co_await _cassunCallingContainer->Play(_caseToShow, CassunCallType::GotFullIntel);
-    UpdateCaseStatus();
-    co_await _cassunCallingContainer->Leave();
+    co_await PlayCassunCall(CassunCallType::GotFullIntel);
+    co_await EndCassunCall();
+    ShowTargetRevealedAnimation();
+}
 
-    if (revealsTarget) ShowNewTargetAnimation(c_revealSound);
+Routine CaseProgressionPopup::PlayCassunCall(CassunCallType callType) {
+    const Signal over;
+    _cassunCallingContainer->Init(*_caseToShow, callType, over);
+    if (_cassunCallingContainer->IsOver()) co_return;
+
+    _animator->SetBool(c_cassunCall, true);
+    co_await WaitForEndOfAnimation(_animator, "Start Cassun Call");
+    _cassunCallingContainer->ShowFirstLineOfCall();
+    co_await over.Called();
+}
+
+Routine CaseProgressionPopup::EndCassunCall() {
+    _saveTargetIdJustRevealed = _caseToShow->TargetIdJustRevealed;
+    UpdateCaseStatus();
+    if (!_animator->GetBool(c_cassunCall)) co_return;
+
+    _animator->SetBool(c_cassunCall, false);
+    co_await WaitForEndOfAnimation(_animator, "End Cassun Call");
+}
+
+void CaseProgressionPopup::ShowTargetRevealedAnimation() {
+    _animator->SetBool(c_cassunCallTargetReveal, false);
+    if (_saveTargetIdJustRevealed != -1 && _currentTargetItem) {
+        ShowNewTargetAnimation();
+        _animator->SetTrigger(c_cassunCallStartTargetReveal);
+        UXHelpers::PlaySound(c_revealSound);
+    }
     if (!FTUEManager::Instance()->ShouldCheckForFTUEOnUpdateCaseStatus()) Game().CheckAndDisplayFTUE();
 }
 
@@ -85,49 +118,73 @@ Routine CaseProgressionPopup::ShowMissionCompletedAnimation() {
         ShowDetailedTarget(*_lastTargetItem);
         co_await Seconds(c_secondsBeforeNews);
 
+        const Model::CompletedStoryMission& won = _caseToShow->CompletedMissions.back();
+        ShowDetailedTarget(won.TargetId, true, won.Conclusion);
+    }
+    _animator->SetTrigger(c_missionCompleted);
+    UXHelpers::PlaySound(c_clearedSound);
+    co_await WaitForEndOfAnimation(_animator, "Mission Completed");
+
+    if (_lastTargetItem) {
+        const Signal stamped;
         _lastTargetItem->RestoreStatus();
-        ShowDetailedTarget(*_lastTargetItem);
-        UXHelpers::PlaySound(c_clearedSound);
-        _lastTargetItem->Stamp();
-        co_await _detailedTarget->Stamp();
-        co_await Seconds(c_secondsBeforeNews);
+        _lastTargetItem->AddMissionCompletedCallback("Completed", stamped);
+        co_await stamped.Called();
     }
 
-    if (_caseToShow->NewRouteSelected()) co_await ChangeRoute();
-    if (_currentTargetItem) ShowNewTargetAnimation(c_nextTargetSound);
-    UpdateCaseStatus();
+    if (_caseToShow->NewRouteSelected()) {
+        co_await ChangeRoute();
+    } else {
+        if (_currentTargetItem) UXHelpers::PlaySound(c_nextTargetSound);
+        _animator->SetTrigger(c_newTarget);
+        UpdateCaseStatus();
+    }
     ShowButtons();
 }
 
 Routine CaseProgressionPopup::ChangeRoute() {
-    return Proclaim(_changeRouteBanner, Bind(this, [this] {
-                        SetupTargets(false);
-                        if (_currentTargetItem)
-                            _currentTargetItem->ForceStatus({.Revealed = _currentTargetItem->Revealed()});
-                    }));
+    _animator->SetTrigger(c_changeRoute);
+    // This also ends the change of route in the model, before the new route's targets are set up.
+    UpdateCaseStatus();
+    co_await WaitForNormalizedTimeInAnimation(_animator, "Change Route", {}, 0.5f);
+    OnChangeRoutePanelHidden();
+    co_await WaitForNormalizedTimeInAnimation(_animator, "Change Route", {}, 1.5f);
+    OnChangeRouteAnimationDone();
 }
 
-void CaseProgressionPopup::ShowNewTargetAnimation(const std::string& sound) {
+void CaseProgressionPopup::OnChangeRoutePanelHidden() {
+    SetupTargets(false);
+    if (_currentTargetItem) _currentTargetItem->ForceStatus({.Revealed = _currentTargetItem->Revealed()});
+}
+
+void CaseProgressionPopup::OnChangeRouteAnimationDone() {
+    if (_currentTargetItem) _currentTargetItem->RestoreStatus();
+    _animator->SetTrigger(c_newTarget);
+}
+
+void CaseProgressionPopup::ShowNewTargetAnimation() {
+    if (!_currentTargetItem) return;
     _currentTargetItem->RestoreStatus();
     ShowDetailedTarget(*_currentTargetItem);
     _currentTargetItem->Flash();
     _detailedTarget->Flash();
-    UXHelpers::PlaySound(sound);
 }
 
 Routine CaseProgressionPopup::ShowEndOfCaseAnimation() {
-    co_await Seconds(c_secondsBeforeNews);
     UXHelpers::PlaySound(c_clearedSound);
-    co_await Proclaim(_endCaseBanner);
+    _animator->SetBool(c_endCase, true);
+    co_await WaitForEndOfAnimation(_animator, "End Case Start");
 
     if (const Handle<CaseFileSelectionItem> next = _caseFileSelectionPanel->RevealFirstLockedCase()) {
         UXHelpers::PlaySound(c_revealSound);
-        co_await next->UnlockCase();
-        co_await _cassunCallingContainer->Play(_caseToShow, CassunCallType::CaseCompleted);
+        next->UnlockCase();
+        co_await WaitForEndOfAnimation(next->Animator(), "Unlock Animation");
+        co_await PlayCassunCall(CassunCallType::CaseCompleted);
         if (StartNextCase()) co_return;
-        co_await _cassunCallingContainer->Leave();
     }
-    UpdateCaseStatus();
+    // Lowered first, so that the machine does not raise the end of the case again.
+    _animator->SetBool(c_endCase, false);
+    co_await EndCassunCall();
     ShowButtons();
 }
 

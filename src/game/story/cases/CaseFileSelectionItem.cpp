@@ -1,7 +1,7 @@
 #include "game/story/cases/CaseFileSelectionItem.h"
 
 #include "core/types/Describe.h"
-#include "engine/animation/ClipPlayer.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/shell/GameManager.h"
 #include "game/ux/Localization.h"
@@ -14,13 +14,22 @@ using Model::CaseProgressionModel;
 
 DESCRIBE(CaseFileSelectionItem) {
     type.Base<Component>()
-        .REQUIRED_FIELDS(_unlockAnimation, _unlockedContainer, _lockedContainer, _activeFrame, _selection,
-                         _caseFileNameText, _lockedCaseFileNameText, _difficultyText, _statusText)
+        .REQUIRED_FIELDS(_animator, _unlockedContainer, _lockedContainer, _activeFrame, _selection, _caseFileNameText,
+                         _lockedCaseFileNameText, _difficultyText, _statusText)
         .FIELDS(_targetsContainer, _targetsCompleted)
         .HANDLERS(OnClick);
 }
 
+namespace {
+
+constexpr Engine::ParameterId c_anmLocked = "Locked";
+constexpr Engine::ParameterId c_anmUnlockAnim = "Unlock";
+
+}  // namespace
+
 void CaseFileSelectionItem::InitUnlocked(const CaseProgressionModel& started, bool isSelected, Action<> onSelected) {
+    _animator->SetBool(c_anmLocked, false);
+    _animator->ResetTrigger(c_anmUnlockAnim);
     _caseSelectedCallback = std::move(onSelected);
     _lockedContainer->SetActive(false);
     ShowNumber(started.CaseId);
@@ -40,16 +49,18 @@ void CaseFileSelectionItem::InitUnlocked(const CaseProgressionModel& started, bo
 }
 
 void CaseFileSelectionItem::InitLocked(int32_t caseId) {
+    _animator->SetBool(c_anmLocked, true);
+    _animator->ResetTrigger(c_anmUnlockAnim);
     _unlockedContainer->SetActive(false);
     _lockedContainer->SetActive(true);
     ShowNumber(caseId);
 }
 
-Engine::Wait CaseFileSelectionItem::UnlockCase() {
+void CaseFileSelectionItem::UnlockCase() {
+    _animator->SetTrigger(c_anmUnlockAnim);
+    _animator->SetBool(c_anmLocked, false);
     ShowState("LOC_CASE_STATUS_INVESTIGATING", 0, true, true);
     UXHelpers::ShowFirst(_targetsContainer, 0);
-    _unlockAnimation->Play();
-    return Engine::While([animation = _unlockAnimation] { return animation && animation->IsPlaying(); });
 }
 
 void CaseFileSelectionItem::OnClick() {

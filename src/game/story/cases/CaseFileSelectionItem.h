@@ -1,10 +1,9 @@
 #pragma once
 
-#include "engine/routines/Wait.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
-class ClipPlayer;
+class Animator;
 class Label;
 }  // namespace Engine
 
@@ -22,15 +21,17 @@ public:
     void InitUnlocked(const Model::CaseProgressionModel& started, bool isSelected, Action<> onSelected);
     void InitLocked(int32_t caseId);
 
-    /// Breaks the lock, and looks like a case that has just been started. The result may be awaited.
-    Engine::Wait UnlockCase();
+    /// Breaks the lock, and looks like a case that has just been started, while the machine plays "Unlock Animation".
+    void UnlockCase();
+    const Handle<Engine::Animator>& Animator() const { return _animator; }
 
 private:
     void OnClick();
     void ShowNumber(int32_t caseId);
     void ShowState(std::string_view statusKey, int32_t difficulty, bool isOpen, bool isSelected);
 
-    Handle<Engine::ClipPlayer> _unlockAnimation;
+    /// Its states follow "Locked", and "Unlock" breaks the lock.
+    Handle<Engine::Animator> _animator;
     Handle<Engine::SceneObject> _unlockedContainer;
     Handle<Engine::SceneObject> _lockedContainer;
     Handle<Engine::SceneObject> _activeFrame;

@@ -2,7 +2,7 @@
 #include "game/story/cases/CaseProgressionPopup.h"
 
 #include "core/types/Describe.h"
-#include "engine/animation/ClipPlayer.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
@@ -29,8 +29,9 @@ DESCRIBE(CaseProgressionPopup) {
         .REQUIRED_FIELDS(_caseFileSelectionPanel, _caseActiveRoot, _caseInActiveRoot, _title, _caseDetails, _report,
                          _targetsRoot, _targetPrefab, _detailedTarget, _intelBarRoot, _intelAmountText, _intelBarFill)
         .REQUIRED_FIELDS(_statusInfoText, _missionProgressTip, _nextCaseText, _actionButton, _switchCaseButton,
-                         _nextDifficultyButton, _cassunCallingContainer, _changeRouteBanner, _endCaseBanner, _blocker)
-        .HANDLERS(OnButtonClicked, OnActionButtonClicked, OnSwitchCaseClicked, OnPlayNextDifficultyButtonClicked);
+                         _nextDifficultyButton, _cassunCallingContainer, _animator, _blocker)
+        .HANDLERS(OnButtonClicked, OnActionButtonClicked, OnSwitchCaseClicked, OnPlayNextDifficultyButtonClicked,
+                  ShowNewTargetAnimation);
 }
 
 void CaseProgressionPopup::OnOpen() {
@@ -158,7 +159,12 @@ Handle<CaseTargetItem> CaseProgressionPopup::GetTargetItem(int32_t position) {
 }
 
 void CaseProgressionPopup::ShowDetailedTarget(const CaseTargetItem& item) {
-    _detailedTarget->Init(item.TargetId(), {.Revealed = item.Revealed(), .Status = item.Status()}, true);
+    ShowDetailedTarget(item.TargetId(), item.Revealed(), item.Status());
+}
+
+void CaseProgressionPopup::ShowDetailedTarget(const std::string& targetId, bool revealed,
+                                              Model::SuspectConclusion conclusion) {
+    _detailedTarget->Init(targetId, {.Revealed = revealed, .Status = conclusion}, true);
 }
 
 }  // namespace Velmora

@@ -3,7 +3,7 @@
 #include "game/ux/AnimatedPopup.h"
 
 namespace Engine {
-class ClipPlayer;
+class Animator;
 class Image;
 class Label;
 }  // namespace Engine
@@ -13,15 +13,17 @@ namespace Velmora {
 namespace Model {
 class CaseContainerModel;
 class CaseProgressionModel;
+enum class SuspectConclusion : int32_t;
 }  // namespace Model
 
 class CaseFileSelectionPanel;
 class CaseFileSelectionPopupCassunCalling;
 class CaseProgressionReport;
 class CaseTargetItem;
+enum class CassunCallType;
 
 /// The case files: how far a case has come and what to do next. Whatever news the case has is played as a beat when it
-/// is shown, and then acknowledged, so that it is played once.
+/// is shown, and then acknowledged, so that it is played once. The popup's machine plays the beats' states.
 class CaseProgressionPopup final : public AnimatedPopup {
 public:
     static void Describe(TypeBuilder<CaseProgressionPopup>& type);
@@ -46,6 +48,7 @@ private:
     void SetupTargets(bool showPreviousRouteIfAvailable);
     Handle<CaseTargetItem> GetTargetItem(int32_t position);
     void ShowDetailedTarget(const CaseTargetItem& item);
+    void ShowDetailedTarget(const std::string& targetId, bool revealed, Model::SuspectConclusion conclusion);
 
     // CaseActions.cpp
     void OnButtonClicked() { Close(); }
@@ -62,10 +65,18 @@ private:
     void StopBeat();
     Engine::Routine Undisturbed(Engine::Routine beat);
     Engine::Routine ShowCassunCall();
+    /// Brings the panel up for the call, and ends with the call; a call without lines leaves it down.
+    Engine::Routine PlayCassunCall(CassunCallType callType);
+    /// Acknowledges the news and takes the panel down.
+    Engine::Routine EndCassunCall();
+    void ShowTargetRevealedAnimation();
     Engine::Routine ShowMissionCompletedAnimation();
     Engine::Routine ChangeRoute();
+    void OnChangeRoutePanelHidden();
+    void OnChangeRouteAnimationDone();
     Engine::Routine ShowEndOfCaseAnimation();
-    void ShowNewTargetAnimation(const std::string& sound);
+    /// Also called by the machine as the next target is shown.
+    void ShowNewTargetAnimation();
     /// False when there is none that can be taken up.
     bool StartNextCase();
     void UpdateCaseStatus() const;
@@ -91,8 +102,7 @@ private:
     Handle<Engine::Label> _switchCaseButton;
     Handle<Engine::Label> _nextDifficultyButton;
     Handle<CaseFileSelectionPopupCassunCalling> _cassunCallingContainer;
-    Handle<Engine::ClipPlayer> _changeRouteBanner;
-    Handle<Engine::ClipPlayer> _endCaseBanner;
+    Handle<Engine::Animator> _animator;
     /// Takes every press while a beat plays.
     Handle<Engine::SceneObject> _blocker;
 
@@ -103,6 +113,8 @@ private:
     /// The last one dealt with and the next one; either may be empty.
     Handle<CaseTargetItem> _lastTargetItem;
     Handle<CaseTargetItem> _currentTargetItem;
+    /// The target that a call has revealed, held past the acknowledgement that forgets it; -1 for none.
+    int32_t _saveTargetIdJustRevealed = -1;
     Engine::RoutineHandle _beat;
 };
 

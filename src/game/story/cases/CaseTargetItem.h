@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/routines/Wait.h"
 #include "engine/scene/Component.h"
 #include "model/missions/cases/CaseProgressionModel.h"
 
 namespace Engine {
+class Animator;
 class ClipPlayer;
 class Image;
 class Label;
@@ -12,7 +12,7 @@ class Label;
 
 namespace Velmora {
 
-/// The photograph of one of a case's targets.
+/// The photograph of one of a case's targets. What it shows of the target is switched by its machine's states.
 class CaseTargetItem final : public Engine::Component {
 public:
     struct Standing {
@@ -29,8 +29,9 @@ public:
     void ForceStatus(Standing standing);
     void RestoreStatus() { ForceStatus(_saved); }
 
-    /// Brings the outcome down on the photograph. The result may be awaited.
-    Engine::Wait Stamp();
+    /// Once the machine has played that state through, as "Completed" for the stamp of an outcome. The wait ends with
+    /// the item.
+    void AddMissionCompletedCallback(std::string stateName, Action<> callback);
     void Flash();
 
     // As shown.
@@ -39,12 +40,12 @@ public:
     Model::SuspectConclusion Status() const { return _shown.Status; }
 
 private:
+    void UpdateVisuals();
+
+    Handle<Engine::Animator> _animator;
     Handle<Engine::Image> _portrait;
-    Handle<Engine::SceneObject> _targetUnknown;
     Handle<Engine::Label> _targetName;
-    Handle<Engine::ClipPlayer> _convictedRoot;
     Handle<Engine::Label> _convictedText;
-    Handle<Engine::SceneObject> _activeTargetSelected;
     Handle<Engine::ClipPlayer> _activeTargetPhotoEffect;
     Handle<Engine::SceneObject> _nextTargetArrow;
 

@@ -1,11 +1,8 @@
 #include "game/story/radio/CaseFileSelectionPopupCassunCalling.h"
 
 #include "core/types/Describe.h"
-#include "engine/animation/AnimationClip.h"
-#include "engine/animation/ClipPlayer.h"
-#include "engine/assets/Resources.h"
-#include "engine/routines/Routine.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "game/shell/GameManager.h"
 #include "game/story/dialogue/DialoguePopup.h"
@@ -35,63 +32,75 @@ int32_t NarrativeOf(const Model::CaseProgressionModel& currentCase, CassunCallTy
 
 DESCRIBE(CaseFileSelectionPopupCassunCalling) {
     type.Base<Component>()
-        .REQUIRED_FIELDS(_motion, _dialogueScrollRect, _dialogueContainer, _dialogueLinePrefab, _tapToContinueContainer,
-                         _radiocall)
+        .REQUIRED_FIELDS(_dialogueScrollRect, _dialogueContainer, _dialogueLinePrefab, _tapToContinueContainer,
+                         _continueButton, _radiocall)
         .FIELDS(_timeBeforeShowingTapToContinueInSeconds)
         .HANDLERS(OnClick);
 }
 
-Routine CaseFileSelectionPopupCassunCalling::Play(Shared<Model::CaseProgressionModel> currentCase,
-                                                  CassunCallType callType) {
-    const NarrativeRows rows = FindNarrative(NarrativeOf(*currentCase, callType));
-    if (rows.empty()) co_return;
-
-    _waitsForTap = false;
-    _newestLine = nullptr;
-    _dialogueContainer->DestroyChildren();
-    _tapToContinueContainer->SetActive(false);
-    Owner().SetActive(true);
+void CaseFileSelectionPopupCassunCalling::Init(const Model::CaseProgressionModel& currentCase, CassunCallType callType,
+                                               Action<> onCallOverCallback) {
     _radiocall->SetOn(true);
-    co_await Move("kit/Motion#DialogIn");
+    _onCallOverCallback = std::move(onCallOverCallback);
+    Clear();
+    _narrativeIndex = 0;
+    _isOver = false;
+    _tapToContinueContainer->SetActive(false);
+    _continueButton->SetInteractable(true);
 
-    for (const auto& row : rows) {
-        ShowLine(*row);
-        _hint = StartRoutine(ShowTapToContinueIfNeeded());
-        _waitsForTap = true;
-        co_await While([this] { return _waitsForTap; });
+    _narrativeDefinitions = FindNarrative(NarrativeOf(currentCase, callType));
+    if (_narrativeDefinitions.empty()) TriggerCallOver();
+}
+
+void CaseFileSelectionPopupCassunCalling::ShowFirstLineOfCall() {
+    UpdateVisuals();
+    _hint = StartRoutine(ShowTapToContinueIfNeeded());
+}
+
+void CaseFileSelectionPopupCassunCalling::OnClick() {
+    if (_isOver) return;
+    _tapToContinueContainer->SetActive(false);
+    _hint.Stop();
+    for (const auto& line : _dialogueLines) {
+        if (line) line->SkipAnimation();
     }
-    _radiocall->SetOn(false);
+    if (!HasMoreNarrative()) return TriggerCallOver();
+
+    ++_narrativeIndex;
+    ShowFirstLineOfCall();
 }
 
-Routine CaseFileSelectionPopupCassunCalling::Leave() {
-    if (!Owner().IsActiveSelf()) co_return;
-    co_await Move("kit/Motion#DialogOut");
-    Owner().SetActive(false);
+void CaseFileSelectionPopupCassunCalling::Clear() {
+    _hint.Stop();
+    for (const auto& line : _dialogueLines) {
+        if (line) line->Owner().Destroy();
+    }
+    _dialogueLines.clear();
 }
 
-Wait CaseFileSelectionPopupCassunCalling::Move(const std::string& clipName) {
-    _motion->Clip = Resources::Load<AnimationClip>(clipName);
-    _motion->Play();
-    return While([motion = _motion] { return motion->IsPlaying(); });
-}
-
-void CaseFileSelectionPopupCassunCalling::ShowLine(const Model::Narrative& row) {
-    if (_newestLine) _newestLine->SetAsOldLine();
-    _newestLine = Instantiate(_dialogueLinePrefab, _dialogueContainer.Get());
-    _newestLine->UpdateVisuals(Texts().GetText(row.NarrativeLoc), row.DisplayedCharacterName == "Temlow");
+void CaseFileSelectionPopupCassunCalling::UpdateVisuals() {
+    if (!_narrativeDefinitions.HasIndex(_narrativeIndex)) return;
+    for (const auto& line : _dialogueLines) {
+        if (line) line->SetAsOldLine();
+    }
+    const Model::Narrative& row = *_narrativeDefinitions[_narrativeIndex];
+    const Handle<CassunCallingLine> line = Instantiate(_dialogueLinePrefab, _dialogueContainer.Get());
+    line->UpdateVisuals(Texts().GetText(row.NarrativeLoc), row.DisplayedCharacterName == "Temlow");
+    _dialogueLines.Add(line);
     _dialogueScrollRect->SetVerticalPosition(0);
+}
+
+void CaseFileSelectionPopupCassunCalling::TriggerCallOver() {
+    _isOver = true;
+    _continueButton->SetInteractable(false);
+    _hint.Stop();
+    _radiocall->SetOn(false);
+    if (const Action<> onCallOver = std::exchange(_onCallOverCallback, {})) onCallOver();
 }
 
 Routine CaseFileSelectionPopupCassunCalling::ShowTapToContinueIfNeeded() {
     co_await Seconds(_timeBeforeShowingTapToContinueInSeconds);
     _tapToContinueContainer->SetActive(true);
-}
-
-void CaseFileSelectionPopupCassunCalling::OnClick() {
-    if (!std::exchange(_waitsForTap, false)) return;
-    _hint.Stop();
-    _tapToContinueContainer->SetActive(false);
-    _newestLine->SkipAnimation();
 }
 
 }  // namespace Velmora

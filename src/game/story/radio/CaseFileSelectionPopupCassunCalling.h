@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/routines/Wait.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
-class ClipPlayer;
+class Button;
 class ScrollView;
 }  // namespace Engine
 
@@ -20,32 +20,40 @@ class RadiocallHelper;
 
 enum class CassunCallType { GotFullIntel, CaseCompleted };
 
-/// The lieutenant's radio call over the case files: a briefing on the target, or the last word on a case.
+/// The lieutenant's radio call over the case files: a briefing on the target, or the last word on a case. The case
+/// files bring the panel up and down; it only plays the lines.
 class CaseFileSelectionPopupCassunCalling final : public Engine::Component {
 public:
     static void Describe(TypeBuilder<CaseFileSelectionPopupCassunCalling>& type);
 
-    /// Comes up, and ends when the last line has been tapped away. A call without lines never comes up.
-    Engine::Routine Play(Shared<Model::CaseProgressionModel> currentCase, CassunCallType callType);
-    Engine::Routine Leave();
+    /// Switches the radio on and loads the lines. A call without lines is over before this returns.
+    void Init(const Model::CaseProgressionModel& currentCase, CassunCallType callType, Action<> onCallOverCallback);
+    /// Once the panel is up.
+    void ShowFirstLineOfCall();
+    bool HasMoreNarrative() const { return _narrativeIndex + 1 < _narrativeDefinitions.Count(); }
+    bool IsOver() const { return _isOver; }
 
 private:
     void OnClick();
-    Engine::Wait Move(const std::string& clipName);
-    void ShowLine(const Model::Narrative& row);
+    void Clear();
+    void UpdateVisuals();
+    void TriggerCallOver();
     Engine::Routine ShowTapToContinueIfNeeded();
 
-    Handle<Engine::ClipPlayer> _motion;
     Handle<Engine::ScrollView> _dialogueScrollRect;
     Handle<Engine::SceneObject> _dialogueContainer;
     Handle<CassunCallingLine> _dialogueLinePrefab;
     Handle<Engine::SceneObject> _tapToContinueContainer;
     float _timeBeforeShowingTapToContinueInSeconds = 1.5f;
+    Handle<Engine::Button> _continueButton;
     Handle<RadiocallHelper> _radiocall;
 
-    Handle<CassunCallingLine> _newestLine;
+    List<Shared<Model::Narrative>> _narrativeDefinitions;
+    int32_t _narrativeIndex = 0;
+    List<Handle<CassunCallingLine>> _dialogueLines;
+    Action<> _onCallOverCallback;
     Engine::RoutineHandle _hint;
-    bool _waitsForTap = false;
+    bool _isOver = true;
 };
 
 }  // namespace Velmora

@@ -2,6 +2,7 @@
 
 #include "client/media/audio/AudioEventManager.h"
 #include "core/types/Describe.h"
+#include "engine/animation/Animator.h"
 #include "game/ux/UXHelpers.h"
 
 namespace Velmora {
@@ -9,15 +10,26 @@ namespace Velmora {
 namespace {
 
 constexpr const char* c_hiss = "SFX_GeneralFX_CaseFileFlow_RadioNoiseLoop";
+constexpr Engine::ParameterId c_anmRadiocallOn = "RadiocallOn";
 
 }  // namespace
 
 DESCRIBE(RadiocallHelper) {
-    type.Base<Component>().REQUIRED_FIELDS(_radiocallEffect).FIELDS(_switchOnAudio, _switchOffAudio);
+    type.Base<Component>().FIELDS(_animator, _isOnByDefault, _switchOnAudio, _switchOffAudio);
+}
+
+void RadiocallHelper::OnCreate() {
+    if (!_animator) _animator = GetComponent<Engine::Animator>();
+    _isOn = _isOnByDefault;
+}
+
+void RadiocallHelper::OnEnable() {
+    if (_animator) _animator->SetBool(c_anmRadiocallOn, _isOn);
 }
 
 void RadiocallHelper::SetOn(bool isOn) {
-    _radiocallEffect->SetActive(isOn);
+    _isOn = isOn;
+    if (_animator && Owner().IsActiveInHierarchy()) _animator->SetBool(c_anmRadiocallOn, isOn);
     UXHelpers::PlaySound(isOn ? _switchOnAudio : _switchOffAudio);
     SetHissing(isOn);
 }
