@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/ClipPlayer.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/guilds/PlayerInfoController.h"
@@ -64,8 +65,14 @@ TEST_F(OpeningPopupTest, TheLastCandidatePickedBecomesThePlayer) {
     Headless.RunFor(1);
     EXPECT_FALSE(Ui.IsShown("CharacterSelectionPopup/Confirm"));
 
+    const auto beckoning = Ui.Get<ClipPlayer>("Place1");
+    const auto scale = [&] { return beckoning->Owner().LocalScale().x; };
+    WaitUntil([&] { return scale() > 1.06f; }, "a candidate grown by its beckoning");
     Ui.Tap("Candidate1");
     Ui.Tap("Candidate2");
+    EXPECT_GT(scale(), 1.01f) << "the candidates go on until they are at rest";
+    WaitUntil([&] { return !beckoning->IsPlaying(); }, "the beckoning to stop");
+    EXPECT_EQ(beckoning->Owner().LocalScale(), Vec3(1));
     Headless.RunFor(0.5);
     Picture("CharacterSelectionPopup");
     EXPECT_FALSE(Ui.IsShown("Bio1"));

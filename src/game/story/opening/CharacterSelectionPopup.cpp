@@ -26,6 +26,9 @@ using namespace Engine;
 
 namespace {
 
+/// The beckoning breathes; this is close enough to rest that stopping there cannot be seen.
+constexpr float c_restingScaleTolerance = 0.002f;
+
 std::string Today() {
     const auto now = Lumo::Sdk::DateTimeExtensions::FromUnixTimeMilliseconds(Game().Pipeline->Time());
     const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(now)};
@@ -87,6 +90,7 @@ Routine CharacterSelectionPopup::BootUp() {
 void CharacterSelectionPopup::SetupVisuals() {
     _initiationOfServiceText->SetText(Today());
     _topLabelFlavorText->SetText(Format("{0}{1}", Texts().GetText("LOC_UI_IMAGE_NUMBER"), Random::Range(1, 4)));
+    _unmodifiedScales = _slots.Select([](const Slot& slot) { return slot.Beckoning->Owner().LocalScale(); });
     for (int32_t i = 0; i < _characters.Count(); ++i) {
         const Slot& slot = _slots[i];
         ShowPortrait(slot.Thumbnail, _characters[i]);
@@ -99,11 +103,24 @@ void CharacterSelectionPopup::SetupVisuals() {
 }
 
 void CharacterSelectionPopup::CharacterSelected(int32_t index) {
+    if (_selectedCharacterId.empty()) StartRoutine(StopHighlights());
     _selectedCharacterId = _characters[index];
     ShowChoice(index);
-    for (const Slot& slot : _slots) {
-        slot.Beckoning->Stop();
-        slot.Beckoning->Owner().SetLocalScale(Vec3(1));
+}
+
+bool CharacterSelectionPopup::HasModifiedScale() const {
+    for (int32_t i = 0; i < _slots.Count(); ++i) {
+        const Vec3 offRest = _slots[i].Beckoning->Owner().LocalScale() - _unmodifiedScales[i];
+        if (std::abs(offRest.x) > c_restingScaleTolerance || std::abs(offRest.y) > c_restingScaleTolerance) return true;
+    }
+    return false;
+}
+
+Routine CharacterSelectionPopup::StopHighlights() {
+    while (HasModifiedScale()) co_await NextFrame();
+    for (int32_t i = 0; i < _slots.Count(); ++i) {
+        _slots[i].Beckoning->Stop();
+        _slots[i].Beckoning->Owner().SetLocalScale(_unmodifiedScales[i]);
     }
 }
 

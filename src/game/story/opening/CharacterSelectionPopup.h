@@ -38,6 +38,10 @@ private:
     Engine::Routine BootUp();
     void SetupVisuals();
     void CharacterSelected(int32_t index);
+    /// Whether a candidate's beckoning has it away from the scale that it was laid out with.
+    bool HasModifiedScale() const;
+    /// Stops the beckoning once every candidate is at rest, so that none freezes half grown.
+    Engine::Routine StopHighlights();
     /// With -1, the state before the first choice.
     void ShowChoice(int32_t index);
     void OnDonePressed();
@@ -61,6 +65,7 @@ private:
     Engine::Color _notSelectedCharacterColor = Engine::Color::Grey;
 
     List<std::string> _characters;
+    List<Engine::Vec3> _unmodifiedScales;
     std::string _selectedCharacterId;
     Action<> _onDone;
 };
