@@ -254,15 +254,17 @@ TEST_F(FTUEOverlayTest, AUnitIsLitAndRaisedForOneStep) {
     };
     const List<int> before = layers();
     const MainCamera& rig = *MainCamera::Instance();
-    const float depth = rig.FTUECamera->Depth;
+    const float depth = rig.FTUECamera->Depth, overlayDepth = rig.FTUEUIOverlayCamera->Depth;
     const auto scrim = rig.Camera->GetComponent<FTUEScrimPostProcess>();
     const auto step = Add("Look", "HighlightOnly", "WorldEntity_MostVulnerableEnemy_TargetArrow");
     step->PreRunner = "EnablePostProcessScrim";
     step->PostRunner = "DisablePostProcessScrim";
     Play();
+    Picture("FTUEPopup-Unit");
 
     EXPECT_THAT(layers(), testing::Each(Layers::Get("FTUEUIOverlay")));
-    EXPECT_GT(rig.FTUECamera->Depth, Popups().GetFromCache<FTUEPopup>()->Cameras.front()->Depth);
+    EXPECT_GT(rig.FTUEUIOverlayCamera->Depth, Popups().GetFromCache<FTUEPopup>()->Cameras.front()->Depth);
+    EXPECT_GT(rig.FTUECamera->Depth, rig.FTUEUIOverlayCamera->Depth);
     ASSERT_TRUE(scrim->IsEnabled());
     EXPECT_NEAR(ShaderGlobals().GetFloat("_SCREENPOSNORMALIZEDX"),
                 rig.Camera->WorldToViewport(scrim->Target()->Position()).x, 0.02);
@@ -274,6 +276,7 @@ TEST_F(FTUEOverlayTest, AUnitIsLitAndRaisedForOneStep) {
     ASSERT_EQ(Battle().TurnActions.Count(), actions);
     EXPECT_EQ(layers(), before);
     EXPECT_EQ(rig.FTUECamera->Depth, depth);
+    EXPECT_EQ(rig.FTUEUIOverlayCamera->Depth, overlayDepth);
     EXPECT_FALSE(scrim->IsEnabled());
 }
 

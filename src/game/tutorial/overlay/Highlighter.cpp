@@ -183,8 +183,9 @@ void Highlighter::AddHighlightEffect(Handle<SceneObject> widget) {
 void Highlighter::LiftEntity(const WorldEntity& entity, float popupDepth, bool isForced) {
     if (!entity.IsInBattle) return;
     const MainCamera& rig = *MainCamera::Instance();
-    Raise(entity.Figure, "FTUECharacterOverlay", rig.FTUECamera, popupDepth + 1);
-    Raise(entity.Overlay, "FTUEUIOverlay", rig.FTUEUIOverlayCamera, popupDepth + 2);
+    // The unit is drawn last, over its own overlay.
+    Raise(entity.Figure, "FTUECharacterOverlay", rig.FTUECamera, popupDepth + 2);
+    Raise(entity.Overlay, "FTUEUIOverlay", rig.FTUEUIOverlayCamera, popupDepth + 1);
     if (isForced || !entity.Overlay) return;
 
     // Raised, it lies over the input blocker too.
