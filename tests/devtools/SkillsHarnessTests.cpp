@@ -1,29 +1,59 @@
 #include "devtools/skills/SkillsTest.h"
 #include "engine/platform/Folders.h"
-#include "model/content/CharacterTables.h"
 #include "support/game/GameTest.h"
+#include "support/service/FakeContent.h"
 
 namespace Testing {
 namespace {
 
 using SkillsHarnessTest = GameTest;
-using Result = Velmora::Test::TestResult::ResultType;
+using Velmora::Test::SkillsTest;
+using Result = SkillsTest::ResultType;
 
-TEST_F(SkillsHarnessTest, EveryShippedSkillDoesSomethingAndAMissingOneIsAnError) {
+TEST_F(SkillsHarnessTest, EveryShippedSkillDoesSomething) {
     StartNewPlayer();
     const Path log = Engine::Folders::TemporaryCache() / "Skills.txt";
-    Velmora::Test::SkillsTest harness;
+    SkillsTest harness;
     ASSERT_TRUE(harness.InitializeTest(Velmora::Game().Content(), log));
     for (int step = 0; step < harness.GetSteps(); ++step) {
-        const auto [result, message] = harness.RunStep(step);
-        EXPECT_EQ(result, Result::Ok) << harness.GetStepName(step) << ": " << message;
+        const auto result = harness.RunStep(step);
+        EXPECT_EQ(result.Result, Result::Ok) << harness.GetStepName(step) << ": " << result.Message;
     }
-    EXPECT_THAT(Files::ReadText(log), testing::HasSubstr("\t\tUnit: 4\n\t\t\t: Stat[Health].Value "));
+    const std::string text = Files::ReadText(log);
+    EXPECT_THAT(text, testing::StartsWith(Format("Test characters: {0}\n\nCharacter: ", harness.GetSteps())));
+    EXPECT_THAT(text, testing::HasSubstr("\t\tUnit: 4\n\t\t\t: Stat[Health].Value "));
+    // Every skill used changes the user's last skill id and its turn count, and neither is a change of the skill's.
+    EXPECT_THAT(text, testing::Not(testing::HasSubstr("LastSkillId")));
+    EXPECT_THAT(text, testing::Not(testing::HasSubstr("TurnCount")));
+}
+
+TEST_F(SkillsHarnessTest, AMissingSkillIsAnError) {
+    StartNewPlayer();
+    SkillsTest harness;
+    ASSERT_TRUE(harness.InitializeTest(Velmora::Game().Content(), {}));
+    const std::string character = harness.GetStepName(0);
+    EXPECT_EQ(harness.RunSingleSkillTest(character, 40), Result::Error);
+    EXPECT_EQ(harness.GetLastMessage(), "Skill (index 40) not available.");
+    EXPECT_EQ(harness.TestLog, "\tSkill 40 not available!\n");
 
     Velmora::Game().Content().Table<Velmora::Model::CharactersList>().First()->Skills = "Nonsense";
-    const auto [result, message] = harness.RunStep(0);
-    EXPECT_EQ(result, Result::Error);
-    EXPECT_EQ(message, "Skill not found: Nonsense");
+    const auto result = harness.RunStep(0);
+    EXPECT_EQ(result.Result, Result::Error);
+    EXPECT_EQ(result.Message, "Skill not found: Nonsense");
+    EXPECT_EQ(harness.TestLog, "") << "flushed without a file";
+}
+
+TEST(SkillsHarness, NeedsCharacters) {
+    FakeContent content;
+    SkillsTest harness;
+    EXPECT_EQ(harness.GetStepName(0), "Not initialzied");
+    content.Set(Velmora::Model::CharactersList::Path(), {});
+    EXPECT_FALSE(harness.InitializeTest(content, {}));
+    EXPECT_EQ(harness.GetLastMessage(), "Error loading characters from KEP");
+    content.Set(Velmora::Model::CharactersList::Path(), New<Velmora::Model::CharactersList>());
+    EXPECT_FALSE(harness.InitializeTest(content, {}));
+    EXPECT_EQ(harness.GetLastMessage(), "No characters in KEP");
+    EXPECT_EQ(harness.GetSteps(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "devtools/skills/SkillsTest.h"
 
 #include "core/logging/Console.h"
+#include "devtools/skills/TestAnalyticsManager.h"
 #include "model/character/CharacterModel.h"
 #include "model/character/CharacterStatsModel.h"
 #include "model/character/stats/CharacterStats.h"
@@ -8,12 +9,12 @@
 #include "model/content/CharacterTables.h"
 #include "model/content/SkillTables.h"
 #include "model/economy/CashierModel.h"
-#include "service/analytics/AnalyticsManager.h"
 #include "service/serialization/JsonSerializer.h"
 
 namespace Velmora::Test {
 
 using namespace Velmora::Model;
+using Lumo::Sdk::IContentManager;
 
 namespace {
 
@@ -31,8 +32,7 @@ class LooseModels final : public Lumo::Sdk::IModelManager {
 /// Three against three: the character, at half health and full energy, and five partners who are too slow to move.
 class Sparring {
 public:
-    Sparring(Lumo::Sdk::IContentManager& content, const Characters& tested)
-        : _context(Guid(), content, _analytics, _models, _serializer) {
+    Sparring(ModelCommandContext& context, const Characters& tested) : _context(context) {
         List<Shared<CharacterModel>> six;
         while (six.Count() < 6) six.Add(CharacterModel::CreateForBattle(_context, tested.Id, 1, 1));
         Encounter encounter;
@@ -45,6 +45,7 @@ public:
             if (i != c_testedUnit) MakePartner(*six[i], *Units()[i], tested.ClassId);
         }
         CharacterStats& stats = *Units()[c_testedUnit]->Stats;
+        stats.InitialEnergy.Value = stats.Energy.FinalValue().ToInt32();
         stats.Energy.Value = stats.MaxEnergy.FinalValue().ToInt32();
         stats.Health.Value = stats.MaxHealth.Value / 2;
     }
@@ -59,38 +60,67 @@ private:
         unit.Skills = character.StatsModel->Skills.Select([](const SkillModel& skill) { return skill.Skill; });
     }
 
-    Lumo::Sdk::Analytics::AnalyticsManager _analytics;
-    LooseModels _models;
-    Lumo::Sdk::JsonSerializer _serializer;
-    ModelCommandContext _context;
+    ModelCommandContext& _context;
     Shared<CashierModel> _cashier = New<CashierModel>();
     Shared<CombatModel> _combat = New<CombatModel>();
 };
 
+/// A unit as it was before the skill. The copy shares the unit's character id and last skill id, as every copy does.
 struct Snapshot {
-    StatSheet Stats;
+    Shared<CharacterStats> Stats;
     List<int32_t> Skills;
 
-    static Snapshot Of(const Shared<Unit>& unit) {
-        return {*unit->Stats, unit->Skills.Select([](const auto& skill) { return skill->Id(); })};
+    static Snapshot Of(const Unit& unit) {
+        const auto stats = New<CharacterStats>();
+        stats->CopyFrom(*unit.Stats);
+        return {stats, SkillsOf(unit)};
     }
-    int32_t SkillAt(int position) const { return Skills.HasIndex(position) ? Skills[position] : -1; }
+    static List<int32_t> SkillsOf(const Unit& unit) {
+        return unit.Skills.Select([](const auto& skill) { return skill->Id(); });
+    }
+    static int32_t SkillAt(const List<int32_t>& skills, int position) {
+        return skills.HasIndex(position) ? skills[position] : -1;
+    }
 };
 
-List<std::string> Differences(const Snapshot& before, const Snapshot& after) {
+struct FieldLabel {
+    StatField Field;
+    std::string_view Label;
+};
+
+constexpr FieldLabel c_fields[] = {{StatField::Value, "].Value "},
+                                   {StatField::Multiplier, "].Multiplier "},
+                                   {StatField::Bonus, "].Bonus "},
+                                   {StatField::MinValue, "].MinValue "},
+                                   {StatField::MaxValue, "].MaxValue "}};
+
+/// A shared stat stands for the numbers of whichever block holds it, so it differs only once one of them replaced it.
+List<std::string> Differences(const Snapshot& before, const Unit& after) {
     List<std::string> lines;
-    for (const StatName stat : EnumValues<StatName>()) {
-        // Any move changes these two.
-        if (!before.Stats.Find(stat) || stat == StatName::TurnCount || stat == StatName::LastSkillId) continue;
-        using enum StatField;
-        for (const StatField field : {Value, Multiplier, Bonus, MinValue, MaxValue}) {
-            const FixedPoint was = before.Stats[stat].Get(field), is = after.Stats[stat].Get(field);
-            if (was != is) lines.Add(Format("Stat[{0}].{1} {2} -> {3}", EnumName(stat), EnumName(field), was, is));
+    const CharacterStats& was = *before.Stats;
+    const CharacterStats& is = *after.Stats;
+    const auto change = [&](std::string_view label, const auto& from, const auto& to) {
+        lines.Add(Format("{0}{1} -> {2}", label, from, to));
+    };
+    const bool sameCharacterId = was.SharesStatWith(is, StatName::CharacterId);
+    const bool sameLastSkillId = was.SharesStatWith(is, StatName::LastSkillId);
+    if (!sameCharacterId) change(": CharacterId ", was.CharacterId.ToString(), is.CharacterId.ToString());
+    if (!sameLastSkillId) change(": LastSkillId ", was.LastSkillId.ToString(), is.LastSkillId.ToString());
+
+    for (int32_t number = int32_t(StatName::Health); number <= int32_t(StatName::HealOverTime); ++number) {
+        const auto stat = StatName(number);
+        if (stat == StatName::TurnCount || (stat == StatName::CharacterId && sameCharacterId) ||
+            (stat == StatName::LastSkillId && sameLastSkillId))
+            continue;
+        for (const auto& [field, label] : c_fields) {
+            const FixedPoint from = was[stat].Get(field), to = is[stat].Get(field);
+            if (from != to) change(Format(": Stat[{0}{1}", EnumName(stat), label), from, to);
         }
     }
-    for (int i = 0; i < std::max(before.Skills.Count(), after.Skills.Count()); ++i) {
-        if (before.SkillAt(i) != after.SkillAt(i))
-            lines.Add(Format("Skill[{0}] {1} -> {2}", i, before.SkillAt(i), after.SkillAt(i)));
+    const List<int32_t> skills = Snapshot::SkillsOf(after);
+    for (int i = 0; i < std::max(before.Skills.Count(), skills.Count()); ++i) {
+        const int32_t from = Snapshot::SkillAt(before.Skills, i), to = Snapshot::SkillAt(skills, i);
+        if (from != to) change(Format(": Skill[{0}] ", i), from, to);
     }
     return lines;
 }
@@ -102,84 +132,110 @@ int32_t TargetOf(const Skills& skill) {
 
 }  // namespace
 
-bool SkillsTest::InitializeTest(Lumo::Sdk::IContentManager& content, Path logFile) {
-    _content = &content;
-    _logFile = std::move(logFile);
-    _characters = content.Table<CharactersList>();
-    if (_characters.empty()) {
+/// What a battle of the harness needs besides the tables, which outlives every test.
+struct SkillsTest::Session {
+    explicit Session(IContentManager& content) : Context(Guid(), content, Analytics, Models, Serializer) {}
+
+    TestAnalyticsManager Analytics;
+    LooseModels Models;
+    Lumo::Sdk::JsonSerializer Serializer;
+    ModelCommandContext Context;
+};
+
+std::unique_ptr<SkillsTest::Session> SkillsTest::s_session;
+
+bool SkillsTest::InitializeTest(IContentManager& contentManager, Path filename) {
+    _filename = std::move(filename);
+    s_session = std::make_unique<Session>(contentManager);
+    _characters = contentManager.GetContent<CharactersList>(CharactersList::Path());
+    if (!_characters) {
+        _lastMessage = "Error loading characters from KEP";
+        return false;
+    }
+    if (_characters->empty()) {
         _lastMessage = "No characters in KEP";
         return false;
     }
-    if (!_logFile.empty()) Files::Write(_logFile, AsBytes(Format("Test characters: {0}\n", _characters.Count())));
+    if (!_filename.empty()) Files::Write(_filename, AsBytes(Format("Test characters: {0}\n", _characters->Count())));
     return true;
 }
 
+int32_t SkillsTest::GetSteps() const {
+    return _characters ? _characters->Count() : 0;
+}
+
 std::string SkillsTest::GetStepName(int32_t stepIndex) const {
-    return _content ? std::string(_characters[stepIndex]->Id) : "Not initialzied";
+    return _characters ? std::string((*_characters)[stepIndex]->Id) : "Not initialzied";
 }
 
 TestResult SkillsTest::RunStep(int32_t stepIndex) {
-    const Characters& character = *_characters[stepIndex];
-    _testLog += Format("\nCharacter: {0} [{0}]\n", character.Id);
-    _lastMessage.clear();
-    const ResultType result = TestSkillsOf(character);
-    FlushStats();
-    return {result, _lastMessage};
-}
-
-SkillsTest::ResultType SkillsTest::TestSkillsOf(const Characters& character) {
+    const Characters& character = *(*_characters)[stepIndex];
     const List<std::string> ids = character.GetSkills();
-    const auto& skills = _content->Table<SkillsList>();
-    // No battle can be built for a character with even one unknown skill.
+    TestLog += Format("\nCharacter: {0} [{0}]\n", character.Id);
+    _lastMessage.clear();
+
+    const auto& skills = s_session->Context.ContentManager.Table<SkillsList>();
+    // No battle can be built for a character with even one unknown skill, so none is tried.
     for (const std::string& id : ids) {
         if (skills.Find(id)) continue;
-        _lastMessage = "Skill not found: " + id;
-        return ResultType::Error;
+        FlushStats();
+        return {ResultType::Error, "Skill not found: " + id};
     }
-
-    ResultType worst = ResultType::Ok;
-    for (int32_t position = 0; position < ids.Count() && worst != ResultType::Error; ++position) {
-        const Skills& skill = *skills.Get(ids[position]);
-        if (skill.PrimaryTarget <= 0) continue;
-        if (const ResultType result = RunSingleSkillTest(character, position, skill); result != ResultType::Ok)
-            worst = result;
+    bool hasWarning = false;
+    for (int32_t position = 0; position < ids.Count(); ++position) {
+        if (skills.Get(ids[position])->PrimaryTarget <= 0) continue;
+        const ResultType result = RunSingleSkillTest(character.Id, position);
+        if (result == ResultType::Error) {
+            FlushStats();
+            return {ResultType::Error, _lastMessage};
+        }
+        hasWarning = hasWarning || result == ResultType::Warning;
     }
-    return worst;
+    FlushStats();
+    return {hasWarning ? ResultType::Warning : ResultType::Ok, _lastMessage};
 }
 
-SkillsTest::ResultType SkillsTest::RunSingleSkillTest(const Characters& character, int32_t position,
-                                                      const Skills& skill) {
-    _testLog += Format("\tSkill: {0} [{0}]\n", skill.Id);
-    Sparring battle(*_content, character);
-    const List<Snapshot> before = battle.Units().Select(Snapshot::Of);
+SkillsTest::ResultType SkillsTest::RunSingleSkillTest(const std::string& character, int32_t skill) {
+    const Characters& tested = *_characters->Get(character);
+    const List<std::string> ids = tested.GetSkills();
+    if (!ids.HasIndex(skill) || ids[skill].empty()) {
+        TestLog += Format("\tSkill {0} not available!\n", skill);
+        _lastMessage = Format("Skill (index {0}) not available.", skill);
+        return ResultType::Error;
+    }
+    const std::string& id = ids[skill];
+    TestLog += Format("\tSkill: {0} [{0}]\n", id);
+
+    Sparring battle(s_session->Context, tested);
+    const List<Snapshot> before = battle.Units().Select([](const auto& unit) { return Snapshot::Of(*unit); });
     battle.Advance();
-    const int32_t target = TargetOf(skill);
-    Console::Log(Format("Using skill {0} to target {1}", position, target));
+    const int32_t target = TargetOf(*s_session->Context.ContentManager.Table<SkillsList>().Get(id));
+    Console::Log(Format("Using skill {0} to target {1}", skill, target));
     try {
-        battle.Use(position, target);
+        battle.Use(skill, target);
         battle.Advance();
     } catch (const std::exception& error) {
         Console::LogWarning("Got exception " + ErrorText(error));
-        _lastMessage = "Exception: " + ErrorText(error);
+        _lastMessage = Format("Exception: {0}\n{1}", error.what(), ErrorText(error));
         return ResultType::Error;
     }
 
     bool hasEffect = false;
     for (int unit = 0; unit < before.Count(); ++unit) {
-        _testLog += Format("\t\tUnit: {0}\n", unit);
-        for (const std::string& change : Differences(before[unit], Snapshot::Of(battle.Units()[unit]))) {
-            _testLog += "\t\t\t: " + change + "\n";
+        TestLog += Format("\t\tUnit: {0}\n", unit);
+        for (const std::string& change : Differences(before[unit], *battle.Units()[unit])) {
+            TestLog += "\t\t\t" + change + "\n";
             hasEffect = true;
         }
     }
     if (hasEffect) return ResultType::Ok;
-    _lastMessage += Format("Skill {0} does not have any effect.\n", skill.Id);
+    _lastMessage += Format("Skill {0} does not have any effect.\n", id);
     return ResultType::Warning;
 }
 
 void SkillsTest::FlushStats() {
-    if (!_logFile.empty()) Files::Append(_logFile, AsBytes(_testLog));
-    _testLog.clear();
+    if (!_filename.empty()) Files::Append(_filename, AsBytes(TestLog));
+    TestLog.clear();
 }
 
 }  // namespace Velmora::Test

@@ -1,11 +1,7 @@
 #pragma once
 
 #include "devtools/skills/TestBase.h"
-
-namespace Velmora::Model {
-struct Characters;
-struct Skills;
-}  // namespace Velmora::Model
+#include "model/content/CharacterTables.h"
 
 namespace Velmora::Test {
 
@@ -13,23 +9,30 @@ namespace Velmora::Test {
 /// stat is a warning, and one that is missing or makes the battle throw an error. The log lists every change.
 class SkillsTest final : public TestBase {
 public:
-    bool InitializeTest(Lumo::Sdk::IContentManager& content, Path logFile) override;
-    int32_t GetSteps() const override { return _characters.Count(); }
-    TestResult RunStep(int32_t stepIndex) override;
-    std::string GetStepName(int32_t stepIndex) const override;
-    std::string GetTestName() const override { return "Character skills test"; }
-
-private:
     using ResultType = TestResult::ResultType;
 
-    ResultType TestSkillsOf(const Model::Characters& character);
-    ResultType RunSingleSkillTest(const Model::Characters& character, int32_t position, const Model::Skills& skill);
+    /// Gathered since the last flush.
+    std::string TestLog;
+
+    SkillsTest() : TestBase("Character skills test") {}
+
+    /// Every instance goes on with the content of the last initialisation, whichever instance made it.
+    bool InitializeTest(Lumo::Sdk::IContentManager& contentManager, Path filename) override;
+    int32_t GetSteps() const override;
+    TestResult RunStep(int32_t stepIndex) override;
+    std::string GetStepName(int32_t stepIndex) const override;
+
+    /// The skill at that position of the character's list, used once in a new battle.
+    ResultType RunSingleSkillTest(const std::string& character, int32_t skill);
+    /// Appends the log to the file, if there is one, and empties it.
     void FlushStats();
 
-    Lumo::Sdk::IContentManager* _content = nullptr;
-    List<Shared<Model::Characters>> _characters;
-    Path _logFile;
-    std::string _testLog;
+private:
+    struct Session;
+    static std::unique_ptr<Session> s_session;
+
+    Shared<Model::CharactersList> _characters;
+    Path _filename;
 };
 
 }  // namespace Velmora::Test

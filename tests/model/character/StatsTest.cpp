@@ -51,6 +51,19 @@ TEST(StatSheetTest, StatsAreFoundByTheNumbersOfTheTables) {
     EXPECT_EQ(sheet.Initiative(), 3);
 }
 
+TEST(CharacterStatsTest, CopiesShareTheCharacterIdAndTheLastSkillIdAndNewBlocksDoNot) {
+    const auto source = New<CharacterStats>();
+    const CharacterStats copy(*source);
+    CharacterStats other;
+    for (const StatName name : {StatName::CharacterId, StatName::LastSkillId}) {
+        EXPECT_TRUE(copy.SharesStatWith(*source, name));
+        EXPECT_FALSE(other.SharesStatWith(*source, name));
+    }
+    other.ResetToCopyOf(copy);
+    EXPECT_TRUE(other.SharesStatWith(*source, StatName::LastSkillId));
+    EXPECT_THROW((void)copy.SharesStatWith(*source, StatName::Health), ArgumentException);
+}
+
 TEST(StatListTest, MergesEqualKindsButNeverExpressions) {
     StatListEntry formula = Change(StatName::Attack, Op::AddExpression, 7);
     formula.Expression = SkillExpression::CreateConstant(4);

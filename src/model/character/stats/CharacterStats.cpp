@@ -49,7 +49,8 @@ CharacterStats::CharacterStats(const IContentManager& content) : AlignmentBonus(
     for (const auto& row : content.Table<CharacterAlignmentList>()) AlignmentBonus->Add(row);
 }
 
-CharacterStats::CharacterStats(const CharacterStats& source) : Object(), StatSheet() {
+CharacterStats::CharacterStats(const CharacterStats& source)
+    : Object(), StatSheet(), _characterIdStat(source._characterIdStat), _lastSkillIdStat(source._lastSkillIdStat) {
     CopyFrom(source);
 }
 
@@ -58,12 +59,20 @@ void CharacterStats::CopyFrom(const CharacterStats& source) {
     Skills = source.Skills;
     _activeStatusEffects.CopyFrom(source._activeStatusEffects);
     AlignmentBonus = source.AlignmentBonus;
+    _characterIdStat = source._characterIdStat;
+    _lastSkillIdStat = source._lastSkillIdStat;
 }
 
 void CharacterStats::ResetToCopyOf(const CharacterStats& source) {
     CopyFrom(source);
     _statsStack.clear();
     _dispelCategories = 0;
+}
+
+bool CharacterStats::SharesStatWith(const CharacterStats& other, StatName name) const {
+    if (name == StatName::CharacterId) return _characterIdStat == other._characterIdStat;
+    if (name == StatName::LastSkillId) return _lastSkillIdStat == other._lastSkillIdStat;
+    throw ArgumentException(Format("Only the character id and the last skill id are shared, not {0}", EnumName(name)));
 }
 
 OptionalText CharacterStats::GetCharacterIdAsString(const IContentManager& content) const {

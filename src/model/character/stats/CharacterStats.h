@@ -61,6 +61,9 @@ public:
     void CopyFrom(const CharacterStats& source);
     /// Makes a block without listeners equal to a new copy, reusing its memory.
     void ResetToCopyOf(const CharacterStats& source);
+    /// Whether both hold the same `CharacterId` or `LastSkillId` stat, whatever their numbers: a copy shares these two
+    /// with its source, while a new block has its own. Throws for other stats.
+    bool SharesStatWith(const CharacterStats& other, StatName name) const;
 
     // Characters and skills have a number: the first and the last four characters of their row's id.
 
@@ -131,9 +134,14 @@ private:
 
     void RemoveMatching(ISkillContext& context, const ActiveStatusEffect::EffectFilter& filter);
 
+    /// What a copy shares with its source is the stat itself, so only its identity is kept. Not stored.
+    struct SharedStat {};
+
     Pool<ActiveStatusEffect> _activeStatusEffects;
     List<SavedStat> _statsStack;
     int32_t _dispelCategories = 0;
+    Shared<SharedStat> _characterIdStat = New<SharedStat>();
+    Shared<SharedStat> _lastSkillIdStat = New<SharedStat>();
 };
 
 /// The stat blocks of one side, in order. Statuses observe the list itself, which is refilled for each wave.
