@@ -7,6 +7,7 @@
 #include "model/character/CharacterProgressionModel.h"
 #include "model/character/memories/CharacterMemoryContainerModel.h"
 #include "model/combat/CombatModel.h"
+#include "model/content/MemoryTables.h"
 
 namespace Testing {
 namespace {
@@ -34,6 +35,11 @@ TEST_F(BattleTesterTest, WhatWasChosenReachesTheBattle) {
     for (const char* button : {"Stars/More", "TenLevels/More", "TenLevels/More"})
         Ui.Tap(std::string("Details/") + button);
     for (int i = 0; i < 2; ++i) Ui.Tap(Item("Details/Memories/Items", 0));
+    // The memory shows its lowest rarity, and fights with one more after a press.
+    Engine::SceneObject& memory = Item("Carried/Items", 0);
+    EXPECT_EQ(Ui.TextOf(*memory.FindChild("Rarity/Value")), "1");
+    Ui.Tap(*memory.FindChild("Rarity/More"));
+    Ui.Tap(*memory.FindChild("Level/More"));
     const std::string topLevel = Ui.TextOf("DetailsItem/LevelText");
     EXPECT_NE(topLevel, "1");
     Picture("BattleDebugSelectionPopup-Details");
@@ -56,11 +62,63 @@ TEST_F(BattleTesterTest, WhatWasChosenReachesTheBattle) {
     EXPECT_TRUE(encounter.FullEnergy);
     ASSERT_EQ(encounter.EnemyWaves.Count(), 2);
     EXPECT_EQ(encounter.EnemyWaves[1].EnemyCharacters.Count(), 2);
+    // The first wave's cards were gone before the battle began.
     const Model::CharacterModel& enemy = *encounter.EnemyWaves[0].EnemyCharacters[0];
     EXPECT_EQ(enemy.Id, firstEnemy);
     EXPECT_EQ(enemy.Progression->Rarity, 2);
     EXPECT_EQ(ToText(enemy.Progression->Level), topLevel);
-    EXPECT_EQ(enemy.MemoryContainer->GetInstalledMemoryCount(), 1);
+    ASSERT_EQ(enemy.MemoryContainer->GetInstalledMemoryCount(), 1);
+    EXPECT_EQ(enemy.MemoryContainer->GetAllMemories()[0]->Rarity, 2);
+    EXPECT_EQ(enemy.MemoryContainer->GetAllMemories()[0]->Level, 1);
+}
+
+TEST_F(BattleTesterTest, ACardKeepsItsLevelWithinItsRarityAndACharacterCarriesSixMemories) {
+    Ui.Tap(Item("BattleDebugSelectionPopup/Roster/Items", 0));
+    Ui.Tap(Item("BattleDebugSelectionPopup/Team", 0));
+    Headless.RunFor(0.6);
+    struct Case {
+        const char* Button;
+        int Presses;
+        const char* Rarity;
+        const char* Level;
+    };
+    // The level curve of three stars ends at level 15.
+    for (const auto& [button, presses, rarity, level] :
+         {Case{"Stars/More", 2, "3", "1"}, Case{"TenLevels/More", 4, "3", "15"}, Case{"Stars/More", 2, "5", "15"},
+          Case{"Stars/Less", 4, "1", "10"}}) {
+        for (int i = 0; i < presses; ++i) Ui.Tap(std::string("Details/") + button);
+        for (Engine::SceneObject* card :
+             {&Ui.Find("DetailsItem")->Owner(), &Item("BattleDebugSelectionPopup/Team", 0)}) {
+            EXPECT_EQ(Ui.TextOf(*card->FindDescendant("RarityText")), rarity) << button;
+            EXPECT_EQ(Ui.TextOf(*card->FindDescendant("LevelText")), level) << button;
+        }
+    }
+
+    const auto slots = [this] {
+        List<std::string> shown;
+        for (int i = 0; i < Ui.Find("Carried/Items")->Owner().ChildCount(); ++i)
+            shown.Add(Ui.TextOf(*Item("Carried/Items", i).FindDescendant("Slot")));
+        return shown;
+    };
+    for (int row = 0; row < 7; ++row) Ui.Tap(Item("Details/Memories/Items", row));
+    EXPECT_THAT(slots(),
+                testing::ElementsAre("ChildhoodA", "ChildhoodB", "AdolescentA", "AdolescentB", "RecentA", "RecentB"));
+    Ui.Tap(*Item("Carried/Items", 1).FindDescendant("Remove"));
+    Ui.Tap(Item("Details/Memories/Items", 6));
+    EXPECT_EQ(slots().back(), "ChildhoodB");
+    Picture("BattleDebugSelectionPopup-Memories");
+
+    // The memories stay with the character, and the lists are built anew.
+    Ui.Tap("Details/Close");
+    Ui.Tap("BattleDebugSelectionPopup/Close");
+    ChooseInMenu({"Battle tester"});
+    WaitForPopup<BattleDebugSelectionPopup>();
+    EXPECT_EQ(Ui.Find("Details/Memories/Items")->Owner().ChildCount(),
+              Game().Content().Table<Model::MemoriesList>().Count());
+    EXPECT_EQ(Ui.Find("BattleDebugSelectionPopup/Team")->Owner().ChildCount(), 0);
+    Ui.Tap(Item("BattleDebugSelectionPopup/Roster/Items", 0));
+    Ui.Tap(Item("BattleDebugSelectionPopup/Team", 0));
+    EXPECT_EQ(slots().Count(), 6);
 }
 
 TEST_F(BattleTesterTest, ABattleCanReplaceAnotherAndEndsInTheStreet) {

@@ -79,40 +79,62 @@ Routine Fight(Shared<BeginDebugCombatCommand> battle) {
 
 DESCRIBE(BattleDebugSelectionPopup) {
     type.Base<AnimatedPopup>()
-        .REQUIRED_FIELDS(_characterDebugIconTemplate, _buttonTemplate, _addedMemoryTemplate, _battleScenes,
-                         _battleButtonsContainer, _selectedSceneText, _rosterContainer, _selectedTeamContainer)
-        .REQUIRED_FIELDS(_rosterContainerEnemy, _selectedTeamContainerEnemy, _waveText, _testStartIndexInput,
-                         _healthMultiplierInput, _fullEnergyToggle)
-        .REQUIRED_FIELDS(_detailsLayer, _detailsItem, _memoriesListRoot, _addedMemoriesRoot)
-        .HANDLERS(OnStartClicked, OnAutoplayTestclicked, AddEnemyWave, CloseDetails, ChangeLevel, ChangeRarity,
-                  RemoveFromTeam, Leave);
+        .REQUIRED_FIELDS(_buttonStart, _characterDebugIconTemplate, _detailsLayer, _detailsItem, _battleScenes,
+                         _battleButtonsContainer, _battleButtonTemplate, _selectedSceneText, _rosterContainer)
+        .REQUIRED_FIELDS(_selectedTeamContainer, _rosterContainerEnemy, _selectedTeamContainerEnemy, _waveText,
+                         _testStartIndexInput, _healthMultiplierInput, _fullEnergyToggle)
+        .REQUIRED_FIELDS(_memoryButtonTemplate, _memoriesListRoot, _addedMemoryTemplate, _addedMemoriesRoot)
+        .HANDLERS(OnAutoplayTestclicked, AddEnemyWave, CloseDetails, ChangeLevel, ChangeRarity, RemoveFromTeam, Leave);
 }
 
 void BattleDebugSelectionPopup::OnCreated() {
     AnimatedPopup::OnCreated();
+    _buttonStart->Clicked.Add(this, &BattleDebugSelectionPopup::OnStartClicked);
     CombatVisualization::TestBattleEnded().Add(this, &BattleDebugSelectionPopup::OnTestBattleEnded);
-    // A reload in the middle of a test must not leave real battles playing themselves.
-    Destroyed.Add([] { SetTestMode(false); });
+    Destroyed.Add(this, &BattleDebugSelectionPopup::OnDestroyed);
 }
 
 void BattleDebugSelectionPopup::OnOpen() {
     AnimatedPopup::OnOpen();
+    _currentEnemyWaveIndex = 0;
+    _selectedDebugCharactersEnemyWaveMap = {};
+    _selectedDebugCharactersEnemyWaveMap.Add(0, {});
     _fullEnergyToggle->SetOn(false);
     CloseDetails();
     ShowWaveNumber();
-    if (_testGoesOn) return StepAutoplayTest();
+    if (_testCount > 0) return StepAutoplayTest();
 
     SetTestMode(false);
     _selectedSceneText->SetText(_battleScenes[_selectedScene]);
-    if (_rosterContainer->ChildCount() == 0) FillLists();
+    FillRoster(*_rosterContainer, false);
+    FillRoster(*_rosterContainerEnemy, true);
+    FillSceneButtons();
+    FillMemoryButtons();
 }
 
 void BattleDebugSelectionPopup::OnClose() {
     AnimatedPopup::OnClose();
-    _selectedTeamContainer->DestroyChildren();
-    _selectedTeamContainerEnemy->DestroyChildren();
-    _earlierWaves.clear();
+    Clear();
     _isOverEndedBattle = false;
+}
+
+void BattleDebugSelectionPopup::Clear() {
+    _rosterContainer->DestroyChildren();
+    _rosterContainerEnemy->DestroyChildren();
+    for (List<Handle<Card>>* team : {&_selectedDebugCharacters, &_selectedDebugCharactersEnemy}) {
+        for (const Handle<Card>& card : *team) {
+            if (card) card->Owner().Destroy();
+        }
+        team->clear();
+    }
+    _selectedDebugCharactersEnemyWaveMap = {};
+    _currentEnemyWaveIndex = 0;
+}
+
+void BattleDebugSelectionPopup::OnDestroyed() {
+    Clear();
+    // A reload in the middle of a test must not leave real battles playing themselves.
+    SetTestMode(false);
 }
 
 void BattleDebugSelectionPopup::Leave() {
@@ -123,23 +145,28 @@ void BattleDebugSelectionPopup::Leave() {
 
 // Choosing the sides
 
-void BattleDebugSelectionPopup::FillLists() {
-    FillRoster(*_rosterContainer, _selectedTeamContainer);
-    FillRoster(*_rosterContainerEnemy, _selectedTeamContainerEnemy);
-    for (int i = 0; i < _battleScenes.Count(); ++i)
-        AddTextButton(_buttonTemplate, *_battleButtonsContainer, _battleScenes[i],
-                      Bind(this, [this, i] { SelectScene(i); }));
-    for (const auto& row : Game().Content().Table<Model::MemoriesList>()) {
-        AddTextButton(_buttonTemplate, *_memoriesListRoot, Format("{0}-{1}", row->Id, row->TagId),
-                      Bind(this, [this, row] { AddMemory(row->Id); }));
-    }
-}
-
-void BattleDebugSelectionPopup::FillRoster(SceneObject& roster, Handle<SceneObject> team) {
+void BattleDebugSelectionPopup::FillRoster(SceneObject& roster, bool isEnemy) {
+    roster.DestroyChildren();
     for (const std::string& id : EligibleCharacters()) {
         const Handle<Card> card = Instantiate(_characterDebugIconTemplate, &roster);
         card->Owner().SetName(id);
-        card->Init({.Id = id}, Bind(this, [this, team](Card& pressed) { AddToTeam(*team, pressed.Fighter()); }));
+        card->Init(id, 1, 1, Game().Content().Table<Model::CharactersList>().Get(id)->ClassId,
+                   Bind(this, [this, isEnemy](const std::string&, Card& pressed) { AddToTeam(pressed, isEnemy); }));
+    }
+}
+
+void BattleDebugSelectionPopup::FillSceneButtons() {
+    _battleButtonsContainer->DestroyChildren();
+    for (int i = 0; i < _battleScenes.Count(); ++i)
+        AddTextButton(_battleButtonTemplate, *_battleButtonsContainer, _battleScenes[i],
+                      Bind(this, [this, i] { SelectScene(i); }));
+}
+
+void BattleDebugSelectionPopup::FillMemoryButtons() {
+    _memoriesListRoot->DestroyChildren();
+    for (const auto& row : Game().Content().Table<Model::MemoriesList>()) {
+        AddTextButton(_memoryButtonTemplate, *_memoriesListRoot, Format("{0}-{1}", row->Id, row->TagId),
+                      Bind(this, [this, id = std::string(row->Id)] { AddMemory(id); }));
     }
 }
 
@@ -149,34 +176,43 @@ void BattleDebugSelectionPopup::SelectScene(int index) {
     _selectedSceneText->SetText(_battleScenes[index]);
 }
 
-void BattleDebugSelectionPopup::AddToTeam(SceneObject& team, const DebugFighter& fighter) {
-    if (team.ChildCount() >= MAX_TEAM_SIZE) return;
-    Instantiate(_characterDebugIconTemplate, &team)->Init(fighter, Bind(this, &BattleDebugSelectionPopup::ShowDetails));
+void BattleDebugSelectionPopup::AddToTeam(const Card& pressed, bool isEnemy) {
+    List<Handle<Card>>& team = isEnemy ? _selectedDebugCharactersEnemy : _selectedDebugCharacters;
+    if (team.Count() >= MAX_TEAM_SIZE) return;
+    const Handle<Card> card = Instantiate(_characterDebugIconTemplate,
+                                          (isEnemy ? _selectedTeamContainerEnemy : _selectedTeamContainer).Get());
+    card->Init(pressed.Id(), pressed.Rarity(), pressed.Level(), pressed.ClassId(),
+               Bind(this, [this](const std::string&, Card& shown) { ShowDetails(shown); }));
+    team.Add(card);
 }
 
 void BattleDebugSelectionPopup::AddEnemyWave() {
-    if (_selectedTeamContainerEnemy->ChildCount() == 0) return;
-    _earlierWaves.Add(FightersIn(*_selectedTeamContainerEnemy));
-    _selectedTeamContainerEnemy->DestroyChildren();
+    StoreCurrentWave();
+    for (const Handle<Card>& card : _selectedDebugCharactersEnemy) card->Owner().Destroy();
+    _selectedDebugCharactersEnemy.clear();
+    _selectedDebugCharactersEnemyWaveMap.Add(++_currentEnemyWaveIndex, {});
     ShowWaveNumber();
 }
 
-void BattleDebugSelectionPopup::ShowWaveNumber() {
-    _waveText->SetText(Format("Wave {0}", _earlierWaves.Count() + 1));
+void BattleDebugSelectionPopup::StoreCurrentWave() {
+    _selectedDebugCharactersEnemyWaveMap.Set(
+        _currentEnemyWaveIndex, _selectedDebugCharactersEnemy.Select([](const Handle<Card>& card) {
+            return DebugFighter{.Id = card->Id(), .Rarity = card->Rarity(), .Level = card->Level()};
+        }));
 }
 
-List<DebugFighter> BattleDebugSelectionPopup::FightersIn(const SceneObject& team) const {
-    return team.GetComponentsInChildren<Card>().Select([](const Handle<Card>& card) { return card->Fighter(); });
+void BattleDebugSelectionPopup::ShowWaveNumber() {
+    _waveText->SetText(Format("Wave {0}", _currentEnemyWaveIndex + 1));
 }
 
 // One character's details
 
 void BattleDebugSelectionPopup::ShowDetails(Card& card) {
-    _selectedCharacter = Handle<Card>(&card);
     _detailsLayer->SetActive(true);
-    _detailsItem->Init(card.Fighter());
+    _selectedCharacter = Handle<Card>(&card);
+    _detailsItem->Init(card.Id(), card.Rarity(), card.Level(), card.ClassId());
     _addedMemoriesRoot->DestroyChildren();
-    for (const Shared<DebugMemory>& memory : SelectedMemories()) ShowMemory(memory);
+    for (const DebugMemory& memory : SelectedMemories()) ShowMemory(memory);
 }
 
 void BattleDebugSelectionPopup::CloseDetails() {
@@ -184,86 +220,158 @@ void BattleDebugSelectionPopup::CloseDetails() {
 }
 
 void BattleDebugSelectionPopup::ChangeLevel(int32_t amount) {
-    for (const Handle<Card>& card : {_selectedCharacter, _detailsItem}) card->SetLevel(card->Fighter().Level + amount);
+    const int32_t level = _selectedCharacter->Level() + amount;
+    _detailsItem->SetLevel(level);
+    _selectedCharacter->SetLevel(level);
 }
 
 void BattleDebugSelectionPopup::ChangeRarity(int32_t amount) {
-    for (const Handle<Card>& card : {_selectedCharacter, _detailsItem})
-        card->SetRarity(card->Fighter().Rarity + amount);
+    const int32_t rarity = _selectedCharacter->Rarity() + amount;
+    _detailsItem->SetRarity(rarity);
+    _selectedCharacter->SetRarity(rarity);
 }
 
 void BattleDebugSelectionPopup::RemoveFromTeam() {
+    _selectedDebugCharacters.Remove(_selectedCharacter);
+    _selectedDebugCharactersEnemy.Remove(_selectedCharacter);
     _selectedCharacter->Owner().Destroy();
     CloseDetails();
 }
 
-List<Shared<DebugMemory>>& BattleDebugSelectionPopup::SelectedMemories() {
-    return _memories.GetOrAdd(_selectedCharacter->Fighter().Id);
+// Memories of the character whose details are open
+
+List<DebugMemory>& BattleDebugSelectionPopup::SelectedMemories() {
+    return _memories.GetOrAdd(_selectedCharacter->Id());
 }
 
 void BattleDebugSelectionPopup::AddMemory(const std::string& id) {
     using Model::MemorySlotType;
-    List<Shared<DebugMemory>>& memories = SelectedMemories();
-    if (memories.Any([&](const auto& memory) { return memory->Id == id; })) return;
+    constexpr int c_mostMemories = 6;
+    List<DebugMemory>& memories = SelectedMemories();
+    if (memories.Count() >= c_mostMemories || memories.Any([&](const auto& memory) { return memory.Id == id; })) return;
 
-    const List<int32_t> allowed = Game().Content().Table<Model::MemoriesList>().Get(id)->GetAvailableSlots();
+    const auto row = Game().Content().Table<Model::MemoriesList>().Get(id);
+    const List<int32_t> allowed = row->GetAvailableSlots();
     for (int32_t slot = 0; slot <= int32_t(MemorySlotType::RecentB); ++slot) {
-        const auto fillsSlot = [slot](const auto& memory) { return memory->Slot == MemorySlotType(slot); };
+        const auto fillsSlot = [slot](const auto& memory) { return memory.Slot == MemorySlotType(slot); };
         if (!allowed.Contains(slot) || memories.Any(fillsSlot)) continue;
-        memories.Add(New<DebugMemory>(DebugMemory{.Id = id, .Slot = MemorySlotType(slot)}));
+        memories.Add({.Id = id, .Name = row->TagId, .Rarities = row->GetRarities(), .Slot = MemorySlotType(slot)});
         return ShowMemory(memories.back());
     }
 }
 
-void BattleDebugSelectionPopup::ShowMemory(const Shared<DebugMemory>& memory) {
-    Instantiate(_addedMemoryTemplate, _addedMemoriesRoot.Get())->Init(memory, Bind(this, [this, memory] {
-                                                                          SelectedMemories().Remove(memory);
-                                                                      }));
+void BattleDebugSelectionPopup::ShowMemory(const DebugMemory& memory) {
+    const Handle<MemorySlotItem> item = Instantiate(_addedMemoryTemplate, _addedMemoriesRoot.Get());
+    item->Owner().SetName(memory.Id);
+    item->SetRarities(memory.Rarities);
+    item->SetRarity(memory.Rarity);
+    item->SetLevel(memory.Level);
+    item->SetName(memory.Name);
+    item->SetSlot(memory.Slot);
+    item->SetId(memory.Id);
+    item->RarityChanged.Add(this, &BattleDebugSelectionPopup::OnMemoryRarityChanged);
+    item->LevelChanged.Add(this, &BattleDebugSelectionPopup::OnMemoryLevelChanged);
+    item->Removed.Add(this, &BattleDebugSelectionPopup::OnMemoryRemoved);
+}
+
+DebugMemory& BattleDebugSelectionPopup::SelectedMemory(const std::string& id) {
+    List<DebugMemory>& memories = SelectedMemories();
+    return memories[memories.FindIndex([&](const DebugMemory& memory) { return memory.Id == id; })];
+}
+
+void BattleDebugSelectionPopup::OnMemoryRarityChanged(const std::string& id, int32_t rarity) {
+    SelectedMemory(id).Rarity = rarity;
+}
+
+void BattleDebugSelectionPopup::OnMemoryLevelChanged(const std::string& id, int32_t level) {
+    SelectedMemory(id).Level = level;
+}
+
+void BattleDebugSelectionPopup::OnMemoryRemoved(const Handle<SceneObject>& item, const std::string& id) {
+    SelectedMemories().RemoveAll([&](const DebugMemory& memory) { return memory.Id == id; });
+    item->Destroy();
 }
 
 // Fighting
 
-Shared<BeginDebugCombatCommand> BattleDebugSelectionPopup::NewBattle() const {
-    const auto battle = New<BeginDebugCombatCommand>(Game().VelmoraModel);
-    battle->Scene = _battleScenes[_selectedScene];
-    return battle;
+void BattleDebugSelectionPopup::ClearChoices() {
+    _playerTeamIds.clear();
+    _playerTeamRaritys.clear();
+    _playerTeamLevels.clear();
+    _enemyTeamIds = {};
+    _enemyTeamRaritys = {};
+    _enemyTeamLevels = {};
 }
 
 void BattleDebugSelectionPopup::OnStartClicked() {
-    const auto battle = NewBattle();
-    battle->Team = FightersIn(*_selectedTeamContainer);
-    battle->Waves = _earlierWaves;
-    if (_selectedTeamContainerEnemy->ChildCount() > 0) battle->Waves.Add(FightersIn(*_selectedTeamContainerEnemy));
-    if (battle->Team.empty() || battle->Waves.empty() || !CanFight()) return;
-
-    const auto equip = [this](List<DebugFighter>& fighters) {
-        for (DebugFighter& fighter : fighters)
-            fighter.Memories = _memories.ValueOr(fighter.Id).Select([](const auto& memory) { return *memory; });
-    };
-    equip(battle->Team);
-    std::ranges::for_each(battle->Waves, equip);
-    battle->HealthMultiplier = NumberIn(*_healthMultiplierInput, 1);
-    battle->FullEnergy = _fullEnergyToggle->IsOn();
-    Game().StartRoutine(Fight(battle));
+    StoreCurrentWave();
+    ClearChoices();
+    for (const Handle<Card>& card : _selectedDebugCharacters) {
+        _playerTeamIds.Add(card->Id());
+        _playerTeamRaritys.Add(card->Rarity());
+        _playerTeamLevels.Add(card->Level());
+    }
+    for (const auto& [wave, fighters] : _selectedDebugCharactersEnemyWaveMap) {
+        _enemyTeamIds.Add(wave, fighters.Select(&DebugFighter::Id));
+        _enemyTeamRaritys.Add(wave, fighters.Select(&DebugFighter::Rarity));
+        _enemyTeamLevels.Add(wave, fighters.Select(&DebugFighter::Level));
+    }
+    StartBattle(NumberIn(*_healthMultiplierInput, 1), _fullEnergyToggle->IsOn(), true);
 }
 
 void BattleDebugSelectionPopup::OnAutoplayTestclicked() {
+    if (!CanFight()) return;
     _testCharacterCount = NumberIn(*_testStartIndexInput, 0);
+    _testCount = 1;
+    CombatVisualization::SetRunInTestMode(true);
     StepAutoplayTest();
 }
 
 void BattleDebugSelectionPopup::StepAutoplayTest() {
+    Time::SetScale(c_testSpeed);
+    ClearChoices();
     const List<std::string> ids = EligibleCharacters();
-    if (ids.empty() || !CanFight()) return;
-
-    const auto battle = NewBattle();
-    battle->Waves.resize(1);
+    if (ids.empty()) return;
+    List<std::string>& enemies = _enemyTeamIds.Add(0, {});
     for (int i = 0; i < c_testTeamSize; ++i) {
-        battle->Team.Add({.Id = ids[_testCharacterCount++ % ids.Count()]});
-        battle->Waves[0].Add({.Id = ids[_testCharacterCount++ % ids.Count()]});
+        _playerTeamIds.Add(ids[_testCharacterCount++ % ids.Count()]);
+        enemies.Add(ids[_testCharacterCount++ % ids.Count()]);
+        if (_testCharacterCount >= ids.Count()) _testCount = 0;
     }
-    _testGoesOn = _testCharacterCount < ids.Count();
-    SetTestMode(true);
+    const List<int32_t> ones(c_testTeamSize, 1);
+    _playerTeamRaritys = _playerTeamLevels = ones;
+    _enemyTeamRaritys.Add(0, ones);
+    _enemyTeamLevels.Add(0, ones);
+    StartBattle(1, false, false);
+}
+
+List<DebugFighter> BattleDebugSelectionPopup::FightersOf(const List<std::string>& ids, const List<int32_t>& rarities,
+                                                         const List<int32_t>& levels, bool withMemories) const {
+    List<DebugFighter> fighters;
+    for (int i = 0; i < ids.Count(); ++i) {
+        fighters.Add({.Id = ids[i], .Rarity = rarities[i], .Level = levels[i]});
+        if (!withMemories) continue;
+        // A memory fights with a rarity that its row has, whatever it was left at.
+        for (DebugMemory memory : _memories.ValueOr(ids[i])) {
+            memory.Rarity = DebugMemory::ClampRarity(memory.Rarity, memory.Rarities);
+            fighters.back().Memories.Add(memory);
+        }
+    }
+    return fighters;
+}
+
+void BattleDebugSelectionPopup::StartBattle(int32_t healthMultiplier, bool fullEnergy, bool withMemories) {
+    const auto battle = New<BeginDebugCombatCommand>(Game().VelmoraModel);
+    battle->Scene = _battleScenes[_selectedScene];
+    battle->Team = FightersOf(_playerTeamIds, _playerTeamRaritys, _playerTeamLevels, withMemories);
+    for (const auto& [wave, ids] : _enemyTeamIds) {
+        // A wave that was begun and left empty holds nobody to fight.
+        if (!ids.empty())
+            battle->Waves.Add(FightersOf(ids, _enemyTeamRaritys.At(wave), _enemyTeamLevels.At(wave), withMemories));
+    }
+    battle->HealthMultiplier = healthMultiplier;
+    battle->FullEnergy = fullEnergy;
+    if (battle->Team.empty() || battle->Waves.empty() || !CanFight()) return;
     Game().StartRoutine(Fight(battle));
 }
 

@@ -1,6 +1,7 @@
 #include "devtools/battle/BattleTesterItems.h"
 
 #include "core/types/Describe.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/shell/GameManager.h"
@@ -9,94 +10,107 @@
 #include "game/ux/Localization.h"
 #include "game/ux/UXHelpers.h"
 #include "model/content/CharacterTables.h"
-#include "model/content/MemoryTables.h"
 
 namespace Velmora {
-namespace {
-
-/// No battle can be built with a level that the curve lacks.
-int32_t TopLevelOf(const auto& curve, int32_t rarity) {
-    int32_t top = 1;
-    for (const auto& row : curve) {
-        if (row->Rarity == rarity) top = std::max(top, row->Level);
-    }
-    return top;
-}
-
-}  // namespace
 
 DESCRIBE(DebugCharacterRosterItem) {
-    type.Base<Component>()
-        .REQUIRED_FIELDS(_cardBackground, _portrait, _nameText, _levelText, _rarity)
-        .HANDLERS(OnClick);
+    type.Base<Component>().REQUIRED_FIELDS(_levelText, _rarityText, _idText, _nameText, _cardBackground, _portrait,
+                                           _rarity);
 }
 
-void DebugCharacterRosterItem::Init(const DebugFighter& fighter, Action<DebugCharacterRosterItem&> onClick) {
-    _fighter = fighter;
-    _onClick = std::move(onClick);
-    const int32_t alignment = Game().Content().Table<Model::CharactersList>().Get(fighter.Id)->ClassId;
-    _cardBackground->SetColor(ColorHolder::Instance()->GetAlignmentColor(alignment));
-    _nameText->SetText(Texts().GetCharacterName(fighter.Id));
-    ShowPortrait(_portrait, fighter.Id);
-    SetRarity(fighter.Rarity);
+void DebugCharacterRosterItem::OnCreate() {
+    _selectItemButton = GetComponent<Engine::Button>();
+}
+
+void DebugCharacterRosterItem::Init(const std::string& id, int32_t rarity, int32_t level, int32_t alignment,
+                                    PressAction onClick) {
+    _id = id;
+    _alignment = alignment;
+    SetRarity(rarity);
+    SetLevel(level);
+    _selectItemButton->Clicked.Clear();
+    if (onClick) _selectItemButton->Clicked.Add(Bind(this, [this, onClick] { onClick(_id, *this); }));
+    ShowPortrait(_portrait, id);
+    UpdateVisualization();
 }
 
 void DebugCharacterRosterItem::SetRarity(int32_t rarity) {
-    _fighter.Rarity = std::clamp(rarity, 1, 5);
-    UXHelpers::ShowFirst(_rarity, _fighter.Rarity);
-    SetLevel(_fighter.Level);
+    _rarityValue = std::clamp(rarity, 1, 5);
+    SetLevel(_level);
 }
 
 void DebugCharacterRosterItem::SetLevel(int32_t level) {
-    _fighter.Level = std::clamp(level, 1, GetMaxLevel());
-    _levelText->SetText(ToText(_fighter.Level));
+    _level = std::clamp(level, 1, GetMaxLevel());
+    UpdateVisualization();
 }
 
 int32_t DebugCharacterRosterItem::GetMaxLevel() const {
-    return std::min(_fighter.Rarity * 10,
-                    TopLevelOf(Game().Content().Table<Model::CharacterCurveList>(), _fighter.Rarity));
+    // No battle can be built with a level that the curve lacks.
+    int32_t top = 1;
+    for (const auto& row : Game().Content().Table<Model::CharacterCurveList>()) {
+        if (row->Rarity == _rarityValue) top = std::max(top, row->Level);
+    }
+    return std::min(_rarityValue * 10, top);
 }
 
-void DebugCharacterRosterItem::OnClick() {
-    if (_onClick) _onClick(*this);
+void DebugCharacterRosterItem::UpdateVisualization() {
+    _levelText->SetText(ToText(_level));
+    _rarityText->SetText(ToText(_rarityValue));
+    _idText->SetText(_id);
+    _nameText->SetText(Texts().GetCharacterName(_id));
+    UXHelpers::ShowFirst(_rarity, _rarityValue);
+    UpdateAlignmentColor(_alignment);
+}
+
+void DebugCharacterRosterItem::UpdateAlignmentColor(int32_t alignmentID) {
+    _classAlignment = alignmentID;
+    _cardBackground->SetColor(ColorHolder::Instance()->GetAlignmentColor(alignmentID));
 }
 
 DESCRIBE(MemorySlotItem) {
-    type.Base<Component>().REQUIRED_FIELDS(_nameTxt, _rarityTxt, _levelTxt).HANDLERS(ChangeRarity, ChangeLevel, Remove);
+    type.Base<Component>()
+        .REQUIRED_FIELDS(_slotTxt, _nameTxt, _rarityTxt, _levelTxt)
+        .REQUIRED_FIELDS(_increaseRarityBtn, _decreaseRarityBtn, _increaseLevelBtn, _decreaseLevelBtn, _removeBtn);
 }
 
-void MemorySlotItem::Init(Shared<DebugMemory> memory, Action<> onRemoved) {
-    _memory = std::move(memory);
-    _onRemoved = std::move(onRemoved);
-    Refresh();
+void MemorySlotItem::OnCreate() {
+    const auto stepRarity = [this](int32_t step) {
+        return Bind(this, [this, step] {
+            SetRarity(_rarity + step);
+            RarityChanged.Raise(_id, _rarity);
+        });
+    };
+    const auto stepLevel = [this](int32_t step) {
+        return Bind(this, [this, step] {
+            SetLevel(_level + step);
+            LevelChanged.Raise(_id, _level);
+        });
+    };
+    _increaseRarityBtn->Clicked.Add(stepRarity(1));
+    _decreaseRarityBtn->Clicked.Add(stepRarity(-1));
+    _increaseLevelBtn->Clicked.Add(stepLevel(1));
+    _decreaseLevelBtn->Clicked.Add(stepLevel(-1));
+    _removeBtn->Clicked.Add(Bind(this, [this] { Removed.Raise(Handle<Engine::SceneObject>(&Owner()), _id); }));
 }
 
-void MemorySlotItem::ChangeRarity(int32_t amount) {
-    _memory->Rarity += amount;
-    Refresh();
+void MemorySlotItem::SetSlot(Model::MemorySlotType slot) {
+    _slot = slot;
+    _slotTxt->SetText(std::string(EnumName(slot)));
 }
 
-void MemorySlotItem::ChangeLevel(int32_t amount) {
-    _memory->Level += amount;
-    Refresh();
+void MemorySlotItem::SetRarity(int32_t rarity) {
+    _rarity = ClampRarity(rarity);
+    _rarityTxt->SetText(ToText(_rarity));
 }
 
-void MemorySlotItem::Remove() {
-    _onRemoved();
-    Owner().Destroy();
+void MemorySlotItem::SetLevel(int32_t level) {
+    _level = std::max(0, level);
+    _levelTxt->SetText(ToText(_level));
 }
 
-/// Also brings the memory into the range of the tables, so that what is shown is what fights.
-void MemorySlotItem::Refresh() {
-    const auto row = Game().Content().Table<Model::MemoriesList>().Get(_memory->Id);
-    const List<int32_t> rarities = row->GetRarities();
-    _memory->Rarity = std::max(rarities.front(), std::min(_memory->Rarity, rarities.back()));
-    const auto& curve = Game().Content().Table<Model::MemoriesPowerCurveList>();
-    _memory->Level = std::clamp(_memory->Level, 1, TopLevelOf(curve, _memory->Rarity));
-
-    _nameTxt->SetText(Format("{0}\n{1}", row->TagId, EnumName(_memory->Slot)));
-    _rarityTxt->SetText(ToText(_memory->Rarity));
-    _levelTxt->SetText(ToText(_memory->Level));
+void MemorySlotItem::SetName(std::string name) {
+    _name = std::move(name);
+    _nameTxt->SetText(_name);
 }
 
 }  // namespace Velmora

@@ -5,11 +5,21 @@
 
 namespace Velmora {
 
+/// A memory that a character takes into a test battle.
 struct DebugMemory {
     std::string Id{};
+    /// The tag of the memory's row; only shown.
+    std::string Name{};
     int32_t Rarity = 0;
     int32_t Level = 0;
+    /// Those of the memory's row, from the lowest.
+    List<int32_t> Rarities{};
     Model::MemorySlotType Slot{};
+
+    /// Within `rarities`, unless there are none.
+    static int32_t ClampRarity(int32_t rarity, const List<int32_t>& rarities) {
+        return rarities.empty() ? rarity : std::clamp(rarity, rarities.front(), rarities.back());
+    }
 
     static void Describe(TypeBuilder<DebugMemory>& type);
 };
