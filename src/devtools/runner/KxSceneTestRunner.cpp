@@ -3,41 +3,59 @@
 #include "core/logging/Console.h"
 #include "core/types/Describe.h"
 #include "devtools/runner/KxTestRunnerHelper.h"
+#include "devtools/runner/KxTestRunnerUtils.h"
 
 namespace Kestrix::Testrunner {
+
+// The trigger writes its steps as errors, so that they stand out in a build's log.
 
 DESCRIBE(KxSceneTestRunner) {
     type.Base<Engine::Component>();
 }
 
 Handle<KxSceneTestRunner> KxSceneTestRunner::Build(Shared<IGameSpecificTestManager> manager) {
-    const Handle<KxSceneTestRunner> trigger = Instance();
-    trigger->_gameSpecificTestManager = manager;
-    manager->InitTests();
+    const auto trigger =
+        KxTestRunnerUtils::CreateObjectIfRequired<KxSceneTestRunner>(std::string(_kxSceneTestRunnerName));
+    trigger->Init(std::move(manager));
     return trigger;
 }
 
+void KxSceneTestRunner::Init(Shared<IGameSpecificTestManager> manager) {
+    _gameSpecificTestManager = std::move(manager);
+    _gameSpecificTestManager->InitTests();
+}
+
 void KxSceneTestRunner::OnCreate() {
-    Engine::Scenes::Loaded().Add(this, &KxSceneTestRunner::OnSceneLoaded);
+    Console::LogError("KxSceneTestRunner created");
+    Owner().KeepAcrossScenes();
+}
+
+void KxSceneTestRunner::OnEnable() {
+    Console::LogError(Format("KxSceneTestRunner enabled, listener enabled: {0}", _listenerEnabled ? "True" : "False"));
+    if (_listenerEnabled) Engine::Scenes::Loaded().AddUnique(this, &KxSceneTestRunner::OnSceneLoaded);
 }
 
 void KxSceneTestRunner::Disable() {
     Engine::Scenes::Loaded().Remove(this, &KxSceneTestRunner::OnSceneLoaded);
+    _listenerEnabled = false;
 }
 
 void KxSceneTestRunner::OnSceneLoaded(const std::string& scene, Engine::LoadMode mode) {
-    Console::Log(Format("Scene Loaded, name: {0}, mode: {1}. Starting tests.", scene,
-                        mode == Engine::LoadMode::Single ? "Single" : "Additive"));
+    const std::string line = Format("Scene Loaded, name: {0}, mode: {1}. Starting tests.", scene,
+                                    mode == Engine::LoadMode::Single ? "Single" : "Additive");
+    _log.Info(line);
+    Console::LogError(line);
     Disable();
     StartRoutine(StartTests());
 }
 
 Engine::Routine KxSceneTestRunner::StartTests() {
-    Console::Log("SceneTestRunner is starting tests");
-    Console::Log("Starting KxTestRunner..");
+    Console::LogError("SceneTestRunner is starting tests");
+    KxTestRunnerHelper::Build();
+    _log.Info("Starting KxTestRunner..");
     while (!_gameSpecificTestManager->IsGameLoaded()) co_await Engine::Seconds(2);
-    KxTestRunnerHelper::Instance()->StartRunner();
-    Console::Log("KxTestRunner started!");
+    KxTestRunnerHelper::StartRunner();
+    _log.Info("KxTestRunner started!");
 }
 
 }  // namespace Kestrix::Testrunner
