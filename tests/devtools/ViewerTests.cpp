@@ -28,8 +28,19 @@ TEST_F(ViewerTest, ShowsEveryTable) {
     }
 
     Ui.Tap("Sheets/CharacterClassList");
-    EXPECT_THAT(Ui.TextOf("DebugKepValidationPopup/Rows"), testing::HasSubstr("]</b>\n\tActive: "));
+    const std::string rows = Ui.TextOf("DebugKepValidationPopup/Rows");
+    EXPECT_THAT(rows, testing::StartsWith("<b>["));
+    EXPECT_THAT(rows, testing::HasSubstr("]</b>\n\tActive: "));
+    EXPECT_THAT(rows, testing::EndsWith("\n\n\n"));
     Picture("DebugKepValidationPopup");
+
+    // A second opening builds nothing and still shows the last table.
+    Ui.Tap("DebugKepValidationPopup/Close");
+    WaitUntil([] { return !IsOpen<DebugKepValidationPopup>(); }, "the popup's end");
+    ChooseInMenu({"Content", "Sheet viewer"});
+    WaitForPopup<DebugKepValidationPopup>();
+    EXPECT_EQ(Ui.Find("Sheets/Items")->GetComponentsInChildren<Engine::Button>().Count(), 52);
+    EXPECT_EQ(Ui.TextOf("DebugKepValidationPopup/Rows"), rows);
 }
 
 TEST_F(ViewerTest, PhotographsEveryCharacterAlsoOnAScreenLowerThanASquare) {
