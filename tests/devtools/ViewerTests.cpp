@@ -52,7 +52,10 @@ TEST_F(ViewerTest, PhotographsEveryCharacterAlsoOnAScreenLowerThanASquare) {
     Ui.Tap("SaveAll");
     WaitUntil([] { return !IsOpen<DebugCharacterRendererPopup>(); }, "the last sheet");
 
-    int left = Game().Content().Table<Model::CharactersList>().Count([](const auto& row) { return !row->Clone; });
+    const int characters =
+        Game().Content().Table<Model::CharactersList>().Count([](const auto& row) { return !row->Clone; });
+    const int sheets = (characters + 7) / 8;
+    int left = characters;
     for (int number = 0; left > 0; ++number, left -= 8) {
         const auto sheet =
             Engine::Picture::Decode(Files::Read(ScreenshotFolder() / Format("Collection_{0}.png", number)));
@@ -61,6 +64,15 @@ TEST_F(ViewerTest, PhotographsEveryCharacterAlsoOnAScreenLowerThanASquare) {
         EXPECT_NE(sheet.At(256, 250), sheet.At(8, 250)) << "a figure before the backdrop";
         if (number == 0) SavePicture("ContactSheet", sheet);
     }
+
+    // The popup is kept for the next opening, whose run numbers its files from 0 again.
+    std::filesystem::remove_all(ScreenshotFolder());
+    ChooseInMenu({"Content", "Character renderer"});
+    WaitForPopup<DebugCharacterRendererPopup>();
+    Ui.Tap("SaveAll");
+    WaitUntil([] { return !IsOpen<DebugCharacterRendererPopup>(); }, "the last sheet");
+    for (int number = 0; number <= sheets; ++number)
+        EXPECT_EQ(std::filesystem::exists(ScreenshotFolder() / Format("Collection_{0}.png", number)), number < sheets);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "devtools/viewers/DebugCharacterRendererPopup.h"
 
+#include "core/io/Files.h"
 #include "core/types/Describe.h"
 #include "devtools/Screenshots.h"
 #include "devtools/diagnostics/HUDFPS.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "game/assets/CharacterHelpers.h"
 #include "game/assets/CharacterLoader.h"
+#include "game/collection/roster/CharacterRotator.h"
 #include "game/combat/character/CharacterAnimation.h"
 #include "game/combat/character/CharacterMetadata.h"
 #include "game/shell/GameManager.h"
@@ -29,8 +31,8 @@ constexpr int c_bandsPerSheet = 8;
 
 DESCRIBE(DebugCharacterRendererPopup) {
     type.Base<AnimatedPopup>()
-        .REQUIRED_FIELDS(_nameIdText, _characterVisualRoot, _framed, _controls)
-        .FIELDS(_bodyTypeScales)
+        .REQUIRED_FIELDS(_nameIdText, _characterVisualRoot, _characterRotator, _framed, _controls)
+        .FIELDS(_bodyTypeNames, _bodyTypeScales)
         .HANDLERS(SaveAll);
 }
 
@@ -46,18 +48,18 @@ void DebugCharacterRendererPopup::SaveAll() {
 }
 
 Routine DebugCharacterRendererPopup::CoSaveAll() {
+    _currentFile = _currentRow = 0;
+    co_await EndOfFrame();
     const auto rows =
         Game().Content().Table<Model::CharactersList>().Where([](const auto& row) { return !row->Clone; });
     _controls->SetActive(false);
     try {
-        for (int first = 0; first < rows.Count(); first += c_bandsPerSheet) {
-            const int bands = std::min(c_bandsPerSheet, rows.Count() - first);
-            const auto sheet = New<Picture>(c_shots * c_square, bands * c_square);
-            for (int band = 0; band < bands; ++band) {
-                co_await LoadCharacter(rows[first + band]->Id);
-                co_await TakeShots(rows[first + band]->Id, sheet, (bands - 1 - band) * c_square);
-            }
-            sheet->SavePng(ScreenshotFolder() / Format("Collection_{0}.png", first / c_bandsPerSheet));
+        for (int i = 0; i < rows.Count(); ++i) {
+            _characterVisualRoot->DestroyChildren();
+            co_await EndOfFrame();
+            co_await LoadCharacter(rows[i]->Id);
+            co_await EndOfFrame();
+            co_await TakeShots(rows[i]->Id, i == rows.Count() - 1);
         }
     } catch (...) {
         _controls->SetActive(true);
@@ -67,7 +69,6 @@ Routine DebugCharacterRendererPopup::CoSaveAll() {
 }
 
 Routine DebugCharacterRendererPopup::LoadCharacter(std::string characterId) {
-    _characterVisualRoot->DestroyChildren();
     const auto loaded = std::make_shared<Handle<SceneObject>>();
     CharacterLoader::Instance()->LoadCharacter(CharacterHelpers::GetCharacterVisualId(characterId),
                                                [loaded](Handle<SceneObject> model) { *loaded = model; });
@@ -76,23 +77,38 @@ Routine DebugCharacterRendererPopup::LoadCharacter(std::string characterId) {
     const Handle<SceneObject> figure = Instantiate(*loaded, _characterVisualRoot.Get());
     CharacterHelpers::ChangeAllLayersInSceneObject(figure, _characterVisualRoot->Layer());
     if (const auto animation = figure->GetComponent<CharacterAnimation>()) {
-        if (animation->Metadata) figure->SetLocalScale(Vec3(_bodyTypeScales.ValueOr(animation->Metadata->Bodytype, 1)));
+        const int type = animation->Metadata ? _bodyTypeNames.IndexOf(animation->Metadata->Bodytype) : -1;
+        if (_bodyTypeScales.HasIndex(type)) figure->SetLocalScale(Vec3(_bodyTypeScales[type]));
         animation->SetIsCombat(true);
     }
-    co_await NextFrame();
+    _characterRotator->ResetRotation();
 }
 
-Routine DebugCharacterRendererPopup::TakeShots(std::string id, Shared<Picture> sheet, int y) {
+Routine DebugCharacterRendererPopup::TakeShots(std::string id, bool last) {
+    Files::CreateFolders(ScreenshotFolder());
+    if (!_collectTexture) _collectTexture = New<Picture>(c_shots * c_square, c_bandsPerSheet * c_square);
     for (int shot = 0; shot < c_shots; ++shot) {
         _nameIdText->SetText(shot == 0 ? Texts().GetCharacterName(id) + "\n" + id : "");
-        _characterVisualRoot->SetLocalEulerAngles({0, 180 + 90 * shot, 0});
+        _characterRotator->SetRotation(float(90 * shot));
         co_await EndOfFrame();
 
+        // A screen smaller than the square gives only what it has.
         const Picture screen = Graphics::Capture();
         const PixelRect middle{(screen.Width() - c_square) / 2, (screen.Height() - c_square) / 2, c_square, c_square};
-        sheet->CopyFrom(screen, middle, shot * c_square, y);
+        _collectTexture->CopyFrom(screen, middle, shot * c_square, c_square * (c_bandsPerSheet - 1 - _currentRow));
         co_await NextFrame();
     }
+    _currentRow = (_currentRow + 1) % c_bandsPerSheet;
+    if (_currentRow == 0 || last) WriteSheet();
+}
+
+/// A sheet that is not full is cut down to its filled bands, which are the top ones.
+void DebugCharacterRendererPopup::WriteSheet() {
+    const Path file = ScreenshotFolder() / Format("Collection_{0}.png", _currentFile++);
+    if (_currentRow == 0) return _collectTexture->SavePng(file);
+    Picture top(_collectTexture->Width(), _currentRow * c_square);
+    top.CopyFrom(*_collectTexture, {0, _collectTexture->Height() - top.Height(), top.Width(), top.Height()}, 0, 0);
+    top.SavePng(file);
 }
 
 }  // namespace Velmora

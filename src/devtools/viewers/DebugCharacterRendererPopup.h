@@ -9,6 +9,8 @@ class Picture;
 
 namespace Velmora {
 
+class CharacterRotator;
+
 /// Photographs every character from four sides, and saves contact sheets of eight among the screenshots.
 class DebugCharacterRendererPopup final : public AnimatedPopup {
 public:
@@ -20,16 +22,25 @@ private:
     void SaveAll();
     Engine::Routine CoSaveAll();
     Engine::Routine LoadCharacter(std::string characterId);
-    /// Fills the band of the sheet whose lower edge is at `y`.
-    Engine::Routine TakeShots(std::string id, Shared<Engine::Picture> sheet, int y);
+    /// Fills the next band of the sheet, and writes the sheet when it is full or `last` is set.
+    Engine::Routine TakeShots(std::string id, bool last);
+    void WriteSheet();
 
     Handle<Engine::Label> _nameIdText;
     Handle<Engine::SceneObject> _characterVisualRoot;
+    Handle<CharacterRotator> _characterRotator;
+    /// A figure of a body type that is not named keeps its size.
+    List<std::string> _bodyTypeNames;
+    List<float> _bodyTypeScales;
     /// What is laid out to fill the photographed square of a screen 1080 pixels high.
     List<Handle<Engine::SceneObject>> _framed;
     Handle<Engine::SceneObject> _controls;
-    /// Others keep their size.
-    OrderedMap<std::string, float> _bodyTypeScales;
+
+    /// The band that the next character fills, from the top.
+    int32_t _currentRow = 0;
+    int32_t _currentFile = 0;
+    /// Made at the first shot, and kept: each full sheet overwrites every band of it.
+    Shared<Engine::Picture> _collectTexture;
 };
 
 }  // namespace Velmora
