@@ -7,31 +7,37 @@
 
 namespace Velmora {
 
-/// Averages the real frame rate over each second of game time.
+/// Averages the real frame rate over each interval of game time.
 class FrameRateMeter {
 public:
+    /// In seconds of game time.
+    float UpdateInterval = 1;
+
     /// Call it once a frame. True when there is a new reading.
     bool CountFrame() {
+        // A paused frame takes no time, and its rate would be 0 / 0.
         if (Engine::Time::Delta() <= 0) return false;
-        _elapsed += Engine::Time::Delta();
-        _sum += 1 / Engine::Time::UnscaledDelta();
+        _timeleft -= Engine::Time::Delta();
+        // The real rate, also in a frame whose time scale has just changed.
+        _accum += 1 / Engine::Time::UnscaledDelta();
         ++_frames;
-        if (_elapsed < c_interval) return false;
+        if (_timeleft > 0) return false;
 
-        _reading = Format("{0:F1} fps", _sum / _frames);
-        _elapsed = _sum = _frames = 0;
+        _fpsString = Format("{0:F1} fps", _accum / float(_frames));
+        _timeleft = UpdateInterval;
+        _accum = 0;
+        _frames = 0;
         return true;
     }
 
-    const std::string& Reading() const { return _reading; }
+    /// "--" until the first interval has passed.
+    const std::string& Reading() const { return _fpsString; }
 
 private:
-    static constexpr float c_interval = 1;
-
-    float _elapsed = 0;
-    float _sum = 0;
-    float _frames = 0;
-    std::string _reading = "--";
+    float _accum = 0;
+    int32_t _frames = 0;
+    float _timeleft = UpdateInterval;
+    std::string _fpsString = "--";
 };
 
 }  // namespace Velmora
