@@ -10,8 +10,12 @@ namespace Velmora {
 /// Averages the real frame rate over each interval of game time.
 class FrameRateMeter {
 public:
-    /// In seconds of game time.
-    float UpdateInterval = 1;
+    /// Begins a reading that lasts so many seconds of game time, as each after it does.
+    void Start(float updateInterval) {
+        _updateInterval = _timeleft = updateInterval;
+        _accum = 0;
+        _frames = 0;
+    }
 
     /// Call it once a frame. True when there is a new reading.
     bool CountFrame() {
@@ -24,7 +28,7 @@ public:
         if (_timeleft > 0) return false;
 
         _fpsString = Format("{0:F1} fps", _accum / float(_frames));
-        _timeleft = UpdateInterval;
+        _timeleft = _updateInterval;
         _accum = 0;
         _frames = 0;
         return true;
@@ -34,9 +38,10 @@ public:
     const std::string& Reading() const { return _fpsString; }
 
 private:
+    float _updateInterval = 1;
     float _accum = 0;
     int32_t _frames = 0;
-    float _timeleft = UpdateInterval;
+    float _timeleft = _updateInterval;
     std::string _fpsString = "--";
 };
 

@@ -8,7 +8,7 @@
 namespace Velmora {
 
 DESCRIBE(HUDFPS) {
-    type.Base<DeveloperOverlay>();
+    type.Base<DeveloperOverlay>().FIELDS(UpdateInterval);
 }
 
 Handle<HUDFPS> HUDFPS::Instance() {

@@ -13,12 +13,16 @@ public:
     /// Empty when there is none.
     static Handle<HUDFPS> Instance();
 
+    /// Seconds of game time that a reading averages.
+    float UpdateInterval = 1;
+
     const std::string& Reading() const { return _meter.Reading(); }
 
     void OnGui() override;
 
 private:
     void OnCreate() override;
+    void OnStart() override { _meter.Start(UpdateInterval); }
     void OnUpdate() override { _meter.CountFrame(); }
 
     FrameRateMeter _meter;

@@ -13,10 +13,20 @@ namespace {
 constexpr float c_margin = 20;
 constexpr int c_longestMessage = 200;
 
-ImVec4 ColorOf(LogType type) {
-    if (type == LogType::Error || type == LogType::Exception) return {1, 0.3f, 0.3f, 1};
-    return type == LogType::Warning ? ImVec4(1, 0.92f, 0.02f, 1) : ImVec4(1, 1, 1, 1);
-}
+/// A control's text and the tooltip that explains it.
+struct GuiContent {
+    const char* Text;
+    const char* Tooltip;
+};
+
+constexpr GuiContent c_clearLabel{"Clear", "Clear the contents of the console."};
+constexpr GuiContent c_collapseLabel{"Collapse", "Hide repeated messages."};
+
+const OrderedMap<LogType, ImVec4> s_logTypeColors{{LogType::Assert, {1, 1, 1, 1}},
+                                                  {LogType::Error, {1, 0.3f, 0.3f, 1}},
+                                                  {LogType::Exception, {1, 0.3f, 0.3f, 1}},
+                                                  {LogType::Log, {1, 1, 1, 1}},
+                                                  {LogType::Warning, {1, 0.92f, 0.02f, 1}}};
 
 std::string TextOf(const LogHistory::Line& line, bool withStackTrace) {
     const std::string_view shown = Strings::Left(line.Entry->Message, c_longestMessage);
@@ -25,8 +35,8 @@ std::string TextOf(const LogHistory::Line& line, bool withStackTrace) {
     return shown.size() < line.Entry->Message.size() ? text + "..." : text;
 }
 
-void Explain(const char* tooltip) {
-    if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", tooltip);
+void Explain(const GuiContent& content) {
+    if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", content.Tooltip);
 }
 
 }  // namespace
@@ -53,7 +63,7 @@ void DebugLogHUD::OnGui() {
 void DebugLogHUD::DrawMessages() const {
     ImGui::BeginChild("Messages", {0, -ImGui::GetFrameHeightWithSpacing()});
     for (const LogHistory::Line& line : History.Lines()) {
-        ImGui::PushStyleColor(ImGuiCol_Text, ColorOf(line.Entry->Type));
+        ImGui::PushStyleColor(ImGuiCol_Text, s_logTypeColors.At(line.Entry->Type));
         ImGui::TextWrapped("%s", TextOf(line, _stackTraces).c_str());
         ImGui::PopStyleColor();
     }
@@ -72,11 +82,11 @@ void DebugLogHUD::DrawControls() {
     ImGui::SetNextItemWidth(80);
     if (ImGui::InputText("##Limit", limit, sizeof limit)) History.Limit = Strings::TryParseInt(limit).value_or(0);
     ImGui::SameLine();
-    if (ImGui::Button("Clear")) History.Clear();
-    Explain("Clear the contents of the console.");
+    if (ImGui::Button(c_clearLabel.Text)) History.Clear();
+    Explain(c_clearLabel);
     ImGui::SameLine();
-    ImGui::Checkbox("Collapse", &History.Collapse);
-    Explain("Hide repeated messages.");
+    ImGui::Checkbox(c_collapseLabel.Text, &History.Collapse);
+    Explain(c_collapseLabel);
 }
 
 DESCRIBE(TestBuildFeedback) {

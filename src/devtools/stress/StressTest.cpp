@@ -22,6 +22,7 @@ void StressTestController::OnStart() {
 
 DESCRIBE(StressTestSetupPopup) {
     type.Base<AnimatedPopup>()
+        .FIELDS(FpsUpdateInterval)
         .REQUIRED_FIELDS(_inputText, _fpsText, _characterAmountText, _setupRoot, _testRoot)
         .HANDLERS(OnSpawnButtonClicked, OnClearButtonClicked, Leave);
 }

@@ -28,10 +28,14 @@ class StressTestSetupPopup final : public AnimatedPopup {
 public:
     static void Describe(TypeBuilder<StressTestSetupPopup>& type);
 
+    /// Seconds of game time that a frame-rate reading averages.
+    float FpsUpdateInterval = 1;
+
     void SetUnitSpawner(Handle<UnitSpawner> spawner) { _unitSpawner = std::move(spawner); }
     void OnOpen() override;
 
 private:
+    void OnStart() override { _meter.Start(FpsUpdateInterval); }
     void OnUpdate() override;
     void OnSpawnButtonClicked();
     void OnClearButtonClicked();
