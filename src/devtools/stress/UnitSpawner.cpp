@@ -29,6 +29,7 @@ DESCRIBE(UnitSpawner) {
 }
 
 Routine UnitSpawner::SpawnUnits() {
+    _attackMovementDelayWait = Seconds(AttackDelay);
     if (Characters.empty()) co_return;
     const Handle<UnitNavigation> graph = UnitNavigation::Instance();
     for (int32_t left = UnitCount; left > 0; --left) {
@@ -55,7 +56,7 @@ Routine UnitSpawner::Attack(Handle<UnitNavigator> navigator) {
     const auto animation = navigator->GetComponent<CharacterAnimation>();
     animation->SetIsMoving(false);
     animation->PerformAttack(1);
-    co_await Seconds(AttackDelay);
+    co_await _attackMovementDelayWait;
     if (navigator) WalkOn(*navigator);
 }
 

@@ -32,6 +32,9 @@ private:
     Engine::Routine SpawnUnits();
     void Spawn(const Engine::SceneObject& original, Engine::Vec3 position);
     Engine::Routine Attack(Handle<Navigation::UnitNavigator> navigator);
+
+    /// Every attack pause, made as the latest run starts.
+    Engine::Wait _attackMovementDelayWait;
 };
 
 }  // namespace Velmora
