@@ -39,9 +39,9 @@ int32_t NumberIn(const TextField& field, int32_t least) {
     return std::max(least, Strings::TryParseInt(field.Text()).value_or(least));
 }
 
-void SetTestMode(bool on) {
-    Time::SetScale(on ? c_testSpeed : 1);
-    CombatVisualization::SetRunInTestMode(on);
+void EndTestMode() {
+    Time::SetScale(1);
+    CombatVisualization::SetRunInTestMode(false);
 }
 
 bool CanFight() {
@@ -104,7 +104,7 @@ void BattleDebugSelectionPopup::OnOpen() {
     ShowWaveNumber();
     if (_testCount > 0) return StepAutoplayTest();
 
-    SetTestMode(false);
+    EndTestMode();
     _selectedSceneText->SetText(_battleScenes[_selectedScene]);
     FillRoster(*_rosterContainer, false);
     FillRoster(*_rosterContainerEnemy, true);
@@ -134,7 +134,7 @@ void BattleDebugSelectionPopup::Clear() {
 void BattleDebugSelectionPopup::OnDestroyed() {
     Clear();
     // A reload in the middle of a test must not leave real battles playing themselves.
-    SetTestMode(false);
+    EndTestMode();
 }
 
 void BattleDebugSelectionPopup::Leave() {
