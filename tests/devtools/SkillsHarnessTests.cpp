@@ -22,6 +22,7 @@ TEST_F(SkillsHarnessTest, EveryShippedSkillDoesSomething) {
     const std::string text = Files::ReadText(log);
     EXPECT_THAT(text, testing::StartsWith(Format("Test characters: {0}\n\nCharacter: ", harness.GetSteps())));
     EXPECT_THAT(text, testing::HasSubstr("\t\tUnit: 4\n\t\t\t: Stat[Health].Value "));
+    EXPECT_THAT(text, testing::ContainsRegex(": Stat\\[Health\\]\\.Value [0-9]+\\.[0-9]{3} -> [0-9]+\\.[0-9]{3}\n"));
     // Every skill used changes the user's last skill id and its turn count, and neither is a change of the skill's.
     EXPECT_THAT(text, testing::Not(testing::HasSubstr("LastSkillId")));
     EXPECT_THAT(text, testing::Not(testing::HasSubstr("TurnCount")));
