@@ -39,7 +39,7 @@ TEST_F(BattleTesterTest, WhatWasChosenReachesTheBattle) {
     Engine::SceneObject& memory = Item("Carried/Items", 0);
     EXPECT_EQ(Ui.TextOf(*memory.FindChild("Rarity/Value")), "1");
     Ui.Tap(*memory.FindChild("Rarity/More"));
-    Ui.Tap(*memory.FindChild("Level/More"));
+    EXPECT_EQ(Ui.TextOf(*memory.FindChild("Level/Value")), "0");
     const std::string topLevel = Ui.TextOf("DetailsItem/LevelText");
     EXPECT_NE(topLevel, "1");
     Picture("BattleDebugSelectionPopup-Details");
@@ -69,7 +69,7 @@ TEST_F(BattleTesterTest, WhatWasChosenReachesTheBattle) {
     EXPECT_EQ(ToText(enemy.Progression->Level), topLevel);
     ASSERT_EQ(enemy.MemoryContainer->GetInstalledMemoryCount(), 1);
     EXPECT_EQ(enemy.MemoryContainer->GetAllMemories()[0]->Rarity, 2);
-    EXPECT_EQ(enemy.MemoryContainer->GetAllMemories()[0]->Level, 1);
+    EXPECT_EQ(enemy.MemoryContainer->GetAllMemories()[0]->Level, 1) << "the lowest that the tables have";
 }
 
 TEST_F(BattleTesterTest, ACardKeepsItsLevelWithinItsRarityAndACharacterCarriesSixMemories) {

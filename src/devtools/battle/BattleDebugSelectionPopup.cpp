@@ -44,6 +44,14 @@ void EndTestMode() {
     CombatVisualization::SetRunInTestMode(false);
 }
 
+int32_t TopMemoryLevel(int32_t rarity) {
+    int32_t top = 1;
+    for (const auto& row : Game().Content().Table<Model::MemoriesPowerCurveList>()) {
+        if (row->Rarity == rarity) top = std::max(top, row->Level);
+    }
+    return top;
+}
+
 bool CanFight() {
     const bool isOffline = Kestrix::Sdk::BuildConfiguration::Active()->OfflineMode;
     if (!isOffline) Console::LogWarning("The battle tester fights in offline games only");
@@ -351,9 +359,11 @@ List<DebugFighter> BattleDebugSelectionPopup::FightersOf(const List<std::string>
     for (int i = 0; i < ids.Count(); ++i) {
         fighters.Add({.Id = ids[i], .Rarity = rarities[i], .Level = levels[i]});
         if (!withMemories) continue;
-        // A memory fights with a rarity that its row has, whatever it was left at.
+        // A memory fights at a rarity and a level that the tables have, whatever it was left at: no battle can be
+        // built with others.
         for (DebugMemory memory : _memories.ValueOr(ids[i])) {
             memory.Rarity = DebugMemory::ClampRarity(memory.Rarity, memory.Rarities);
+            memory.Level = std::clamp(memory.Level, 1, TopMemoryLevel(memory.Rarity));
             fighters.back().Memories.Add(memory);
         }
     }
