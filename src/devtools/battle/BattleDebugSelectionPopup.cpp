@@ -44,14 +44,6 @@ void EndTestMode() {
     CombatVisualization::SetRunInTestMode(false);
 }
 
-int32_t TopMemoryLevel(int32_t rarity) {
-    int32_t top = 1;
-    for (const auto& row : Game().Content().Table<Model::MemoriesPowerCurveList>()) {
-        if (row->Rarity == rarity) top = std::max(top, row->Level);
-    }
-    return top;
-}
-
 bool CanFight() {
     const bool isOffline = Kestrix::Sdk::BuildConfiguration::Active()->OfflineMode;
     if (!isOffline) Console::LogWarning("The battle tester fights in offline games only");
@@ -356,6 +348,7 @@ void BattleDebugSelectionPopup::StepAutoplayTest() {
 List<DebugFighter> BattleDebugSelectionPopup::FightersOf(const List<std::string>& ids, const List<int32_t>& rarities,
                                                          const List<int32_t>& levels, bool withMemories) const {
     List<DebugFighter> fighters;
+    const auto& memoryCurve = Game().Content().Table<Model::MemoriesPowerCurveList>();
     for (int i = 0; i < ids.Count(); ++i) {
         fighters.Add({.Id = ids[i], .Rarity = rarities[i], .Level = levels[i]});
         if (!withMemories) continue;
@@ -363,7 +356,7 @@ List<DebugFighter> BattleDebugSelectionPopup::FightersOf(const List<std::string>
         // built with others.
         for (DebugMemory memory : _memories.ValueOr(ids[i])) {
             memory.Rarity = DebugMemory::ClampRarity(memory.Rarity, memory.Rarities);
-            memory.Level = std::clamp(memory.Level, 1, TopMemoryLevel(memory.Rarity));
+            memory.Level = std::clamp(memory.Level, 1, TopLevelOf(memoryCurve, memory.Rarity));
             fighters.back().Memories.Add(memory);
         }
     }

@@ -45,12 +45,7 @@ void DebugCharacterRosterItem::SetLevel(int32_t level) {
 }
 
 int32_t DebugCharacterRosterItem::GetMaxLevel() const {
-    // No battle can be built with a level that the curve lacks.
-    int32_t top = 1;
-    for (const auto& row : Game().Content().Table<Model::CharacterCurveList>()) {
-        if (row->Rarity == _rarityValue) top = std::max(top, row->Level);
-    }
-    return std::min(_rarityValue * 10, top);
+    return std::min(_rarityValue * 10, TopLevelOf(Game().Content().Table<Model::CharacterCurveList>(), _rarityValue));
 }
 
 void DebugCharacterRosterItem::UpdateVisualization() {

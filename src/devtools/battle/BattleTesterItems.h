@@ -11,6 +11,15 @@ class Label;
 
 namespace Velmora {
 
+/// The highest level that a curve of levels by rarity has for that rarity, or 1. No battle can be built beyond it.
+int32_t TopLevelOf(const auto& curve, int32_t rarity) {
+    int32_t top = 1;
+    for (const auto& row : curve) {
+        if (row->Rarity == rarity) top = std::max(top, row->Level);
+    }
+    return top;
+}
+
 /// A character's card in the battle tester, with its rarity and level kept within what a character can have.
 class DebugCharacterRosterItem final : public Engine::Component {
 public:
