@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Label.h"
 #include "game/guilds/PlayerInfoController.h"
+#include "game/missions/street/AllyPanel.h"
+#include "game/missions/street/LocationCharacterPopup.h"
 #include "game/shell/LeaderboardController.h"
 #include "game/social/LeaderboardPopup.h"
 #include "game/social/chat/ChatListItems.h"
@@ -12,6 +15,7 @@
 #include "game/social/guild/InboxPopup.h"
 #include "game/social/profile/PlayerInfoPopup.h"
 #include "game/social/profile/PlayerMiniInfoPopup.h"
+#include "game/ux/ColorHolder.h"
 #include "game/ux/Localization.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "game/ux/popups/NotificationPopup.h"
@@ -302,6 +306,11 @@ TEST_F(SocialOnline, ALeaderAdmitsPromotesAndDismisses) {
     bram.Guilds->RequestJoinGuild(Controller().GuildId());
     WaitForRows<GuildMemberListItem, GuildInfoPopup>(2);
     Picture("GuildInfoPopup");
+    Ui.Tap("GuildInfoPopup/Tabs/Stats");
+    EXPECT_EQ(Ui.Get<Engine::Label>("GuildInfoPopup/Members/Caption")->GetColor(),
+              ColorHolder::Instance()->GetColorByName("GuildInfoTabInactive"));
+    Picture("GuildInfoPopup-Stats");
+    Ui.Tap("GuildInfoPopup/Tabs/Members");
     Ui.Tap("GuildInfoPopup/RequestRows/AcceptButton");
     WaitUntil([&] { return Service.Directory.Players.At(bram.Id().ToString())->GuildId == Controller().GuildId(); },
               "the admission");
@@ -428,6 +437,36 @@ TEST_F(SocialOnline, RequestRowsShowOnceAndOnlyUnderTheOwnGuild) {
     EXPECT_EQ(settledRequestRows(), 1);
     popup->Init(ada.Guilds->GuildId());
     EXPECT_EQ(settledRequestRows(), 0);
+}
+
+TEST_F(SocialOnline, AnAllyInTheStreetOffersOnlyTheGuildActionThePlayerHas) {
+    GuildClient& ada = Others.Add("Ada");
+    GuildClient& bram = Others.Add("Bram");
+    const GuildClient& cleo = Others.Add("Cleo");
+    ada.Guilds->CreateNewGuild({.Name = "Night Watch", .JoinType = GuildJoinType::InviteOnly});
+    bram.Guilds->CreateNewGuild({.Name = "Day Watch", .JoinType = GuildJoinType::Open});
+    Start();
+    WaitUntil([&] { return ada.Guilds->Guild() && bram.Guilds->Guild(); }, "the guilds");
+    const auto panel = Open<LocationCharacterPopup>()->Owner().GetComponentInChildren<AllyPanel>();
+    const auto expectAction = [&](const GuildClient& ally, std::string_view captionKey, bool isOffered) {
+        SCOPED_TRACE(captionKey);
+        Shared<AllyPanel::Profile> profile;
+        Game().PlayerInfoController->GetPlayerInfo(ally.Id().ToString(), [&](const auto& record) { profile = record; });
+        WaitUntil([&] { return profile && profile->PlayerId == ally.Id(); }, "the ally's record");
+        profile->LeaderCharacterId = "0064_Character_Tally";  // these players have not played
+        panel->Show(profile);
+        const std::string caption = Texts().GetText(captionKey);
+        WaitUntil([&] { return Ui.TextOf("LocationCharacterPopup/GuildButton") == caption; }, "the caption");
+        EXPECT_EQ(Ui.IsShown("LocationCharacterPopup/GuildButton"), isOffered);
+    };
+
+    expectAction(cleo, "LOC_UI_BUTTON_SEARCH_FOR_GUILD", false);
+    expectAction(ada, "LOC_UI_BUTTON_VIEW_GUILD", false);
+    expectAction(bram, "LOC_UI_BUTTON_JOIN_GUILD", true);
+    Controller().CreateNewGuild({.Name = "Lamplighters", .JoinType = GuildJoinType::Open});
+    WaitUntil(Social::IsInGuild, "the guild");
+    expectAction(bram, "LOC_UI_BUTTON_VIEW_GUILD", false);
+    expectAction(cleo, "LOC_UI_BUTTON_INVITE_TO_GUILD", true);
 }
 
 }  // namespace

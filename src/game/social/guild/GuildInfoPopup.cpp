@@ -10,6 +10,7 @@
 #include "game/social/SocialWidgets.h"
 #include "game/social/guild/GuildBrowsingPopup.h"
 #include "game/social/guild/GuildCreationPopup.h"
+#include "game/ux/ColorHolder.h"
 #include "game/ux/Localization.h"
 #include "game/ux/widgets/NumberNotificationBadge.h"
 #include "model/content/Config.h"
@@ -35,14 +36,15 @@ bool ConcernsApplicants(const Shared<Model::ISharedCommand>& command) {
 DESCRIBE(GuildInfoPopup) {
     type.Base<SocialPopup>()
         .REQUIRED_FIELDS(_guildView, _name, _badge, _description, _levelAndAmbition, _fundingForLevel, _fundingBar,
-                         _levelProgress, _tabs, _membersTitle)
+                         _levelProgress, _tabs, _membersTitle, _statsTitle)
         .REQUIRED_FIELDS(_memberRightMenuContainer, _memberQuickMenuContainer, _memberQuickMenuEditButton,
                          _nonMemberRightMenuContainer, _joinDescription, _joinButtonText, _joinButton)
         .REQUIRED_FIELDS(_statWonLost, _statWeeklyBattles, _statWeeklyFunding, _statWeeklyChallenge,
                          _statPreviousChallenge, _statAvgMemberLevel)
         .REQUIRED_FIELDS(_memberListItemTemplate, _memberRows, _requestListHeader, _requestRows, _inviteListHeader,
                          _inviteRows, _requestNotification, _membersLoadingIndicator, _loadingIndicator)
-        .HANDLERS(OnMemberMenuClick, OnEditClick, OnLeaveClick, OnBrowseGuildsClick, OnJoinClick);
+        .HANDLERS(OnMembersClick, OnStatsClick, OnMemberMenuClick, OnEditClick, OnLeaveClick, OnBrowseGuildsClick,
+                  OnJoinClick);
 }
 
 void GuildInfoPopup::Open(Guid guildId) {
@@ -109,7 +111,7 @@ void GuildInfoPopup::ShowGuild() {
     _membersTitle->SetText(
         Texts().GetText("LOC_UI_GUILD_INFO_MEMBERS{amount}{max}", guild.MemberCount, Social::Config().GuildMemberCap));
     ShowStats();
-    _tabs->Select(0);
+    ShowTab(false);
 
     _memberRightMenuContainer->SetActive(IsOwnGuild());
     _memberQuickMenuContainer->SetActive(false);
@@ -191,6 +193,13 @@ void GuildInfoPopup::ListApplicants(const List<Guid>& ids, Handle<Engine::SceneO
         for (int i = players.Count() - 1; i >= 0; --i)
             Instantiate(_memberListItemTemplate, parent.Get())->Init(players[i], kind);
     });
+}
+
+void GuildInfoPopup::ShowTab(bool stats) {
+    _tabs->Select(stats ? 1 : 0);
+    const ColorHolder& colors = *ColorHolder::Instance();
+    _statsTitle->SetColor(colors.GetColorByName(stats ? "GuildInfoTabActive" : "GuildInfoTabInactive"));
+    _membersTitle->SetColor(colors.GetColorByName(stats ? "GuildInfoTabInactive" : "GuildInfoTabActive"));
 }
 
 void GuildInfoPopup::OnMemberMenuClick() {

@@ -34,6 +34,9 @@ private:
     void FetchPlayers(const List<Guid>& ids, const int& counter, Action<const Players&> callback);
     void OnGuildStateChanged();
 
+    void ShowTab(bool stats);
+    void OnMembersClick() { ShowTab(false); }
+    void OnStatsClick() { ShowTab(true); }
     void OnMemberMenuClick();
     void OnEditClick();
     void OnLeaveClick();
@@ -50,6 +53,7 @@ private:
     Handle<Engine::Label> _levelProgress;
     Handle<TabChoice> _tabs;
     Handle<Engine::Label> _membersTitle;
+    Handle<Engine::Label> _statsTitle;
     Handle<Engine::SceneObject> _memberRightMenuContainer;
     Handle<Engine::SceneObject> _memberQuickMenuContainer;
     Handle<Engine::Button> _memberQuickMenuEditButton;

@@ -23,8 +23,8 @@ constexpr int64_t c_onlineWithinMs = 90'000;
 
 DESCRIBE(GuildListItem) {
     type.Base<Component>()
-        .REQUIRED_FIELDS(_name, _description, _type, _level, _members, _badge, _acceptButton, _rejectButton,
-                         _rejectButtonText)
+        .REQUIRED_FIELDS(_name, _description, _friendContainer, _friendAmount, _type, _level, _members, _badge)
+        .REQUIRED_FIELDS(_acceptButton, _rejectButton, _rejectButtonText)
         .HANDLERS(OnClick, OnClickAccept, OnClickReject);
 }
 
@@ -33,6 +33,8 @@ void GuildListItem::Init(Shared<Guilds::GuildDiscovery> guild, GuildRowKind kind
     _kind = kind;
     _name->SetText(Social::NameWithNumber(*_guild));
     _description->SetText(_guild->Description);
+    _friendContainer->SetActive(false);
+    _friendAmount->SetText(Texts().GetText("LOC_UI_GUILD_ITEM_FRIEND_AMOUNT{amount}", 0));
     _level->SetText(Texts().GetText("LOC_UI_GUILD_ITEM_LEVEL{amount}", _guild->Level));
     _members->SetText(Texts().GetText("LOC_UI_GUILD_ITEM_MEMBERS{amount}", _guild->MemberCount));
     _type->SetText(Texts().GetGuildType(_guild->JoinType));
@@ -70,7 +72,7 @@ void GuildListItem::OnClickReject() {
 
 DESCRIBE(GuildMemberListItem) {
     type.Base<Component>()
-        .REQUIRED_FIELDS(_name, _rank, _funding, _level, _onlineIndicator, _portrait, _statsContainer,
+        .REQUIRED_FIELDS(_name, _rank, _challengePoints, _funding, _level, _onlineIndicator, _portrait, _statsContainer,
                          _buttonsContainer)
         .REQUIRED_FIELDS(_acceptButton, _declineButton, _declineButtonText)
         .HANDLERS(OnClick, OnClickAccept, OnClickDecline);
@@ -81,6 +83,7 @@ void GuildMemberListItem::Init(Shared<Model::Discovery::PlayerDataInfoDiscovery>
     _info = std::move(info);
     _kind = kind;
     _name->SetText(_info->PlayerName);
+    _challengePoints->SetText("0");
     _funding->SetText(ToText(_info->GuildDonations));
     _level->SetText(ToText(_info->PlayerLevel));
     CharacterRosterIconHolder::AsyncSetIcon(_portrait, _info->LeaderCharacterId);

@@ -34,6 +34,9 @@ private:
 
     Handle<Engine::Label> _name;
     Handle<Engine::Label> _description;
+    /// Who of the player's friends are in the guild. There are no friends yet, so it stays hidden.
+    Handle<Engine::SceneObject> _friendContainer;
+    Handle<Engine::Label> _friendAmount;
     Handle<Engine::Label> _type;
     Handle<Engine::Label> _level;
     Handle<Engine::Label> _members;
@@ -63,6 +66,8 @@ private:
 
     Handle<Engine::Label> _name;
     Handle<Engine::Label> _rank;
+    /// The weekly challenge keeps no points of a member yet.
+    Handle<Engine::Label> _challengePoints;
     Handle<Engine::Label> _funding;
     Handle<Engine::Label> _level;
     Handle<Engine::SceneObject> _onlineIndicator;
