@@ -306,6 +306,7 @@ TEST_F(RosterScreens, AMemoryIsStrengthenedOnceForTwoQuickTaps) {
     Ui.Tap("Details/StrengthenButton");
     WaitForPopup<MemoryEditingPopup>();
     Picture("MemoryEditingPopup");
+    EXPECT_FALSE(Ui.IsShown("MemoryEditingPopup/MemoryLevelText"));
 
     Ui.Tap("MemoryEditingPopup/Upgrade");
     Ui.Tap("MemoryEditingPopup/Upgrade");
@@ -329,6 +330,7 @@ TEST_F(RosterScreens, AMemoryIsStrengthenedOnceForTwoQuickTaps) {
     Ui.Tap("Details/StrengthenButton");
     WaitForPopup<MemoryEditingPopup>();
     Picture("MemoryEditingPopup-Full");
+    EXPECT_EQ(Ui.TextOf("MemoryEditingPopup/MemoryLevelText"), "+10");
     EXPECT_FALSE(IsOn("MemoryEditingPopup/Upgrade"));
     EXPECT_FALSE(Ui.IsShown("MemoryEditingPopup/Remove"));
 }

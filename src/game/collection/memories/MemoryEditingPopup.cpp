@@ -71,7 +71,8 @@ void MemoryEditingPopup::ShowMemory() {
     _memoryTagText->SetText(
         Texts().GetMemoryTagName(Game().Content().Table<Model::MemoriesList>().Get(_memory->Id)->TagId));
     _memoryStoryText->SetText(Texts().GetMemoryStory(_memory->Id, _memory->Rarity));
-    _memoryLevelText->SetText(Texts().GetText("LOC_UI_LEVEL_X", _memory->Level));
+    _memoryLevelText->Owner().SetActive(_memory->Level > 1);
+    if (_memory->Level > 1) _memoryLevelText->SetText("+" + ToText(_memory->Level));
     _memoryEffectText->SetText(EffectsOf(*_memory, false));
 }
 
