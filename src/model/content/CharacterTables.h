@@ -73,7 +73,7 @@ struct CharacterAlignment : IKepItem {
 };
 using CharacterAlignmentList = ContentTable<CharacterAlignment>;
 
-/// The name key of an alignment, found by position: alignment 1 is the first row.
+/// A class, found by position: class 1 is the first row. The rows are also where the alignments count up to.
 struct CharacterClass : IKepItem {
     static void Describe(TypeBuilder<CharacterClass>& type);
 };

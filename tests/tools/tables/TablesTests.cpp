@@ -105,6 +105,7 @@ TEST(Checker, PassesTheShippedTablesAndFailsOnABrokenRow) {
         {"StartTeamLevel=3", "StartTeamLevel=30", "Settings.table:[0-9]+: .* no place on the curve"},
         {"GachaTokenC   1", "Gas   1", "Shop.table:[0-9]+: the price recharges"},
         {"20000     Attack,", "100       Attack,", "Combat.table:[0-9]+: CharacterId must have room for 0 to [0-9]+"},
+        {"$type=1..5", "$type=1..4", "Characters.table:[0-9]+: TypeId must be a row of CharacterClass"},
     };
     for (const auto& [from, to, problem] : cases) EXPECT_THAT(check(from, to), Contains(ContainsRegex(problem))) << to;
 }

@@ -76,7 +76,11 @@ int32_t CheckCharacters(Inspection& inspection) {
                 "for {0} against {1}", alignment, target);
         }
     }
-    if (inspection.All<CharacterClass>().Count() != 3) inspection.Report("CharacterClass", "needs three rows");
+    const int32_t classes = inspection.All<CharacterClass>().Count();
+    if (classes < 3) inspection.Report("CharacterClass", "needs a row for each alignment");
+    for (const auto& row : inspection.All<Characters>()) {
+        inspection.Expect(row->TypeId >= 1 && row->TypeId <= classes, *row, "TypeId must be a row of CharacterClass");
+    }
     return largest;
 }
 

@@ -24,7 +24,7 @@ constexpr KeyPattern c_patterns[] = {
     {"Characters", "Id", "LOC_CHARACTER_{0}_BIO"},
     {"Characters", "ClassId", "LOC_CHARACTER_ALIGNMENT_{0}"},
     {"Characters", "TypeId", "LOC_CHARACTER_TYPE_{0}"},
-    {"CharacterClass", "Id"},
+    {"CharacterClass", "Id", "LOC_CHARACTER_TYPE_{0}"},
     {"Skills", "Id", "LOC_CHARACTERS_SKILL_{0}"},
     {"Skills", "Id", "LOC_CHARACTERS_SKILL_DESCRIPTION_{0}"},
     {"StatLimits", "Id", "LOC_STAT_NAME_{0}", true},

@@ -14,6 +14,7 @@
 #include "model/character/CharacterStatsModel.h"
 #include "model/character/memories/CharacterMemoryContainerModel.h"
 #include "model/character/stats/CharacterStats.h"
+#include "model/content/CharacterTables.h"
 
 namespace Velmora {
 
@@ -67,7 +68,8 @@ void RosterStatsTab::ShowIdentity() {
     const int32_t classNumber = stats.CharacterType.FinalValue().ToInt32();
     _alignmentText->SetText(Texts().GetCharacterAlignment(alignment));
     _alignmentIcon->SetIcon(alignment);
-    _classText->SetText(Texts().GetCharacterClass(classNumber));
+    _classText->SetText(
+        Texts().GetCharacterClass(Game().Content().Table<Model::CharacterClassList>()[classNumber - 1]->Id));
     _classIcon->SetIcon(classNumber - 1);
     _characterDescriptionText->SetText(Texts().GetCharacterDescription(_character->Id));
     _characterBioText->SetText(Texts().GetCharacterBio(_character->Id));
