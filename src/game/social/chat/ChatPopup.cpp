@@ -85,10 +85,7 @@ void ChatPopup::ShowGuildChat() {
     _title->SetText(Format("{0} - {1}", Texts().GetText("LOC_UI_BUTTON_GUILD_CHAT"), Controller().Guild()->Name));
     if (_historyGuildId != Controller().GuildId()) LoadChatHistory();
     UpdateNewMessagesIndicator();
-
-    const bool hasDivider = _newMessagesIndicator->IsActiveSelf() && !_chatMessages.empty();
-    _chatScrollview->SetVerticalPosition(
-        hasDivider ? 1 - float(_newMessagesIndicator->SiblingIndex()) / float(_chatMessages.Count()) : 0);
+    ScrollToDivider();
     Controller().MarkAllChatMessagesAsRead();
 }
 
@@ -126,6 +123,12 @@ void ChatPopup::UpdateNewMessagesIndicator() {
     _newMessagesIndicator->SetSiblingIndex(lastRead->Owner().SiblingIndex() + 1);
 }
 
+void ChatPopup::ScrollToDivider() {
+    const bool hasDivider = _newMessagesIndicator->IsActiveSelf() && !_chatMessages.empty();
+    _chatScrollview->SetVerticalPosition(
+        hasDivider ? 1 - float(_newMessagesIndicator->SiblingIndex()) / float(_chatMessages.Count()) : 0);
+}
+
 void ChatPopup::ScrollToLatest() {
     if (Owner().IsActiveInHierarchy()) StartRoutine(CoScrollToLatest());
 }
@@ -140,6 +143,7 @@ void ChatPopup::OnMessage(const ChatMessage& message) {
     if (message.SequenceId < Controller().LoadedChatSequence() || _historyGuildId != Controller().GuildId()) return;
     AddRow(message);
     UpdateNewMessagesIndicator();
+    if (message.SenderId == Game().Pipeline->PublicId()) ScrollToDivider();
     ScrollToLatest();
 }
 

@@ -40,6 +40,7 @@ private:
     void LoadChatHistory();
     void AddRow(const ChatMessage& message);
     void UpdateNewMessagesIndicator();
+    void ScrollToDivider();
     void ScrollToLatest();
     Engine::Routine CoScrollToLatest();
     void OnMessage(const ChatMessage& message);
