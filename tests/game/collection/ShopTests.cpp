@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/graphics/Label.h"
 #include "game/assets/CharacterLoader.h"
 #include "game/collection/gacha/GachaProductItem.h"
 #include "game/collection/gacha/GachaRevealPopup.h"
@@ -49,6 +50,20 @@ TEST_F(ShopScreens, SellsAWareFromItsDetails) {
     WaitForPopup<RewardPopup>();
 
     EXPECT_EQ(Owned(CurrencyType::Diamonds), gold - 40);
+}
+
+TEST_F(ShopScreens, ATileListsOnlyTheCurrenciesAndNamedCharactersOfItsBox) {
+    Ui.Tap("StreetHUD/ShopButton");
+    WaitForPopup<ShopPopup>();
+    const auto shownLines = [&](std::string_view tile) {
+        List<std::string> texts;
+        for (const auto& line : Ui.Find(Format("ShopPopup/{0}/Details", tile))->Owner().Children()) {
+            if (line->IsActiveSelf()) texts.Add(line->FindChild("Text")->GetComponent<Engine::Label>()->Text());
+        }
+        return texts;
+    };
+    EXPECT_THAT(shownLines("Gift"), ElementsAre("15", "150")) << "both are given, so no odds";
+    EXPECT_THAT(shownLines("Training"), IsEmpty()) << "training items are neither";
 }
 
 TEST_F(ShopScreens, ARefusedPurchaseShowsNoRewardsAndLeavesTheWalletAlone) {

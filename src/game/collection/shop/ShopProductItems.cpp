@@ -135,8 +135,9 @@ void ShopProductItemLine::SetProductDetails(const GachaBox& box, float odds) {
         CharacterRosterIconHolder::AsyncSetIcon(_productDetailImage, visualId);
         text = Texts().GetCharacterName(visualId);
     } else {
-        return Owner().SetActive(false);
+        return;
     }
+    Owner().SetActive(true);
     _productDetailsText->SetText(odds >= 0 ? text + ' ' + UXHelpers::FloatToPercentage(odds) : text);
 }
 
