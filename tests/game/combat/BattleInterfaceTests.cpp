@@ -119,6 +119,9 @@ TEST_F(BattleInterfaceTest, AHeldUnitShowsItsCardAndATappedOneBecomesTheTarget) 
     WaitUntil([&] { return Ui.IsShown("StatLabel/Motion"); });
     Headless.RunFor(0.3);
     Picture("StatLabel");
+    WaitUntil([&] { return Ui.IsShown("StatLabel/Motion/ValueText"); });
+    Headless.RunFor(0.3);
+    Picture("StatLabel-Value");
     WaitUntil([&] { return bool(affected()); });
     Ui.Tap("CombatHUD/AutoplayButton");
     WaitForChoice();

@@ -130,18 +130,22 @@ TEST_F(UnitOverlayTest, NumbersAreSignedRoundedAndReusedOnTheBattlesClock) {
     EXPECT_EQ(pool.Capacity(), 3);
 }
 
-TEST_F(UnitOverlayTest, AStatChangeShowsItsAmountWithASignOnlyForALoss) {
+TEST_F(UnitOverlayTest, AStatChangeShowsItsAmountWithASignOnlyForALossAndWhatTheStatHasComeTo) {
     Core::ObjectPool pool(Resources::LoadTemplate<CombatUnitStatEffect>("StatLabel"));
-    const auto play = [&](StatName stat, Lumo::Sdk::FixedPoint change) {
+    const auto play = [&](StatName stat, Lumo::Sdk::FixedPoint value, Lumo::Sdk::FixedPoint change) {
         const auto label = pool.CreateInstance();
-        label->Play({}, 0, stat, change);
-        const Handle<SceneObject> delta = label->Owner().FindDescendant("DeltaText");
-        return delta->IsActiveSelf() ? delta->GetComponent<Label>()->Text() : "hidden";
+        label->Play({}, 0, stat, value, change);
+        const auto shown = [&](std::string_view name) {
+            const Handle<SceneObject> text = label->Owner().FindDescendant(name);
+            return text->IsActiveSelf() ? text->GetComponent<Label>()->Text() : "hidden";
+        };
+        return shown("DeltaText") + " " + shown("ValueText");
     };
-    EXPECT_EQ(play(StatName::Attack, 5.4), "5");
-    EXPECT_EQ(play(StatName::Attack, -3.6), "-4");
-    EXPECT_EQ(play(StatName::Defence, 0.2), "hidden") << "a factor would read as 0";
-    EXPECT_EQ(play(StatName::DisabledDuration, 2), "hidden") << "a condition is named, not counted";
+    EXPECT_EQ(play(StatName::Attack, 105.4, 5.4), "5 105");
+    EXPECT_EQ(play(StatName::Attack, 96.4, -3.6), "-4 96");
+    EXPECT_EQ(play(StatName::Speed, -0.4, -1.2), "-1 0") << "never -0";
+    EXPECT_EQ(play(StatName::Defence, 1.2, 0.2), "hidden hidden") << "a factor would read as 0";
+    EXPECT_EQ(play(StatName::DisabledDuration, 2, 2), "hidden hidden") << "a condition is named, not counted";
 }
 
 }  // namespace

@@ -88,7 +88,8 @@ void UnitFeedback::OnUnitTakeDamage(CharacterStats& stats, const Damage& damage)
 void UnitFeedback::OnApplyStat(CharacterStats& stats, StatName name, StatField field, FixedPoint oldValue) {
     const Shared<Actor> actor = _stage.FindActor(stats);
     if (!actor) return;
-    Cue([this, actor, name, change = stats[name].Get(field) - oldValue] { ShowStat(*actor, name, change); });
+    const FixedPoint value = stats[name].Get(field);
+    Cue([this, actor, name, value, change = value - oldValue] { ShowStat(*actor, name, value, change); });
 }
 
 void UnitFeedback::OnUnapplyStat(CharacterStats& stats, StatName, StatField, FixedPoint) {
@@ -152,13 +153,14 @@ void UnitFeedback::ShowNumber(Actor& actor, const Damage& damage, const std::str
                                               contributor);
 }
 
-void UnitFeedback::ShowStat(Actor& actor, StatName name, FixedPoint change) {
+void UnitFeedback::ShowStat(Actor& actor, StatName name, FixedPoint value, FixedPoint change) {
     if (name == StatName::Health) {
         if (change > 0) ShowNumber(actor, {.Direct = -change});
         return;
     }
     if (name != StatName::DamageOverTime) {
-        _statEffects.CreateInstance()->Play(actor.Unit->Owner().Position(), actor.StatusEffectIndex, name, change);
+        _statEffects.CreateInstance()->Play(actor.Unit->Owner().Position(), actor.StatusEffectIndex, name, value,
+                                            change);
         actor.StatusEffectIndex = Remainder(actor.StatusEffectIndex + 1, _stage.Settings.MaxSimultaneousStatusEffects);
     }
     actor.UI->SetEffects(*actor.Stats());

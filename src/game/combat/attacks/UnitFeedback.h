@@ -44,7 +44,7 @@ private:
     void Cue(Action<> show) const;
     void ShowHit(Actor& target, const Model::Damage& damage, const AttackMovementParameters& movement);
     void ShowNumber(Actor& actor, const Model::Damage& damage, const std::string& contributor = {});
-    void ShowStat(Actor& actor, Model::StatName name, Model::FixedPoint change);
+    void ShowStat(Actor& actor, Model::StatName name, Model::FixedPoint value, Model::FixedPoint change);
     void OnHealthShown() const;
 
     BattleStage& _stage;

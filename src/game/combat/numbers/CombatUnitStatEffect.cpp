@@ -17,11 +17,12 @@ DESCRIBE(CombatUnitStatEffect::StatData) {
 
 DESCRIBE(CombatUnitStatEffect) {
     type.Base<CombatEffect>()
-        .REQUIRED_FIELDS(_nameText, _deltaText, _up, _down, _effectSpawnLocation)
+        .REQUIRED_FIELDS(_nameText, _deltaText, _valueText, _up, _down, _effectSpawnLocation)
         .FIELDS(_defaultStatColor, _statData);
 }
 
-void CombatUnitStatEffect::Play(Vec3 position, int positionIndex, Model::StatName statName, FixedPoint statDelta) {
+void CombatUnitStatEffect::Play(Vec3 position, int positionIndex, Model::StatName statName, FixedPoint statValue,
+                                FixedPoint statDelta) {
     Place(position, positionIndex);
     const auto found = std::ranges::find(_statData, statName, &StatData::statName);
     const StatData* row = found == _statData.end() ? nullptr : &*found;
@@ -29,14 +30,22 @@ void CombatUnitStatEffect::Play(Vec3 position, int positionIndex, Model::StatNam
 
     _nameText->SetText(Texts().GetStatName(statName));
     // The arrow tells a gain from a loss; only a loss carries a sign.
-    _deltaText->SetText((statDelta < 0 ? "-" : "") + FPString(statDelta));
+    _deltaText->SetText(WithSign(statDelta));
+    _valueText->SetText(WithSign(statValue));
     // A change of a factor or a chance would read as 0; the arrow says enough.
-    _deltaText->Owner().SetActive(isAmount && FixedPoint::Abs(statDelta) >= 1);
+    const bool isCounted = isAmount && FixedPoint::Abs(statDelta) >= 1;
+    _deltaText->Owner().SetActive(isCounted);
+    _valueText->Owner().SetActive(isCounted);
     _up->SetActive(isAmount && statDelta > 0);
     _down->SetActive(isAmount && statDelta < 0);
     for (const Handle<Label>& label : {_nameText, _deltaText})
         label->SetColor(row ? row->statColor : _defaultStatColor);
     PlayEffect(row, statDelta);
+}
+
+std::string CombatUnitStatEffect::WithSign(FixedPoint amount) {
+    std::string digits = FPString(amount);
+    return amount < 0 && digits != "0" ? "-" + digits : digits;
 }
 
 void CombatUnitStatEffect::PlayEffect(const StatData* row, FixedPoint statDelta) {

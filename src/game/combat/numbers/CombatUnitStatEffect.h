@@ -9,7 +9,8 @@ class Label;
 
 namespace Velmora::Combat {
 
-/// Names a stat that has changed, and plays the effect that goes with it: the template "StatLabel".
+/// Names a stat that has changed, with its change and what it has come to, and plays the effect that goes with it: the
+/// template "StatLabel".
 class CombatUnitStatEffect final : public CombatEffect {
 public:
     struct StatData {
@@ -25,13 +26,17 @@ public:
 
     static void Describe(TypeBuilder<CombatUnitStatEffect>& type);
 
-    void Play(Engine::Vec3 position, int positionIndex, Model::StatName statName, Lumo::Sdk::FixedPoint statDelta);
+    void Play(Engine::Vec3 position, int positionIndex, Model::StatName statName, Lumo::Sdk::FixedPoint statValue,
+              Lumo::Sdk::FixedPoint statDelta);
 
 private:
+    /// Rounded to a whole number, which is never "-0".
+    static std::string WithSign(Lumo::Sdk::FixedPoint amount);
     void PlayEffect(const StatData* row, Lumo::Sdk::FixedPoint statDelta);
 
     Handle<Engine::Label> _nameText;
     Handle<Engine::Label> _deltaText;
+    Handle<Engine::Label> _valueText;
     Handle<Engine::SceneObject> _up;
     Handle<Engine::SceneObject> _down;
     Handle<Engine::SceneObject> _effectSpawnLocation;
