@@ -177,6 +177,21 @@ TEST_F(MissionListTest, EventsFollowTheirMissionsAndLeadToTheMap) {
     Ui.Tap("EventsPopup/DungeonTab");
     Headless.RunFor(0.3);
     Picture("EventsPopup");
+    // A dungeon beyond the player's level is shown locked, with the level that opens it.
+    const Engine::SceneObject& dungeonEntries = Ui.Find("EventsPopup/Dungeons")->Owner();
+    EXPECT_FALSE(Ui.IsShown(*dungeonEntries.Child(0).FindDescendant("LockedHolder")));
+    const auto& locked = Root().DailyDungeonDynamic->Missions.back();
+    locked->Data = New<Model::DailyDungeons>(*locked->Data);
+    locked->Data->PlayerLevelRequirement = Root().Player->Level + 1;
+    Ui.Tap("EventsPopup/TimedTab");
+    Ui.Tap("EventsPopup/DungeonTab");
+    Headless.RunFor(0.3);
+    const Engine::SceneObject& lockedEntry = dungeonEntries.Child(dungeonEntries.ChildCount() - 1);
+    EXPECT_TRUE(Ui.IsShown(*lockedEntry.FindDescendant("TargetLocked")));
+    EXPECT_FALSE(Ui.IsShown(*lockedEntry.FindDescendant("Go")));
+    EXPECT_EQ(Ui.TextOf(*lockedEntry.FindDescendant("LockedHolder")->FindChild("Text")),
+              ToText(locked->Data->PlayerLevelRequirement));
+    Picture("EventsPopup-Locked");
     // The daily training's tab shows the picture of the day.
     const auto dayIcon = Ui.Find("EventsPopup/DungeonTab/Icon")->GetComponent<Engine::Image>();
     EXPECT_EQ(dayIcon->GetSprite()->Name(), Format("Dungeon{0}", Root().DailyDungeonDynamic->CurrentDay));
@@ -198,6 +213,10 @@ TEST_F(MissionListTest, EventsFollowTheirMissionsAndLeadToTheMap) {
     Headless.RunFor(0.5);
     EXPECT_TRUE(Ui.IsShown("TimedTab/Bubble"));
     EXPECT_TRUE(Ui.IsShown("EventsPopup/Timed/Prize1"));
+    EXPECT_TRUE(Ui.IsShown("EventsPopup/Timed/RewardTextObject"));
+    EXPECT_FALSE(Ui.IsShown("EventsPopup/Timed/TargetHolder"));
+    EXPECT_FALSE(Ui.IsShown("EventsPopup/Timed/TimerHolder"));
+    Picture("EventsPopup-Finished");
     EXPECT_EQ(EventCounts::GetTotalActiveEventCount(), count + 1);
     Ui.Tap("EventsPopup/Timed/Go");
     WaitForPopup<MapPopup>();

@@ -18,8 +18,9 @@ using States = EventSummary::States;
 
 DESCRIBE(EventDetail) {
     type.Base<Component>()
-        .REQUIRED_FIELDS(_targetImage, _targetHolder, _targetLocked, _targetCleared, _targetAlignment, _title, _info)
-        .REQUIRED_FIELDS(_healthBar, _health, _timerHolder, _timerCaption, _timerValue, _goButton, _goButtonText)
+        .REQUIRED_FIELDS(_targetImage, _targetHolder, _targetAvailable, _targetEngaged, _targetLocked, _targetCleared)
+        .REQUIRED_FIELDS(_targetAlignment, _title, _info, _healthBar, _health, _timerHolder, _timerCaption, _timerValue)
+        .REQUIRED_FIELDS(_rewardTextObject, _lockedHolder, _lockedText, _goButton, _goButtonText)
         .FIELDS(_team, _rewards)
         .HANDLERS(OnGoClick);
 }
@@ -47,9 +48,15 @@ void EventDetail::ShowState() {
         const auto row = Game().Content().Table<Model::CharactersList>().Get(_summary.TargetId);
         _targetAlignment->SetSprite(AlignmentIcon(row->ClassId));
     }
+    _targetAvailable->SetActive(_summary.State == States::Available);
+    _targetEngaged->SetActive(_summary.State == States::Engaged);
     _targetLocked->SetActive(_summary.State == States::Locked);
     _targetCleared->SetActive(isFinished);
+    _lockedHolder->SetActive(_summary.State == States::Locked);
+    _lockedText->Owner().Parent()->SetActive(_summary.UnlockLevel != 0);
+    _lockedText->SetText(ToText(_summary.UnlockLevel));
     ShowTeam();
+    _rewardTextObject->SetActive(isFinished && !_summary.Rewards.empty());
     ShowRewards(_rewards, _summary.Rewards);
     _goButton->SetActive(isFinished ? !_summary.Rewards.empty() : _summary.State != States::Locked);
     _goButtonText->SetText(Texts().GetText(isFinished ? "LOC_UI_BUTTON_CLAIM" : "LOC_UI_GO"));
@@ -66,6 +73,7 @@ void EventDetail::ShowTeam() {
 }
 
 void EventDetail::ShowProgress() {
+    _info->Owner().SetActive(!_summary.Info.empty());
     _info->SetText(_summary.Info);
     _timerHolder->SetActive(_summary.Time.has_value());
     _timerCaption->SetActive(_summary.Time && _summary.IsLength);

@@ -33,6 +33,8 @@ private:
 
     Handle<Engine::Image> _targetImage;
     Handle<Engine::SceneObject> _targetHolder;
+    Handle<Engine::SceneObject> _targetAvailable;
+    Handle<Engine::SceneObject> _targetEngaged;
     Handle<Engine::SceneObject> _targetLocked;
     Handle<Engine::SceneObject> _targetCleared;
     Handle<Engine::Image> _targetAlignment;
@@ -45,7 +47,11 @@ private:
     Handle<Engine::SceneObject> _timerCaption;
     Handle<Engine::Label> _timerValue;
     List<Handle<Engine::SceneObject>> _team;
+    /// Above the rewards.
+    Handle<Engine::SceneObject> _rewardTextObject;
     List<Handle<UX::Popup::RewardItem>> _rewards;
+    Handle<Engine::SceneObject> _lockedHolder;
+    Handle<Engine::Label> _lockedText;
     Handle<Engine::SceneObject> _goButton;
     Handle<Engine::Label> _goButtonText;
 

@@ -53,7 +53,7 @@ EventSummary EventSummary::Of(const Model::HVTMissionSharedModel& raid) {
 
     if (raid.IsCompleted() && raid.HasRewardsToClaim(OwnId())) {
         summary.State = States::Finished;
-        summary.Info = Texts().GetText("LOC_UI_EVENTS_FINISHED");
+        summary.Info = {};
         summary.Time = {};
         summary.Rewards = RewardsOfGoalsReached(raid);
         return summary;
@@ -78,8 +78,10 @@ EventSummary EventSummary::Of(const UnderfireMissionSharedModel& mission) {
     const auto& record = mission.Participants[index];
     EventSummary summary{.Title = isOwner ? Texts().GetText("LOC_UI_HEADER_UNDER_FIRE") : owner};
     if (!mission.IsStarted) {
+        // Until it is decided the entry only says what it is.
         summary.State = States::Available;
-        summary.Info = Texts().GetText("LOC_UI_UNDERFIRE_UNDECIDED");
+        summary.Title = {};
+        summary.Info = Texts().GetText("LOC_UI_HEADER_UNDER_FIRE");
         summary.Time = mission.Duration;
         summary.IsLength = true;
     } else if (remaining > 0) {
@@ -90,7 +92,6 @@ EventSummary EventSummary::Of(const UnderfireMissionSharedModel& mission) {
     } else if (!record.RewardsCollected) {
         summary.State = States::Finished;
         summary.WantsAttention = true;
-        summary.Info = Texts().GetText("LOC_UI_EVENTS_FINISHED");
         summary.Rewards = RewardsOf(mission, record.SupportMission);
     }
     return summary;
@@ -99,28 +100,29 @@ EventSummary EventSummary::Of(const UnderfireMissionSharedModel& mission) {
 EventSummary EventSummary::Of(const Model::DailyDungeonMission& mission) {
     const Model::DailyDungeonWave& wave = mission.Waves.back();
     const int32_t required = mission.Data->PlayerLevelRequirement;
-    EventSummary summary{.Title = CharacterName(wave.Enemy.back()), .TargetId = wave.Enemy.back()};
+    EventSummary summary{.Title = CharacterName(wave.Enemy.back()),
+                         .Info = Texts().GetText("LOC_UI_LEVEL_X", wave.Level.back()),
+                         .TargetId = wave.Enemy.back()};
     if (mission.IsCompleted) {
         summary.State = States::Finished;
-        summary.Info = Texts().GetText("LOC_UI_DUNGEON_COMPLETED");
+        summary.Info = {};
     } else if (Root().Player->Level < required) {
         summary.State = States::Locked;
-        summary.Info = Texts().GetText("LOC_UI_LEVEL_REQUIRED{level}", required);
+        summary.UnlockLevel = required;
     } else {
         summary.State = States::Available;
         summary.WantsAttention = true;
-        summary.Info = Texts().GetText("LOC_UI_LEVEL_X", wave.Level.back());
     }
     return summary;
 }
 
 EventSummary EventSummary::Of(const Model::TimedMissionProgress& mission) {
-    EventSummary summary{.Title = Texts().GetTimedMissionName(mission.MissionId), .TargetId = mission.MissionTartgetId};
+    // A timed mission shows no portrait.
+    EventSummary summary{.Title = Texts().GetTimedMissionName(mission.MissionId)};
     if (!mission.IsStarted) {
         summary.State = States::Available;
-        summary.Info = mission.IsExpired(Now()) ? Texts().GetText("LOC_UI_MISSION_TIMED_EXPIRED")
-                                                : Texts().GetText("LOC_UI_LABEL_MISSION_AVAILABLE") + ": " +
-                                                      UXHelpers::FormatTime(mission.ExpireTimeRemaining(Now()));
+        summary.Info = Texts().GetText("LOC_UI_LABEL_MISSION_AVAILABLE") + ": " +
+                       UXHelpers::FormatTime(mission.ExpireTimeRemaining(Now()));
         summary.Time = mission.Duration;
         summary.IsLength = true;
     } else if (mission.TimeRemaining(Now()) > 0) {
@@ -130,7 +132,6 @@ EventSummary EventSummary::Of(const Model::TimedMissionProgress& mission) {
         summary.Team = mission.Participants;
     } else {
         summary.State = States::Finished;
-        summary.Info = Texts().GetText("LOC_UI_EVENTS_FINISHED");
         if (!mission.IsCollected) summary.Rewards = ItemsOf(TimedMissionActions::EarnedRewards(mission));
     }
     summary.WantsAttention = summary.State != States::Engaged;

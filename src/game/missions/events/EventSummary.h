@@ -36,6 +36,8 @@ struct EventSummary {
     int32_t Health = 0;
     /// 0 where there is no health to show.
     int32_t MaxHealth = 0;
+    /// Of a locked mission, the player level that opens it; 0 when none is known.
+    int32_t UnlockLevel = 0;
     /// The reference ids of the player's characters who are away on it.
     List<int64_t> Team{};
     /// Of a finished mission, what waits to be claimed.
