@@ -174,8 +174,11 @@ TEST_F(SocialMissions, ASecondPlayerAnswersACallForHelpWithASuitableTeamOnly) {
     const auto offerSavedTeam = [&](std::string_view support) {
         map->MoveToUnderfireMission(id);
         WaitForPopup<UnderfireMissionPopup>();
+        Ui.Tap(Format("UnderfireMissionPopup/{0}", support));
         Picture("UnderfireMissionPopup-Supporter");
-        Ui.Tap(Format("UnderfireMissionPopup/{0}/Send", support));
+        // Names that players chose are shown as they wrote them.
+        EXPECT_EQ(Ui.TextOf("UnderfireMissionPopup/CreatorName"), "<b>Ada");
+        Ui.Tap("UnderfireMissionPopup/Send");
         WaitForPopup<TeamSelectionPopup3D>();
     };
 
@@ -197,16 +200,27 @@ TEST_F(SocialMissions, ASecondPlayerAnswersACallForHelpWithASuitableTeamOnly) {
     Ui.Tap("UnderfireMissionPopup/Close");
     WaitUntil([] { return !IsOpen<UnderfireMissionPopup>(); }, "the popup to close");
 
-    offerSavedTeam("Relief1");
+    offerSavedTeam("Support1");
     EXPECT_EQ(Ui.TextOf("TeamSelectionPopup3D/TeamPower"), "0");
     Ui.Tap("TeamSelectionPopup3D/Close");
     EXPECT_FALSE(helper->IsReserved);
 
     Game().Execute<Model::StoreTeamCompositionCommand>(Root().Blackboard, 0, List<int64_t>{helper->RefId});
-    offerSavedTeam("Relief2");
+    offerSavedTeam("Support2");
     Ui.Tap("TeamSelectionPopup3D/StartFree");
     WaitUntil([&] { return helper->IsReserved && !IsOpen<TeamSelectionPopup3D>(); }, "the team to be taken on");
     EXPECT_EQ(Controller().GetUnderfireMission(id)->Participants.back().SupportMission, 2);
+
+    // Once there, the player is named among the senders and has no second team to send.
+    map->MoveToUnderfireMission(id);
+    WaitForPopup<UnderfireMissionPopup>();
+    Ui.Tap("UnderfireMissionPopup/Support2");
+    const std::string sender = Controller().GetUnderfireMission(id)->Participants.back().PlayerName;
+    EXPECT_TRUE(sender.starts_with("Marlow"));
+    EXPECT_EQ(Ui.TextOf("UnderfireMissionPopup/TeamsSent"), "Teams sent by " + sender);
+    Picture("UnderfireMissionPopup-Joined");
+    EXPECT_TRUE(Ui.IsShown("UnderfireMissionPopup/SupportMissionNotAvailable"));
+    EXPECT_TRUE(Ui.IsShown("UnderfireMissionPopup/SupportFilled1"));
 }
 
 TEST_F(SocialMissions, AnUnderfireMissionThatIsOverIsKeptOnlyByThoseWhoTookPart) {

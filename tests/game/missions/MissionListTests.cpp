@@ -241,16 +241,26 @@ TEST_F(MissionListTest, AnUnderfireMissionIsStartedHeldAndCollected) {
                                                                             {45'000, "45s"}}) {
         mission->Duration = length;
         Headless.RunFrame();
-        EXPECT_EQ(Ui.TextOf("UnderfireMissionPopup/Clock/Text"), text) << length;
+        EXPECT_EQ(Ui.TextOf("UnderfireMissionPopup/Duration/Text"), text) << length;
     }
     mission->Duration = duration;
     Ui.Tap("UnderfireMissionPopup/Start");
     Ui.WaitFor("UnderfireMissionPopup/Call");
+    EXPECT_FALSE(Ui.IsShown("UnderfireMissionPopup/Close"));
     Ui.Tap("UnderfireMissionPopup/Call");
+    // The call shows at once, before the mission confirms it.
+    EXPECT_TRUE(Ui.IsShown("UnderfireMissionPopup/SupportCalled") && Ui.IsShown("UnderfireMissionPopup/Tabs"));
     WaitUntil([&] { return mission->SupportCalled; });
     Headless.RunFor(0.3);
     Picture("UnderfireMissionPopup");
-    EXPECT_FALSE(Ui.IsShown("UnderfireMissionPopup/Relief1/Send"));
+    // The owner looks at a support mission, but sends no team to it.
+    Ui.Tap("UnderfireMissionPopup/Support1");
+    Headless.RunFor(0.3);
+    Picture("UnderfireMissionPopup-Support");
+    EXPECT_TRUE(Ui.IsShown("UnderfireMissionPopup/SupportMissionNotAvailable"));
+    EXPECT_EQ(Ui.TextOf("UnderfireMissionPopup/TeamsSent"), "Teams sent by");
+    Ui.Tap("UnderfireMissionPopup/Overview");
+    EXPECT_TRUE(Ui.IsShown("UnderfireMissionPopup/MainMissionContent"));
 
     Open<TeamSelectionPopup3D>([&](auto& popup) { popup.Init(mission, 0); });
     Picture("TeamSelectionPopup3D-Support");

@@ -7,7 +7,6 @@
 #include "game/map/SocialMissionsController.h"
 #include "game/missions/MissionScreens.h"
 #include "game/missions/team/TeamSelectionPopup3D.h"
-#include "game/missions/underfire/UnderfireSupportCard.h"
 #include "game/ux/Localization.h"
 #include "game/ux/Popups.h"
 #include "game/ux/UXHelpers.h"
@@ -44,11 +43,18 @@ std::string FormatDuration(int64_t milliseconds) {
 
 DESCRIBE(UnderfireMissionPopup) {
     type.Base<AnimatedPopup>()
-        .REQUIRED_FIELDS(_content, _waiting, _closeButton, _situation, _timeLeftText, _rewardsHolder, _supportMissions)
-        .REQUIRED_FIELDS(_start, _flee, _call, _collect)
-        .FIELDS(_characters, _rewards, _supportCards)
-        .HANDLERS(StartMissionClicked, FleeClicked, CallForSupportClicked, SendTeamToSupportMissionClicked)
-        .HANDLERS(CollectRewardsClicked, CloseClicked);
+        .REQUIRED_FIELDS(_waiting, _newMissionContent, _mainMissionContent, _finishedMissionContent)
+        .REQUIRED_FIELDS(_supportMissionContent, _missionSelectionButtons, _closeButton)
+        .REQUIRED_FIELDS(_durationText, _start, _flee, _supportNotCalled, _supportCalled, _timeLeftText)
+        .REQUIRED_FIELDS(_timeLeftTextSupportCalled, _call, _supportMission1Rewards, _supportMission2Rewards)
+        .REQUIRED_FIELDS(_supportMissionCreatorName, _supportMissionTeamsSent, _supportMissionTitle)
+        .REQUIRED_FIELDS(_supportMissionAvailable, _supportMissionNotAvailable, _timeLeftTextSupportMissionAvailable)
+        .REQUIRED_FIELDS(_timeLeftTextSupportMissionNotAvailable, _supportMissionRewardsHolder, _collect)
+        .FIELDS(_missionSelectionMarks, _characters, _newMissionRewards, _supportMission1Slots, _supportMission1Filled,
+                _supportMission2Slots)
+        .FIELDS(_supportMission2Filled, _supportMissionSlots, _supportMissionFilled, _finishedMissionRewards)
+        .HANDLERS(StartMissionClicked, FleeClicked, CallForSupportClicked, SupportMissionClicked)
+        .HANDLERS(SendTeamToSupportMissionClicked, CollectRewardsClicked, CloseClicked);
 }
 
 void UnderfireMissionPopup::Init(Guid missionId, Action<bool> closedCallback) {
@@ -56,6 +62,7 @@ void UnderfireMissionPopup::Init(Guid missionId, Action<bool> closedCallback) {
     _closedCallback = std::move(closedCallback);
     _mission = {};
     _hasCalled = false;
+    _currentSupportMission = 0;
     UpdateVisuals();
     StartRoutine(WaitForMission(missionId));
 }
@@ -83,39 +90,47 @@ bool UnderfireMissionPopup::IsParticipant() const {
     return _mission->IsJoined(OwnId());
 }
 
+List<std::string> UnderfireMissionPopup::SendersTo(int32_t number) const {
+    List<std::string> names;
+    for (const auto& participant : _mission->Participants) {
+        if (participant.SupportMission == number) names.Add(participant.PlayerName);
+    }
+    return names;
+}
+
 void UnderfireMissionPopup::OnUpdate() {
     if (!_mission || !Game().VelmoraModel) return;
     if (Present() != _shown) UpdateVisuals();
-    _timeLeftText->SetText(_shown.Stage == Phase::Finished ? Texts().GetText("LOC_UI_EVENTS_FINISHED")
-                           : _mission->IsStarted           ? UXHelpers::FormatTime(_mission->TimeRemaining(Now()))
-                                                           : FormatDuration(_mission->GetCurrentDuration()));
+    if (_shown.Stage == Phase::New) _durationText->SetText(FormatDuration(_mission->GetCurrentDuration()));
+    if (_currentTimeLeftText && _mission->IsStarted)
+        _currentTimeLeftText->SetText(UXHelpers::FormatTime(_mission->TimeRemaining(Now())));
 }
 
 void UnderfireMissionPopup::UpdateVisuals() {
     _shown = Present();
+    HideAll();
     _waiting->SetActive(!_mission);
-    _content->SetActive(bool(_mission));
-    _closeButton->SetActive(true);
+    // Nothing is to be decided about a mission that has not arrived.
+    _closeButton->SetActive(!_mission);
     if (!_mission) return;
 
-    const bool isNew = _shown.Stage == Phase::New;
-    const bool isRunning = _shown.Stage == Phase::Running;
-    _start->SetActive(isNew && IsOwner());
-    _flee->SetActive(isNew && IsOwner());
-    _call->SetActive(isRunning && IsOwner() && !_shown.IsSupportCalled);
-    _collect->SetActive(_shown.Stage == Phase::Finished && IsParticipant());
-    _closeButton->SetActive(!_start->IsActiveSelf() && !_call->IsActiveSelf() && !_collect->IsActiveSelf());
-
-    const std::string owner = _mission->Participants.front().PlayerName;
-    _situation->SetText(_shown.Stage == Phase::Finished ? Texts().GetText("LOC_UI_UNDERFIRE_SAFE")
-                        : IsOwner()                     ? Texts().GetText("LOC_UI_UNDERFIRE_OWN_TEAM")
-                                                        : Texts().GetText("LOC_UI_UNDERFIRE_TEAM_OF", owner));
     FillCreatorCharacters();
-    _rewardsHolder->SetActive(!isRunning);
-    FillRewards();
-    _supportMissions->SetActive(isRunning);
-    for (int i = 0; i < _supportCards.Count(); ++i)
-        _supportCards[i]->Show(*_mission, i + 1, _shown.IsSupportCalled && !IsOwner() && !IsParticipant());
+    switch (_shown.Stage) {
+        case Phase::New: return ShowNewMission();
+        case Phase::Running:
+            _missionSelectionButtons->SetActive(_shown.IsSupportCalled);
+            UXHelpers::ShowOnly(_missionSelectionMarks, _currentSupportMission);
+            return _currentSupportMission > 0 ? ShowSupportMission(_currentSupportMission) : ShowMainView();
+        case Phase::Finished: return ShowFinishedMission();
+        case Phase::Awaited: return;
+    }
+}
+
+void UnderfireMissionPopup::HideAll() {
+    for (const auto& view : {_newMissionContent, _mainMissionContent, _finishedMissionContent, _supportMissionContent,
+                             _missionSelectionButtons, _closeButton})
+        view->SetActive(false);
+    _currentTimeLeftText = {};
 }
 
 void UnderfireMissionPopup::FillCreatorCharacters() {
@@ -129,36 +144,115 @@ void UnderfireMissionPopup::FillCreatorCharacters() {
     }
 }
 
-void UnderfireMissionPopup::FillRewards() {
-    if (_shown.Stage == Phase::Finished) return ShowRewards(_rewards, ItemsOf(_mission->GetEarnedRewards()));
+void UnderfireMissionPopup::ShowNewMission() {
+    _newMissionContent->SetActive(true);
+    // Only the owner has the choice to make.
+    _closeButton->SetActive(!IsOwner());
+    _start->SetActive(IsOwner());
+    _flee->SetActive(IsOwner());
     auto items = _mission->Rewards->Items();
     for (const auto& support : _mission->SupportMissions) items.AddRange(support.Rewards->Items());
-    ShowRewards(_rewards, items);
+    ShowRewards(_newMissionRewards, items);
+    _durationText->SetText(FormatDuration(_mission->GetCurrentDuration()));
+}
+
+void UnderfireMissionPopup::ShowMainView() {
+    const bool isCalled = _shown.IsSupportCalled;
+    _mainMissionContent->SetActive(true);
+    _closeButton->SetActive(isCalled);
+    _supportCalled->SetActive(isCalled);
+    _supportNotCalled->SetActive(!isCalled);
+    _call->SetActive(IsOwner());
+    ShowCountdown(isCalled ? _timeLeftTextSupportCalled : _timeLeftText);
+
+    const auto& supports = _mission->SupportMissions;
+    const std::array<const Objects*, 2> slots{&_supportMission1Slots, &_supportMission2Slots};
+    const std::array<const Objects*, 2> filled{&_supportMission1Filled, &_supportMission2Filled};
+    for (int32_t k = 0; k < 2; ++k) {
+        const int32_t places = supports.HasIndex(k) ? supports[k].Slots : 0;
+        UXHelpers::ShowFirst(*slots[k], std::min(places, slots[k]->Count()));
+        UXHelpers::ShowFirst(*filled[k], std::min(SendersTo(k + 1).Count(), filled[k]->Count()));
+    }
+    for (int32_t k = 0; k < supports.Count(); ++k) {
+        auto items = supports[k].Rewards->Items();
+        if (!items.empty()) items.resize(1);
+        ShowRewards({k == 0 ? _supportMission1Rewards : _supportMission2Rewards}, items);
+    }
+}
+
+void UnderfireMissionPopup::ShowSupportMission(int32_t number) {
+    const auto& terms = _mission->SupportMissions.at(number - 1);
+    const List<std::string> senders = SendersTo(number);
+    _supportMissionContent->SetActive(true);
+    _closeButton->SetActive(true);
+    _supportMissionCreatorName->SetText(_mission->Participants.front().PlayerName);
+
+    std::string sentBy = "Teams sent by";
+    for (int i = 0; i < senders.Count(); ++i) sentBy += (i > 0 ? ", " : " ") + senders[i];
+    _supportMissionTeamsSent->SetText(sentBy);
+
+    const int32_t shown = std::min(terms.Slots, _supportMissionSlots.Count());
+    UXHelpers::ShowFirst(_supportMissionSlots, shown);
+    UXHelpers::ShowFirst(_supportMissionFilled, std::min(senders.Count(), _supportMissionFilled.Count()));
+    _supportMissionTitle->SetText(Texts().GetText("LOC_UI_INSTRUCTION_SUPPORT_MISSION", shown));
+
+    const bool isAvailable = !IsOwner() && senders.Count() < terms.Slots && !IsParticipant();
+    _supportMissionAvailable->SetActive(isAvailable);
+    _supportMissionNotAvailable->SetActive(!isAvailable);
+    ShowCountdown(isAvailable ? _timeLeftTextSupportMissionAvailable : _timeLeftTextSupportMissionNotAvailable);
+
+    auto items = terms.Rewards->Items();
+    if (!items.empty()) items.resize(1);
+    ShowRewards({_supportMissionRewardsHolder}, items);
+}
+
+void UnderfireMissionPopup::ShowFinishedMission() {
+    _finishedMissionContent->SetActive(true);
+    // One who did not take part has nothing to collect.
+    _closeButton->SetActive(!IsParticipant());
+    _collect->SetActive(IsParticipant());
+    ShowRewards(_finishedMissionRewards, ItemsOf(_mission->GetEarnedRewards()));
+}
+
+void UnderfireMissionPopup::ShowCountdown(const Handle<Engine::Label>& label) {
+    _currentTimeLeftText = label;
+    label->SetText(UXHelpers::FormatTime(_mission->GetCurrentDuration()));
 }
 
 void UnderfireMissionPopup::StartMissionClicked() {
-    Game().Execute<Model::StartUnderfireMissionCommand>(_mission->ModelId);
+    if (IsOwner() && !_mission->IsStarted) Game().Execute<Model::StartUnderfireMissionCommand>(_mission->ModelId);
 }
 
 void UnderfireMissionPopup::FleeClicked() {
+    if (!IsOwner() || _mission->IsStarted) return;
     Game().Execute<Model::CancelUnderfireMissionCommand>(Root().CharacterInventoryDynamic,
                                                          Root().SocialMissonsModelDynamic, _mission->ModelId);
     CloseClicked(true);
 }
 
 void UnderfireMissionPopup::CallForSupportClicked() {
-    _hasCalled = true;
+    if (!IsOwner() || _mission->SupportCalled) return;
     Game().Execute<Model::CallForHelpUnderfireMissionCommand>(Root().Player, _mission->ModelId);
+    _hasCalled = true;
+    UpdateVisuals();
 }
 
-void UnderfireMissionPopup::SendTeamToSupportMissionClicked(int number) {
+void UnderfireMissionPopup::SupportMissionClicked(int32_t number) {
+    _currentSupportMission = number;
+    UpdateVisuals();
+}
+
+void UnderfireMissionPopup::SendTeamToSupportMissionClicked() {
+    if (_mission->TimeRemaining(Now()) == 0 || IsParticipant() || IsOwner()) return;
     const auto mission = _mission;
+    const int32_t number = _currentSupportMission;
     CloseClicked(false);
-    if (!UnderfireSupportCard::HasRoom(*mission, number)) return;
+    if (SendersTo(number).Count() >= mission->SupportMissions.at(number - 1).Slots) return;
     OpenOnTop<TeamSelectionPopup3D>([=](TeamSelectionPopup3D& popup) { popup.Init(mission, number - 1); });
 }
 
 void UnderfireMissionPopup::CollectRewardsClicked() {
+    if (_mission->TimeRemaining(Now()) > 0 || !IsParticipant()) return;
     if (!_collecting.IsRunning()) _collecting = StartRoutine(Collect());
 }
 
@@ -166,6 +260,7 @@ Routine UnderfireMissionPopup::Collect() {
     const Guid id = _mission->ModelId;
     const auto followed = Root().SocialMissonsModelDynamic.Ref();
     Game().PlayerInfoController->UpdatePlayerInfo([](auto& record) { ++record.SUnderFireMissionsWon; }, true);
+    _closeButton->SetActive(false);
     Game().Execute<Model::CollectUnderfireMissionCommand>(id, Root().CharacterInventoryDynamic, followed,
                                                           Root().Cashier);
     co_await Engine::While([=] { return bool(followed->GetUnderFireById(id)); });

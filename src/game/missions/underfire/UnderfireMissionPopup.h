@@ -17,18 +17,21 @@ class RewardItem;
 }
 
 class CharacterRosterItem;
-class UnderfireSupportCard;
 
-/// The screen of one Underfire mission, which it follows. The owner starts it or flees, and calls for help; others send
-/// teams; those who took part collect. It has no close button while the player has one of those decisions to make.
+/// The screen of one Underfire mission, which it follows. Before the start the owner holds out or flees; while it runs
+/// the owner calls for help and the others look at either support mission and send a team to it; once it is over
+/// those who took part collect. It has no close button while the player has one of those decisions to make.
 class UnderfireMissionPopup final : public AnimatedPopup {
 public:
     static void Describe(TypeBuilder<UnderfireMissionPopup>& type);
 
-    /// The callback runs once it has closed, and hears whether the map must be refreshed.
+    /// The callback runs once it has closed, and hears whether the map must be refreshed. It opens on the overview.
     void Init(Guid missionId, Action<bool> closedCallback);
 
 private:
+    using Objects = List<Handle<Engine::SceneObject>>;
+    using Rewards = List<Handle<UX::Popup::RewardItem>>;
+
     enum class Phase { Awaited, New, Running, Finished };
 
     /// All that the popup's look depends on, but for the clock.
@@ -43,33 +46,65 @@ private:
     void OnUpdate() override;
     Engine::Routine WaitForMission(Guid missionId);
     Standing Present() const;
-    void UpdateVisuals();
-    void FillCreatorCharacters();
-    void FillRewards();
     bool IsOwner() const;
     bool IsParticipant() const;
+    /// Of the players who sent a team to support mission `number`, counted from 1.
+    List<std::string> SendersTo(int32_t number) const;
+
+    void UpdateVisuals();
+    void HideAll();
+    void FillCreatorCharacters();
+    void ShowNewMission();
+    void ShowMainView();
+    void ShowSupportMission(int32_t number);
+    void ShowFinishedMission();
+    void ShowCountdown(const Handle<Engine::Label>& label);
 
     void StartMissionClicked();
     void FleeClicked();
     void CallForSupportClicked();
-    void SendTeamToSupportMissionClicked(int number);
+    /// 0 is the overview.
+    void SupportMissionClicked(int32_t number);
+    void SendTeamToSupportMissionClicked();
     void CollectRewardsClicked();
     Engine::Routine Collect();
     void CloseClicked(bool updateMap);
 
-    Handle<Engine::SceneObject> _content;
     Handle<Engine::SceneObject> _waiting;
+    /// The four views.
+    Handle<Engine::SceneObject> _newMissionContent, _mainMissionContent, _finishedMissionContent,
+        _supportMissionContent;
+    Handle<Engine::SceneObject> _missionSelectionButtons;
+    /// Which of the overview and the two support missions is shown.
+    Objects _missionSelectionMarks;
     Handle<Engine::SceneObject> _closeButton;
-    Handle<Engine::Label> _situation;
-    Handle<Engine::Label> _timeLeftText;
     List<Handle<CharacterRosterItem>> _characters;
-    Handle<Engine::SceneObject> _rewardsHolder;
-    List<Handle<UX::Popup::RewardItem>> _rewards;
-    Handle<Engine::SceneObject> _supportMissions;
-    List<Handle<UnderfireSupportCard>> _supportCards;
+
+    Handle<Engine::Label> _durationText;
+    Rewards _newMissionRewards;
     Handle<Engine::SceneObject> _start;
     Handle<Engine::SceneObject> _flee;
+
+    Handle<Engine::SceneObject> _supportNotCalled;
+    Handle<Engine::SceneObject> _supportCalled;
+    Handle<Engine::Label> _timeLeftText;
+    Handle<Engine::Label> _timeLeftTextSupportCalled;
     Handle<Engine::SceneObject> _call;
+    Objects _supportMission1Slots, _supportMission1Filled, _supportMission2Slots, _supportMission2Filled;
+    Handle<UX::Popup::RewardItem> _supportMission1Rewards;
+    Handle<UX::Popup::RewardItem> _supportMission2Rewards;
+
+    Handle<Engine::Label> _supportMissionCreatorName;
+    Handle<Engine::Label> _supportMissionTeamsSent;
+    Handle<Engine::Label> _supportMissionTitle;
+    Objects _supportMissionSlots, _supportMissionFilled;
+    Handle<Engine::SceneObject> _supportMissionAvailable;
+    Handle<Engine::SceneObject> _supportMissionNotAvailable;
+    Handle<Engine::Label> _timeLeftTextSupportMissionAvailable;
+    Handle<Engine::Label> _timeLeftTextSupportMissionNotAvailable;
+    Handle<UX::Popup::RewardItem> _supportMissionRewardsHolder;
+
+    Rewards _finishedMissionRewards;
     Handle<Engine::SceneObject> _collect;
 
     Shared<Model::UnderfireMissionSharedModel> _mission;
@@ -77,6 +112,9 @@ private:
     Standing _shown;
     /// The call shows before the mission has confirmed it.
     bool _hasCalled = false;
+    int32_t _currentSupportMission = 0;
+    /// What the clock writes to; none where no time runs.
+    Handle<Engine::Label> _currentTimeLeftText;
     Engine::RoutineHandle _collecting;
 };
 
