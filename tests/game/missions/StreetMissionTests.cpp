@@ -82,6 +82,9 @@ TEST_F(StreetMissionTest, ALeadGoesFromTheStreetThroughABattleAndBack) {
     Ui.Tap("TeamSelectionPopup3D/Slot2");
     Headless.RunFor(0.5);
     Picture("TeamSelectionPopup3D");
+    // The tray points at the slot that it fills, the last one filled before it.
+    const auto centreOf = [this](const char* path) { return Ui.Find(path)->ScreenRect().Center().x; };
+    EXPECT_NEAR(centreOf("TeamSelectionPopup3D/TrayPointer"), centreOf("TeamSelectionPopup3D/Slot2"), 1);
 
     Ui.Tap("TeamSelectionPopup3D/Start");
     WaitForBattle();

@@ -1,5 +1,6 @@
 // How the team screen fills its slots, and keeps the teams between openings.
 
+#include "engine/ui/Widget.h"
 #include "game/collection/cards/CharacterRosterItem.h"
 #include "game/guilds/PlayerInfoController.h"
 #include "game/missions/MissionScreens.h"
@@ -49,6 +50,13 @@ void TeamSelectionPopup3D::SlotTapped(int slot) {
     _currentSlot = slot;
     for (int i = 0; i < SlotCount; ++i) _slots[i]->SetSelected(i == slot);
     _tray->SetActive(true);
+    PointTrayAt(slot);
+}
+
+void TeamSelectionPopup3D::PointTrayAt(int slot) {
+    const Engine::Vec2 pixel = _slots[slot]->GetComponent<Engine::Widget>()->ScreenRect().Center();
+    if (const auto point = _trayPointer->Parent()->ScreenToLocal(pixel))
+        _trayPointer->SetAnchoredPosition({point->x, _trayPointer->AnchoredPosition().y});
 }
 
 void TeamSelectionPopup3D::HideTray() {

@@ -63,6 +63,7 @@ private:
     Lineup& Slots() { return _teams.at(_currentTeam); }
     TeamMission::Team Members() const;
     void SlotTapped(int slot);
+    void PointTrayAt(int slot);
     void HideTray();
     void CharacterSelected(const Shared<Model::CharacterModel>& character);
     void TeamButtonTapped(int team);
@@ -76,6 +77,8 @@ private:
     Handle<Briefings> _briefings;
     List<Handle<TeamSlot>> _slots;
     Handle<Engine::SceneObject> _tray;
+    /// On the tray's edge, towards the slot that it fills.
+    Handle<Engine::Widget> _trayPointer;
     Handle<Engine::SceneObject> _roster;
     Handle<Engine::SceneObject> _rosterItemTemplate;
     Handle<TeamCharacterCard> _infoPopup;
