@@ -94,6 +94,37 @@ TEST_F(SocialOffline, AGuildIsFoundedEditedChattedInAndLeft) {
     EXPECT_TRUE(Social::IsWithoutGuild());
 }
 
+TEST_F(SocialOffline, ANewFormFoundsWithTheBadgeItShowsNotOneChosenAtAnEarlierOpening) {
+    StartPastTutorial();
+    GuildCreationPopup::Open();
+    WaitForPopup<GuildCreationPopup>();
+    Ui.Tap("GuildCreationPopup/EditBadge");
+    for (const std::string choice : {"Colors/3", "Icons/10", "Styles/5"}) Ui.Tap("GuildCreationPopup/" + choice);
+    Ui.Tap("GuildCreationPopup/Done");
+    Ui.Tap("GuildCreationPopup/Close");
+    WaitUntil([] { return !IsOpen<GuildCreationPopup>(); }, "the closing");
+
+    GuildCreationPopup::Open();
+    WaitForPopup<GuildCreationPopup>();
+    Ui.Type("GuildCreationPopup/Name", "Night Watch");
+    Ui.Type("GuildCreationPopup/Description", "We keep the lamps lit.");
+    Ui.Tap("GuildCreationPopup/SaveButton");
+    WaitForPopup<GuildInfoPopup>();
+    const Velmora::Guilds::GuildDetails& guild = *Controller().Guild();
+    EXPECT_EQ(std::tuple(guild.BadgeColorId, guild.BadgeIconId, guild.BadgeStyleId), std::tuple(0, 0, 0));
+    EXPECT_EQ(std::tuple(guild.Purpose, guild.JoinType, guild.LevelRequirement),
+              std::tuple(GuildPurpose::Casual, GuildJoinType::Open, 0));
+
+    // The form has handed over; a later founding elsewhere does not bring the guild's screen up again.
+    Ui.Tap("GuildInfoPopup/Menu");
+    Ui.Tap("GuildInfoPopup/Leave");
+    WaitUntil([] { return !IsOpen<GuildInfoPopup>(); }, "the leaving");
+    Controller().CreateNewGuild({.Name = "Day Watch", .Description = "We sleep at night."});
+    WaitUntil([] { return Social::IsInGuild(); }, "the founding");
+    Headless.RunFor(1);
+    EXPECT_FALSE(IsOpen<GuildInfoPopup>());
+}
+
 TEST_F(SocialOffline, AProfileShowsItsRoster) {
     StartPastTutorial();
     Game().PlayerInfoController->UpdatePlayerDiscovery(Game().VelmoraModel);
