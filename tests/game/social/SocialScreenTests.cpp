@@ -246,6 +246,12 @@ TEST_F(SocialOffline, TheRewardsInboxListsWhatWasGivenAndDropsWhatIsClaimed) {
 
 TEST_F(SocialOffline, TheLeaderboardIsSortedAndBuiltOnce) {
     StartPastTutorial();
+    // Before any board has come.
+    EXPECT_TRUE(RowsOf<LeaderboardRowItem>(Open<LeaderboardPopup>()).empty());
+    Picture("LeaderboardPopup-Empty");
+    Popups().Close<LeaderboardPopup>();
+    Headless.RunFor(1);
+
     const auto board = New<SharedLeaderboardModel>();
     board->Entries = {{{}, "Ada", 900}, {{}, "Bram", 4200}, {{}, "Cleo", 900}};
     Game().LeaderboardController->Leaderboard = board;
@@ -369,6 +375,10 @@ TEST_F(SocialOnline, InvitationsAreDismissedInTheInboxOrAcceptedInTheBrowser) {
     ada.Guilds->CreateNewGuild({.Name = "Night Watch", .JoinType = GuildJoinType::InviteOnly});
     bram.Guilds->CreateNewGuild({.Name = "Day Watch", .BadgeColorId = 2, .JoinType = GuildJoinType::InviteOnly});
     Start();
+    EXPECT_TRUE(RowsOf<InboxListItem>(Open<InboxPopup>(&InboxPopup::Init)).empty());
+    Picture("InboxPopup-Empty");
+    Popups().Close<InboxPopup>();
+    Headless.RunFor(1);
     for (GuildClient* leader : {&ada, &bram})
         leader->Guilds->InviteToGuild(Game().Pipeline->PublicId(), Root().Player->InboxId);
 
