@@ -102,6 +102,14 @@ protected:
     Shared<Model::HVTMissionSharedModel> Raid;
 };
 
+TEST_F(RaidScreen, BeforeAnyBattleTheRankingListsOnlyItsOwner) {
+    Ui.Tap("HVTPopup/Ranking");
+    WaitForPopup<HVTLeaderboardPopup>();
+    EXPECT_FALSE(Ui.IsShown("HVTLeaderboardPopup/Ranking/Empty"));
+    EXPECT_EQ(Ui.Find("HVTLeaderboardPopup/Ranking/Items")->Owner().ChildCount(), 1);
+    Picture("HVTLeaderboardPopup-Empty");
+}
+
 TEST_F(RaidScreen, ARaidIsFoughtRankedClaimedAndCleared) {
     for (auto& target : Raid->Targets) target.MaxHealth = 50;
     FightOnce();

@@ -79,6 +79,9 @@ TEST_F(SocialOffline, AGuildIsFoundedEditedChattedInAndLeft) {
     EXPECT_EQ(Controller().Guild()->BadgeIconId, 10);
 
     const auto chat = Open<ChatPopup>(&ChatPopup::Init);
+    // Before anybody has written, only the guild's own news.
+    EXPECT_EQ(RowsOf<ChatListItem>(chat).size(), 1);
+    Picture("ChatPopup-Empty");
     Ui.Type("ChatPopup/ChatInput", "Anybody there?");
     Ui.PressKey(Engine::Key::Return);
     Headless.RunFor(1);
