@@ -1,11 +1,13 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Widget.h"
 #include "game/combat/hud/CombatHUD.h"
 #include "game/combat/hud/CombatSettingsPopup.h"
 #include "game/combat/hud/CombatUISkillButtons.h"
 #include "game/combat/hud/RaidHealthBars.h"
+#include "game/combat/numbers/CombatUnitDamageEffect.h"
 #include "game/combat/overlay/CombatUnitUIOverlay.h"
 #include "game/combat/results/MissionEndPopup.h"
 #include "game/combat/results/MissionEndRaidPanel.h"
@@ -14,6 +16,7 @@
 #include "game/ux/popups/ConfirmationPopup.h"
 #include "game/ux/popups/LoadingScreen.h"
 #include "model/character/CharacterInventoryModel.h"
+#include "model/character/stats/Damage.h"
 #include "model/combat/CombatModel.h"
 #include "model/combat/commands/BattleCommands.h"
 #include "model/combat/commands/BeginCommands.h"
@@ -103,6 +106,9 @@ TEST_F(BattleInterfaceTest, SkillsAreSelectedExplainedAndConfirmedByPointer) {
     Headless.RunFor(0.2);
     Picture("DamageNumber");
     EXPECT_FALSE(Ui.IsShown("Skill1"));
+    const auto number = Engine::Scenes::FindComponents<CombatUnitDamageEffect>().front();
+    number->Play(number->Owner().Position(), 0, {.Physical = 20, .Direct = 6});
+    Picture("DamageNumber-Burn");
 }
 
 TEST_F(BattleInterfaceTest, AHeldUnitShowsItsCardAndATappedOneBecomesTheTarget) {

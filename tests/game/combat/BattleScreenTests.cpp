@@ -47,11 +47,13 @@ protected:
     static const Shared<Actor>& At(int index) { return Director().Actors()[index]; }
     void TapUnit(int index) { Ui.Tap(At(index)->UI->Owner().FindDescendant("Body")); }
 
-    /// The amounts that float over the units.
+    /// The amounts that float over the units: the totals, and not the parts shown under them.
     static List<std::string> Numbers() {
         List<std::string> numbers;
         for (const auto& number : Engine::Scenes::FindComponents<CombatUnitDamageEffect>()) {
-            numbers.Add(number->GetComponentsInChildren<Engine::Label>().back()->Text());
+            const auto amounts = number->GetComponentsInChildren<Engine::Label>().Where(
+                [](const auto& label) { return label->Owner().Name().ends_with("Text"); });
+            numbers.Add(amounts.front()->Text());
         }
         return numbers;
     }

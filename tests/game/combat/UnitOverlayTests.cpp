@@ -119,15 +119,18 @@ TEST_F(UnitOverlayTest, NumbersAreSignedRoundedAndReusedOnTheBattlesClock) {
     EXPECT_THAT(play({.Physical = 12.6, .IsCriticalAttack = true}), ElementsAre("Critical", "-13"));
     EXPECT_THAT(play({.Direct = -12.4}), ElementsAre("+12"));
     EXPECT_THAT(play({.Direct = 2.5}, "Ada "), ElementsAre("Ada -3"));
+    EXPECT_THAT(play({.Physical = 20, .Direct = 6.4}), ElementsAre("-26", "-6")) << "the burn under the total";
+    EXPECT_THAT(play({.Physical = 20, .Direct = -6, .IsCriticalAttack = true}, "Ada "),
+                ElementsAre("Critical", "Ada -26", "Ada +6"));
 
     Time::SetScale(0);
     Headless.RunFor(2);
-    EXPECT_EQ(pool.Count(), 3);
+    EXPECT_EQ(pool.Count(), 5);
     Time::SetScale(1);
     Headless.RunFor(2);
     EXPECT_EQ(pool.Count(), 0);
     EXPECT_THAT(play({.Physical = 0.2}), ElementsAre("0"));
-    EXPECT_EQ(pool.Capacity(), 3);
+    EXPECT_EQ(pool.Capacity(), 5);
 }
 
 TEST_F(UnitOverlayTest, AStatChangeShowsItsAmountWithASignOnlyForALossAndWhatTheStatHasComeTo) {

@@ -22,11 +22,18 @@ void CombatUnitDamageEffect::Play(Vec3 position, int positionIndex, const Model:
                                  : !isBlow                 ? _damageOverTimeText
                                  : damage.IsCriticalAttack ? _criticalText
                                                            : _physicalText;
+    // A blow that also burns or cures shows that part under its total.
+    const Handle<Label>& direct = damage.Direct > 0 ? _damageOverTimeText : _healOverTimeText;
+    const bool showsDirect = isBlow && damage.Direct != 0;
     for (const Handle<Label>& label : {_physicalText, _criticalText, _damageOverTimeText, _healOverTimeText}) {
-        label->Owner().SetActive(label == shown);
+        label->Owner().SetActive(label == shown || (showsDirect && label == direct));
     }
-    const std::string amount = FPString(damage.AbsoluteTotal());
-    shown->SetText(contributor + (amount == "0" ? "" : heals ? "+" : "-") + amount);
+    const auto withSign = [&](Lumo::Sdk::FixedPoint amount, bool gain) {
+        const std::string text = FPString(amount);
+        return contributor + (text == "0" ? "" : gain ? "+" : "-") + text;
+    };
+    shown->SetText(withSign(damage.AbsoluteTotal(), heals));
+    if (showsDirect) direct->SetText(withSign(damage.Direct, damage.Direct < 0));
     _criticalAttack->SetActive(isBlow && damage.IsCriticalAttack);
     _criticalDefence->SetActive(isBlow && damage.IsCriticalDefence);
 }
