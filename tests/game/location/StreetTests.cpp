@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "game/guilds/PlayerInfoController.h"
 #include "game/location/camera/CameraController.h"
+#include "game/location/camera/CameraSpline.h"
 #include "game/location/evidence/EvidenceItem.h"
 #include "game/location/navigation/Node.h"
 #include "game/location/street/InventedCharacters.h"
@@ -121,6 +122,22 @@ TEST_F(StreetTest, TurnsToATappedGiverAndBack) {
     EXPECT_EQ(Street().WasSelectedNode(), givers[1]);
     Headless.RunFor(1);
     leave();
+
+    // Standing at a giver's viewpoint already, the camera has nothing to return to and stays where it is turned.
+    const auto viewOf = [](const CharacterNode& giver) {
+        const Navigation::NodeCamera& camera = giver.NavigationNode()->Camera;
+        return camera.Spline->GetPose(camera.Spline->FindDistanceByName(camera.Name));
+    };
+    const Navigation::CameraPose rest = Navigation::CameraPose::OfMainCamera();
+    viewOf(*givers[3]).ApplyToMainCamera();
+    Ui.TapAt(PixelOf(*givers[3], 1));
+    EXPECT_EQ(Street().SelectedNode(), givers[3]);
+    EXPECT_EQ(Street().FocusOnNextCharacterWithSoloMission(1), givers[4]);
+    Headless.RunFor(1);
+    Ui.Tap("LocationCharacterPopup/Close");
+    Headless.RunFor(1.5);
+    EXPECT_LT(glm::distance(Eye(), viewOf(*givers[4]).Position), 0.01f);
+    rest.ApplyToMainCamera();
 
     Street().Popup = nullptr;
     Ui.TapAt(PixelOf(*givers[0], 1));

@@ -28,6 +28,8 @@ using Navigation::CameraPose;
 // In shares of the camera's glide.
 constexpr float c_waitBeforePopup = 0.25f;
 constexpr float c_waitAfterPopup = 0.5f;
+// Givers farther from the camera are not looked for.
+constexpr float c_farthestGiver = 99999;
 
 }  // namespace
 
@@ -63,7 +65,7 @@ void LocationController::OnCharacterClicked(Handle<CharacterNode> node) {
 bool LocationController::FocusOnClosestCharacterWithSoloMission() {
     const Vec3 camera = CameraPose::OfMainCamera().Position;
     Handle<CharacterNode> closest;
-    float least = std::numeric_limits<float>::infinity();
+    float least = c_farthestGiver;
     for (const auto& slot : _population->InPresentOrder()) {
         const bool offersBattle = slot->Occupied && (slot->SoloClue() || slot->FTUEMission());
         if (!offersBattle || !slot->NavigationNode() || !slot->NavigationNode()->Camera.Spline) continue;
@@ -83,7 +85,8 @@ Handle<CharacterNode> LocationController::FocusOnNextCharacterWithSoloMission(in
     for (int index = slots.IndexOf(_wasSelectedNode) + step; slots.HasIndex(index); index += step) {
         if (!slots[index]->Occupied) continue;
         _wasSelectedNode = slots[index];
-        if (const auto viewpoint = ViewpointOf(*_wasSelectedNode)) FocusCamera(*viewpoint);
+        // The flow still returns to where the camera stood before it.
+        if (const auto viewpoint = ViewpointOf(*_wasSelectedNode)) FocusCamera(*viewpoint, false);
         return _wasSelectedNode;
     }
     return {};
@@ -97,12 +100,13 @@ Routine LocationController::ShowPopup(Handle<CharacterNode> node) {
     SetStreetInput(false);
     const std::optional<Viewpoint> own = ViewpointOf(*node);
     const Viewpoint glide = own.value_or(Viewpoint{{}, _cameraFocusDefaultDuration, _cameraFocusDefaultEasing});
-    if (own) FocusCamera(*own);
+    if (own) FocusCamera(*own, true);
     co_await Seconds(glide.Duration * c_waitBeforePopup);
 
     co_await (_singleSceneMode ? ShowPlaceholder() : ShowOffer(node));
 
     _allowMissionsUpdate = true;
+    // Without a pose to return to, the camera stays where the flow has left it.
     if (const auto pose = std::exchange(_returnPose, {})) _glide.Start(*pose, glide.Duration, glide.Easing);
     co_await Seconds(glide.Duration * c_waitAfterPopup);
     SetStreetInput(true);
@@ -160,8 +164,9 @@ std::optional<LocationController::Viewpoint> LocationController::ViewpointOf(con
     return Viewpoint{pose, _cameraFocusDefaultDuration, _cameraFocusDefaultEasing};
 }
 
-void LocationController::FocusCamera(const Viewpoint& viewpoint) {
-    if (_popupOpen && !_returnPose) _returnPose = _glide.Destination();
+void LocationController::FocusCamera(const Viewpoint& viewpoint, bool recordReturn) {
+    if (viewpoint.Pose.StandsAt(CameraPose::OfMainCamera())) return;
+    if (recordReturn) _returnPose = _glide.Destination();
     _glide.Start(viewpoint.Pose, viewpoint.Duration, viewpoint.Easing);
 }
 

@@ -96,7 +96,8 @@ private:
     void SetStreetInput(bool enabled);
     void OpenRequestedGuild();
     std::optional<Viewpoint> ViewpointOf(const CharacterNode& node) const;
-    void FocusCamera(const Viewpoint& viewpoint);
+    /// Nothing at all when the camera already stands there.
+    void FocusCamera(const Viewpoint& viewpoint, bool recordReturn);
 
     int32_t _maxPopulation = 1;
     Engine::Curve _cameraFocusDefaultEasing = Engine::Curve::EaseInOut(0, 0, 1, 1);
