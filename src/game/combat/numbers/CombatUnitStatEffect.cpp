@@ -11,6 +11,12 @@ using namespace Engine;
 using Kestrix::Sdk::UX::Effect::EffectManager;
 using Lumo::Sdk::FixedPoint;
 
+namespace {
+
+constexpr float c_statusEffectLifetime = 3;
+
+}  // namespace
+
 DESCRIBE(CombatUnitStatEffect::StatData) {
     type.REQUIRED_FIELDS(statName).FIELDS(statColor, statEffectUp, statEffectDown, isCondition);
 }
@@ -49,8 +55,13 @@ std::string CombatUnitStatEffect::WithSign(FixedPoint amount) {
 }
 
 void CombatUnitStatEffect::PlayEffect(const StatData* row, FixedPoint statDelta) {
-    std::string name = "CombatFX_StatusEffect";
-    if (row) name = statDelta > 0 ? row->statEffectUp : statDelta < 0 ? row->statEffectDown : "";
+    // A stat without a row of its own gets a sparkle that stays where it began.
+    if (!row) {
+        EffectManager::Instance()->PlayEffect("CombatFX_StatusEffect", _effectSpawnLocation->Position(),
+                                              c_statusEffectLifetime);
+        return;
+    }
+    const std::string& name = statDelta > 0 ? row->statEffectUp : statDelta < 0 ? row->statEffectDown : "";
     EffectManager::Instance()->PlayEffect(name.empty() ? "CombatFX_StatEffectFailed" : name, *_effectSpawnLocation);
 }
 
