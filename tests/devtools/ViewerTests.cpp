@@ -1,6 +1,7 @@
 #include "ToolTest.h"
 #include "core/io/Files.h"
 #include "devtools/Screenshots.h"
+#include "devtools/diagnostics/HUDFPS.h"
 #include "devtools/viewers/DebugCharacterRendererPopup.h"
 #include "devtools/viewers/DebugKepValidationPopup.h"
 #include "engine/render/Picture.h"
@@ -49,8 +50,10 @@ TEST_F(ViewerTest, PhotographsEveryCharacterAlsoOnAScreenLowerThanASquare) {
     Picture("DebugCharacterRendererPopup");
     Engine::Screen::SetSize({640, 480});
     Headless.RunFrames(2);
+    ASSERT_TRUE(HUDFPS::Instance());
     Ui.Tap("SaveAll");
     WaitUntil([] { return !IsOpen<DebugCharacterRendererPopup>(); }, "the last sheet");
+    EXPECT_FALSE(HUDFPS::Instance()) << "The frame rate stays out of every picture";
 
     const int characters =
         Game().Content().Table<Model::CharactersList>().Count([](const auto& row) { return !row->Clone; });

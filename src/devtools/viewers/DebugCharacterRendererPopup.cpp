@@ -42,7 +42,8 @@ void DebugCharacterRendererPopup::OnOpen() {
 }
 
 void DebugCharacterRendererPopup::SaveAll() {
-    if (const auto overlay = HUDFPS::Instance()) overlay->SetEnabled(false);
+    // Gone for good, so that no key brings it back into a picture.
+    if (const auto overlay = HUDFPS::Instance()) overlay->Owner().Destroy();
     for (const auto& object : _framed) object->SetLocalScale(Vec3(1080.f / float(Screen::Height())));
     StartRoutine(CoSaveAll());
 }
