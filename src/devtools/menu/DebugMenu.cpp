@@ -14,6 +14,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Host.h"
+#include "engine/scene/Maths.h"
 #include "runtime/BuildConfigurationManager.h"
 
 namespace Velmora {
@@ -115,7 +116,7 @@ void DebugMenu::OnUpdate() {
 void DebugMenu::HandleAltKeys() {
     if (Input::KeyPressed(Key::D)) _currentNode ? Close() : Open();
     if (Input::KeyPressed(Key::P)) Time::SetScale(Time::Scale() > 0 ? 0 : 1);
-    if (Input::KeyPressed(Key::S)) Time::SetScale(Time::Scale() == c_slowMotion ? 1 : c_slowMotion);
+    if (Input::KeyPressed(Key::S)) Time::SetScale(Approximately(Time::Scale(), c_slowMotion) ? 1 : c_slowMotion);
     if (Input::KeyPressed(Key::U)) ToggleFPS();
     if (Input::KeyPressed(Key::Z)) SaveScreenshot();
 }
