@@ -1,5 +1,8 @@
 #include "devtools/skills/SkillsTest.h"
 #include "engine/platform/Folders.h"
+#include "model/character/effects/SkillTypes.h"
+#include "model/content/CharacterTables.h"
+#include "model/content/SkillTables.h"
 #include "support/game/GameTest.h"
 #include "support/service/FakeContent.h"
 
@@ -42,6 +45,30 @@ TEST_F(SkillsHarnessTest, AMissingSkillIsAnError) {
     EXPECT_EQ(result.Result, Result::Error);
     EXPECT_EQ(result.Message, "Skill not found: Nonsense");
     EXPECT_EQ(harness.TestLog, "") << "flushed without a file";
+}
+
+TEST_F(SkillsHarnessTest, AimsAtTheUsersTeamAtTheUserOrAtAnEnemy) {
+    using Velmora::Model::PrimaryTargets;
+    StartNewPlayer();
+    SkillsTest harness;
+    ASSERT_TRUE(harness.InitializeTest(Velmora::Game().Content(), {}));
+    const auto& content = Velmora::Game().Content();
+    const std::string skill =
+        content.Table<Velmora::Model::CharactersList>().Get(harness.GetStepName(0))->GetSkills()[0];
+    int32_t& targets = content.Table<Velmora::Model::SkillsList>().Get(skill)->PrimaryTarget;
+    for (const auto& [flags, unit] : {std::pair(int32_t(PrimaryTargets::User), 1),
+                                      {int32_t(PrimaryTargets::User) | int32_t(PrimaryTargets::UserTeam), 0},
+                                      {int32_t(PrimaryTargets::UserTeam), 0},
+                                      {int32_t(PrimaryTargets::Enemy), 4}}) {
+        const std::string line = Format("Using skill 0 to target {0}", unit);
+        const auto aims = [&] {
+            return Logged.Messages().Count([&](const std::string& logged) { return logged == line; });
+        };
+        const int before = aims();
+        targets = flags;
+        (void)harness.RunSingleSkillTest(harness.GetStepName(0), 0);
+        EXPECT_EQ(aims(), before + 1) << flags;
+    }
 }
 
 TEST(SkillsHarness, NeedsCharacters) {
