@@ -23,26 +23,9 @@ using testing::HasSubstr;
 
 using ShippedBuildTest = GameTest;
 
-/// Finds the menu's entries by name, and types into its fields as a developer would.
+/// Lists the entries of the menu's current node.
 class DebugMenuTest : public ToolTest {
 protected:
-    static int RowOf(const std::string& name) {
-        const auto& items = Menu().CurrentNode()->Children;
-        const auto item = std::ranges::find(items, name, &MenuNode::Name);
-        if (item == items.end()) throw Exception("The menu shows no " + name);
-        return 1 + int(std::distance(items.begin(), item));
-    }
-
-    void Press(const std::string& name) { ClickCell(0, RowOf(name)); }
-
-    void TypeInto(const std::string& label, const std::string& text) {
-        Press(label);
-        Ui.PressKey(Key::A, {.Control = true});
-        Input::Feed(KeyEvent{.Code = Key::Control});
-        Input::Feed(TextEvent{text});
-        Headless.RunFrames(2);
-    }
-
     static List<std::string> Entries() {
         List<std::string> names;
         for (const MenuNode& item : Menu().CurrentNode()->Children) names.Add(item.Name);

@@ -2,6 +2,7 @@
 #include "devtools/probes/TestPopups.h"
 #include "devtools/probes/WebTest.h"
 #include "devtools/stress/StressTest.h"
+#include "engine/scene/Maths.h"
 #include "game/map/camera/MapCamera.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "model/economy/CashierModel.h"
@@ -32,10 +33,20 @@ TEST_F(ProbeTest, TheStressTestSpawnsClearsAndLeaves) {
     WaitUntil(IsOpen<StreetHUD>, "the street");
 }
 
-TEST_F(ProbeTest, ThePanSpeedTakesOnlyNumbersAndStays) {
-    ChooseInMenu({"Probes", "Screen border"});
+TEST_F(ProbeTest, TheBorderTurnsByTheTypedAngleAndThePanSpeedTakesOnlyNumbersAndStays) {
+    const auto turn = [this] { return Ui.Find("ScreenBorderDebugPopup/Border")->Owner().LocalRotation(); };
+    ChooseInMenu({"Probes", "Screen border", "Show border"});
     WaitForPopup<ScreenBorderDebugPopup>();
+    EXPECT_TRUE(Engine::Approximately(turn(), Engine::Euler({0, 0, 0}))) << "Facing the screen by default";
     Picture("ScreenBorderDebugPopup");
+    Ui.Tap("ScreenBorderDebugPopup/Close");
+    WaitUntil([] { return !IsOpen<ScreenBorderDebugPopup>(); }, "the border to close");
+
+    ChooseInMenu({"Probes", "Screen border"});
+    TypeInto("Border angle (default = 0)...", "90");
+    Press("Show border");
+    WaitForPopup<ScreenBorderDebugPopup>();
+    EXPECT_TRUE(Engine::Approximately(turn(), Engine::Euler({0, 90, 0}))) << "A quarter turn about the vertical axis";
     Ui.Tap("ScreenBorderDebugPopup/Close");
 
     ChooseInMenu({"Probes", "Map pan speed"});

@@ -39,11 +39,26 @@ protected:
     /// Opens the menu and presses its way along the path.
     void ChooseInMenu(const List<std::string>& path) {
         Ui.PressKey(Engine::Key::F12);
-        for (const std::string& name : path) {
-            const auto& items = Menu().CurrentNode()->Children;
-            ClickCell(0,
-                      1 + int(std::distance(items.begin(), std::ranges::find(items, name, &Velmora::MenuNode::Name))));
-        }
+        for (const std::string& name : path) Press(name);
+    }
+
+    /// An entry of the menu's current node.
+    static int RowOf(const std::string& name) {
+        const auto& items = Menu().CurrentNode()->Children;
+        const auto item = std::ranges::find(items, name, &Velmora::MenuNode::Name);
+        if (item == items.end()) throw Exception("The menu shows no " + name);
+        return 1 + int(std::distance(items.begin(), item));
+    }
+
+    void Press(const std::string& name) { ClickCell(0, RowOf(name)); }
+
+    /// Into a field of the menu's current node, in place of what it holds.
+    void TypeInto(const std::string& label, const std::string& text) {
+        Press(label);
+        Ui.PressKey(Engine::Key::A, {.Control = true});
+        Engine::Input::Feed(Engine::KeyEvent{.Code = Engine::Key::Control});
+        Engine::Input::Feed(Engine::TextEvent{text});
+        Headless.RunFrames(2);
     }
 
     void PressWithAlt(Engine::Key key) {

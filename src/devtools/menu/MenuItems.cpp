@@ -21,6 +21,7 @@ constexpr const char* c_levelInput = "Set level...";
 constexpr const char* c_characterLevelInput = "Character level (default = 1)...";
 constexpr const char* c_characterRarityInput = "Character rarity (default = 1)...";
 constexpr const char* c_gachaRarityInput = "Rarity (default = 1)...";
+constexpr const char* c_borderAngleInput = "Border angle (default = 0)...";
 
 /// The tools read the player and the tables, which are there only once the game has loaded.
 bool HasGameLoaded() {
@@ -44,6 +45,11 @@ MenuNode::Callback Run(Action<> action) {
 template <class Tool>
 void OpenTool() {
     if (HasGameLoaded()) OpenOnTop<Tool>();
+}
+
+void ShowBorder(float angle) {
+    if (HasGameLoaded())
+        OpenOnTop<ScreenBorderDebugPopup>([angle](ScreenBorderDebugPopup& popup) { popup.Init(angle); });
 }
 
 void LoadStressTest() {
@@ -109,7 +115,11 @@ void DebugMenu::CreateMenuItems() {
     MenuNode& probes = _menuRoot.Add("Probes");
     probes.Add("Stress test", Run(LoadStressTest));
     probes.Add("Map pan speed", Run(OpenTool<MapTestPopup>));
-    probes.Add("Screen border", Run(OpenTool<ScreenBorderDebugPopup>));
+    MenuNode& border = probes.Add("Screen border");
+    border.AddInput(c_borderAngleInput);
+    border.Add("Show border", Bind(this, [this](const std::string&) {
+                   ShowBorder(float(ReadNumber(c_borderAngleInput).value_or(0)));
+               }));
 }
 
 /// What needs the tables waits for the first opening after the game has loaded.
