@@ -184,6 +184,7 @@ TEST_F(StreetMissionTest, TheReusedScreenServesATutorialBattleAndThenTheCase) {
     for (const std::string id : {"FTUE_Battle_First", "FTUE_Battle_Second"}) {
         Open<TeamSelectionPopup3D>([&](auto& popup) { popup.Init(id); });
         EXPECT_TRUE(Ui.IsShown("TeamSelectionPopup3D/StartFree"));
+        if (id == "FTUE_Battle_First") Picture("TeamSelectionPopup3D-Tutorial");
         Ui.Tap("TeamSelectionPopup3D/Close");
         WaitForPopup<StreetHUD>();
     }

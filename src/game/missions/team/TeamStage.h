@@ -8,15 +8,18 @@ class Camera;
 
 namespace Velmora {
 
-/// The row of pedestals on which the team stands. While it is active it takes the place of the world: the main camera
-/// and the fog are off.
+/// The small stage on which the team stands: each usable slot is an anchor on an arc, with its own piece of scenery on
+/// a wider arc behind it. Both arcs are centred on the point (0, 0, front) of the slots' parent, in whose frame the
+/// camera stands on +z and a model with no turn faces it. While it is active it takes the place of the world: the main
+/// camera and the fog are off.
 class TeamStage final : public Engine::Component {
 public:
     static void Describe(TypeBuilder<TeamStage>& type);
 
-    /// Gives the first `count` slots the pedestals in the middle.
+    /// Lays out and shows the first `count` slots, and hides the others.
     void SetCharacterSlotsAvailable(int32_t count);
-    /// The empty id clears the slot. The figure may take some frames to come.
+    /// The empty id clears the slot. The model may take some frames to come; a load that arrives after the slot has
+    /// been given to another character, or emptied, is dropped.
     void ShowCharacter(int32_t slot, const std::string& characterId);
     /// In pixels.
     Engine::Vec2 FootOnScreen(int32_t slot) const;
@@ -24,12 +27,22 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void Place(int32_t slot, const Engine::SceneObject& figure) const;
+    void Place(int32_t slot, const Engine::SceneObject& model) const;
+    float ScaleOf(const Engine::SceneObject& model) const;
 
     Handle<Engine::Camera> _camera;
+    /// The models stand on these, one each.
     List<Handle<Engine::SceneObject>> _characterSlots;
-    /// Between two pedestals, in metres.
-    float _spacing = 1.6f;
+    List<Handle<Engine::SceneObject>> _characterSlotBackgrounds;
+    /// The radius of the anchors' arc, in metres.
+    float _distanceFront = 3;
+    /// The radius of the backgrounds' arc.
+    float _distanceBack = 5;
+    /// How far the arc spreads for a number of slots.
+    float _slots3dWidth = 4;
+    /// A model of the body type at some index takes the scale at the same index; the first match counts.
+    List<std::string> _bodyTypeNames;
+    List<float> _bodyTypeScales;
 
     OrderedMap<int32_t, std::string> _wanted;
     bool _fogWasEnabled = false;
