@@ -1,4 +1,5 @@
 #include "MissionScreenTest.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/assets/CharacterHelpers.h"
 #include "game/assets/CharacterLoader.h"
@@ -10,6 +11,7 @@
 #include "game/ux/animation/UIAnimationSequencer.h"
 #include "game/ux/popups/NotificationPopup.h"
 #include "model/character/CharacterInventoryModel.h"
+#include "model/character/CharacterProgressionModel.h"
 #include "model/combat/CombatModel.h"
 #include "model/content/Config.h"
 #include "model/economy/CashierModel.h"
@@ -176,6 +178,20 @@ TEST_F(StreetMissionTest, APedestalShowsOnlyWhoStandsOnItNow) {
     Headless.RunFor(1);
     EXPECT_THAT(figures(0), testing::ElementsAre(testing::HasSubstr(lookOf(1))));
     EXPECT_THAT(figures(1), testing::IsEmpty());
+}
+
+TEST_F(StreetMissionTest, TheCardOfACharacterAtItsLastLevelShowsAFullExperienceBar) {
+    Enter();
+    Open<TeamSelectionPopup3D>();
+    // The screen has put the roster in the tray's order, and the first card stays first at a higher level.
+    const auto character = Root().CharacterInventoryDynamic->Inventory[0];
+    const int32_t maxLevel = character->Progression->GetMaxLevel(Game().Content());
+    Change([&](auto&) { character->Progression->Level = maxLevel; });
+    Ui.Tap("TeamSelectionPopup3D/Slot1");
+    Ui.Hold(Tray().Child(0).FindChild("Card"), 1);
+    ASSERT_TRUE(Ui.IsShown("TeamSelectionPopup3D/InfoPopup"));
+    EXPECT_EQ(Ui.TextOf("TeamSelectionPopup3D/InfoPopup/Progress/Value"), Format("{0}/{0}", maxLevel));
+    EXPECT_EQ(Ui.Get<Engine::Image>("TeamSelectionPopup3D/InfoPopup/Progress/Fill")->FillAmount(), 1);
 }
 
 TEST_F(StreetMissionTest, TheReusedScreenServesATutorialBattleAndThenTheCase) {

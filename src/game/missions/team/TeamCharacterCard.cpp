@@ -41,12 +41,14 @@ void TeamCharacterCard::Show(const CharacterRosterItem& card) {
     _characterName->SetText(MissionScreens::CharacterName(character.GetId()));
     _stars->SetRarity(progression.Rarity);
     _alignmentIcon->SetSprite(card.GetAlignmentIcon());
-    _alignment->SetText(Texts().GetCharacterAlignment(character.GetAlignment(content)));
-    _level->SetText(Format("{0}/{1}", progression.Level, progression.GetMaxLevel(content)));
+    const auto& stats = *character.StatsModel->Stats;
+    _alignment->SetText(Texts().GetCharacterAlignment(stats[StatName::CharacterClass].FinalValue().ToInt32()));
+    const int32_t maxLevel = progression.GetMaxLevel(content);
+    _level->SetText(Format("{0}/{1}", progression.Level, maxLevel));
     const int32_t required = progression.XpRequiredForLevel(content);
-    _experience->SetFillAmount(required > 0 ? float(progression.CurrentLevelXP) / float(required) : 1);
-    for (int i = 0; i < _stats.Count(); ++i)
-        _stats[i]->SetText(ToText((*character.StatsModel->Stats)[c_stats.at(i)].Value.ToFloat(), "0.0"));
+    const bool isFull = progression.Level >= maxLevel || required <= 0;
+    _experience->SetFillAmount(isFull ? 1 : float(progression.CurrentLevelXP) / float(required));
+    for (int i = 0; i < _stats.Count(); ++i) _stats[i]->SetText(ToText(stats[c_stats.at(i)].Value.ToFloat(), "0.0"));
     StandOver(card);
 }
 
