@@ -54,7 +54,7 @@ std::optional<float> Illumination::Openness(glm::vec3 point, glm::vec3 normal) c
     const glm::mat3 frame = FrameAround(normal);
     float open = 0;
     int inside = 0;
-    for (glm::vec3 direction : c_skyDirections) {
+    for (const glm::vec3& direction : c_skyDirections) {
         const auto hit = _occluders.Nearest(point, frame * direction, _daylight.Shade);
         open += hit ? hit->Distance / _daylight.Shade : 1;
         if (hit && hit->FromBehind && ++inside > c_skyRays / 3) return {};
@@ -71,7 +71,7 @@ glm::vec3 Illumination::Sunlight(glm::vec3 point, glm::vec3 normal) const {
     // Three points of a wide disc, for shadows that soften with distance.
     const glm::mat3 frame = FrameAround(_daylight.TowardsSun);
     float seen = 0;
-    for (glm::vec2 offset : {glm::vec2(0, 0.02f), glm::vec2(0.018f, -0.01f), glm::vec2(-0.018f, -0.01f)}) {
+    for (const glm::vec2& offset : {glm::vec2(0, 0.02f), glm::vec2(0.018f, -0.01f), glm::vec2(-0.018f, -0.01f)}) {
         seen += !_occluders.Blocks(point, frame * glm::vec3(offset, 1), c_sunReach);
     }
     return _daylight.Sun * _daylight.Sun * (Facing(normal, _daylight.TowardsSun) * seen / 3);

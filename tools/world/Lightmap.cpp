@@ -98,7 +98,8 @@ private:
             ForEachTexel([&](glm::ivec2 texel) {
                 if (before[IndexOf(texel)]) return;
                 glm::vec4 sum(0);
-                for (glm::ivec2 step : {glm::ivec2(1, 0), glm::ivec2(-1, 0), glm::ivec2(0, 1), glm::ivec2(0, -1)}) {
+                for (const glm::ivec2& step :
+                     {glm::ivec2(1, 0), glm::ivec2(-1, 0), glm::ivec2(0, 1), glm::ivec2(0, -1)}) {
                     const auto& neighbour = before[IndexOf(glm::clamp(texel + step, glm::ivec2(0), Size - 1))];
                     if (neighbour) sum += glm::vec4(*neighbour, 1);
                 }

@@ -46,7 +46,8 @@ Occluders::Occluders(const ModelKit::Mesh& mesh) {
 void Occluders::AddBox(std::span<Triangle> triangles) {
     Extent corners, centres;
     for (const Triangle& triangle : triangles) {
-        for (glm::vec3 edge : {glm::vec3(0), triangle.EdgeA, triangle.EdgeB}) corners.Include(triangle.Corner + edge);
+        for (const glm::vec3& edge : {glm::vec3(0), triangle.EdgeA, triangle.EdgeB})
+            corners.Include(triangle.Corner + edge);
         centres.Include(triangle.Centre());
     }
     const size_t index = _boxes.size();

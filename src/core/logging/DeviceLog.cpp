@@ -15,6 +15,7 @@ namespace {
 /// A datagram that cannot be sent is dropped: logging must not disturb the caller.
 void SendDatagram(const IpEndpoint& endpoint, std::string_view datagram) {
     static const int s_socket = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (s_socket < 0) return;
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(endpoint.Port)};
     if (inet_pton(AF_INET, endpoint.Address.c_str(), &address.sin_addr) != 1) return;
     sendto(s_socket, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&address), sizeof address);

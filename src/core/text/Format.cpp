@@ -131,7 +131,7 @@ std::string FormatItem(std::string_view item, std::span<const FormatArgument> ar
         throw FormatException("Index (zero based) must be less than the size of the argument list.");
     }
 
-    const std::string text = arguments[*index].ToString(item.substr(std::min(placement.size() + 1, item.size())));
+    std::string text = arguments[*index].ToString(item.substr(std::min(placement.size() + 1, item.size())));
     if (*width == 0) return text;
     const std::string padding(std::max(0, std::abs(*width) - Strings::CharacterCount(text)), ' ');
     return *width < 0 ? text + padding : padding + text;

@@ -22,7 +22,7 @@ uint8_t ByteAt(ByteView data, size_t index) {
 bool HasTag(ByteView data) {
     if (data.empty()) return false;
     for (size_t i = 0; i < c_tag.size(); ++i) {
-        if (ByteAt(data, c_tagOffset + i) != c_tag[i]) return false;
+        if (ByteAt(data, c_tagOffset + i) != static_cast<uint8_t>(c_tag[i])) return false;
     }
     return true;
 }
