@@ -86,16 +86,31 @@ TEST_F(DialogueTest, SpeakersTakeTurnsAtOnePlace) {
     EXPECT_EQ(_timesDone, 1);
 }
 
-TEST_F(DialogueTest, SurvivesAnEmptyNarrativeAndAnEndDuringALoad) {
+TEST_F(DialogueTest, SurvivesAnEmptyNarrativeAndLoadsThatEndOrOverlap) {
     StartPastTutorial();
+    // The second speaker takes the place before either figure has loaded.
+    const std::string crake = "0061_Character_SilasCrake", thole = "0063_Character_CommodoreThole";
+    const NarrativeRows rows{Line(crake, 1), Line(thole, 1), Line(crake, 0)};
+    Open<DialoguePopup>([&](DialoguePopup& popup) {
+        popup.Init(rows, _onDone);
+        popup.Init(rows, _onDone, {.Phase = 1, .ClearCharacters = false});
+    });
+    Headless.RunFor(1);
+    EXPECT_THAT(Figures(), ElementsAre(HasSubstr("0063")));
+    Next();
+    WaitUntil([] { return Figures().Count() == 2; });
+    EXPECT_THAT(Figures(), ElementsAre(HasSubstr("0061"), HasSubstr("0063")));
+    Next();
+    ASSERT_EQ(_timesDone, 1);
+
     OpenOnTop<DialoguePopup>([&](DialoguePopup& popup) { popup.Init(-1, _onDone); });
-    WaitUntil([&] { return _timesDone > 0; });
+    WaitUntil([&] { return _timesDone > 1; });
     EXPECT_FALSE(IsOpen<DialoguePopup>());
 
     OpenOnTop<DialoguePopup>(
         [&](DialoguePopup& popup) { popup.Init(NarrativeRows{Line("0064_Character_Tally", 1)}, _onDone); });
     Popups().GetFromCache<DialoguePopup>()->TurnToPage(-1);
-    EXPECT_EQ(_timesDone, 2);
+    EXPECT_EQ(_timesDone, 3);
 
     Open<DialoguePopup>([&](DialoguePopup& popup) { popup.Init(111, _onDone); });
     WaitUntil([] { return !Figures().empty(); });
