@@ -13,6 +13,7 @@
 #include "game/tutorial/FTUEDebugPopup.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/tutorial/opening/FTUEOpeningEstablishingShot.h"
+#include "game/tutorial/overlay/FTUEControl.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/content/TutorialTables.h"
@@ -88,6 +89,14 @@ TEST_F(NewPlayerTest, IsLedFromTheTermsToTheFirstPatrol) {
     Picture("tutorial/00-EstablishingShot");
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
     Picture("tutorial/End");
+    // Each of them has been played through.
+    std::set<std::string> controls;
+    for (const auto& step : Game().Content().Table<Model::FTUEList>()) controls.insert(step->FTUEControl);
+    for (const FTUEControl control : EnumValues<FTUEControl>()) {
+        if (control != FTUEControl::FTUEControl_Undefined)
+            EXPECT_TRUE(controls.contains(EnumName(control))) << EnumName(control) << " is taught nowhere";
+    }
+    EXPECT_TRUE(framed.contains("FTUESingleStepPopup") && framed.contains("FTUEMultiStepPopup"));
 
     ExpectTheGameToBeOpen();
     EXPECT_EQ(Root().Player->PlayerCharacterId, "0084_Character_TemlowF");
