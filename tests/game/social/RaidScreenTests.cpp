@@ -1,12 +1,10 @@
 #include "../map/MapTest.h"
+#include "RaidBattle.h"
 #include "engine/platform/WallClock.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/combat/CombatVisualization.h"
-#include "game/combat/director/Actor.h"
-#include "game/combat/hud/CombatHUD.h"
-#include "game/combat/overlay/CombatUnitUIOverlay.h"
 #include "game/combat/results/MissionEndPopup.h"
 #include "game/guilds/PlayerInfoController.h"
 #include "game/map/SocialMissionsController.h"
@@ -18,7 +16,6 @@
 #include "game/ux/popups/LoadingScreen.h"
 #include "game/ux/rewards/RewardPopup.h"
 #include "model/character/CharacterInventoryModel.h"
-#include "model/character/stats/CharacterStats.h"
 #include "model/economy/CashierModel.h"
 #include "model/missions/raids/HVTMissionSharedModel.h"
 #include "model/missions/social/SocialMissionsModel.h"
@@ -57,18 +54,6 @@ protected:
         WaitForPopup<HVTPopup>();
     }
 
-    /// A raid has no autoplay.
-    void StrikeIfAsked() {
-        Combat::CombatVisualization& director = *Combat::CombatVisualization::Instance();
-        const auto attacker = director.CurrentAttacker();
-        if (!attacker) return;
-        Popups().GetFromCache<UX::Popup::CombatHUD>()->SelectedAttack = attacker->AvailableSkills[0];
-        Headless.RunFrame();
-        const auto enemy = director.Actors().Find(
-            [&](const auto& actor) { return !actor->IsAllyOf(*attacker) && actor->Stats()->Health.FinalValue() > 0; });
-        if (enemy) enemy->UI->OnSelect.Raise(enemy->UI);
-    }
-
     void FightOnce() {
         Ui.Tap("HVTPopup/StartButton");
         const auto tray = WaitForPopup<TeamSelectionPopup3D>()->Owner().FindDescendant("Roster");
@@ -79,7 +64,7 @@ protected:
         Ui.Tap("TeamSelectionPopup3D/Start");
         WaitUntil([] { return Combat::CombatVisualization::Instance() && !IsOpen<LoadingScreen>(); }, "the battle");
         for (int second = 0; second < 300 && !IsOpen<MissionEndPopup>(); ++second) {
-            StrikeIfAsked();
+            Testing::StrikeIfAsked(Headless);
             Headless.RunFor(1);
         }
         WaitUntil(

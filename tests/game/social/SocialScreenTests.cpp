@@ -1,10 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "RaidBattle.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
+#include "game/combat/CombatVisualization.h"
+#include "game/combat/results/MissionEndPopup.h"
 #include "game/guilds/PlayerInfoController.h"
+#include "game/map/MapPopup.h"
+#include "game/map/SocialMissionsController.h"
 #include "game/missions/street/AllyPanel.h"
 #include "game/missions/street/LocationCharacterPopup.h"
+#include "game/missions/team/TeamSelectionPopup3D.h"
 #include "game/shell/LeaderboardController.h"
 #include "game/social/LeaderboardPopup.h"
 #include "game/social/chat/ChatListItems.h"
@@ -15,13 +21,21 @@
 #include "game/social/guild/InboxPopup.h"
 #include "game/social/profile/PlayerInfoPopup.h"
 #include "game/social/profile/PlayerMiniInfoPopup.h"
+#include "game/social/raid/HVTPopup.h"
 #include "game/ux/ColorHolder.h"
 #include "game/ux/Localization.h"
 #include "game/ux/hud/StreetHUD.h"
+#include "game/ux/popups/LoadingScreen.h"
 #include "game/ux/popups/NotificationPopup.h"
+#include "game/ux/rewards/RewardItemHelper.h"
 #include "game/ux/rewards/RewardPopup.h"
+#include "model/character/CharacterInventoryModel.h"
+#include "model/content/CharacterTables.h"
+#include "model/content/SocialMissionTables.h"
 #include "model/economy/CashierModel.h"
 #include "model/economy/RewardEntry.h"
+#include "model/missions/raids/HVTMissionSharedModel.h"
+#include "model/missions/social/SocialMissionsModel.h"
 #include "model/player/PlayerCommands.h"
 #include "model/social/SharedLeaderboardModel.h"
 #include "support/game/OnlineGameTest.h"
@@ -511,6 +525,108 @@ TEST_F(SocialOnline, AnAllyInTheStreetOffersOnlyTheGuildActionThePlayerHas) {
     WaitUntil(Social::IsInGuild, "the guild");
     expectAction(bram, "LOC_UI_BUTTON_VIEW_GUILD", false);
     expectAction(cleo, "LOC_UI_BUTTON_INVITE_TO_GUILD", true);
+}
+
+TEST_F(SocialOnline, AGuildmatesRaidPaysWhatTheCollectReplyGaveNotTheEntriesThatBearTheCreatorsIds) {
+    using Raid = HVTMissionSharedModel;
+    using GoalId = Raid::GoalId;
+    GuildClient& ada = Others.Add("Ada");
+    ada.Guilds->CreateNewGuild({.Name = "Night Watch", .JoinType = GuildJoinType::Open});
+    Start();
+    Game().AutopickPlayerCharacter();
+    WaitUntil([&] { return ada.Guilds->Guild() && !Root().CharacterInventoryDynamic->IsEmpty(); }, "guild and team");
+    Controller().JoinOpenGuild(ada.Guilds->GuildId());
+    WaitUntil(Social::IsInGuild, "the admission");
+
+    // Ada's raid, under way, in which she has done some damage. Its goals hold her ledger's first ids, which in our
+    // wallet belong to entries of our own that have nothing to do with it.
+    const IContentManager& content = Game().Content();
+    const auto raid = New<Raid>();
+    raid->Creator = ada.Id();
+    raid->CreatorGuild = ada.Guilds->GuildId();
+    raid->MaxParticipants = raid->MaxWatchers = 4;
+    const auto adaAt = New<Raid::Participant>();
+    adaAt->IsMapCoordinatesSet = true;
+    raid->Watchers.Add(ada.Id(), adaAt);
+    raid->Participants.Add(ada.Id(), adaAt);
+    raid->StartTime = Game().Pipeline->Time() - 60'000;
+    raid->Duration = 3'600'000;
+    raid->CostType = CurrencyType::Cash;
+    raid->Cost = 10;
+    raid->MaxAttempts = 2;
+    raid->BattleTurnLimit = 30;
+    raid->BattleTimeLimit = 600'000;
+    raid->LocationID = content.Table<HighValueTargetsList>().First()->GetBattleScenes()[0];
+    for (int i = 0; i < 3; ++i) {
+        Raid::Target& target = raid->Targets.emplace_back();
+        target.CharacterID = content.Table<CharactersList>().First()->Id;
+        target.Rarity = target.Level = 1;
+        target.MaxHealth = 10;
+        target.PhysicalDamage = 1;
+    }
+    raid->Targets[0].Contributions.Set(ada.Id(), {5});
+    const std::pair<GoalId, int32_t> goals[] = {
+        {GoalId::Raid_Wound, 111}, {GoalId::Raid_FirstAttack, 222}, {GoalId::Raid_MostDamage, 333}};
+    for (const auto& [goalId, cash] : goals) {
+        const auto item = New<RewardItem>();
+        item->RewardType = ItemType::Currency;
+        item->RewardId = "Cash";
+        item->RewardAmount = cash;
+        Raid::MissionGoal& goal = raid->MissionsGoals.emplace_back();
+        goal.GoalID = goalId;
+        goal.Claimed = List<Guid>();
+        goal.Rewards = New<RewardEntry>();
+        goal.Rewards->Id = raid->MissionsGoals.Count() - 1;
+        goal.Rewards->RewardItems = List<Shared<RewardItem>>{item};
+        goal.Rewards->RewardSource = RewardSource::HighValueTarget;
+        ASSERT_TRUE(Root().Cashier->GetRewardEntryById(goal.Rewards->Id));
+    }
+    const Guid id = Guid::NewGuid();
+    Service.Brokers.Models.Add(id, raid);
+
+    // The map looks for the guild's raids.
+    Open<MapPopup>();
+    WaitUntil([&] { return Root().SocialMissonsModelDynamic->GetHVTById(id) != nullptr; }, "the guild's raid");
+    const auto shared = Game().SocialMissionsController->GetHVTMission(id);
+    Open<HVTPopup>([id](HVTPopup& popup) { popup.Init(id); });
+    Ui.Tap("HVTPopup/StartButton");
+    WaitForPopup<TeamSelectionPopup3D>();
+    Ui.Tap("TeamSelectionPopup3D/Slot1");
+    Ui.Tap(Popups().GetFromCache<TeamSelectionPopup3D>()->Owner().FindDescendant("Roster")->Child(0).FindChild("Card"));
+    Ui.Tap("TeamSelectionPopup3D/Start");
+    WaitUntil([] { return Combat::CombatVisualization::Instance() && !IsOpen<LoadingScreen>(); }, "the battle");
+    // The service hears of every blow while the battle goes on.
+    for (int second = 0; second < 300 && !IsOpen<MissionEndPopup>(); ++second) {
+        Testing::StrikeIfAsked(Headless);
+        for (int frame = 0; frame < 30; ++frame) RunFrameWhileWaiting();
+    }
+    WaitUntil(
+        [&] {
+            if (Ui.CanTap("MissionEndPopup/Continue")) Ui.Tap("MissionEndPopup/Continue");
+            return IsOpen<HVTPopup>() && shared->IsCompleted();
+        },
+        "the way back");
+    // The first attack is the creator's; the wound and the most damage are ours.
+    const Guid me = Game().Pipeline->PublicId();
+    ASSERT_TRUE(shared->IsCompletedGoal(0, me) && !shared->IsCompletedGoal(1, me) && shared->IsCompletedGoal(2, me));
+
+    const List<Shared<RewardEntry>> before = Root().Cashier->RewardEntries;
+    const auto consumedBefore = before.Where([](const auto& entry) { return entry->IsConsumed(); });
+    Ui.Tap("HVTPopup/StartButton");
+    const auto popup = WaitForPopup<RewardPopup>();
+    const auto given = Root().Cashier->RewardEntries.Where([&](const auto& entry) { return !before.Contains(entry); });
+    EXPECT_EQ(given.Select([](const auto& entry) { return entry->Items()[0]->RewardAmount; }),
+              (List<int32_t>{111, 333}));
+    const auto shown = popup->GetComponentInChildren<RewardItemHelper>()->Rewards().Select(
+        [this](const auto& tile) { return Ui.TextOf(tile->Owner().FindDescendant("RewardAmount")); });
+    EXPECT_EQ(shown, (List<std::string>{"111", "333"}));
+    Picture("RewardPopup-Raid");
+
+    Ui.Tap("RewardPopup/Claim");
+    WaitUntil([] { return !IsOpen<RewardPopup>(); }, "the claim");
+    EXPECT_TRUE(given.All([](const auto& entry) { return entry->IsConsumed(); }));
+    EXPECT_EQ(before.Where([](const auto& entry) { return entry->IsConsumed(); }), consumedBefore);
+    EXPECT_THAT(Service.Errors(), testing::IsEmpty());
 }
 
 }  // namespace
