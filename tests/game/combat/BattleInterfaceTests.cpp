@@ -289,8 +289,12 @@ TEST_F(BattleInterfaceTest, RaidsShowTheTargetsHealthAndThePlayersStanding) {
     EXPECT_FALSE(Ui.IsShown("Trough/Bar3"));
     targets[0]->Stats()->Health.Value = targets[0]->Stats()->Health.Value / 2;
     bars->SetHVTHealths(targets);
-    Headless.RunFor(1);
-    EXPECT_NEAR(width("Trough/Bar1"), whole / 2, 0.5);
+    Headless.RunFrame();
+    const float stride = whole - width("Trough/Bar1");
+    int frames = 1;
+    for (; frames < 100 && width("Trough/Bar1") > whole / 2 + 0.01f; ++frames) Headless.RunFrame();
+    EXPECT_NEAR(width("Trough/Bar1"), whole / 2, 0.01);
+    EXPECT_LT(frames * stride, whole / 2) << "the last stretch, under a pixel a second, is not jumped";
     Picture("CombatHUD-Raid");
 
     using Raid = Model::HVTMissionSharedModel;

@@ -2,6 +2,7 @@
 
 #include "core/types/Describe.h"
 #include "engine/animation/Tween.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/collection/cards/CharacterRosterItem.h"
@@ -52,8 +53,13 @@ void RaidHealthBars::ShowPortrait(int index, const Unit& unit) {
 
 void RaidHealthBars::OnUpdate() {
     if (_lengths.All([](const Length& length) { return length.Shown == length.Target; })) return;
+    // A bar settles once what is left of its way, taken over this frame's time, is under a pixel of the trough.
+    const float trough = _hvtHealthBars[0]->Owner().Parent()->GetComponent<Widget>()->Size().x;
     for (Length& length : _lengths) {
-        length.Shown = MoveTowards(length.Shown, length.Target, _hvtHealthChangeSpeedMultiplier / 100);
+        const float step = (length.Target - length.Shown) * trough * Time::Delta();
+        length.Shown = std::abs(step) < 1
+                           ? length.Target
+                           : MoveTowards(length.Shown, length.Target, _hvtHealthChangeSpeedMultiplier / 100);
     }
     ShowBars();
 }
