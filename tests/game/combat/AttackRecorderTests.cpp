@@ -1,3 +1,4 @@
+#include "game/combat/attacks/AttackPlayer.h"
 #include "game/combat/attacks/AttackRecorder.h"
 
 #include "game/combat/targeting/DamageEstimates.h"
@@ -37,6 +38,18 @@ protected:
 private:
     List<Shared<Team>> _teams;
 };
+
+TEST_F(OnStage, OneWhoHasHelpedItsSideTurnsToTheFirstOpponentFromARandomPlaceOn) {
+    // Whoever follows a run of allies is the more likely to be faced.
+    for (const auto [start, faced] : {std::pair{0, 3}, {2, 3}, {3, 3}, {4, 4}, {5, 5}}) {
+        EXPECT_EQ(OpponentFrom(Actors, *Actors[0], start), Actors[faced]) << start;
+    }
+    Actors[4]->Stats()->Health.Value = 0;
+    EXPECT_EQ(OpponentFrom(Actors, *Actors[0], 4), Actors[4]) << "a fallen one is faced as well";
+    const List<Shared<Actor>> allies =
+        Actors.Where([&](const Shared<Actor>& actor) { return actor->IsAllyOf(*Actors[0]); });
+    EXPECT_FALSE(OpponentFrom(allies, *Actors[0], 1));
+}
 
 TEST_F(OnStage, AnAttackHasAnImpactForEachEffectOnEachUnitAndHidesThemUntilThen) {
     const auto attack = Record(SkillOf({{.Reaches = EffectTargets::Target | EffectTargets::TargetTeam, .Physical = 1},

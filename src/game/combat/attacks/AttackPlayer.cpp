@@ -140,10 +140,18 @@ void AttackPlayer::FaceAnOpponent(const SkillPlayback& attack) const {
     const Actor& attacker = *attack.Attacker;
     Shared<Actor> faced = attack.Target;
     if (faced->IsAllyOf(attacker)) {
-        const auto opponents = _stage.Actors.Where([&](const auto& actor) { return !actor->IsAllyOf(attacker); });
-        if (!opponents.empty()) faced = opponents[Random::Range(0, opponents.Count())];
+        const Shared<Actor> opponent = OpponentFrom(_stage.Actors, attacker, Random::Range(0, _stage.Actors.Count()));
+        if (opponent) faced = opponent;
     }
     Face(attacker, faced->Navigator().Position());
+}
+
+Shared<Actor> OpponentFrom(const List<Shared<Actor>>& actors, const Actor& attacker, int start) {
+    for (int i = 0; i < actors.Count(); ++i) {
+        const Shared<Actor>& actor = actors[(start + i) % actors.Count()];
+        if (!actor->IsAllyOf(attacker)) return actor;
+    }
+    return nullptr;
 }
 
 void AttackPlayer::CurrentAttackEndTime(float animationDuration) {

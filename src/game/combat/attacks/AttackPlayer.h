@@ -39,4 +39,8 @@ private:
     Swing _swing;
 };
 
+/// Who one who has just helped its own side turns to: the first of another side from position start on, going round
+/// to the beginning, fallen or not; none when there is nobody else.
+Shared<Actor> OpponentFrom(const List<Shared<Actor>>& actors, const Actor& attacker, int start);
+
 }  // namespace Velmora::Combat
