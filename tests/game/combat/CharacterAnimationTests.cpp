@@ -76,7 +76,12 @@ TEST_F(CharacterTest, DiesOnceFadesAndStandsAgainWhenANewerFadeBringsItBack) {
 
     character->FadeCharacter(true, 1);
     Headless.RunFor(0.9);
+    const float faded = character->Renderer->Materials()[0]->GetFloat("_Fade");
     character->FadeCharacter(false, 1);
+    EXPECT_EQ(character->Renderer->Materials()[0]->GetFloat("_Fade"), faded);
+    EXPECT_GT(faded, 0);
+    Headless.RunFrames(1);
+    EXPECT_EQ(character->Renderer->Materials()[0]->GetFloat("_Fade"), 0);
     EXPECT_EQ(StateAfter(*character, 1.2), "Guard");
     EXPECT_TRUE(character->Owner().IsActiveSelf());
     EXPECT_EQ(character->Renderer->Materials()[0]->Shader->Name(), "Character/Lit");

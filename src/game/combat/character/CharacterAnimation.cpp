@@ -39,6 +39,9 @@ void CharacterAnimation::OnCreate() {
     Animator->SetFloat("Style", float(_style));
     Animator->SetBool("UseDash", _dash);
     Animator->SetBool("DashBackwards", _dashBackwards);
+    Animator->SetBool("IsMoving", _isMoving = false);
+    Animator->SetInteger("CurrentAttack", 0);
+    Animator->ResetTrigger("PerformAttack");
     RandomizeAnimationOffset(false);
     _originalMaterials = Renderer->Materials();
     if (!_navigator) SetNavigator(GetComponent<UnitNavigator>());
@@ -162,6 +165,7 @@ void CharacterAnimation::SetIsActiveInDialogue(bool isActive) {
 }
 
 void CharacterAnimation::FadeCharacter(bool fadeOut, float fadeTime) {
+    const bool tookOver = _fade.IsRunning();
     _fade.Stop();
     const bool isInstant = Approximately(fadeTime, 0);
     if (!fadeOut && Animator->GetBool("IsDead")) {
@@ -170,10 +174,12 @@ void CharacterAnimation::FadeCharacter(bool fadeOut, float fadeTime) {
     }
     if (!fadeOut || !isInstant) Owner().SetActive(true);
     SetShader(isInstant && !fadeOut ? EffectShaderType::Normal : EffectShaderType::Dissolve);
-    if (!isInstant) _fade = StartRoutine(FadeCharacterRoutine(fadeOut, fadeTime));
+    if (!isInstant) _fade = StartRoutine(FadeCharacterRoutine(fadeOut, fadeTime, tookOver));
 }
 
-Routine CharacterAnimation::FadeCharacterRoutine(bool fadeOut, float fadeTime) {
+Routine CharacterAnimation::FadeCharacterRoutine(bool fadeOut, float fadeTime, bool tookOver) {
+    // The fade it replaces may already have drawn this frame.
+    if (tookOver) co_await EndOfFrame();
     for (float elapsed = 0; elapsed < fadeTime; elapsed += Time::Delta()) {
         SetFadeValue(fadeOut ? 1 - elapsed / fadeTime : elapsed / fadeTime);
         co_await NextFrame();

@@ -89,7 +89,7 @@ private:
     void OnEnable() override;
 
     void SetupAnimationEventData();
-    Engine::Routine FadeCharacterRoutine(bool fadeOut, float fadeTime);
+    Engine::Routine FadeCharacterRoutine(bool fadeOut, float fadeTime, bool tookOver);
 
     float _height = 1.8f;
     FightingStyle _style = FightingStyle::Fists;
