@@ -1,8 +1,10 @@
+#include "engine/animation/Animator.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Widget.h"
+#include "game/combat/character/CharacterAnimation.h"
 #include "game/combat/hud/CombatHUD.h"
 #include "game/combat/hud/CombatSettingsPopup.h"
 #include "game/combat/hud/CombatUISkillButtons.h"
@@ -184,6 +186,10 @@ TEST_F(BattleInterfaceTest, ThePauseMenuStopsTheClockAndAForfeitEndsInATip) {
     WaitForPopup<MissionEndPopup>();
     EXPECT_TRUE(Ui.IsShown("MissionEndPopup/Tip"));
     EXPECT_FALSE(Ui.IsShown("MissionEndPopup/RewardItem"));
+    Headless.RunFor(1);
+    EXPECT_EQ(
+        Ui.Find("MissionEndPopup/Slot1")->GetComponentInChildren<CharacterAnimation>()->Animator->CurrentState().Name,
+        "Victory");
     Picture("MissionEndPopup-Defeat");
 
     // Not every case ends in a verdict; and the next battle starts with a clean HUD.

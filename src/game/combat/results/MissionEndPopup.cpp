@@ -131,7 +131,7 @@ void MissionEndPopup::ShowStreak() {
 
 Routine MissionEndPopup::UpdateCharacterLabels() {
     for (int i = 0; i < std::min(_slots.Count(), _outcome.PlayerTeam.Count()); ++i) {
-        _slots[i]->Show(*_outcome.PlayerTeam[i], _outcome.LevelsBefore[i], _outcome.XpBefore[i], _outcome.Victory);
+        _slots[i]->Show(*_outcome.PlayerTeam[i], _outcome.LevelsBefore[i], _outcome.XpBefore[i]);
     }
     co_await Seconds(_xpBarDelay);
     co_await While([this] { return _slots.Any([](const Handle<MissionEndSlot>& slot) { return slot->IsLoading(); }); });

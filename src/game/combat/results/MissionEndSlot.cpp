@@ -45,7 +45,7 @@ void MissionEndSlot::OnCreate() {
     _xpBar->OnBarRefill.Add(this, [this](ValueBar&) { LevelUpEvent(); });
 }
 
-void MissionEndSlot::Show(const Model::CharacterModel& character, int32_t levelBefore, int32_t xpBefore, bool victory) {
+void MissionEndSlot::Show(const Model::CharacterModel& character, int32_t levelBefore, int32_t xpBefore) {
     Owner().SetActive(true);
     const std::string visualId = CharacterHelpers::GetCharacterVisualId(character.Id);
     _characterLabelName->SetText(Texts().GetCharacterName(visualId));
@@ -53,7 +53,7 @@ void MissionEndSlot::Show(const Model::CharacterModel& character, int32_t levelB
 
     _isLoading = true;
     CharacterLoader::Instance()->LoadCharacter(
-        visualId, Bind(this, [this, victory](Handle<SceneObject> original) { ShowFigure(*original, victory); }));
+        visualId, Bind(this, [this](Handle<SceneObject> original) { ShowFigure(*original); }));
 }
 
 void MissionEndSlot::Hide() {
@@ -75,14 +75,13 @@ void MissionEndSlot::ShowExperience(const Model::CharacterModel& character, int3
     _xpBar->SetupValue(isAtMax ? 1 : _progress.BarStart);
 }
 
-void MissionEndSlot::ShowFigure(const SceneObject& original, bool victory) {
+void MissionEndSlot::ShowFigure(const SceneObject& original) {
     _isLoading = false;
     _characterRoot->DestroyChildren();
     const Handle<SceneObject> figure = Instantiate(original, _characterRoot.Get());
     figure->SetLayerRecursively(_characterRoot->Layer());
-    const Handle<CharacterAnimation> character = figure->GetComponent<CharacterAnimation>();
-    if (!character) return;
-    victory ? character->Victory() : character->SetStatus(true, false);
+    // The whole team takes its bow, whatever the outcome.
+    if (const auto character = figure->GetComponent<CharacterAnimation>()) character->Victory();
 }
 
 void MissionEndSlot::FillBar(float seconds) {

@@ -36,7 +36,7 @@ class MissionEndSlot final : public Engine::Component {
 public:
     static void Describe(TypeBuilder<MissionEndSlot>& type);
 
-    void Show(const Model::CharacterModel& character, int32_t levelBefore, int32_t xpBefore, bool victory);
+    void Show(const Model::CharacterModel& character, int32_t levelBefore, int32_t xpBefore);
     void Hide();
     bool IsLoading() const { return _isLoading; }
     void FillBar(float seconds);
@@ -44,7 +44,7 @@ public:
 private:
     void OnCreate() override;
     void ShowExperience(const Model::CharacterModel& character, int32_t levelBefore, int32_t xpBefore);
-    void ShowFigure(const Engine::SceneObject& original, bool victory);
+    void ShowFigure(const Engine::SceneObject& original);
     void LevelUpEvent();
 
     Handle<Engine::SceneObject> _characterRoot;
