@@ -49,6 +49,7 @@ void CharacterAnimation::OnCreate() {
 
     if (ItemRightHandContainer && ItemLeftHandContainer) {
         _items.InstantiateItems(*Metadata, *ItemRightHandContainer, *ItemLeftHandContainer, Owner().Layer());
+        _items.InstantiateEquipment(*Metadata, *ItemRightHandContainer, *ItemLeftHandContainer, Owner().Layer());
         ToggleItems(Item::Types::Undefined);
     }
     if (!CharacterAnimEvent) CharacterAnimEvent = GetComponent<PlayCharacterAnimationEvent>();

@@ -19,13 +19,18 @@ void Show(const ItemPair& pair, bool right, bool left) {
 
 void HandItems::InstantiateItems(const CharacterMetadata& metadata, SceneObject& rightHand, SceneObject& leftHand,
                                  int layer) {
-    const auto copy = [&](const ItemPair& pair) {
-        return ItemPair{InstantiateItem(pair.RightHandItem, rightHand, layer),
-                        InstantiateItem(pair.LeftHandItem, leftHand, layer)};
-    };
-    for (const auto& [type, pair] : metadata.CharacterItems()) _items.Add(type, copy(pair));
-    _combatItems = copy(metadata.CombatItems);
-    _locationItems = copy(metadata.LocationItems);
+    for (const auto& [type, pair] : metadata.CharacterItems())
+        _items.Add(type, InstantiatePair(pair, rightHand, leftHand, layer));
+}
+
+void HandItems::InstantiateEquipment(const CharacterMetadata& metadata, SceneObject& rightHand, SceneObject& leftHand,
+                                     int layer) {
+    _combatItems = InstantiatePair(metadata.CombatItems, rightHand, leftHand, layer);
+    _locationItems = InstantiatePair(metadata.LocationItems, rightHand, leftHand, layer);
+}
+
+ItemPair HandItems::InstantiatePair(const ItemPair& pair, SceneObject& rightHand, SceneObject& leftHand, int layer) {
+    return {InstantiateItem(pair.RightHandItem, rightHand, layer), InstantiateItem(pair.LeftHandItem, leftHand, layer)};
 }
 
 Handle<CharacterItem> HandItems::InstantiateItem(const Handle<CharacterItem>& original, SceneObject& hand, int layer) {
