@@ -8,18 +8,17 @@
 
 uniform highp sampler2D uDepth;
 uniform sampler2D uBlurred, uBloom, uLookup;
-uniform vec2 uFocus;  // signed blur = depth * x + y, sharp up to 0.15
-uniform vec2 uLookupSizeAndShare;
-uniform vec2 uVignette;  // intensity, smoothness
-uniform vec4 uGrain;     // intensity, 1 / size, coloured, seed
+uniform vec2 uFocus;         // signed blur = depth * x + y, sharp up to 0.15
+uniform vec3 uLookupReach;   // red and green to texture coordinates: scale, offset; then the share of the grade
+uniform vec2 uVignette;      // the squared distance from the middle to the shade's ramp: scale, offset
+uniform vec3 uGrain;         // strength, 1 / size, seed
 
 // The table has a square for each of the 256 steps of blue, sixteen to a row: red to the right, green upwards.
 vec3 Graded(vec3 color) {
-    float size = uLookupSizeAndShare.x;
-    vec3 cell = clamp(color, 0.0, 1.0) * vec3(size - 1.0, size - 1.0, 255.0);
-    float square = floor(cell.b + 0.5);
-    vec2 corner = vec2(square - 16.0 * floor(square / 16.0), floor(square / 16.0)) * size;
-    return texture(uLookup, (corner + cell.rg + 0.5) / (16.0 * size)).rgb;
+    color = clamp(color, 0.0, 1.0);
+    float square = floor(color.b * 255.0 + 0.5), row = floor(square * (1.0 / 16.0));
+    vec2 corner = vec2(square - 16.0 * row, row) * (1.0 / 16.0);
+    return texture(uLookup, corner + color.rg * uLookupReach.x + uLookupReach.y).rgb;
 }
 
 void main() {
@@ -29,24 +28,28 @@ void main() {
     vec3 color = SourcePixel().rgb;
 #endif
 #ifdef DEPTH_OF_FIELD
-    float blur = abs(texelFetch(uDepth, ivec2(vUV * uSourceSize.zw), 0).r * uFocus.x + uFocus.y);
+    float blur = abs(texture(uDepth, vUV).r * uFocus.x + uFocus.y);
     color = mix(color, texture(uBlurred, vUV).rgb, smoothstep(0.15, 1.0, blur));
 #endif
 #ifdef BLOOM
     color += texture(uBloom, vUV).rgb * (1.0 - 0.75 * max(color.r, max(color.g, color.b)));
 #endif
 #ifdef VIGNETTE
-    vec2 fromMiddle = (vUV - 0.5) * uVignette.x * 3.0;
-    float shade = smoothstep(0.5 - 0.5 * uVignette.y, 0.55 + 0.9 * uVignette.y, dot(fromMiddle, fromMiddle));
-    color *= 1.0 - shade;
+    vec2 fromMiddle = vUV - 0.5;
+    float shade = clamp(dot(fromMiddle, fromMiddle) * uVignette.x + uVignette.y, 0.0, 1.0);
+    color *= 1.0 - shade * shade * (3.0 - 2.0 * shade);
 #endif
 #ifdef COLOR_GRADING
-    color = mix(color, Graded(color), uLookupSizeAndShare.y);
+    color = mix(color, Graded(color), uLookupReach.z);
 #endif
 #ifdef GRAIN
-    float noise = Hash(floor(gl_FragCoord.xy * uGrain.y) + uGrain.w);
-    vec3 grain = mix(vec3(noise), fract(noise * vec3(1.0, 17.0, 59.0)), uGrain.z) - 0.5;
-    color += grain * uGrain.x * 0.3 * (0.25 + color) * (1.0 - 0.6 * color);
+    float noise = Hash(floor(gl_FragCoord.xy * uGrain.y) + uGrain.z);
+#ifdef COLORED_GRAIN
+    vec3 grain = fract(noise * vec3(1.0, 17.0, 59.0)) - 0.5;
+#else
+    float grain = noise - 0.5;
+#endif
+    color += grain * uGrain.x * (0.25 + color) * (1.0 - 0.6 * color);
 #endif
     oColor = vec4(color, 1.0);
 }

@@ -25,7 +25,8 @@ Gl::Features EffectsOf(const PostProcessVolume& volume) {
     if (volume.Vignette.Enabled && volume.Vignette.Intensity > 0) features |= Gl::Vignette;
     if (volume.ColorGrading.Enabled && volume.ColorGrading.Contribution > 0 && lookup && lookup->Height() > 1)
         features |= Gl::ColorGrading;
-    if (volume.Grain.Enabled && volume.Grain.Intensity > 0) features |= Gl::Grain;
+    if (volume.Grain.Enabled && volume.Grain.Intensity > 0)
+        features |= volume.Grain.Colored ? Gl::Grain | Gl::ColoredGrain : Gl::Grain;
     return features;
 }
 
@@ -137,16 +138,20 @@ void EffectChain::PostProcess(const Gl::Target& scene, const Gl::Target& destina
     }
     if (_features & Gl::ColorGrading) {
         const ColorGrading& grading = _volume->ColorGrading;
+        const float size = float(grading.LookupTexture->Height()), side = SpreadLookup::SquaresInARow * size;
         program.SetTexture("uLookup", PerHost<SpreadLookup>().Of(grading.LookupTexture));
-        program.Set("uLookupSizeAndShare", Vec2(grading.LookupTexture->Height(), Clamp01(grading.Contribution)));
+        program.Set("uLookupReach", Vec3((size - 1) / side, 0.5f / side, Clamp01(grading.Contribution)));
     }
     if (_features & Gl::Vignette) {
-        program.Set("uVignette", Vec2(_volume->Vignette.Intensity, Clamp01(_volume->Vignette.Smoothness)));
+        // The ramp of the shade over the squared distance from the middle, as one scale and one offset.
+        const float reach = 3 * _volume->Vignette.Intensity, smoothness = Clamp01(_volume->Vignette.Smoothness);
+        const float start = 0.5f - 0.5f * smoothness, width = 0.05f + 1.4f * smoothness;
+        program.Set("uVignette", Vec2(reach * reach / width, -start / width));
     }
     if (_features & Gl::Grain) {
         const Grain& grain = _volume->Grain;
         program.Set("uGrain",
-                    Vec4(grain.Intensity, 1 / std::max(grain.Size, 1.f), grain.Colored, _layer->NextFrame() % 61 * 37));
+                    Vec3(0.3f * grain.Intensity, 1 / std::max(grain.Size, 1.f), _layer->NextFrame() % 61 * 37));
     }
     _device.Filter(program, scene, destination, area);
 }

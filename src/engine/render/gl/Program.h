@@ -30,6 +30,8 @@ enum Feature : Features {
     FourPointLights = 1 << 9,
     EightPointLights = 1 << 10,
     SmoothEdges = 1 << 11,
+    /// With `Grain`, a grain of its own in each channel.
+    ColoredGrain = 1 << 12,
 };
 
 /// A shader compiled with some features. Setting a uniform that it does not have does nothing.
