@@ -16,6 +16,8 @@ namespace {
 constexpr float c_referenceHeight = 720;
 // Up to this circle of confusion the full-size pass shows a pixel as it is.
 constexpr float c_sharpBlur = 0.15f;
+// The blur for depth of field reaches this share of the glow's.
+constexpr float c_outOfFocusStep = 0.7f;
 
 Gl::Features EffectsOf(const PostProcessVolume& volume) {
     const Shared<Texture>& lookup = volume.ColorGrading.LookupTexture;
@@ -120,14 +122,16 @@ void EffectChain::Apply(const Gl::Target& scene, const Gl::Target& frame, PixelR
 
 void EffectChain::PostProcess(const Gl::Target& scene, const Gl::Target& destination, PixelRect area) {
     // Both begin with the picture at a quarter of its size, which one pass can draw for both.
-    const bool bothShrunk = (_features & Gl::Bloom) && (_features & Gl::DepthOfField);
-    if (bothShrunk) {
-        const Gl::Target &glow = Scratch(scene, 4, 0), &blurred = Scratch(scene, 4, 2);
-        const Gl::Program& sources = BloomSource("Post/BloomAndPlainSource", glow);
-        _device.Filter(sources, scene, glow, blurred);
+    const Gl::Target* bloom = _features & Gl::Bloom ? &Scratch(scene, 4, 0) : nullptr;
+    const Gl::Target* outOfFocus = _features & Gl::DepthOfField ? &Scratch(scene, 4, 2) : nullptr;
+    if (bloom && outOfFocus) {
+        _device.Filter(BloomSource("Post/BloomAndPlainSource", *bloom), scene, *bloom, *outOfFocus);
+    } else if (bloom) {
+        Shrink(BloomSource("Post/BloomSource", *bloom), scene, *bloom);
+    } else if (outOfFocus) {
+        Shrink(_device.Use("Post/Shrink"), scene, *outOfFocus);
     }
-    const Gl::Target* bloom = _features & Gl::Bloom ? &DrawBloom(scene, !bothShrunk) : nullptr;
-    const Gl::Target* outOfFocus = _features & Gl::DepthOfField ? &DrawOutOfFocus(scene, !bothShrunk) : nullptr;
+    if (bloom || outOfFocus) Blur(scene, bloom, outOfFocus);
 
     const Gl::Program& program = _device.Use("Post/Composite", _features);
     if (bloom) program.SetTexture("uBloom", bloom->Color());
@@ -156,31 +160,37 @@ void EffectChain::PostProcess(const Gl::Target& scene, const Gl::Target& destina
     _device.Filter(program, scene, destination, area);
 }
 
-// A tight glow at a quarter of the size, mixed with a wide halo from a sixteenth, ready to be added to the picture.
-const Gl::Target& EffectChain::DrawBloom(const Gl::Target& scene, bool shrinks) {
-    const Gl::Target &glow = Scratch(scene, 4, 0), &spare = Scratch(scene, 4, 1);
-    const Gl::Target &halo = Scratch(scene, 16, 0), &haloSpare = Scratch(scene, 16, 1);
-    if (shrinks) Shrink(BloomSource("Post/BloomSource", glow), scene, glow);
+// The glow becomes a tight glow mixed with a wide halo from a sixteenth, ready to be added to the picture, and the
+// picture for depth of field a softer blur. Each is blurred across, then upwards; with both, each pass does both.
+void EffectChain::Blur(const Gl::Target& scene, const Gl::Target* glow, const Gl::Target* outOfFocus) {
+    const Gl::Target* halo = nullptr;
+    if (glow) {
+        const Gl::Target& haloSpare = Scratch(scene, 16, 1);
+        halo = &Scratch(scene, 16, 0);
+        Shrink(_device.Use("Post/Shrink"), *glow, *halo);
+        BlurOnce(*halo, haloSpare, {1, 0});
+        BlurOnce(haloSpare, *halo, {0, 1});
+    }
 
-    Shrink(_device.Use("Post/Shrink"), glow, halo);
-    Blur(halo, haloSpare, {1, 0});
-    Blur(haloSpare, halo, {0, 1});
+    const Gl::Target& first = glow ? *glow : *outOfFocus;
+    const Gl::Target* second = glow ? outOfFocus : nullptr;
+    const Gl::Target &spare = Scratch(scene, 4, 1), &secondSpare = Scratch(scene, 4, 3);
+    const auto filter = [&](const Gl::Program& program, const Gl::Target& from, const Gl::Target& to,
+                            const Gl::Target* secondFrom, const Gl::Target* secondTo, Vec2 direction) {
+        program.Set("uStep", direction * (glow ? 1 : c_outOfFocusStep));
+        if (!second) return _device.Filter(program, from, to, to.Area());
+        program.SetTexture("uSecond", secondFrom->Color());
+        program.Set("uSecondStep", direction * c_outOfFocusStep);
+        _device.Filter(program, from, to, *secondTo);
+    };
+    filter(_device.Use(second ? "Post/BlurBoth" : "Post/Blur"), first, spare, second, &secondSpare, {1, 0});
 
-    Blur(glow, spare, {1, 0});
-    const Gl::Program& mix = _device.Use("Post/BlurAdd");
-    mix.Set("uStep", Vec2(0, 1));
-    mix.SetTexture("uAdded", halo.Color());
-    mix.Set("uBloomColor", _volume->Bloom.Color.ToVec4() * (_volume->Bloom.Intensity * 2.5f));
-    _device.Filter(mix, spare, glow, glow.Area());
-    return glow;
-}
-
-const Gl::Target& EffectChain::DrawOutOfFocus(const Gl::Target& scene, bool shrinks) {
-    const Gl::Target &blurred = Scratch(scene, 4, 2), &spare = Scratch(scene, 4, 1);
-    if (shrinks) Shrink(_device.Use("Post/Shrink"), scene, blurred);
-    Blur(blurred, spare, {0.7f, 0});
-    Blur(spare, blurred, {0, 0.7f});
-    return blurred;
+    const Gl::Program& upwards = _device.Use(!glow ? "Post/Blur" : second ? "Post/BlurAddBoth" : "Post/BlurAdd");
+    if (glow) {
+        upwards.SetTexture("uAdded", halo->Color());
+        upwards.Set("uBloomColor", _volume->Bloom.Color.ToVec4() * (_volume->Bloom.Intensity * 2.5f));
+    }
+    filter(upwards, spare, first, &secondSpare, second, {0, 1});
 }
 
 const Gl::Program& EffectChain::BloomSource(std::string_view shader, const Gl::Target& destination) {
@@ -200,7 +210,7 @@ void EffectChain::Shrink(const Gl::Program& program, const Gl::Target& source, c
     _device.Filter(program, source, destination, destination.Area());
 }
 
-void EffectChain::Blur(const Gl::Target& source, const Gl::Target& destination, Vec2 step) {
+void EffectChain::BlurOnce(const Gl::Target& source, const Gl::Target& destination, Vec2 step) {
     const Gl::Program& program = _device.Use("Post/Blur");
     program.Set("uStep", step);
     _device.Filter(program, source, destination, destination.Area());

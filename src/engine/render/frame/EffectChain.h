@@ -24,13 +24,12 @@ public:
 
 private:
     void PostProcess(const Gl::Target& scene, const Gl::Target& destination, PixelRect area);
-    /// Each shrinks the scene first unless that is done already.
-    const Gl::Target& DrawBloom(const Gl::Target& scene, bool shrinks);
-    const Gl::Target& DrawOutOfFocus(const Gl::Target& scene, bool shrinks);
+    /// Finishes the shrunk pictures for bloom and depth of field, either of which may be missing.
+    void Blur(const Gl::Target& scene, const Gl::Target* glow, const Gl::Target* outOfFocus);
     const Gl::Program& BloomSource(std::string_view shader, const Gl::Target& destination);
     static void SetReach(const Gl::Program& program, const Gl::Target& destination);
     void Shrink(const Gl::Program& program, const Gl::Target& source, const Gl::Target& destination);
-    void Blur(const Gl::Target& source, const Gl::Target& destination, Vec2 step);
+    void BlurOnce(const Gl::Target& source, const Gl::Target& destination, Vec2 step);
     const Gl::Target& Scratch(const Gl::Target& scene, int divisor, int slot);
     Vec2 FocusRamp() const;
 
