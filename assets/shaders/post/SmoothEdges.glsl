@@ -15,11 +15,12 @@ vec3 SmoothedPixel() {
     vec4 corners = vec4(BrightnessAt(low), BrightnessAt(ivec2(high.x, low.y)), BrightnessAt(ivec2(low.x, high.y)),
                         BrightnessAt(high));
 
-    // The nearer an edge lies to an axis, the longer its steps and the farther the blur reaches.
+    // The nearer an edge lies to an axis, the longer its steps and the farther the blur reaches. It reaches one way
+    // only: a second read would cost as much again on a software renderer, for a difference hard to see.
     vec2 along = vec2(dot(corners, vec4(1.0, 1.0, -1.0, -1.0)), dot(corners, vec4(-1.0, 1.0, -1.0, 1.0)));
     float contrast = max(abs(along.x), abs(along.y));
     along = clamp(along / (min(abs(along.x), abs(along.y)) + contrast * 0.2 + 0.004), -5.0, 5.0) * 0.36 * uSourceSize.xy;
-    vec3 blurred = (color + texture(_MainTex, vUV + along).rgb + texture(_MainTex, vUV - along).rgb) / 3.0;
+    vec3 blurred = (color + texture(_MainTex, vUV + along).rgb) * 0.5;
 
     // A blur that has run into something else brings a brightness that is not found round here.
     vec2 least = min(corners.xy, corners.zw), most = max(corners.xy, corners.zw);
