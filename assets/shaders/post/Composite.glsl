@@ -9,7 +9,7 @@
 uniform highp sampler2D uDepth;
 uniform sampler2D uBlurred, uBloom, uLookup;
 uniform vec2 uFocus;         // signed blur = depth * x + y, sharp up to 0.15
-uniform vec3 uLookupReach;   // red and green to texture coordinates: scale, offset; then the share of the grade
+uniform vec3 uLookupReach;   // red and green to texture coordinates: scale, offset; then the share of a partial grade
 uniform vec2 uVignette;      // the squared distance from the middle to the shade's ramp: scale, offset
 uniform vec3 uGrain;         // strength, 1 / size, seed
 
@@ -39,8 +39,10 @@ void main() {
     float shade = clamp(dot(fromMiddle, fromMiddle) * uVignette.x + uVignette.y, 0.0, 1.0);
     color *= 1.0 - shade * shade * (3.0 - 2.0 * shade);
 #endif
-#ifdef COLOR_GRADING
+#ifdef PARTIAL_GRADING
     color = mix(color, Graded(color), uLookupReach.z);
+#elif defined(COLOR_GRADING)
+    color = Graded(color);
 #endif
 #ifdef GRAIN
     float noise = Hash(floor(gl_FragCoord.xy * uGrain.y) + uGrain.z);

@@ -332,6 +332,9 @@ TEST_F(FrameTest, GradingVignetteGrainAndImageEffectsApplyInTurn) {
     const Shared<Texture> lookup = New<Texture>(redForBlue);
     volume.ColorGrading = {true, 1, lookup};
     EXPECT_THAT(TakePicture().At(100, 100), Shows(0x4080C0));
+    volume.ColorGrading.Contribution = 0.5f;
+    EXPECT_THAT(TakePicture().At(100, 100), Shows(0x808080)) << "half graded";
+    volume.ColorGrading.Contribution = 1;
     // The next frame grades with a table that was written to, and with another one.
     Picture same(4, 2);
     for (int i = 0; i < 8; ++i)

@@ -26,7 +26,7 @@ Gl::Features EffectsOf(const PostProcessVolume& volume) {
     if (volume.Bloom.Enabled && volume.Bloom.Intensity > 0) features |= Gl::Bloom;
     if (volume.Vignette.Enabled && volume.Vignette.Intensity > 0) features |= Gl::Vignette;
     if (volume.ColorGrading.Enabled && volume.ColorGrading.Contribution > 0 && lookup && lookup->Height() > 1)
-        features |= Gl::ColorGrading;
+        features |= volume.ColorGrading.Contribution < 1 ? Gl::ColorGrading | Gl::PartialGrading : Gl::ColorGrading;
     if (volume.Grain.Enabled && volume.Grain.Intensity > 0)
         features |= volume.Grain.Colored ? Gl::Grain | Gl::ColoredGrain : Gl::Grain;
     return features;

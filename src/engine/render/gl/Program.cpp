@@ -12,9 +12,9 @@ namespace Engine::Gl {
 namespace {
 
 constexpr std::array c_featureNames{
-    "SKINNED",      "TEXTURED",      "LIGHTMAP", "POINT_LIGHTS",      "DEPTH_OF_FIELD",     "BLOOM",
-    "VIGNETTE",     "COLOR_GRADING", "GRAIN",    "FOUR_POINT_LIGHTS", "EIGHT_POINT_LIGHTS", "SMOOTH_EDGES",
-    "COLORED_GRAIN"};
+    "SKINNED",       "TEXTURED",       "LIGHTMAP", "POINT_LIGHTS",      "DEPTH_OF_FIELD",     "BLOOM",
+    "VIGNETTE",      "COLOR_GRADING",  "GRAIN",    "FOUR_POINT_LIGHTS", "EIGHT_POINT_LIGHTS", "SMOOTH_EDGES",
+    "COLORED_GRAIN", "PARTIAL_GRADING"};
 
 std::string Defines(const Shader& shader, Features features) {
     std::string lines;

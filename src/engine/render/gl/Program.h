@@ -32,6 +32,8 @@ enum Feature : Features {
     SmoothEdges = 1 << 11,
     /// With `Grain`, a grain of its own in each channel.
     ColoredGrain = 1 << 12,
+    /// With `ColorGrading`, the graded colour only mixed in.
+    PartialGrading = 1 << 13,
 };
 
 /// A shader compiled with some features. Setting a uniform that it does not have does nothing.
