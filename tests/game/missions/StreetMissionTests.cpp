@@ -180,7 +180,7 @@ TEST_F(StreetMissionTest, APedestalShowsOnlyWhoStandsOnItNow) {
     EXPECT_THAT(figures(1), testing::IsEmpty());
 }
 
-TEST_F(StreetMissionTest, TheCardOfACharacterAtItsLastLevelShowsAFullExperienceBar) {
+TEST_F(StreetMissionTest, TheCardOfACharacterAtItsLastLevelShowsItsIdAndAFullExperienceBar) {
     Enter();
     Open<TeamSelectionPopup3D>();
     // The screen has put the roster in the tray's order, and the first card stays first at a higher level.
@@ -190,6 +190,7 @@ TEST_F(StreetMissionTest, TheCardOfACharacterAtItsLastLevelShowsAFullExperienceB
     Ui.Tap("TeamSelectionPopup3D/Slot1");
     Ui.Hold(Tray().Child(0).FindChild("Card"), 1);
     ASSERT_TRUE(Ui.IsShown("TeamSelectionPopup3D/InfoPopup"));
+    EXPECT_EQ(Ui.TextOf("TeamSelectionPopup3D/InfoPopup/CharacterId"), character->GetId());
     EXPECT_EQ(Ui.TextOf("TeamSelectionPopup3D/InfoPopup/Progress/Value"), Format("{0}/{0}", maxLevel));
     EXPECT_EQ(Ui.Get<Engine::Image>("TeamSelectionPopup3D/InfoPopup/Progress/Fill")->FillAmount(), 1);
 }

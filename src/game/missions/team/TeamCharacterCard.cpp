@@ -27,7 +27,7 @@ constexpr float c_gapOverCard = 30;
 
 DESCRIBE(TeamCharacterCard) {
     type.Base<Component>()
-        .REQUIRED_FIELDS(_characterName, _stars, _alignmentIcon, _alignment, _level, _experience)
+        .REQUIRED_FIELDS(_characterName, _characterId, _stars, _alignmentIcon, _alignment, _level, _experience)
         .FIELDS(_stats);
 }
 
@@ -39,6 +39,7 @@ void TeamCharacterCard::Show(const CharacterRosterItem& card) {
 
     Owner().SetActive(true);
     _characterName->SetText(MissionScreens::CharacterName(character.GetId()));
+    _characterId->SetText(character.GetId());
     _stars->SetRarity(progression.Rarity);
     _alignmentIcon->SetSprite(card.GetAlignmentIcon());
     const auto& stats = *character.StatsModel->Stats;

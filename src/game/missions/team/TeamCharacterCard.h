@@ -24,6 +24,7 @@ private:
     void StandOver(const CharacterRosterItem& card);
 
     Handle<Engine::Label> _characterName;
+    Handle<Engine::Label> _characterId;
     Handle<RarityHelper> _stars;
     Handle<Engine::Image> _alignmentIcon;
     Handle<Engine::Label> _alignment;
