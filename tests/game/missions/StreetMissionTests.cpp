@@ -78,9 +78,12 @@ TEST_F(StreetMissionTest, ALeadGoesFromTheStreetThroughABattleAndBack) {
     AcceptOffer();
     Ui.Tap("TeamSelectionPopup3D/Start");  // with nobody to send
     Picture("TeamSelectionPopup3D-Empty");
+    EXPECT_TRUE(Ui.IsShown("TeamSelectionPopup3D/TrayHint"));
     FillTeam(4);
     Ui.Hold(Tray().Child(4).FindChild("Card"), 1);
     Picture("TeamSelectionPopup3D-Card");
+    // The hint lies where the tray opens, and would show through it.
+    EXPECT_FALSE(Ui.IsShown("TeamSelectionPopup3D/TrayHint"));
     Ui.Tap("TeamSelectionPopup3D/Slot2");
     Headless.RunFor(0.5);
     Picture("TeamSelectionPopup3D");

@@ -50,6 +50,7 @@ void TeamSelectionPopup3D::SlotTapped(int slot) {
     _currentSlot = slot;
     for (int i = 0; i < SlotCount; ++i) _slots[i]->SetSelected(i == slot);
     _tray->SetActive(true);
+    _trayHint->SetActive(false);
     PointTrayAt(slot);
 }
 
@@ -62,6 +63,7 @@ void TeamSelectionPopup3D::PointTrayAt(int slot) {
 void TeamSelectionPopup3D::HideTray() {
     for (const auto& slot : _slots) slot->SetSelected(false);
     _tray->SetActive(false);
+    _trayHint->SetActive(true);
 }
 
 void TeamSelectionPopup3D::CharacterSelected(const Shared<Model::CharacterModel>& character) {

@@ -52,7 +52,7 @@ std::string LeaderSkillOf(const Shared<Model::CharacterModel>& leader) {
 
 DESCRIBE(TeamSelectionPopup3D) {
     type.Base<AnimatedPopup>()
-        .REQUIRED_FIELDS(_stage, _briefings, _tray, _trayPointer, _roster, _rosterItemTemplate, _infoPopup,
+        .REQUIRED_FIELDS(_stage, _briefings, _tray, _trayHint, _trayPointer, _roster, _rosterItemTemplate, _infoPopup,
                          _teamButtons)
         .REQUIRED_FIELDS(_teamsLocked, _teamsUnlockLevel, _leaderSkill, _teamPower, _startButton, _startButtonNoCost)
         .FIELDS(_slots, _teamButtonSelectedFrames)
