@@ -268,6 +268,8 @@ TEST_F(MissionListTest, AnUnderfireMissionIsStartedHeldAndCollected) {
 
     mission->StartTime -= mission->Duration;
     Ui.WaitFor("UnderfireMissionPopup/Collect");
+    Headless.RunFor(0.3);
+    Picture("UnderfireMissionPopup-Finished");
     const int32_t won = Game().PlayerInfoController->GetOwnDiscoveryInfo()->SUnderFireMissionsWon;
     Ui.Tap("UnderfireMissionPopup/Collect");
     Ui.Tap("UnderfireMissionPopup/Collect");  // while the first is on its way
