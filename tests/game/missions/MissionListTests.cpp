@@ -12,6 +12,7 @@
 #include "game/missions/timed/TimedMissionActions.h"
 #include "game/missions/timed/TimedMissionListPopup.h"
 #include "game/missions/underfire/UnderfireMissionPopup.h"
+#include "game/ux/Localization.h"
 #include "game/ux/rewards/RewardPopup.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/content/MissionTables.h"
@@ -171,9 +172,14 @@ TEST_F(MissionListTest, EventsFollowTheirMissionsAndLeadToTheMap) {
 
     Ui.Tap("StreetHUD/EventsButton");
     WaitForPopup<EventsPopup>();
+    Headless.RunFor(0.3);
+    Picture("EventsPopup-Opened");
+    EXPECT_FALSE(Ui.IsShown("EventsPopup/Empty"));
     Ui.Tap("EventsPopup/RaidTab");
     Headless.RunFrame();
     EXPECT_TRUE(Ui.IsShown("EventsPopup/Empty"));
+    EXPECT_EQ(Ui.TextOf("EventsPopup/EmptyText"),
+              Texts().GetText("LOC_UI_NO_EVENTS_AVAILABLE", Texts().GetText("LOC_UI_EVENTS_HVT")));
     Ui.Tap("EventsPopup/DungeonTab");
     Headless.RunFor(0.3);
     Picture("EventsPopup");

@@ -73,10 +73,11 @@ void EventsPopup::OnUpdate() {
         category->SetActiveState(category == _activeCategory);
         category->Refresh();
     }
-    _noEventsAvailableHolder->SetActive(!_activeCategory || !_activeCategory->HasEntries());
-    _noEventsAvailableText->SetText(_activeCategory
-                                        ? Texts().GetText("LOC_UI_NO_EVENTS_AVAILABLE", _activeCategory->CategoryName())
-                                        : Texts().GetText("LOC_UI_EVENTS_CHOOSE"));
+    // Until a tab is chosen nothing is listed, and nothing is said about it.
+    const bool isEmpty = _activeCategory && !_activeCategory->HasEntries();
+    _noEventsAvailableHolder->SetActive(isEmpty);
+    if (isEmpty)
+        _noEventsAvailableText->SetText(Texts().GetText("LOC_UI_NO_EVENTS_AVAILABLE", _activeCategory->CategoryName()));
 }
 
 void EventsPopup::SetActiveCategory(Handle<Component> tab) {
