@@ -229,6 +229,37 @@ TEST_F(MissionListTest, EventsFollowTheirMissionsAndLeadToTheMap) {
     EXPECT_FALSE(IsOpen<EventsPopup>());
 }
 
+TEST_F(MissionListTest, EventsOpenedBeforeTheirModelsFillOnceTheyArriveAndCanBeLeftAtOnce) {
+    Enter();
+    Restart();
+    const auto models = [] {
+        return Root().TimedMissionsDynamic.IsAttached() && Root().DailyDungeonDynamic.IsAttached() &&
+               Root().SocialMissonsModelDynamic.IsAttached() && Root().CharacterInventoryDynamic.IsAttached();
+    };
+    ASSERT_FALSE(models()) << "the models came with the restart";
+    OpenOnTop<EventsPopup>();
+    WaitUntil(IsOpen<EventsPopup>);
+    ASSERT_FALSE(models()) << "the models came before the popup";
+    // Before the first daily check there is no day, and the tab keeps the picture that it was made with.
+    const auto dayIcon = Ui.Get<Engine::Image>("EventsPopup/DungeonTab/Icon");
+    EXPECT_EQ(dayIcon->GetSprite()->Name(), "Dungeon");
+    Ui.Tap("EventsPopup/DungeonTab");
+    WaitUntil(models, "the models");
+    Headless.RunFor(0.3);
+    EXPECT_EQ(dayIcon->GetSprite()->Name(), Format("Dungeon{0}", Root().DailyDungeonDynamic->CurrentDay));
+    EXPECT_TRUE(Ui.IsShown(*Item<EventsPopup>("Dungeons", 0)));
+    EXPECT_FALSE(Ui.IsShown("EventsPopup/Empty"));
+
+    Restart();
+    OpenOnTop<EventsPopup>();
+    WaitUntil(IsOpen<EventsPopup>);
+    Ui.Tap("EventsPopup/Close");
+    WaitUntil([] { return !IsOpen<EventsPopup>(); }, "the popup to close");
+    WaitUntil(models, "the models");
+    Headless.RunFor(0.5);
+    EXPECT_TRUE(Ui.CanTap("StreetHUD/EventsButton"));
+}
+
 TEST_F(MissionListTest, AnUnderfireMissionIsStartedHeldAndCollected) {
     Enter();
     Escalate(Escalation::Underfire);
