@@ -1,4 +1,5 @@
 #include "MissionScreenTest.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/assets/CharacterHelpers.h"
@@ -90,6 +91,13 @@ TEST_F(StreetMissionTest, ALeadGoesFromTheStreetThroughABattleAndBack) {
     // The tray points at the slot that it fills, the last one filled before it.
     const auto centreOf = [this](const char* path) { return Ui.Find(path)->ScreenRect().Center().x; };
     EXPECT_NEAR(centreOf("TeamSelectionPopup3D/TrayPointer"), centreOf("TeamSelectionPopup3D/Slot2"), 1);
+    // It keeps pointing there when the window changes its shape.
+    const glm::ivec2 usual = Engine::Screen::Size();
+    Engine::Screen::SetSize({1024, 768});
+    Headless.RunFrames(2);
+    EXPECT_NEAR(centreOf("TeamSelectionPopup3D/TrayPointer"), centreOf("TeamSelectionPopup3D/Slot2"), 1);
+    Engine::Screen::SetSize(usual);
+    Headless.RunFrames(2);
 
     Ui.Tap("TeamSelectionPopup3D/Start");
     WaitForBattle();

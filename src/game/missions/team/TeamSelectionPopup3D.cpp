@@ -120,6 +120,8 @@ void TeamSelectionPopup3D::OnClose() {
 void TeamSelectionPopup3D::OnLateUpdate() {
     if (!_stage->IsActiveAndEnabled()) return;
     for (int slot = 0; slot < SlotCount; ++slot) _slots[slot]->StandAt(_stage->FootOnScreen(slot));
+    // The slots move with the stage's camera and the window's shape, and the tray's pointer with them.
+    if (_tray->IsActiveSelf()) PointTrayAt(_currentSlot);
     // Energy comes back, and offers lapse, while the screen is open.
     if (_isRestored && Game().VelmoraModel) UpdateStartButton();
 }
