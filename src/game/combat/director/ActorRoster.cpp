@@ -73,6 +73,7 @@ Routine ActorRoster::SpawnUnit(Shared<Model::CombatModel> combat, Model::TurnAct
     CreateOverlay(*actor, *unit);
     _feedback.Watch(*actor);
     _targeting.Watch(actor);
+    _targeting.ClearPreviews();
 }
 
 Shared<Actor> ActorRoster::CreateActor(const Unit& unit, const SceneObject& figure,

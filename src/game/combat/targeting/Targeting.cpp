@@ -90,7 +90,9 @@ void Targeting::EnableTargeting(const Shared<Actor>& attacker, bool isNextTurn) 
     attacker->UI->SetIsCurrent(true);
     if (!attacker->IsTargetingNextTurn) _skill = FirstSkillOf(attacker);
     attacker->IsTargetingNextTurn = isNextTurn;
+    // A choice begun ahead of the turn looks for its target again, and may find none now.
     _target = _estimatedTarget = nullptr;
+    ClearEstimates(_stage.Actors);
 
     _stage.Hud->EnableAttackSelection(_attacker, nullptr, _skill, std::bind_front(&Targeting::IsSkillAvailable, this));
     UpdateTargeting();
@@ -199,6 +201,10 @@ void Targeting::UpdatePreviews() const {
         actor->UI->SetNormalizedPreviewHealth(actor->HealthShare(preview.Health));
         actor->UI->SetNormalizedPreviewEnergy(actor->EnergyShare(preview.Energy));
     }
+}
+
+void Targeting::ClearPreviews() const {
+    ClearEstimates(_stage.Actors);
 }
 
 void Targeting::ToggleAutoplay(bool autoplay) {

@@ -24,6 +24,8 @@ public:
     void UpdateTargeting();
     /// Without a choice in hand, the previews lie on the bars.
     void UpdatePreviews() const;
+    /// Someone has come on: what the choice in hand would do is worked out again once its target changes.
+    void ClearPreviews() const;
 
     bool IsAutoplayOn() const { return _autoplayOn; }
     /// The player has the side again only when the model says so, after the move that is being played.
