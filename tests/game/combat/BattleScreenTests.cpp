@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/Label.h"
@@ -11,6 +12,7 @@
 #include "game/combat/results/MissionEndPopup.h"
 #include "game/guilds/PlayerInfoController.h"
 #include "game/location/navigation/UnitNavigator.h"
+#include "game/shell/camera/MainCamera.h"
 #include "game/story/dialogue/DialoguePopup.h"
 #include "game/story/evidence/EvidenceGatheringPopup.h"
 #include "game/tutorial/FTUEManager.h"
@@ -189,9 +191,13 @@ TEST_F(BattleScreen, HealingOverTimeIsShownAsAGain) {
     EXPECT_EQ(Director().CurrentSelectedTarget(), At(0));
     EXPECT_FALSE(At(1)->UI->IsSelectionActive());
 
+    // A heal moves the camera as a blow does.
+    Engine::Animator& camera = *MainCamera::Instance()->Owner().GetComponentInChildren<Engine::Animator>();
+    camera.SetInteger("SkillSequence", -1);
     Choose(1, 0);
     WaitForChoice();
     ASSERT_THAT(Numbers(), Contains(StartsWith("+")));
+    EXPECT_EQ(camera.GetInteger("SkillSequence"), int(At(0)->AvailableSkills[1]->Sequence()));
 }
 
 TEST_F(BattleScreen, OtherPlayersDamageAndAForfeitDoNotWaitForTheChoice) {

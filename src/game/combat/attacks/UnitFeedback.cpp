@@ -127,7 +127,7 @@ void UnitFeedback::ShowImpact(const Impact& impact, const AttackMovementParamete
     for (const auto& [target, hit] : impact.HitTargets) {
         const List<Damage> buckets = hit.Buckets();
         for (const Damage& damage : buckets) ShowHit(*target, damage, movement);
-        if (!buckets.Any(Heals)) PlayEffectAtChest(movement.Effects.OnHit, *target);
+        PlayEffectAtChest(movement.Effects.OnHit, *target);
     }
     for (const Action<>& cue : impact.Cues) cue();
     if (!impact.Changes.empty()) OnHealthShown();
@@ -136,7 +136,7 @@ void UnitFeedback::ShowImpact(const Impact& impact, const AttackMovementParamete
 void UnitFeedback::ShowHit(Actor& target, const Damage& damage, const AttackMovementParameters& movement) {
     // Damage that names no sequence of its own lands in the manner of its attack.
     const SkillSequence sequence = damage.Sequence == SkillSequence::Disabled ? movement.Movement : damage.Sequence;
-    if (movement.Movement != SkillSequence::Disabled && !Heals(damage)) {
+    if (movement.Movement != SkillSequence::Disabled) {
         const bool isPreferred = sequence == SkillSequence::Preferred;
         MainCamera::Instance()->PlaySkillEffect(int(isPreferred ? target.Stats()->PreferredSequence : sequence));
     }
