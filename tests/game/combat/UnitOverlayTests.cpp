@@ -100,12 +100,12 @@ TEST_F(UnitOverlayTest, OnlyStatusesThatDoSomethingAreShown) {
     Overlay->SetEffects(*stats);
     EXPECT_FALSE(Overlay->HasActiveStatusEffects());
 
-    add("Regeneration", {.Direct = -5}, 4, 2);
     add("Poison", {.Direct = 5}, 0, 1);
     Overlay->SetEffects(*stats);
-    EXPECT_TRUE(Overlay->HasActiveStatusEffects());
-    EXPECT_THAT(StatusSummary::AllOf(*stats).Select(&StatusSummary::Text),
-                ElementsAre("Regeneration + Attack", "Damage over time"));
+    EXPECT_TRUE(Overlay->HasActiveStatusEffects()) << "harm without a physical part is shown, though not named";
+
+    add("Regeneration", {.Direct = -5}, 4, 2);
+    EXPECT_THAT(StatusSummary::AllOf(*stats).Select(&StatusSummary::Text), ElementsAre("", "Regeneration + Attack"));
 }
 
 TEST_F(UnitOverlayTest, NumbersAreSignedRoundedAndReusedOnTheBattlesClock) {

@@ -78,7 +78,9 @@ void CombatUICharacterInfoPopup::PlaceAt(const Actor& actor) {
 }
 
 void CombatUICharacterInfoPopup::SetStatusEffects(const Actor& actor) {
-    const List<StatusSummary> statuses = StatusSummary::AllOf(*actor.Stats());
+    // The card lists only what it can name.
+    const List<StatusSummary> statuses =
+        StatusSummary::AllOf(*actor.Stats()).Where([](const StatusSummary& status) { return !status.Text.empty(); });
     ShowRows(_statusEffects, statuses.Count(), _statusEffectTemplate, *_statusEffectContainer);
     for (int i = 0; i < statuses.Count(); ++i) _statusEffects[i]->SetValues(statuses[i]);
     _statusEffectContainer->SetActive(!statuses.empty());

@@ -13,23 +13,27 @@ namespace {
 
 using namespace Model;
 
-void AddWhatItDoes(const StatusEffect& effect, List<std::string>& parts) {
+/// Whether it hurts or heals every turn. Only healing and physical harm are named; other harm goes without a name.
+bool AddWhatItDoes(const StatusEffect& effect, List<std::string>& parts) {
     using enum UX::Localization::DamageName;
-    if (effect.Trigger == StatusEffect::TriggerType::ApplyOncePerTurn && !effect.Damage.IsZero()) {
-        const auto kind = effect.Damage.Direct < 0     ? HealOverTime
-                          : effect.Damage.Physical > 0 ? PhysicalDamageOverTime
-                                                       : DamageOverTime;
-        parts.Add(Texts().GetDamageTypeName(kind));
-    }
+    const bool actsEveryTurn = effect.Trigger == StatusEffect::TriggerType::ApplyOncePerTurn && !effect.Damage.IsZero();
+    if (actsEveryTurn && effect.Damage.Direct < 0)
+        parts.Add(Texts().GetDamageTypeName(HealOverTime));
+    else if (actsEveryTurn && effect.Damage.Physical > 0)
+        parts.Add(Texts().GetDamageTypeName(PhysicalDamageOverTime));
     for (const ISkill* granted : effect.Skills) parts.Add(Texts().GetSkillName(granted->Id()));
+    return actsEveryTurn;
 }
 
-std::string TextOf(const ActiveStatusEffect& status) {
+/// Empty when there is nothing to name; `acts` tells whether it does anything at all.
+std::string TextOf(const ActiveStatusEffect& status, bool& acts) {
     List<std::string> parts;
-    for (const auto& instance : status.Effects.InUse()) AddWhatItDoes(*instance->StatusEffect, parts);
+    acts = false;
+    for (const auto& instance : status.Effects.InUse()) acts |= AddWhatItDoes(*instance->StatusEffect, parts);
     for (const StatListEntry& entry : status.CombinedStats.Entries) {
         if (!entry.IsEmpty()) parts.Add(Texts().GetStatName(entry.Name));
     }
+    acts |= !parts.empty();
     // Stacks have a count of their own.
     List<std::string> distinct;
     for (const std::string& part : parts) {
@@ -44,8 +48,9 @@ List<StatusSummary> StatusSummary::AllOf(const CharacterStats& stats) {
     List<StatusSummary> summaries;
     for (const auto& status : stats.ActiveStatusEffects().InUse()) {
         if (status->EffectsCount() == 0 || !status->Effects[0].StatusEffect) continue;
-        std::string text = TextOf(*status);
-        if (text.empty()) continue;
+        bool acts = false;
+        std::string text = TextOf(*status, acts);
+        if (!acts) continue;
         summaries.Add({std::move(text), status->Effects[0].StatusEffect->IconId, status->CombinedDuration.ToInt32(),
                        status->EffectsCount()});
     }

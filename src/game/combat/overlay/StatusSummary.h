@@ -14,7 +14,7 @@ namespace Velmora::Combat {
 
 /// A status on a unit, as the player is told of it.
 struct StatusSummary {
-    /// Leaves out those of which there is nothing to say.
+    /// Leaves out those that do nothing. Some that do have no name, and so no text.
     static List<StatusSummary> AllOf(const Model::CharacterStats& stats);
 
     void ShowIcon(const Handle<Engine::Image>& image) const;
