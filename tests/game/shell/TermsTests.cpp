@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/text/Strings.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/controls/Button.h"
 #include "game/shell/ShellSettings.h"
@@ -7,6 +8,7 @@
 #include "game/shell/terms/AcceptTermsPopup.h"
 #include "game/shell/terms/DeletionPopups.h"
 #include "game/shell/terms/GdprManager.h"
+#include "game/ux/Localization.h"
 #include "game/ux/popups/ConfirmationPopup.h"
 #include "game/ux/popups/FullScreenTextReaderPopup.h"
 #include "model/player/PlayerModel.h"
@@ -83,6 +85,17 @@ TEST_F(TermsTest, TheSettingsKeepTheSoundSwitchesAndLeadToTheLegalTexts) {
     EXPECT_THAT(Headless.Device.OpenedUrls, ElementsAre("https://velmora.example/privacy"));
     Ui.Tap("SettingsPopup/Terms");
     WaitForPopup<FullScreenTextReaderPopup>();
+    Ui.Tap("FullScreenTextReaderPopup/Close");
+
+    // The reader is titled as the link that a new player follows to it.
+    const std::string accepted = Strings::ToLower(Texts().GetText("AcceptTerms.FirstTime.Desc"));
+    for (const auto type :
+         {FullScreenTextReaderPopupType::TermsOfService, FullScreenTextReaderPopupType::PrivacyPolicy}) {
+        Open<FullScreenTextReaderPopup>([&](auto& reader) { reader.Init(type); });
+        EXPECT_THAT(accepted,
+                    HasSubstr("<u>" + Strings::ToLower(Ui.TextOf("FullScreenTextReaderPopup/Title")) + "</u>"));
+        Ui.Tap("FullScreenTextReaderPopup/Close");
+    }
 }
 
 TEST_F(TermsTest, AMarkedAccountIsLockedUntilTheDeletionIsCancelled) {
