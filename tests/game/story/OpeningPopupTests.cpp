@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/ClipPlayer.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/guilds/PlayerInfoController.h"
@@ -95,6 +96,11 @@ TEST_F(OpeningPopupTest, ANameOfFourCharactersCompletesOneTutorialStep) {
     const auto popup = Open<PlayerNameSelectionPopup>([&](auto& name) { name.Init(_onDone); });
     popup->Init(_onDone);
     const std::string number = Root().Player->Identifier;
+
+    // What is typed before anything is clicked goes into the field.
+    Engine::Input::Feed(Engine::TextEvent{"Zo"});
+    Headless.RunFrame();
+    EXPECT_THAT(Ui.TextOf("FullNameText"), HasSubstr("Zo#" + number));
 
     Ui.Type("PlayerNameSelectionPopup/Field", "Zoë");
     Ui.Tap("PlayerNameSelectionPopup/Done");

@@ -63,6 +63,12 @@ void PlayerNameSelectionPopup::Init(Action<> onDone) {
     HideError();
 }
 
+// The field takes the keyboard at once, so that a name can be typed before anything is clicked.
+void PlayerNameSelectionPopup::OnOpen() {
+    AnimatedPopup::OnOpen();
+    _inputField->BeginEdit();
+}
+
 void PlayerNameSelectionPopup::OnUpdate() {
     if (!Game().VelmoraModel) return;
     _fullNameText->SetText(Texts().GetText("LOC_PLAYER_NAME_SELECTION_FULL_NAME",

@@ -18,6 +18,7 @@ public:
     void Init(Action<> onDone);
 
 private:
+    void OnOpen() override;
     void OnUpdate() override;
     void OnDonePressed();
     void OnError(std::string message);
