@@ -16,6 +16,9 @@ namespace {
 
 using Kind = Gl::Target::Kind;
 
+// Apart from the frame, which may be of the same size.
+constexpr int c_figureSlot = 1;
+
 const Gl::Target& SceneTarget(Device& device, PixelRect viewport) {
     return device.Targets.Get(viewport.Width, viewport.Height, Kind::ColorAndDepth);
 }
@@ -59,7 +62,7 @@ void FrameRenderer::DrawCamera(const Camera& camera) {
         Device::Clear(background);
         ScenePass(_device, view).Draw();
     } else if (clears) {
-        DrawMultisampled(view, background, scene.Area(), effects.NeedsDepth());
+        DrawMultisampled(view, background, effects.NeedsDepth());
     } else {
         DrawOverFrame(view, effects.NeedsDepth());
         if (effects.IsEmpty()) return;
@@ -68,15 +71,14 @@ void FrameRenderer::DrawCamera(const Camera& camera) {
     effects.Apply(scene, *_frame, view.Viewport);
 }
 
-// Draws that area of the view into the scene target.
-void FrameRenderer::DrawMultisampled(const View& view, Color background, PixelRect area, bool withDepth) {
+// Draws the view into the scene target.
+void FrameRenderer::DrawMultisampled(const View& view, Color background, bool withDepth) {
     const Gl::Target& samples = _device.Targets.Get(view.Viewport.Width, view.Viewport.Height, Kind::Multisampled);
     samples.Bind();
-    if (area != samples.Area()) Device::SetScissor(area);
     Device::Clear(background);
     ScenePass(_device, view).Draw();
-    Device::SetScissor({});
-    SceneTarget(_device, view.Viewport).CopyFrom(samples, area, area, withDepth);
+    const Gl::Target& scene = SceneTarget(_device, view.Viewport);
+    scene.CopyFrom(samples, scene.Area(), scene.Area(), withDepth);
 }
 
 void FrameRenderer::DrawOverFrame(const View& view, bool withDepth) {
@@ -86,12 +88,33 @@ void FrameRenderer::DrawOverFrame(const View& view, bool withDepth) {
         ScenePass(_device, view).Draw();
         return;
     }
-    // A figure in a popup costs only the pixels round it.
-    const PixelRect area = withDepth ? PixelRect{0, 0, view.Viewport.Width, view.Viewport.Height} : view.Coverage();
-    if (area.IsEmpty()) return;
-    DrawMultisampled(view, Color::Clear, area, withDepth);
-    Device::SetScissor(PixelRect{view.Viewport.X + area.X, view.Viewport.Y + area.Y, area.Width, area.Height});
-    _device.Filter(_device.Use("Post/Over"), SceneTarget(_device, view.Viewport), *_frame, view.Viewport);
+    if (withDepth) {
+        DrawMultisampled(view, Color::Clear, true);
+        _device.Filter(_device.Use("Post/Over"), SceneTarget(_device, view.Viewport), *_frame, view.Viewport);
+        return;
+    }
+    const PixelRect area = view.Coverage();
+    if (!area.IsEmpty()) DrawAround(view, area);
+}
+
+// A figure in a popup costs only the pixels round it, and so does the room for its samples. The targets grow in steps,
+// so that a figure that moves keeps its own.
+void FrameRenderer::DrawAround(const View& view, PixelRect area) {
+    constexpr int c_step = 64;
+    const auto side = [](int pixels, int most) { return std::min((pixels + c_step - 1) / c_step * c_step, most); };
+    const int width = side(area.Width, view.Viewport.Width), height = side(area.Height, view.Viewport.Height);
+
+    const Gl::Target& samples = _device.Targets.Get(width, height, Kind::Multisampled);
+    samples.Bind({-area.X, -area.Y, view.Viewport.Width, view.Viewport.Height});
+    Device::Clear(Color::Clear);
+    ScenePass(_device, view).Draw();
+
+    const PixelRect drawn{0, 0, area.Width, area.Height};
+    const Gl::Target& figure = _device.Targets.Get(width, height, Kind::Color, c_figureSlot);
+    figure.CopyFrom(samples, drawn, drawn);
+    const PixelRect onFrame{view.Viewport.X + area.X, view.Viewport.Y + area.Y, area.Width, area.Height};
+    Device::SetScissor(onFrame);
+    _device.Filter(_device.Use("Post/Over"), figure, *_frame, {onFrame.X, onFrame.Y, width, height});
     Device::SetScissor({});
 }
 

@@ -20,8 +20,9 @@ public:
 
 private:
     void DrawCamera(const Camera& camera);
-    void DrawMultisampled(const View& view, Color background, PixelRect area, bool withDepth);
+    void DrawMultisampled(const View& view, Color background, bool withDepth);
     void DrawOverFrame(const View& view, bool withDepth);
+    void DrawAround(const View& view, PixelRect area);
     /// Null for the overlays.
     void DrawSurfacesOf(const Camera* camera);
 
