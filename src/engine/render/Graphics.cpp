@@ -6,6 +6,7 @@
 
 #include "core/text/Strings.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/frame/FrameRenderer.h"
 #include "engine/scene/Host.h"
 
@@ -35,6 +36,7 @@ void Start(Drawing when) {
 }
 
 void Stop() {
+    if (s_renderer) Mesh::TakeBackAll();
     s_renderer.reset();
     Gl::EndContext();
 }

@@ -1,6 +1,8 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <cstring>
+#include <set>
 
 #include "core/types/Describe.h"
 #include "engine/render/gl/VertexAttribute.h"
@@ -37,6 +39,22 @@ void SplitIntoChunks(std::span<Triangle> triangles, std::vector<std::span<Triang
     SplitIntoChunks(triangles.subspan(half), chunks);
 }
 
+// Those whose vertices only the graphics library holds. Never destroyed, since the library may stop after the statics.
+std::set<const Mesh*>& Uploaded() {
+    static auto* s_meshes = new std::set<const Mesh*>;
+    return *s_meshes;
+}
+
+template <class T>
+void ReadBuffer(const Gl::Object& buffer, std::vector<T>& into, std::size_t count) {
+    into.resize(count);
+    glBindBuffer(GL_COPY_READ_BUFFER, buffer.Name());
+    if (const void* mapped = glMapBufferRange(GL_COPY_READ_BUFFER, 0, count * sizeof(T), GL_MAP_READ_BIT)) {
+        std::memcpy(into.data(), mapped, count * sizeof(T));
+    }
+    glUnmapBuffer(GL_COPY_READ_BUFFER);
+}
+
 void Include(std::optional<Bounds>& bounds, Vec3 point) {
     if (!bounds) bounds = Bounds{point, point};
     bounds->Encapsulate(point);
@@ -66,12 +84,17 @@ DESCRIBE(Mesh) {
 
 Mesh::Mesh(std::vector<MeshVertex> vertices, const std::vector<std::vector<std::uint32_t>>& parts,
            std::vector<Mat4> bindPoses)
-    : _vertices(std::move(vertices)), _bindPoses(std::move(bindPoses)) {
+    : _vertices(std::move(vertices)), _vertexCount(_vertices.size()), _bindPoses(std::move(bindPoses)) {
     std::optional<Engine::Bounds> bounds;
     for (const MeshVertex& vertex : _vertices) Include(bounds, vertex.Position);
     _bounds = bounds.value_or(Engine::Bounds{});
     if (!_bindPoses.empty()) MeasureJoints();
     for (const auto& indices : parts) AddPart(indices);
+    _indexCount = _indices.size();
+}
+
+Mesh::~Mesh() {
+    Uploaded().erase(this);
 }
 
 Shared<Mesh> Mesh::Cube() {
@@ -132,6 +155,16 @@ void Mesh::Bind() const {
     glBindVertexArray(_vertexArray.Name());
 }
 
+void Mesh::TakeBackAll() {
+    for (const Mesh* mesh : std::exchange(Uploaded(), {})) mesh->TakeBack();
+}
+
+void Mesh::TakeBack() const {
+    if (!_vertexArray) return;
+    ReadBuffer(_vertexBuffer, _vertices, _vertexCount);
+    ReadBuffer(_indexBuffer, _indices, _indexCount);
+}
+
 void Mesh::Upload() const {
     using enum Gl::Attribute;
     _vertexArray = Gl::Object(Gl::Object::Kind::VertexArray);
@@ -151,6 +184,10 @@ void Mesh::Upload() const {
     Gl::SetAttribute<MeshVertex>(LightmapUV, 2, GL_FLOAT, offsetof(MeshVertex, LightmapUV));
     Gl::SetAttribute<MeshVertex>(Joints, 4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, Joints));
     Gl::SetAttribute<MeshVertex>(Weights, 4, GL_FLOAT, offsetof(MeshVertex, Weights));
+
+    _vertices = std::vector<MeshVertex>();
+    _indices = std::vector<std::uint32_t>();
+    Uploaded().insert(this);
 }
 
 }  // namespace Engine

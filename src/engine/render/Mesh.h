@@ -22,7 +22,8 @@ struct MeshVertex {
     Vec4 Weights{1, 0, 0, 0};
 };
 
-/// Triangles that never change, in one part per material. A front face winds clockwise.
+/// Triangles that never change, in one part per material. A front face winds clockwise. Once drawn, only the graphics
+/// library holds the vertices; the mesh takes them back before the library stops, so that it can be drawn in the next.
 class Mesh : public Asset {
 public:
     static constexpr int MaxJoints = 64;
@@ -38,6 +39,9 @@ public:
     static void Describe(TypeBuilder<Mesh>& type);
 
     Mesh() = default;
+    ~Mesh() override;
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
     /// Takes a list of indices for each part, and for a skinned mesh the matrix from the mesh to each joint at rest.
     /// Throws on an index or a joint that does not exist.
     Mesh(std::vector<MeshVertex> vertices, const std::vector<std::vector<std::uint32_t>>& parts,
@@ -49,6 +53,7 @@ public:
     static Shared<Mesh> Quad();
 
     const Engine::Bounds& Bounds() const { return _bounds; }
+    /// Empty while only the graphics library holds them.
     const std::vector<MeshVertex>& Vertices() const { return _vertices; }
     const std::vector<Part>& Parts() const { return _parts; }
     const std::vector<Mat4>& BindPoses() const { return _bindPoses; }
@@ -57,14 +62,18 @@ public:
 
     /// Uploads the mesh if need be and binds its vertex array.
     void Bind() const;
+    /// Every mesh that has been drawn reads its vertices back, while the context is still current.
+    static void TakeBackAll();
 
 private:
     void AddPart(const std::vector<std::uint32_t>& indices);
     void MeasureJoints();
     void Upload() const;
+    void TakeBack() const;
 
-    std::vector<MeshVertex> _vertices;
-    std::vector<std::uint32_t> _indices;
+    mutable std::vector<MeshVertex> _vertices;
+    mutable std::vector<std::uint32_t> _indices;
+    std::size_t _vertexCount = 0, _indexCount = 0;
     std::vector<Part> _parts;
     std::vector<Mat4> _bindPoses;
     std::vector<std::optional<Engine::Bounds>> _jointBounds;

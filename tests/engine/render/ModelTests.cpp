@@ -45,6 +45,9 @@ TEST_F(ModelTest, ACopyOfAModelIsMirroredIntoOurAxesAndFollowsItsOwnJoints) {
     const Handle<SceneObject> flag = Instantiate(Resources::LoadTemplate("Flag"));
     EXPECT_EQ(flag->FindChild("Pole/Arm")->Position(), Vec3(-1, 0, 0));
     EXPECT_EQ(flag->GetComponentInChildren<SkinnedMeshRenderer>()->Mesh->Parts().size(), 1u);
+    const MeshVertex& glowing = flag->GetComponentInChildren<MeshRenderer>()->Mesh->Vertices().back();
+    EXPECT_EQ(glowing.Emission, 1);
+    EXPECT_EQ(glowing.Color, (Color32{255, 128, 0, 255}));
 
     const Camera& camera =
         *Headless.LoadMarkup("<Object position='0 0 6' rotation='0 180 0'><Camera/></Object>")->GetComponent<Camera>();
@@ -61,10 +64,6 @@ TEST_F(ModelTest, ACopyOfAModelIsMirroredIntoOurAxesAndFollowsItsOwnJoints) {
     Headless.RunFor(1.1);
     EXPECT_EQ(shownAt({-1.3f, 0.3f, 0}).R, 0);
     EXPECT_GT(shownAt({1.7f, 1.3f, 0}).R, 100);
-
-    const MeshVertex& glowing = flag->GetComponentInChildren<MeshRenderer>()->Mesh->Vertices().back();
-    EXPECT_EQ(glowing.Emission, 1);
-    EXPECT_EQ(glowing.Color, (Color32{255, 128, 0, 255}));
 }
 
 TEST_F(ModelTest, ADamagedModelIsRefused) {
