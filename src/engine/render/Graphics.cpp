@@ -7,6 +7,7 @@
 #include "core/text/Strings.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 #include "engine/render/frame/FrameRenderer.h"
 #include "engine/scene/Host.h"
 
@@ -50,7 +51,9 @@ void SetAntiAliasing(AntiAliasing antiAliasing) {
 }
 
 void DrawFrame() {
-    if (s_renderer) s_renderer->Draw(Screen::Width(), Screen::Height());
+    if (!s_renderer) return;
+    s_renderer->Draw(Screen::Width(), Screen::Height());
+    Texture::ReleaseIdle();
 }
 
 void Present(int width, int height) {

@@ -68,9 +68,13 @@ Picture Picture::Decode(ByteView file) {
         stbi_load_from_memory(file.data(), int(file.size()), &width, &height, &channels, 4), &stbi_image_free);
     if (!pixels) throw FormatException("The picture is damaged");
 
+    // The file's rows run from the top.
     Picture picture(width, height);
-    std::memcpy(picture._pixels.data(), pixels.get(), picture.Pixels().size_bytes());
-    return picture.UpsideDown();
+    const std::size_t rowSize = std::size_t(width) * sizeof(Color32);
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(&picture._pixels[std::size_t(height - 1 - y) * width], pixels.get() + y * rowSize, rowSize);
+    }
+    return picture;
 }
 
 Bytes Picture::EncodePng() const {

@@ -5,12 +5,16 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <set>
 
 #include "core/logging/Console.h"
 #include "core/types/Describe.h"
+#include "engine/scene/Time.h"
 
 namespace Engine {
 namespace {
+
+constexpr int c_bandBytes = 256 * 1024;
 
 Picture Chequer(int width, int height) {
     Picture picture(width, height, {40, 40, 40, 255});
@@ -35,6 +39,12 @@ void Premultiply(std::span<std::uint8_t> rgba) {
     }
 }
 
+// Those that hold graphics memory. Never destroyed, since textures may outlive the statics.
+std::set<const Texture*>& Uploaded() {
+    static auto* s_textures = new std::set<const Texture*>;
+    return *s_textures;
+}
+
 }  // namespace
 
 DESCRIBE(Texture) {
@@ -49,6 +59,10 @@ Texture::Texture(int width, int height, TextureFormat format) : _width(width), _
 
 Texture::Texture(const Picture& picture) : Texture(picture.Width(), picture.Height()) {
     _bytes = BytesOf(picture);
+}
+
+Texture::~Texture() {
+    Uploaded().erase(this);
 }
 
 Shared<Texture> Texture::FromFile(ByteView file) {
@@ -93,6 +107,18 @@ void Texture::Bind() const {
     if (!_gpu) Allocate();
     glBindTexture(GL_TEXTURE_2D, _gpu.Name());
     if (!_changed.IsEmpty()) UploadChanges();
+    _lastDrawn = Time::PreciseUnscaledNow();
+}
+
+void Texture::ReleaseIdle() {
+    const double now = Time::PreciseUnscaledNow();
+    std::erase_if(Uploaded(), [&](const Texture* texture) {
+        // One from an earlier context has nothing left to give back.
+        if (texture->_gpu && now - texture->_lastDrawn < IdleSeconds) return false;
+        texture->_gpu = Gl::Object();
+        texture->_changed = {};
+        return true;
+    });
 }
 
 Bytes& Texture::Pixels() const {
@@ -111,6 +137,7 @@ Bytes& Texture::Pixels() const {
 
 void Texture::Allocate() const {
     _gpu = Gl::Object(Gl::Object::Kind::Texture);
+    Uploaded().insert(this);
     glBindTexture(GL_TEXTURE_2D, _gpu.Name());
     const int levels = Mipmaps ? int(std::bit_width(unsigned(std::max(_width, _height)))) : 1;
     glTexStorage2D(GL_TEXTURE_2D, levels, _format == TextureFormat::Rgba ? GL_RGBA8 : GL_R8, _width, _height);
@@ -129,13 +156,17 @@ void Texture::Allocate() const {
 void Texture::UploadChanges() const {
     const PixelRect changed = std::exchange(_changed, {});
     const int rowSize = _width * BytesPerPixel();
-    const auto first = Pixels().begin() + changed.Y * rowSize;
-    Bytes rows(first, first + changed.Height * rowSize);
-    if (_format == TextureFormat::Rgba) Premultiply(rows);
-
+    // In bands, so that a large picture needs no second copy of itself.
+    const int bandHeight = std::max(c_bandBytes / rowSize, 1);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changed.Y, _width, changed.Height,
-                    _format == TextureFormat::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, rows.data());
+    for (int y = changed.Y; y < changed.Y + changed.Height; y += bandHeight) {
+        const int height = std::min(bandHeight, changed.Y + changed.Height - y);
+        const auto first = Pixels().begin() + y * rowSize;
+        Bytes rows(first, first + height * rowSize);
+        if (_format == TextureFormat::Rgba) Premultiply(rows);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, _width, height, _format == TextureFormat::Rgba ? GL_RGBA : GL_RED,
+                        GL_UNSIGNED_BYTE, rows.data());
+    }
     if (Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     // The graphics library has its own copy, and the file can give the pixels again.
     if (!_file.empty()) _bytes = Bytes();

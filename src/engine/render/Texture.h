@@ -19,15 +19,22 @@ enum class TextureFormat {
 
 /// A picture to draw with. It lives in memory and is uploaded when first drawn, so nothing here needs a graphics
 /// context. A texture from a file keeps only the file once it is uploaded, and decodes it again when it is read, drawn
-/// in a new context or changed. Alpha is straight, rows are counted from the bottom, and (0, 0) is the bottom left
+/// in a new context or changed. One that has not been drawn for `IdleSeconds` gives its graphics memory back, and is
+/// uploaded again when next drawn. Alpha is straight, rows are counted from the bottom, and (0, 0) is the bottom left
 /// corner.
 class Texture : public Asset {
 public:
     static void Describe(TypeBuilder<Texture>& type);
 
+    /// Of the unscaled clock.
+    static constexpr double IdleSeconds = 5;
+
     /// Wholly transparent.
     explicit Texture(int width = 1, int height = 1, TextureFormat format = TextureFormat::Rgba);
     explicit Texture(const Picture& picture);
+    ~Texture() override;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
 
     /// From a PNG or JPEG file's bytes, with mipmaps. Throws when the header is bad; the pixels are decoded when they
     /// are first needed, and damage found then is logged and drawn as the placeholder.
@@ -45,6 +52,8 @@ public:
 
     /// Uploads what has changed and binds the texture to the active unit.
     void Bind() const;
+    /// Lets go of the graphics memory of those that have been idle too long. Once a frame, in the graphics context.
+    static void ReleaseIdle();
 
     /// Both are read when the texture is first drawn.
     bool Repeats = false;
@@ -63,6 +72,7 @@ private:
     mutable Bytes _file;
     mutable PixelRect _changed;
     mutable Gl::Object _gpu;
+    mutable double _lastDrawn = 0;
 };
 
 }  // namespace Engine

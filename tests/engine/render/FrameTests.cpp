@@ -258,6 +258,38 @@ TEST_F(FrameTest, ATextureFromAFileGivesItsPixelsAgainAfterTheUploadForReadingCh
     expectHalves(0x00FF00, 0x0000FF);
 }
 
+TEST_F(FrameTest, ATextureLeftUndrawnGivesBackItsMemoryAndIsUploadedAgainWhenNextDrawn) {
+    // Larger than a band of an upload, with a top half of its own.
+    Picture halves(512, 512, {255, 0, 0, 255});
+    for (int y = 256; y < 512; ++y) {
+        for (int x = 0; x < 512; ++x) halves.At(x, y) = {0, 0, 255, 255};
+    }
+    MeshRenderer& square = AddSquare({0, 0, 10}, 20, Color::White);
+    const auto expectHalves = [] {
+        const Picture picture = TakePicture();
+        EXPECT_THAT(picture.At(100, 50), Shows(0xFF0000));
+        EXPECT_THAT(picture.At(100, 150), Shows(0x0000FF));
+    };
+    for (const Shared<Texture>& texture : {Texture::FromFile(halves.EncodePng()), New<Texture>(halves)}) {
+        square.Materials()[0]->SetTexture("_MainTex", texture);
+        expectHalves();
+        GLint name = 0;
+        texture->Bind();
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+
+        square.Owner().SetActive(false);
+        Headless.RunFor(Texture::IdleSeconds / 2);
+        TakePicture();
+        EXPECT_TRUE(glIsTexture(name));
+        Headless.RunFor(Texture::IdleSeconds / 2 + 1);
+        TakePicture();
+        EXPECT_FALSE(glIsTexture(name));
+
+        square.Owner().SetActive(true);
+        expectHalves();
+    }
+}
+
 TEST_F(FrameTest, FadeDissolvesFromWholeToNothing) {
     Material& material = *AddSquare({0, 0, 10}, 10, Color::White, "Character/Lit").Materials()[0];
     const Picture whole = TakePicture();
