@@ -124,20 +124,30 @@ TEST_F(FrameTest, CamerasAndTheirSurfacesInterleaveByDepth) {
     EXPECT_THAT(TakePicture().At(80, 100), Shows(0x0000FF));
 }
 
-TEST_F(FrameTest, AFigureOverTheFrameIsDrawnWhereItsCameraSeesIt) {
+TEST_F(FrameTest, FiguresOverTheFrameAreDrawnWhereTheirCameraSeesThem) {
     Eye.Background = Color::FromRgb(0x202020);
     Camera& popup = AddCamera(1, CameraClear::DepthOnly, LayerMask::Of(5));
     AddSquare({-5, -6, 10}, 2, Color::Red).Owner().SetLayer(5);
-    // Off the middle, where only a part of the frame is drawn anew; then in a corner of the screen, at half the scale.
-    for (const auto& [viewport, center, half] :
-         {std::tuple(Rect{0, 0, 1, 1}, glm::ivec2(50, 40), 10), {Rect{0.5f, 0.5f, 0.5f, 0.5f}, {125, 120}, 5}}) {
+    AddSquare({6, 4, 10}, 4, Color::Green).Owner().SetLayer(5);
+    struct Square {
+        glm::ivec2 Center;
+        int Half;
+        std::uint32_t Rgb;
+    };
+    // Apart, where only the parts of the frame round them are drawn anew; then in a corner of the screen, at half the
+    // scale.
+    for (const auto& [viewport, squares] :
+         {std::pair(Rect{0, 0, 1, 1}, std::array{Square{{50, 40}, 10, 0xFF0000}, Square{{160, 140}, 20, 0x00FF00}}),
+          {Rect{0.5f, 0.5f, 0.5f, 0.5f}, {Square{{125, 120}, 5, 0xFF0000}, Square{{180, 170}, 10, 0x00FF00}}}}) {
         popup.Viewport = viewport;
         const Picture picture = TakePicture();
-        EXPECT_THAT(picture.At(center.x, center.y), Shows(0xFF0000));
-        for (const glm::ivec2& step : {glm::ivec2(1, 0), {-1, 0}, {0, 1}, {0, -1}}) {
-            const glm::ivec2 inside = center + step * (half - 2), outside = center + step * (half + 2);
-            EXPECT_THAT(picture.At(inside.x, inside.y), Shows(0xFF0000)) << inside.x << ' ' << inside.y;
-            EXPECT_THAT(picture.At(outside.x, outside.y), Shows(0x202020)) << outside.x << ' ' << outside.y;
+        for (const auto& [center, half, rgb] : squares) {
+            EXPECT_THAT(picture.At(center.x, center.y), Shows(rgb));
+            for (const glm::ivec2& step : {glm::ivec2(1, 0), {-1, 0}, {0, 1}, {0, -1}}) {
+                const glm::ivec2 inside = center + step * (half - 2), outside = center + step * (half + 2);
+                EXPECT_THAT(picture.At(inside.x, inside.y), Shows(rgb)) << inside.x << ' ' << inside.y;
+                EXPECT_THAT(picture.At(outside.x, outside.y), Shows(0x202020)) << outside.x << ' ' << outside.y;
+            }
         }
     }
 }

@@ -93,29 +93,35 @@ void FrameRenderer::DrawOverFrame(const View& view, bool withDepth) {
         _device.Filter(_device.Use("Post/Over"), SceneTarget(_device, view.Viewport), *_frame, view.Viewport);
         return;
     }
-    const PixelRect area = view.Coverage();
-    if (!area.IsEmpty()) DrawAround(view, area);
+    const std::vector<PixelRect> areas = view.Coverage();
+    if (!areas.empty()) DrawAround(view, areas);
 }
 
-// A figure in a popup costs only the pixels round it, and so does the room for its samples. The targets grow in steps,
-// so that a figure that moves keeps its own.
-void FrameRenderer::DrawAround(const View& view, PixelRect area) {
+// Figures in a popup cost only the pixels round them, and so does the room for their samples, which each group of
+// figures that overlap uses in turn. The targets grow in steps, so that a figure that moves keeps its own.
+void FrameRenderer::DrawAround(const View& view, std::span<const PixelRect> areas) {
     constexpr int c_step = 64;
     const auto side = [](int pixels, int most) { return std::min((pixels + c_step - 1) / c_step * c_step, most); };
-    const int width = side(area.Width, view.Viewport.Width), height = side(area.Height, view.Viewport.Height);
-
+    int width = 0, height = 0;
+    for (const PixelRect& area : areas) {
+        width = std::max(width, side(area.Width, view.Viewport.Width));
+        height = std::max(height, side(area.Height, view.Viewport.Height));
+    }
     const Gl::Target& samples = _device.Targets.Get(width, height, Kind::Multisampled);
-    samples.Bind({-area.X, -area.Y, view.Viewport.Width, view.Viewport.Height});
-    Device::Clear(Color::Clear);
-    ScenePass(_device, view).Draw();
-
-    const PixelRect drawn{0, 0, area.Width, area.Height};
     const Gl::Target& figure = _device.Targets.Get(width, height, Kind::Color, c_figureSlot);
-    figure.CopyFrom(samples, drawn, drawn);
-    const PixelRect onFrame{view.Viewport.X + area.X, view.Viewport.Y + area.Y, area.Width, area.Height};
-    Device::SetScissor(onFrame);
-    _device.Filter(_device.Use("Post/Over"), figure, *_frame, {onFrame.X, onFrame.Y, width, height});
-    Device::SetScissor({});
+    ScenePass pass(_device, view);
+    for (const PixelRect& area : areas) {
+        samples.Bind({-area.X, -area.Y, view.Viewport.Width, view.Viewport.Height});
+        Device::Clear(Color::Clear);
+        pass.Draw();
+
+        const PixelRect drawn{0, 0, area.Width, area.Height};
+        figure.CopyFrom(samples, drawn, drawn);
+        const PixelRect onFrame{view.Viewport.X + area.X, view.Viewport.Y + area.Y, area.Width, area.Height};
+        Device::SetScissor(onFrame);
+        _device.Filter(_device.Use("Post/Over"), figure, *_frame, {onFrame.X, onFrame.Y, width, height});
+        Device::SetScissor({});
+    }
 }
 
 void FrameRenderer::DrawSurfacesOf(const Camera* camera) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/frame/Device.h"
 
 namespace Engine {
@@ -22,7 +24,7 @@ private:
     void DrawCamera(const Camera& camera);
     void DrawMultisampled(const View& view, Color background, bool withDepth);
     void DrawOverFrame(const View& view, bool withDepth);
-    void DrawAround(const View& view, PixelRect area);
+    void DrawAround(const View& view, std::span<const PixelRect> areas);
     /// Null for the overlays.
     void DrawSurfacesOf(const Camera* camera);
 

@@ -66,19 +66,36 @@ bool View::HasMeshes() const {
     return std::ranges::any_of(_items, [](const DrawItem& item) { return item.Mesh != nullptr; });
 }
 
-PixelRect View::Coverage() const {
+std::vector<PixelRect> View::Coverage() const {
+    std::vector<PixelRect> areas;
+    for (const DrawItem& item : _items) {
+        PixelRect area = AreaOf(item.Bounds);
+        if (area.IsEmpty()) continue;
+        // An area that grows may come to overlap one that it missed before.
+        for (auto other = areas.begin(); other != areas.end();) {
+            if (other->Intersection(area).IsEmpty()) {
+                ++other;
+            } else {
+                area = area.Union(*other);
+                areas.erase(other);
+                other = areas.begin();
+            }
+        }
+        areas.push_back(area);
+    }
+    return areas;
+}
+
+PixelRect View::AreaOf(const Bounds& bounds) const {
     const PixelRect whole{0, 0, Viewport.Width, Viewport.Height};
     Vec2 min(1), max(-1);
-    for (const DrawItem& item : _items) {
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 point =
-                glm::mix(item.Bounds.Min, item.Bounds.Max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2));
-            const Vec4 clip = ViewProjection * Vec4(point, 1);
-            if (clip.w <= 0) return whole;
-            const Vec2 onScreen = glm::clamp(Vec2(clip) / clip.w, -1.f, 1.f);
-            min = glm::min(min, onScreen);
-            max = glm::max(max, onScreen);
-        }
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point = glm::mix(bounds.Min, bounds.Max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2));
+        const Vec4 clip = ViewProjection * Vec4(point, 1);
+        if (clip.w <= 0) return whole;
+        const Vec2 onScreen = glm::clamp(Vec2(clip) / clip.w, -1.f, 1.f);
+        min = glm::min(min, onScreen);
+        max = glm::max(max, onScreen);
     }
     const Vec2 half = Vec2(whole.Width, whole.Height) / 2.f;
     const glm::ivec2 low = glm::floor((min + 1.f) * half), high = glm::ceil((max + 1.f) * half);

@@ -53,8 +53,9 @@ public:
     std::span<const DrawItem> Transparent() const { return std::span(_items).subspan(_opaqueCount); }
     bool IsEmpty() const { return _items.empty(); }
     bool HasMeshes() const;
-    /// The pixels of the viewport, counted from its own corner, that the items may touch.
-    PixelRect Coverage() const;
+    /// The pixels of the viewport, counted from its own corner, that the items may touch: an area for each group of
+    /// items that overlap on the screen, apart from the others.
+    std::vector<PixelRect> Coverage() const;
 
     const Camera& Source;
     const PixelRect Viewport;
@@ -62,6 +63,7 @@ public:
     const Vec3 Eye, Right, Up;
 
 private:
+    PixelRect AreaOf(const Bounds& bounds) const;
     void AddRenderers();
     void AddSurfaces();
     void Sort();
