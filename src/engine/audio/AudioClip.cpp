@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include <set>
+
 #include "core/io/Bytes.h"
 #include "core/io/Files.h"
 #include "core/logging/Console.h"
@@ -7,6 +9,7 @@
 #include "core/types/Describe.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/AssetSource.h"
+#include "engine/scene/Time.h"
 
 namespace Engine {
 namespace {
@@ -27,6 +30,12 @@ Shared<AudioClip> LoadOrSilence(const AssetFile& file) {
 
 const AssetLoader<AudioClip> s_loader{{".wav", ".ogg"}, LoadOrSilence};
 
+// Those from files whose samples are loaded. Never destroyed, since clips may outlive the statics.
+std::set<AudioClip*>& Loaded() {
+    static auto* s_clips = new std::set<AudioClip*>;
+    return *s_clips;
+}
+
 }  // namespace
 
 DESCRIBE(AudioClip) {
@@ -45,13 +54,29 @@ Shared<AudioClip> AudioClip::OnDisk(std::filesystem::path file) {
 AudioClip::AudioClip(Samples samples)
     : _format(samples.Format), _samples(std::make_shared<Samples>(std::move(samples))) {}
 
+AudioClip::~AudioClip() {
+    Loaded().erase(this);
+}
+
 const std::shared_ptr<const Samples>& AudioClip::LoadAudioData() {
     if (!_samples) _samples = std::make_shared<Samples>(DecodeOrSilence());
+    _lastLoaded = Time::PreciseUnscaledNow();
+    if (!_file.empty() || !_path.empty()) Loaded().insert(this);
     return _samples;
 }
 
 void AudioClip::UnloadAudioData() {
     if (!_file.empty() || !_path.empty()) _samples.reset();
+}
+
+void AudioClip::UnloadIdle() {
+    const double now = Time::PreciseUnscaledNow();
+    std::erase_if(Loaded(), [&](AudioClip* clip) {
+        // A voice that plays the clip holds its samples too.
+        if (clip->_samples && (clip->_samples.use_count() > 1 || now - clip->_lastLoaded < IdleSeconds)) return false;
+        clip->_samples.reset();
+        return true;
+    });
 }
 
 Samples AudioClip::DecodeOrSilence() const {

@@ -27,6 +27,8 @@ AudioSystem::~AudioSystem() = default;
 void AudioSystem::Update() {
     for (AudioSource* source : Sources) source->Refresh();
     if (!Device) FollowFrameClock();
+    Voices.DropFinished();
+    AudioClip::UnloadIdle();
 }
 
 void AudioSystem::FollowFrameClock() {

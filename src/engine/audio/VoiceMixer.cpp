@@ -91,8 +91,8 @@ std::int64_t VoiceMixer::Clock() const {
 
 VoiceMixer::VoiceId VoiceMixer::Start(std::shared_ptr<const Samples> samples, const VoiceSettings& settings,
                                       std::int64_t startFrame) {
+    DropFinished();
     const std::scoped_lock lock(_mutex);
-    std::erase_if(_voices, [](const Voice& voice) { return voice.Finished; });
     Voice& voice = _voices.emplace_back(++_lastId, std::move(samples), settings, std::max(startFrame, _clock));
     voice.TakeGainsAtOnce();
     voice.Position = settings.Pitch < 0 ? voice.Length() - 1 : 0;
@@ -154,6 +154,11 @@ void VoiceMixer::Skip(std::int64_t frames) {
         if (!voice.Finished) voice.Skip(frames, _clock);
     }
     _clock += frames;
+}
+
+void VoiceMixer::DropFinished() {
+    const std::scoped_lock lock(_mutex);
+    std::erase_if(_voices, [](const Voice& voice) { return voice.Finished; });
 }
 
 VoiceMixer::Voice* VoiceMixer::Find(VoiceId id) {

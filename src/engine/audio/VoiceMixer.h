@@ -51,6 +51,8 @@ public:
     void Render(std::span<float> stereo);
     /// Lets the time pass unheard.
     void Skip(std::int64_t frames);
+    /// Lets go of the samples of the voices that have ended. Not on the thread that renders.
+    void DropFinished();
 
 private:
     struct Voice;

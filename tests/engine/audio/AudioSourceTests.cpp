@@ -83,6 +83,24 @@ TEST_F(AudioTest, AClipKnowsItsLengthUnloadedAndPlaysOnWhenUnloaded) {
     EXPECT_THAT(Heard(), Gains(0, 0));
 }
 
+TEST_F(AudioTest, AClipThatNothingHasPlayedForAWhileLetsGoOfItsSamples) {
+    Source->Loop = true;
+    Source->Play();
+    Headless.RunFor(AudioClip::IdleSeconds + 1);
+    EXPECT_TRUE(Source->Clip->IsAudioDataLoaded()) << "while a voice plays it";
+
+    Source->Stop();
+    Headless.RunFor(1);
+    Source->Loop = false;
+    Source->Play();
+    Headless.RunFor(AudioClip::IdleSeconds - 1);
+    EXPECT_TRUE(Source->Clip->IsAudioDataLoaded());
+    Headless.RunFor(2);
+    EXPECT_FALSE(Source->Clip->IsAudioDataLoaded());
+    Source->Play();
+    EXPECT_THAT(Heard(), Gains(1, 1));
+}
+
 TEST_F(AudioTest, AClipOnDiskIsReadAgainWheneverItIsDecoded) {
     const TemporaryFolder folder;
     Files::Write(folder / "Tone.wav", AsBytes(Wav(4000)));
