@@ -72,6 +72,10 @@ void FTUEBattlesModel::SetRewardEntriesForNextFTUEBattle(ModelCommandContext& co
     RewardEntriesForNextFTUEBattle->Add(cashier.PullGachabox(context, pull)->Id);
 }
 
+int32_t FTUEBattlesModel::BonusXp(const IContentManager& content) {
+    return GetBattleXpBonus(content, 1).BonusXPGrind;
+}
+
 int32_t FTUEBattlesModel::CompleteCombat(bool victory, const Rows& waves, ModelCommandContext& context,
                                          CashierModel& cashier) {
     if (waves.empty()) throw Exception("Trying to complete non-existing mission");
@@ -80,7 +84,7 @@ int32_t FTUEBattlesModel::CompleteCombat(bool victory, const Rows& waves, ModelC
     }
     const List<int64_t>& rewards = *RewardEntriesForNextFTUEBattle;
     if (rewards.empty()) throw Exception("Trying to complete a mission rewards for which have not been set");
-    const int32_t bonus = GetBattleXpBonus(context.ContentManager, 1).BonusXPGrind;
+    const int32_t bonus = BonusXp(context.ContentManager);
 
     for (int i = 0; victory && i < waves.Count(); ++i) {
         if (rewards.HasIndex(i)) cashier.GiveRewardEntryToPlayer(rewards[i], context);

@@ -38,6 +38,8 @@ public:
     void ResetRewardEntriesPostFTUEBattleCompletion() { RewardEntriesForNextFTUEBattle.emplace(); }
     /// Returns the bonus experience, also after a defeat.
     int32_t CompleteCombat(bool victory, const Rows& waves, ModelCommandContext& context, CashierModel& cashier);
+    /// Shared among the team on top of the battle's own experience.
+    static int32_t BonusXp(const IContentManager& content);
 
     static void Describe(TypeBuilder<FTUEBattlesModel>& type);
 

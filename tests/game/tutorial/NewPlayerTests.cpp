@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <random>
 #include <set>
 
@@ -8,14 +9,19 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/controls/Button.h"
+#include "game/combat/results/MissionEndPopup.h"
+#include "game/combat/results/MissionEndSlot.h"
 #include "game/missions/street/LocationCharacterPopup.h"
 #include "game/shell/services/OutsideServices.h"
 #include "game/tutorial/FTUEDebugPopup.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/tutorial/opening/FTUEOpeningEstablishingShot.h"
 #include "game/tutorial/overlay/FTUEControl.h"
+#include "game/ux/effects/ValueBar.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "model/character/CharacterInventoryModel.h"
+#include "model/character/CharacterProgressionModel.h"
+#include "model/combat/CombatModel.h"
 #include "model/content/TutorialTables.h"
 #include "model/missions/cases/CaseContainerModel.h"
 #include "model/player/PlayerModel.h"
@@ -106,6 +112,49 @@ TEST_F(NewPlayerTest, IsLedFromTheTermsToTheFirstPatrol) {
     });
     Ui.TapAt(PixelOf(*giver, 1));
     WaitForPopup<LocationCharacterPopup>();
+}
+
+TEST_F(NewPlayerTest, SeesOnEachTutorialVictoryTheExperienceItGives) {
+    struct Win {
+        Shared<Model::CharacterModel> Character;
+        int32_t LevelBefore = 0, XpBefore = 0;
+        std::string Label;
+        /// The part of a level the bar shows once it has filled.
+        float Bar = 0;
+    };
+    List<Win> wins;
+    const auto dawdle = Player.Dawdle;
+    Player.Dawdle = [&] {
+        const auto& battle = Root().Combat;
+        if (IsOpen<MissionEndPopup>() && battle && battle->FTUEBattle && battle->Victory &&
+            Ui.IsShown("Slot1/CharacterLabelXp") && (wins.empty() || !wins.back().Label.empty())) {
+            Headless.RunFor(4);
+            const Model::Encounter& encounter = *battle->CurrentEncounter;
+            wins.Add({encounter.PlayerCharacters[0], encounter.PlayerCharacterLevelBeforeBattle[0],
+                      encounter.PlayerCharacterXpBeforeBattle[0], Ui.TextOf("Slot1/CharacterLabelXp"),
+                      Ui.Find("Slot1/XpBar")->GetComponentInChildren<SlicedFillBar>()->FillAmount()});
+            Picture(Format("tutorial/Victory{0}", wins.Count()));
+        }
+        dawdle();
+    };
+    StartNewPlayer();
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
+
+    ASSERT_EQ(wins.Count(), 2);
+    for (const Win& win : wins) {
+        const auto& now = *win.Character->Progression;
+        SCOPED_TRACE(win.Label);
+        EXPECT_NE(win.Label, "+0");
+        EXPECT_GT(win.Bar, float(win.XpBefore) / float(Model::CharacterProgressionModel::XpRequiredForLevel(
+                                                     win.LevelBefore, now.Rarity, Game().Content())));
+    }
+    // Nothing after the last tutorial battle gives experience before the tutorial ends.
+    const Win& last = wins.back();
+    const auto& now = *last.Character->Progression;
+    EXPECT_EQ(last.Label,
+              Format("+{0}", XpProgress::Since(last.LevelBefore, last.XpBefore, now, Game().Content()).Gained));
+    const float end = XpProgress::Since(last.LevelBefore, last.XpBefore, now, Game().Content()).BarEnd;
+    EXPECT_NEAR(last.Bar, end - std::floor(end), 1e-4);
 }
 
 TEST_F(NewPlayerTest, MayQuitAtAnyStepAndStillFinish) {

@@ -130,8 +130,9 @@ void MissionEndPopup::ShowStreak() {
 }
 
 Routine MissionEndPopup::UpdateCharacterLabels() {
+    const int32_t xpToCome = TutorialXpToCome();
     for (int i = 0; i < std::min(_slots.Count(), _outcome.PlayerTeam.Count()); ++i) {
-        _slots[i]->Show(*_outcome.PlayerTeam[i], _outcome.LevelsBefore[i], _outcome.XpBefore[i]);
+        _slots[i]->Show(*_outcome.PlayerTeam[i], _outcome.LevelsBefore[i], _outcome.XpBefore[i], xpToCome);
     }
     co_await Seconds(_xpBarDelay);
     co_await While([this] { return _slots.Any([](const Handle<MissionEndSlot>& slot) { return slot->IsLoading(); }); });
@@ -150,10 +151,22 @@ void MissionEndPopup::ButtonClicked() {
     _outcome.Reward ? Game().ConsumeReward(_outcome.Reward->Id, claim) : claim();
 }
 
+bool MissionEndPopup::IsTutorialBattleToMark() const {
+    const FTUEManager& tutorial = *FTUEManager::Instance();
+    return tutorial.ShouldPlayFTUE() && tutorial.HasRemainingFTUEBattles() && Player().Combat->FTUEBattle;
+}
+
+/// A won tutorial battle gives its experience only when it is marked complete, as the player leaves; the bars show
+/// it already.
+int32_t MissionEndPopup::TutorialXpToCome() const {
+    if (!_outcome.Victory || !IsTutorialBattleToMark()) return 0;
+    return Player().Combat->GetXpPerCharacter(Game().Content(), Model::FTUEBattlesModel::BonusXp(Game().Content()));
+}
+
 void MissionEndPopup::MarkTutorialBattle() {
+    if (!IsTutorialBattleToMark()) return;
     FTUEManager& tutorial = *FTUEManager::Instance();
     const Shared<Model::CombatModel> battle = Player().Combat;
-    if (!tutorial.ShouldPlayFTUE() || !tutorial.HasRemainingFTUEBattles() || !battle->FTUEBattle) return;
     const auto& battles = Player().FTUEBattlesModelDynamic;
     Game().Execute<Model::MarkFTUEBattleCompleteCommand>(battle, battles, Player().Cashier, *battle->FTUEBattle);
     tutorial.SetRemainingFTUEBattles(battles->CountRemainingFTUEBattles());

@@ -60,6 +60,8 @@ private:
     Engine::Routine UpdateCharacterLabels();
 
     void ButtonClicked();
+    bool IsTutorialBattleToMark() const;
+    int32_t TutorialXpToCome() const;
     void MarkTutorialBattle();
     void NoteWhereToReturn();
     bool HasIntelReward() const;

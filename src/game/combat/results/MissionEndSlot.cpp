@@ -45,11 +45,12 @@ void MissionEndSlot::OnCreate() {
     _xpBar->OnBarRefill.Add(this, [this](ValueBar&) { LevelUpEvent(); });
 }
 
-void MissionEndSlot::Show(const Model::CharacterModel& character, int32_t levelBefore, int32_t xpBefore) {
+void MissionEndSlot::Show(const Model::CharacterModel& character, int32_t levelBefore, int32_t xpBefore,
+                          int32_t xpToCome) {
     Owner().SetActive(true);
     const std::string visualId = CharacterHelpers::GetCharacterVisualId(character.Id);
     _characterLabelName->SetText(Texts().GetCharacterName(visualId));
-    ShowExperience(character, levelBefore, xpBefore);
+    ShowExperience(character, levelBefore, xpBefore, xpToCome);
 
     _isLoading = true;
     CharacterLoader::Instance()->LoadCharacter(
@@ -63,10 +64,15 @@ void MissionEndSlot::Hide() {
     Owner().SetActive(false);
 }
 
-void MissionEndSlot::ShowExperience(const Model::CharacterModel& character, int32_t levelBefore, int32_t xpBefore) {
+void MissionEndSlot::ShowExperience(const Model::CharacterModel& character, int32_t levelBefore, int32_t xpBefore,
+                                    int32_t xpToCome) {
     _xpBarHolder->SetActive(!character.IsLoaned);
     if (character.IsLoaned) return;
-    const CharacterProgressionModel& now = *character.Progression;
+    CharacterProgressionModel now;
+    now.CurrentLevelXP = character.Progression->CurrentLevelXP;
+    now.Rarity = character.Progression->Rarity;
+    now.Level = character.Progression->Level;
+    now.AddXp(xpToCome, Game().Content());
     const bool isAtMax = now.IsAtMaxLevel(Game().Content());
     _progress = isAtMax ? XpProgress() : XpProgress::Since(levelBefore, xpBefore, now, Game().Content());
     _levelShown = isAtMax ? now.Level : levelBefore;

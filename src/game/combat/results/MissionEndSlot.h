@@ -36,14 +36,16 @@ class MissionEndSlot final : public Engine::Component {
 public:
     static void Describe(TypeBuilder<MissionEndSlot>& type);
 
-    void Show(const Model::CharacterModel& character, int32_t levelBefore, int32_t xpBefore);
+    /// `xpToCome` is experience the battle grants only after this screen (a tutorial battle's).
+    void Show(const Model::CharacterModel& character, int32_t levelBefore, int32_t xpBefore, int32_t xpToCome);
     void Hide();
     bool IsLoading() const { return _isLoading; }
     void FillBar(float seconds);
 
 private:
     void OnCreate() override;
-    void ShowExperience(const Model::CharacterModel& character, int32_t levelBefore, int32_t xpBefore);
+    void ShowExperience(const Model::CharacterModel& character, int32_t levelBefore, int32_t xpBefore,
+                        int32_t xpToCome);
     void ShowFigure(const Engine::SceneObject& original);
     void LevelUpEvent();
 
