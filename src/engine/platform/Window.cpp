@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <glm/common.hpp>
+
 #include <string_view>
 
 #include "core/Errors.h"
@@ -53,6 +55,12 @@ WindowPointer OpenWindow(const std::string& title, glm::ivec2 size) {
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    // A screen smaller than the wished size gets a window that fits inside what it leaves free.
+    SDL_Rect usable;
+    if (!VideoSystem::IsOffscreen() && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        size = glm::max(glm::min(size, glm::ivec2(usable.w, usable.h)), c_minimumSize);
+    }
 
     constexpr Uint32 c_flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     WindowPointer window(
