@@ -143,7 +143,7 @@ void MviRepeater::BindRow(int index) {
 }
 
 void MviRepeater::CountRowOperation() {
-    // The one that finds none left is carried out all the same.
+    // A setup that needs more operations than its budget is going round in circles.
     if (_sanity == 0) throw Exception("fail");
     --_sanity;
 }
