@@ -10,12 +10,19 @@
 #include "engine/render/Texture.h"
 #include "engine/render/frame/FrameRenderer.h"
 #include "engine/scene/Host.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 
 namespace Engine::Graphics {
 namespace {
 
 std::unique_ptr<FrameRenderer> s_renderer;
 Drawing s_drawing = Drawing::OnDemand;
+constexpr double c_settlingSeconds = 1;
+
+std::uint64_t s_replacements = 0;
+double s_replacedAt = -c_settlingSeconds;
+double s_lastDrawn = 0;
 
 const FrameHook drawEveryFrame{Phase::Render, [] {
                                    if (s_drawing == Drawing::EveryFrame) DrawFrame();
@@ -52,6 +59,15 @@ void SetAntiAliasing(AntiAliasing antiAliasing) {
 
 void DrawFrame() {
     if (!s_renderer) return;
+    // What the scenes that a load took away showed is not about to be seen again. For a moment after such a load, only
+    // what the last frame showed stays uploaded, so that the new scene's pictures do not come on top of the old ones.
+    const double now = Time::PreciseUnscaledNow();
+    if (const std::uint64_t replacements = Scenes::Replacements(); replacements != s_replacements) {
+        s_replacements = replacements;
+        s_replacedAt = now;
+    }
+    if (now - s_replacedAt < c_settlingSeconds) Texture::ReleaseUndrawnSince(s_lastDrawn);
+    s_lastDrawn = now;
     s_renderer->Draw(Screen::Width(), Screen::Height());
     Texture::ReleaseIdle();
 }

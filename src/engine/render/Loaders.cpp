@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include "core/logging/Console.h"
+#include "engine/assets/AssetSource.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/markup/Vocabulary.h"
@@ -29,7 +30,9 @@ pugi::xml_document SettingsOf(const AssetFile& picture) {
 Shared<Texture> LoadTexture(const AssetFile& file) {
     const pugi::xml_document settings = SettingsOf(file);
     try {
-        const Shared<Texture> texture = Texture::FromFile(AsBytes(file.Read()));
+        const std::filesystem::path onDisk = file.Source->OnDisk(file.Path);
+        const Shared<Texture> texture =
+            onDisk.empty() ? Texture::FromFile(AsBytes(file.Read())) : Texture::OnDisk(onDisk);
         texture->Repeats = settings.document_element().attribute("Repeats").as_bool();
         texture->Mipmaps = settings.document_element().attribute("Mipmaps").as_bool(true);
         return texture;

@@ -1,5 +1,6 @@
 #include "engine/render/Picture.h"
 
+#include <png.h>
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
@@ -8,6 +9,7 @@
 #include <limits>
 #include <memory>
 
+#include "core/Errors.h"
 #include "core/io/Files.h"
 #include "core/text/Format.h"
 
@@ -62,19 +64,83 @@ PixelRect Picture::Measure(ByteView file) {
 }
 
 Picture Picture::Decode(ByteView file) {
-    Measure(file);
-    int width = 0, height = 0, channels = 0;
-    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
-        stbi_load_from_memory(file.data(), int(file.size()), &width, &height, &channels, 4), &stbi_image_free);
-    if (!pixels) throw FormatException("The picture is damaged");
-
+    PictureReader reader(file);
+    Picture picture(reader.Width(), reader.Height());
     // The file's rows run from the top.
-    Picture picture(width, height);
-    const std::size_t rowSize = std::size_t(width) * sizeof(Color32);
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(&picture._pixels[std::size_t(height - 1 - y) * width], pixels.get() + y * rowSize, rowSize);
+    for (int y = picture._height - 1; y >= 0; --y) {
+        std::ranges::copy(reader.NextRow(),
+                          reinterpret_cast<std::uint8_t*>(&picture._pixels[std::size_t(y) * picture._width]));
     }
     return picture;
+}
+
+struct PictureReader::Png {
+    ByteView File;
+    std::size_t Position = 0;
+    png_structp Reader = nullptr;
+    png_infop Info = nullptr;
+    std::vector<std::uint8_t> Row;
+
+    explicit Png(ByteView file) : File(file) {
+        Reader = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, &Fail, &Warn);
+        if (Reader) Info = png_create_info_struct(Reader);
+        if (!Info) throw std::bad_alloc();
+        png_set_read_fn(Reader, this, &Read);
+    }
+
+    ~Png() { png_destroy_read_struct(&Reader, &Info, nullptr); }
+
+    static void Read(png_structp reader, png_bytep into, png_size_t wanted) {
+        Png& self = *static_cast<Png*>(png_get_io_ptr(reader));
+        if (wanted > self.File.size() - self.Position) png_error(reader, "the file ends early");
+        std::memcpy(into, self.File.data() + self.Position, wanted);
+        self.Position += wanted;
+    }
+
+    [[noreturn]] static void Fail(png_structp reader, png_const_charp) { png_longjmp(reader, 1); }
+    static void Warn(png_structp, png_const_charp) {}
+};
+
+PictureReader::PictureReader(ByteView file) : _decoded(nullptr, &stbi_image_free) {
+    const PixelRect area = Picture::Measure(file);
+    _width = area.Width;
+    _height = area.Height;
+    if (std::memcmp(file.data(), "\x89PNG", 4) == 0) {
+        _png = std::make_unique<Png>(file);
+        png_structp reader = _png->Reader;
+        png_infop info = _png->Info;
+        if (setjmp(png_jmpbuf(reader))) throw FormatException("The picture is damaged");
+        png_read_info(reader, info);
+        if (png_get_interlace_type(reader, info) == PNG_INTERLACE_NONE &&
+            int(png_get_image_width(reader, info)) == _width && int(png_get_image_height(reader, info)) == _height) {
+            // As the whole-picture decoder gives them: eight bits a channel, with opaque alpha where there is none.
+            png_set_expand(reader);
+            png_set_strip_16(reader);
+            png_set_gray_to_rgb(reader);
+            png_set_filler(reader, 0xFF, PNG_FILLER_AFTER);
+            png_read_update_info(reader, info);
+            _png->Row.resize(png_get_rowbytes(reader, info));
+            if (_png->Row.size() == std::size_t(_width) * 4) return;
+        }
+        _png.reset();
+    }
+    int width = 0, height = 0, channels = 0;
+    _decoded.reset(stbi_load_from_memory(file.data(), int(file.size()), &width, &height, &channels, 4));
+    if (!_decoded || width != _width || height != _height) throw FormatException("The picture is damaged");
+}
+
+PictureReader::~PictureReader() = default;
+
+std::span<const std::uint8_t> PictureReader::NextRow() {
+    if (_row >= _height) throw InvalidOperationException("The picture has no more rows");
+    const std::size_t rowSize = std::size_t(_width) * sizeof(Color32);
+    if (_decoded) return {_decoded.get() + std::size_t(_row++) * rowSize, rowSize};
+
+    png_structp reader = _png->Reader;
+    if (setjmp(png_jmpbuf(reader))) throw FormatException("The picture is damaged");
+    png_read_row(reader, _png->Row.data(), nullptr);
+    ++_row;
+    return _png->Row;
 }
 
 Bytes Picture::EncodePng() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -70,6 +71,30 @@ private:
 
     int _width = 0, _height = 0;
     std::vector<Color32> _pixels;
+};
+
+/// Reads a PNG or JPEG file's pixels a row at a time, from the top, as straight RGBA. A plain PNG is decoded row by
+/// row, so that whoever only passes its rows on never holds a large picture whole.
+class PictureReader {
+public:
+    /// Throws as `Picture::Decode` does.
+    explicit PictureReader(ByteView file);
+    ~PictureReader();
+    PictureReader(const PictureReader&) = delete;
+    PictureReader& operator=(const PictureReader&) = delete;
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    /// The next row down, valid until the next call. Throws when the file turns out to be damaged, or has no more rows.
+    std::span<const std::uint8_t> NextRow();
+
+private:
+    struct Png;
+
+    int _width = 0, _height = 0, _row = 0;
+    std::unique_ptr<Png> _png;
+    /// The whole picture, when it cannot be read row by row.
+    std::unique_ptr<std::uint8_t, void (*)(void*)> _decoded;
 };
 
 }  // namespace Engine

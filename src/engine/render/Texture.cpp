@@ -7,6 +7,7 @@
 #include <cstring>
 #include <set>
 
+#include "core/io/Files.h"
 #include "core/logging/Console.h"
 #include "core/types/Describe.h"
 #include "engine/scene/Time.h"
@@ -73,6 +74,14 @@ Shared<Texture> Texture::FromFile(ByteView file) {
     return texture;
 }
 
+Shared<Texture> Texture::OnDisk(std::filesystem::path file) {
+    const PixelRect area = Picture::Measure(Files::Read(file));
+    auto texture = New<Texture>(area.Width, area.Height);
+    texture->_path = std::move(file);
+    texture->Mipmaps = true;
+    return texture;
+}
+
 Shared<Texture> Texture::Placeholder() {
     return New<Texture>(Chequer(32, 32));
 }
@@ -88,7 +97,7 @@ void Texture::SetPixels(PixelRect area, ByteView bytes) {
         std::copy_n(&bytes[row * rowSize], rowSize, &pixels[((area.Y + row) * _width + area.X) * BytesPerPixel()]);
     }
     // The file no longer holds these pixels.
-    _file = Bytes();
+    ForgetFile();
     _changed = _changed.Union(area);
 }
 
@@ -110,25 +119,55 @@ void Texture::Bind() const {
     _lastDrawn = Time::PreciseUnscaledNow();
 }
 
+void Texture::Release() const {
+    Uploaded().erase(this);
+    _gpu = Gl::Object();
+    _changed = {};
+}
+
 void Texture::ReleaseIdle() {
-    const double now = Time::PreciseUnscaledNow();
+    ReleaseUndrawnSince(Time::PreciseUnscaledNow() - IdleSeconds);
+}
+
+void Texture::ReleaseUndrawnSince(double time) {
     std::erase_if(Uploaded(), [&](const Texture* texture) {
         // One from an earlier context has nothing left to give back.
-        if (texture->_gpu && now - texture->_lastDrawn < IdleSeconds) return false;
+        if (texture->_gpu && texture->_lastDrawn >= time) return false;
         texture->_gpu = Gl::Object();
         texture->_changed = {};
         return true;
     });
 }
 
+void Texture::ReportDamage(const std::exception& error) const {
+    Console::LogError("Texture " + Name() + ": " + error.what());
+    _bytes = BytesOf(Chequer(_width, _height));
+    ForgetFile();
+}
+
+ByteView Texture::File(Bytes& read) const {
+    if (_path.empty()) return _file;
+    read = Files::Read(_path);
+    if (Picture::Measure(read) != PixelRect{0, 0, _width, _height}) throw FormatException("The file has changed size");
+    return read;
+}
+
+void Texture::ForgetFile() const {
+    _file = Bytes();
+    _path.clear();
+}
+
 Bytes& Texture::Pixels() const {
-    if (_bytes.empty() && !_file.empty()) {
+    if (_bytes.empty() && HasFile()) {
         try {
-            _bytes = BytesOf(Picture::Decode(_file));
+            Bytes read;
+            PictureReader reader(File(read));
+            const std::size_t rowSize = std::size_t(_width) * BytesPerPixel();
+            _bytes.resize(rowSize * _height);
+            // The file's rows run from the top.
+            for (int y = _height - 1; y >= 0; --y) std::ranges::copy(reader.NextRow(), _bytes.begin() + y * rowSize);
         } catch (const std::exception& error) {
-            Console::LogError("Texture " + Name() + ": " + error.what());
-            _bytes = BytesOf(Chequer(_width, _height));
-            _file = Bytes();
+            ReportDamage(error);
         }
     }
     _bytes.resize(std::size_t(_width) * _height * BytesPerPixel());
@@ -155,10 +194,12 @@ void Texture::Allocate() const {
 
 void Texture::UploadChanges() const {
     const PixelRect changed = std::exchange(_changed, {});
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (_bytes.empty() && HasFile() && UploadFile()) return;
+
     const int rowSize = _width * BytesPerPixel();
     // In bands, so that a large picture needs no second copy of itself.
     const int bandHeight = std::max(c_bandBytes / rowSize, 1);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (int y = changed.Y; y < changed.Y + changed.Height; y += bandHeight) {
         const int height = std::min(bandHeight, changed.Y + changed.Height - y);
         const auto first = Pixels().begin() + y * rowSize;
@@ -169,7 +210,32 @@ void Texture::UploadChanges() const {
     }
     if (Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     // The graphics library has its own copy, and the file can give the pixels again.
-    if (!_file.empty()) _bytes = Bytes();
+    if (HasFile()) _bytes = Bytes();
+}
+
+bool Texture::UploadFile() const {
+    const std::size_t rowSize = std::size_t(_width) * 4;
+    const int bandHeight = std::max(c_bandBytes / int(rowSize), 1);
+    try {
+        Bytes read;
+        PictureReader reader(File(read));
+        Bytes band;
+        for (int top = 0; top < _height; top += bandHeight) {
+            const int height = std::min(bandHeight, _height - top);
+            band.resize(height * rowSize);
+            // The file's rows run from the top, the texture's from the bottom.
+            for (int row = height - 1; row >= 0; --row)
+                std::ranges::copy(reader.NextRow(), band.begin() + row * rowSize);
+            Premultiply(band);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _height - top - height, _width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            band.data());
+        }
+    } catch (const std::exception& error) {
+        ReportDamage(error);
+        return false;
+    }
+    if (Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    return true;
 }
 
 }  // namespace Engine

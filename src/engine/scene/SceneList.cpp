@@ -104,6 +104,7 @@ void SceneList::Activate(const Shared<Scene>& scene, LoadMode mode) {
         }
         _active = scene;
         _replaced = true;
+        ++_replacements;
     } else {
         // New roots must not land in a scene that is only passing through.
         Active();

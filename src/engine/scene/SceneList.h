@@ -28,6 +28,7 @@ public:
     void UnloadAll();
     /// Whether a single-mode load has taken other scenes away since the last call.
     bool TakeReplaced() { return std::exchange(_replaced, false); }
+    std::uint64_t Replacements() const { return _replacements; }
 
 private:
     struct LoadRequest {
@@ -56,6 +57,7 @@ private:
     List<Shared<LoadRequest>> _loads;
     List<UnloadRequest> _unloads;
     bool _replaced = false;
+    std::uint64_t _replacements = 0;
 };
 
 }  // namespace Engine

@@ -46,6 +46,10 @@ Event<const std::string&, LoadMode>& Loaded() {
     return PerHost<SceneList>().Loaded;
 }
 
+std::uint64_t Replacements() {
+    return PerHost<SceneList>().Replacements();
+}
+
 bool CanLoad(std::string_view name) {
     return Resources::FindFile(name, ".scene").has_value();
 }

@@ -39,6 +39,9 @@ Shared<AsyncOperation> UnloadAsync(Scene& scene);
 /// Raised when a scene's objects have been created and enabled, before they start.
 Event<const std::string&, LoadMode>& Loaded();
 
+/// How many single-mode loads have taken other scenes away.
+std::uint64_t Replacements();
+
 bool CanLoad(std::string_view name);
 /// Numbers the built-in scenes; takes a name or a path, and gives -1 for neither.
 int IndexOf(std::string_view nameOrPath);

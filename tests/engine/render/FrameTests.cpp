@@ -17,6 +17,7 @@
 #include "engine/render/frame/EffectChain.h"
 #include "engine/render/gl/Program.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/Scenes.h"
 #include "support/engine/HeadlessEngine.h"
 #include "support/engine/Pictures.h"
 
@@ -298,6 +299,35 @@ TEST_F(FrameTest, ATextureLeftUndrawnGivesBackItsMemoryAndIsUploadedAgainWhenNex
         square.Owner().SetActive(true);
         expectHalves();
     }
+}
+
+TEST_F(FrameTest, AfterASceneIsReplacedOnlyWhatTheLastFrameDrewStaysUploadedUntilTheNewSceneSettles) {
+    Headless.AddFiles({{"scenes/Next.scene", "<Scene/>"}});
+    const auto texture = [] { return New<Texture>(Picture(4, 4, {255, 0, 0, 255})); };
+    const Shared<Texture> shown = texture(), hidden = texture();
+    MeshRenderer& square = AddSquare({0, 0, 10}, 20, Color::White);
+    const auto nameOf = [](const Texture& drawn) {
+        GLint name = 0;
+        drawn.Bind();
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+        return GLuint(name);
+    };
+    square.Materials()[0]->SetTexture("_MainTex", hidden);
+    TakePicture();
+    const GLuint hiddenName = nameOf(*hidden);
+    square.Materials()[0]->SetTexture("_MainTex", shown);
+    Headless.RunFor(0.5);
+    TakePicture();
+    const GLuint shownName = nameOf(*shown);
+
+    Scenes::Load("Next");
+    Headless.RunFrame();
+    TakePicture();
+    EXPECT_FALSE(glIsTexture(hiddenName)) << "idle for less than its time, but shown only by the scene that went";
+    EXPECT_TRUE(glIsTexture(shownName)) << "shown by the last frame before the load";
+    Headless.RunFrame();
+    TakePicture();
+    EXPECT_FALSE(glIsTexture(shownName));
 }
 
 TEST_F(FrameTest, FadeDissolvesFromWholeToNothing) {

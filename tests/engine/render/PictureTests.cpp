@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <png.h>
 
 #include "engine/assets/Resources.h"
 #include "engine/render/Sprite.h"
@@ -37,6 +38,69 @@ TEST(PictureTest, FilesKeepThePixelsTheRightWayUp) {
         FromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAACCAAAAAC86un7AAAADElEQVR4nGP4z8AAAAMBAQDJ/pLvAAAAAElFTkSuQmCC"));
     EXPECT_EQ(foreign.At(0, 1), Color32());
     EXPECT_EQ(foreign.At(0, 0).R, 0);
+}
+
+/// A PNG file of 2 x 2 pixels in any of the forms that other programs write, from rows of samples that run from the
+/// top.
+Bytes Png(int colorType, int bitDepth, const std::vector<std::vector<std::uint8_t>>& rows, bool interlaced = false) {
+    Bytes file;
+    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(writer);
+    png_set_write_fn(
+        writer, &file,
+        [](png_structp png, png_bytep data, png_size_t size) {
+            auto& bytes = *static_cast<Bytes*>(png_get_io_ptr(png));
+            bytes.insert(bytes.end(), data, data + size);
+        },
+        nullptr);
+    png_set_IHDR(writer, info, 2, 2, bitDepth, colorType, interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (colorType == PNG_COLOR_TYPE_PALETTE) {
+        const std::array<png_color, 2> palette{{{200, 100, 0}, {0, 50, 250}}};
+        const std::array<png_byte, 1> opacity{128};
+        png_set_PLTE(writer, info, palette.data(), palette.size());
+        png_set_tRNS(writer, info, opacity.data(), opacity.size(), nullptr);
+    }
+    png_write_info(writer, info);
+    std::vector<png_bytep> pointers;
+    for (const auto& row : rows) pointers.push_back(const_cast<png_bytep>(row.data()));
+    png_write_image(writer, pointers.data());
+    png_write_end(writer, nullptr);
+    png_destroy_write_struct(&writer, &info);
+    return file;
+}
+
+TEST(PictureTest, PngFilesOfEveryKindGiveStraightEightBitColour) {
+    struct Case {
+        const char* Kind;
+        Bytes File;
+        std::array<Color32, 4> TopLeftTopRightBottomLeftBottomRight;
+    };
+    const Color32 white{255, 255, 255, 255}, grey{90, 90, 90, 255};
+    const std::vector<Case> cases{
+        {"grey", Png(PNG_COLOR_TYPE_GRAY, 8, {{255, 90}, {0, 90}}), {white, grey, {0, 0, 0, 255}, grey}},
+        {"grey and alpha",
+         Png(PNG_COLOR_TYPE_GRAY_ALPHA, 8, {{255, 255, 90, 0}, {90, 40, 255, 255}}),
+         {white, {90, 90, 90, 0}, {90, 90, 90, 40}, white}},
+        {"colour",
+         Png(PNG_COLOR_TYPE_RGB, 8, {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}}),
+         {Color32{1, 2, 3, 255}, {4, 5, 6, 255}, {7, 8, 9, 255}, {10, 11, 12, 255}}},
+        {"sixteen bits",
+         Png(PNG_COLOR_TYPE_RGB, 16, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, std::vector<std::uint8_t>(12, 255)}),
+         {Color32{1, 3, 5, 255}, {7, 9, 11, 255}, white, white}},
+        {"palette",
+         Png(PNG_COLOR_TYPE_PALETTE, 8, {{0, 1}, {1, 0}}),
+         {Color32{200, 100, 0, 128}, {0, 50, 250, 255}, {0, 50, 250, 255}, {200, 100, 0, 128}}},
+        {"interlaced",
+         Png(PNG_COLOR_TYPE_RGBA, 8, {{1, 2, 3, 4, 5, 6, 7, 8}, {9, 10, 11, 12, 13, 14, 15, 16}}, true),
+         {Color32{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}}},
+    };
+    for (const Case& kind : cases) {
+        const Picture picture = Picture::Decode(kind.File);
+        EXPECT_THAT((std::array{picture.At(0, 1), picture.At(1, 1), picture.At(0, 0), picture.At(1, 0)}),
+                    testing::ElementsAreArray(kind.TopLeftTopRightBottomLeftBottomRight))
+            << kind.Kind;
+    }
 }
 
 TEST(PictureTest, ABlockCopyIsClippedToBothPictures) {

@@ -1,4 +1,6 @@
 // make_art <sheets folder> <output folder>
+//
+// Cuts the sheets into drawings, and copies the ".sprite" settings that lie beside the drawings' places as they are.
 #include <filesystem>
 #include <iostream>
 
@@ -30,8 +32,11 @@ int main(int count, char** arguments) try {
         std::cerr << "usage: make_art <sheets folder> <output folder>\n";
         return 2;
     }
-    for (const auto& [path, text] : Art::CutSheets(ReadSheets(arguments[1])))
-        Write(fs::path(arguments[2]) / (path + ".svg"), text);
+    const fs::path sheets = arguments[1], output = arguments[2];
+    for (const auto& [path, text] : Art::CutSheets(ReadSheets(sheets))) Write(output / (path + ".svg"), text);
+    for (const fs::path& file : fs::recursive_directory_iterator(sheets)) {
+        if (file.extension() == ".sprite") Write(output / file.lexically_relative(sheets), Files::ReadText(file));
+    }
 } catch (const std::exception& error) {
     std::cerr << "make_art: " << error.what() << '\n';
     return 1;

@@ -55,6 +55,14 @@ Program::Program(const Shader& shader, Features features) {
         glGetProgramInfoLog(_program.Name(), log.size(), nullptr, log.data());
         throw InvalidOperationException("Shader \"" + shader.Name() + "\": " + messages + log.data());
     }
+    // The linked program needs its stages no more, and the library frees them, already deleted, once they are detached.
+    std::array<GLuint, 2> stages{};
+    GLsizei count = 0;
+    glGetAttachedShaders(_program.Name(), stages.size(), &count, stages.data());
+    for (const GLuint stage : std::span(stages).first(count)) glDetachShader(_program.Name(), stage);
+    // Programs are few and far between, and the compiler holds several megabytes that take it little time to make
+    // again.
+    glReleaseShaderCompiler();
     FindUniforms();
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/types/Describe.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/shell/GameManager.h"
 #include "model/player/PlayerModel.h"
@@ -20,13 +22,19 @@ std::string PlayerDisplayName() {
 }  // namespace
 
 DESCRIBE(LoadingScreen) {
-    type.Base<PopupBase>().REQUIRED_FIELDS(_infoText, _licenseText);
+    type.Base<PopupBase>().REQUIRED_FIELDS(_picture, _infoText, _licenseText);
 }
 
 void LoadingScreen::OnOpen() {
     PopupBase::OnOpen();
     UpdatePlayerID();
     UpdateLoadingState();
+}
+
+void LoadingScreen::OnClose() {
+    PopupBase::OnClose();
+    // It is seen again only at the next long load, and the screens that come after it need the room.
+    if (const auto& sprite = _picture->GetSprite()) sprite->Texture->Release();
 }
 
 void LoadingScreen::UpdatePlayerID() {

@@ -3,6 +3,7 @@
 #include "client/ui/popups/PopupBase.h"
 
 namespace Engine {
+class Image;
 class Label;
 }  // namespace Engine
 
@@ -17,12 +18,14 @@ public:
     void UpdatePlayerID();
 
     void OnOpen() override;
+    void OnClose() override;
     void OnFocus() override { UpdatePlayerID(); }
 
 private:
     void OnUpdate() override { UpdateLoadingState(); }
     void UpdateLoadingState();
 
+    Handle<Engine::Image> _picture;
     Handle<Engine::Label> _infoText;
     Handle<Engine::Label> _licenseText;
 };
