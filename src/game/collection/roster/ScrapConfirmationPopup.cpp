@@ -10,15 +10,12 @@
 #include "model/character/CharacterCommands.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/character/CharacterModel.h"
-#include "model/character/CharacterProgressionModel.h"
 #include "model/economy/CashierModel.h"
 
 namespace Velmora {
 
 DESCRIBE(ScrapConfirmationPopup) {
-    type.Base<AnimatedPopup>()
-        .REQUIRED_FIELDS(_title, _characterInfo, _card)
-        .HANDLERS(OnButtonOkClick, OnButtonCancelClick);
+    type.Base<AnimatedPopup>().REQUIRED_FIELDS(_title, _card).HANDLERS(OnButtonOkClick, OnButtonCancelClick);
 }
 
 void ScrapConfirmationPopup::Init(Shared<Model::CharacterModel> character, Handle<CharacterRosterPopup> roster) {
@@ -27,8 +24,6 @@ void ScrapConfirmationPopup::Init(Shared<Model::CharacterModel> character, Handl
 
     const std::string name = Texts().GetCharacterName(_character->Id);
     _title->SetText(Texts().GetText("LOC_UI_SCRAP_CONFIRMATION_TITLE{character}", name));
-    _characterInfo->SetText(Format("Character\nRarity: {0}\nLevel: {1}\nName :{2}\n", _character->Progression->Rarity,
-                                   _character->Progression->Level, name));
     _card->Init(_character);
 }
 
