@@ -148,6 +148,8 @@ TEST_F(SocialOffline, AProfileShowsItsRoster) {
     Open<PlayerInfoPopup>(
         [](PlayerInfoPopup& popup) { popup.Init(Game().PlayerInfoController->GetOwnDiscoveryInfo()); });
     Picture("PlayerInfoPopup");
+    // A new player has spent no time in chat, and the row says so rather than standing empty.
+    EXPECT_EQ(Ui.TextOf("PlayerInfoPopup/TimeSpentInChat/Value"), "0s");
     Ui.Tap("PlayerInfoPopup/RosterButton");
     Picture("PlayerInfoPopup-Roster");
     EXPECT_EQ(Ui.Find("PlayerInfoPopup/RosterParent/Items")->Owner().ChildCount(), 5);
