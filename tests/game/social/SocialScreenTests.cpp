@@ -330,7 +330,9 @@ TEST_F(SocialOnline, AGuildIsFoundByNameAskedAndTalkedTo) {
     Picture("GuildBrowsingPopup");
 
     Ui.Tap(Handle<Engine::SceneObject>(&found[0]->Owner()));
-    WaitForRows<GuildMemberListItem, GuildInfoPopup>(1);
+    const auto members = WaitForRows<GuildMemberListItem, GuildInfoPopup>(1);
+    // The service has no record of Ada's last visit, so her row gives her rank alone.
+    EXPECT_EQ(Ui.TextOf(*members[0]->Owner().FindDescendant("Rank")), Texts().GetGuildMemberRank(GuildRank::Leader));
     Ui.Tap("GuildInfoPopup/JoinButton");
     WaitUntil([&] { return ada.Guilds->GetPendingRequestCount() == 1; }, "the request");
     Picture("GuildInfoPopup-Outsider");

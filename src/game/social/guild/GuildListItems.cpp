@@ -98,9 +98,11 @@ void GuildMemberListItem::ShowPresence(Model::GuildRank rank) {
     const int64_t elapsed = Game().Pipeline->Time() - std::max<int64_t>(_info->LastOnlineTime, 0);
     const std::string rankName = Texts().GetGuildMemberRank(rank);
     _onlineIndicator->SetActive(elapsed < c_onlineWithinMs);
-    _rank->SetText(elapsed < c_onlineWithinMs ? rankName
-                                              : Texts().GetText("LOC_UI_GUILD_LAST_ONLINE{rank}{time}", rankName,
-                                                                UXHelpers::FormatTime(elapsed)));
+    // A member whose last visit was never recorded has no absence to tell of, rather than one since 1970.
+    const bool isAway = elapsed >= c_onlineWithinMs && _info->LastOnlineTime > 0;
+    _rank->SetText(
+        isAway ? Texts().GetText("LOC_UI_GUILD_LAST_ONLINE{rank}{time}", rankName, UXHelpers::FormatTime(elapsed))
+               : rankName);
 }
 
 void GuildMemberListItem::ShowButtons() {
