@@ -62,6 +62,14 @@ Texture::Texture(const Picture& picture) : Texture(picture.Width(), picture.Heig
     _bytes = BytesOf(picture);
 }
 
+Texture::Texture(int width, int height, TextureFormat format, std::shared_ptr<const Bytes> pixels)
+    : Texture(width, height, format) {
+    if (!pixels || pixels->size() != std::size_t(width) * height * BytesPerPixel()) {
+        throw ArgumentException("The pixels do not fill the texture");
+    }
+    _owners = std::move(pixels);
+}
+
 Texture::~Texture() {
     Uploaded().erase(this);
 }
@@ -87,6 +95,7 @@ Shared<Texture> Texture::Placeholder() {
 }
 
 void Texture::SetPixels(PixelRect area, ByteView bytes) {
+    if (_owners) throw InvalidOperationException("The owner of the texture's pixels changes them");
     if (area.IsEmpty()) return;
     const std::size_t rowSize = std::size_t(area.Width) * BytesPerPixel();
     if (area.Intersection({0, 0, _width, _height}) != area || bytes.size() != rowSize * area.Height) {
@@ -101,12 +110,16 @@ void Texture::SetPixels(PixelRect area, ByteView bytes) {
     _changed = _changed.Union(area);
 }
 
+void Texture::Changed(PixelRect area) {
+    _changed = _changed.Union(area.Intersection({0, 0, _width, _height}));
+}
+
 Picture Texture::ToPicture() const {
     Picture picture(_width, _height);
     if (_format == TextureFormat::Rgba) {
-        std::memcpy(picture.Pixels().data(), Pixels().data(), Pixels().size());
+        std::memcpy(picture.Pixels().data(), Shown().data(), Shown().size());
     } else {
-        std::ranges::transform(Pixels(), picture.Pixels().begin(),
+        std::ranges::transform(Shown(), picture.Pixels().begin(),
                                [](std::uint8_t alpha) { return Color32{.A = alpha}; });
     }
     return picture;
@@ -157,6 +170,10 @@ void Texture::ForgetFile() const {
     _path.clear();
 }
 
+ByteView Texture::Shown() const {
+    return _owners ? ByteView(*_owners) : ByteView(Pixels());
+}
+
 Bytes& Texture::Pixels() const {
     if (_bytes.empty() && HasFile()) {
         try {
@@ -202,7 +219,7 @@ void Texture::UploadChanges() const {
     const int bandHeight = std::max(c_bandBytes / rowSize, 1);
     for (int y = changed.Y; y < changed.Y + changed.Height; y += bandHeight) {
         const int height = std::min(bandHeight, changed.Y + changed.Height - y);
-        const auto first = Pixels().begin() + y * rowSize;
+        const auto first = Shown().begin() + y * rowSize;
         Bytes rows(first, first + height * rowSize);
         if (_format == TextureFormat::Rgba) Premultiply(rows);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, _width, height, _format == TextureFormat::Rgba ? GL_RGBA : GL_RED,

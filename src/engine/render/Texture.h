@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
     /// Wholly transparent.
     explicit Texture(int width = 1, int height = 1, TextureFormat format = TextureFormat::Rgba);
     explicit Texture(const Picture& picture);
+    /// Shows pixels that its owner keeps and changes, tightly packed rows in the given format; `Changed` tells it
+    /// where.
+    Texture(int width, int height, TextureFormat format, std::shared_ptr<const Bytes> pixels);
     ~Texture() override;
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -49,8 +53,11 @@ public:
     int Height() const { return _height; }
     Vec2 Size() const { return {_width, _height}; }
 
-    /// Takes tightly packed rows in the texture's format. Throws when they do not fill the area or it is not inside.
+    /// Takes tightly packed rows in the texture's format. Throws when they do not fill the area or it is not inside, or
+    /// when its owner keeps its pixels.
     void SetPixels(PixelRect area, ByteView bytes);
+    /// The owner of its pixels has changed that area.
+    void Changed(PixelRect area);
     Picture ToPicture() const;
 
     /// Uploads what has changed and binds the texture to the active unit.
@@ -72,6 +79,8 @@ private:
     /// Logs a damaged file, and becomes the placeholder.
     void ReportDamage(const std::exception& error) const;
     Bytes& Pixels() const;
+    /// Its pixels, wherever they are kept.
+    ByteView Shown() const;
     void Allocate() const;
     void UploadChanges() const;
     /// Uploads a file that is not decoded as it decodes, a band of rows at a time. False when it is damaged.
@@ -80,6 +89,7 @@ private:
     int _width, _height;
     TextureFormat _format;
     mutable Bytes _bytes;
+    std::shared_ptr<const Bytes> _owners;
     bool HasFile() const { return !_file.empty() || !_path.empty(); }
     /// The file's bytes, which are read into `read` when it lies on disk. Throws when it cannot be read, or has another
     /// size than before.

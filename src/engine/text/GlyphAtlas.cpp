@@ -52,7 +52,7 @@ AtlasGlyph GlyphAtlas::Draw(const Key& key) {
     const glm::ivec2 corner = Allocate(cell + 1);
     for (int row = 0; row < bitmap.Height; ++row) {
         const int y = corner.y + rim.y + bitmap.Height - 1 - row;
-        std::copy_n(&bitmap.Pixels[row * bitmap.Width], bitmap.Width, &_pixels[y * _side + corner.x + rim.x]);
+        std::copy_n(&bitmap.Pixels[row * bitmap.Width], bitmap.Width, &(*_pixels)[y * _side + corner.x + rim.x]);
     }
     _changed.Begin = _changed.End > 0 ? std::min(_changed.Begin, corner.y) : corner.y;
     _changed.End = std::max(_changed.End, corner.y + cell.y);
@@ -78,8 +78,9 @@ glm::ivec2 GlyphAtlas::Allocate(glm::ivec2 size) {
 void GlyphAtlas::Reset() {
     ++_generation;
     _glyphs.clear();
-    _pixels.assign(static_cast<std::size_t>(_side) * _side, 0);
-    for (int y = 0; y < c_solidSide; ++y) std::fill_n(&_pixels[y * _side], c_solidSide, 255);
+    // In place, since a texture may show them.
+    _pixels->assign(static_cast<std::size_t>(_side) * _side, 0);
+    for (int y = 0; y < c_solidSide; ++y) std::fill_n(&(*_pixels)[y * _side], c_solidSide, 255);
     _shelves = {{0, c_solidSide + 1, _side}};
     _changed = {0, _side};
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/Maths.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -37,7 +38,9 @@ public:
 
     int Side() const { return _side; }
     int Generation() const { return _generation; }
-    std::span<const std::uint8_t> Pixels() const { return _pixels; }
+    std::span<const std::uint8_t> Pixels() const { return *_pixels; }
+    /// The very pixels, which a texture may show.
+    std::shared_ptr<const std::vector<std::uint8_t>> SharedPixels() const { return _pixels; }
     /// The rows written since the last call.
     Rows TakeChangedRows();
 
@@ -65,7 +68,7 @@ private:
 
     int _side;
     int _generation = 0;
-    std::vector<std::uint8_t> _pixels;
+    std::shared_ptr<std::vector<std::uint8_t>> _pixels = std::make_shared<std::vector<std::uint8_t>>();
     std::vector<Shelf> _shelves;
     std::unordered_map<Key, AtlasGlyph, KeyHash> _glyphs;
     Rows _changed;

@@ -269,6 +269,26 @@ TEST_F(FrameTest, ATextureFromAFileGivesItsPixelsAgainAfterTheUploadForReadingCh
     expectHalves(0x00FF00, 0x0000FF);
 }
 
+TEST_F(FrameTest, ATextureOfPixelsThatItsOwnerKeepsShowsAChangeOnceToldWhereAndAfterANewContext) {
+    const auto pixels = std::make_shared<Bytes>(Bytes{0, 0});
+    const auto texture = New<Texture>(2, 1, TextureFormat::Alpha, pixels);
+    AddSquare({0, 0, 10}, 20, Color::White).Materials()[0]->SetTexture("_MainTex", texture);
+    const auto halves = [] {
+        const Picture picture = TakePicture();
+        return std::pair(picture.At(50, 100).R > 128, picture.At(150, 100).R > 128);
+    };
+    EXPECT_EQ(halves(), std::pair(false, false));
+    (*pixels)[1] = 255;
+    EXPECT_EQ(halves(), std::pair(false, false)) << "uploaded, and not told of the change";
+    texture->Changed({1, 0, 1, 1});
+    EXPECT_EQ(halves(), std::pair(false, true));
+    (*pixels)[0] = 255;
+    Graphics::Stop();
+    Testing::StartGraphics();
+    EXPECT_EQ(halves(), std::pair(true, true));
+    EXPECT_THROW(texture->SetPixels({0, 0, 1, 1}, Bytes{0}), InvalidOperationException);
+}
+
 TEST_F(FrameTest, ATextureLeftUndrawnGivesBackItsMemoryAndIsUploadedAgainWhenNextDrawn) {
     // Larger than a band of an upload, with a top half of its own.
     Picture halves(512, 512, {255, 0, 0, 255});

@@ -16,7 +16,7 @@ constexpr Rect c_everywhere{-1e7f, -1e7f, 2e7f, 2e7f};
 
 struct SharedAtlas {
     GlyphAtlas Glyphs;
-    Shared<Texture> Image = New<Texture>(Glyphs.Side(), Glyphs.Side(), TextureFormat::Alpha);
+    Shared<Texture> Image = New<Texture>(Glyphs.Side(), Glyphs.Side(), TextureFormat::Alpha, Glyphs.SharedPixels());
 };
 
 float Cross(Vec2 a, Vec2 b) {
@@ -48,8 +48,7 @@ void Painter::UploadAtlas() {
     auto& [glyphs, image] = PerHost<SharedAtlas>();
     const auto [begin, end] = glyphs.TakeChangedRows();
     const int side = glyphs.Side();
-    if (end > begin)
-        image->SetPixels({0, begin, side, end - begin}, glyphs.Pixels().subspan(begin * side, (end - begin) * side));
+    if (end > begin) image->Changed({0, begin, side, end - begin});
 }
 
 Painter::Affine Painter::Affine::Then(const SceneObject& child) const {
