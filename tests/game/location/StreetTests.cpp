@@ -2,6 +2,7 @@
 
 #include "client/media/bundles/AssetBundleManager.h"
 #include "engine/platform/WallClock.h"
+#include "engine/scene/Colliders.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/guilds/PlayerInfoController.h"
 #include "game/location/camera/CameraController.h"
@@ -143,6 +144,21 @@ TEST_F(StreetTest, TurnsToATappedGiverAndBack) {
     Ui.TapAt(PixelOf(*givers[0], 1));
     EXPECT_EQ(Street().WasSelectedNode(), givers[0]);
     EXPECT_FALSE(Street().SelectedNode());
+}
+
+TEST_F(StreetTest, ANameKeepsItsSizeOnScreenAboveTheHeadAsTheCameraComesClose) {
+    Enter();
+    const auto giver = Givers()[1];
+    const Handle<Widget> plate = giver->Owner().FindChild("NameTag")->FindDescendant("Plate")->GetComponent<Widget>();
+    const float head = giver->Owner().GetComponent<CapsuleCollider>()->Height;
+    const auto seen = [&] { return PixelOf(*giver, head).y - PixelOf(*giver).y; };
+    const float far = seen(), farName = plate->ScreenRect().Height;
+
+    Street().OnCharacterClicked(giver);
+    Headless.RunFor(1.5);
+    ASSERT_GT(seen(), 2 * far) << "the camera has come close";
+    EXPECT_NEAR(plate->ScreenRect().Height, farName, farName * 0.2f);
+    EXPECT_GT(plate->ScreenRect().Min().y, PixelOf(*giver, head).y);
 }
 
 TEST_F(StreetTest, EvidenceIsCollectedOnceAndDissolves) {

@@ -4,13 +4,13 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widget.h"
+#include "game/ux/look/Placement.h"
 
 namespace Velmora::Combat {
 namespace {
 
 using namespace Engine;
 
-constexpr Vec2 c_designSize{1920, 1080};
 constexpr float c_unitWidth = 1;
 
 /// Pointers must look through the same one. The tutorial moves what it points at to another camera's layer.
@@ -35,12 +35,12 @@ void UnitBillboard::OnLateUpdate() {
     const Vec3 head = camera->WorldToViewport(Owner().Position() + Axis::Up * Height);
     if (std::min(feet.z, head.z) < camera->Near) return;
 
-    const float viewHeight = std::max(c_designSize.y, c_designSize.x / camera->Aspect());
-    const float metresPerUnit = 2 * feet.z * std::tan(glm::radians(camera->FieldOfView) / 2) / viewHeight;
+    const float metresPerUnit = HudUnitInWorld(*camera, feet.z);
     Owner().SetRotation(camera->Owner().Rotation());
     Owner().SetLocalScale(Vec3(metresPerUnit));
     // Whole units, so that a camera at rest or adrift does not lay the canvas out in every frame.
-    const Vec2 size = glm::round(Vec2(c_unitWidth / metresPerUnit, std::max(head.y - feet.y, 0.f) * viewHeight));
+    const Vec2 size =
+        glm::round(Vec2(c_unitWidth / metresPerUnit, std::max(head.y - feet.y, 0.f) * HudHeightOf(*camera)));
     if (size != _body->Size()) _body->SetSize(size);
 }
 

@@ -9,6 +9,10 @@ class FaceCamera final : public Engine::Component {
 public:
     static void Describe(TypeBuilder<FaceCamera>& type);
 
+    /// Above 0, the object is also scaled so that one of its units is seen as that many units of the HUD, however near
+    /// or far the camera is: a name over a head keeps the size of the HUD's text.
+    float HudScale = 0;
+
 private:
     void OnLateUpdate() override;
 };

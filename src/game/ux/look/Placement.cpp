@@ -11,6 +11,20 @@ namespace Velmora {
 
 using namespace Engine;
 
+namespace {
+
+constexpr Vec2 c_hudSize{1920, 1080};
+
+}  // namespace
+
+float HudHeightOf(const Camera& camera) {
+    return std::max(c_hudSize.y, c_hudSize.x / camera.Aspect());
+}
+
+float HudUnitInWorld(const Camera& camera, float distance) {
+    return 2 * distance * std::tan(glm::radians(camera.FieldOfView) / 2) / HudHeightOf(camera);
+}
+
 DESCRIBE(RotateToFaceCamera) {
     type.Base<Component>().FIELDS(CameraToFace);
 }

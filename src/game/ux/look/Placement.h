@@ -8,6 +8,12 @@ class Camera;
 
 namespace Velmora {
 
+/// How many units of the HUD the camera's view is high. The HUD is laid out for 1920 x 1080 and grows taller on a
+/// narrower screen.
+float HudHeightOf(const Engine::Camera& camera);
+/// How long a unit of the HUD is in the world at that distance in front of the camera.
+float HudUnitInWorld(const Engine::Camera& camera, float distance);
+
 /// A billboard. Without a camera of its own it follows the main one, and stays upright.
 class RotateToFaceCamera final : public Engine::Component {
 public:
