@@ -7,6 +7,7 @@
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetGroup.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Label.h"
 #include "game/combat/overlay/CombatUnit.h"
 #include "game/combat/overlay/CombatUnitUIOverlay.h"
 #include "game/shell/camera/MainCamera.h"
@@ -39,7 +40,8 @@ TEST(FTUEPanel, KeepsToItsEdgeOrItsWidgetAndStaysOnTheScreen) {
         {"Left", "Top", {}, {-960 + 200 + 96, 540 - 100 - 54}},
         {"Right", "", Rect{0, 300, 100, 100}, {100 + 200 + 96, 0}},
         {"Left", "Top", Rect{0, 0, 100, 100}, {-200 - 96, 100 + 100 + 54}},
-        {"Right", "Bottom", Rect{800, -500, 100, 100}, {760, -440}},
+        // Kept on the screen, it would cover the widget, so it goes above it.
+        {"Right", "Bottom", Rect{800, -500, 100, 100}, {760, -400 + 100 + 16}},
         // A column that names the other axis's edge keeps its own coordinate centred, or level with the widget.
         {"Top", "Left", {}, {0, 0}},
         {"Top", "", Rect{0, 300, 100, 100}, {50, 0}},
@@ -59,6 +61,33 @@ TEST(FTUEPanel, KeepsToItsEdgeOrItsWidgetAndStaysOnTheScreen) {
         Model::FTUE step;
         step.AnchorVertical = anchor;
         EXPECT_THROW(PlaceFTUEPanel(step, {400, 200}, {-960, -540, 1920, 1080}, {}), ArgumentException) << anchor;
+    }
+}
+
+TEST(FTUEPanel, MovesTheLeastWayOffWhatIsKeptClear) {
+    const Rect hint{-940, -520, 1200, 120}, widget{500, -520, 300, 200};
+    const struct {
+        const char* Horizontal;
+        const char* Vertical;
+        Optional<Rect> Widget;
+        std::vector<Rect> KeepClear;
+        Vec2 Middle;
+    } cases[] = {
+        // Up off the hint rather than sideways past its end.
+        {"", "Bottom", {}, {hint}, {0, -400 + 100 + 16}},
+        // Level with its widget, unless that covers the hint: then just above the hint.
+        {"Left", "Left", widget, {}, {650 - 150 - 200 - 96, -420}},
+        {"Left", "Left", widget, {hint}, {650 - 150 - 200 - 96, -400 + 100 + 16}},
+        // Where nothing is clear, it stays.
+        {"", "", {}, {{-960, -540, 1920, 1080}}, {0, 0}},
+    };
+    for (const auto& [horizontal, vertical, widget, keepClear, middle] : cases) {
+        Model::FTUE step;
+        step.AnchorHorizontal = horizontal;
+        step.AnchorVertical = vertical;
+        step.OffsetHorizontal = step.OffsetVertical = 5;
+        const Vec2 placed = PlaceFTUEPanel(step, {400, 200}, {-960, -540, 1920, 1080}, widget, keepClear);
+        EXPECT_LT(glm::distance(placed, middle), 0.01f) << horizontal << " " << vertical << " " << keepClear.size();
     }
 }
 
@@ -243,6 +272,36 @@ TEST_F(FTUEOverlayTest, ALiftedWidgetFollowsItsScreenWhenTheWindowChangesItsSize
     WaitForChoice();
     Headless.RunFrame();
     EXPECT_LT(glm::distance(Ui.Find("CombatHUD/SkillButtons")->ScreenRect().Min(), lifted.Min()), 0.1f);
+}
+
+TEST_F(FTUEOverlayTest, ItsTextLeavesTheHintAndTheSkillsInSightOnEveryShapeOfWindow) {
+    const auto low = Add("Low", "TextOnly");
+    low->AnchorVertical = "Bottom";
+    low->OffsetVertical = 2;
+    const auto beside = Add("Beside", "TextHighlightForce", "2");
+    beside->AnchorHorizontal = "Left";
+    beside->AnchorVertical = "Top";
+    beside->OffsetHorizontal = 2;
+    beside->OffsetVertical = -20;
+    Play();
+
+    const auto hint = Ui.Find("CombatHUD/Hint")->Owner().GetComponentInChildren<Label>();
+    const auto covers = [&](const Widget& widget) {
+        return Ui.Find("FTUEPopup/FtuePanel")->ScreenRect().Overlaps(widget.ScreenRect());
+    };
+    const auto expectClear = [&](const std::string& step) {
+        for (const glm::ivec2& size : {glm::ivec2(1024, 768), glm::ivec2(2560, 1080), glm::ivec2(1920, 1080)}) {
+            Screen::SetSize(size);
+            Headless.RunFor(0.5);
+            ASSERT_TRUE(Ui.IsShown(hint->Owner()));
+            EXPECT_FALSE(covers(hint->GetWidget())) << step << " at " << size.x;
+            if (step == "Beside") EXPECT_FALSE(covers(*Ui.Find("FTUEPopup/SkillButtons"))) << size.x;
+        }
+    };
+    expectClear("Low");
+    Ui.TapAt({10, 10});
+    ASSERT_EQ(StepAfterAMoment(), "Beside");
+    expectClear("Beside");
 }
 
 TEST_F(FTUEOverlayTest, AUnitIsLitAndRaisedForOneStep) {

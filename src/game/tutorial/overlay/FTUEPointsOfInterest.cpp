@@ -16,6 +16,10 @@ DESCRIBE(FTUEPointsOfInterest) {
         .FIELDS(ChildIndex, HighlightedChildrenIndicesForEffect);
 }
 
+DESCRIBE(FTUEKeepClear) {
+    type.Base<Component>();
+}
+
 DESCRIBE(FTUEHighlight) {
     type.Base<Component>();
 }

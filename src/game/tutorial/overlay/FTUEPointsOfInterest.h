@@ -29,6 +29,12 @@ public:
     List<std::string> HighlightedChildrenIndicesForEffect;
 };
 
+/// On a widget of a screen, such as a hint or a row of buttons, that a step's text must never cover while it shows.
+class FTUEKeepClear final : public Engine::Component {
+public:
+    static void Describe(TypeBuilder<FTUEKeepClear>& type);
+};
+
 /// The pointer that is laid over a widget.
 class FTUEHighlight final : public Engine::Component {
 public:

@@ -207,9 +207,21 @@ void FTUEPopup::PositionFTUEPanel() {
     _ftuePanel->LayOutNow();
     const Widget& screen = *_ftuePanel->Parent();
     Optional<Rect> reference;
-    if (_highlighter && _highlighter->Reference()) reference = RectWithin(screen, *_highlighter->Reference());
-    const Vec2 middle = PlaceFTUEPanel(*_step, _ftuePanel->Size(), screen.ContentRect(), reference);
-    _ftuePanel->SetAnchoredPosition(middle - screen.ContentRect().Center());
+    std::vector<Rect> keepClear;
+    if (_highlighter) {
+        if (_highlighter->Reference()) reference = RectWithin(screen, *_highlighter->Reference());
+        for (const Handle<Widget>& lifted : _highlighter->Lifted()) {
+            if (lifted && lifted->Owner().IsActiveInHierarchy()) keepClear.push_back(RectWithin(screen, *lifted));
+        }
+    }
+    if (const Handle<SceneObject> below = Popups().Owner().FindChild(_step->SceneName)) {
+        for (const Handle<FTUEKeepClear>& clear : below->GetComponentsInChildren<FTUEKeepClear>()) {
+            keepClear.push_back(RectWithin(screen, *clear->GetComponent<Widget>()));
+        }
+    }
+    const Vec2 middle = PlaceFTUEPanel(*_step, _ftuePanel->Size(), screen.ContentRect(), reference, keepClear);
+    const Vec2 position = middle - screen.ContentRect().Center();
+    if (position != _ftuePanel->AnchoredPosition()) _ftuePanel->SetAnchoredPosition(position);
 }
 
 Routine FTUEPopup::ToggleDismissableButton() {
@@ -224,6 +236,8 @@ void FTUEPopup::OnFTUEDismissButtonClicked() {
 void FTUEPopup::OnUpdate() {
     if (_ftueControl == FTUEControl_Undefined || _isCompleting) return;
     if (_highlighter) _highlighter->FollowTheScreen();
+    // A hint may show, or the window change its shape, after the text was placed.
+    if (_ftuePanel->Owner().IsActiveSelf()) PositionFTUEPanel();
     if (!_isInteractionAllowed && Time::UnscaledNow() - _referenceTime >= ToSeconds(_step->DelayInteractionMS)) {
         _isInteractionAllowed = true;
         // A tap that only turns the page must not also act on what lies under it.

@@ -82,6 +82,7 @@ void Highlighter::LiftWidgets(const Model::FTUE& step, bool isForced) {
     Move(target);
     AddButtonListenerForFTUECompletion(*target, step);
     _reference = target->GetComponent<Widget>();
+    _lifted.Add(_reference);
     if (isForced) AddHighlightEffect(target);
 }
 
@@ -98,7 +99,10 @@ void Highlighter::LiftPoints(const FTUEPointsOfInterest& points, const Model::FT
         }
     }
     if (lifted.empty()) return;
-    for (const auto& object : lifted) AddButtonListenerForFTUECompletion(*object, step);
+    for (const auto& object : lifted) {
+        AddButtonListenerForFTUECompletion(*object, step);
+        _lifted.Add(object->GetComponent<Widget>());
+    }
 
     Handle<SceneObject> reference = points.ReferenceSceneObjectForFTUEPanelOverlapPrevention;
     if (!reference) reference = ChildOf(points.ReferenceParentSceneObjectIfFTUEPanelRelativeToChild, points.ChildIndex);
@@ -214,6 +218,7 @@ void Highlighter::Raise(Handle<SceneObject> object, std::string_view layer, Hand
 
 void Highlighter::CleanupPopup() {
     _placed.clear();
+    _lifted.clear();
     const List<Action<>> undo = std::exchange(_undo, {});
     for (const Action<>& step : undo | std::views::reverse) step();
 }

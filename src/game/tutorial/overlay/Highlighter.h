@@ -37,6 +37,8 @@ public:
     bool WasUsed() const { return _wasUsed; }
     /// What the text belongs beside; empty when no widget is lifted.
     Handle<Engine::Widget> Reference() const { return _reference; }
+    /// The widgets that it has lifted, which the text must leave in sight.
+    const List<Handle<Engine::Widget>>& Lifted() const { return _lifted; }
 
 private:
     using Objects = List<Handle<Engine::SceneObject>>;
@@ -54,6 +56,7 @@ private:
     Handle<Engine::SceneObject> _container;
     Handle<FTUEHighlight> _pointerTemplate;
     Handle<Engine::Widget> _reference;
+    List<Handle<Engine::Widget>> _lifted;
     /// Run from the last to the first.
     List<Action<>> _undo;
     /// What was placed over which widget of the screen below, and for which size of the screen.

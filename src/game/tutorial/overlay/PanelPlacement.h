@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "core/Core.h"
 #include "engine/scene/Maths.h"
 
@@ -15,9 +17,10 @@ struct FTUE;
 
 /// Where the middle of a step's text panel goes. The step's anchors name edges of the screen or, given a reference,
 /// sides of that; its offsets are gaps, in percent of the design resolution. An axis without an anchor is centred, and
-/// the panel never leaves the screen.
+/// the panel never leaves the screen. Where it would cover the reference or anything that is to be kept clear, it moves
+/// to the nearest place beside them that covers none, if the screen has one.
 Engine::Vec2 PlaceFTUEPanel(const Model::FTUE& step, Engine::Vec2 panelSize, const Engine::Rect& screen,
-                            const Optional<Engine::Rect>& reference);
+                            const Optional<Engine::Rect>& reference, std::span<const Engine::Rect> keepClear = {});
 
 /// Where a widget of any canvas is seen, in the space of `frame`.
 Engine::Rect RectWithin(const Engine::Widget& frame, const Engine::Widget& widget);
