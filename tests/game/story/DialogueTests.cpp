@@ -62,8 +62,10 @@ TEST_F(DialogueTest, SpeakersTakeTurnsAtOnePlace) {
     StartPastTutorial();
     const std::string pike = "0011_Character_ConstablePike", wrenna = "0110_Character_Wrenna";
     const NarrativeRows rows{Line(pike, 1), Line(wrenna, 1, 2), Line(pike, 1, 1), Line("0084_Character_TemlowF", 0)};
+    ASSERT_TRUE(Ui.IsShown("StreetHUD/TopHud"));
     Open<DialoguePopup>([&](DialoguePopup& popup) { popup.Init(rows, _onDone); });
     WaitUntil([] { return !Figures().empty(); });
+    EXPECT_FALSE(Ui.IsShown("StreetHUD/TopHud")) << "the HUD would stick out of the dialogue's bars";
     const auto text = Ui.Get<Label>("DialogueText");
     EXPECT_FALSE(text->Italic());
 
@@ -84,6 +86,7 @@ TEST_F(DialogueTest, SpeakersTakeTurnsAtOnePlace) {
     Next();
     EXPECT_FALSE(IsOpen<DialoguePopup>());
     EXPECT_EQ(_timesDone, 1);
+    EXPECT_TRUE(Ui.IsShown("StreetHUD/TopHud"));
 }
 
 TEST_F(DialogueTest, SurvivesAnEmptyNarrativeAndLoadsThatEndOrOverlap) {

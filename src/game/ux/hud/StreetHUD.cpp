@@ -7,6 +7,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/KillswitchManager.h"
+#include "game/story/dialogue/DialoguePopup.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/ux/Localization.h"
 #include "game/ux/Popups.h"
@@ -78,6 +79,9 @@ void StreetHUD::OnLanguageChanged() {
 }
 
 void StreetHUD::OnUpdate() {
+    // A dialogue plays between bars, out of which the HUD would stick.
+    const Handle<Engine::Canvas> canvas = _graphicRaycaster->GetComponent<Engine::Canvas>();
+    if (const bool shown = !Popups().IsOpen<DialoguePopup>(); canvas->IsEnabled() != shown) canvas->SetEnabled(shown);
     if (!Game().VelmoraModel) return;
     _missionInfo->Refresh(_isOverMap);
     _eventsNotificationUpdateTimer += Engine::Time::Delta();
