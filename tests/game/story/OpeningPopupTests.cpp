@@ -21,6 +21,8 @@ namespace {
 
 using namespace Engine;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 
 class OpeningPopupTest : public Testing::GameTest {
 protected:
@@ -96,6 +98,8 @@ TEST_F(OpeningPopupTest, ANameOfFourCharactersCompletesOneTutorialStep) {
     const auto popup = Open<PlayerNameSelectionPopup>([&](auto& name) { name.Init(_onDone); });
     popup->Init(_onDone);
     const std::string number = Root().Player->Identifier;
+    EXPECT_TRUE(Ui.IsShown("PlayerNameSelectionPopup/Field/Placeholder")) << "the empty field says what it is for";
+    EXPECT_THAT(Ui.TextOf("PlayerNameSelectionPopup/Field/Placeholder"), Not(IsEmpty()));
 
     // What is typed before anything is clicked goes into the field.
     Engine::Input::Feed(Engine::TextEvent{"Zo"});
