@@ -10,6 +10,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/frame/FrameRenderer.h"
 #include "engine/scene/Host.h"
+#include "engine/scene/PerHost.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 
@@ -20,9 +21,12 @@ std::unique_ptr<FrameRenderer> s_renderer;
 Drawing s_drawing = Drawing::OnDemand;
 constexpr double c_settlingSeconds = 1;
 
-std::uint64_t s_replacements = 0;
-double s_replacedAt = -c_settlingSeconds;
-double s_lastDrawn = 0;
+/// Per host, as the count of replacements and the clock that it is measured against are.
+struct Settling {
+    std::uint64_t Replacements = 0;
+    double ReplacedAt = -c_settlingSeconds;
+    double LastDrawn = 0;
+};
 
 const FrameHook drawEveryFrame{Phase::Render, [] {
                                    if (s_drawing == Drawing::EveryFrame) DrawFrame();
@@ -61,13 +65,14 @@ void DrawFrame() {
     if (!s_renderer) return;
     // What the scenes that a load took away showed is not about to be seen again. For a moment after such a load, only
     // what the last frame showed stays uploaded, so that the new scene's pictures do not come on top of the old ones.
+    Settling& settling = PerHost<Settling>();
     const double now = Time::PreciseUnscaledNow();
-    if (const std::uint64_t replacements = Scenes::Replacements(); replacements != s_replacements) {
-        s_replacements = replacements;
-        s_replacedAt = now;
+    if (const std::uint64_t replacements = Scenes::Replacements(); replacements != settling.Replacements) {
+        settling.Replacements = replacements;
+        settling.ReplacedAt = now;
     }
-    if (now - s_replacedAt < c_settlingSeconds) Texture::ReleaseUndrawnSince(s_lastDrawn);
-    s_lastDrawn = now;
+    if (now - settling.ReplacedAt < c_settlingSeconds) Texture::ReleaseUndrawnSince(settling.LastDrawn);
+    settling.LastDrawn = now;
     s_renderer->Draw(Screen::Width(), Screen::Height());
     Texture::ReleaseIdle();
 }

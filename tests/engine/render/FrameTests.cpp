@@ -350,6 +350,30 @@ TEST_F(FrameTest, AfterASceneIsReplacedOnlyWhatTheLastFrameDrewStaysUploadedUnti
     EXPECT_FALSE(glIsTexture(shownName));
 }
 
+TEST_F(FrameTest, AReplacementBeforeTheEngineRestartsLeavesTheNextRunsTexturesAlone) {
+    Headless.AddFiles({{"scenes/Next.scene", "<Scene/>"}});
+    Headless.RunFor(3);
+    Scenes::Load("Next");
+    Headless.RunFrame();
+    TakePicture();
+
+    Headless.Restart();
+    AddCamera(0, CameraClear::Color, LayerMask::Of(0));
+    MeshRenderer& square = AddSquare({0, 0, 10}, 20, Color::White);
+    const Shared<Texture> texture = New<Texture>(Picture(4, 4, {255, 0, 0, 255}));
+    square.Materials()[0]->SetTexture("_MainTex", texture);
+    TakePicture();
+    GLint name = 0;
+    texture->Bind();
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+    square.Owner().SetActive(false);
+    for (int frame = 0; frame < 3; ++frame) {
+        Headless.RunFrame();
+        TakePicture();
+    }
+    EXPECT_TRUE(glIsTexture(name)) << "undrawn for three frames, with no scene replaced since the restart";
+}
+
 TEST_F(FrameTest, FadeDissolvesFromWholeToNothing) {
     Material& material = *AddSquare({0, 0, 10}, 10, Color::White, "Character/Lit").Materials()[0];
     const Picture whole = TakePicture();
