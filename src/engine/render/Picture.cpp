@@ -84,7 +84,11 @@ struct PictureReader::Png {
     explicit Png(ByteView file) : File(file) {
         Reader = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, &Fail, &Warn);
         if (Reader) Info = png_create_info_struct(Reader);
-        if (!Info) throw std::bad_alloc();
+        if (!Info) {
+            // The destructor does not run when the constructor throws.
+            png_destroy_read_struct(&Reader, &Info, nullptr);
+            throw std::bad_alloc();
+        }
         png_set_read_fn(Reader, this, &Read);
     }
 

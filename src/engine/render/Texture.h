@@ -44,7 +44,7 @@ public:
     /// From a PNG or JPEG file's bytes, with mipmaps. Throws when the header is bad; the pixels are decoded when they
     /// are first needed, and damage found then is logged and drawn as the placeholder.
     static Shared<Texture> FromFile(ByteView file);
-    /// Likewise, but the file is read again from disk whenever it is decoded, and only its header is read now.
+    /// Likewise, but the file is read again from disk whenever it is decoded; only its size is kept now.
     static Shared<Texture> OnDisk(std::filesystem::path file);
     /// A chequer that stands out.
     static Shared<Texture> Placeholder();

@@ -321,6 +321,24 @@ TEST_F(FrameTest, ATextureLeftUndrawnGivesBackItsMemoryAndIsUploadedAgainWhenNex
     }
 }
 
+TEST_F(FrameTest, AFileDamagedPartWayThroughItsUploadIsDrawnAsThePlaceholderWhole) {
+    // Several bands of an upload, of which the first come out of the file whole.
+    Picture picture(512, 512, {0, 0, 255, 255});
+    Bytes file = picture.EncodePng();
+    file.resize(file.size() * 3 / 4);
+    const Shared<Texture> damaged = Texture::FromFile(file);
+    MeshRenderer& square = AddSquare({0, 0, 10}, 20, Color::White);
+    square.Materials()[0]->SetTexture("_MainTex", damaged);
+    const Picture drawn = TakePicture();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("damaged")));
+
+    const Shared<Texture> placeholder = New<Texture>(damaged->ToPicture());
+    placeholder->Mipmaps = damaged->Mipmaps;
+    square.Materials()[0]->SetTexture("_MainTex", placeholder);
+    EXPECT_TRUE(std::ranges::equal(drawn.Pixels(), TakePicture().Pixels()));
+    EXPECT_EQ(damaged->ToPicture().At(0, 0), (Color32{255, 0, 255, 255}));
+}
+
 TEST_F(FrameTest, AfterASceneIsReplacedOnlyWhatTheLastFrameDrewStaysUploadedUntilTheNewSceneSettles) {
     Headless.AddFiles({{"scenes/Next.scene", "<Scene/>"}});
     const auto texture = [] { return New<Texture>(Picture(4, 4, {255, 0, 0, 255})); };

@@ -3,6 +3,8 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "support/core/TemporaryFolder.h"
 #include "support/engine/HeadlessEngine.h"
 #include "support/engine/Pictures.h"
 
@@ -138,6 +140,23 @@ TEST_F(PictureAssetTest, ADamagedFileGivesAnErrorAndAPlaceholder) {
     for (const char* name : {"Junk", "Cut"}) {
         EXPECT_EQ(Resources::Require<Texture>(name)->ToPicture().At(0, 0), (Color32{255, 0, 255, 255}));
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(name)));
+    }
+}
+
+TEST_F(PictureAssetTest, AFileOnDiskIsReadWhenDecodedAndGivesAPlaceholderOnceItChangesSizeOrVanishes) {
+    const Testing::TemporaryFolder folder;
+    RedUnderBlue().SavePng(folder / "Kept.png");
+    EXPECT_TRUE(
+        std::ranges::equal(Texture::OnDisk(folder / "Kept.png")->ToPicture().Pixels(), RedUnderBlue().Pixels()));
+
+    Picture(8, 8, c_red).SavePng(folder / "Grown.png");
+    const Shared<Texture> grown = Texture::OnDisk(folder / "Grown.png");
+    RedUnderBlue().SavePng(folder / "Grown.png");
+    const Shared<Texture> gone = Texture::OnDisk(folder / "Kept.png");
+    std::filesystem::remove(folder / "Kept.png");
+    for (const Shared<Texture>& texture : {grown, gone}) {
+        EXPECT_EQ(texture->ToPicture().At(0, 0), (Color32{255, 0, 255, 255}));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Texture")));
     }
 }
 
