@@ -114,7 +114,7 @@ TEST_F(NewPlayerTest, IsLedFromTheTermsToTheFirstPatrol) {
     WaitForPopup<LocationCharacterPopup>();
 }
 
-TEST_F(NewPlayerTest, SeesOnEachTutorialVictoryTheExperienceItGives) {
+TEST_F(NewPlayerTest, SeesOnEachTutorialVictoryTheExperienceAndTheRewardsItGives) {
     struct Win {
         Shared<Model::CharacterModel> Character;
         int32_t LevelBefore = 0, XpBefore = 0;
@@ -134,6 +134,10 @@ TEST_F(NewPlayerTest, SeesOnEachTutorialVictoryTheExperienceItGives) {
                       encounter.PlayerCharacterXpBeforeBattle[0], Ui.TextOf("Slot1/CharacterLabelXp"),
                       Ui.Find("Slot1/XpBar")->GetComponentInChildren<SlicedFillBar>()->FillAmount()});
             Picture(Format("tutorial/Victory{0}", wins.Count()));
+            // The pointer at Continue leaves the rewards above it in sight.
+            const auto arrow = Ui.Find("FTUEPopup/Pointer/Arrow");
+            EXPECT_TRUE(Ui.IsShown(arrow->Owner()));
+            EXPECT_FALSE(arrow->ScreenRect().Overlaps(Ui.Find("MissionEndPopup/Rewards")->ScreenRect()));
         }
         dawdle();
     };

@@ -91,6 +91,29 @@ TEST(FTUEPanel, MovesTheLeastWayOffWhatIsKeptClear) {
     }
 }
 
+TEST(FTUEPointer, PointsFromTheFirstSideThatHidesNothing) {
+    const Rect screen{0, 0, 1000, 600}, target{400, 200, 200, 100};
+    const Rect above{300, 310, 400, 200}, right{610, 150, 300, 200}, left{100, 150, 290, 200};
+    const struct {
+        Rect Target;
+        std::vector<Rect> KeepClear;
+        Optional<Vec2> Side;
+    } cases[] = {
+        {target, {}, Vec2(0, 1)},
+        // What holds the target, such as its row, is no obstacle.
+        {target, {target, {0, 150, 1000, 200}}, Vec2(0, 1)},
+        {target, {above}, Vec2(1, 0)},
+        {target, {above, right}, Vec2(-1, 0)},
+        {target, {above, right, left}, Vec2(0, -1)},
+        // Against the top and the right edge of the screen.
+        {{850, 450, 150, 150}, {}, Vec2(-1, 0)},
+        {target, {above, right, left, {300, 0, 400, 190}}, {}},
+    };
+    for (const auto& [pointed, keepClear, side] : cases) {
+        EXPECT_EQ(PointerSide(pointed, {88, 104}, screen, keepClear), side) << keepClear.size();
+    }
+}
+
 using FTUECardTest = Testing::GameTest;
 
 TEST_F(FTUECardTest, RevealsItsPanelsInTurnWhilePausedAndShowsWhatAnEarlierCardHid) {
@@ -302,6 +325,32 @@ TEST_F(FTUEOverlayTest, ItsTextLeavesTheHintAndTheSkillsInSightOnEveryShapeOfWin
     Ui.TapAt({10, 10});
     ASSERT_EQ(StepAfterAMoment(), "Beside");
     expectClear("Beside");
+}
+
+TEST_F(FTUEOverlayTest, ItsPointerLeavesTheSkillsTooltipAndItsTextInSight) {
+    const auto hold = Add("Hold", "TextHighlightForceHold", "2");
+    hold->SpecialCondition = "Tooltip";
+    hold->AnchorHorizontal = "Left";
+    hold->AnchorVertical = "Top";
+    hold->OffsetHorizontal = 2;
+    hold->OffsetVertical = -20;
+    Play();
+    Headless.RunFor(0.5);
+
+    const auto arrow = Ui.Find("FTUEPopup/Pointer/Arrow");
+    const auto covers = [&](const std::string& widget) {
+        return Ui.IsShown(arrow->Owner()) && arrow->ScreenRect().Overlaps(Ui.Find(widget)->ScreenRect());
+    };
+    ASSERT_TRUE(Ui.IsShown(arrow->Owner()));
+    EXPECT_FALSE(covers("FTUEPopup/FtuePanel"));
+    Ui.PressAt(Ui.Aim("FTUEPopup/Skill2"));
+    Headless.RunFor(0.6);
+    ASSERT_TRUE(Ui.IsShown("FTUEPopup/SkillPopup"));
+    Picture("tutorial/HeldSkill");
+    EXPECT_FALSE(covers("FTUEPopup/SkillPopup"));
+    for (const char* skill : {"FTUEPopup/Skill1", "FTUEPopup/Skill3"}) EXPECT_FALSE(covers(skill)) << skill;
+    Ui.Release();
+    EXPECT_EQ(StepAfterAMoment(), "");
 }
 
 TEST_F(FTUEOverlayTest, AUnitIsLitAndRaisedForOneStep) {

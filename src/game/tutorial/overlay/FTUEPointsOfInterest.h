@@ -1,6 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
+#include "engine/scene/Maths.h"
+
+namespace Engine {
+class Widget;
+}
 
 namespace Velmora {
 
@@ -35,18 +42,25 @@ public:
     static void Describe(TypeBuilder<FTUEKeepClear>& type);
 };
 
-/// The pointer that is laid over a widget.
+/// The pointer that is laid over a widget, with an arrow on one side of it.
 class FTUEHighlight final : public Engine::Component {
 public:
     static void Describe(TypeBuilder<FTUEHighlight>& type);
 
     /// Keeps covering it, also while it is still moving into place.
     void Follow(Handle<Engine::SceneObject> widget);
+    /// What the arrow must not hide, in the space of the pointer's parent. Where every side would hide some of it, the
+    /// arrow is left out.
+    void KeepClearOf(std::vector<Engine::Rect> rects) { _keepClear = std::move(rects); }
 
 private:
     void OnLateUpdate() override;
+    void TurnArrowTo(const Optional<Engine::Vec2>& side);
 
+    Handle<Engine::Widget> _arrow;
     Handle<Engine::SceneObject> _widget;
+    std::vector<Engine::Rect> _keepClear;
+    Optional<Engine::Vec2> _side;
 };
 
 }  // namespace Velmora

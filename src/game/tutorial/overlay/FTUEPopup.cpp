@@ -203,25 +203,39 @@ void FTUEPopup::PopulateFields() {
     _ftuePanel->Owner().SetActive(true);
 }
 
+std::vector<Rect> FTUEPopup::KeepClear(const Widget& frame) const {
+    std::vector<Rect> rects;
+    const auto addMarksUnder = [&](const SceneObject& object) {
+        for (const Handle<FTUEKeepClear>& clear : object.GetComponentsInChildren<FTUEKeepClear>()) {
+            rects.push_back(RectWithin(frame, *clear->GetComponent<Widget>()));
+        }
+    };
+    if (_highlighter) {
+        for (const Handle<Widget>& lifted : _highlighter->Lifted()) {
+            if (!lifted || !lifted->Owner().IsActiveInHierarchy()) continue;
+            rects.push_back(RectWithin(frame, *lifted));
+            addMarksUnder(lifted->Owner());
+        }
+    }
+    if (const Handle<SceneObject> below = Popups().Owner().FindChild(_step->SceneName)) addMarksUnder(*below);
+    return rects;
+}
+
 void FTUEPopup::PositionFTUEPanel() {
     _ftuePanel->LayOutNow();
     const Widget& screen = *_ftuePanel->Parent();
     Optional<Rect> reference;
-    std::vector<Rect> keepClear;
-    if (_highlighter) {
-        if (_highlighter->Reference()) reference = RectWithin(screen, *_highlighter->Reference());
-        for (const Handle<Widget>& lifted : _highlighter->Lifted()) {
-            if (lifted && lifted->Owner().IsActiveInHierarchy()) keepClear.push_back(RectWithin(screen, *lifted));
-        }
-    }
-    if (const Handle<SceneObject> below = Popups().Owner().FindChild(_step->SceneName)) {
-        for (const Handle<FTUEKeepClear>& clear : below->GetComponentsInChildren<FTUEKeepClear>()) {
-            keepClear.push_back(RectWithin(screen, *clear->GetComponent<Widget>()));
-        }
-    }
-    const Vec2 middle = PlaceFTUEPanel(*_step, _ftuePanel->Size(), screen.ContentRect(), reference, keepClear);
+    if (_highlighter && _highlighter->Reference()) reference = RectWithin(screen, *_highlighter->Reference());
+    const Vec2 middle = PlaceFTUEPanel(*_step, _ftuePanel->Size(), screen.ContentRect(), reference, KeepClear(screen));
     const Vec2 position = middle - screen.ContentRect().Center();
     if (position != _ftuePanel->AnchoredPosition()) _ftuePanel->SetAnchoredPosition(position);
+}
+
+void FTUEPopup::KeepPointersClear() {
+    const Widget& container = *_highlighted->GetComponent<Widget>();
+    std::vector<Rect> rects = KeepClear(container);
+    if (_ftuePanel->Owner().IsActiveSelf()) rects.push_back(RectWithin(container, *_ftuePanel));
+    _highlighter->KeepPointersClearOf(rects);
 }
 
 Routine FTUEPopup::ToggleDismissableButton() {
@@ -238,6 +252,7 @@ void FTUEPopup::OnUpdate() {
     if (_highlighter) _highlighter->FollowTheScreen();
     // A hint may show, or the window change its shape, after the text was placed.
     if (_ftuePanel->Owner().IsActiveSelf()) PositionFTUEPanel();
+    if (_highlighter) KeepPointersClear();
     if (!_isInteractionAllowed && Time::UnscaledNow() - _referenceTime >= ToSeconds(_step->DelayInteractionMS)) {
         _isInteractionAllowed = true;
         // A tap that only turns the page must not also act on what lies under it.

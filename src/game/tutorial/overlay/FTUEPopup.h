@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "client/ui/popups/PopupBase.h"
+#include "engine/scene/Maths.h"
 #include "game/tutorial/overlay/FTUEControl.h"
 
 namespace Engine {
@@ -43,7 +46,11 @@ private:
     void ShowOverlay();
     void HighlightRelevantWidgets();
     void PopulateFields();
+    /// What the text and the pointers must leave in sight, in the space of `frame`: the lifted widgets and the marked
+    /// ones, lifted or on the step's screen.
+    std::vector<Engine::Rect> KeepClear(const Engine::Widget& frame) const;
     void PositionFTUEPanel();
+    void KeepPointersClear();
     Engine::Routine ToggleDismissableButton();
     void OnFTUEDismissButtonClicked();
 

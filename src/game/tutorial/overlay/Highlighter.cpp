@@ -179,9 +179,16 @@ void Highlighter::AddButtonListenerForFTUECompletion(const SceneObject& object, 
 void Highlighter::AddHighlightEffect(Handle<SceneObject> widget) {
     const Handle<FTUEHighlight> pointer = Instantiate(_pointerTemplate, _container.Get());
     pointer->Follow(std::move(widget));
+    _pointers.Add(pointer);
     _undo.Add([pointer] {
         if (pointer) pointer->Owner().DestroyNow();
     });
+}
+
+void Highlighter::KeepPointersClearOf(const std::vector<Rect>& rects) {
+    for (const Handle<FTUEHighlight>& pointer : _pointers) {
+        if (pointer) pointer->KeepClearOf(rects);
+    }
 }
 
 void Highlighter::LiftEntity(const WorldEntity& entity, float popupDepth, bool isForced) {
@@ -219,6 +226,7 @@ void Highlighter::Raise(Handle<SceneObject> object, std::string_view layer, Hand
 void Highlighter::CleanupPopup() {
     _placed.clear();
     _lifted.clear();
+    _pointers.clear();
     const List<Action<>> undo = std::exchange(_undo, {});
     for (const Action<>& step : undo | std::views::reverse) step();
 }

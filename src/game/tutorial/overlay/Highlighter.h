@@ -2,6 +2,9 @@
 
 #include <glm/vec2.hpp>
 
+#include <vector>
+
+#include "engine/scene/Maths.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
@@ -39,6 +42,8 @@ public:
     Handle<Engine::Widget> Reference() const { return _reference; }
     /// The widgets that it has lifted, which the text must leave in sight.
     const List<Handle<Engine::Widget>>& Lifted() const { return _lifted; }
+    /// In the space of the container.
+    void KeepPointersClearOf(const std::vector<Engine::Rect>& rects);
 
 private:
     using Objects = List<Handle<Engine::SceneObject>>;
@@ -57,6 +62,7 @@ private:
     Handle<FTUEHighlight> _pointerTemplate;
     Handle<Engine::Widget> _reference;
     List<Handle<Engine::Widget>> _lifted;
+    List<Handle<FTUEHighlight>> _pointers;
     /// Run from the last to the first.
     List<Action<>> _undo;
     /// What was placed over which widget of the screen below, and for which size of the screen.

@@ -90,6 +90,21 @@ Vec2 PlaceFTUEPanel(const Model::FTUE& step, Vec2 panelSize, const Rect& screen,
     return ClearOf(screen.Center() + glm::clamp(fromMiddle, -room, room), panelSize, screen, obstacles);
 }
 
+Optional<Vec2> PointerSide(const Rect& target, Vec2 pointerSize, const Rect& screen, std::span<const Rect> keepClear) {
+    const auto covers = [&](const Rect& pointer) {
+        return std::ranges::any_of(
+            keepClear, [&](const Rect& each) { return !each.Contains(target.Center()) && pointer.Overlaps(each); });
+    };
+    for (const Vec2& side : {Vec2(0, 1), Vec2(1, 0), Vec2(-1, 0), Vec2(0, -1)}) {
+        const Vec2 size = side.x == 0 ? pointerSize : Vec2(pointerSize.y, pointerSize.x);
+        const Rect pointer = PanelAt(target.Center() + side * (target.Size() + size) / 2.0f, size);
+        const bool isOnScreen = glm::max(pointer.Min(), screen.Min()) == pointer.Min() &&
+                                glm::min(pointer.Max(), screen.Max()) == pointer.Max();
+        if (isOnScreen && !covers(pointer)) return side;
+    }
+    return {};
+}
+
 Rect RectWithin(const Widget& frame, const Widget& widget) {
     const Rect pixels = widget.ScreenRect();
     const Vec2 min = frame.ScreenToLocal(pixels.Min()).value_or(Vec2(0));

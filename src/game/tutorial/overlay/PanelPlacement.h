@@ -22,6 +22,13 @@ struct FTUE;
 Engine::Vec2 PlaceFTUEPanel(const Model::FTUE& step, Engine::Vec2 panelSize, const Engine::Rect& screen,
                             const Optional<Engine::Rect>& reference, std::span<const Engine::Rect> keepClear = {});
 
+/// The side of its target from which a pointer of that size, as it stands above the target, points: as a direction out
+/// of the target, the first of above, right, left and below where it stays on the screen and covers nothing that is
+/// kept clear. What holds the target's middle, the target itself or its row, is no obstacle. Empty where every side
+/// covers something.
+Optional<Engine::Vec2> PointerSide(const Engine::Rect& target, Engine::Vec2 pointerSize, const Engine::Rect& screen,
+                                   std::span<const Engine::Rect> keepClear);
+
 /// Where a widget of any canvas is seen, in the space of `frame`.
 Engine::Rect RectWithin(const Engine::Widget& frame, const Engine::Widget& widget);
 
