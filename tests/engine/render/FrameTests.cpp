@@ -58,6 +58,14 @@ protected:
         return camera;
     }
 
+    /// The graphics library's name for it, once it is bound.
+    static GLuint GraphicsNameOf(const Texture& texture) {
+        GLint name = 0;
+        texture.Bind();
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+        return GLuint(name);
+    }
+
     static MeshRenderer& AddSquare(Vec3 position, float size, Color color, std::string_view shader = "Unlit/Opaque") {
         MeshRenderer& square = *SceneObject::Create("Square")->AddComponent<MeshRenderer>();
         square.Owner().SetLocalPose(position, {}, Vec3(size));
@@ -304,9 +312,7 @@ TEST_F(FrameTest, ATextureLeftUndrawnGivesBackItsMemoryAndIsUploadedAgainWhenNex
     for (const Shared<Texture>& texture : {Texture::FromFile(halves.EncodePng()), New<Texture>(halves)}) {
         square.Materials()[0]->SetTexture("_MainTex", texture);
         expectHalves();
-        GLint name = 0;
-        texture->Bind();
-        glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+        const GLuint name = GraphicsNameOf(*texture);
 
         square.Owner().SetActive(false);
         Headless.RunFor(Texture::IdleSeconds / 2);
@@ -344,19 +350,13 @@ TEST_F(FrameTest, AfterASceneIsReplacedOnlyWhatTheLastFrameDrewStaysUploadedUnti
     const auto texture = [] { return New<Texture>(Picture(4, 4, {255, 0, 0, 255})); };
     const Shared<Texture> shown = texture(), hidden = texture();
     MeshRenderer& square = AddSquare({0, 0, 10}, 20, Color::White);
-    const auto nameOf = [](const Texture& drawn) {
-        GLint name = 0;
-        drawn.Bind();
-        glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
-        return GLuint(name);
-    };
     square.Materials()[0]->SetTexture("_MainTex", hidden);
     TakePicture();
-    const GLuint hiddenName = nameOf(*hidden);
+    const GLuint hiddenName = GraphicsNameOf(*hidden);
     square.Materials()[0]->SetTexture("_MainTex", shown);
     Headless.RunFor(0.5);
     TakePicture();
-    const GLuint shownName = nameOf(*shown);
+    const GLuint shownName = GraphicsNameOf(*shown);
 
     Scenes::Load("Next");
     Headless.RunFrame();
@@ -381,9 +381,7 @@ TEST_F(FrameTest, AReplacementBeforeTheEngineRestartsLeavesTheNextRunsTexturesAl
     const Shared<Texture> texture = New<Texture>(Picture(4, 4, {255, 0, 0, 255}));
     square.Materials()[0]->SetTexture("_MainTex", texture);
     TakePicture();
-    GLint name = 0;
-    texture->Bind();
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+    const GLuint name = GraphicsNameOf(*texture);
     square.Owner().SetActive(false);
     for (int frame = 0; frame < 3; ++frame) {
         Headless.RunFrame();
