@@ -1,5 +1,6 @@
 // The picture at a quarter of its size; with BLOOM, only the light above the threshold, and with PLAIN_TOO the whole
-// picture as well, into a second target, from the same reads.
+// picture as well, into a second target, from the same reads. With ACROSS, the shrunk picture is blurred across as
+// well, which for a target this small costs less than a pass of its own.
 
 #include "FullScreen.glsl"
 
@@ -11,8 +12,8 @@ layout(location = 1) out vec4 oPlain;
 vec3 plain = vec3(0.0);
 #endif
 
-vec3 Tap(float x, float y) {
-    vec4 texel = texture(_MainTex, vUV + vec2(x, y) * uReach);
+vec3 Tap(vec2 at) {
+    vec4 texel = texture(_MainTex, at);
 #ifdef PLAIN_TOO
     plain += texel.rgb;
 #endif
@@ -28,8 +29,31 @@ vec3 Tap(float x, float y) {
 #endif
 }
 
+// Each filtered read takes four source pixels, so four of them cover the square that shrinks to the pixel at `at`.
+vec3 Shrunk(vec2 at) {
+    return (Tap(at - uReach) + Tap(at + vec2(uReach.x, -uReach.y)) + Tap(at + vec2(-uReach.x, uReach.y)) +
+            Tap(at + uReach)) * 0.25;
+}
+
+#ifdef ACROSS
+// The blur's bell over whole shrunk pixels: each of its taps falls between two of them and is shared out.
+vec3 Across() {
+    const float weights[4] = float[](0.238, 0.221, 0.096, 0.064);
+    vec3 sum = Shrunk(vUV) * weights[0];
+    for (int i = 1; i < 4; ++i) {
+        vec2 offset = vec2(4.0 * float(i) * uReach.x, 0.0);
+        sum += (Shrunk(vUV + offset) + Shrunk(vUV - offset)) * weights[i];
+    }
+    return sum;
+}
+#endif
+
 void main() {
-    oColor = vec4((Tap(-1.0, -1.0) + Tap(1.0, -1.0) + Tap(-1.0, 1.0) + Tap(1.0, 1.0)) * 0.25, 1.0);
+#ifdef ACROSS
+    oColor = vec4(Across(), 1.0);
+#else
+    oColor = vec4(Shrunk(vUV), 1.0);
+#endif
 #ifdef PLAIN_TOO
     oPlain = vec4(plain * 0.25, 1.0);
 #endif
