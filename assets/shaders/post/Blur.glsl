@@ -22,7 +22,7 @@ vec3 Pair(sampler2D picture, vec2 offset) {
     return texture(picture, vUV + offset).rgb + texture(picture, vUV - offset).rgb;
 }
 
-// `step` is one pixel of `picture` in texture coordinates.
+// `step` is one pixel of `picture` in texture coordinates. The halo's pass in Shrink.glsl spreads the same bell.
 vec3 Blurred(sampler2D picture, vec2 step) {
     return Pair(picture, step * 0.65) * 0.34 + Pair(picture, step * 2.4) * 0.16;
 }

@@ -36,13 +36,16 @@ vec3 Shrunk(vec2 at) {
 }
 
 #ifdef ACROSS
-// The blur's bell over whole shrunk pixels: each of its taps falls between two of them and is shared out.
+// The blur's bell, taps of 0.34 at 0.65 pixels either side and 0.16 at 2.4, over whole shrunk pixels: each tap falls
+// between two of them and is shared out. A shrunk pixel is four reaches wide, and past the edge the last one repeats.
 vec3 Across() {
     const float weights[4] = float[](0.238, 0.221, 0.096, 0.064);
     vec3 sum = Shrunk(vUV) * weights[0];
     for (int i = 1; i < 4; ++i) {
-        vec2 offset = vec2(4.0 * float(i) * uReach.x, 0.0);
-        sum += (Shrunk(vUV + offset) + Shrunk(vUV - offset)) * weights[i];
+        float offset = 4.0 * float(i) * uReach.x;
+        vec2 left = vec2(max(vUV.x - offset, 2.0 * uReach.x), vUV.y);
+        vec2 right = vec2(min(vUV.x + offset, 1.0 - 2.0 * uReach.x), vUV.y);
+        sum += (Shrunk(left) + Shrunk(right)) * weights[i];
     }
     return sum;
 }
