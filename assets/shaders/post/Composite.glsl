@@ -28,7 +28,7 @@ void main() {
     vec3 color = SourcePixel().rgb;
 #endif
 #ifdef DEPTH_OF_FIELD
-    float blur = abs(texelFetch(uDepth, ivec2(vUV * uSourceSize.zw), 0).r * uFocus.x + uFocus.y);
+    float blur = abs(texture(uDepth, vUV).r * uFocus.x + uFocus.y);
     color = mix(color, texture(uBlurred, vUV).rgb, smoothstep(0.15, 1.0, blur));
 #endif
 #ifdef BLOOM

@@ -162,10 +162,15 @@ void EffectChain::PostProcess(const Gl::Target& scene, const Gl::Target& destina
 
 // The glow becomes a tight glow mixed with a wide halo from a sixteenth, ready to be added to the picture, and the
 // picture for depth of field a softer blur. Each is blurred across, then upwards; with both, each pass does both.
-// The halo is shrunk and blurred across in one pass, and blurred upwards where it is added to the glow.
 void EffectChain::Blur(const Gl::Target& scene, const Gl::Target* glow, const Gl::Target* outOfFocus) {
-    const Gl::Target* halo = glow ? &Scratch(scene, 16, 0) : nullptr;
-    if (halo) Shrink(_device.Use("Post/ShrinkAcross"), *glow, *halo);
+    const Gl::Target* halo = nullptr;
+    if (glow) {
+        const Gl::Target& haloSpare = Scratch(scene, 16, 1);
+        halo = &Scratch(scene, 16, 0);
+        Shrink(_device.Use("Post/Shrink"), *glow, *halo);
+        BlurOnce(*halo, haloSpare, {1, 0});
+        BlurOnce(haloSpare, *halo, {0, 1});
+    }
 
     const Gl::Target& first = glow ? *glow : *outOfFocus;
     const Gl::Target* second = glow ? outOfFocus : nullptr;
@@ -183,7 +188,6 @@ void EffectChain::Blur(const Gl::Target& scene, const Gl::Target* glow, const Gl
     const Gl::Program& upwards = _device.Use(!glow ? "Post/Blur" : second ? "Post/BlurAddBoth" : "Post/BlurAdd");
     if (glow) {
         upwards.SetTexture("uAdded", halo->Color());
-        upwards.Set("uAddedStep", Vec2(0, 1.f / float(halo->Area().Height)));
         upwards.Set("uBloomColor", _volume->Bloom.Color.ToVec4() * (_volume->Bloom.Intensity * 2.5f));
     }
     filter(upwards, spare, first, &secondSpare, second, {0, 1});
@@ -203,6 +207,12 @@ void EffectChain::SetReach(const Gl::Program& program, const Gl::Target& destina
 
 void EffectChain::Shrink(const Gl::Program& program, const Gl::Target& source, const Gl::Target& destination) {
     SetReach(program, destination);
+    _device.Filter(program, source, destination, destination.Area());
+}
+
+void EffectChain::BlurOnce(const Gl::Target& source, const Gl::Target& destination, Vec2 step) {
+    const Gl::Program& program = _device.Use("Post/Blur");
+    program.Set("uStep", step);
     _device.Filter(program, source, destination, destination.Area());
 }
 

@@ -29,6 +29,7 @@ private:
     const Gl::Program& BloomSource(std::string_view shader, const Gl::Target& destination);
     static void SetReach(const Gl::Program& program, const Gl::Target& destination);
     void Shrink(const Gl::Program& program, const Gl::Target& source, const Gl::Target& destination);
+    void BlurOnce(const Gl::Target& source, const Gl::Target& destination, Vec2 step);
     const Gl::Target& Scratch(const Gl::Target& scene, int divisor, int slot);
     Vec2 FocusRamp() const;
 
