@@ -155,6 +155,23 @@ TEST_F(SocialOffline, AProfileShowsItsRoster) {
     EXPECT_EQ(Ui.Find("PlayerInfoPopup/RosterParent/Items")->Owner().ChildCount(), 5);
 }
 
+TEST_F(SocialOffline, AProfileTellsOfAnAbsenceOnlyWhenALastVisitWasRecorded) {
+    StartPastTutorial();
+    const auto popup = Open<PlayerInfoPopup>();
+    const auto show = [&](int64_t lastOnline) {
+        const auto record = New<Discovery::PlayerDataInfoDiscovery>();
+        record->LastOnlineTime = lastOnline;
+        popup->Init(record);
+        Headless.RunFrame();
+        return Ui.TextOf("PlayerInfoPopup/OnlineStatusText");
+    };
+    const int64_t now = Game().Pipeline->Time();
+    EXPECT_EQ(show(now), "Online");
+    EXPECT_EQ(show(now - 2 * 3600'000), "Online 2 h ago");
+    // The blank record of a player that discovery did not find.
+    EXPECT_EQ(show(0), "");
+}
+
 TEST_F(SocialOffline, SystemLinesTakeNoMarkupAndNoMissingIds) {
     StartPastTutorial();
     ChatListItem::Player sender;

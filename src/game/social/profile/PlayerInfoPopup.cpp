@@ -114,9 +114,12 @@ bool PlayerInfoPopup::IsOnline() const {
 void PlayerInfoPopup::UpdateOnlineStatus(bool online) {
     _currentOnlineStatus = online;
     _onlineIndicator->SetActive(online);
+    // A player whose last visit was never recorded, as one that discovery did not find, has no absence to tell of
+    // rather than one since 1970.
+    if (!online && _profile->LastOnlineTime <= 0) return _onlineStatusText->SetText({});
     std::string text = Texts().GetText("LOC_UI_ONLINE");
     if (!online) {
-        const std::chrono::milliseconds age(Game().Pipeline->Time() - std::max<int64_t>(_profile->LastOnlineTime, 0));
+        const std::chrono::milliseconds age(Game().Pipeline->Time() - _profile->LastOnlineTime);
         text += ' ' + UXHelpers::DateTimeAgo(age, 0);
     }
     _onlineStatusText->SetText(std::move(text));
