@@ -41,10 +41,9 @@ Rect Widget::LocalRect() const {
     return {-size.x * _box.Pivot.x, -size.y * _box.Pivot.y, size.x, size.y};
 }
 
-std::array<Vec3, 4> Widget::WorldCorners() const {
-    const Rect rect = LocalRect();
+std::array<Vec3, 4> Widget::WorldCornersOf(const Rect& part) const {
     const auto corner = [&](float x, float y) {
-        return Owner().TransformPoint(Vec3(rect.Min() + rect.Size() * Vec2(x, y), 0));
+        return Owner().TransformPoint(Vec3(part.Min() + part.Size() * Vec2(x, y), 0));
     };
     return {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
 }
@@ -54,11 +53,11 @@ Handle<Canvas> Widget::RootCanvas() const {
     return nearest ? Handle<Canvas>(&nearest->Root()) : nearest;
 }
 
-Rect Widget::ScreenRect() const {
+Rect Widget::ScreenRectOf(const Rect& part) const {
     const Handle<Canvas> canvas = RootCanvas();
     Vec2 min(std::numeric_limits<float>::max());
     Vec2 max = -min;
-    for (const Vec3& corner : WorldCorners()) {
+    for (const Vec3& corner : WorldCornersOf(part)) {
         const Vec2 pixel = canvas ? canvas->WorldToScreen(corner) : Vec2(corner);
         min = glm::min(min, pixel);
         max = glm::max(max, pixel);

@@ -74,12 +74,16 @@ public:
     /// Inside the padding.
     Rect ContentRect() const { return _box.Padding.Shrink(LocalRect()); }
     /// Bottom left, top left, top right, bottom right.
-    std::array<Vec3, 4> WorldCorners() const;
+    std::array<Vec3, 4> WorldCorners() const { return WorldCornersOf(LocalRect()); }
+    /// The same for a part of it, given in its own space.
+    std::array<Vec3, 4> WorldCornersOf(const Rect& part) const;
 
     /// The canvas that draws it.
     Handle<Canvas> RootCanvas() const;
     /// The box around it in pixels, as seen through the camera of its canvas.
-    Rect ScreenRect() const;
+    Rect ScreenRect() const { return ScreenRectOf(LocalRect()); }
+    /// The same for a part of it, given in its own space.
+    Rect ScreenRectOf(const Rect& part) const;
     /// Empty when its plane is not under that point.
     std::optional<Vec2> ScreenToLocal(Vec2 screenPoint) const;
     bool ContainsScreenPoint(Vec2 screenPoint) const;

@@ -108,6 +108,31 @@ TEST_F(DrawingTest, TextShowsItsColoursAndItsVisibleCharacters) {
     EXPECT_NEAR(CountPixels(c_white), letter, letter * 0.1);
 }
 
+TEST_F(DrawingTest, ALabelsTextRectHoldsWhatItDrawsAndNoMore) {
+    Draw(R"(<Label color="white" fontSize="30" align="top-right" text="HH"/>)");
+    Headless.RunFrame();
+    const auto label = Ui.Get<Label>("Label");
+    const Rect text = label->GetWidget().ScreenRectOf(label->TextRect());
+    const Picture picture = TakePicture();
+    Rect drawn;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            if (picture.At(x, y).R < 128) continue;
+            const Rect pixel{float(x), float(y), 1, 1};
+            drawn = drawn.IsEmpty()
+                        ? pixel
+                        : Rect::FromCorners(glm::min(drawn.Min(), pixel.Min()), glm::max(drawn.Max(), pixel.Max()));
+        }
+    }
+    ASSERT_FALSE(drawn.IsEmpty());
+    // The letters stand inside it, in the top right corner of the label, which it fills little of.
+    EXPECT_EQ(text.Intersection(drawn).Size(), drawn.Size())
+        << text.X << " " << text.Y << " " << drawn.X << " " << drawn.Y;
+    EXPECT_GT(text.Center().x, 150);
+    EXPECT_GT(text.Center().y, 70);
+    EXPECT_LT(text.Width * text.Height, 200 * 100 / 8);
+}
+
 TEST_F(DrawingTest, ACrossFadeRunsOnUnscaledTime) {
     Draw(R"(<Image name="Glow"/>)");
     Time::SetScale(0);

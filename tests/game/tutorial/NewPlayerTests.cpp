@@ -12,6 +12,7 @@
 #include "game/combat/results/MissionEndPopup.h"
 #include "game/combat/results/MissionEndSlot.h"
 #include "game/missions/street/LocationCharacterPopup.h"
+#include "game/missions/team/TeamSelectionPopup3D.h"
 #include "game/shell/services/OutsideServices.h"
 #include "game/tutorial/FTUEDebugPopup.h"
 #include "game/tutorial/FTUEManager.h"
@@ -76,10 +77,17 @@ protected:
 
 TEST_F(NewPlayerTest, IsLedFromTheTermsToTheFirstPatrol) {
     std::set<std::string> seen, framed;
+    bool pointedOnTheTeamScreen = false;
     Player.OnPrompt = [&](const std::string& prompt) {
         if (seen.insert(prompt).second) {
             Headless.RunFor(0.5);
             Picture(Format("tutorial/{0:D2}-{1}", int(seen.size()), prompt));
+        }
+        // The pointer at Set Out leaves the leader's skill in sight.
+        if (IsOpen<TeamSelectionPopup3D>() && Ui.IsShown("FTUEPopup/Pointer/Arrow")) {
+            pointedOnTheTeamScreen = true;
+            const Rect arrow = Ui.Find("FTUEPopup/Pointer/Arrow")->ScreenRect();
+            EXPECT_FALSE(arrow.Overlaps(Ui.Find("TeamSelectionPopup3D/LeaderSkill")->ScreenRect())) << prompt;
         }
         // The tutorial's own overlays and cards are met nowhere else.
         if (const auto top = Popups().FindTopmostPopup(); top && framed.insert(top->Owner().Name()).second)
@@ -103,6 +111,7 @@ TEST_F(NewPlayerTest, IsLedFromTheTermsToTheFirstPatrol) {
             EXPECT_TRUE(controls.contains(EnumName(control))) << EnumName(control) << " is taught nowhere";
     }
     EXPECT_TRUE(framed.contains("FTUESingleStepPopup") && framed.contains("FTUEMultiStepPopup"));
+    EXPECT_TRUE(pointedOnTheTeamScreen);
 
     ExpectTheGameToBeOpen();
     EXPECT_EQ(Root().Player->PlayerCharacterId, "0084_Character_TemlowF");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/types/Describe.h"
 #include "engine/assets/markup/Vocabulary.h"
@@ -91,6 +92,20 @@ float Label::TextHeight() {
 
 int Label::LineCount() {
     return static_cast<int>(std::lround(TextHeight() / std::max(_format.Size * _format.LineHeight, 0.01f)));
+}
+
+Rect Label::TextRect() {
+    GetWidget().LayOutNow();
+    const TextLayout& layout = Layout();
+    float left = std::numeric_limits<float>::max(), right = -left;
+    for (const TextLayout::Line& line : layout.Lines()) {
+        left = std::min(left, line.Left);
+        right = std::max(right, line.Left + line.Width);
+    }
+    // The layout runs downwards from the content's top left corner.
+    const Rect area = GetWidget().ContentRect();
+    const float top = layout.Lines().front().Top, bottom = layout.Lines().back().Top + layout.LineHeight();
+    return Rect::FromCorners({area.X + left, area.Max().y - bottom}, {area.X + right, area.Max().y - top});
 }
 
 bool Label::IsTruncated() {

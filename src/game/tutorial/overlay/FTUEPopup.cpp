@@ -207,7 +207,11 @@ std::vector<Rect> FTUEPopup::KeepClear(const Widget& frame) const {
     std::vector<Rect> rects;
     const auto addMarksUnder = [&](const SceneObject& object) {
         for (const Handle<FTUEKeepClear>& clear : object.GetComponentsInChildren<FTUEKeepClear>()) {
-            rects.push_back(RectWithin(frame, *clear->GetComponent<Widget>()));
+            // Of a label only its lines, which often fill little of a box laid out for longer texts.
+            const Widget& widget = *clear->GetComponent<Widget>();
+            const Handle<Label> label = clear->GetComponent<Label>();
+            rects.push_back(label ? RectWithin(frame, widget.ScreenRectOf(label->TextRect()))
+                                  : RectWithin(frame, widget));
         }
     };
     if (_highlighter) {

@@ -106,7 +106,10 @@ Optional<Vec2> PointerSide(const Rect& target, Vec2 pointerSize, const Rect& scr
 }
 
 Rect RectWithin(const Widget& frame, const Widget& widget) {
-    const Rect pixels = widget.ScreenRect();
+    return RectWithin(frame, widget.ScreenRect());
+}
+
+Rect RectWithin(const Widget& frame, const Rect& pixels) {
     const Vec2 min = frame.ScreenToLocal(pixels.Min()).value_or(Vec2(0));
     const Vec2 max = frame.ScreenToLocal(pixels.Max()).value_or(Vec2(0));
     return Rect::FromCorners(min, max);

@@ -29,7 +29,8 @@ Engine::Vec2 PlaceFTUEPanel(const Model::FTUE& step, Engine::Vec2 panelSize, con
 Optional<Engine::Vec2> PointerSide(const Engine::Rect& target, Engine::Vec2 pointerSize, const Engine::Rect& screen,
                                    std::span<const Engine::Rect> keepClear);
 
-/// Where a widget of any canvas is seen, in the space of `frame`.
+/// Where a widget of any canvas, or a box of the screen's pixels, is seen in the space of `frame`.
 Engine::Rect RectWithin(const Engine::Widget& frame, const Engine::Widget& widget);
+Engine::Rect RectWithin(const Engine::Widget& frame, const Engine::Rect& pixels);
 
 }  // namespace Velmora
