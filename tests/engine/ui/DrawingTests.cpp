@@ -109,7 +109,7 @@ TEST_F(DrawingTest, TextShowsItsColoursAndItsVisibleCharacters) {
 }
 
 TEST_F(DrawingTest, ALabelsTextRectHoldsWhatItDrawsAndNoMore) {
-    Draw(R"(<Label color="white" fontSize="30" align="top-right" text="HH"/>)");
+    Draw(R"(<Label color="white" fontSize="20" align="top-right" padding="12" text="H&#10;HH"/>)");
     Headless.RunFrame();
     const auto label = Ui.Get<Label>("Label");
     const Rect text = label->GetWidget().ScreenRectOf(label->TextRect());
@@ -127,10 +127,14 @@ TEST_F(DrawingTest, ALabelsTextRectHoldsWhatItDrawsAndNoMore) {
     ASSERT_FALSE(drawn.IsEmpty());
     // The letters stand inside it, in the top right corner of the label, which it fills little of.
     EXPECT_EQ(text.Intersection(drawn).Size(), drawn.Size())
-        << text.X << " " << text.Y << " " << drawn.X << " " << drawn.Y;
-    EXPECT_GT(text.Center().x, 150);
-    EXPECT_GT(text.Center().y, 70);
-    EXPECT_LT(text.Width * text.Height, 200 * 100 / 8);
+        << text.X << " " << text.Y << " " << text.Width << " " << text.Height << " / " << drawn.X << " " << drawn.Y;
+    // Both lines, inside the padding.
+    EXPECT_GT(text.Center().x, 140);
+    EXPECT_GT(text.Center().y, 55);
+    EXPECT_GT(text.Height, 40);
+    EXPECT_LE(text.Max().x, 188.5f);
+    EXPECT_LE(text.Max().y, 88.5f);
+    EXPECT_LT(text.Width * text.Height, 200 * 100 / 4);
 }
 
 TEST_F(DrawingTest, ACrossFadeRunsOnUnscaledTime) {

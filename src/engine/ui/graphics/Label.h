@@ -71,7 +71,7 @@ public:
     /// As it stands in the widget's content rectangle.
     const TextLayout& Layout() { return LayoutIn(GetWidget().ContentRect().Size()); }
     /// The box around its lines as they stand, in the widget's own space: for a label wider or higher than its text,
-    /// less than the widget.
+    /// less than the widget, and for an empty one, no wider than nothing.
     Rect TextRect();
 
     float ContentWidth() override;
