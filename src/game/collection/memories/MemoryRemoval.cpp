@@ -1,9 +1,9 @@
 #include "game/collection/memories/MemoryRemoval.h"
 
 #include "game/collection/Funds.h"
-#include "game/collection/Prompts.h"
 #include "game/shell/GameManager.h"
 #include "game/ux/Localization.h"
+#include "game/ux/Prompts.h"
 #include "model/character/CharacterModel.h"
 #include "model/character/memories/MemoryCommands.h"
 #include "model/character/memories/MemoryModel.h"

@@ -7,8 +7,8 @@
 #include "game/story/cases/CaseProgressionPopup.h"
 #include "game/ux/Localization.h"
 #include "game/ux/Popups.h"
+#include "game/ux/Prompts.h"
 #include "game/ux/hud/StreetHUD.h"
-#include "game/ux/popups/ConfirmationPopup.h"
 #include "model/economy/CashierModel.h"
 #include "model/missions/cases/CaseCommands.h"
 #include "model/missions/cases/CaseContainerModel.h"
@@ -62,25 +62,18 @@ Routine CaseProgressionPopup::EngageTarget() {
 }
 
 void CaseProgressionPopup::OnSwitchCaseClicked() {
-    SelectShownCaseIfConfirmed("LOC_UI_SWITCH_CASE_CONFIRMATION_TITLE", "LOC_UI_SWITCH_CASE_CONFIRMATION_MESSAGE");
+    SelectShownCaseIfConfirmed("LOC_UI_SWITCH_CASE_CONFIRMATION");
 }
 
 void CaseProgressionPopup::OnPlayNextDifficultyButtonClicked() {
     if (const auto current = _caseContainerModel->GetCurrentCase(); current && !current->CaseClosed) {
-        return SelectShownCaseIfConfirmed("LOC_UI_REPLAY_HARDER_CONFIRMATION_TITLE",
-                                          "LOC_UI_REPLAY_HARDER_CONFIRMATION_MESSAGE");
+        return SelectShownCaseIfConfirmed("LOC_UI_REPLAY_HARDER_CONFIRMATION");
     }
     SelectShownCase();
 }
 
-void CaseProgressionPopup::SelectShownCaseIfConfirmed(std::string_view titleKey, std::string_view messageKey) {
-    const Action<bool> onAnswer = Bind(this, [this](bool yes) {
-        if (yes) SelectShownCase();
-    });
-    OpenOnTop<ConfirmationPopup>(
-        [title = Texts().GetText(titleKey), message = Texts().GetText(messageKey), onAnswer](ConfirmationPopup& popup) {
-            popup.Show(title, message, Texts().GetText("LOC_YES"), Texts().GetText("LOC_NO"), onAnswer);
-        });
+void CaseProgressionPopup::SelectShownCaseIfConfirmed(const std::string& keyStem) {
+    Prompts::Confirm(keyStem, Bind(this, [this] { SelectShownCase(); }));
 }
 
 void CaseProgressionPopup::SelectShownCase() {

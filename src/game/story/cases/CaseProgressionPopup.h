@@ -56,7 +56,7 @@ private:
     Engine::Routine EngageTarget();
     void OnSwitchCaseClicked();
     void OnPlayNextDifficultyButtonClicked();
-    void SelectShownCaseIfConfirmed(std::string_view titleKey, std::string_view messageKey);
+    void SelectShownCaseIfConfirmed(const std::string& keyStem);
     void SelectShownCase();
     void SelectCase(int32_t caseId) const;
 

@@ -1,9 +1,10 @@
-#include "game/collection/Prompts.h"
+#include "game/ux/Prompts.h"
 
 #include "game/story/dialogue/DialogPopup.h"
 #include "game/ux/Localization.h"
 #include "game/ux/Popups.h"
 #include "game/ux/UXHelpers.h"
+#include "game/ux/popups/ConfirmationPopup.h"
 #include "game/ux/popups/NotificationPopup.h"
 
 namespace Velmora::Prompts {
@@ -21,6 +22,15 @@ void Ask(const std::string& keyStem, std::string text, Action<> onYes) {
     OpenOnTop<DialogPopup>([=](DialogPopup& popup) {
         popup.Init(Texts().GetText(keyStem + "_TITLE"), text, Texts().GetText(keyStem + "_YES"),
                    Texts().GetText(keyStem + "_NO"), [onYes](bool yes) {
+                       if (yes) onYes();
+                   });
+    });
+}
+
+void Confirm(const std::string& keyStem, Action<> onYes) {
+    OpenOnTop<ConfirmationPopup>([=](ConfirmationPopup& popup) {
+        popup.Show(Texts().GetText(keyStem + "_TITLE"), Texts().GetText(keyStem + "_MESSAGE"),
+                   Texts().GetText("LOC_YES"), Texts().GetText("LOC_NO"), [onYes](bool yes) {
                        if (yes) onYes();
                    });
     });
