@@ -17,7 +17,7 @@ CommandPipeline::CommandPipeline(Dependencies dependencies)
       _contentService(dynamic_cast<IClientContentService&>(_context->ContentService())),
       _inboxService(dynamic_cast<IClientInboxService&>(_context->InboxService())),
       _link(std::move(dependencies.Transport), std::move(dependencies.Log), std::move(dependencies.DeviceClock)),
-      _incoming(_link, Bind(this, &CommandPipeline::HandleMessage)),
+      _incoming(_link, Bind(this, &CommandPipeline::HandleMessage), Bind(this, [this] { _session.Reconnect(); })),
       _session(_link, _incoming, dependencies.DeviceOSFamily,
                {.OnCreated = Bind(this, &CommandPipeline::OnSessionCreated),
                 .CreateAgain = Bind(this, &CommandPipeline::CreateSession),

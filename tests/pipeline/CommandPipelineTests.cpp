@@ -91,6 +91,43 @@ TEST_F(PipelineTest, MessagesAreHandledInOrderOnceAndEveryTenthIsAcknowledged) {
     EXPECT_THAT(Errors, IsEmpty());
 }
 
+TEST_F(PipelineTest, TooMuchHeldBackForAMissingMessageBringsAResumeAndTheResentMessagesAreHandledInOrder) {
+    struct Flood {
+        size_t Count;
+        size_t Size;
+    };
+    List<int64_t> handled;
+    Pipeline->OnSubscribeBroker.Add([&](Guid, int64_t number, int64_t) { handled.Add(number); });
+    const auto message = [](int64_t n, size_t size) {
+        return ServiceMessage(n, PlatformCommand::SubscribeBroker, Guid(), n, int64_t{0}, Bytes(size));
+    };
+
+    const size_t megabyte = size_t{1} << 20;
+    for (const Flood flood : {Flood{IncomingMessages::MaxHeldBackMessages + 1, 0},
+                              Flood{IncomingMessages::MaxHeldBackBytes / megabyte, megabyte}}) {
+        SCOPED_TRACE(Format("{0} messages of {1} bytes", flood.Count, flood.Size));
+        const int64_t missing = LastMessage + 1;
+        for (size_t i = 1; i <= flood.Count; ++i) {
+            ASSERT_THAT(Transport->Tokens, IsEmpty()) << "within the bounds after " << i - 1;
+            Transport->Deliver(message(missing + static_cast<int64_t>(i), flood.Size));
+        }
+        ASSERT_THAT(Transport->Tokens, SizeIs(1));
+        LumoMessageReader token(Transport->Tokens.back());
+        EXPECT_EQ(static_cast<PlatformCommand>(token.ReadByte()), PlatformCommand::ResumeSession);
+        token.ReadBytesCopy(SessionIdSize);
+        EXPECT_EQ(token.ReadInt64(), missing - 1);
+        Transport->Tokens.clear();
+
+        Transport->Deliver(ResumeReply(0));
+        const int64_t last = missing + static_cast<int64_t>(flood.Count);
+        for (int64_t n = missing; n <= last; ++n) Transport->Deliver(message(n, 0));
+        EXPECT_TRUE(std::ranges::equal(handled, std::views::iota(missing, last + 1)));
+        handled.clear();
+        LastMessage = last;
+    }
+    EXPECT_THAT(Errors, IsEmpty());
+}
+
 TEST_F(PipelineTest, FramesWithoutASequenceHaveTheLayoutsThatTheServiceReads) {
     const std::string now = "0068e5cf8b010000";  // 1,700,000,000,000 ms
     while (LastMessage < 10) Push(PlatformCommand::Heartbeat);

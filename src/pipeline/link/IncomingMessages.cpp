@@ -54,6 +54,7 @@ void IncomingMessages::Order(ByteView message) {
     _link.Log->Trace([&] { return Format("Received message with sequence {0}", sequence); });
     Guarded([&] { HandleIncomingMessage(message); });
     while (const auto next = _incomingMessageQueue.extract(_lastHandledMessageSequence + 1)) {
+        _heldBackBytes -= next.mapped().size();
         Guarded([&] { HandleIncomingMessage(next.mapped()); });
     }
 }
@@ -63,13 +64,30 @@ void IncomingMessages::HoldBack(int64_t sequence, PlatformCommand type, ByteView
         return Format("Received out of order message. Queueing it up. currentSequence: {0} sequence: {1} type: {2}",
                       _lastHandledMessageSequence, sequence, type);
     });
-    _incomingMessageQueue[sequence] = ToBytes(message);
+    Bytes& held = _incomingMessageQueue[sequence];
+    _heldBackBytes -= held.size();
+    if (_incomingMessageQueue.size() > MaxHeldBackMessages || _heldBackBytes + message.size() > MaxHeldBackBytes) {
+        _incomingMessageQueue.erase(sequence);
+        _link.Log->Warn([&] {
+            return Format("{0} messages of {1} bytes wait for message {2}, resuming", _incomingMessageQueue.size(),
+                          _heldBackBytes, _lastHandledMessageSequence + 1);
+        });
+        return _onOverflow();
+    }
+    held = ToBytes(message);
+    _heldBackBytes += held.size();
     if (_missedMessageTime) return;
 
     _missedMessageTime = _link.Time();
     _missedMessageSequence = _lastHandledMessageSequence + 1;
     _link.Log->Info([&] { return Format("Missed message sequence {0}", _missedMessageSequence); });
     _link.Track({.ClientEventType = "MissedMessage", .ModelRef = _missedMessageSequence, .SendForEveryPlayer = true});
+}
+
+void IncomingMessages::AwaitResend() {
+    _incomingMessageQueue.clear();
+    _heldBackBytes = 0;
+    _missedMessageTime.reset();
 }
 
 void IncomingMessages::HandleIncomingMessage(ByteView message) {

@@ -10,10 +10,16 @@ namespace Lumo::Sdk {
 /// goes wrong with one message is reported, and the next is handled as usual.
 class IncomingMessages {
 public:
+    /// What may wait for an earlier message. A service that sends more ahead is taken for a broken link.
+    static constexpr size_t MaxHeldBackMessages = 1'000;
+    static constexpr size_t MaxHeldBackBytes = size_t{64} << 20;
+
     /// Receives the reader after the type byte.
     using Handler = Action<PlatformCommand, LumoMessageReader&>;
 
-    IncomingMessages(ServiceLink& link, Handler handle) : _link(link), _handle(std::move(handle)) {}
+    /// `onOverflow` is called instead of holding back a message past the bounds; it is to resume the session.
+    IncomingMessages(ServiceLink& link, Handler handle, Action<> onOverflow)
+        : _link(link), _handle(std::move(handle)), _onOverflow(std::move(onOverflow)) {}
 
     void Receive(ByteView data);
 
@@ -21,7 +27,10 @@ public:
 
     /// When a message first arrived ahead of its turn; none while nothing is waited for.
     const Optional<int64_t>& MissedMessageTime() const { return _missedMessageTime; }
-    void StopWaitingForMissedMessage() { _missedMessageTime.reset(); }
+
+    /// For a resume, after which the service sends again all that follows the last message handled: what was held back
+    /// is dropped, and the missing message is no longer waited for.
+    void AwaitResend();
 
 private:
     void Order(ByteView message);
@@ -33,7 +42,9 @@ private:
 
     ServiceLink& _link;
     Handler _handle;
+    Action<> _onOverflow;
     std::map<int64_t, Bytes> _incomingMessageQueue;
+    size_t _heldBackBytes = 0;
     int64_t _lastHandledMessageSequence = 0;
     int64_t _missedMessageSequence = 0;
     Optional<int64_t> _missedMessageTime;

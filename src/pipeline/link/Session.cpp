@@ -43,6 +43,7 @@ void Session::Create(const Optional<Bytes>& deviceToken) {
     _link.State = ConnectionState::Connecting;
     _reconnectAttempt = 0;
     _sessionId.clear();
+    _partialFrameTime.reset();
     _link.Track({"ConnectStart"});
 
     try {
@@ -55,7 +56,8 @@ void Session::Create(const Optional<Bytes>& deviceToken) {
 }
 
 void Session::Reconnect() {
-    _incoming.StopWaitingForMissedMessage();
+    _incoming.AwaitResend();
+    _partialFrameTime.reset();
     _reconnectStartTime = _link.Time();
     ++_reconnectAttempt;
     _link.State = ConnectionState::Reconnecting;
@@ -92,6 +94,7 @@ void Session::OpenTransport() {
 void Session::OnFrameReceived() {
     _link.LastReceivedMessageTime = _link.Time();
     _lastBytesReceived = _link.Transport->BytesReceived();
+    _partialFrameTime.reset();
 }
 
 void Session::OnCreateSession(LumoMessageReader& reply) {
@@ -202,6 +205,9 @@ void Session::CheckConnected(int64_t now) {
     if (now > _link.LastReceivedMessageTime + ReconnectThreshold) {
         Trace("No message received for {0}ms, reconnecting", now - _link.LastReceivedMessageTime);
         Reconnect();
+    } else if (_partialFrameTime && now > *_partialFrameTime + FrameTimeout) {
+        Trace("A frame has not completed in {0}ms, reconnecting", now - *_partialFrameTime);
+        Reconnect();
     } else if (now > _link.LastSentMessageTime + HeartbeatThreshold) {
         Trace("No message sent for {0}ms, sending heartbeat", now - _link.LastSentMessageTime);
         _link.Dispatch(s_heartbeat);
@@ -210,10 +216,12 @@ void Session::CheckConnected(int64_t now) {
             [&] { return Format("No missed message received for {0}ms, reconnecting", now - *missedSince); });
         Reconnect();
     } else if (bytesReceived > _lastBytesReceived) {
-        // A large message is on its way in.
+        // A large message is on its way in. It keeps the link alive for a while, but does not hold back the heartbeat,
+        // by which the service knows that this end still listens.
         Trace("Reset timeouts, received {0} bytes", bytesReceived - _lastBytesReceived);
         _lastBytesReceived = bytesReceived;
-        _link.LastReceivedMessageTime = _link.LastSentMessageTime = now;
+        _link.LastReceivedMessageTime = now;
+        if (!_partialFrameTime) _partialFrameTime = now;
     }
 }
 

@@ -14,6 +14,9 @@ public:
     static constexpr int64_t ReconnectThreshold = 2 * HeartbeatThreshold;
     static constexpr int64_t SessionIdleTimeout = 300'000;
     static constexpr int MaxReconnectAttempts = Timeout / ReconnectThreshold - 1;
+    /// The longest that the bytes of an unfinished frame count as a sign of life. A frame that is still incomplete
+    /// after that is given up for a broken link, so that a peer which trickles bytes cannot hold the session.
+    static constexpr int64_t FrameTimeout = Timeout;
 
     /// What the session asks of the pipeline.
     struct Owner {
@@ -68,6 +71,8 @@ private:
     int64_t _reconnectStartTime = 0;
     int _reconnectAttempt = 0;
     int64_t _lastBytesReceived = 0;
+    /// Since when the bytes of an unfinished frame have been arriving; none while no frame is under way.
+    Optional<int64_t> _partialFrameTime;
 };
 
 }  // namespace Lumo::Sdk

@@ -73,6 +73,46 @@ TEST_F(OnlineTest, ACommandLostInACutIsSentAgainAfterTheResume) {
     EXPECT_THAT(Errors, IsEmpty());
 }
 
+TEST_F(OnlineTest, AServiceThatTricklesAFrameStillGetsHeartbeatsAndIsThenResumed) {
+    Connect();
+    const Bytes frame = ServiceMessage(2, PlatformCommand::Heartbeat, Bytes(100));
+    Service.SendFrame(WebSocketTestServer::Opcode::Binary, std::span(frame).first(1), false);
+
+    int heartbeats = 0;
+    int seconds = 0;
+    for (size_t at = 1; at < frame.size() && Pipeline->State() == ConnectionState::Connected; ++at, ++seconds) {
+        Service.SendFrame(WebSocketTestServer::Opcode::Continuation, std::span(frame).subspan(at, 1), false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Headless.RunFor(1);
+        for (const Bytes& sent : Service.TakeMessages())
+            heartbeats += ClientFrame(sent).Type == PlatformCommand::Heartbeat;
+    }
+    EXPECT_EQ(AwaitToken(2), PlatformCommand::ResumeSession);
+    EXPECT_GE(heartbeats, 5);
+    EXPECT_LE(seconds, Session::FrameTimeout / 1000 + 3);
+    EXPECT_THAT(Errors, IsEmpty());
+}
+
+TEST_F(OnlineTest, AServiceThatSendsTooMuchAheadIsResumedAndItsMessagesAreHandledInOrder) {
+    List<int64_t> handled;
+    Connect();
+    Pipeline->OnSubscribeBroker.Add([&](Guid, int64_t number, int64_t) { handled.Add(number); });
+    const auto message = [](int64_t n) {
+        return ServiceMessage(n, PlatformCommand::SubscribeBroker, Guid(), n, int64_t{0});
+    };
+    // One more than may wait for message 2.
+    const auto last = static_cast<int64_t>(IncomingMessages::MaxHeldBackMessages) + 3;
+    for (int64_t n = 3; n <= last; ++n) Service.Send(message(n));
+
+    EXPECT_EQ(AwaitToken(2), PlatformCommand::ResumeSession);
+    EXPECT_THAT(handled, IsEmpty());
+    Service.Send(ResumeReply(0));
+    for (int64_t n = 2; n <= last; ++n) Service.Send(message(n));
+    ASSERT_TRUE(PumpUntil([&] { return handled.Count() == last - 1; }));
+    EXPECT_TRUE(std::ranges::equal(handled, std::views::iota(int64_t{2}, last + 1)));
+    EXPECT_THAT(Errors, IsEmpty());
+}
+
 TEST_F(OnlineTest, ContentIsDownloadedButNeverReadFromALocalFile) {
     HttpTestServer network;
     network.Serve("/Key", HttpReply{.Body = R"({"Name":"Key"})"});
