@@ -13,8 +13,9 @@ namespace Engine {
 struct HttpOptions {
     /// Also accept an absolute path or a "file://" address. Never set it for an address that came from a service.
     bool AllowLocalFiles = false;
-    /// A larger body fails the request.
-    std::size_t MaxBodySize = std::size_t{1} << 30;
+    /// A larger body fails the request, as soon as its length is announced or has arrived. The default suits a data
+    /// file; whoever expects more says so.
+    std::size_t MaxBodySize = std::size_t{64} << 20;
 };
 
 struct HttpResponse {
@@ -33,8 +34,13 @@ struct HttpResponse {
 ///
 /// It completes on the main thread, in `MainThread::RunPosted`, never inside the constructor. Destroying it aborts it;
 /// the callback may do so.
+///
+/// All unfinished requests together hold at most `MaxBytesAtOnce` of their bodies: the one that would pass it fails, as
+/// does one for which the memory runs out.
 class HttpRequest {
 public:
+    static constexpr std::size_t MaxBytesAtOnce = std::size_t{1} << 30;
+
     using Callback = std::function<void(const HttpResponse&)>;
 
     explicit HttpRequest(std::string url, Callback onDone = {}, HttpOptions options = {});

@@ -5,7 +5,10 @@
 #include <cstdlib>
 #include <list>
 #include <mutex>
+#include <new>
 #include <thread>
+
+#include "core/logging/Console.h"
 
 namespace Engine {
 namespace {
@@ -15,10 +18,12 @@ constexpr long c_stallSeconds = 60;
 constexpr long c_maxRedirects = 10;
 constexpr long c_maxConnectionsPerHost = 8;
 
-/// One transfer with its curl handle, which points back at it.
+/// One transfer with its curl handle, which points back at it. It counts what its body holds into the total of all
+/// transfers, which it shares with them.
 class Download {
 public:
-    explicit Download(std::shared_ptr<HttpTransfer> transfer) : _transfer(std::move(transfer)) {
+    Download(std::shared_ptr<HttpTransfer> transfer, std::size_t& heldByAll)
+        : _transfer(std::move(transfer)), _heldByAll(heldByAll) {
         Set(CURLOPT_URL, _transfer->Url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -28,6 +33,7 @@ public:
         Set(CURLOPT_CONNECTTIMEOUT, c_connectSeconds);
         Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         Set(CURLOPT_LOW_SPEED_TIME, c_stallSeconds);
+        Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_transfer->MaxBodySize));
         Set(CURLOPT_ERRORBUFFER, _errorText);
         Set(CURLOPT_WRITEFUNCTION, &Download::OnData);
         Set(CURLOPT_WRITEDATA, this);
@@ -36,7 +42,10 @@ public:
             Set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
         }
     }
-    ~Download() { curl_easy_cleanup(_handle); }
+    ~Download() {
+        Release();
+        curl_easy_cleanup(_handle);
+    }
     Download(const Download&) = delete;
     Download& operator=(const Download&) = delete;
 
@@ -48,12 +57,18 @@ public:
         curl_easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &status);
         _response.Status = static_cast<int>(status);
         if (result != CURLE_OK) {
-            _response.Body.clear();
+            _response.Body = {};
             if (_response.Error.empty()) _response.Error = *_errorText ? _errorText : curl_easy_strerror(result);
         } else if (status / 100 != 2) {
             _response.Error = "HTTP status " + std::to_string(status);
         }
-        _transfer->OnDone(std::move(_response));
+        Release();
+        try {
+            _transfer->OnDone(std::move(_response));
+        } catch (const std::exception& error) {
+            // Most likely the memory ran out on the way to the caller, who must hear of the transfer all the same.
+            FailAgain(error.what());
+        }
     }
 
 private:
@@ -66,13 +81,33 @@ private:
         return static_cast<Download*>(self)->Append(data, size) ? size : CURL_WRITEFUNC_ERROR;
     }
 
+    void FailAgain(const char* reason) {
+        try {
+            _transfer->OnDone({.Status = _response.Status, .Error = reason});
+        } catch (const std::exception& error) {
+            Console::LogError(std::string("A transfer cannot report its failure: ") + error.what());
+        }
+    }
+
+    /// Called by curl, through which no exception may pass.
     bool Append(const char* data, std::size_t size) {
         auto& body = _response.Body;
         if (size > _transfer->MaxBodySize - body.size()) {
             _response.Error = "The response is too large";
             return false;
         }
-        body.insert(body.end(), data, data + size);
+        if (size > HttpRequest::MaxBytesAtOnce - _heldByAll) {
+            _response.Error = "Too much is being downloaded at once";
+            return false;
+        }
+        try {
+            body.insert(body.end(), data, data + size);
+        } catch (const std::bad_alloc&) {
+            _response.Error = "Out of memory for the response";
+            return false;
+        }
+        _heldByAll += size;
+        _charged += size;
 
         curl_off_t expected = 0;
         curl_easy_getinfo(_handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
@@ -81,7 +116,11 @@ private:
         return true;
     }
 
+    void Release() { _heldByAll -= std::exchange(_charged, 0); }
+
     std::shared_ptr<HttpTransfer> _transfer;
+    std::size_t& _heldByAll;
+    std::size_t _charged = 0;
     CURL* _handle = curl_easy_init();
     HttpResponse _response;
     char _errorText[CURL_ERROR_SIZE]{};
@@ -96,7 +135,7 @@ public:
 
     void Start(std::shared_ptr<HttpTransfer> transfer) {
         const std::scoped_lock lock(_mutex);
-        _waiting.emplace_back(std::move(transfer));
+        _waiting.emplace_back(std::move(transfer), _heldByAll);
         Wake();
     }
 
@@ -158,6 +197,8 @@ private:
 
     CURLM* _multi = nullptr;
     std::mutex _mutex;
+    /// By the bodies of the running transfers; touched on the transfer thread only.
+    std::size_t _heldByAll = 0;
     std::list<Download> _waiting;
     std::list<Download> _running;
     std::atomic<bool> _stopping = false;

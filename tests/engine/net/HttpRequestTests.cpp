@@ -73,6 +73,21 @@ TEST(HttpRequest, SucceedsOnlyWithAWholeBodyAndAGoodStatus) {
     }
 }
 
+TEST(HttpRequest, AnEndlessBodyFailsAtItsBoundAndHoldsNothing) {
+    const std::size_t megabyte = std::size_t{1} << 20;
+    const std::size_t slack = 16 * megabyte;  // what the sockets' buffers may hold besides
+    // Without a bound of its own, a request takes what a data file may be.
+    const std::pair<HttpOptions, std::size_t> cases[] = {{{.MaxBodySize = megabyte}, megabyte}, {{}, 64 * megabyte}};
+    for (const auto& [options, bound] : cases) {
+        HttpTestServer server;
+        server.Serve("/endless", {.Body = std::string(1 << 16, 'x'), .Endless = true});
+        const HttpResponse response = Get(server.Url("/endless"), options);
+        EXPECT_EQ(response.Error, "The response is too large") << bound;
+        EXPECT_TRUE(response.Body.empty());
+        EXPECT_LE(server.BodyBytesSent(), bound + slack);
+    }
+}
+
 TEST(HttpRequest, ReadsLocalFilesOnlyWhenAllowed) {
     const TestCertificate someFile;
     const std::string path = someFile.File();

@@ -86,4 +86,23 @@ TEST_F(ContentTest, ASingleFileComesFromTheCacheTheSecondTimeAndAnAbortedOneNeve
     EXPECT_EQ(List<RequestHead>(Network.Requests()).Count([&](const RequestHead& r) { return r.Target == target; }), 1);
 }
 
+TEST_F(ContentTest, ARequestFailsOnceItsItemsTogetherPassTheLargestContentThatCanBe) {
+    const std::string half(DeviceContentService::MaxContentSize / 2, 'x');
+    Network.Serve("/half", HttpReply{.Body = half});
+    DeviceContentService& service = *DeviceContentService::Instance();
+
+    const List<std::pair<List<ClientContentItem>, bool>> cases{
+        {{{.Url = Network.Url("/half")}, {.Url = Network.Url("/half")}}, true},
+        {{{.Content = ToBytes("A")}, {.Url = Network.Url("/half")}, {.Url = Network.Url("/half")}}, false},
+    };
+    for (const auto& [items, isWhole] : cases) {
+        const Guid id = Guid::NewGuid();
+        Optional<bool> loaded;
+        service.LoadContent(id, "Item", "p", items, [&](bool whole) { loaded = whole; });
+        ASSERT_TRUE(PumpUntil([&] { return loaded.has_value(); }));
+        EXPECT_EQ(*loaded, isWhole) << items.Count() << " items";
+        if (*loaded) EXPECT_EQ(service.GetContent(id)->size(), DeviceContentService::MaxContentSize);
+    }
+}
+
 }  // namespace

@@ -24,10 +24,24 @@ std::vector<RequestHead> HttpTestServer::Requests() const {
 void HttpTestServer::Converse(ServerConnection& connection) {
     for (;;) {
         const HttpReply reply = ReplyTo(connection.ReadRequestHead());
+        if (reply.Endless) return SendForEver(connection, reply);
         connection.Write(Format("HTTP/1.1 {0} Reply\r\nContent-Length: {1}\r\n{2}\r\n", reply.Status, reply.Body.size(),
                                 reply.Headers));
-        connection.Write(std::string_view(reply.Body).substr(0, reply.StopAfter.value_or(reply.Body.size())));
+        const std::string_view body =
+            std::string_view(reply.Body).substr(0, reply.StopAfter.value_or(reply.Body.size()));
+        connection.Write(body);
+        _bodyBytesSent += body.size();
         if (reply.StopAfter && !reply.Stall) return;
+    }
+}
+
+void HttpTestServer::SendForEver(ServerConnection& connection, const HttpReply& reply) {
+    connection.Write(
+        Format("HTTP/1.1 {0} Reply\r\nTransfer-Encoding: chunked\r\n{1}\r\n", reply.Status, reply.Headers));
+    const std::string chunk = Format("{0:X}\r\n", reply.Body.size()) + reply.Body + "\r\n";
+    for (;;) {
+        connection.Write(chunk);
+        _bodyBytesSent += reply.Body.size();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <optional>
 
 #include "support/net/LoopbackServer.h"
@@ -14,6 +15,8 @@ struct HttpReply {
     /// Sends only so many bytes of the body and then cuts the connection, or with `Stall` stays silent.
     std::optional<std::size_t> StopAfter{};
     bool Stall = false;
+    /// Sends the body again and again, in chunks, for as long as the client listens.
+    bool Endless = false;
 };
 
 /// A real HTTP/1.1 server with keep-alive; HTTPS when given a certificate. An unknown target gets 404.
@@ -29,14 +32,18 @@ public:
 
     std::vector<RequestHead> Requests() const;
     std::size_t ConnectionCount() const { return _server.ConnectionCount(); }
+    /// Of the bodies, so far.
+    std::size_t BodyBytesSent() const { return _bodyBytesSent; }
 
 private:
     void Converse(ServerConnection& connection);
+    void SendForEver(ServerConnection& connection, const HttpReply& reply);
     HttpReply ReplyTo(const RequestHead& request);
 
     mutable std::mutex _mutex;
     std::map<std::string, std::vector<HttpReply>> _replies;
     std::vector<RequestHead> _requests;
+    std::atomic<std::size_t> _bodyBytesSent = 0;
     LoopbackServer _server;
 };
 

@@ -18,6 +18,8 @@ struct DeviceContentService::Load {
     List<ClientContentItem> Items;
     Action<bool> OnLoaded;
     int DownloadsLeft = 0;
+    /// What the items' contents hold together; none once that passed `MaxContentSize`.
+    Optional<size_t> Size = 0;
 };
 
 DeviceContentService::DeviceContentService() {
@@ -40,12 +42,28 @@ void DeviceContentService::LoadContent(Guid transactionId, const std::string& de
     const auto load = New<Load>(transactionId, definitionType, path, std::move(items), std::move(onLoaded), downloads);
     if (downloads == 0) return Complete(*load);
 
+    for (const ClientContentItem& item : load->Items) *load->Size += item.Content ? item.Content->size() : 0;
     for (int i = 0; i < load->Items.Count(); ++i) {
         if (!needsDownload(load->Items[i])) continue;
         DownloadItem(load->Items[i].Url, Bind(this, [this, load, i](const Optional<Bytes>& content) {
-                         load->Items[i].Content = content;
+                         Keep(*load, i, content);
                          if (--load->DownloadsLeft == 0) Complete(*load);
                      }));
+    }
+}
+
+void DeviceContentService::Keep(Load& load, int index, const Optional<Bytes>& content) {
+    if (!content || !load.Size) return;
+    if (*load.Size <= MaxContentSize && content->size() <= MaxContentSize - *load.Size) {
+        load.Items[index].Content = content;
+        *load.Size += content->size();
+        return;
+    }
+    // The request fails as a whole, and lets go at once of what it downloaded.
+    _log.Warn("The content of {0} passes {1} bytes", load.Path, MaxContentSize);
+    load.Size.reset();
+    for (ClientContentItem& item : load.Items) {
+        if (!item.Url.empty()) item.Content.reset();
     }
 }
 
@@ -109,7 +127,9 @@ void DeviceContentService::DownloadItem(const std::string& url, DownloadCallback
         OnDownloaded(url, response.IsSuccess() ? Optional<Bytes>(response.Body) : std::nullopt);
     };
     const std::string address = url.starts_with("//") ? "https:" + url : url;
-    _downloads.Add(url, {New<Engine::HttpRequest>(address, Bind(this, onResponse)), {std::move(onData)}});
+    _downloads.Add(url, {New<Engine::HttpRequest>(address, Bind(this, onResponse),
+                                                  Engine::HttpOptions{.MaxBodySize = MaxContentSize}),
+                         {std::move(onData)}});
 }
 
 void DeviceContentService::OnDownloaded(const std::string& url, const Optional<Bytes>& content) {

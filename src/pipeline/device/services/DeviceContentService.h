@@ -18,6 +18,10 @@ public:
     /// Receives none when the download failed.
     using DownloadCallback = Action<const Optional<Bytes>&>;
 
+    /// The most that the items of one content request may hold together, which is also the most that one download may
+    /// bring: a content table is no larger than a message of the service may be.
+    static constexpr size_t MaxContentSize = size_t{64} << 20;
+
     DeviceContentService();
     ~DeviceContentService() override;
 
@@ -59,6 +63,7 @@ private:
     };
 
     void Complete(const Load& load);
+    void Keep(Load& load, int index, const Optional<Bytes>& content);
     void OnDownloaded(const std::string& url, const Optional<Bytes>& content);
     Optional<Bytes> ReadLocalFile(const std::string& address);
 
