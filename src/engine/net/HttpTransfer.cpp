@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <list>
 #include <mutex>
@@ -96,23 +97,33 @@ private:
             _response.Error = "The response is too large";
             return false;
         }
-        if (size > HttpRequest::MaxBytesAtOnce - _heldByAll) {
-            _response.Error = "Too much is being downloaded at once";
-            return false;
-        }
-        try {
-            body.insert(body.end(), data, data + size);
-        } catch (const std::bad_alloc&) {
-            _response.Error = "Out of memory for the response";
-            return false;
-        }
-        _heldByAll += size;
-        _charged += size;
+        if (!Reserve(body.size() + size)) return false;
+        body.insert(body.end(), data, data + size);
 
         curl_off_t expected = 0;
         curl_easy_getinfo(_handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
         if (expected > 0)
             _transfer->Progress = std::min(1.0f, static_cast<float>(body.size()) / static_cast<float>(expected));
+        return true;
+    }
+
+    /// Grows the body as a vector would, but never past the bound, and counts what it takes from the start.
+    bool Reserve(std::size_t size) {
+        auto& body = _response.Body;
+        if (size <= body.capacity()) return true;
+        const std::size_t capacity = std::min(_transfer->MaxBodySize, std::max(size, 2 * body.capacity()));
+        if (capacity - _charged > HttpRequest::MaxBytesAtOnce - _heldByAll) {
+            _response.Error = "Too much is being downloaded at once";
+            return false;
+        }
+        try {
+            body.reserve(capacity);
+        } catch (const std::bad_alloc&) {
+            _response.Error = "Out of memory for the response";
+            return false;
+        }
+        _heldByAll += body.capacity() - _charged;
+        _charged = body.capacity();
         return true;
     }
 

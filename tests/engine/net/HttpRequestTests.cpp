@@ -88,6 +88,23 @@ TEST(HttpRequest, AnEndlessBodyFailsAtItsBoundAndHoldsNothing) {
     }
 }
 
+// Long and greedy: run by scripts/hostile-service, also under a memory limit.
+TEST(HttpRequest, DISABLED_ManyEndlessBodiesAtOnceHoldNoMoreThanAllMayAndEachFails) {
+    // Each server is another host, with connections of its own.
+    std::vector<std::unique_ptr<HttpTestServer>> servers(3);
+    std::vector<std::unique_ptr<HttpRequest>> requests;
+    for (auto& server : servers) {
+        server = std::make_unique<HttpTestServer>();
+        server->Serve("/endless", {.Body = std::string(1 << 16, 'x'), .Endless = true});
+        for (int i = 0; i < 8; ++i) requests.push_back(std::make_unique<HttpRequest>(server->Url("/endless")));
+    }
+    ASSERT_TRUE(PumpUntil([&] { return std::ranges::all_of(requests, &HttpRequest::IsDone); }));
+    std::map<std::string, int> errors;
+    for (const auto& request : requests) ++errors[request->Response().Error];
+    for (const auto& [error, count] : errors) std::cout << count << " x " << error << '\n';
+    EXPECT_FALSE(errors.contains(""));
+}
+
 TEST(HttpRequest, ReadsLocalFilesOnlyWhenAllowed) {
     const TestCertificate someFile;
     const std::string path = someFile.File();

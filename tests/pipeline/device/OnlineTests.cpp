@@ -1,6 +1,7 @@
 #include <pugixml.hpp>
 
 #include "DeviceFixture.h"
+#include "engine/platform/MainThread.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/WallClock.h"
 #include "pipeline/device/CommandPipelineRecorder.h"
@@ -111,6 +112,26 @@ TEST_F(OnlineTest, AServiceThatSendsTooMuchAheadIsResumedAndItsMessagesAreHandle
     ASSERT_TRUE(PumpUntil([&] { return handled.Count() == last - 1; }));
     EXPECT_TRUE(std::ranges::equal(handled, std::views::iota(int64_t{2}, last + 1)));
     EXPECT_THAT(Errors, IsEmpty());
+}
+
+// Long: run by scripts/hostile-service, which reports the memory that it took.
+TEST_F(OnlineTest, DISABLED_AStormOfMessagesAheadKeepsWithinTheBoundsAndIsResumedEachTime) {
+    Connect();
+    int64_t sent = 0;
+    const int64_t last = 30'000;
+    for (int64_t n = 3; n <= last; ++n) {
+        Service.Send(ServiceMessage(n, PlatformCommand::Heartbeat, Bytes(60'000)));
+        if (n % 500 == 0) {
+            // The client's reading, not the service's writing, sets the pace, as on a real line.
+            ASSERT_TRUE(PumpUntil([&] { return Service.IsConnected(); }));
+            Engine::MainThread::RunPosted();
+        }
+        ++sent;
+    }
+    ASSERT_TRUE(PumpUntil([&] { return Service.Requests().size() > 1 && Service.IsConnected(); }));
+    const size_t resumes = Service.Requests().size() - 1;
+    std::cout << sent << " messages ahead brought " << resumes << " resumes\n";
+    EXPECT_GE(resumes, static_cast<size_t>(sent) / IncomingMessages::MaxHeldBackMessages / 2);
 }
 
 TEST_F(OnlineTest, ContentIsDownloadedButNeverReadFromALocalFile) {
