@@ -240,6 +240,9 @@ TEST_F(PlayThroughTest, GoesEverywhereByPointerFromAnEmptyDataFolder) {
 
     RestartInTheStreet();
     ASSERT_NO_FATAL_FAILURE(VisitEveryScreen());
+    // Screens that a single button leads to.
+    for (const char* screen : {"TimedMissionListPopup", "GuildBrowsingPopup", "InboxPopup"})
+        EXPECT_TRUE(Seen.contains(screen)) << screen;
     RestartInTheStreet();
 
     std::cout << Format("{0} screens seen:", int(Seen.size()));

@@ -5,6 +5,7 @@
 #include "game/guilds/PlayerInfoController.h"
 #include "game/map/MapPopup.h"
 #include "game/map/SocialMissionsController.h"
+#include "game/map/panels/MapInfoPopup.h"
 #include "game/missions/dungeons/DailyDungeonListPopup.h"
 #include "game/missions/events/EventCounts.h"
 #include "game/missions/events/EventSummary.h"
@@ -213,20 +214,42 @@ TEST_F(MissionListTest, EventsFollowTheirMissionsAndLeadToTheMap) {
     mission->IsStarted = true;
     Headless.RunFrame();
 
+    // The HUD's count takes a mission only once it is completed, which its time running out does not do.
     const int32_t count = EventCounts::GetTotalActiveEventCount();
     EXPECT_FALSE(Ui.IsShown("TimedTab/Bubble"));
     mission->StartTime -= mission->Duration;
     Headless.RunFor(0.5);
     EXPECT_TRUE(Ui.IsShown("TimedTab/Bubble"));
+    EXPECT_EQ(EventCounts::GetTotalActiveEventCount(), count);
+    mission->IsCompleted = true;
     EXPECT_TRUE(Ui.IsShown("EventsPopup/Timed/Prize1"));
     EXPECT_TRUE(Ui.IsShown("EventsPopup/Timed/RewardTextObject"));
     EXPECT_FALSE(Ui.IsShown("EventsPopup/Timed/TargetHolder"));
     EXPECT_FALSE(Ui.IsShown("EventsPopup/Timed/TimerHolder"));
     Picture("EventsPopup-Finished");
     EXPECT_EQ(EventCounts::GetTotalActiveEventCount(), count + 1);
+    mission->IsCollected = true;
+    EXPECT_EQ(EventCounts::GetTotalActiveEventCount(), count);
     Ui.Tap("EventsPopup/Timed/Go");
     WaitForPopup<MapPopup>();
     EXPECT_FALSE(IsOpen<EventsPopup>());
+
+    // A daily dungeon is shown on the map with the HUD left open.
+    Popups().Close<MapInfoPopup>();
+    Popups().Close<MapPopup>();
+    Headless.RunFor(0.5);
+    Ui.Tap("StreetHUD/EventsButton");
+    WaitForPopup<EventsPopup>();
+    Ui.Tap("EventsPopup/DungeonTab");
+    Headless.RunFor(0.3);
+    int hudClosings = 0;
+    const auto token = Popups().PopupClosed.Add([&](const Handle<PopupBase>& popup) {
+        if (popup.Is<StreetHUD>()) ++hudClosings;
+    });
+    Ui.Tap(*Item<EventsPopup>("Dungeons", 0)->FindDescendant("Go"));
+    WaitForPopup<MapPopup>();
+    Popups().PopupClosed.Remove(token);
+    EXPECT_EQ(hudClosings, 0);
 }
 
 TEST_F(MissionListTest, EventsOpenedBeforeTheirModelsFillOnceTheyArriveAndCanBeLeftAtOnce) {

@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "game/combat/CombatVisualization.h"
 #include "game/combat/results/MissionEndPopup.h"
+#include "game/guilds/InboxController.h"
 #include "game/guilds/PlayerInfoController.h"
 #include "game/map/MapPopup.h"
 #include "game/map/SocialMissionsController.h"
@@ -432,6 +433,31 @@ TEST_F(SocialOnline, InvitationsAreDismissedInTheInboxOrAcceptedInTheBrowser) {
     Ui.Tap("GuildBrowsingPopup/InvitationRows/AcceptButton");
     WaitUntil(Social::IsInGuild, "the admission");
     EXPECT_EQ(Controller().Guild()->Name, "Day Watch");
+}
+
+TEST_F(SocialOnline, AKickedPlayerFindsTheNoticeBehindTheGuildButton) {
+    GuildClient& ada = Others.Add("Ada");
+    ada.Guilds->CreateNewGuild({.Name = "Night Watch", .JoinType = GuildJoinType::Open});
+    Start();
+    Controller().JoinOpenGuild(ada.Guilds->GuildId());
+    WaitUntil(Social::IsInGuild, "the admission");
+    ada.Guilds->KickOrBanMember(Game().Pipeline->PublicId(), Root().Player->InboxId, false);
+    WaitUntil([] { return Social::IsWithoutGuild() && Game().InboxController->GetKickAmount() == 1; }, "the kick");
+
+    Ui.Tap("StreetHUD/GuildButton");
+    WaitForPopup<GuildBrowsingPopup>();
+    EXPECT_EQ(Ui.TextOf("GuildBrowsingPopup/InboxNotification/Bubble/Count"), "1");
+    Ui.Tap("GuildBrowsingPopup/InboxButton");
+    const auto rows = WaitForRows<InboxListItem, InboxPopup>(1);
+    WaitUntil([&] { return Ui.CanTap(rows[0]->Owner().FindDescendant("Dismiss")); }, "the guild's name");
+    EXPECT_EQ(Ui.TextOf(*rows[0]->Owner().FindDescendant("InviteTitle")), "Night Watch");
+    Picture("InboxPopup-Kick");
+    Ui.Tap(rows[0]->Owner().FindDescendant("Dismiss"));
+    WaitForRows<InboxListItem, InboxPopup>(0);
+    EXPECT_EQ(Game().InboxController->GetKickAmount(), 0);
+    Popups().Close<InboxPopup>();
+    Headless.RunFor(0.5);
+    EXPECT_FALSE(Ui.IsShown("GuildBrowsingPopup/InboxNotification/Bubble"));
 }
 
 TEST_F(SocialOnline, ALateAnswerForAGuildShownEarlierIsDropped) {

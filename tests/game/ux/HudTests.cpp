@@ -1,7 +1,11 @@
 #include "client/media/audio/AudioEventManager.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/guilds/GuildController.h"
+#include "game/missions/dungeons/DailyDungeonListPopup.h"
+#include "game/missions/events/EventCounts.h"
 #include "game/missions/events/EventsPopup.h"
+#include "game/missions/timed/TimedMissionListPopup.h"
 #include "game/ux/Localization.h"
 #include "game/ux/hud/HUDReusedComponentsPopup.h"
 #include "game/ux/hud/StreetHUD.h"
@@ -73,6 +77,37 @@ TEST_F(HudTest, FollowsThePlayerTheChatAndTheMap) {
     EXPECT_TRUE(Ui.IsShown("StreetHUD/MapButton")) << "the limit holds for one opening";
 }
 
+TEST_F(HudTest, OpensTheMissionListsOnceTheirLevelIsReached) {
+    StartPastTutorial();
+    Root().Player->Level = 1;
+    ReopenHud();
+    for (const char* button : {"StreetHUD/TimedMissionsButton", "StreetHUD/DailyDungeonsButton"}) {
+        EXPECT_FALSE(Ui.Get<Engine::Button>(button)->Interactable()) << button;
+        EXPECT_TRUE(Ui.IsShown(Format("{0}/Lock", button))) << button;
+    }
+
+    Root().Player->Level = VeteranLevel;
+    ReopenHud();
+    EXPECT_FALSE(Ui.IsShown("StreetHUD/TimedMissionsButton/Lock"));
+    Ui.Tap("StreetHUD/TimedMissionsButton");
+    WaitForPopup<TimedMissionListPopup>();
+    Popups().Close<TimedMissionListPopup>();
+    Ui.Tap("StreetHUD/DailyDungeonsButton");
+    WaitForPopup<DailyDungeonListPopup>();
+    Popups().Close<DailyDungeonListPopup>();
+    Headless.RunFor(0.5);
+
+    // The offers that the list made wait in the events, whose count comes back as soon as they close.
+    ASSERT_GT(EventCounts::GetTotalActiveEventCount(), 0);
+    Ui.Tap("StreetHUD/EventsButton");
+    WaitForPopup<EventsPopup>();
+    EXPECT_FALSE(Ui.IsShown("StreetHUD/EventsButtonNotifications/Bubble"));
+    Ui.Tap("EventsPopup/Close");
+    Headless.RunFrames(2);
+    EXPECT_EQ(Ui.TextOf("StreetHUD/EventsButtonNotifications/Bubble/Count"),
+              ToText(EventCounts::GetTotalActiveEventCount()));
+}
+
 TEST_F(HudTest, APromotionComesBeforeTheCaseAndCollectsItsReward) {
     StartPastTutorial();
     Root().Player->Level = 2;
@@ -121,6 +156,16 @@ TEST_F(HudTest, TheCaseButtonCountsIntelAndRingsOnlyOnTop) {
     Headless.RunFrames(3);
     EXPECT_TRUE(IsRinging());
     Picture("StreetHUD-Call");
+
+    // A call that comes while the button is hidden rings when it is shown again.
+    hud->ToggleWidgets(false);
+    Headless.RunFrames(3);
+    EXPECT_FALSE(IsRinging());
+    hud->UpdateCaseButton();
+    Headless.RunFrames(3);
+    hud->ToggleWidgets(true);
+    Headless.RunFrames(3);
+    EXPECT_TRUE(IsRinging());
 
     // Past its last mission a case has neither a target nor a requirement.
     current->CurrentMissionId = 99;

@@ -51,7 +51,8 @@ int32_t DungeonCount() {
 
 int32_t TimedCount() {
     return Root().TimedMissionsDynamic->CurrentMissions.Count([](const auto& mission) {
-        return !mission->IsStarted || (mission->TimeRemaining(Now()) == 0 && !mission->IsCollected);
+        // One whose time has run out is not yet completed: only a rush completes it before it is collected.
+        return !mission->IsStarted || (mission->IsCompleted && !mission->IsCollected);
     });
 }
 

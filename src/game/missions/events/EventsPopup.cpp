@@ -21,13 +21,14 @@ namespace {
 
 using MissionScreens::Root;
 
-void GoToMap(const Action<MapPopup&>& move) {
+/// A daily dungeon is shown with the street's HUD left open over the map; every other kind closes it.
+void GoToMap(const Action<MapPopup&>& move, bool keepsHud = false) {
     Popups().Close<EventsPopup>();
     if (Popups().IsOpen<MapPopup>()) return Popups().Get<MapPopup>(move);
-    Popups().Open<MapPopup>(OpenFlags::Additive, [move](MapPopup& map) {
+    Popups().Open<MapPopup>(OpenFlags::Additive, [move, keepsHud](MapPopup& map) {
         move(map);
         // The map opens it again, in the form that goes with it.
-        Popups().Close<StreetHUD>();
+        if (!keepsHud) Popups().Close<StreetHUD>();
     });
 }
 
@@ -52,8 +53,9 @@ void EventsPopup::Fill() {
         _dailyDungeonCategory->UpdateDailyDungeonSprite(_dailyDungeonSprites[day]);
     for (const auto& category : Categories()) category->Reset();
     const auto add = [this](EventCategory& category, const auto& mission, Action<MapPopup&> move) {
+        const bool keepsHud = &category == _dailyDungeonCategory.Get();
         category.AddEntry(_eventDetailTemplate)
-            .Init([mission] { return EventSummary::Of(*mission); }, [move] { GoToMap(move); });
+            .Init([mission] { return EventSummary::Of(*mission); }, [move, keepsHud] { GoToMap(move, keepsHud); });
     };
 
     for (const auto& raid : EventCounts::FollowedRaids())

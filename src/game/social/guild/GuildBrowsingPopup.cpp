@@ -7,9 +7,11 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/TextField.h"
 #include "engine/ui/graphics/Label.h"
+#include "game/guilds/InboxController.h"
 #include "game/shell/GameManager.h"
 #include "game/social/SocialWidgets.h"
 #include "game/social/guild/GuildCreationPopup.h"
+#include "game/social/guild/InboxPopup.h"
 #include "game/ux/Localization.h"
 #include "game/ux/widgets/NumberNotificationBadge.h"
 #include "model/content/Config.h"
@@ -46,10 +48,11 @@ DESCRIBE(GuildBrowsingPopup) {
     type.Base<SocialPopup>()
         .REQUIRED_FIELDS(_tabs, _showJoinableOnly, _guildListContainer, _guildResultsContainer, _invitesContainer,
                          _invitationRows, _requestRows, _guildResultsTemplate, _empty, _loadingIndicator)
-        .REQUIRED_FIELDS(_invitationsButtonText, _invitationsNotification, _createGuildButton, _searchParamsContainer,
-                         _searchTerm, _ambitionPolicies, _memberPolicies, _levelSelector, _levelAmount)
+        .REQUIRED_FIELDS(_invitationsButtonText, _invitationsNotification, _inboxNotification, _createGuildButton,
+                         _searchParamsContainer, _searchTerm, _ambitionPolicies, _memberPolicies, _levelSelector,
+                         _levelAmount)
         .HANDLERS(OnSuggestedClick, OnSearchViewClick, OnInvitationsClick, OnSearchButtonClick, OnLevelSelectChange,
-                  ApplyJoinableFilter, OnCreateClick);
+                  ApplyJoinableFilter, OnCreateClick, OnInboxClick);
 }
 
 void GuildBrowsingPopup::Open() {
@@ -164,7 +167,9 @@ void GuildBrowsingPopup::OnInvitationsClick() {
 }
 
 void GuildBrowsingPopup::UpdateInvitesAndRequests() {
-    _invitationsNotification->Init(Game().InboxController->GetInvitationsAmount());
+    const Guilds::InboxController& inbox = *Game().InboxController;
+    _invitationsNotification->Init(inbox.GetInvitationsAmount());
+    _inboxNotification->Init(inbox.GetInvitationsAmount() + inbox.GetKickAmount() + inbox.GetBanAmount());
     if (_selectedTab != SelectedTab::Invites) return;
     Rebuild(_guildInviteItems, Social::Inbox().GuildInvitations.Keys(), GuildRowKind::Invitation);
     Rebuild(_guildRequestItems, Controller().Player()->GuildJoinRequests.Keys(), GuildRowKind::Request);
@@ -197,6 +202,10 @@ void GuildBrowsingPopup::OnLevelSelectChange() {
 
 void GuildBrowsingPopup::OnCreateClick() {
     GuildCreationPopup::Open();
+}
+
+void GuildBrowsingPopup::OnInboxClick() {
+    OpenOnTop<InboxPopup>(&InboxPopup::Init);
 }
 
 }  // namespace Velmora

@@ -57,6 +57,7 @@ private:
     void OnSearchButtonClick();
     void OnLevelSelectChange();
     void OnCreateClick();
+    void OnInboxClick();
 
     Handle<TabChoice> _tabs;
     Handle<Engine::Toggle> _showJoinableOnly;
@@ -70,6 +71,8 @@ private:
     Handle<Engine::SceneObject> _loadingIndicator;
     Handle<Engine::Label> _invitationsButtonText;
     Handle<NumberNotificationBadge> _invitationsNotification;
+    /// Counts what the guild inbox holds: invitations, and the notices of kicks and bans.
+    Handle<NumberNotificationBadge> _inboxNotification;
     Handle<Engine::Button> _createGuildButton;
     Handle<Engine::SceneObject> _searchParamsContainer;
     Handle<Engine::TextField> _searchTerm;

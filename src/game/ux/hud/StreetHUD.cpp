@@ -4,6 +4,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/KillswitchManager.h"
@@ -43,6 +44,7 @@ Model::VelmoraModel& Root() {
 DESCRIBE(StreetHUD) {
     type.Base<PopupBase>()
         .REQUIRED_FIELDS(ChatTickerPosition, _topHud, _caseProgressButton, _guildButton, _missionInfo)
+        .REQUIRED_FIELDS(_missionButtons, _timedMissionsButton, _dailyDungeonsButton)
         .REQUIRED_FIELDS(_eventsButtonNotifications, _locationName, _mapButtonText, _graphicRaycaster)
         .REQUIRED_FIELDS(_shopButtonHolder, _settingsButtonHolder, _bottomLeftHolder, _bottomBar)
         .HANDLERS(OnRecruitButtonClick, OnRosterButtonClick, OnMissionChainButtonClick, OnTimedMissiondButtonClick)
@@ -60,6 +62,7 @@ void StreetHUD::OnOpen() {
     UpdateGuildNotificationAmount();
     CheckGuildState();
     ShowLocation();
+    ShowMissionButtons();
     PrepareEvents();
     ShowLevelupOrCase();
 
@@ -115,6 +118,17 @@ void StreetHUD::ShowLocation() {
                                    }));
 }
 
+void StreetHUD::ShowMissionButtons() {
+    const std::pair<Handle<Engine::Button>, Model::LevelupFeature> buttons[] = {
+        {_timedMissionsButton, Model::LevelupFeature::TimedMissions},
+        {_dailyDungeonsButton, Model::LevelupFeature::DailyDungeon1}};
+    for (const auto& [button, feature] : buttons) {
+        const bool isUnlocked = IsFeatureUnlocked(feature);
+        button->SetInteractable(isUnlocked);
+        button->Owner().FindDescendant("Lock")->SetActive(!isUnlocked);
+    }
+}
+
 void StreetHUD::ShowLevelupOrCase() {
     if (Root().Player->PendingLevels < 1) return UpdateCaseButton();
     _caseProgressButton->Owner().SetActive(false);
@@ -152,6 +166,7 @@ void StreetHUD::ToggleWidgets(bool visible) {
     _settingsButtonHolder->SetActive(visible);
     _caseProgressButton->Owner().SetActive(visible);
     _missionInfo->Owner().SetActive(visible);
+    _missionButtons->SetActive(visible);
     _bottomBar->SetActive(visible);
     UXHelpers::SceneObjectSetActive(Game().ChatTicker, visible);
 

@@ -3,6 +3,7 @@
 #include "client/ui/popups/PopupBase.h"
 
 namespace Engine {
+class Button;
 class Label;
 class Raycaster;
 }  // namespace Engine
@@ -73,6 +74,8 @@ private:
     void ShowLevelupOrCase();
     void ShowCase(const Shared<Model::CaseContainerModel>& cases);
     void ShowMapCaption();
+    /// Those whose feature opens at a later level are shown locked.
+    void ShowMissionButtons();
     void PrepareEvents();
     void BlockInputUntilClosed(PopupBase& popup);
     static Engine::Routine CoOpenGachaSelection(Handle<StreetHUD> hud, Handle<GachaRevealPopup> stage);
@@ -81,6 +84,9 @@ private:
     Handle<StreetHudCaseButton> _caseProgressButton;
     Handle<StreetHudGuildButton> _guildButton;
     Handle<StreetHudMissionInfo> _missionInfo;
+    Handle<Engine::SceneObject> _missionButtons;
+    Handle<Engine::Button> _timedMissionsButton;
+    Handle<Engine::Button> _dailyDungeonsButton;
     Handle<NumberNotificationBadge> _eventsButtonNotifications;
     Handle<Engine::Label> _locationName;
     Handle<Engine::Label> _mapButtonText;

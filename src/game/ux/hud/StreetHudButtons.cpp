@@ -40,7 +40,10 @@ void StreetHUD::UpdateEventsCount() {
 
 void StreetHUD::OnEventsButtonClick() {
     _eventsButtonNotifications->Init(0);
-    OpenOnTop<EventsPopup>();
+    OpenOnTop<EventsPopup>(Bind(this, [this](EventsPopup& popup) {
+        popup.Closed.RemoveAll(this);
+        popup.Closed.Add(this, [this] { UpdateEventsCount(); });
+    }));
 }
 
 void StreetHUD::OnRecruitButtonClick() {

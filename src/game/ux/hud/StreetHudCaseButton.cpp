@@ -71,6 +71,8 @@ void StreetHudCaseButton::UpdateVisualisation(const Shared<CaseContainerModel>& 
 }
 
 void StreetHudCaseButton::CassunCalling(bool isCalling) {
+    // Nothing starts on a hidden object; showing it calls again.
+    isCalling = isCalling && IsActiveAndEnabled();
     if (std::exchange(_isCassunCalling, isCalling) == isCalling) return;
     if (_cassunCallingContainer) _cassunCallingContainer->SetActive(isCalling);
     _ringing.Stop();
