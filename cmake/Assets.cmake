@@ -51,7 +51,7 @@ function(velmora_data_targets)
 
     add_custom_command(
         OUTPUT ${PROJECT_BINARY_DIR}/data.checked
-        COMMAND check_assets ${PROJECT_BINARY_DIR}
+        COMMAND check_assets ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}/src
         COMMAND ${CMAKE_COMMAND} -E touch ${PROJECT_BINARY_DIR}/data.checked
         DEPENDS check_assets ${PROJECT_BINARY_DIR}/data.stamp
         COMMENT "Checking scenes, templates and data assets")
