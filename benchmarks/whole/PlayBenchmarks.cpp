@@ -1,11 +1,14 @@
 #include <malloc.h>
 
+#include <ctime>
 #include <fstream>
 #include <thread>
 
 #include <GLES3/gl3.h>
 
 #include "Figure.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Time.h"
@@ -144,6 +147,47 @@ void StartOfAReturningPlayer(benchmark::State& state) {
     ReturningPlayer().Measure(state);
 }
 BENCHMARK(StartOfAReturningPlayer)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// The processor time that the street takes while the player does nothing, on every thread of the process (the software
+/// renderer draws on several), as the window's loop paces it: in front, and paused behind another window.
+struct IdleStreet : DrawnGame<Testing::StreetTest> {
+    void Measure(benchmark::State& state) {
+        StartWindow();
+        Enter();
+        WaitUntil(StreetTakesInput, "the street");
+        for ([[maybe_unused]] auto iteration : state) {
+            ReportFigure(state, "street.idle_processor_ms_per_s", ProcessorMillisecondsPerSecond(), "ms/s");
+            Engine::Application::SetPaused(true);
+            ReportFigure(state, "street.paused_processor_ms_per_s", ProcessorMillisecondsPerSecond(), "ms/s");
+            Engine::Application::SetPaused(false);
+        }
+    }
+
+    double ProcessorMillisecondsPerSecond() {
+        Engine::FramePacer pacer;
+        const double processor = ProcessSeconds();
+        const Clock::time_point start = Clock::now();
+        while (Clock::now() - start < c_measured) {
+            Headless.RunFrame(pacer.WaitForNextFrame());
+            DrawFrame();
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        return 1000 * (ProcessSeconds() - processor) / seconds;
+    }
+
+    static double ProcessSeconds() {
+        timespec time{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+        return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
+    }
+
+    static constexpr std::chrono::seconds c_measured{10};
+};
+
+void ProcessorTimeOfAnIdleStreet(benchmark::State& state) {
+    IdleStreet().Measure(state);
+}
+BENCHMARK(ProcessorTimeOfAnIdleStreet)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// How much more is resident after the 100th of a row of battles than after the 10th. Each is won on autoplay, and its
 /// result is left for the street.

@@ -1,12 +1,12 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "app/FramePacer.h"
 #include "core/ScopeExit.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Folders.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/InstanceLock.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
@@ -19,7 +19,7 @@ namespace {
 using namespace Engine;
 
 void RunUntilQuit(Host& host, Window& window) {
-    Velmora::FramePacer pacer;
+    FramePacer pacer;
     while (!Application::QuitRequested()) {
         const double seconds = pacer.WaitForNextFrame();
         for (InputEvent& event : window.PollEvents()) Input::Feed(std::move(event));

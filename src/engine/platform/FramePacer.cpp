@@ -1,19 +1,21 @@
-#include "app/FramePacer.h"
+#include "engine/platform/FramePacer.h"
 
 #include <algorithm>
 #include <thread>
 #include <utility>
 
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Host.h"
 
-namespace Velmora {
+namespace Engine {
 namespace {
 
 /// Even with vertical sync there is a limit, because a hidden window does not wait for the display.
 int FramesPerSecond() {
-    const int target = Engine::Host::TargetFrameRate();
-    return target > 0 ? target : Engine::Screen::VerticalSync() ? 240 : 60;
+    const int target = Host::TargetFrameRate();
+    const int wanted = target > 0 ? target : Screen::VerticalSync() ? 240 : 60;
+    return Application::IsPaused() ? std::min(wanted, FramePacer::PausedFramesPerSecond) : wanted;
 }
 
 }  // namespace
@@ -26,4 +28,4 @@ double FramePacer::WaitForNextFrame() {
     return std::chrono::duration<double>(_began - last).count();
 }
 
-}  // namespace Velmora
+}  // namespace Engine

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/scene/Host.h"
+#include "support/engine/HeadlessEngine.h"
+
+namespace Engine {
+namespace {
+
+/// The seconds that so many frames take, after one that starts the schedule.
+double SecondsOf(int frames) {
+    FramePacer pacer;
+    pacer.WaitForNextFrame();
+    double seconds = 0;
+    for (int frame = 0; frame < frames; ++frame) seconds += pacer.WaitForNextFrame();
+    return seconds;
+}
+
+TEST(FramePacer, GivesAPausedWindowOnlyAFewFramesASecond) {
+    const Testing::HeadlessEngine engine;
+    Host::SetTargetFrameRate(30);
+    // Only the lower bound of a frame is sure on a busy machine; the upper one is left ample room.
+    const double inFront = SecondsOf(6);
+    EXPECT_GE(inFront, 6.0 / 30 - 0.01);
+    EXPECT_LT(inFront, 6.0 / FramePacer::PausedFramesPerSecond);
+
+    Application::SetPaused(true);
+    EXPECT_GE(SecondsOf(3), 3.0 / FramePacer::PausedFramesPerSecond - 0.01);
+    Application::SetPaused(false);
+}
+
+}  // namespace
+}  // namespace Engine
