@@ -14,6 +14,7 @@
 #include "game/missions/street/LocationCharacterPopup.h"
 #include "game/missions/team/TeamSelectionPopup3D.h"
 #include "game/shell/services/OutsideServices.h"
+#include "game/story/cases/CaseProgressionPopup.h"
 #include "game/tutorial/FTUEDebugPopup.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/tutorial/opening/FTUEOpeningEstablishingShot.h"
@@ -168,6 +169,21 @@ TEST_F(NewPlayerTest, SeesOnEachTutorialVictoryTheExperienceAndTheRewardsItGives
               Format("+{0}", XpProgress::Since(last.LevelBefore, last.XpBefore, now, Game().Content()).Gained));
     const float end = XpProgress::Since(last.LevelBefore, last.XpBefore, now, Game().Content()).BarEnd;
     EXPECT_NEAR(last.Bar, end - std::floor(end), 1e-4);
+}
+
+TEST_F(NewPlayerTest, OpensTheCaseFileOnTheFirstPressOfTheButtonThatItPointsAt) {
+    bool pressed = false;
+    Player.OnPrompt = [&](const std::string& prompt) {
+        if (prompt != "FTUE_Step_Duty_Case") return true;
+        Ui.Tap("FTUEPopup/CaseProgressButton");
+        WaitForPopup<CaseProgressionPopup>();
+        EXPECT_EQ(Tutorial().CurrentFTUEStep()->Id, "FTUE_Step_Duty_Round");
+        pressed = true;
+        return false;
+    };
+    StartNewPlayer();
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
+    EXPECT_TRUE(pressed);
 }
 
 TEST_F(NewPlayerTest, MayQuitAtAnyStepAndStillFinish) {

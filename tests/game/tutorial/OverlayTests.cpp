@@ -217,6 +217,28 @@ TEST_F(FTUEOverlayTest, EachStepIsCompletedOnceAndOnlyByWhatItAsksFor) {
     EXPECT_EQ(Ui.Find("CombatHUD/SkillButtons")->ScreenRect(), skillsBefore);
 }
 
+TEST_F(FTUEOverlayTest, ItsBlockerGoesWithTheInteractionDelaySoThatThePressReachesWhatIsLifted) {
+    const auto look = Add("Look", "TextHighlight", "2");
+    look->DelayIntroMS = 500;
+    look->DelayInteractionMS = 0;
+    FTUEManager::Instance()->SetCurrentFTUEStep(Root().FTUEModelDynamic->GetNextFTUEStep());
+    Game().OpenFTUEPopup();
+    WaitUntil(IsOpen<FTUEPopup>);
+    Headless.RunFor(0.1);
+    // Gone at once, though nothing of the step shows yet, and no touch completes it.
+    EXPECT_FALSE(Ui.Find("FTUEPopup/InputBlocker")->Owner().IsActiveSelf());
+    Ui.TapAt({10, 10});
+    Headless.RunFor(0.1);
+    EXPECT_EQ(FTUEManager::Instance()->CurrentFTUEStep(), look);
+
+    Headless.RunFor(0.5);
+    const auto second = Director().CurrentAttacker()->AvailableSkills[1];
+    ASSERT_NE(Director().CurrentSkill(), second);
+    Ui.Tap("FTUEPopup/Skill2");
+    EXPECT_EQ(Director().CurrentSkill(), second);
+    EXPECT_EQ(StepAfterAMoment(), "");
+}
+
 TEST_F(FTUEOverlayTest, AStepRestrictsOnlyTheScreenThatItNamesAndRevealsItsWidgetsThere) {
     FTUEManager& tutorial = *FTUEManager::Instance();
     ASSERT_TRUE(tutorial.GetIsClickAllowed("CombatHUD", "1"));

@@ -93,7 +93,7 @@ void FTUEPopup::Reset() {
     _step = nullptr;
     _ftueControl = FTUEControl_Undefined;
     _referenceTime = Time::UnscaledNow();
-    _highlightWorldEntity = _isInteractionAllowed = _ftueDismissButtonClicked = _isCompleting = false;
+    _highlightWorldEntity = _ftueDismissButtonClicked = _isCompleting = false;
 
     _backgroundScrim->Owner().SetActive(false);
     _ftuePanel->Owner().SetActive(false);
@@ -252,17 +252,21 @@ void FTUEPopup::OnFTUEDismissButtonClicked() {
 }
 
 void FTUEPopup::OnUpdate() {
-    if (_ftueControl == FTUEControl_Undefined || _isCompleting) return;
+    if (!_step || _ftueControl == FTUEControl_PopUp || _isCompleting) return;
+    // Counted from the opening, so the intro delay counts towards it. Once it is gone, a press reaches the lifted
+    // widget as well as completing the step; the scrim keeps it from what lies under the overlay.
+    if (_inputBlocker->IsActiveSelf() && Time::UnscaledNow() - _referenceTime >= ToSeconds(_step->DelayInteractionMS))
+        _inputBlocker->SetActive(false);
+    if (_ftueControl == FTUEControl_Undefined) return;
     if (_highlighter) _highlighter->FollowTheScreen();
     // A hint may show, or the window change its shape, after the text was placed.
     if (_ftuePanel->Owner().IsActiveSelf()) PositionFTUEPanel();
     if (_highlighter) KeepPointersClear();
-    if (!_isInteractionAllowed && Time::UnscaledNow() - _referenceTime >= ToSeconds(_step->DelayInteractionMS)) {
-        _isInteractionAllowed = true;
-        // A tap that only turns the page must not also act on what lies under it.
-        _inputBlocker->SetActive(!IsForced() && _textDeliveryType == TextDeliveryType::FTUE);
-    }
-    if (_isInteractionAllowed && IsFulfilled()) BeginCompleting();
+    if (IsInteractionAllowed() && IsFulfilled()) BeginCompleting();
+}
+
+bool FTUEPopup::IsInteractionAllowed() const {
+    return _ftueControl != FTUEControl_Undefined && !_isCompleting && !_inputBlocker->IsActiveSelf();
 }
 
 bool FTUEPopup::IsForced() const {
@@ -295,7 +299,6 @@ void FTUEPopup::BeginCompleting() {
 }
 
 Routine FTUEPopup::DoComplete() {
-    _inputBlocker->SetActive(true);
     if (_step->DelayOutroMS > 0) co_await Seconds(ToSeconds(_step->DelayOutroMS));
     Tutorial().CompleteCurrentStep();
     Popups().Close(this);

@@ -30,8 +30,8 @@ public:
     void Init();
     /// The step that it is showing; empty while it is closed.
     const Shared<Model::FTUE>& Step() const { return _step; }
-    /// The step is on the screen, and its delays are over.
-    bool IsInteractionAllowed() const { return _isInteractionAllowed; }
+    /// The step is on the screen, its delays are over, and it is not yet completing.
+    bool IsInteractionAllowed() const;
 
     void OnOpen() override;
     void OnClose() override;
@@ -62,7 +62,7 @@ private:
 
     Handle<Engine::Image> _backgroundScrim;
     Handle<Engine::SceneObject> _highlighted;
-    /// Covers everything but the panel.
+    /// Covers everything until the step's interaction delay has passed.
     Handle<Engine::SceneObject> _inputBlocker;
     Handle<Engine::Widget> _ftuePanel;
     Handle<Engine::SceneObject> _speaker;
@@ -79,7 +79,6 @@ private:
     TextDeliveryType _textDeliveryType = TextDeliveryType::FTUE;
     float _referenceTime = 0;
     bool _highlightWorldEntity = false;
-    bool _isInteractionAllowed = false;
     bool _ftueDismissButtonClicked = false;
     bool _isCompleting = false;
 };
