@@ -139,7 +139,7 @@ TEST(Json, AClassThatIsAListIsABareArray) {
 TEST(Json, RefusesWhatDoesNotFit) {
     for (const std::string json :
          {"", "[]", R"({"Id":1)", R"({"Id":1.5})", R"({"Id":null})", R"({"Load":256})", R"({"Id":9223372036854775808})",
-          R"({"Owner":"x"})", R"({"Seal":"A==="})", R"({"Escorts":{"one":null}})", "{\"Name\":\"\xff\"}", "{} {}"}) {
+          R"({"Owner":"x"})", R"({"Seal":"A==="})", R"({"Escorts":{"one":null}})", "{} {}"}) {
         EXPECT_THROW(Json::Read<Barge>(json), Exception) << json;
     }
     EXPECT_THROW(Json::Read<Barge>(std::string(100'000, '[')), FormatException);
@@ -149,6 +149,13 @@ TEST(Json, RefusesWhatDoesNotFit) {
     barge->Escorts.Add(0, barge);
     EXPECT_THROW(Json::Write(barge), InvalidOperationException);
     barge->Escorts.Clear();
+}
+
+TEST(Json, ReadsBrokenUtf8InATextAsReplacementCharacters) {
+    const auto barge = Json::Read<Barge>("{\"Name\":\"a\xff b\xc3\",\"Crew\":[\"\xe2\x82\"]}");
+    EXPECT_EQ(barge.Name, "a\uFFFD b\uFFFD");
+    EXPECT_EQ(barge.Crew->at(0), "\uFFFD");
+    EXPECT_EQ(Json::Read<Barge>(Json::Write(barge)).Name, barge.Name) << "what was read can be written again";
 }
 
 TEST(Json, SplitsARunOfValues) {

@@ -101,6 +101,10 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
+std::string ToValidUtf8(std::string_view text) {
+    return IsValidUtf8(text) ? std::string(text) : FromCharacters(ToCharacters(text));
+}
+
 std::u32string ToCharacters(std::string_view text) {
     std::u32string characters;
     for (size_t position = 0; position < text.size();) {

@@ -27,6 +27,8 @@ std::string ToLower(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
 bool IsValidUtf8(std::string_view text);
+/// The text with each broken sequence replaced by U+FFFD.
+std::string ToValidUtf8(std::string_view text);
 std::u32string ToCharacters(std::string_view text);
 std::string FromCharacters(std::u32string_view characters);
 std::u16string ToUtf16(std::string_view text);

@@ -13,15 +13,16 @@ namespace {
 
 using Node = boost::json::value;
 
-/// Bounds the recursion of everything that walks a document.
-constexpr size_t c_maxDepth = 128;
+/// Bounds the recursion of everything that walks a document. Broken UTF-8 inside a text is let through, for a text
+/// that another player wrote must not cost the whole message: the text is read with U+FFFD in its place.
+constexpr boost::json::parse_options c_options{.max_depth = 128, .allow_invalid_utf8 = true};
 
 /// A parsed text, held in one arena.
 class Document {
 public:
     explicit Document(std::string_view json) : _arena(json.size() * 2 + 1024), _root(&_arena) {
         boost::json::error_code error;
-        _root = boost::json::parse(json, error, &_arena, {.max_depth = c_maxDepth});
+        _root = boost::json::parse(json, error, &_arena, c_options);
         if (error) throw FormatException("Invalid JSON: " + error.message());
     }
 
@@ -59,7 +60,10 @@ double RealOf(const Node& node, const ScalarShape& shape) {
 
 void ReadScalar(const Node& node, const ScalarShape& shape, void* value) {
     using Forms = ScalarShape::Forms;
-    if (node.is_string()) return shape.Parse(value, View(node.get_string()));
+    if (node.is_string()) {
+        const std::string_view text = View(node.get_string());
+        return Strings::IsValidUtf8(text) ? shape.Parse(value, text) : shape.Parse(value, Strings::ToValidUtf8(text));
+    }
     switch (shape.Form()) {
         case Forms::Bool:
             if (!node.is_bool()) Mismatch(node, shape.Id);
@@ -183,7 +187,7 @@ Instance Read(std::string_view json, const TypeInfo& type) {
 }
 
 void ForEachValue(std::string_view json, const std::function<void(std::string_view)>& visit) {
-    boost::json::parser parser({}, {.max_depth = c_maxDepth});
+    boost::json::parser parser({}, c_options);
     for (size_t start; (start = json.find_first_not_of(" \t\r\n")) != json.npos;) {
         json.remove_prefix(start);
         boost::json::error_code error;

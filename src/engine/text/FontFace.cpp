@@ -99,7 +99,7 @@ float FontFace::CapHeight() const {
     return _loaded ? _loaded->CapHeight : c_usualCapHeight;
 }
 
-std::vector<FaceGlyph> FontFace::Shape(std::u32string_view characters) const {
+std::vector<FaceGlyph> FontFace::Shape(std::u32string_view characters, bool rightToLeft) const {
     std::vector<FaceGlyph> glyphs;
     glyphs.reserve(characters.size());
     if (!_loaded) {
@@ -116,7 +116,7 @@ std::vector<FaceGlyph> FontFace::Shape(std::u32string_view characters) const {
     const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
     const int length = static_cast<int>(characters.size());
     hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(characters.data()), length, 0, length);
-    hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+    hb_buffer_set_direction(buffer.get(), rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_buffer_guess_segment_properties(buffer.get());
     hb_shape(_loaded->Shaper, buffer.get(), c_noLigatures, std::size(c_noLigatures));
 
@@ -127,6 +127,8 @@ std::vector<FaceGlyph> FontFace::Shape(std::u32string_view characters) const {
     for (unsigned i = 0; i < count; ++i)
         glyphs.push_back({infos[i].codepoint, infos[i].cluster, ems(positions[i].x_advance), ems(positions[i].x_offset),
                           ems(positions[i].y_offset)});
+    // The shaper gives a right-to-left run from its left end.
+    if (rightToLeft) std::ranges::reverse(glyphs);
     return glyphs;
 }
 

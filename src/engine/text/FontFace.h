@@ -41,8 +41,11 @@ public:
     /// In ems.
     float CapHeight() const;
 
-    /// Shapes left to right, with kerning but without ligatures, so that a caret can stand between any two letters.
-    std::vector<FaceGlyph> Shape(std::u32string_view characters) const;
+    /// Shapes one run of one direction, with kerning but without ligatures, so that a caret can stand between any two
+    /// letters. The glyphs come in the order of the characters, also for a right-to-left run, whose glyphs stand
+    /// mirrored: laid out from the left in this order, each is as far from the run's right end as it should be from
+    /// its left end.
+    std::vector<FaceGlyph> Shape(std::u32string_view characters, bool rightToLeft = false) const;
     /// `outline` grows the shape by that many pixels; `oversampling` stretches the bitmap horizontally.
     GlyphBitmap Rasterize(std::uint32_t glyph, float pixelSize, float outline, int oversampling) const;
 

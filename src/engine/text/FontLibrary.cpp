@@ -40,8 +40,9 @@ const FontFace& FontLibrary::Face(std::string_view family, bool bold, bool itali
 const FontFace& FontLibrary::FaceFor(char32_t character, const FontFace& preferred) {
     if (preferred.Has(character)) return preferred;
     if (const FontFace& usual = Face(c_defaultFamily, preferred.IsBold(), false); usual.Has(character)) return usual;
-    const FontFace* fallback = Load("Fallback.ttc", true);
-    return fallback && fallback->Has(character) ? *fallback : preferred;
+    for (const char* file : {"Fallback.ttc", "Fallback2.ttf"})
+        if (const FontFace* fallback = Load(file, true); fallback && fallback->Has(character)) return *fallback;
+    return preferred;
 }
 
 const FontFace* FontLibrary::Load(const std::string& file, bool required) {

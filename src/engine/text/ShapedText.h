@@ -26,9 +26,12 @@ struct ShapedGlyph : FaceGlyph {
     /// False for the marks that ride on the glyph before them.
     bool StartsCluster = true;
     bool MayStartLine = false;
+    /// The character's embedding level in a left-to-right paragraph: odd where the text runs right to left.
+    std::uint8_t Level = 0;
 };
 
-/// A text turned into glyphs: the costly step, which resizing and wrapping need not repeat.
+/// A text turned into glyphs: the costly step, which resizing and wrapping need not repeat. The glyphs come in the
+/// order of the characters; a layout puts each line's right-to-left runs in the order in which they are read.
 struct ShapedText {
     StyledText Source;
     std::vector<ShapedGlyph> Glyphs;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace Engine {
 namespace {
@@ -77,8 +78,38 @@ std::size_t TextLayout::FillLine(std::size_t next, const TextFormat& format, flo
         if (glyph.Kind == Role::LineBreak) break;
     }
     line.End = next;
+    PutInReadingOrder(line);
     _lines.push_back(line);
     return next;
+}
+
+void TextLayout::PutInReadingOrder(const Line& line) {
+    const auto glyphs = std::span(_glyphs).subspan(line.Begin, line.End - line.Begin);
+    std::vector<std::uint8_t> levels;
+    levels.reserve(glyphs.size());
+    for (const Glyph& glyph : glyphs) levels.push_back(glyph.Shape->Level);
+    if (std::ranges::all_of(levels, [](std::uint8_t level) { return level == 0; })) return;
+
+    // Blanks at the end of a line keep the paragraph's direction.
+    for (std::size_t i = glyphs.size(); i > 0 && glyphs[i - 1].Shape->Kind != Role::Ink; --i) levels[i - 1] = 0;
+
+    // From the highest level down, each run at that level or above is turned round within the room it takes.
+    const std::uint8_t highest = std::ranges::max(levels);
+    for (std::uint8_t level = highest; level > 0; --level) {
+        for (std::size_t begin = 0, end = 0; begin < glyphs.size(); begin = end + 1) {
+            while (begin < glyphs.size() && levels[begin] < level) ++begin;
+            for (end = begin; end < glyphs.size() && levels[end] >= level;) ++end;
+            if (begin == end) break;
+            float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+            for (std::size_t i = begin; i < end; ++i) {
+                left = std::min(left, glyphs[i].X);
+                right = std::max(right, glyphs[i].X + glyphs[i].Advance);
+            }
+            for (std::size_t i = begin; i < end; ++i) glyphs[i].X = left + right - glyphs[i].X - glyphs[i].Advance;
+            std::reverse(glyphs.begin() + begin, glyphs.begin() + end);
+            std::reverse(levels.begin() + begin, levels.begin() + end);
+        }
+    }
 }
 
 Vec2 TextLayout::Extent() const {

@@ -24,7 +24,8 @@ struct TextFormat {
 };
 
 /// Shaped text broken into lines and placed in a box. The origin is the box's top left corner and y runs down.
-/// It points into the shaped text, which must outlive it.
+/// Each line's glyphs stand in the order in which they are seen, from the left. It points into the shaped text,
+/// which must outlive it.
 class TextLayout {
 public:
     static constexpr float c_unbounded = std::numeric_limits<float>::infinity();
@@ -69,6 +70,7 @@ public:
 private:
     void BreakLines(const TextFormat& format, float size, float width);
     std::size_t FillLine(std::size_t next, const TextFormat& format, float width);
+    void PutInReadingOrder(const Line& line);
     bool Fits(Vec2 box) const;
     void Shrink(const TextFormat& format, Vec2 box);
     void Truncate(Vec2 box);

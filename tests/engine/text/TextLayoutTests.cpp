@@ -55,7 +55,7 @@ TEST_F(TextLayoutTest, WrapsWhereTheLanguageAllows) {
 TEST_F(TextLayoutTest, EveryScriptFindsAFontThatHasIt) {
     for (const char* family : {"Body", "Heading"}) {
         typeface.Family = family;
-        Lay("Watch Стража 守望 みはり 감시");
+        Lay("Watch Стража 守望 みはり 감시 שומר حارس");
         for (const ShapedGlyph& glyph : shaped.Glyphs) {
             EXPECT_NE(glyph.Index, 0u) << family << " " << glyph.Character;
             EXPECT_GT(glyph.Advance, 0.1f) << family << " " << glyph.Character;
@@ -120,6 +120,43 @@ TEST_F(TextLayoutTest, HostileTextLaysOutQuickly) {
     }
 }
 
+TEST_F(TextLayoutTest, RightToLeftRunsAreSeenInReadingOrder) {
+    const auto x = [&](char32_t wanted) {
+        for (const TextLayout::Glyph& glyph : layout.Glyphs())
+            if (shaped.Source.Characters[glyph.Character] == wanted) return glyph.X;
+        ADD_FAILURE() << static_cast<std::uint32_t>(wanted);
+        return 0.0f;
+    };
+    Lay("Ada שלום 42 end");
+    EXPECT_LT(x(U'a'), x(U'4'));
+    EXPECT_LT(x(U'4'), x(U'2')) << "numbers inside a right-to-left run still read from the left";
+    EXPECT_LT(x(U'2'), x(U'ם'));
+    EXPECT_LT(x(U'ם'), x(U'ש'));
+    EXPECT_LT(x(U'ש'), x(U'e'));
+    for (std::size_t i = 1; i < layout.Glyphs().size(); ++i)
+        EXPECT_LE(layout.Glyphs()[i - 1].X, layout.Glyphs()[i].X) << "the glyphs come from the left";
+
+    const float word = WidthOf("שלום");
+    const Lines lines = LinesOf("שלום עולם", {word + 1, c_any});
+    EXPECT_EQ(lines, (Lines{"םולש ", "םלוע"})) << "a line breaks where the reading does";
+
+    // A name that forces the direction turns round neither itself nor what follows it.
+    Lay("\u202Eevil\u202C said \u202Bhu");
+    EXPECT_LT(x(U'e'), x(U'v'));
+    EXPECT_LT(x(U'h'), x(U'u'));
+    Lay("\u202Eשלום\u202C ok");
+    EXPECT_LT(x(U'ש'), x(U'o'));
+}
+
+TEST_F(TextLayoutTest, APileOfMarksStaysTheSizeOfItsLetter) {
+    std::string pile = "é";
+    for (int i = 0; i < 2000; ++i) pile += "\u0301";
+    const float width = WidthOf(pile + "x");
+    EXPECT_LE(shaped.Glyphs.size(), 7u);
+    EXPECT_NEAR(width, WidthOf("éx"), 0.5);
+    EXPECT_GT(Lay("e\u0301\u0323\u0302").Glyphs().size(), 2u) << "a few stacked marks stay";
+}
+
 TEST_F(TextLayoutTest, ADamagedFontIsReportedOnceAndShownAsBoxes) {
     const Testing::TemporaryFolder folder;
     Files::Write(folder / "Body-Regular.otf", Bytes(400, 'x'));
@@ -127,7 +164,7 @@ TEST_F(TextLayoutTest, ADamagedFontIsReportedOnceAndShownAsBoxes) {
     ShapeText(ParsePlainText("first"), {}, fonts);
     const ShapedGlyph box = ShapeText(ParsePlainText("x"), {}, fonts).Glyphs.at(0);
     EXPECT_FALSE(box.Face->Rasterize(box.Index, 30, 0, 1).Pixels.empty());
-    EXPECT_EQ(TakeErrors().Count(), 2) << "that font and the missing fallback";
+    EXPECT_EQ(TakeErrors().Count(), 3) << "that font and the missing fallbacks";
 }
 
 TEST_F(TextLayoutTest, TheAtlasDrawsEachSizeOnceAndStartsAfreshWhenFull) {

@@ -95,6 +95,12 @@ TEST_F(LayoutTest, TextDecidesTheHeightOfWhatHoldsIt) {
     EXPECT_EQ(Where("Box"), "0 0 300 140");
     label->Owner().SetActive(false);
     EXPECT_EQ(Where("Box"), "0 0 300 60");
+
+    // A word longer than the line shrinks the text, and what holds it is as high as what is drawn.
+    label->Owner().SetActive(true);
+    label->SetText(std::string(4000, 'm'));
+    EXPECT_EQ(label->Layout().FontSize(), label->MinFontSize());
+    EXPECT_NEAR(Ui.Find("Box")->ScreenRect().Height, label->Layout().Extent().y + 20, 0.5);
 }
 
 TEST_F(LayoutTest, ChangesToTheChildrenAreFollowed) {

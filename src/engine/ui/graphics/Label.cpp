@@ -59,10 +59,10 @@ const TextLayout& Label::LayoutIn(Vec2 box) {
     return _layout;
 }
 
-/// The room that the text takes at its full size.
+/// The room that the text takes at the size at which it is drawn: a word too long for the width shrinks the text
+/// however high the label may grow.
 Vec2 Label::Measure(float width) {
     TextFormat format = _format;
-    format.MinSize = 0;
     format.Ellipsis = false;
     _layoutBox.reset();
     _layout.Arrange(Shaped(), format, {width, TextLayout::c_unbounded});
@@ -159,7 +159,8 @@ void Label::AddGlyphs(UiMesh& mesh, Vec2 topLeft, float density, float outline) 
         const float baseline = snap(topLeft.y - _layout.Baseline(line));
         for (std::size_t i = line.Begin; i < line.End; ++i) {
             const auto& [shape, character, x, advance] = _layout.Glyphs()[i];
-            if (static_cast<int>(character) >= _visibleCharacters) return;
+            // Right-to-left runs stand turned round, so the hidden characters need not be the last ones.
+            if (static_cast<int>(character) >= _visibleCharacters) continue;
             const TextSpanStyle& style = source.Styles[source.StyleOf[character]];
             if (&style != std::exchange(runStyle, &style)) {
                 const Color ink = InkOf(style, GetColor());
