@@ -36,7 +36,7 @@ int main() try {
     Application::HandleSignals();
     const auto dataFolder = Folders::ReadOnlyData();
     const InstanceLock lock(Folders::PersistentData());
-    Window window({.Title = "Velmora"});
+    Window window({.Title = "Velmora", .RememberedAs = "Window_"});
     Host host({.DataFolder = dataFolder});
     // A bad configuration ends the program here, with one line, and not somewhere inside the game.
     Kestrix::Sdk::BuildConfiguration::Active();

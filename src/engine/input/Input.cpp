@@ -113,8 +113,9 @@ struct State {
     void Take(const KeyEvent& event) {
         const auto key = static_cast<std::size_t>(event.Code);
         KeysHeld[key] = event.Pressed;
+        // A key that the focus takes, such as Escape in a text field, is not also a press for the rest of the game.
+        if (IKeyboardHandler* handler = Keyboard::Handler(); handler && event.Pressed) return handler->OnKey(event);
         if (event.Pressed && !event.Repeat) KeysPressed[key] = true;
-        if (IKeyboardHandler* handler = Keyboard::Handler(); handler && event.Pressed) handler->OnKey(event);
     }
 
     void Take(const TextEvent& event) {

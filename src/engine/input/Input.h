@@ -54,6 +54,7 @@ Vec2 PointerPosition();
 /// Notches turned in this frame; positive y is away from the player.
 Vec2 Wheel();
 
+/// Pressed in this frame, and not taken by the keyboard focus.
 bool KeyPressed(Key key);
 bool KeyHeld(Key key);
 

@@ -5,13 +5,17 @@
 
 #include <glm/common.hpp>
 
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/Errors.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/EventTranslation.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/WindowPlacement.h"
 
 namespace Engine {
 namespace {
@@ -47,7 +51,7 @@ struct VideoSystem {
     static bool IsOffscreen() { return std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen"; }
 };
 
-WindowPointer OpenWindow(const std::string& title, glm::ivec2 size) {
+WindowPointer OpenWindow(const std::string& title, glm::ivec2 size, Uint32 extraFlags = 0) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -63,9 +67,9 @@ WindowPointer OpenWindow(const std::string& title, glm::ivec2 size) {
     }
 
     constexpr Uint32 c_flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    WindowPointer window(
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, c_flags),
-        SDL_DestroyWindow);
+    WindowPointer window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                          c_flags | extraFlags),
+                         SDL_DestroyWindow);
     if (!window) Fail("Cannot open a window");
     if (!VideoSystem::IsOffscreen()) SDL_SetWindowMinimumSize(window.get(), c_minimumSize.x, c_minimumSize.y);
     return window;
@@ -85,6 +89,47 @@ void ReportGraphicsDevice() {
     Device::SetGraphicsDevice(name ? name : "", kilobytes / 1024);
 }
 
+std::vector<WindowBounds> FreeAreas() {
+    std::vector<WindowBounds> areas;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        if (SDL_Rect usable; SDL_GetDisplayUsableBounds(display, &usable) == 0)
+            areas.push_back({{usable.x, usable.y}, {usable.w, usable.h}});
+    }
+    return areas;
+}
+
+bool IsFullScreenToggle(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
+    const SDL_Keycode key = event.key.keysym.sym;
+    const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+    return key == SDLK_F11 || (enter && (event.key.keysym.mod & KMOD_ALT));
+}
+
+/// The preferences under which a window keeps its place.
+struct Remembered {
+    std::string X, Y, Width, Height, FullScreen;
+
+    explicit Remembered(const std::string& prefix)
+        : X(prefix + "X"),
+          Y(prefix + "Y"),
+          Width(prefix + "Width"),
+          Height(prefix + "Height"),
+          FullScreen(prefix + "FullScreen") {}
+
+    std::optional<WindowBounds> Bounds() const {
+        if (!Preferences::HasKey(Width) || !Preferences::HasKey(Height)) return std::nullopt;
+        return WindowBounds{{Preferences::GetInt(X), Preferences::GetInt(Y)},
+                            {Preferences::GetInt(Width), Preferences::GetInt(Height)}};
+    }
+
+    void Keep(const WindowBounds& bounds) const {
+        Preferences::SetInt(X, bounds.Position.x);
+        Preferences::SetInt(Y, bounds.Position.y);
+        Preferences::SetInt(Width, bounds.Size.x);
+        Preferences::SetInt(Height, bounds.Size.y);
+    }
+};
+
 void ReportToApplication(const SDL_Event& event) {
     if (event.type == SDL_QUIT) Application::RequestQuit();
     if (event.type != SDL_WINDOWEVENT) return;
@@ -98,9 +143,53 @@ void ReportToApplication(const SDL_Event& event) {
 
 struct Window::State {
     explicit State(const WindowOptions& options)
-        : Video(options.Offscreen),
-          Native(OpenWindow(options.Title, options.Size)),
-          Context(CreateContext(Native.get())) {}
+        : Video(options.Offscreen), Native(Open(options)), Context(CreateContext(Native.get())) {
+        if (!Placed) return;
+        Place();
+        if (Keys && Preferences::GetInt(Keys->FullScreen) != 0) SetFullScreen(true);
+    }
+
+    WindowPointer Open(const WindowOptions& options) {
+        constexpr glm::ivec2 c_offscreenSize{1280, 720};
+        if (VideoSystem::IsOffscreen() || options.Size)
+            return OpenWindow(options.Title, options.Size.value_or(c_offscreenSize));
+        Placed = true;
+        if (!options.RememberedAs.empty()) Keys.emplace(options.RememberedAs);
+        // Hidden until it stands in its place, which depends on the frame that the desktop gives it once shown.
+        return OpenWindow(options.Title, PlaceWindow(RememberedBounds(), FreeAreas(), {}, c_minimumSize).Size,
+                          SDL_WINDOW_HIDDEN);
+    }
+
+    std::optional<WindowBounds> RememberedBounds() const { return Keys ? Keys->Bounds() : std::nullopt; }
+
+    void Place() {
+        SDL_Window* window = Native.get();
+        SDL_ShowWindow(window);
+        WindowFrame frame;
+        SDL_GetWindowBordersSize(window, &frame.TopLeft.y, &frame.TopLeft.x, &frame.BottomRight.y,
+                                 &frame.BottomRight.x);
+        const WindowBounds bounds = PlaceWindow(RememberedBounds(), FreeAreas(), frame, c_minimumSize);
+        SDL_SetWindowSize(window, bounds.Size.x, bounds.Size.y);
+        SDL_SetWindowPosition(window, bounds.Position.x, bounds.Position.y);
+    }
+
+    bool IsFullScreen() const { return (SDL_GetWindowFlags(Native.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+    void SetFullScreen(bool fullScreen) {
+        if (SDL_SetWindowFullscreen(Native.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+        if (Keys) Preferences::SetInt(Keys->FullScreen, fullScreen ? 1 : 0);
+        ReportToScreen();
+    }
+
+    /// Only the place of a window that is neither full screen nor maximised is its own.
+    void KeepPlace() const {
+        if (!Keys || (SDL_GetWindowFlags(Native.get()) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)))
+            return;
+        WindowBounds bounds;
+        SDL_GetWindowPosition(Native.get(), &bounds.Position.x, &bounds.Position.y);
+        bounds.Size = Size();
+        Keys->Keep(bounds);
+    }
 
     glm::ivec2 Size() const {
         glm::ivec2 size;
@@ -128,6 +217,9 @@ struct Window::State {
     }
 
     VideoSystem Video;
+    /// Whether it was given its place on the desktop, rather than a size.
+    bool Placed = false;
+    std::optional<Remembered> Keys;
     WindowPointer Native;
     ContextPointer Context;
 };
@@ -158,10 +250,24 @@ void Window::Resize(glm::ivec2 size) {
     _state->ReportToScreen();
 }
 
+bool Window::IsFullScreen() const {
+    return _state->IsFullScreen();
+}
+
+void Window::SetFullScreen(bool fullScreen) {
+    _state->SetFullScreen(fullScreen);
+}
+
 std::vector<InputEvent> Window::PollEvents() {
     std::vector<InputEvent> input;
     for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (IsFullScreenToggle(event)) {
+            SetFullScreen(!IsFullScreen());
+            continue;
+        }
         if (event.type == SDL_WINDOWEVENT) _state->ReportToScreen();
+        const int change = event.type == SDL_WINDOWEVENT ? event.window.event : 0;
+        if (change == SDL_WINDOWEVENT_MOVED || change == SDL_WINDOWEVENT_SIZE_CHANGED) _state->KeepPlace();
         // Nobody can focus or close an offscreen window, whatever its driver reports.
         if (event.type == SDL_WINDOWEVENT && VideoSystem::IsOffscreen()) continue;
         ReportToApplication(event);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,14 +13,19 @@ namespace Engine {
 
 struct WindowOptions {
     std::string Title{};
-    glm::ivec2 Size{1280, 720};
+    /// Without one, a window on a display fills the free part of the screen, and an offscreen one is 1280 x 720.
+    std::optional<glm::ivec2> Size{};
     /// Draws into a surface that nobody sees and needs no display.
     bool Offscreen = false;
+    /// The start of the preference keys under which a window on a display keeps its place and whether it fills the
+    /// screen, from one run to the next; empty for a window that forgets.
+    std::string RememberedAs{};
 };
 
 /// The one window of the process, with an OpenGL ES 3.0 context that is current on the creating thread for as long as
 /// the window lives. Its default framebuffer is RGB8 with 24 depth and 8 stencil bits, not multisampled. The window
-/// keeps `Screen` up to date and tells `Application` about focus and closing.
+/// keeps `Screen` up to date and tells `Application` about focus and closing. F11 and Alt+Enter take it to full screen
+/// and back, and the game never sees those keys.
 class Window {
 public:
     /// Throws, with one line fit to show to the user, when there is no display or no such context.
@@ -33,6 +39,9 @@ public:
 
     /// The context and its objects survive. An offscreen window has the new size at once.
     void Resize(glm::ivec2 size);
+
+    bool IsFullScreen() const;
+    void SetFullScreen(bool fullScreen);
 
     /// What the user did since the last call, in order. Call once a frame.
     std::vector<InputEvent> PollEvents();

@@ -7,6 +7,7 @@
 #include "engine/platform/EventTranslation.h"
 #include "engine/platform/TextInput.h"
 #include "engine/platform/Window.h"
+#include "engine/platform/WindowPlacement.h"
 #include "support/core/Failure.h"
 
 namespace Engine {
@@ -22,7 +23,7 @@ void ExpectInOwnProcess(void (*checks)()) {
 
 TEST(Window, DrawsWithoutADisplayAndKeepsItsContextWhenResized) {
     ExpectInOwnProcess([] {
-        Window window({.Size = {64, 48}, .Offscreen = true});
+        Window window({.Size = glm::ivec2(64, 48), .Offscreen = true});
         EXPECT_EQ(Screen::Size(), glm::ivec2(64, 48));
         EXPECT_FALSE(Device::GraphicsDeviceName().empty());
         glClearColor(1, 0, 1, 1);
@@ -43,6 +44,49 @@ TEST(Window, DrawsWithoutADisplayAndKeepsItsContextWhenResized) {
         EXPECT_TRUE(Application::QuitRequested());
         EXPECT_FALSE(Application::IsPaused());
     });
+}
+
+TEST(Window, F11AndAltEnterGoToFullScreenAndBackUnseenByTheGame) {
+    ExpectInOwnProcess([] {
+        Window window({.Offscreen = true});
+        EXPECT_EQ(Screen::Size(), glm::ivec2(1280, 720));
+        const auto press = [](SDL_Keycode key, Uint16 modifiers) {
+            for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+                SDL_Event event{.type = type};
+                event.key.keysym = {SDL_GetScancodeFromKey(key), key, modifiers, 0};
+                SDL_PushEvent(&event);
+            }
+        };
+        press(SDLK_F11, KMOD_NONE);
+        for (const InputEvent& event : window.PollEvents())
+            EXPECT_TRUE(!std::holds_alternative<KeyEvent>(event) || !std::get<KeyEvent>(event).Pressed);
+        EXPECT_TRUE(window.IsFullScreen());
+        press(SDLK_RETURN, KMOD_LALT);
+        window.PollEvents();
+        EXPECT_FALSE(window.IsFullScreen());
+        press(SDLK_RETURN, KMOD_NONE);
+        EXPECT_EQ(window.PollEvents().size(), 2u) << "Enter alone is the game's";
+        EXPECT_FALSE(window.IsFullScreen());
+    });
+}
+
+TEST(WindowPlacement, FillsTheFreeScreenOrGoesBackWhereItWasLeft) {
+    const WindowBounds wide{{0, 30}, {2560, 1050}};
+    const WindowBounds side{{2560, 0}, {1280, 800}};
+    const WindowBounds screens[] = {wide, side};
+    const WindowFrame frame{{4, 28}, {4, 4}};
+    const glm::ivec2 least{640, 360};
+    const auto place = [&](std::optional<WindowBounds> left) { return PlaceWindow(left, screens, frame, least); };
+
+    EXPECT_EQ(place({}), (WindowBounds{{4, 58}, {2552, 1018}})) << "as large as the free part of the screen allows";
+    EXPECT_EQ(place(WindowBounds{{300, 100}, {1600, 900}}), (WindowBounds{{300, 100}, {1600, 900}}));
+    EXPECT_EQ(place(WindowBounds{{2700, 100}, {1000, 600}}), (WindowBounds{{2700, 100}, {1000, 600}}))
+        << "on the other screen";
+    EXPECT_EQ(place(WindowBounds{{1000, 100}, {2000, 1200}}), (WindowBounds{{556, 58}, {2000, 1018}}))
+        << "partly off the screen: moved and shrunk to fit";
+    EXPECT_EQ(place(WindowBounds{{9000, 100}, {1000, 600}}), place({})) << "on a screen that has gone";
+    EXPECT_EQ(place(WindowBounds{{100, 100}, {20, 20}}).Size, least);
+    EXPECT_EQ(PlaceWindow({}, {}, frame, least).Size, least);
 }
 
 TEST(Window, SaysSoWhenThereIsNoDisplay) {

@@ -535,7 +535,7 @@ TEST_F(FrameTest, EachFrameReachesTheWindowUpright) {
     // Keeps the driver loaded: what it holds when it is unloaded with the window counts as leaked.
     Testing::StartGraphics();
     Graphics::Stop();
-    const Window window({.Size = {200, 200}, .Offscreen = true});
+    const Window window({.Size = glm::ivec2(200, 200), .Offscreen = true});
     Graphics::Start();
     Headless.RunFrame();
     Graphics::Present(200, 200);

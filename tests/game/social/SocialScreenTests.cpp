@@ -2,6 +2,7 @@
 
 #include "RaidBattle.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/TextField.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/combat/CombatVisualization.h"
 #include "game/combat/results/MissionEndPopup.h"
@@ -39,6 +40,7 @@
 #include "model/missions/social/SocialMissionsModel.h"
 #include "model/player/PlayerCommands.h"
 #include "model/social/SharedLeaderboardModel.h"
+#include "service/serialization/JsonSerializer.h"
 #include "support/game/OnlineGameTest.h"
 #include "support/game/service/GuildClient.h"
 
@@ -101,7 +103,14 @@ TEST_F(SocialOffline, AGuildIsFoundedEditedChattedInAndLeft) {
     Ui.PressKey(Engine::Key::Return);
     Headless.RunFor(1);
     EXPECT_EQ(RowsOf<ChatListItem>(chat).back()->Message().Message->Message, "Anybody there?");
-    Ui.Tap("ChatPopup/Close");
+    // Escape first leaves the field, keeping what it held before, and then does what the close button does.
+    Ui.Type("ChatPopup/ChatInput", "Hello?");
+    Ui.PressKey(Engine::Key::Escape);
+    EXPECT_TRUE(IsOpen<ChatPopup>());
+    EXPECT_EQ(Ui.Get<Engine::TextField>("ChatPopup/ChatInput")->Text(), "");
+    Ui.PressKey(Engine::Key::Escape);
+    Headless.RunFor(1);
+    EXPECT_FALSE(IsOpen<ChatPopup>());
 
     GuildInfoPopup::Open(Controller().GuildId());
     WaitForPopup<GuildInfoPopup>();
@@ -331,7 +340,8 @@ protected:
 };
 
 TEST_F(SocialOnline, AGuildIsFoundByNameAskedAndTalkedTo) {
-    GuildClient& ada = Others.Add("Ada");
+    // A name in a script written from right to left, which also tries to turn round what follows it.
+    GuildClient& ada = Others.Add("\u202Eעדה");
     ada.Guilds->CreateNewGuild({.Name = "Night Watch",
                                 .Description = "We keep the lamps lit.",
                                 .BadgeIconId = 99,
@@ -366,6 +376,28 @@ TEST_F(SocialOnline, AGuildIsFoundByNameAskedAndTalkedTo) {
     };
     WaitUntil(
         [&] { return holds(*ada.Guilds, "Glad") && holds(Controller(), "Glad") && holds(Controller(), "Welcome"); });
+
+    // A line of broken UTF-8 from a client that is not this one still reaches everybody, mended.
+    ChatSharedMessage line;
+    line.Message = "Tram at BROKEN.";
+    line.Time = Game().Pipeline->Time();
+    std::string payload(AsText(Lumo::Sdk::JsonSerializer::Default().SerializeWithType(line)));
+    payload.replace(payload.find("BROKEN"), 6,
+                    "\xff\xfe"
+                    "2\xe2\x82"
+                    "!");
+    Service.Brokers.Post(Controller().CurrentChatBrokerId(), ada.Id(), ToBytes(payload));
+    Service.Brokers.ReleaseEffects();
+    WaitUntil([&] { return holds(Controller(), "Tram at \uFFFD\uFFFD2\uFFFD!."); }, "the mended line");
+
+    std::string longLine;
+    while (longLine.size() < 4000) longLine += "The last tram leaves the depot at midnight. ";
+    ada.Guilds->SendChatMessage(longLine);
+    // The street's ticker cuts a long line short, as it should; four more lines take it off the ticker.
+    for (const char* text : {"Lamps are lit.", "See you at the depot.", "שלום 42 לכולם", "مرحبا بالجميع!"})
+        ada.Guilds->SendChatMessage(text);
+    WaitUntil([&] { return holds(Controller(), "مرحبا"); }, "the Arabic line");
+    Headless.RunFor(1);
     Picture("ChatPopup");
     EXPECT_THAT(Service.Errors(), testing::IsEmpty());
 }
@@ -486,7 +518,8 @@ TEST_F(SocialOnline, ALateAnswerForAGuildShownEarlierIsDropped) {
 }
 
 TEST_F(SocialOnline, ASearchLeftForAnotherTabDoesNotFillIt) {
-    GuildClient& ada = Others.Add("Ada");
+    // A name in a script written from right to left, which also tries to turn round what follows it.
+    GuildClient& ada = Others.Add("\u202Eעדה");
     ada.Guilds->CreateNewGuild({.Name = "Night Watch", .JoinType = GuildJoinType::Open});
     Start();
     GuildBrowsingPopup::Open();
@@ -500,7 +533,8 @@ TEST_F(SocialOnline, ASearchLeftForAnotherTabDoesNotFillIt) {
 }
 
 TEST_F(SocialOnline, AnInvitationThatArrivesWhileTheGuildIsShownCanBeAcceptedThere) {
-    GuildClient& ada = Others.Add("Ada");
+    // A name in a script written from right to left, which also tries to turn round what follows it.
+    GuildClient& ada = Others.Add("\u202Eעדה");
     ada.Guilds->CreateNewGuild({.Name = "Night Watch", .JoinType = GuildJoinType::InviteOnly});
     Start();
     WaitUntil([&] { return ada.Guilds->Guild() != nullptr; }, "the guild");
@@ -577,7 +611,8 @@ TEST_F(SocialOnline, AnAllyInTheStreetOffersOnlyTheGuildActionThePlayerHas) {
 TEST_F(SocialOnline, AGuildmatesRaidPaysWhatTheCollectReplyGaveNotTheEntriesThatBearTheCreatorsIds) {
     using Raid = HVTMissionSharedModel;
     using GoalId = Raid::GoalId;
-    GuildClient& ada = Others.Add("Ada");
+    // A name in a script written from right to left, which also tries to turn round what follows it.
+    GuildClient& ada = Others.Add("\u202Eעדה");
     ada.Guilds->CreateNewGuild({.Name = "Night Watch", .JoinType = GuildJoinType::Open});
     Start();
     Game().AutopickPlayerCharacter();

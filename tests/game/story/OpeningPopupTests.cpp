@@ -113,8 +113,13 @@ TEST_F(OpeningPopupTest, ANameOfFourCharactersCompletesOneTutorialStep) {
     EXPECT_THAT(Ui.TextOf("FullNameText"), HasSubstr("Zoë#" + number));
     EXPECT_FALSE(Root().Player->IsNameSetted);
 
+    // Enter in the field does what Done does; Escape is nothing here, for the popup has no way out.
     Ui.Type("PlayerNameSelectionPopup/Field", "Zoë ");
-    Ui.Tap("PlayerNameSelectionPopup/Done");
+    Ui.PressKey(Engine::Key::Escape);
+    Ui.PressKey(Engine::Key::Escape);
+    EXPECT_TRUE(IsOpen<PlayerNameSelectionPopup>());
+    Ui.Type("PlayerNameSelectionPopup/Field", "Zoë ");
+    Ui.PressKey(Engine::Key::Return);
     EXPECT_FALSE(IsOpen<PlayerNameSelectionPopup>());
     EXPECT_EQ(Preferences::GetString(ShellPreferences::PlayerFullName), "Zoë #" + number);
     EXPECT_EQ(_timesDone, 1);

@@ -175,6 +175,11 @@ private:
     void Adopt(PopupBase& popup);
     void Forget(Handle<PopupBase> popup);
 
+    // PopupKeys.cpp
+    void OnUpdate() override;
+    /// What a click on the close button of the popup on top does; nothing for a popup without one.
+    void PressCloseButton();
+
     // PopupTransitions.cpp
     void NewRoutine(PopupBase& popup, Engine::Routine routine);
     Engine::Routine CoHandleTransitionIn(Handle<PopupBase> popup);

@@ -4,6 +4,7 @@
 #include "core/types/Describe.h"
 #include "engine/platform/Preferences.h"
 #include "engine/routines/Routine.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextField.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/guilds/PlayerInfoController.h"
@@ -51,8 +52,8 @@ Engine::Routine CompleteTutorialStep(Action<> onDone) {
 
 DESCRIBE(PlayerNameSelectionPopup) {
     type.Base<AnimatedPopup>()
-        .REQUIRED_FIELDS(_inputField, _errorText, _descriptionText, _fullNameText)
-        .HANDLERS(OnDonePressed);
+        .REQUIRED_FIELDS(_doneBtn, _inputField, _errorText, _descriptionText, _fullNameText)
+        .HANDLERS(OnDonePressed, OnNameEntered);
 }
 
 void PlayerNameSelectionPopup::Init(Action<> onDone) {
@@ -87,6 +88,10 @@ void PlayerNameSelectionPopup::OnDonePressed() {
         Game().StartRoutine(CompleteTutorialStep(std::exchange(_onDone, {})));
     }
     Close();
+}
+
+void PlayerNameSelectionPopup::OnNameEntered() {
+    if (_inputField->WasSubmitted() && _doneBtn->IsUsable()) _doneBtn->Click();
 }
 
 void PlayerNameSelectionPopup::OnError(std::string message) {

@@ -3,6 +3,7 @@
 #include "game/ux/AnimatedPopup.h"
 
 namespace Engine {
+class Button;
 class Label;
 class TextField;
 }  // namespace Engine
@@ -21,9 +22,12 @@ private:
     void OnOpen() override;
     void OnUpdate() override;
     void OnDonePressed();
+    /// Enter in the field does what Done does.
+    void OnNameEntered();
     void OnError(std::string message);
     void HideError();
 
+    Handle<Engine::Button> _doneBtn;
     Handle<Engine::TextField> _inputField;
     Handle<Engine::Label> _errorText;
     Handle<Engine::Label> _descriptionText;
