@@ -85,10 +85,10 @@ std::size_t TextLayout::FillLine(std::size_t next, const TextFormat& format, flo
 
 void TextLayout::PutInReadingOrder(const Line& line) {
     const auto glyphs = std::span(_glyphs).subspan(line.Begin, line.End - line.Begin);
+    if (std::ranges::none_of(glyphs, [](const Glyph& glyph) { return glyph.Shape->Level > 0; })) return;
     std::vector<std::uint8_t> levels;
     levels.reserve(glyphs.size());
     for (const Glyph& glyph : glyphs) levels.push_back(glyph.Shape->Level);
-    if (std::ranges::all_of(levels, [](std::uint8_t level) { return level == 0; })) return;
 
     // Blanks at the end of a line keep the paragraph's direction.
     for (std::size_t i = glyphs.size(); i > 0 && glyphs[i - 1].Shape->Kind != Role::Ink; --i) levels[i - 1] = 0;
@@ -194,8 +194,11 @@ int TextLayout::CharacterAt(Vec2 point) const {
 
 int TextLayout::CaretNear(Vec2 point) const {
     const Line& line = LineAt(point.y);
-    for (std::size_t i = line.Begin; i < line.End; ++i)
-        if (point.x < _glyphs[i].X + _glyphs[i].Advance / 2) return static_cast<int>(_glyphs[i].Character);
+    for (std::size_t i = line.Begin; i < line.End; ++i) {
+        // The left half of a right-to-left glyph is the side on which its character ends.
+        const Glyph& glyph = _glyphs[i];
+        if (point.x < glyph.X + glyph.Advance / 2) return static_cast<int>(glyph.Character + glyph.Shape->Level % 2);
+    }
     if (&line == &_lines.back()) return static_cast<int>(_text->Source.Characters.size());
     return static_cast<int>(line.End > line.Begin ? _glyphs[line.End - 1].Character : line.FirstCharacter);
 }
@@ -203,9 +206,20 @@ int TextLayout::CaretNear(Vec2 point) const {
 Vec2 TextLayout::CaretPosition(int character) const {
     const auto wanted = static_cast<std::uint32_t>(std::max(character, 0));
     const Line& line = *std::prev(std::ranges::upper_bound(_lines, wanted, {}, &Line::FirstCharacter));
-    for (std::size_t i = line.Begin; i < line.End; ++i)
-        if (_glyphs[i].Character >= wanted) return {_glyphs[i].X, line.Top};
-    return {RightEnd(line), line.Top};
+    // The caret stands where the wanted character begins or else where the one before it ends: a glyph's left edge
+    // when it runs left to right, its right edge when it runs right to left.
+    const Glyph* next = nullptr;
+    const Glyph* previous = nullptr;
+    for (std::size_t i = line.Begin; i < line.End; ++i) {
+        const Glyph& glyph = _glyphs[i];
+        if (glyph.Character >= wanted && (!next || glyph.Character < next->Character)) next = &glyph;
+        if (glyph.Character < wanted && (!previous || glyph.Character > previous->Character)) previous = &glyph;
+    }
+    const auto edge = [](const Glyph& glyph, bool leading) {
+        return leading == (glyph.Shape->Level % 2 == 0) ? glyph.X : glyph.X + glyph.Advance;
+    };
+    if (next) return {edge(*next, true), line.Top};
+    return {previous ? edge(*previous, false) : RightEnd(line), line.Top};
 }
 
 }  // namespace Engine

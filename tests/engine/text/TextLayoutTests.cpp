@@ -105,6 +105,13 @@ TEST_F(TextLayoutTest, CaretsAndPointsAgree) {
     EXPECT_EQ(layout.CharacterAt(layout.CaretPosition(6) + intoTheCell), 6);
     EXPECT_EQ(layout.CharacterAt({900, 10}), -1);
     EXPECT_EQ(layout.CharacterAt({1, -10}), -1);
+
+    // Right to left, the caret moves leftwards as the characters go on. Where the runs meet, before the first Hebrew
+    // letter, one place stands for two carets.
+    Lay("Ada שלום");
+    for (const int caret : {0, 1, 2, 3, 5, 6, 7, 8})
+        EXPECT_EQ(layout.CaretNear(layout.CaretPosition(caret) + intoTheCell), caret) << caret;
+    EXPECT_GT(layout.CaretPosition(4).x, layout.CaretPosition(7).x);
 }
 
 TEST_F(TextLayoutTest, HostileTextLaysOutQuickly) {
