@@ -15,6 +15,7 @@ using namespace Lumo::Sdk;
 using namespace Sample;
 using namespace Testing;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 using testing::StartsWith;
@@ -104,7 +105,7 @@ TEST_F(OfflineTest, ASaveLargerThanAnyOtherMessageLoads) {
     // Padded by hand, since writing so large a model would enlarge the message buffer as a fresh start does not.
     Bytes padded = Files::Read(save);
     padded.resize(6 << 20);
-    Files::Write(save, padded);
+    FileSet(save.parent_path()).Replace({{save.filename(), padded}});
     Pipeline->LoadModel(Root()->Chest, [](const Shared<Chest>&) {});
     Settle();
     EXPECT_THAT(Errors, IsEmpty());
@@ -190,6 +191,54 @@ TEST_F(OfflineTest, ADamagedSaveIsReportedAndLeftAsItIs) {
     TakeErrors();
 }
 
+/// A save that a new player would replace: whatever is missing or changed, nothing is served, nothing overwritten.
+TEST_F(OfflineTest, ASaveThatIsNotAsItWasWrittenIsReportedAndKept) {
+    const auto flipByte = [](const Path& file) {
+        Bytes bytes = Files::Read(file);
+        bytes[bytes.size() - 3] ^= 0x20;
+        Files::Write(file, bytes);
+    };
+    const auto missing = [](const Path& file) { remove(file); };
+    const struct {
+        const char* Name;
+        bool OfChest;
+        std::function<void(const Path&)> Damage;
+    } cases[] = {
+        {"a missing primary file", false, missing},
+        {"a flipped byte in the primary file", false, flipByte},
+        {"a flipped byte in a referenced model", true, flipByte},
+        {"a missing referenced model", true, missing},
+    };
+    for (const auto& damage : cases) {
+        const Path device = Engine::Folders::PersistentData();
+        for (const auto& entry : std::filesystem::directory_iterator(device)) remove_all(entry.path());
+        Play();
+        Earn(7);
+        Pipeline->ExecuteCommand(New<StoreItemCommand>(Root()));
+        const Path file = DeviceStorageService::GetModelPath(damage.OfChest ? ToText(Root()->Chest.RefId()) : "");
+        Engine::Application::Quit();
+        ASSERT_TRUE(exists(file)) << damage.Name;
+
+        damage.Damage(file);
+        std::map<Path, Bytes> before;
+        for (const auto& entry : std::filesystem::directory_iterator(device))
+            if (entry.is_regular_file()) before[entry.path()] = Files::Read(entry.path());
+        EXPECT_EQ(DeviceStorageService::FindDamage().value_or(Path()), file) << damage.Name;
+
+        Headless.Restart();
+        Play();
+        if (damage.OfChest) {
+            Pipeline->LoadModel(Root()->Chest, [](const Shared<Chest>&) {});
+            Settle();
+        }
+        Engine::Application::Quit();
+        EXPECT_THAT(std::exchange(Errors, {}), ElementsAre(HasSubstr(file.native()))) << damage.Name;
+        TakeErrors();
+        for (const auto& [path, bytes] : before) EXPECT_EQ(Files::Read(path), bytes) << damage.Name << path;
+        Headless.Restart();
+    }
+}
+
 TEST_F(OfflineTest, APipelineThatWasLeftBehindDoesNotSaveAtQuit) {
     Play();
     Pipeline->Logout();
@@ -227,17 +276,19 @@ TEST(FileSet, ASaveInterruptedAtAnyStepLeavesAWholeSet) {
     };
 
     List<std::string> outcomes;
-    for (int step = 0; step < 12; ++step) {
+    for (int step = 0; step < 14; ++step) {
         for (int recoveryStep = 0; recoveryStep < 5; ++recoveryStep) {
             const TemporaryFolder folder;
             FileSet(folder.Root()).Replace(setOf("old"));
             FailureOf([&] { FileSet(folder.Root(), dyingAt(step)).Replace(setOf("new")); });
             FailureOf([&] { FileSet(folder.Root(), dyingAt(recoveryStep)).Recover(); });
-            FileSet(folder.Root()).Recover();
+            const FileSet files(folder.Root());
+            files.Recover();
 
             std::string outcome;
             for (const auto& entry : std::filesystem::directory_iterator(folder.Root()))
-                outcome += Files::ReadText(entry);
+                if (entry.path().filename() != FileSet::c_recordName) outcome += Files::ReadText(entry);
+            EXPECT_THAT(files.FindDamage(), IsEmpty()) << "the record holds the set that is there";
             if (outcomes.empty() || outcomes.back() != outcome) outcomes.Add(outcome);
         }
     }

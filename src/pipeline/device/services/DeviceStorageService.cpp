@@ -17,6 +17,26 @@ bool Holds(const Path& file, const Bytes& data) {
     return file_size(file, missing) == data.size() && Files::Read(file) == data;
 }
 
+bool IsModelFile(const Path& file) {
+    const std::string name = file.filename().native();
+    return name.starts_with("Model") && name.ends_with(".txt") && is_regular_file(file);
+}
+
+/// The model files of a save written before the set kept its record, which then vouches for them as they are.
+OrderedMap<std::string, Bytes> UnrecordedModels() {
+    OrderedMap<std::string, Bytes> files;
+    if (ModelFiles().HasRecord() || !exists(Engine::Folders::PersistentData())) return files;
+    for (const auto& entry : std::filesystem::directory_iterator(Engine::Folders::PersistentData())) {
+        if (IsModelFile(entry.path())) files.Add(entry.path().filename(), Files::Read(entry.path()));
+    }
+    return files;
+}
+
+/// Without its primary model, a save whose other models are there is damaged, not a new player.
+bool HoldsOtherModels() {
+    return !UnrecordedModels().empty();
+}
+
 }  // namespace
 
 Path DeviceStorageService::GetModelPath(const std::string& id) {
@@ -25,8 +45,24 @@ Path DeviceStorageService::GetModelPath(const std::string& id) {
 }
 
 void DeviceStorageService::ClearClientStorage() {
+    RecordEarlierSave();
+    ModelFiles().Remove({GetModelPath("").filename()});
+}
+
+void DeviceStorageService::RecordEarlierSave() {
     ModelFiles().Recover();
-    remove(GetModelPath(""));
+    ModelFiles().Replace(UnrecordedModels());
+}
+
+Optional<Path> DeviceStorageService::FindDamage() {
+    const FileSet files = ModelFiles();
+    files.Recover();
+    if (const List<std::string> damaged = files.FindDamage(); !damaged.empty()) {
+        return Engine::Folders::PersistentData() / damaged.front();
+    }
+    const Path primary = GetModelPath("");
+    if (!exists(primary) && HoldsOtherModels()) return primary;
+    return std::nullopt;
 }
 
 void DeviceStorageService::SaveTogether(const Action<>& save) {
@@ -49,6 +85,7 @@ void DeviceStorageService::SaveModel(const std::string& id, ByteView data) {
         _log.Trace("SaveModel {0}", file.native());
         if (_isCollecting) return KeepForNextSave(id, data);
         _unsaved.Remove(id);
+        RecordEarlierSave();
         ModelFiles().Replace({{file.filename(), ToBytes(data)}});
     });
 }
@@ -58,7 +95,7 @@ void DeviceStorageService::KeepForNextSave(const std::string& id, ByteView data)
 }
 
 void DeviceStorageService::WriteUnsaved() {
-    ModelFiles().Recover();
+    RecordEarlierSave();
     OrderedMap<std::string, Bytes> changed;
     for (const auto& [id, data] : _unsaved) {
         if (const Path file = GetModelPath(id); !Holds(file, data)) changed.Add(file.filename(), data);
@@ -69,8 +106,8 @@ void DeviceStorageService::WriteUnsaved() {
 void DeviceStorageService::DeleteModel(const std::string& id) {
     Guarded("Failed to delete cached {0} : {1}", id, [&] {
         _unsaved.Remove(id);
-        ModelFiles().Recover();
-        remove(GetModelPath(id));
+        RecordEarlierSave();
+        ModelFiles().Remove({GetModelPath(id).filename()});
     });
 }
 
@@ -80,9 +117,14 @@ void DeviceStorageService::SaveSupportView(const OrderedMap<std::string, std::st
 
 Optional<Bytes> DeviceStorageService::ReadModel(const std::string& id) const {
     if (const Bytes* unsaved = _unsaved.Find(id)) return *unsaved;
-    ModelFiles().Recover();
+    const FileSet files = ModelFiles();
+    files.Recover();
     const Path file = GetModelPath(id);
-    return exists(file) ? Optional<Bytes>(Files::Read(file)) : std::nullopt;
+    Optional<Bytes> data = files.Read(file.filename());
+    if (!data && id.empty() && HoldsOtherModels()) {
+        throw DamagedFileException(file, "is missing, but the player's other models are there");
+    }
+    return data;
 }
 
 Bytes DeviceStorageService::LoadModel(const std::string& id) {

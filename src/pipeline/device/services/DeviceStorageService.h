@@ -17,6 +17,10 @@ public:
     /// Deletes the primary model, and so the player, from this device. Throws.
     static void ClearClientStorage();
 
+    /// The first stored model file that is missing or not as it was saved, if any. Throws when the files cannot be
+    /// read at all.
+    static Optional<Path> FindDamage();
+
     ILoggingService& LoggingService() override { return _loggingService; }
 
     void SaveTogether(const Action<>& save) override;
@@ -28,12 +32,14 @@ public:
     void DeleteModel(const std::string& id);
     void SaveSupportView(const OrderedMap<std::string, std::string>& metadata);
 
-    /// None only when nothing is stored: a file that cannot be read throws.
+    /// None only when nothing is stored: a file that cannot be read, or is damaged, throws.
     Optional<Bytes> ReadModel(const std::string& id) const;
     Bytes LoadModel(const std::string& id) override;
     std::optional<Bytes> GetModelChecksum(const std::string& id) override;
 
 private:
+    /// Takes the files of a save from before the record into it, so that the record speaks for the whole save.
+    static void RecordEarlierSave();
     void WriteUnsaved();
     void Guarded(std::string_view failure, const std::string& id, const Action<>& work);
 

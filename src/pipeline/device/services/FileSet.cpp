@@ -1,6 +1,17 @@
 #include "pipeline/device/services/FileSet.h"
 
+#include "core/text/Strings.h"
+
 namespace Lumo::Sdk {
+namespace {
+
+std::string DigestOf(ByteView bytes) {
+    return ToHex(Md5(bytes));
+}
+
+}  // namespace
+
+const std::string FileSet::c_recordName = "Save.record";
 
 FileSet::FileSet(Path folder, Action<> beforeStep)
     : _folder(std::move(folder)),
@@ -12,12 +23,36 @@ void FileSet::Replace(const OrderedMap<std::string, Bytes>& files) const {
     Recover();
     if (files.empty()) return;
 
+    Record record = ReadRecord();
+    for (const auto& [name, bytes] : files) record.Set(name, DigestOf(bytes));
+    Commit(files, record);
+}
+
+void FileSet::Remove(const List<std::string>& names) const {
+    Recover();
+    Record record = ReadRecord();
+    bool isRecorded = false;
+    for (const std::string& name : names) isRecorded |= record.Remove(name);
+    if (isRecorded) Commit({}, record);
+
+    for (const std::string& name : names) {
+        if (!exists(_folder / name)) continue;
+        _beforeStep();
+        remove(_folder / name);
+    }
+}
+
+void FileSet::Commit(const OrderedMap<std::string, Bytes>& files, const Record& record) const {
     _beforeStep();
     Files::CreateFolders(_staging);
     for (const auto& [name, bytes] : files) {
         _beforeStep();
         Files::WriteDurably(_staging / name, bytes);
     }
+    std::string lines;
+    for (const auto& [name, digest] : record) lines += digest + ' ' + name + '\n';
+    _beforeStep();
+    Files::WriteDurably(_staging / c_recordName, AsBytes(lines));
     Files::FlushFolder(_staging);
 
     _beforeStep();
@@ -41,6 +76,48 @@ void FileSet::Recover() const {
     Files::FlushFolder(_folder);
     _beforeStep();
     remove(_decided);
+}
+
+FileSet::Record FileSet::ReadRecord() const {
+    Record record;
+    const Path file = _folder / c_recordName;
+    if (!exists(file)) return record;
+    for (const std::string& line : Strings::Split(Files::ReadText(file), '\n')) {
+        const size_t space = line.find(' ');
+        if (space == line.npos) continue;
+        record.Set(line.substr(space + 1), line.substr(0, space));
+    }
+    return record;
+}
+
+bool FileSet::HasRecord() const {
+    return exists(_folder / c_recordName);
+}
+
+bool FileSet::IsRecorded(const std::string& name) const {
+    return ReadRecord().Contains(name);
+}
+
+Optional<Bytes> FileSet::Read(const std::string& name) const {
+    const Path file = _folder / name;
+    const Record record = ReadRecord();
+    const std::string* digest = record.Find(name);
+    if (!exists(file)) {
+        if (digest) throw DamagedFileException(file, "is missing");
+        return std::nullopt;
+    }
+    Bytes bytes = Files::Read(file);
+    if (digest && *digest != DigestOf(bytes)) throw DamagedFileException(file, "is damaged");
+    return bytes;
+}
+
+List<std::string> FileSet::FindDamage() const {
+    List<std::string> damaged;
+    for (const auto& [name, digest] : ReadRecord()) {
+        const Path file = _folder / name;
+        if (!exists(file) || DigestOf(Files::Read(file)) != digest) damaged.Add(name);
+    }
+    return damaged;
 }
 
 }  // namespace Lumo::Sdk

@@ -8,6 +8,10 @@ namespace Lumo::Sdk {
 /// Replaces several files of one folder as a whole. The new files are written to a staging folder, and renaming that
 /// folder is the one step that decides; `Recover` then moves them into place. However the process or the disk fails,
 /// the folder holds the whole earlier set or the whole new one after the next `Recover`. Failures are thrown.
+///
+/// The set keeps its own record of the files it holds, with a digest of each, and moves it with the files: a file
+/// that the record names reads back as it was written, or is reported as damaged. Files without an entry, written
+/// before the record existed, read as they are.
 class FileSet {
 public:
     /// `beforeStep` runs before every change to the disk; tests interrupt a save by throwing from it.
@@ -15,14 +19,47 @@ public:
 
     void Replace(const OrderedMap<std::string, Bytes>& files) const;
 
+    /// Deletes the files; the record forgets them first, so that a file which outlives a kill is not missed later.
+    void Remove(const List<std::string>& names) const;
+
     /// Finishes a replacement that was decided and discards one that was not. Call it before reading any of the files.
     void Recover() const;
 
+    /// None when the file is neither there nor recorded. Throws `DamagedFileException` when the record names a file
+    /// that is missing or holds other bytes.
+    Optional<Bytes> Read(const std::string& name) const;
+
+    /// The recorded files that are missing or hold other bytes, by name.
+    List<std::string> FindDamage() const;
+
+    /// Whether the record exists: sets saved before it have none.
+    bool HasRecord() const;
+    bool IsRecorded(const std::string& name) const;
+
+    /// The name of the record among the folder's files.
+    static const std::string c_recordName;
+
 private:
+    using Record = OrderedMap<std::string, std::string>;
+
+    Record ReadRecord() const;
+
+    /// Writes the files and the record to the staging folder, and decides.
+    void Commit(const OrderedMap<std::string, Bytes>& files, const Record& record) const;
+
     Path _folder;
     Path _staging;
     Path _decided;
     Action<> _beforeStep;
+};
+
+/// A stored file that is not what was written.
+class DamagedFileException : public IOException {
+public:
+    DamagedFileException(const Path& file, const std::string& why)
+        : IOException(file.native() + " " + why), File(file) {}
+
+    Path File;
 };
 
 }  // namespace Lumo::Sdk
