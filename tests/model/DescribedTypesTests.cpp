@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "core/text/Strings.h"
 #include "core/types/Json.h"
 #include "model/content/ContentTable.h"
@@ -91,23 +93,75 @@ TEST(DescribedTypes, EveryRuleTypeComesBackUnchangedBlankOrFilled) {
     }
 }
 
-// A reference that is not listed works on the device, where it comes attached, and fails on the service.
-TEST(DescribedTypes, EveryCommandListsEachOfItsReferences) {
-    List<std::string> unlisted;
+/// The names of the references that a filled command lists, in its order.
+List<std::string> ListedReferences(const TypeInfo& type) {
+    const Instance command = type.Create();
+    Filler().Fill(command);
+    std::map<int64_t, std::string> names;
+    for (const MemberInfo& member : type.Members()) {
+        if (member.Form != &Lumo::Sdk::ModelRefBase::StoredForm()) continue;
+        names.emplace(static_cast<Lumo::Sdk::ModelRefBase*>(member.Address(command.Address))->RefId(),
+                      std::string(member.Name));
+    }
+    List<std::string> listed;
+    for (const auto& ref : SharedAs<ModelCommand>(command)->GetModelRefs()) listed.Add(names.at(ref.RefId()));
+    return listed;
+}
+
+// The host attaches a command's references in the order listed, and the service reports the first that it cannot
+// find, so the order is part of what a refusal says. A reference that is not listed works on the device, where it
+// comes attached, and fails on the service.
+TEST(DescribedTypes, EveryCommandListsItsReferencesInTheirOrderButAFew) {
+    const std::map<std::string, List<std::string>> others{
+        {"SelectPlayerCharacterCommand", {"PlayerModel", "CashierModel", "VelmoraModel", "Inventory"}},
+        {"CheckSubscriptionsCommand", {"Cashier", "SubscriptionsModel"}},
+        {"CreateHVTMissionCommand", {"Player", "TimedMission", "Cashier", "Characters"}},
+        {"CreateUnderfireMissionCommand", {"Player", "TimedMission", "Cashier", "CharacterInventory"}},
+        {"CancelUnderfireMissionSuccessfulCommand", {"SocialMissions", "Inventory"}},
+        {"JoinUnderfireMissionSuccessfulCommand", {"SocialMissions", "Inventory"}},
+        {"UpgradeMemoryCommand", {"Memory", "Cashier", "MemoryInventory", "CharacterInventory"}},
+        {"ResumeCombatCommand",
+         {"Velmora", "SoloClueModel", "CaseProgression", "DailyDungeonModel", "SoloClueMissionRef",
+          "FTUEBattlesModelDynamic"}},
+        // Everything but Gacha, which is sent but never used.
+        {"RunFixesCommand",
+         {"Velmora",
+          "Player",
+          "Settings",
+          "Cashier",
+          "ShopModelDynamic",
+          "SoftSubscriptionsModelDynamic",
+          "Blackboard",
+          "Combat",
+          "CharacterInventoryDynamic",
+          "XpItemInventoryDynamic",
+          "MemoryInventoryDynamic",
+          "EvolutionMaterialsDynamic",
+          "TimedMissionsDynamic",
+          "CaseContainerDynamic",
+          "DailyDungeonDynamic",
+          "LocationModelDynamic",
+          "EvidenceModelDynamic",
+          "SoloClueModelDynamic",
+          "SocialMissonsModelDynamic",
+          "FTUEModelDynamic",
+          "FTUEBattlesModelDynamic"}},
+    };
+    int checked = 0;
     for (const TypeInfo* type : RuleTypes().Where([](const TypeInfo* type) { return type->Is<ModelCommand>(); })) {
-        const Instance command = type->Create();
-        Filler().Fill(command);
-        const ModelRefList listed = SharedAs<ModelCommand>(command)->GetModelRefs();
-        for (const MemberInfo& member : type->Members()) {
-            if (member.Form != &Lumo::Sdk::ModelRefBase::StoredForm()) continue;
-            const int64_t id = static_cast<Lumo::Sdk::ModelRefBase*>(member.Address(command.Address))->RefId();
-            if (std::ranges::none_of(listed, [id](const auto& ref) { return ref.RefId() == id; })) {
-                unlisted.Add(Format("{0}.{1}", type->Name(), member.Name));
+        SCOPED_TRACE(type->FullName());
+        List<std::string> expected;
+        if (const auto other = others.find(std::string(type->Name())); other != others.end()) {
+            expected = other->second;
+            ++checked;
+        } else {
+            for (const MemberInfo& member : type->Members()) {
+                if (member.Form == &Lumo::Sdk::ModelRefBase::StoredForm()) expected.Add(std::string(member.Name));
             }
         }
+        EXPECT_EQ(ListedReferences(*type), expected);
     }
-    // These are sent but never used.
-    EXPECT_THAT(unlisted, testing::UnorderedElementsAre("RunFixesCommand.Gacha"));
+    EXPECT_EQ(checked, static_cast<int>(others.size()));
 }
 
 TEST(DescribedTypes, TypesKeepTheNamesThatTheServiceKnows) {

@@ -47,7 +47,6 @@ public:
     explicit BeginDebugCombatCommand(const Shared<Model::VelmoraModel>& root) : Root(root) {}
 
     void Execute(Lumo::Sdk::ModelCommandContext& context) override;
-    Lumo::Sdk::ModelRefList GetModelRefs() const override { return {Root}; }
     static void Describe(TypeBuilder<BeginDebugCombatCommand>& type);
 };
 

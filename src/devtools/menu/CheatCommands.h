@@ -20,7 +20,6 @@ public:
         : Cashier(root->Cashier), Amount(amount) {}
 
     void Execute(Lumo::Sdk::ModelCommandContext& context) override;
-    Lumo::Sdk::ModelRefList GetModelRefs() const override { return {Cashier}; }
     static void Describe(TypeBuilder<SetEnergyDebugCommand>& type);
 };
 
@@ -37,7 +36,6 @@ public:
         : Player(root->Player), Cashier(root->Cashier), Level(level) {}
 
     void Execute(Lumo::Sdk::ModelCommandContext& context) override;
-    Lumo::Sdk::ModelRefList GetModelRefs() const override { return {Player, Cashier}; }
     static void Describe(TypeBuilder<SetPlayerLevelDebugCommand>& type);
 };
 
@@ -54,7 +52,6 @@ public:
         : Roster(root->CharacterInventoryDynamic), Id(std::move(id)), Level(level), Rarity(rarity) {}
 
     void Execute(Lumo::Sdk::ModelCommandContext& context) override;
-    Lumo::Sdk::ModelRefList GetModelRefs() const override { return {Roster}; }
     static void Describe(TypeBuilder<AddCharacterDebugCommand>& type);
 };
 
@@ -71,7 +68,6 @@ public:
         : Cashier(root->Cashier), BoxId(std::move(boxId)), RarityOverride(rarityOverride) {}
 
     void Execute(Lumo::Sdk::ModelCommandContext& context) override;
-    Lumo::Sdk::ModelRefList GetModelRefs() const override { return {Cashier}; }
     static void Describe(TypeBuilder<PullGachaDebugCommand>& type);
 };
 

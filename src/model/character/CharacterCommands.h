@@ -19,7 +19,6 @@ public:
                             ModelRef<XpItemInventoryModel> xpInventory, ModelRef<class CashierModel> cashierModel);
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {CharacterModel, XpInventory, CashierModel}; }
 
     static void Describe(TypeBuilder<UpgradeCharacterCommand>& type);
 };
@@ -37,7 +36,6 @@ public:
                            ModelRef<EvolutionMaterialContainerModel> evolutionMaterials);
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {CharacterModel, EvolutionMaterials}; }
 
     // One of the row's material columns, from 0. Any other index gives an absent id and -1.
     static OptionalText GetEvolveItemId(const EvolutionAmounts& row, int32_t index);
@@ -60,7 +58,6 @@ public:
                           ModelRef<CashierModel> cashier, ModelRef<CharacterModel> character);
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {CharacterInventoryModel, Cashier, Character}; }
 
     static std::string GetScrapBoxId(int32_t alignment, int32_t rarity);
 

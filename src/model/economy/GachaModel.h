@@ -36,7 +36,6 @@ public:
         : Cashier(cashier), Gacha(gacha), GachaItem(gachaItem) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {Cashier, Gacha}; }
 
     static void Describe(TypeBuilder<BuyGachaCommand>& type);
 };

@@ -63,17 +63,6 @@ ConsumeRewardCommand::ConsumeRewardCommand(const Shared<VelmoraModel>& root, int
       SoftSubscriptionsModelDynamic(root->SoftSubscriptionsModelDynamic),
       PlayerInfo(std::move(playerInfo)) {}
 
-ModelRefList ConsumeRewardCommand::GetModelRefs() const {
-    return {Cashier,
-            CharacterInventoryDynamic,
-            XpItemInventoryDynamic,
-            MemoryInventoryDynamic,
-            EvolutionMaterialContainerModelDynamic,
-            CaseContainerDynamic,
-            PlayerModelDynamic,
-            SoftSubscriptionsModelDynamic};
-}
-
 void ConsumeRewardCommand::Execute(ModelCommandContext& context) {
     const auto entry = FindConsumableEntry();
     for (const auto& item : entry->Items()) {

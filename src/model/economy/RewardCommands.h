@@ -29,7 +29,6 @@ public:
                          Shared<Discovery::PlayerDataInfoDiscovery> playerInfo);
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override;
 
     static void Describe(TypeBuilder<ConsumeRewardCommand>& type);
 
@@ -48,7 +47,6 @@ public:
     explicit ClearConsumedRewardsCommand(ModelRef<CashierModel> cashier) : Cashier(cashier) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {Cashier}; }
 
     static void Describe(TypeBuilder<ClearConsumedRewardsCommand>& type);
 };

@@ -54,6 +54,7 @@ public:
         : SubscriptionsModel(subscriptions), Cashier(cashier) {}
 
     void Execute(ModelCommandContext& context) override;
+    /// Not in the order of the fields: the host attaches them, and reports the first one missing, in this order.
     ModelRefList GetModelRefs() const override { return {Cashier, SubscriptionsModel}; }
 
     static void Describe(TypeBuilder<CheckSubscriptionsCommand>& type);

@@ -14,7 +14,6 @@ public:
     explicit CreatePlayerCommand(ModelRef<VelmoraModel> velmora) : Velmora(velmora) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {Velmora}; }
 
     static void Describe(TypeBuilder<CreatePlayerCommand>& type);
 };
@@ -32,6 +31,7 @@ public:
     SelectPlayerCharacterCommand(const Shared<class VelmoraModel>& root, std::string characterId);
 
     void Execute(ModelCommandContext& context) override;
+    /// Not in the order of the fields: the host attaches them, and reports the first one missing, in this order.
     ModelRefList GetModelRefs() const override { return {PlayerModel, CashierModel, VelmoraModel, Inventory}; }
 
     static void Describe(TypeBuilder<SelectPlayerCharacterCommand>& type);

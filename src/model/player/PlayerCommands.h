@@ -17,7 +17,6 @@ public:
         : Settings(settings), Music(music), Effects(effects) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {Settings}; }
 
     static void Describe(TypeBuilder<SetAudioCommand>& type);
 };
@@ -32,7 +31,6 @@ public:
         : Settings(settings), Language(std::move(language)) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {Settings}; }
 
     static void Describe(TypeBuilder<SetLanguageCommand>& type);
 };
@@ -46,7 +44,6 @@ public:
     SetNameCommand(ModelRef<PlayerModel> player, std::string name) : Player(player), Name(std::move(name)) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {Player}; }
 
     static void Describe(TypeBuilder<SetNameCommand>& type);
 };
@@ -59,7 +56,6 @@ public:
     explicit SetOpeningTextSeenCommand(ModelRef<BlackboardModel> blackboard) : Blackboard(blackboard) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {Blackboard}; }
 
     static void Describe(TypeBuilder<SetOpeningTextSeenCommand>& type);
 };
@@ -77,7 +73,6 @@ public:
         : CharacterRefs(std::move(characterRefs)), TeamIndex(teamIndex), Blackboard(blackboard) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {Blackboard}; }
 
     static void Describe(TypeBuilder<StoreTeamCompositionCommand>& type);
 };
@@ -91,7 +86,6 @@ public:
     explicit ResetPendingLevelsCommand(ModelRef<class PlayerModel> player) : PlayerModel(player) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {PlayerModel}; }
 
     static void Describe(TypeBuilder<ResetPendingLevelsCommand>& type);
 };
@@ -106,7 +100,6 @@ public:
     AcceptTermsPrivacyCommand(ModelRef<PlayerModel> player, bool later) : Player(player), Later(later) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {Player}; }
 
     static void Describe(TypeBuilder<AcceptTermsPrivacyCommand>& type);
 };
@@ -121,7 +114,6 @@ public:
     MarkForDeletionCommand(ModelRef<PlayerModel> player, bool marked) : Player(player), Marked(marked) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {Player}; }
 
     static void Describe(TypeBuilder<MarkForDeletionCommand>& type);
 };

@@ -17,7 +17,6 @@ public:
     explicit RefreshShopCommand(ModelRef<class ShopModel> shop) : ShopModel(shop) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {ShopModel}; }
 
     static void Describe(TypeBuilder<RefreshShopCommand>& type);
 };
@@ -36,7 +35,6 @@ public:
         : ShopModel(shop), VelmoraModel(root), CashierModel(cashier), ProductId(std::move(productId)) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {ShopModel, VelmoraModel, CashierModel}; }
 
     static void Describe(TypeBuilder<BuyShopItemCommand>& type);
 };
@@ -53,7 +51,6 @@ public:
         : Shop(shop), FakeTime(fakeTime), FakeShopConfig(std::move(fakeShopConfig)) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {Shop}; }
 
     static void Describe(TypeBuilder<PreviewShopDebugCommand>& type);
 };

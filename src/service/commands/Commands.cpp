@@ -9,7 +9,13 @@ DESCRIBE(ModelCommand) {
 }
 
 ModelRefList ModelCommand::GetModelRefs() const {
-    return {};
+    ModelRefList refs;
+    const void* command = dynamic_cast<const void*>(this);
+    for (const MemberInfo& member : Types::Get(typeid(*this)).Members()) {
+        if (member.Form == &ModelRefBase::StoredForm())
+            refs.Add(*static_cast<const ModelRefBase*>(member.Address(command)));
+    }
+    return refs;
 }
 
 DESCRIBE(TrustedCommand) {

@@ -13,7 +13,9 @@ class ModelCommand : public Object {
 public:
     /// Refuses by throwing, before it has changed anything: nothing is rolled back.
     virtual void Execute(ModelCommandContext& context) = 0;
-    /// The references that the host attaches to the live models before Execute.
+    /// The references that the host attaches to the live models before Execute, in this order; the first that names
+    /// no registered model fails the command. These are the `ModelRef` fields in the order of the description, bases'
+    /// first; a command that needs another order or set overrides this.
     virtual ModelRefList GetModelRefs() const;
 
     static void Describe(TypeBuilder<ModelCommand>& type);

@@ -63,7 +63,6 @@ struct EarnCommand : Lumo::Sdk::ModelCommand {
     EarnCommand(const Shared<Sample::Purse>& purse, int64_t coins) : Purse(purse), Coins(coins) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {Purse}; }
     static void Describe(TypeBuilder<EarnCommand>& type);
 };
 
@@ -75,7 +74,6 @@ struct StoreItemCommand : Lumo::Sdk::ModelCommand {
     explicit StoreItemCommand(const Shared<Sample::Hero>& hero) : Hero(hero) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {Hero}; }
     static void Describe(TypeBuilder<StoreItemCommand>& type);
 };
 
@@ -84,7 +82,6 @@ struct GrantCommand : Lumo::Sdk::SupportCommand {
     int64_t Coins = 0;
 
     void Execute(ModelCommandContext&) override { Purse->Coins += Coins; }
-    ModelRefList GetModelRefs() const override { return {Purse}; }
     void SetModelRefs(Lumo::Sdk::ModelManager& models) override;
     static void Describe(TypeBuilder<GrantCommand>& type);
 };

@@ -16,7 +16,6 @@ public:
                         ModelRef<MemoryInventoryModel> memoryInventory);
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {Character, Memory, MemoryInventory}; }
 
     static void Describe(TypeBuilder<ChooseMemoryCommand>& type);
 };
@@ -34,7 +33,6 @@ public:
                         ModelRef<MemoryInventoryModel> memoryInventory, ModelRef<CashierModel> cashier);
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {Memory, MemoryInventory, Character, Cashier}; }
 
     static void Describe(TypeBuilder<RemoveMemoryCommand>& type);
 };
@@ -49,7 +47,6 @@ public:
     ScrapMemoryCommand(ModelRef<MemoryModel> memory, ModelRef<MemoryInventoryModel> memoryInventory);
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {Memory, MemoryInventory}; }
 
     static void Describe(TypeBuilder<ScrapMemoryCommand>& type);
 };
@@ -70,6 +67,7 @@ public:
                          ModelRef<MemoryInventoryModel> memoryInventory);
 
     void Execute(ModelCommandContext& context) override;
+    /// Not in the order of the fields: the host attaches them, and reports the first one missing, in this order.
     ModelRefList GetModelRefs() const override { return {Memory, Cashier, MemoryInventory, CharacterInventory}; }
 
     static void Describe(TypeBuilder<UpgradeMemoryCommand>& type);

@@ -20,7 +20,6 @@ public:
         : Root(root), Level(level), Cash(cash) {}
 
     void Execute(Lumo::Sdk::ModelCommandContext& context) override;
-    Lumo::Sdk::ModelRefList GetModelRefs() const override { return {Root}; }
     static void Describe(TypeBuilder<SetStandingCommand>& type);
 };
 
