@@ -53,7 +53,6 @@ public:
         : Player(player), Guid(channel), Message(std::move(message)) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {Player}; }
 
     static void Describe(TypeBuilder<SendChatMessageCommand>& type);
 };

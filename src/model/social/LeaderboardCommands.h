@@ -38,7 +38,6 @@ public:
         : Player(player), LeaderboardId(leaderboardId) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {Player}; }
 
     static void Describe(TypeBuilder<JoinLeaderboardCommand>& type);
 };
@@ -54,7 +53,6 @@ public:
         : Player(player), LeaderboardId(leaderboardId), Score(score) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {Player}; }
 
     static void Describe(TypeBuilder<AddLeaderboardScoreCommand>& type);
 };

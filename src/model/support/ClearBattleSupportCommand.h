@@ -13,7 +13,6 @@ public:
 
     void SetModelRefs(Lumo::Sdk::ModelManager& modelManager) override;
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {VelmoraModel}; }
 
     static void Describe(TypeBuilder<ClearBattleSupportCommand>& type);
 };

@@ -16,7 +16,6 @@ public:
     explicit CheckFixesCommand(ModelRef<VelmoraModel> velmora) : Velmora(velmora) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {Velmora}; }
 
     static void Describe(TypeBuilder<CheckFixesCommand>& type);
 };
@@ -27,7 +26,6 @@ public:
     bool runFixes = false;
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {Velmora}; }
 
     static void Describe(TypeBuilder<CheckFixesResultsCommand>& type);
 };
@@ -63,6 +61,7 @@ public:
     explicit RunFixesCommand(const Shared<VelmoraModel>& root);
 
     void Execute(ModelCommandContext& context) override;
+    /// All but Gacha, which is sent but never used.
     ModelRefList GetModelRefs() const override;
 
     static void Describe(TypeBuilder<RunFixesCommand>& type);

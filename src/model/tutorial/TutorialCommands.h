@@ -14,7 +14,6 @@ public:
     explicit FetchFTUEStepsCommand(ModelRef<class FTUEModel> tutorial) : FTUEModel(tutorial) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {FTUEModel}; }
 
     static void Describe(TypeBuilder<FetchFTUEStepsCommand>& type);
 };
@@ -30,7 +29,6 @@ public:
         : FTUEBattlesModel(battles), Cashier(cashier) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {FTUEBattlesModel, Cashier}; }
 
     static void Describe(TypeBuilder<FetchFTUEBattlesCommand>& type);
 };
@@ -46,7 +44,6 @@ public:
         : FTUEModel(tutorial), Cashier(cashier) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {FTUEModel, Cashier}; }
 
     static void Describe(TypeBuilder<SyncFTUEStepsToCheckpointCommand>& type);
 };
@@ -59,7 +56,6 @@ public:
     explicit ResetPostFTUEUnconsumedRewardConsumeCommand(ModelRef<class FTUEModel> tutorial) : FTUEModel(tutorial) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {FTUEModel}; }
 
     static void Describe(TypeBuilder<ResetPostFTUEUnconsumedRewardConsumeCommand>& type);
 };
@@ -79,7 +75,6 @@ public:
                                 std::string id);
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {FTUEModel, CombatModel}; }
 
     static void Describe(TypeBuilder<MarkFTUEStepCompleteCommand>& type);
 
@@ -102,7 +97,6 @@ public:
         : CombatModel(combat), FTUEBattlesModel(battles), Cashier(cashier), FTUEBattles(std::move(waves)) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {CombatModel, FTUEBattlesModel, Cashier}; }
 
     static void Describe(TypeBuilder<MarkFTUEBattleCompleteCommand>& type);
 };

@@ -51,7 +51,6 @@ public:
         : LocationId(std::move(locationId)), LocationModel(location), Characters(std::move(characters)) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {LocationModel}; }
 
     static void Describe(TypeBuilder<SetLocationCommand>& type);
 };

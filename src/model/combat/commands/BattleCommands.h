@@ -62,7 +62,6 @@ public:
     explicit ClearCombatCommand(ModelRef<VelmoraModel> root);
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {Velmora}; }
 
     static void Describe(TypeBuilder<ClearCombatCommand>& type);
 };
@@ -99,7 +98,6 @@ public:
     OverrideAICombatCommand(ModelRef<class CombatModel> combat, int32_t targetIndex, int32_t skillIndex);
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {CombatModel}; }
 
     static void Describe(TypeBuilder<OverrideAICombatCommand>& type);
 };

@@ -30,10 +30,6 @@ public:
                        ModelRef<CashierModel> cashier, OptionalText battleScene, OptionalText loanedId = {},
                        int32_t loanedLevel = 0, int32_t loanedRarity = 0);
 
-    ModelRefList GetModelRefs() const override {
-        return {Velmora, Inventory, SoloClueModelDynamic, SoloClueMissionDynamic, Cashier};
-    }
-
     static void Describe(TypeBuilder<BeginCombatCommand>& type);
 
 private:
@@ -55,8 +51,6 @@ public:
     BeginFTUECombatCommand(ModelRef<VelmoraModel> root, List<int64_t> team, std::string_view battleId,
                            ModelRef<CharacterInventoryModel> inventory, ModelRef<FTUEBattlesModel> battles,
                            ModelRef<CashierModel> cashier, OptionalText battleScene);
-
-    ModelRefList GetModelRefs() const override { return {Velmora, Inventory, FTUEBattlesModelDynamic, Cashier}; }
 
     static void Describe(TypeBuilder<BeginFTUECombatCommand>& type);
 

@@ -17,7 +17,6 @@ public:
     explicit CombatCommand(ModelRef<VelmoraModel> root);
 
     void Execute(ModelCommandContext& context) final;
-    ModelRefList GetModelRefs() const override { return {Velmora}; }
 
     static void Describe(TypeBuilder<CombatCommand>& type);
 

@@ -20,8 +20,6 @@ public:
                                 ModelRef<class DailyDungeonModel> dailyDungeonModel = {},
                                 Optional<List<HVTMissionSharedModel::Target>> raidTargets = {});
 
-    ModelRefList GetModelRefs() const override { return {Velmora, SoloClueModel, CaseContainer, DailyDungeonModel}; }
-
     static void Describe(TypeBuilder<CombatReadyCommand>& type);
 
 private:

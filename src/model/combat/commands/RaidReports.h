@@ -53,7 +53,6 @@ public:
     explicit EndHVTCombatCommand(ModelRef<VelmoraModel> root) : Velmora(root) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {Velmora}; }
 
     static void Describe(TypeBuilder<EndHVTCombatCommand>& type);
 };

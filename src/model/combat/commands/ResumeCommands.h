@@ -23,6 +23,7 @@ public:
 
     using CombatCommand::CombatCommand;
 
+    /// Not in the order of the fields: the host attaches them, and reports the first one missing, in this order.
     ModelRefList GetModelRefs() const override {
         return {Velmora,           SoloClueModel,      CaseProgression,
                 DailyDungeonModel, SoloClueMissionRef, FTUEBattlesModelDynamic};

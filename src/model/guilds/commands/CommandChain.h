@@ -15,8 +15,6 @@ public:
 
     WithPlayer() = default;
     explicit WithPlayer(ModelRef<PlayerModel> player) : Player(std::move(player)) {}
-
-    ModelRefList GetModelRefs() const override { return {Player}; }
 };
 
 /// Changes nothing, and logs an error, when it is published to another kind of model.

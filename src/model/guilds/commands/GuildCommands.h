@@ -19,7 +19,6 @@ public:
     static bool CanAfford(const CashierModel& cashier, const IContentManager& content, int64_t now);
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {Player, Cashier}; }
     static void Describe(TypeBuilder<CreateGuildCommand>& type);
 };
 

@@ -27,7 +27,6 @@ public:
           BattleScene(std::move(battleScene)) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {Velmora, CaseContainerModel, Inventory, Cashier}; }
 
     static void Describe(TypeBuilder<BeginCampaignMissionCommand>& type);
 
@@ -47,8 +46,6 @@ public:
                                     ModelRef<class FTUEModel> tutorial)
         : BeginCampaignMissionCommand(root, std::move(team), cases, roster, cashier, std::move(battleScene)),
           FTUEModel(tutorial) {}
-
-    ModelRefList GetModelRefs() const override { return {BeginCampaignMissionCommand::GetModelRefs(), FTUEModel}; }
 
     static void Describe(TypeBuilder<BeginFTUECampaignMissionCommand>& type);
 

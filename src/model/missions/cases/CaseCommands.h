@@ -12,7 +12,6 @@ public:
     explicit CheckAvailableCasesCommand(ModelRef<class CaseContainerModel> cases) : CaseContainerModel(cases) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {CaseContainerModel}; }
 
     static void Describe(TypeBuilder<CheckAvailableCasesCommand>& type);
 };
@@ -28,7 +27,6 @@ public:
         : SelectedCaseId(caseId), CaseContainerModel(cases), CashierModel(cashier) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {CaseContainerModel, CashierModel}; }
 
     static void Describe(TypeBuilder<SelectCaseCommand>& type);
 };
@@ -44,7 +42,6 @@ public:
         : Status(status), CaseContainerModel(cases) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {CaseContainerModel}; }
 
     static void Describe(TypeBuilder<SetupCaseStatusCommand>& type);
 };
@@ -62,7 +59,6 @@ public:
         : RouteId(routeId), CaseContainerModel(cases), CombatModel(combat) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {CaseContainerModel, CombatModel}; }
 
     static void Describe(TypeBuilder<SelectCaseRouteCommand>& type);
 };
@@ -79,7 +75,6 @@ public:
         : X(x), Y(y), CaseContainerModel(cases) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {CaseContainerModel}; }
 
     static void Describe(TypeBuilder<SetCaseTargetPositionCommand>& type);
 };
@@ -98,7 +93,6 @@ public:
         : CaseContainerModel(cases), FTUEModel(tutorial), CashierModel(cashier), Convicted(convicted) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {CaseContainerModel, FTUEModel, CashierModel}; }
 
     static void Describe(TypeBuilder<SelectVerdictConclusionCommand>& type);
 

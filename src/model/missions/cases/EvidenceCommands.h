@@ -19,7 +19,6 @@ public:
         : EvidenceModel(evidence), CashierModel(cashier), CaseContainerModel(cases) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {EvidenceModel, CashierModel, CaseContainerModel}; }
 
     static void Describe(TypeBuilder<CheckEvidencePlacementsCommand>& type);
 };
@@ -41,9 +40,6 @@ public:
           EvidenceItemModelRef(item) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override {
-        return {EvidenceModelRef, CashierModelRef, LocationModelRef, EvidenceItemModelRef};
-    }
 
     static void Describe(TypeBuilder<CollectEvidenceCommand>& type);
 };

@@ -17,7 +17,6 @@ public:
         : DailyDungeonModel(dungeons), PlayerModel(player), CashierModel(cashier) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {DailyDungeonModel, PlayerModel, CashierModel}; }
 
     static void Describe(TypeBuilder<CheckDailyDungeonsCommand>& type);
 };
@@ -48,7 +47,6 @@ public:
           BattleScene(std::move(battleScene)) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {Velmora, DailyDungeonModel, Inventory, Cashier}; }
 
     static void Describe(TypeBuilder<BeginDailyMissionCommand>& type);
 };

@@ -27,6 +27,7 @@ public:
           CreatorGuildSpacesLeft(guildSpacesLeft) {}
 
     void Execute(ModelCommandContext& context) override;
+    /// Not in the order of the fields: the host attaches them, and reports the first one missing, in this order.
     ModelRefList GetModelRefs() const override { return {Player, TimedMission, Cashier, Characters}; }
 
     static void Describe(TypeBuilder<CreateHVTMissionCommand>& type);

@@ -28,7 +28,6 @@ public:
           BattleScene(std::move(battleScene)) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {Velmora, Inventory, Cashier}; }
 
     static void Describe(TypeBuilder<BeginHVTCombatCommand>& type);
 };
@@ -71,7 +70,6 @@ public:
     int64_t MaxTime = 0;
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {Velmora, Inventory, Cashier}; }
 
     static void Describe(TypeBuilder<BeginCombatHVTSuccessfulCommand>& type);
 };
@@ -88,7 +86,6 @@ public:
     int64_t Time = 0;
 
     void Execute(ModelCommandContext&) override {}
-    ModelRefList GetModelRefs() const override { return {Velmora, Inventory, Cashier}; }
 
     static void Describe(TypeBuilder<HVTStartFailedCommand>& type);
 };

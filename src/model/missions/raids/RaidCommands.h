@@ -19,7 +19,6 @@ public:
         : Player(player), ModelId(modelId), SocialMissions(socialMissions) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {Player, SocialMissions}; }
 
     static void Describe(TypeBuilder<TryStartWatchingHVTMissionCommand>& type);
 };
@@ -34,7 +33,6 @@ public:
     PublishHVTMissionCommand(ModelRef<PlayerModel> player, Guid modelId) : Player(player), ModelId(modelId) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {Player}; }
 
     static void Describe(TypeBuilder<PublishHVTMissionCommand>& type);
 };
@@ -62,7 +60,6 @@ public:
         : ModelId(modelId), SocialMissions(socialMissions), Cashier(cashier) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {SocialMissions, Cashier}; }
 
     static void Describe(TypeBuilder<CollectHVTMissionCommand>& type);
 };
@@ -80,7 +77,6 @@ public:
         : SocialMissions(socialMissions), ModelId(modelId), X(x), Y(y) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {SocialMissions}; }
 
     static void Describe(TypeBuilder<StartWatchingHVTMissionCommand>& type);
 };
@@ -97,7 +93,6 @@ public:
         : SocialMissions(socialMissions), ModelGuid(modelId), IsCreator(isCreator) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {SocialMissions}; }
 
     static void Describe(TypeBuilder<ClearHVTMissionCommand>& type);
 };
@@ -114,7 +109,6 @@ public:
         : SocialMissions(socialMissions), ModelId(modelId), PositionX(x), PositionY(y) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {SocialMissions}; }
 
     static void Describe(TypeBuilder<SetHVTMissionPositionCommand>& type);
 };
@@ -142,7 +136,6 @@ public:
         : SocialMissionsModel(socialMissions) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {SocialMissionsModel}; }
 
     static void Describe(TypeBuilder<LoadHVTMissions>& type);
 };
@@ -156,7 +149,6 @@ public:
     explicit SetHVTSearchTimeCommand(ModelRef<SocialMissionsModel> socialMissions) : SocialMissions(socialMissions) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {SocialMissions}; }
 
     static void Describe(TypeBuilder<SetHVTSearchTimeCommand>& type);
 };

@@ -14,7 +14,6 @@ public:
     int32_t Y = 0;
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {SocialMissions}; }
 
     static void Describe(TypeBuilder<StartWatchingHVTMissionSuccessfulCommand>& type);
 };
@@ -25,7 +24,6 @@ public:
     Guid ModelId;
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {SocialMissions}; }
 
     static void Describe(TypeBuilder<StartWatchingHVTMissionFailedCommand>& type);
 };
@@ -38,7 +36,6 @@ public:
     Guid ModelId;
 
     void Execute(ModelCommandContext&) override {}
-    ModelRefList GetModelRefs() const override { return {SocialMissions}; }
 
     static void Describe(TypeBuilder<JoinHVTMissionSuccessfulCommand>& type);
 };
@@ -49,7 +46,6 @@ public:
     Guid ModelId;
 
     void Execute(ModelCommandContext&) override {}
-    ModelRefList GetModelRefs() const override { return {SocialMissions}; }
 
     static void Describe(TypeBuilder<JoinHVTMissionFailedCommand>& type);
 };
@@ -63,7 +59,6 @@ public:
     Guid Creator;
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {SocialMissions, Cashier}; }
 
     static void Describe(TypeBuilder<CollectHVTMissionSuccessfulCommand>& type);
 };

@@ -29,9 +29,6 @@ public:
           IgnoreLocation(std::move(ignoreLocation)) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override {
-        return {Velmora, SoloClueModel, CashierModel, Player, CaseContainerModel};
-    }
 
     static void Describe(TypeBuilder<CheckSoloCluesCommand>& type);
 };
@@ -49,7 +46,6 @@ public:
         : MissionSet(set), SoloClueModel(soloClues), Cashier(cashier) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {MissionSet, SoloClueModel, Cashier}; }
 
     static void Describe(TypeBuilder<CancelLocationChallengeStreakCommand>& type);
 };
@@ -67,7 +63,6 @@ public:
         : MissionSet(set), SoloClueModel(soloClues), Cashier(cashier) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {MissionSet, SoloClueModel, Cashier}; }
 
     static void Describe(TypeBuilder<ContinueLocationChallengeStreakCommand>& type);
 };
@@ -84,7 +79,6 @@ public:
                                        ModelRef<PlayerModel> player, std::string_view setId);
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {SoloClueModel, CashierModel, Player}; }
 
     static void Describe(TypeBuilder<ForceRefreshLocationMissionCommand>& type);
 

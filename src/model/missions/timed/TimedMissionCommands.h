@@ -22,7 +22,6 @@ public:
           PlayerLevel(playerLevel) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {TimedMissionModel, CharacterInventoryDynamic, CashierModel}; }
 
     static void Describe(TypeBuilder<CheckTimedMissionsCommand>& type);
 };
@@ -49,7 +48,6 @@ public:
           Cashier(cashier) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {Player, TimedMissionModel, Inventory, Cashier}; }
 
     static void Describe(TypeBuilder<BeginTimedMissionCommand>& type);
 
@@ -84,9 +82,6 @@ public:
           PlayerInfo(std::move(playerInfo)) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override {
-        return {TimedMissionModel, Inventory, Cashier, PlayerModel, SocialMissionsModel};
-    }
 
     static void Describe(TypeBuilder<CollectTimedMissionCommand>& type);
 
@@ -108,7 +103,6 @@ public:
         : SelectedMissionRefId(missionRefId), TimedMissionModel(missions), CashierModel(cashier) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {TimedMissionModel, CashierModel}; }
 
     static void Describe(TypeBuilder<RefreshTimedMissionCommand>& type);
 };
@@ -126,7 +120,6 @@ public:
         : SelectedMissionRefId(missionRefId), TimedMissionModel(missions), Cashier(cashier) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {TimedMissionModel, Cashier}; }
 
     static void Describe(TypeBuilder<SpeedUpTimedMissionCommand>& type);
 };
@@ -145,7 +138,6 @@ public:
         : TimedMissionModel(missions), MissionRefId(missionRefId), X(x), Y(y) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {TimedMissionModel}; }
 
     static void Describe(TypeBuilder<SetTimedMissionLocationCommand>& type);
 };

@@ -25,6 +25,7 @@ public:
                                   ModelRef<CashierModel> cashier, ModelRef<CharacterInventoryModel> roster);
 
     void Execute(ModelCommandContext& context) override;
+    /// Not in the order of the fields: the host attaches them, and reports the first one missing, in this order.
     ModelRefList GetModelRefs() const override { return {Player, TimedMission, Cashier, CharacterInventory}; }
 
     static void Describe(TypeBuilder<CreateUnderfireMissionCommand>& type);

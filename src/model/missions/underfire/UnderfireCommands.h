@@ -31,7 +31,6 @@ public:
           PlayerInfo(std::move(playerInfo)) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {Player, Inventory, SocialMissions}; }
 
     static void Describe(TypeBuilder<JoinUnderfireMissionCommand>& type);
 };
@@ -50,7 +49,6 @@ public:
         : ModelId(modelId), Inventory(roster), SocialMissions(socialMissions), Cashier(cashier) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {Inventory, SocialMissions, Cashier}; }
 
     static void Describe(TypeBuilder<CollectUnderfireMissionCommand>& type);
 };
@@ -67,7 +65,6 @@ public:
         : ModelId(modelId), Inventory(roster), SocialMissions(socialMissions) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {Inventory, SocialMissions}; }
 
     static void Describe(TypeBuilder<CancelUnderfireMissionCommand>& type);
 };
@@ -94,7 +91,6 @@ public:
         : SocialMissions(socialMissions), ModelId(modelId) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {SocialMissions}; }
 
     static void Describe(TypeBuilder<StartWatchingUnderfireMissionCommand>& type);
 };
@@ -108,7 +104,6 @@ public:
     CallForHelpUnderfireMissionCommand(ModelRef<PlayerModel> player, Guid modelId) : Player(player), ModelId(modelId) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {Player}; }
 
     static void Describe(TypeBuilder<CallForHelpUnderfireMissionCommand>& type);
 };
@@ -136,7 +131,6 @@ public:
         : SocialMissionsModel(socialMissions) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {SocialMissionsModel}; }
 
     static void Describe(TypeBuilder<LoadUnderFireMissions>& type);
 };
@@ -152,7 +146,6 @@ public:
         : SocialMissions(socialMissions), ModelGuid(modelId) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {SocialMissions}; }
 
     static void Describe(TypeBuilder<PruneUnderfireMissionsCommand>& type);
 };
@@ -169,7 +162,6 @@ public:
         : SocialMissions(socialMissions), ModelId(modelId), PositionX(x), PositionY(y) {}
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {SocialMissions}; }
 
     static void Describe(TypeBuilder<SetUnderfireMissionPositionCommand>& type);
 };

@@ -14,6 +14,7 @@ public:
     Guid ModelId;
 
     void Execute(ModelCommandContext& context) override;
+    /// Not in the order of the fields: the host attaches them, and reports the first one missing, in this order.
     ModelRefList GetModelRefs() const override { return {SocialMissions, Inventory}; }
 
     static void Describe(TypeBuilder<JoinUnderfireMissionSuccessfulCommand>& type);
@@ -32,7 +33,6 @@ public:
     Guid Creator;
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {Inventory, SocialMissions, Cashier}; }
 
     static void Describe(TypeBuilder<CollectUnderfireMissionSuccessfulCommand>& type);
 };
@@ -46,6 +46,7 @@ public:
     Guid Creator;
 
     void Execute(ModelCommandContext& context) override;
+    /// Not in the order of the fields: the host attaches them, and reports the first one missing, in this order.
     ModelRefList GetModelRefs() const override { return {SocialMissions, Inventory}; }
 
     static void Describe(TypeBuilder<CancelUnderfireMissionSuccessfulCommand>& type);
@@ -60,7 +61,6 @@ public:
     int32_t Y = 0;
 
     void Execute(ModelCommandContext& context) override;
-    ModelRefList GetModelRefs() const override { return {SocialMissions}; }
 
     static void Describe(TypeBuilder<StartWatchingUnderfireMissionSuccessfulCommand>& type);
 };
