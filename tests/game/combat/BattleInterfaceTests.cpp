@@ -4,9 +4,11 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/graphics/Label.h"
 #include "game/combat/character/CharacterAnimation.h"
 #include "game/combat/hud/CombatHUD.h"
 #include "game/combat/hud/CombatSettingsPopup.h"
+#include "game/combat/hud/CombatUISkillButton.h"
 #include "game/combat/hud/CombatUISkillButtons.h"
 #include "game/combat/hud/RaidHealthBars.h"
 #include "game/combat/numbers/CombatUnitDamageEffect.h"
@@ -111,6 +113,38 @@ TEST_F(BattleInterfaceTest, SkillsAreSelectedExplainedAndConfirmedByPointer) {
     const auto number = Engine::Scenes::FindComponents<CombatUnitDamageEffect>().front();
     number->Play(number->Owner().Position(), 0, {.Physical = 20, .Direct = 6});
     Picture("DamageNumber-Burn");
+}
+
+TEST_F(BattleInterfaceTest, TheSkillBoxIsAsHighAsAuthoredAndAFurtherLinesSpacingForEachLineOfDescription) {
+    BeginAndWait(FullField());
+    const auto box = Ui.Find("CombatHUD/SkillPopup");
+    const auto description = Ui.Get<Engine::Label>("SkillPopup/Text");
+    // A line of the description, at its font size of 26, adds 30.
+    const auto expectHeight = [&](const std::string& shown) {
+        EXPECT_NEAR(box->Size().y, 134 + float(description->LineCount() - 1) * 30, 0.01) << shown;
+    };
+    int mostLines = 0;
+    for (const char* skill : {"Skill1", "Skill2", "Skill3"}) {
+        Ui.PressAt(Ui.Find(skill)->ScreenRect().Center());
+        Headless.RunFor(0.8);
+        ASSERT_TRUE(Ui.IsShown(box->Owner())) << skill;
+        expectHeight(skill);
+        mostLines = std::max(mostLines, description->LineCount());
+        Ui.Release();
+    }
+    EXPECT_GT(mostLines, 1);
+
+    // Reused, it shrinks again.
+    const auto popup = box->GetComponent<CombatUISkillPopup>();
+    for (const char* text : {"Strikes.",
+                             "Strikes the target, and strikes it again, and once more, and then once more "
+                             "for luck, and then once more in case the luck ran out, and then it rests."}) {
+        popup->SetSkillDetails("Bash", text);
+        expectHeight(text);
+    }
+    EXPECT_GT(description->LineCount(), mostLines);
+    popup->SetSkillDetails("Bash", "Strikes.");
+    EXPECT_NEAR(box->Size().y, 134, 0.01);
 }
 
 TEST_F(BattleInterfaceTest, AHeldUnitShowsItsCardAndATappedOneBecomesTheTarget) {

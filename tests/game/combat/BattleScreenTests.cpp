@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/Label.h"
+#include "game/combat/camera/CombatCameraController.h"
 #include "game/combat/director/Interludes.h"
 #include "game/combat/hud/CombatHUD.h"
 #include "game/combat/numbers/CombatUnitDamageEffect.h"
@@ -159,6 +160,35 @@ TEST_F(BattleScreen, AnAttackClosesInLandsBlowByBlowAndReturns) {
     EXPECT_GT(framesOfBlows[1] - framesOfBlows[0], 3);
     EXPECT_GT(framesOfBlows[2] - framesOfBlows[1], 3);
     EXPECT_LT(glm::distance(At(0)->Navigator().Position(), home), 0.11f);
+}
+
+TEST_F(BattleScreen, AnEnemysAttackShotStartsWithTheGlideToItAndOverrulesIt) {
+    Begin({.Team = {c_temlow}, .Waves = {{c_tough}}});
+    WaitForChoice();
+    const auto camera = Engine::Scenes::FindComponent<CombatCameraController>();
+    Choose(0, 1);
+    int glidingFrames = 0;
+    for (int frame = 0; frame < 1000 && !At(1)->UI->IsCurrent(); ++frame) Headless.RunFrame();
+    ASSERT_TRUE(At(1)->UI->IsCurrent());
+    // From the frame on which the glide to the attacker starts, the shot runs too.
+    for (; At(1)->UI->IsCurrent() && camera->IsFocusing(); ++glidingFrames) {
+        EXPECT_TRUE(camera->IsMoving()) << glidingFrames;
+        Headless.RunFrame();
+    }
+    EXPECT_GT(glidingFrames, 0);
+}
+
+TEST_F(BattleScreen, AStunThatFailsWithinAnAttackIsNotAnnounced) {
+    Begin({.Team = {"0011_Character_ConstablePike"}, .Waves = {{c_tough}}});
+    WaitForChoice();
+    // Nobody stuns this one, on the screen or in the battle.
+    At(1)->Stats()->StunResistance.Value = Battle().Units[1]->Stats->StunResistance.Value = 1;
+    SaveUpFor(1);
+    Choose(1, 1);
+    WaitForChoice();
+    ASSERT_EQ(LastMoveOfPlayer().SkillIndex, 1);
+    EXPECT_FALSE(At(1)->IsDisabled());
+    EXPECT_EQ(Ui.TextOf(At(1)->UI->Owner().FindDescendant("ResistText")), "");
 }
 
 TEST_F(BattleScreen, APreferredSkillIsPlayedInItsUsersManner) {

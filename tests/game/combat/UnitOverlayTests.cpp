@@ -129,8 +129,47 @@ TEST_F(UnitOverlayTest, NumbersAreSignedRoundedAndReusedOnTheBattlesClock) {
     Time::SetScale(1);
     Headless.RunFor(2);
     EXPECT_EQ(pool.Count(), 0);
-    EXPECT_THAT(play({.Physical = 0.2}), ElementsAre("0"));
+    EXPECT_THAT(play({.Physical = 0.2}), ElementsAre("-0"));
     EXPECT_EQ(pool.Capacity(), 5);
+}
+
+TEST_F(UnitOverlayTest, ANumberCarriesItsTotalAndItsDirectPartWhicheverOfThemShows) {
+    Core::ObjectPool pool(Resources::LoadTemplate<CombatUnitDamageEffect>("DamageNumber"));
+    const auto number = pool.CreateInstance();
+    const auto texts = [&](Model::Damage damage) {
+        number->Play({}, 0, damage);
+        return List<std::string>{"PhysicalText", "CriticalText", "DamageOverTimeText", "HealOverTimeText"}.Select(
+            [&](const std::string& name) {
+                return number->Owner().FindDescendant(name)->GetComponent<Label>()->Text();
+            });
+    };
+    EXPECT_THAT(texts({.Physical = 30}), ElementsAre("-30", "-30", "", "+0"));
+    EXPECT_THAT(texts({.Direct = -12}), ElementsAre("+12", "+12", "", "+12"));
+    // The label of the other kind of direct part keeps what it had.
+    EXPECT_THAT(texts({.Direct = 5}), ElementsAre("+5", "+5", "-5", "+12"));
+    EXPECT_THAT(texts({.Physical = 20, .Direct = -6}), ElementsAre("-26", "-26", "-5", "+6"));
+}
+
+TEST_F(UnitOverlayTest, APoolHandsOutItsFirstFreeNumberAndTakesOneBackByASwapWithTheLastInUse) {
+    Core::ObjectPool pool(Resources::LoadTemplate<CombatUnitDamageEffect>("DamageNumber"));
+    for (int i = 0; i < 3; ++i) pool.CreateInstance();
+    const auto first = pool[0], last = pool[2];
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(pool[i]->PoolIndex(), i);
+
+    first->Release();
+    EXPECT_EQ(pool.Count(), 2);
+    EXPECT_EQ(pool[0], last);
+    EXPECT_EQ(last->PoolIndex(), 0);
+    EXPECT_EQ(pool[2], first);
+    EXPECT_EQ(first->PoolIndex(), 2);
+    EXPECT_FALSE(first->Owner().IsActiveSelf());
+    EXPECT_EQ(pool.CreateInstance(), first);
+    EXPECT_EQ(pool.Capacity(), 3);
+
+    // The last in use swaps with itself.
+    first->Release();
+    EXPECT_EQ(pool[2], first);
+    EXPECT_EQ(pool.Count(), 2);
 }
 
 TEST_F(UnitOverlayTest, AStatChangeShowsItsAmountWithASignOnlyForALossAndWhatTheStatHasComeTo) {

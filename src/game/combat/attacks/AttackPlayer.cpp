@@ -30,29 +30,42 @@ AttackPlayer::AttackPlayer(BattleStage& stage, UnitFeedback& feedback) : _stage(
 }
 
 Routine AttackPlayer::HandleUnitSkill(Shared<Actor> attacker, Shared<Actor> target, Shared<Model::ISkill> skill) {
+    skill->ApplyEnergyCost(*attacker->Stats());
+    co_await Show(attacker, Apply(_stage.PartiesOf(*attacker, *target), *skill, true));
+}
+
+Model::Steps AttackPlayer::HandleTriggeredSkill(const Model::ISkillContext& context, const Model::ISkill& skill,
+                                                bool triggerUseSkill) {
+    if (const Shared<Actor> attacker = _stage.FindActor(*context.User)) {
+        _stage.Start(Show(attacker, Apply(Model::SkillParties(context), skill, triggerUseSkill)));
+    }
+    return {};
+}
+
+Routine AttackPlayer::Show(Shared<Actor> attacker, Shared<SkillPlayback> attack) {
     const BattleStage::Hold hold = _stage.HoldScript();
     const ScopeExit catchUp([actors = _stage.Actors] {
         for (const Shared<Actor>& actor : actors) actor->Unshown = {};
     });
-    const Shared<SkillPlayback> attack = Apply(*attacker, *target, *skill);
     if (_stage.PlaybackOn()) co_return;
 
     attacker->UI->SetIsCurrent(true);
+    // The move starts with the glide to the attacker and overrules it while both run, so that the shot is under way
+    // when the attacker sets off.
+    _stage.Camera.PlayAttackCamera(*attack, _stage.Units[attacker->Index]->CharacterId);
     _stage.Camera.FocusCameraOnActor(*attacker);
     co_await _stage.Camera.WaitForCameraFocus();
-    _stage.Camera.PlayAttackCamera(*attack, _stage.Units[attacker->Index]->CharacterId);
     co_await PerformAttack(attack);
     _stage.Camera.OnAttackEnded();
     attacker->UI->SetIsCurrent(false);
 }
 
-Shared<SkillPlayback> AttackPlayer::Apply(const Actor& attacker, const Actor& target, const Model::ISkill& skill) {
-    skill.ApplyEnergyCost(*attacker.Stats());
+Shared<SkillPlayback> AttackPlayer::Apply(Model::SkillParties parties, const Model::ISkill& skill,
+                                          bool triggerUseSkill) {
     AttackRecorder recorder(_stage.Actors, [this] { return _stage.NextRoll(); });
-    recorder.OnResisted = std::bind_front(&UnitFeedback::OnResisted, &_feedback);
     _feedback.PostponeTo(&recorder);
     const ScopeExit resume([this] { _feedback.PostponeTo(nullptr); });
-    return recorder.Record(_stage.PartiesOf(attacker, target), skill);
+    return recorder.Record(std::move(parties), skill, triggerUseSkill);
 }
 
 Routine AttackPlayer::PerformAttack(Shared<SkillPlayback> attack) {

@@ -14,6 +14,9 @@ public:
 
     /// The stat blocks change within the first step.
     Engine::Routine HandleUnitSkill(Shared<Actor> attacker, Shared<Actor> target, Shared<Model::ISkill> skill);
+    /// A skill that the start or the end of a turn sets off: applied at once, and played as an attack of its own.
+    Model::Steps HandleTriggeredSkill(const Model::ISkillContext& context, const Model::ISkill& skill,
+                                      bool triggerUseSkill);
 
 private:
     /// What the animation that is playing has reported. Attacks follow one another, so there is one at a time.
@@ -24,7 +27,8 @@ private:
         bool HasHitsLeft = true;
     };
 
-    Shared<SkillPlayback> Apply(const Actor& attacker, const Actor& target, const Model::ISkill& skill);
+    Shared<SkillPlayback> Apply(Model::SkillParties parties, const Model::ISkill& skill, bool triggerUseSkill);
+    Engine::Routine Show(Shared<Actor> attacker, Shared<SkillPlayback> attack);
     Engine::Routine PerformAttack(Shared<SkillPlayback> attack);
     bool Approach(const SkillPlayback& attack, const AttackMovementParameters& movement) const;
     Engine::Routine Strike(Shared<SkillPlayback> attack, const AttackMovementParameters& movement);

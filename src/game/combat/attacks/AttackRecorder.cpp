@@ -26,9 +26,9 @@ public:
         return {};
     }
 
+    /// Within an attack a status that fails to take hold is not told: only the start and the end of a turn say so.
     void ApplyStatusEffect(FixedPoint applyChance, const StatusEffect& effect) override {
-        if (applyChance > 0) return effect.Apply(*this);
-        if (_recorder.OnResisted) _recorder.OnResisted(_recorder.ActorOf(*Target), effect);
+        if (applyChance > 0) effect.Apply(*this);
     }
 
     Steps ApplyDamage(const Damage& damage) override {
@@ -48,9 +48,9 @@ private:
 AttackRecorder::AttackRecorder(List<Shared<Actor>> actors, RandomGenerator random)
     : _actors(std::move(actors)), _random(std::move(random)) {}
 
-Shared<SkillPlayback> AttackRecorder::Record(SkillParties parties, const ISkill& skill) {
+Shared<SkillPlayback> AttackRecorder::Record(SkillParties parties, const ISkill& skill, bool triggerUseSkill) {
     _vitals = _actors.Select([](const Shared<Actor>& actor) { return Vitals::Of(*actor->Stats()); });
-    return RecordAttack(*New<CombatAttackContext>(*this, std::move(parties)), skill, true);
+    return RecordAttack(*New<CombatAttackContext>(*this, std::move(parties)), skill, triggerUseSkill);
 }
 
 void AttackRecorder::AddCue(Action<> cue) {

@@ -13,11 +13,8 @@ class AttackRecorder {
 public:
     AttackRecorder(List<Shared<Actor>> actors, Model::RandomGenerator random);
 
-    /// A status has failed to take hold.
-    Action<const Shared<Actor>&, const Model::StatusEffect&> OnResisted;
-
     /// Does not pay for the skill.
-    Shared<SkillPlayback> Record(Model::SkillParties parties, const Model::ISkill& skill);
+    Shared<SkillPlayback> Record(Model::SkillParties parties, const Model::ISkill& skill, bool triggerUseSkill = true);
     /// To be run when the effect that is being applied is seen.
     void AddCue(Action<> cue);
 

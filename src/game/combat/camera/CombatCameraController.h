@@ -31,6 +31,11 @@ public:
     void PlayAttackCamera(const SkillPlayback& attack, const std::string& characterId);
     void OnAttackEnded();
 
+    /// A glide to a point is under way.
+    bool IsFocusing() const { return bool(_focus); }
+    /// An authored move is under way.
+    bool IsMoving() const { return bool(_spline); }
+
     Engine::Wait WaitForCameraFocus() const;
     Engine::Wait WaitForCameraFocusAndMovement() const;
     /// Until the move has passed that point, if it has one, or has ended.

@@ -22,7 +22,7 @@ struct BattleCrew {
     AttackPlayer Attacks{Stage, Feedback};
     class Targeting Targeting{Stage, Attacks};
     ActorRoster Roster{Stage, Formation, Feedback, Targeting};
-    BattleFlow Flow{Stage, Feedback};
+    BattleFlow Flow{Stage, Feedback, Attacks};
     class Interludes Interludes{Stage};
     BattleEnding Ending{Stage};
     TurnDispatcher Dispatcher{*this};

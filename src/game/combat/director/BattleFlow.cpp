@@ -1,6 +1,7 @@
 #include "game/combat/director/BattleFlow.h"
 
 #include "engine/scene/Scenes.h"
+#include "game/combat/attacks/AttackPlayer.h"
 #include "game/combat/attacks/UnitFeedback.h"
 #include "game/combat/camera/CombatCameraController.h"
 #include "game/combat/character/CharacterAnimation.h"
@@ -12,6 +13,8 @@
 #include "game/shell/camera/MainCamera.h"
 #include "game/ux/Popups.h"
 #include "game/ux/popups/LoadingScreen.h"
+#include "model/character/effects/StatusEffect.h"
+#include "model/character/stats/CharacterStats.h"
 #include "model/combat/CombatModel.h"
 #include "model/combat/Upkeep.h"
 #include "model/combat/commands/BattleCommands.h"
@@ -109,9 +112,28 @@ Routine BattleFlow::HandleTurnEnd(Shared<Actor> actor) const {
 }
 
 Model::Upkeep::Field BattleFlow::UpkeepField() const {
-    return {_stage.Actors.Select([](const Shared<Actor>& actor) { return actor->Stats(); }), [this](int32_t index) {
+    using namespace Model;
+    const auto callbacks = New<const ProxyContext::Callbacks>(ProxyContext::Callbacks{
+        .Random = [this] { return _stage.NextRoll(); },
+        .SkillInvoker =
+            [this](ISkillContext& context, const ISkill& skill, bool triggerUseSkill) {
+                return _attacks.HandleTriggeredSkill(context, skill, triggerUseSkill);
+            },
+        .StatusEffectApplier =
+            [this](ISkillContext& context, FixedPoint applyChance, const StatusEffect& effect) {
+                if (applyChance > 0) return effect.Apply(context);
+                if (const Shared<Actor> actor = _stage.FindActor(*context.Target)) _feedback.OnResisted(actor, effect);
+            },
+        .StatusEffectDamageApplier =
+            [this](ISkillContext& context, const Damage& damage) {
+                CharacterStats::ApplyDamage(context, damage, false);
+                _feedback.UpdateMusicIntensity();
+            },
+    });
+    return {_stage.Actors.Select([](const Shared<Actor>& actor) { return actor->Stats(); }),
+            [this, callbacks](int32_t index) {
                 const Actor& actor = *_stage.Actors[index];
-                return New<Model::SkillContext>([this] { return _stage.NextRoll(); }, _stage.PartiesOf(actor, actor));
+                return New<ProxyContext>(callbacks, _stage.PartiesOf(actor, actor), false);
             }};
 }
 

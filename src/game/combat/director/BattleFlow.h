@@ -11,12 +11,14 @@ struct Field;
 
 namespace Velmora::Combat {
 
+class AttackPlayer;
 class UnitFeedback;
 
 /// The frame of a battle: its opening, the word to the model that it may begin, and each turn's start and end.
 class BattleFlow {
 public:
-    BattleFlow(BattleStage& stage, UnitFeedback& feedback) : _stage(stage), _feedback(feedback) {}
+    BattleFlow(BattleStage& stage, UnitFeedback& feedback, AttackPlayer& attacks)
+        : _stage(stage), _feedback(feedback), _attacks(attacks) {}
 
     Engine::Routine WaitForTeamSelectionToClose() const;
     Engine::Routine HandleCombatReady() const;
@@ -28,10 +30,13 @@ public:
 private:
     Engine::Routine SendCombatReady() const;
     void TakeHealthOfRaid(const Model::CombatReadyCommand& command) const;
+    /// Whatever the start and the end of a turn set off is shown as an attack is: its skills, its resists, its
+    /// damage and the music that follows the health.
     Model::Upkeep::Field UpkeepField() const;
 
     BattleStage& _stage;
     UnitFeedback& _feedback;
+    AttackPlayer& _attacks;
 };
 
 }  // namespace Velmora::Combat

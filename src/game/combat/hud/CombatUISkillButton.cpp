@@ -1,6 +1,7 @@
 #include "game/combat/hud/CombatUISkillButton.h"
 
 #include "core/types/Describe.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/assets/IconHolders.h"
@@ -22,6 +23,19 @@ DESCRIBE(CombatUISkillPopup) {
 void CombatUISkillPopup::SetSkillDetails(std::string name, std::string description) {
     _skillNameField->SetText(std::move(name));
     _skillDescriptionField->SetText(std::move(description));
+    _descriptionSpacing = _skillDescriptionField->FontSize() + 4;
+    _descriptionHeight = float(_skillDescriptionField->LineCount()) * _descriptionSpacing - _descriptionSpacing;
+    SetBoxHeight();
+}
+
+void CombatUISkillPopup::SetBoxHeight() {
+    Widget& box = *GetComponent<Widget>();
+    box.SetSize({box.Size().x, PopupOriginalHeight() + _descriptionHeight});
+}
+
+float CombatUISkillPopup::PopupOriginalHeight() {
+    if (!_popupOriginalHeight) _popupOriginalHeight = GetComponent<Widget>()->Size().y;
+    return *_popupOriginalHeight;
 }
 
 DESCRIBE(CombatUISkillButton) {

@@ -29,11 +29,20 @@ public:
     static void Describe(TypeBuilder<CombatUISkillPopup>& type);
 
     void SetSkillDetails(std::string name, std::string description);
+    /// Its height as authored, for one line of description, and a line's spacing for each further line.
+    void SetBoxHeight();
     void SetSkillButtonActive(bool isActive) { Owner().SetActive(isActive); }
 
 private:
+    void OnStart() override { SetBoxHeight(); }
+    float PopupOriginalHeight();
+
     Handle<Engine::Label> _skillNameField;
     Handle<Engine::Label> _skillDescriptionField;
+    /// Taken on first use, which may come before the box is first shown.
+    Optional<float> _popupOriginalHeight;
+    float _descriptionSpacing = 0;
+    float _descriptionHeight = 0;
 };
 
 /// The picture of one skill. Its row handles the pointer.
