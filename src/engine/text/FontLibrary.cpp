@@ -39,9 +39,16 @@ const FontFace& FontLibrary::Face(std::string_view family, bool bold, bool itali
 
 const FontFace& FontLibrary::FaceFor(char32_t character, const FontFace& preferred) {
     if (preferred.Has(character)) return preferred;
-    if (const FontFace& usual = Face(c_defaultFamily, preferred.IsBold(), false); usual.Has(character)) return usual;
-    for (const char* file : {"Fallback.ttc", "Fallback2.ttf"})
-        if (const FontFace* fallback = Load(file, true); fallback && fallback->Has(character)) return *fallback;
+    const bool bold = preferred.IsBold();
+    if (const FontFace& usual = Face(c_defaultFamily, bold, false); usual.Has(character)) return usual;
+    const struct {
+        const char* File;
+        bool Required;
+    } fallbacks[] = {{"Fallback.ttc", true}, {bold ? "Fallback2-Bold.ttf" : "", false}, {"Fallback2.ttf", true}};
+    for (const auto& [file, required] : fallbacks) {
+        if (!*file) continue;
+        if (const FontFace* fallback = Load(file, required); fallback && fallback->Has(character)) return *fallback;
+    }
     return preferred;
 }
 

@@ -12,7 +12,7 @@ namespace Engine {
 /// The font files of one folder, loaded when first needed. A family is the files "Name-Regular.otf", "Name-Bold.otf",
 /// "Name-Italic.otf" and "Name-BoldItalic.otf", of which only the first is required. What a family lacks is taken from
 /// the default family, then from "Fallback.ttc" (the scripts of East Asia) and "Fallback2.ttf" (the others, among them
-/// those written from right to left).
+/// those written from right to left), whose bold is "Fallback2-Bold.ttf".
 class FontLibrary {
 public:
     static constexpr std::string_view c_defaultFamily = "Body";

@@ -61,6 +61,8 @@ TEST_F(TextLayoutTest, EveryScriptFindsAFontThatHasIt) {
             EXPECT_GT(glyph.Advance, 0.1f) << family << " " << glyph.Character;
         }
     }
+    typeface = {.Bold = true};
+    EXPECT_TRUE(Lay("שומר").Glyphs().front().Shape->Face->IsBold()) << "a bold name in Hebrew";
 }
 
 TEST_F(TextLayoutTest, KerningCapitalsAndSpacingChangeTheWidth) {
