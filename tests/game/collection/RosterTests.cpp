@@ -273,6 +273,12 @@ TEST_F(RosterScreens, MemoriesAreFittedFilteredReplacedAndRemoved) {
     Ui.Tap("MemoriesTab");
     TapFirstMemory();
     Picture("Roster-MemoryDetails");
+    // Escape closes the details that lie on top, and not the roster below them.
+    Ui.PressKey(Engine::Key::Escape);
+    Headless.RunFor(0.4);
+    EXPECT_FALSE(Ui.IsShown("MemoriesView/Details"));
+    EXPECT_TRUE(IsOpen<CharacterRosterPopup>());
+    TapFirstMemory();
     Ui.Tap("Details/AssignButton");
     WaitForPopup<DialogPopup>();
     EXPECT_THAT(Ui.TextOf("DialogPopup/Notification"), HasSubstr(Texts().GetMemoryName(teacup->Id)));

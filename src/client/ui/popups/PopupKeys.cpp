@@ -13,11 +13,14 @@ void PopupManager::OnUpdate() {
 void PopupManager::PressCloseButton() {
     const Handle<PopupBase> top = FindTopmostPopup();
     if (!top || !top->Visible || _transitioningPopups.Contains(top)) return;
-    // The way out of every screen is the button "Close"; of several, the one drawn last lies on top.
-    Handle<Engine::Button> close;
-    for (const Handle<Engine::Button>& button : top->GetComponentsInChildren<Engine::Button>())
-        if (button->Owner().Name() == "Close" && button->IsUsable()) close = button;
-    if (close) close->Click();
+    // The way out of every screen is its button "Close"; a panel open inside it has one of its own, as
+    // "CloseDetails", which goes first.
+    Handle<Engine::Button> screen, panel;
+    for (const Handle<Engine::Button>& button : top->GetComponentsInChildren<Engine::Button>()) {
+        const std::string& name = button->Owner().Name();
+        if (name.starts_with("Close") && button->IsUsable()) (name == "Close" ? screen : panel) = button;
+    }
+    if (const Handle<Engine::Button> close = panel ? panel : screen) close->Click();
 }
 
 }  // namespace Kestrix::Sdk::UX::Popup
