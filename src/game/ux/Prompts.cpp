@@ -1,6 +1,5 @@
 #include "game/ux/Prompts.h"
 
-#include "game/story/dialogue/DialogPopup.h"
 #include "game/ux/Localization.h"
 #include "game/ux/Popups.h"
 #include "game/ux/UXHelpers.h"
@@ -18,22 +17,26 @@ void Refuse(const std::string& keyStem) {
     Notify(Texts().GetText(keyStem + "_TITLE"), Texts().GetText(keyStem + "_TEXT"));
 }
 
-void Ask(const std::string& keyStem, std::string text, Action<> onYes) {
-    OpenOnTop<DialogPopup>([=](DialogPopup& popup) {
-        popup.Init(Texts().GetText(keyStem + "_TITLE"), text, Texts().GetText(keyStem + "_YES"),
-                   Texts().GetText(keyStem + "_NO"), [onYes](bool yes) {
-                       if (yes) onYes();
-                   });
+namespace {
+
+void AskYesOrNo(std::string title, std::string text, std::string yes, std::string no, Action<> onYes) {
+    OpenOnTop<ConfirmationPopup>([=](ConfirmationPopup& popup) {
+        popup.Show(title, text, yes, no, [onYes](bool positive) {
+            if (positive) onYes();
+        });
     });
 }
 
+}  // namespace
+
+void Ask(const std::string& keyStem, std::string text, Action<> onYes) {
+    AskYesOrNo(Texts().GetText(keyStem + "_TITLE"), std::move(text), Texts().GetText(keyStem + "_YES"),
+               Texts().GetText(keyStem + "_NO"), std::move(onYes));
+}
+
 void Confirm(const std::string& keyStem, Action<> onYes) {
-    OpenOnTop<ConfirmationPopup>([=](ConfirmationPopup& popup) {
-        popup.Show(Texts().GetText(keyStem + "_TITLE"), Texts().GetText(keyStem + "_MESSAGE"),
-                   Texts().GetText("LOC_YES"), Texts().GetText("LOC_NO"), [onYes](bool yes) {
-                       if (yes) onYes();
-                   });
-    });
+    AskYesOrNo(Texts().GetText(keyStem + "_TITLE"), Texts().GetText(keyStem + "_MESSAGE"), Texts().GetText("LOC_YES"),
+               Texts().GetText("LOC_NO"), std::move(onYes));
 }
 
 }  // namespace Velmora::Prompts

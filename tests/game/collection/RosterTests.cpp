@@ -11,8 +11,8 @@
 #include "game/collection/roster/CharacterStand.h"
 #include "game/collection/roster/ScrapConfirmationPopup.h"
 #include "game/collection/roster/tabs/RosterStatsTab.h"
-#include "game/story/dialogue/DialogPopup.h"
 #include "game/ux/Localization.h"
+#include "game/ux/popups/ConfirmationPopup.h"
 #include "game/ux/popups/NotificationPopup.h"
 #include "game/ux/widgets/TextLinks.h"
 #include "model/character/CharacterInventoryModel.h"
@@ -109,7 +109,7 @@ protected:
     void AssignFirstMemory() {
         TapFirstMemory();
         Ui.Tap("Details/AssignButton");
-        Answer<DialogPopup>("Yes");
+        Answer<ConfirmationPopup>("Yes");
     }
 
     Shared<CharacterModel> Aria;
@@ -280,9 +280,9 @@ TEST_F(RosterScreens, MemoriesAreFittedFilteredReplacedAndRemoved) {
     EXPECT_TRUE(IsOpen<CharacterRosterPopup>());
     TapFirstMemory();
     Ui.Tap("Details/AssignButton");
-    WaitForPopup<DialogPopup>();
-    EXPECT_THAT(Ui.TextOf("DialogPopup/Notification"), HasSubstr(Texts().GetMemoryName(teacup->Id)));
-    Answer<DialogPopup>("Yes");
+    WaitForPopup<ConfirmationPopup>();
+    EXPECT_THAT(Ui.TextOf("ConfirmationPopup/Message"), HasSubstr(Texts().GetMemoryName(teacup->Id)));
+    Answer<ConfirmationPopup>("Yes");
     EXPECT_TRUE(Aria->MemoryContainer->HasMemory(*moon));
 
     const auto remove = [&](int32_t cash) {
@@ -290,7 +290,7 @@ TEST_F(RosterScreens, MemoriesAreFittedFilteredReplacedAndRemoved) {
         Ui.Tap("Slots/ChildhoodA/Card");
         Headless.RunFor(0.4);
         Ui.Tap("Details/RemoveButton");
-        Answer<DialogPopup>("Yes");
+        Answer<ConfirmationPopup>("Yes");
     };
     remove(29);
     Answer<NotificationPopup>("Ok");
@@ -328,7 +328,7 @@ TEST_F(RosterScreens, AMemoryIsStrengthenedOnceForTwoQuickTaps) {
     EXPECT_EQ(Cash(), 120) << "the next level costs 160";
 
     Ui.Tap("MemoryEditingPopup/Remove");
-    Answer<DialogPopup>("Yes");
+    Answer<ConfirmationPopup>("Yes");
     EXPECT_FALSE(IsOpen<MemoryEditingPopup>());
     EXPECT_EQ(CountIn("MemoriesView/Memories/Items"), 2);
 

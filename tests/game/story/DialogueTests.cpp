@@ -5,7 +5,6 @@
 #include "game/combat/character/CharacterAnimation.h"
 #include "game/combat/overlay/CombatUnitUIOverlay.h"
 #include "game/combat/results/MissionEndPopup.h"
-#include "game/story/dialogue/DialogPopup.h"
 #include "game/story/dialogue/DialoguePopup.h"
 #include "game/story/dialogue/NarrativeChoice.h"
 #include "game/story/evidence/EvidenceGatheringPopup.h"
@@ -183,23 +182,6 @@ TEST_F(DialogueTest, ABattleGoesOnAfterASearchWithNothingToFind) {
     FightUntil([] { return Director().Actors().front()->UI->Owner().IsActiveInHierarchy(); });
     EXPECT_FALSE(IsOpen<MissionEndPopup>());
     FightUntil(IsOpen<MissionEndPopup>);
-}
-
-TEST_F(DialogueTest, ADialogAnswersAfterItHasClosed) {
-    StartPastTutorial();
-    List<bool> answers;
-    const auto ask = [&](DialogPopup& dialog) {
-        dialog.Init("Sell it?", "The plate will be wiped and sold.", "Sell", "Keep", [&](bool yes) {
-            EXPECT_FALSE(IsOpen<DialogPopup>());
-            answers.Add(yes);
-        });
-    };
-    Open<DialogPopup>(ask);
-    Picture("DialogPopup");
-    Ui.Tap("DialogPopup/Yes");
-    Open<DialogPopup>(ask);
-    Ui.Tap("DialogPopup/No");
-    EXPECT_THAT(answers, ElementsAre(true, false));
 }
 
 }  // namespace

@@ -1,28 +1,20 @@
 #include "game/combat/hud/CombatSettingsPopup.h"
 
-#include "client/media/audio/AudioManager.h"
 #include "core/types/Describe.h"
-#include "engine/platform/Preferences.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/controls/Button.h"
 #include "game/shell/GameManager.h"
 #include "game/ux/Localization.h"
 #include "game/ux/Popups.h"
+#include "game/ux/SoundSwitch.h"
 #include "game/ux/popups/ConfirmationPopup.h"
 #include "model/combat/CombatModel.h"
 #include "model/combat/commands/BattleCommands.h"
-#include "runtime/KxPreferenceKeys.h"
 
 namespace Velmora::UX::Popup {
 namespace {
 
 using namespace Engine;
-using namespace Kestrix::Sdk::Utils::KxPreferenceKeys;
-
-void SetAudible(const char* mixerParameter, const char* preference, bool on) {
-    Kestrix::Sdk::Audio::AudioManager::Instance()->SetMute(mixerParameter, !on);
-    Preferences::SetInt(preference, on);
-}
 
 /// The rules run ahead of the screen, so the last blow may still be playing when the outcome has been booked.
 bool IsDecided(const Model::CombatModel& battle) {
@@ -42,8 +34,8 @@ DESCRIBE(CombatSettingsPopup) {
 
 void CombatSettingsPopup::OnOpen() {
     AnimatedPopup::OnOpen();
-    _musicToggle->SetOnSilently(Preferences::GetInt(S_MusicKey, 1) != 0);
-    _effectsToggle->SetOnSilently(Preferences::GetInt(S_EffectsKey, 1) != 0);
+    _musicToggle->SetOnSilently(SoundSwitch::Music.IsOn());
+    _effectsToggle->SetOnSilently(SoundSwitch::Effects.IsOn());
     Time::SetScale(0);
 }
 
@@ -53,11 +45,11 @@ void CombatSettingsPopup::OnClose() {
 }
 
 void CombatSettingsPopup::ToggleMusicClick(bool on) {
-    SetAudible("MusicVolume", S_MusicKey, on);
+    SoundSwitch::Music.Set(on);
 }
 
 void CombatSettingsPopup::ToggleEffectsClick(bool on) {
-    SetAudible("SFXVolume", S_EffectsKey, on);
+    SoundSwitch::Effects.Set(on);
 }
 
 void CombatSettingsPopup::ButtonForfeitClicked() {

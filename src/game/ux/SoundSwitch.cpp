@@ -1,4 +1,4 @@
-#include "game/shell/SoundSwitch.h"
+#include "game/ux/SoundSwitch.h"
 
 #include "client/media/audio/AudioManager.h"
 #include "engine/platform/Preferences.h"
