@@ -6,6 +6,7 @@
 #include "game/map/MapPopup.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "game/ux/popups/LoadingScreen.h"
+#include "support/game/StreetTest.h"
 
 namespace Testing {
 
@@ -25,8 +26,8 @@ std::string PlayTest::TopName() {
 }
 
 bool PlayTest::IsInTheStreet() {
-    return LocationController::Instance() && LocationController::Instance()->LocationReady &&
-           Popups().FindTopmostPopup().Is<StreetHUD>() && !IsOpen<LoadingScreen>() && !IsOpen<MapPopup>();
+    return IsStreetShown() && Popups().FindTopmostPopup().Is<StreetHUD>() && !IsOpen<LoadingScreen>() &&
+           !IsOpen<MapPopup>();
 }
 
 void PlayTest::Look() {

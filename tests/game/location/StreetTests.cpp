@@ -12,6 +12,7 @@
 #include "game/location/street/InventedCharacters.h"
 #include "game/location/travel/BuildingSpawner.h"
 #include "game/location/travel/TransitionManager.h"
+#include "game/missions/street/LocationCharacterPopup.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "game/ux/popups/InputBlocker.h"
@@ -25,6 +26,7 @@
 #include "model/missions/cases/CaseContainerModel.h"
 #include "model/missions/cases/CaseProgressionModel.h"
 #include "model/missions/cases/EvidenceCommands.h"
+#include "model/missions/solo/SoloClueCommands.h"
 #include "model/missions/solo/SoloClueMission.h"
 #include "model/missions/solo/SoloClueMissionSet.h"
 #include "model/missions/solo/SoloClueModel.h"
@@ -146,6 +148,20 @@ TEST_F(StreetTest, TurnsToATappedGiverAndBack) {
     EXPECT_FALSE(Street().SelectedNode());
 }
 
+TEST_F(StreetTest, AGiverWhoseMissionHasGoneMeanwhileIsShownWithoutABattle) {
+    Enter();
+    const auto giver = Givers()[1];
+    Ui.TapAt(PixelOf(*giver, 1));
+    Street().UpdateLocationCharactersWithUpdatedMission({});
+    WaitForPopup<LocationCharacterPopup>();
+    EXPECT_EQ(Ui.TextOf("LocationCharacterPopup/AllyPlayerNameText"), giver->PlayerProfile.PlayerDiscovery->PlayerName);
+    EXPECT_FALSE(Ui.IsShown("LocationCharacterPopup/SoloCluePanel"));
+    Picture("LocationCharacterPopup-NoBattle");
+    Ui.Tap("LocationCharacterPopup/Close");
+    Headless.RunFor(1.5);
+    EXPECT_TRUE(Ui.CanTap("StreetHUD/MapButton"));
+}
+
 TEST_F(StreetTest, ANameKeepsItsSizeOnScreenAboveTheHeadAsTheCameraComesClose) {
     Enter();
     const auto giver = Givers()[1];
@@ -189,7 +205,7 @@ TEST_F(StreetTest, EvidenceIsCollectedOnceAndDissolves) {
     EXPECT_FALSE(pickup);
 }
 
-TEST_F(StreetTest, GiversWhoseMissionWasTakenWalkOutAndOthersWalkIn) {
+TEST_F(StreetTest, GiversWhoseMissionWasTakenWalkOutAndTheStreetTakesOneInTheirPlace) {
     Enter();
     Givers()[1]->MissionStarted = true;
     Street().OnCharacterClicked(Givers()[2]);
@@ -203,14 +219,15 @@ TEST_F(StreetTest, GiversWhoseMissionWasTakenWalkOutAndOthersWalkIn) {
     Headless.RunFor(2);
     EXPECT_TRUE(leaving[0]->IsMoving());
     Picture("StreetWalkOut");
-    ASSERT_TRUE(Headless.RunUntil([&] { return leaving.All([](const auto& slot) { return slot->Occupied; }); }, 60));
+    // One replacement is held at a time, and the first of the two to have gone brings it.
+    ASSERT_TRUE(Headless.RunUntil([&] { return leaving.Any([](const auto& slot) { return slot->Occupied; }); }, 60));
     Headless.RunFor(25);
-    for (const auto& slot : leaving) {
-        EXPECT_LT(glm::distance(slot->Owner().Position(), slot->NavigationNode()->Position), 0.01f);
-        EXPECT_LT(Angle(slot->Owner().Rotation(), slot->NavigationNode()->Rotation), 1);
-        EXPECT_TRUE(slot->SoloClue());
-    }
-    EXPECT_EQ(Place().Characters.Count(), 5);
+    const auto back = leaving.Where([](const auto& slot) { return slot->Occupied; });
+    ASSERT_EQ(back.Count(), 1);
+    EXPECT_LT(glm::distance(back[0]->Owner().Position(), back[0]->NavigationNode()->Position), 0.01f);
+    EXPECT_LT(Angle(back[0]->Owner().Rotation(), back[0]->NavigationNode()->Rotation), 1);
+    EXPECT_TRUE(back[0]->SoloClue());
+    EXPECT_EQ(Place().Characters.Count(), 4);
     EXPECT_FALSE(Place().Characters.Values().Any([](const auto& occupant) { return occupant.MissionStarted; }));
 }
 
@@ -292,12 +309,29 @@ TEST_F(StreetTest, InTheTutorialOnlyItsGiverStandsThereAndTheCameraIsHeld) {
     EXPECT_TRUE(FTUEManager::Instance()->FTUEMissionGiverClicked);
 }
 
-TEST_F(StreetTest, IsReadyAlsoWithoutItsFadeAfterACaseMission) {
+TEST_F(StreetTest, AfterACaseMissionIsShownWithoutItsFadeAndIsNotReady) {
     Enter();
     Root().CaseContainerDynamic->GetCurrentCase()->Status =
         Model::CaseProgressionModel::CaseStatus::MissionJustCompleted;
     Revisit();
-    EXPECT_TRUE(Street().LocationReady);
+    WaitUntil(IsStreetShown, "the street");
+    EXPECT_FALSE(Street().Popup->Parent()->FindChild("Dimmer"));
+    Headless.RunFor(2);
+    EXPECT_FALSE(Street().LocationReady) << "nor does the map open over it";
+}
+
+TEST_F(StreetTest, ALocationWithoutMissionsAsksForThemInEveryFrame) {
+    Enter();
+    int checks = 0;
+    Game().Pipeline->OnCommandExecuted.Add(
+        [&](const Shared<Lumo::Sdk::ModelCommand>& command) { checks += command.Is<Model::CheckSoloCluesCommand>(); });
+    Place().CurrentLocationId = "Nowhere";
+    Headless.RunFrames(10);
+    EXPECT_EQ(checks, 10);
+
+    Street().OnCharacterClicked(Givers()[0]);
+    Headless.RunFrames(10);
+    EXPECT_EQ(checks, 10) << "not while a character is shown";
 }
 
 TEST_F(StreetTest, EveryGiverGetsTheNewMissionHoweverTheSlotsAreShuffled) {

@@ -4,11 +4,26 @@
 #include "game/location/street/CharacterNode.h"
 #include "game/location/street/LocationController.h"
 #include "game/shell/camera/MainCamera.h"
+#include "game/ux/Popups.h"
+#include "game/ux/popups/LoadingScreen.h"
 #include "model/VelmoraModel.h"
+#include "model/missions/cases/CaseContainerModel.h"
+#include "model/missions/cases/CaseProgressionModel.h"
 #include "model/world/LocationModel.h"
 #include "support/game/GameTest.h"
 
 namespace Testing {
+
+/// Set up, and faded in. After a case mission has been won, the street shows at once and is never `LocationReady`.
+inline bool IsStreetShown() {
+    const auto street = Velmora::LocationController::Instance();
+    if (!street) return false;
+    if (street->LocationReady) return true;
+    const auto current = Velmora::Game().VelmoraModel->CaseContainerDynamic->GetCurrentCase();
+    using Status = Velmora::Model::CaseProgressionModel::CaseStatus;
+    return current && current->Status == Status::MissionJustCompleted &&
+           !Velmora::Popups().IsOpen<Velmora::LoadingScreen>();
+}
 
 /// The real game, standing in a street.
 class StreetTest : public GameTest {
@@ -35,7 +50,7 @@ protected:
     }
 
     void WaitForTheFlight() {
-        WaitUntil([] { return Velmora::LocationController::Instance() && Street().LocationReady; }, "the street");
+        WaitUntil(IsStreetShown, "the street");
         Headless.RunFor(2);
     }
 

@@ -123,15 +123,20 @@ Routine LocationController::ShowOffer(Handle<CharacterNode> node) {
         root.SoloClueModelDynamic->GetCurrentWinstreakForActiveIncompleteMissionInLocation(location, now);
     const auto mission = node->SoloClue();
     const auto tutorialBattle = node->FTUEMission();
-    if (!mission && !tutorialBattle) co_return;
 
     const Signal opened;
     const auto record = node->PlayerProfile.PlayerDiscovery;
-    Popups().Open<LocationCharacterPopup>(
-        OpenFlags::Additive, [=, hasStreak = _hasActiveIncompleteStreak](LocationCharacterPopup& popup) {
-            opened();
-            mission ? popup.Init(mission, record, hasStreak) : popup.Init(tutorialBattle->Id, record);
-        });
+    Popups().Open<LocationCharacterPopup>(OpenFlags::Additive,
+                                          [=, hasStreak = _hasActiveIncompleteStreak](LocationCharacterPopup& popup) {
+                                              opened();
+                                              if (mission) {
+                                                  popup.Init(mission, record, hasStreak);
+                                              } else if (tutorialBattle) {
+                                                  popup.Init(tutorialBattle->Id, record);
+                                              } else {
+                                                  popup.Init(record, hasStreak);
+                                              }
+                                          });
     co_await opened.Called();
     co_await While([] { return Popups().IsOpen<LocationCharacterPopup>(); });
 }

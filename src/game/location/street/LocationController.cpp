@@ -34,8 +34,6 @@ using namespace Engine;
 
 constexpr float c_fadeSeconds = 1;
 constexpr float c_shuffleSeconds = 5;
-/// Asking every frame would send commands faster than their answers can come.
-constexpr float c_missionRetrySeconds = 1;
 
 /// The case's own screen then opens over the street at once.
 bool HasJustWonCaseMission() {
@@ -74,6 +72,7 @@ void LocationController::OnStart() {
         New<StreetPopulation>(GetComponentsInChildren<CharacterNode>(), _maxPopulation, CharacterNameTemplate);
     for (const auto& slot : _population->InSceneOrder()) {
         slot->onClicked.Add(this, &LocationController::OnCharacterClicked);
+        slot->WalkedOut.Add(this, &LocationController::OnCharacterWalkOutCompleted);
     }
     MainCamera::Instance()->Enable();
     _singleSceneMode = !GameManager::Existing();
@@ -86,7 +85,9 @@ Routine LocationController::SetUp() {
     co_await Game().WhenLoaded(root->DailyDungeonDynamic, root->CaseContainerDynamic, root->LocationModelDynamic,
                                root->EvidenceModelDynamic, root->SoloClueModelDynamic, root->FTUEBattlesModelDynamic);
     Game().Execute<Model::CheckDailyDungeonsCommand>(root->DailyDungeonDynamic, root->Player, root->Cashier);
-    const Handle<SceneObject> dimmer = Popup && !HasJustWonCaseMission() ? CreateDimmer() : nullptr;
+    // The case's own screen opens over the street at once, which is then never ready for the map to open.
+    const bool hasJustWon = HasJustWonCaseMission();
+    const Handle<SceneObject> dimmer = Popup && !hasJustWon ? CreateDimmer() : nullptr;
 
     // First, or a location that has only just opened would have no missions and so get no givers.
     _allowMissionsUpdate = true;
@@ -97,6 +98,7 @@ Routine LocationController::SetUp() {
 
     Popups().Close<LoadingScreen>();
     if (const auto look = Location::SceneCameraSettings::Instance()) look->UpdateSceneCameraSettings();
+    if (hasJustWon) co_return;
     if (dimmer) co_await FadeIn(dimmer);
     LocationReady = true;
 }
@@ -120,16 +122,24 @@ void LocationController::OnUpdate() {
     if (_allowMissionsUpdate && !_singleSceneMode && Game().VelmoraModel) RefreshSoloClues();
 }
 
+/// In every frame in which the location has no set, until it has one.
 void LocationController::RefreshSoloClues() {
-    if (Time::UnscaledNow() < _nextMissionCheck || ActiveMissionSet()) return;
+    if (ActiveMissionSet()) return;
     // The mission that a team is being picked for must stay.
     if (Popups().IsOpen<TeamSelectionPopup3D>()) return;
-    _nextMissionCheck = Time::UnscaledNow() + c_missionRetrySeconds;
 
     const Shared<Model::VelmoraModel> root = Game().VelmoraModel;
     Game().Execute<Model::CheckSoloCluesCommand>(root, root->SoloClueModelDynamic, root->Cashier, root->Player,
                                                  root->CaseContainerDynamic, "");
     if (const auto set = ActiveMissionSet(); set && set->NextMission) _population->Offer(set->NextMission);
+}
+
+void LocationController::OnCharacterWalkOutCompletedCallback(Action<> callback) {
+    _onCharacterWalkOutCompletedCallback = std::move(callback);
+}
+
+void LocationController::OnCharacterWalkOutCompleted() {
+    if (const Action<> callback = std::exchange(_onCharacterWalkOutCompletedCallback, {})) callback();
 }
 
 void LocationController::CharacterStartsMission() {

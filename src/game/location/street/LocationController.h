@@ -73,6 +73,10 @@ public:
     /// A random character that offers nothing, if any.
     Handle<CharacterNode> GetFreeCharacter();
 
+    /// Holds one action, which replaces the one held: whichever slot's walk-out ends first runs it, once.
+    void OnCharacterWalkOutCompletedCallback(Action<> callback);
+    void OnCharacterWalkOutCompleted();
+
 private:
     struct Viewpoint {
         Navigation::CameraPose Pose;
@@ -106,7 +110,7 @@ private:
     Shared<StreetPopulation> _population;
     bool _singleSceneMode = false;
     bool _allowMissionsUpdate = false;
-    float _nextMissionCheck = 0;
+    Action<> _onCharacterWalkOutCompletedCallback;
 
     CameraGlide _glide;
     /// Where the camera stood before it turned to a character.

@@ -6,6 +6,7 @@
 #include "game/assets/CharacterHelpers.h"
 #include "game/guilds/PlayerInfoController.h"
 #include "game/location/street/InventedCharacters.h"
+#include "game/location/street/LocationController.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/utilities/Signal.h"
 #include "game/tutorial/FTUEManager.h"
@@ -193,13 +194,13 @@ void StreetPopulation::RestoreLocationFromModel() {
     }
 }
 
+/// The street holds one replacement at a time, for the last sent away, and the first to have gone makes room for it.
 void StreetPopulation::SendAway(CharacterNode& slot) {
     slot.Occupied = false;
     slot.WalkOut(c_farewellSeconds);
-    slot.WalkedOut.Add(this, [this, slot = Handle(&slot)] {
-        slot->WalkedOut.RemoveAll(this);
-        FillWithReplacement(*slot);
-    });
+    LocationController::Instance()->OnCharacterWalkOutCompletedCallback(Bind(this, [this, slot = Handle(&slot)] {
+        if (slot) FillWithReplacement(*slot);
+    }));
 }
 
 void StreetPopulation::FillWithReplacement(CharacterNode& slot) {

@@ -24,7 +24,8 @@ using namespace MissionScreens;
 
 DESCRIBE(LocationCharacterPopup) {
     type.Base<VelmoraPopupBase>()
-        .REQUIRED_FIELDS(_description, _enemies, _streakIcon, _ally, _allyButtons, _characterNodeAnalytics)
+        .REQUIRED_FIELDS(_soloCluePanel, _description, _enemies, _streakIcon, _ally, _allyButtons,
+                         _characterNodeAnalytics)
         .FIELDS(_soloRewardItems)
         .HANDLERS(OnButtonContinueClick, OnClickNextAlly, OnClickPrevAlly, OnclickAlignmentInfo);
 }
@@ -41,6 +42,12 @@ void LocationCharacterPopup::Init(std::string tutorialBattleId, Shared<AllyPanel
     Present(std::move(profile), false);
 }
 
+void LocationCharacterPopup::Init(Shared<AllyPanel::Profile> profile, bool hasActiveIncompleteStreak) {
+    _soloClueMission = {};
+    _ftueID.clear();
+    Present(std::move(profile), hasActiveIncompleteStreak);
+}
+
 void LocationCharacterPopup::Present(Shared<AllyPanel::Profile> profile, bool hasStreak) {
     _playerProfile = std::move(profile);
     _hasActiveIncompleteStreak = hasStreak;
@@ -50,12 +57,17 @@ void LocationCharacterPopup::Present(Shared<AllyPanel::Profile> profile, bool ha
     _characterNodeAnalytics->SendCharacterNodeAnalytics(_playerProfile->PlayerName);
 }
 
+bool LocationCharacterPopup::OffersBattle() const {
+    return _soloClueMission || !_ftueID.empty();
+}
+
 void LocationCharacterPopup::UpdateVisualisation() {
+    _soloCluePanel->SetActive(OffersBattle());
     if (_soloClueMission) {
         _description->SetText(Texts().GetSoloClueMissionDescription(_soloClueMission->Id));
         _enemies->Init(*_soloClueMission);
         ShowRewards(_soloRewardItems, _soloClueMission->Rewards);
-    } else {
+    } else if (!_ftueID.empty()) {
         const auto& battles = *Root().FTUEBattlesModelDynamic;
         _description->SetText(Texts().GetFTUEMissionDescription(_ftueID));
         _enemies->Init(battles.GetFTUEBattleDetailsForId(_ftueID));
@@ -97,7 +109,7 @@ void LocationCharacterPopup::OnButtonContinueClick() {
 Engine::Routine LocationCharacterPopup::Continue() {
     // Whoever else listens to the button, such as the tutorial, comes first.
     co_await Engine::EndOfFrame();
-    if (State != PopupState::Open) co_return;
+    if (State != PopupState::Open || !OffersBattle()) co_return;
     Close();
     OpenOnTop<TeamSelectionPopup3D>([mission = _soloClueMission, id = _ftueID](TeamSelectionPopup3D& popup) {
         mission ? popup.Init(mission) : popup.Init(id);

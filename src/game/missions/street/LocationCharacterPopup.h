@@ -27,6 +27,8 @@ public:
     void Init(Shared<Model::SoloClueMission> mission, Shared<AllyPanel::Profile> profile,
               bool hasActiveIncompleteStreak);
     void Init(std::string tutorialBattleId, Shared<AllyPanel::Profile> profile);
+    /// A character who offers no battle: only who they are.
+    void Init(Shared<AllyPanel::Profile> profile, bool hasActiveIncompleteStreak);
 
     void OnOpen() override;
     void OnLanguageChanged() override;
@@ -35,6 +37,7 @@ public:
 
 private:
     void Present(Shared<AllyPanel::Profile> profile, bool hasStreak);
+    bool OffersBattle() const;
     void UpdateVisualisation();
     void ShowStreak();
     void OnButtonContinueClick();
@@ -44,6 +47,8 @@ private:
     void OnClickPrevAlly() { TurnToAlly(-1); }
     void TurnToAlly(int32_t direction);
 
+    /// The battle, its enemies, its rewards and the way to it.
+    Handle<Engine::SceneObject> _soloCluePanel;
     Handle<Engine::Label> _description;
     Handle<SoloMissionEnemyInfo> _enemies;
     List<Handle<UX::Popup::RewardItem>> _soloRewardItems;
@@ -52,7 +57,7 @@ private:
     Handle<Engine::SceneObject> _allyButtons;
     Handle<ClientAnalytics::CharacterNodeAnalytics> _characterNodeAnalytics;
 
-    /// Empty for a tutorial battle.
+    /// Empty for a tutorial battle, or for nothing to fight.
     Shared<Model::SoloClueMission> _soloClueMission;
     std::string _ftueID;
     Shared<AllyPanel::Profile> _playerProfile;
