@@ -8,6 +8,7 @@
 #include "game/combat/results/MissionEndPopup.h"
 #include "game/guilds/InboxController.h"
 #include "game/guilds/PlayerInfoController.h"
+#include "game/location/street/InventedCharacters.h"
 #include "game/map/MapPopup.h"
 #include "game/map/SocialMissionsController.h"
 #include "game/missions/street/AllyPanel.h"
@@ -211,8 +212,13 @@ TEST_F(SocialOffline, TheChatShowsTheLinesOfTheGuildThePlayerIsIn) {
         return RowsOf<ChatListItem>(chat).Select([](const auto& row) { return row->Message().Message->Message; });
     };
 
-    found("Night Watch");
+    // Opened before there was a guild, the chat still turns to the guild's once there is one.
     auto chat = Open<ChatPopup>(&ChatPopup::Init);
+    EXPECT_EQ(Ui.TextOf("ChatPopup/Title"), Texts().GetText("LOC_UI_INBOX_TITLE"));
+    chat->Close();
+    found("Night Watch");
+    chat = Open<ChatPopup>(&ChatPopup::Init);
+    EXPECT_THAT(Ui.TextOf("ChatPopup/Title"), HasSubstr("Night Watch"));
     Controller().SendChatMessage("Lamps are lit.");
     Headless.RunFor(1);
     ASSERT_THAT(lines(chat), testing::ElementsAre("Lamps are lit."));
@@ -288,6 +294,14 @@ TEST_F(SocialOffline, TheRewardsInboxListsWhatWasGivenAndDropsWhatIsClaimed) {
     WaitUntil([] { return !IsOpen<RewardPopup>(); }, "the reward popup to close");
     Headless.RunFor(0.6);
     Picture("ChatPopup-Rewards-Empty");
+
+    // A currency that the game does not know shows the missing icon, and the list stands.
+    const auto unknown = waiting(true, false);
+    unknown->RewardItems->front()->RewardId = "Doubloons";
+    Ui.Tap("ChatPopup/Inbox");
+    ASSERT_EQ(RowsOf<InboxRewardsListItem>(chat).Count(), 1);
+    const auto shown = RowsOf<InboxRewardsListItem>(chat).front()->GetComponentInChildren<UX::Popup::RewardItem>();
+    EXPECT_TRUE(shown && shown->Owner().IsActiveInHierarchy());
 }
 
 TEST_F(SocialOffline, TheLeaderboardIsSortedAndBuiltOnce) {
@@ -606,6 +620,36 @@ TEST_F(SocialOnline, AnAllyInTheStreetOffersOnlyTheGuildActionThePlayerHas) {
     WaitUntil(Social::IsInGuild, "the guild");
     expectAction(bram, "LOC_UI_BUTTON_VIEW_GUILD", false);
     expectAction(cleo, "LOC_UI_BUTTON_INVITE_TO_GUILD", true);
+}
+
+TEST_F(SocialOnline, AnAllysProfileShowsTheFreshRecordOverTheCachedOne) {
+    const GuildClient& ada = Others.Add("Ada");
+    Start();
+    const auto panel = Open<LocationCharacterPopup>()->Owner().GetComponentInChildren<AllyPanel>();
+    const auto profileOf = [](Guid id, std::string name) {
+        const auto record = InventedCharacters::MakeRecord(std::move(name), "0064_Character_Tally", 1, 1);
+        record->PlayerId = id;
+        return record;
+    };
+    const auto nameShown = [this] {
+        return IsOpen<PlayerInfoPopup>() ? Ui.TextOf("PlayerInfoPopup/HeaderRow/Title") : std::string();
+    };
+
+    const auto stale = profileOf(ada.Id(), "Ada of last week");
+    Game().PlayerInfoController->CacheInfo(ada.Id(), stale);
+    panel->Show(stale);
+    Ui.Tap("LocationCharacterPopup/Profile");
+    WaitUntil([&] { return nameShown() == "Ada"; }, "the fresh record");
+    Popups().Close<PlayerInfoPopup>();
+
+    // Nobody by that id: the cached record stays on show.
+    const auto gone = profileOf(Guid::NewGuid(), "Gone");
+    Game().PlayerInfoController->CacheInfo(gone->PlayerId, gone);
+    panel->Show(gone);
+    Ui.Tap("LocationCharacterPopup/Profile");
+    WaitForPopup<PlayerInfoPopup>();
+    Headless.RunFor(2);
+    EXPECT_EQ(nameShown(), "Gone");
 }
 
 TEST_F(SocialOnline, AGuildmatesRaidPaysWhatTheCollectReplyGaveNotTheEntriesThatBearTheCreatorsIds) {

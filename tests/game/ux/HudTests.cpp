@@ -1,6 +1,7 @@
 #include "client/media/audio/AudioEventManager.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Label.h"
 #include "game/guilds/GuildController.h"
 #include "game/missions/dungeons/DailyDungeonListPopup.h"
 #include "game/missions/events/EventCounts.h"
@@ -41,12 +42,18 @@ TEST_F(HudTest, FollowsThePlayerTheChatAndTheMap) {
     Game().SetChatTicker(*hud->ChatTickerPosition);
     Root().Cashier->AddCurrency(Model::CurrencyType::Cash, 500, Model::CurrencySource::Debug, 0);
     Root().Cashier->Pay(Model::CurrencyType::Gas, 5, Model::CurrencyTarget::None, Game().Pipeline->Time());
-    for (const char* text : {"One", "Two", "Anyone on the quay tonight?", "Bring a <b>lantern</b>.", "On my way."}) {
+    const auto say = [this](const char* text) {
         const auto message = New<Model::ChatSharedMessage>();
         message->Message = text;
         Game().GuildController->Message.Raise({message, Game().Pipeline->PublicId(), {}, 0});
         Headless.RunFor(0.3);
-    }
+    };
+    say("One");
+    Headless.RunFor(30);
+    EXPECT_EQ(Ui.Get<Engine::Label>("StreetHUD/Line1")->Alpha(), 0) << "faded";
+    for (const char* text : {"Two", "Anyone on the quay tonight?", "Bring a <b>lantern</b>."}) say(text);
+    EXPECT_EQ(Ui.Get<Engine::Label>("StreetHUD/Line1")->Alpha(), 1) << "back with the newer lines";
+    say("On my way.");
     Picture("StreetHUD");
     EXPECT_EQ(Ui.TextOf("StreetHUD/Cash/Amount"), "25500");
     EXPECT_THAT(Ui.TextOf("StreetHUD/Line1"), ::testing::EndsWith("On my way."))

@@ -46,10 +46,12 @@ void AllyPanel::Show(Shared<Profile> profile) {
 }
 
 void AllyPanel::OnButtonPlayerInfoClick() {
-    // The answer comes twice, from the cache and from the service, and the second must not open the profile again.
-    const auto onRecord = [isFirst = New<bool>(true)](const Shared<Profile>& record) {
-        if (std::exchange(*isFirst, false))
-            OpenOnTop<PlayerInfoPopup>([record](PlayerInfoPopup& popup) { popup.Init(record); });
+    // The answer comes from the cache at once, and fresh when the service answers, so that a changed ally shows as they
+    // are now. The service's blank record, for a player that it did not find, must not cover one that was shown.
+    const auto onRecord = [hasShown = New<bool>(false)](const Shared<Profile>& record) {
+        if (!record || (*hasShown && record->PlayerId.IsEmpty())) return;
+        *hasShown = true;
+        OpenOnTop<PlayerInfoPopup>([record](PlayerInfoPopup& popup) { popup.Init(record); });
     };
     Game().PlayerInfoController->GetPlayerInfo(_profile->PlayerId.ToString(), Bind(this, onRecord));
 }

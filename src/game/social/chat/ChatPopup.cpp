@@ -47,6 +47,11 @@ void ChatPopup::Init() {
         guilds->Message.AddUnique(this, &ChatPopup::OnMessage);
     }
     UpdateVisuals();
+    // Also without a guild, so that one joined later is what the next opening shows.
+    if (!HasBeenOpen) {
+        _currentTab = SelectedTab::GuildChat;
+        LoadChatHistory();
+    }
     ScrollToLatest();
 }
 
@@ -100,6 +105,8 @@ void ChatPopup::ShowRewards() {
 }
 
 void ChatPopup::LoadChatHistory() {
+    if (!Game().GuildController) return;
+    HasBeenOpen = true;
     _historyGuildId = Controller().GuildId();
     _newMessagesIndicator->SetActive(false);
     for (const auto& row : std::exchange(_chatMessages, {})) row->Owner().Destroy();

@@ -27,6 +27,9 @@ public:
 
     void Init();
 
+    /// The history has been built, and the chat's tab chosen, once.
+    bool HasBeenOpen = false;
+
 private:
     using ChatMessage = Guilds::GuildController::ChatMessage;
 

@@ -41,8 +41,8 @@ void ChatTickerLine::OnUpdate() {
     const float scrolled = _motion.ScrollCurve.Evaluate(InverseLerp(0, _motion.ScrollTime, _secondsSinceMove));
     const Handle<Label> label = GetComponent<Label>();
     label->GetWidget().SetOffset({0, (float(_row - 2) + scrolled) * _motion.Spacing});
+    // A line that has faded stays, unseen, so that the next message brings it back as it moves up.
     label->SetAlpha(_motion.AlphaAfter(_secondsSinceMove));
-    if (label->Alpha() <= 0) Owner().SetActive(false);
 }
 
 }  // namespace Velmora

@@ -30,8 +30,9 @@ namespace {
 
 using Model::ItemType;
 
-Model::CurrencyType CurrencyOf(const Model::RewardItem& item) {
-    return ParseEnum<Model::CurrencyType>(item.RewardId, LetterCase::Ignore);
+/// Empty for an id that names no currency, so that one wrong row does not break the whole list of rewards.
+Optional<Model::CurrencyType> CurrencyOf(const Model::RewardItem& item) {
+    return TryParseEnum<Model::CurrencyType>(item.RewardId, LetterCase::Ignore);
 }
 
 /// The preview of a box knows only the kind of such an item.
@@ -91,7 +92,11 @@ void RewardItem::UpdateVisuals() {
             return InitEvolution(item.RewardId, item.RewardAmount, item.EvolutionItem->Rarity);
         case ItemType::Currency:
             ShowTile(Texts().GetCurrencyName(item.RewardId), item.RewardAmount, 0);
-            return GenericIconHolder::AsyncSetCurrencyIcon(_rewardIcon, CurrencyOf(item));
+            if (const auto currency = CurrencyOf(item)) {
+                return GenericIconHolder::AsyncSetCurrencyIcon(_rewardIcon, *currency);
+            }
+            // The table has no icon by that id, and so gives the missing one.
+            return GenericIconHolder::AsyncSetIcon(_rewardIcon, item.RewardId);
         case ItemType::Intel:
             ShowTile(Texts().GetText("LOC_CURRENCY_INTEL"), item.RewardAmount, 0);
             return GenericIconHolder::AsyncSetIcon(_rewardIcon, GenericIconHolder::CurrencyIconIntel);
@@ -157,7 +162,10 @@ std::string RewardItem::TooltipText() const {
                           : _rewardItem ? _rewardItem->RewardType
                                         : ItemType::EvolutionMaterial;
     const std::string key = Format("Tooltip.Reward.{0}", kind);
-    if (kind == ItemType::Currency) return Texts().GetText(Format("{0}.{1}", key, CurrencyOf(*_rewardItem)));
+    if (kind == ItemType::Currency) {
+        const auto currency = CurrencyOf(*_rewardItem);
+        return Texts().GetText(currency ? Format("{0}.{1}", key, *currency) : key);
+    }
     if (kind != ItemType::Memory || IsYetToBeDrawn(*_rewardItem)) return Texts().GetText(key);
 
     const Model::MemoryModel& memory = *_rewardItem->MemoryItem;
