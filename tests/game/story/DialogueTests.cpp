@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/combat/character/CharacterAnimation.h"
 #include "game/combat/overlay/CombatUnitUIOverlay.h"
@@ -10,6 +11,7 @@
 #include "game/story/evidence/EvidenceGatheringPopup.h"
 #include "game/story/evidence/SpecialEvidenceItem.h"
 #include "game/ux/Localization.h"
+#include "game/ux/look/SceneShaderSettings.h"
 #include "model/content/NarrativeTables.h"
 #include "model/content/StoryTables.h"
 #include "support/game/StoryTest.h"
@@ -57,35 +59,50 @@ protected:
     const Action<> _onDone = [this] { ++_timesDone; };
 };
 
-TEST_F(DialogueTest, SpeakersTakeTurnsAtOnePlace) {
+TEST_F(DialogueTest, SpeakersTakeTurnsAtAPlaceThatItsFirstMayShareAndANarratorKeepsThePortrait) {
     StartPastTutorial();
     const std::string pike = "0011_Character_ConstablePike", wrenna = "0110_Character_Wrenna";
-    const NarrativeRows rows{Line(pike, 1), Line(wrenna, 1, 2), Line(pike, 1, 1), Line("0084_Character_TemlowF", 0)};
+    const NarrativeRows rows{Line(pike, 1), Line(wrenna, 1, 2), Line("", 1, 1), Line(pike, 1, 1),
+                             Line("0084_Character_TemlowF", 0)};
     ASSERT_TRUE(Ui.IsShown("StreetHUD/TopHud"));
     Open<DialoguePopup>([&](DialoguePopup& popup) { popup.Init(rows, _onDone); });
     WaitUntil([] { return !Figures().empty(); });
     EXPECT_FALSE(Ui.IsShown("StreetHUD/TopHud")) << "the HUD would stick out of the dialogue's bars";
     const auto text = Ui.Get<Label>("DialogueText");
     EXPECT_FALSE(text->Italic());
+    const auto light = Location::SceneShaderSettings::Instance();
+    EXPECT_TRUE(light && light->Owner().IsWithin(Popups().GetFromCache<DialoguePopup>()->Owner()))
+        << "the figures have the dialogue's light";
 
     Next();
     WaitUntil([] { return !Figures().empty(); });
-    EXPECT_THAT(Figures(), ElementsAre(HasSubstr("0110")));
+    EXPECT_THAT(Figures(), ElementsAre(HasSubstr("0110"))) << "the first at the place makes way";
     EXPECT_TRUE(text->Italic());
     EXPECT_EQ(Ui.TextOf("DialogueName"), "Somebody:  ");
+    const auto portrait = Ui.Get<Image>("DialoguePopup/PortraitFrame/Portrait");
+    WaitUntil([&] { return portrait->GetSprite() != nullptr; }, "the portrait");
+    const auto wrennasPortrait = portrait->GetSprite();
 
     Next();
-    EXPECT_THAT(Figures(), ElementsAre(HasSubstr("0011")));
+    EXPECT_TRUE(Ui.IsShown("DialoguePopup/PortraitFrame")) << "a narrator leaves the portrait";
+    EXPECT_EQ(portrait->GetSprite(), wrennasPortrait);
     EXPECT_FALSE(Ui.IsShown("DialogueName"));
+    Picture("DialoguePopup-Narrator");
 
     Next();
-    WaitUntil([] { return Figures().Count() == 2; });
-    EXPECT_THAT(Figures()[0], HasSubstr("0083")) << "the Temlow that the player chose";
+    WaitUntil([] { return Figures().Count() == 2; }, "the first at the place to join the other");
+    EXPECT_THAT(Figures(), testing::UnorderedElementsAre(HasSubstr("0011"), HasSubstr("0110")));
+    Picture("DialoguePopup-TwoAtAPlace");
+
+    Next();
+    WaitUntil([] { return Figures().Count() == 3; });
+    EXPECT_THAT(Figures(), testing::Contains(HasSubstr("0083"))) << "the Temlow that the player chose";
 
     Next();
     EXPECT_FALSE(IsOpen<DialoguePopup>());
     EXPECT_EQ(_timesDone, 1);
     EXPECT_TRUE(Ui.IsShown("StreetHUD/TopHud"));
+    EXPECT_FALSE(Location::SceneShaderSettings::Instance()) << "nor does the street keep it";
 }
 
 TEST_F(DialogueTest, SurvivesAnEmptyNarrativeAndLoadsThatEndOrOverlap) {

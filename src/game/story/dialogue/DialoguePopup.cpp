@@ -14,6 +14,7 @@
 #include "game/story/dialogue/NarrativeChoice.h"
 #include "game/ux/Localization.h"
 #include "game/ux/Popups.h"
+#include "game/ux/look/SceneShaderSettings.h"
 #include "model/content/NarrativeTables.h"
 
 namespace Velmora {
@@ -60,7 +61,7 @@ DESCRIBE(DialoguePopup) {
     type.Base<PopupBase>()
         .REQUIRED_FIELDS(_dialogueText, _portrait, _container, _namePlate, _portraitFrame, _dialogueBars,
                          _lightsContainer, _translucentBackground, _opaqueBackground, _displayItemRoot, _stage,
-                         _narrativeChoiceTemplate, _narrativeChoiceRoot)
+                         _narrativeChoiceTemplate, _narrativeChoiceRoot, _sceneShaderSettings)
         .FIELDS(_dialogueName)
         .HANDLERS(OnClicked);
 }
@@ -101,6 +102,7 @@ void DialoguePopup::Dress(const DialogueOptions& options) {
     _activeDialoguePortrait = options.Portrait ? options.Portrait : _portrait;
 
     _container->SetActive(!options.Text);
+    _sceneShaderSettings->SetEnabled(!_verdict);
     _dialogueBars->SetActive(!_verdict);
     _lightsContainer->SetActive(!_verdict);
     _opaqueBackground->SetActive(options.DarkenBackground);
@@ -137,9 +139,8 @@ void DialoguePopup::ShowLine(const Model::Narrative& row) {
     _activeDialogueText->SetItalic(row.FontStyle >= c_narrationStyle);
     _namePlate->SetActive(isNamed);
 
-    const bool hasSpeaker = !row.CharacterId.empty();
-    _portraitFrame->SetActive(hasSpeaker);
-    if (!hasSpeaker) return;
+    if (row.CharacterId.empty()) return;
+    _portraitFrame->SetActive(true);
     ShowSpeakerPortrait(_activeDialoguePortrait, row.CharacterId);
     if (!_verdict && !row.HideCharacter) _stage->Present(row.CharacterId, row.Side);
 }

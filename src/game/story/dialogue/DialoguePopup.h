@@ -13,6 +13,10 @@ namespace Model {
 struct Narrative;
 }
 
+namespace Location {
+class SceneShaderSettings;
+}
+
 class DialogueStage;
 class NarrativeChoice;
 
@@ -71,9 +75,12 @@ private:
     Handle<Engine::Label> _dialogueText;
     Handle<Engine::Image> _portrait;
     Handle<Engine::SceneObject> _container;
-    /// These two are shown for a line that has a speaker.
+    /// Shown for a line that names its speaker.
     Handle<Engine::SceneObject> _namePlate;
+    /// Shown from the first speaker on: a narrator's line leaves the portrait of the last.
     Handle<Engine::SceneObject> _portraitFrame;
+    /// The figures' light, but not in the verdict, which has none.
+    Handle<Location::SceneShaderSettings> _sceneShaderSettings;
     Handle<Engine::SceneObject> _dialogueBars;
     Handle<Engine::SceneObject> _lightsContainer;
     Handle<Engine::Image> _translucentBackground;

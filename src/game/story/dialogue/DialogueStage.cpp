@@ -32,9 +32,13 @@ void DialogueStage::Present(std::string characterId, int32_t position) {
     }
     if (!_characterRoots.HasIndex(position) || !CharacterHelpers::IsCharacterInKEP(characterId)) return;
 
-    _cast.resize(_characterRoots.size());
-    std::ranges::replace(_cast, characterId, std::string());
-    _cast[position] = _speaker = characterId;
+    if (_lastCharacterIdOnPos.GetOrAdd(position, characterId) != characterId) {
+        for (const std::string& standing : _cast.Keys()) {
+            if (_cast.At(standing) == position) _cast.Remove(standing);
+        }
+    }
+    _cast.Set(characterId, position);
+    _speaker = characterId;
     Arrange();
 
     if (_characterCache.Contains(characterId)) return;
@@ -44,7 +48,7 @@ void DialogueStage::Present(std::string characterId, int32_t position) {
 }
 
 void DialogueStage::Clear() {
-    _cast.clear();
+    _cast.Clear();
     Arrange();
 }
 
@@ -58,11 +62,11 @@ void DialogueStage::OnLoaded(const std::string& characterId, const SceneObject& 
 
 void DialogueStage::Arrange() {
     for (const auto& [id, figure] : _characterCache) {
-        const int position = _cast.IndexOf(id);
-        figure->Owner().SetActive(position >= 0);
-        if (position < 0) continue;
+        const auto position = _cast.Find(id);
+        figure->Owner().SetActive(bool(position));
+        if (!position) continue;
 
-        figure->Owner().SetParent(_characterRoots[position].Get(), Keep::Local);
+        figure->Owner().SetParent(_characterRoots[*position].Get(), Keep::Local);
         figure->SetIsCombat(false);
         figure->SetIsActiveInDialogue(id == _speaker);
         figure->SetProcrastinateId(id == _speaker ? c_talkingPose : c_listeningPose);

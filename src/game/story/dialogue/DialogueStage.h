@@ -6,7 +6,8 @@ namespace Velmora {
 
 class CharacterAnimation;
 
-/// The figures of a dialogue, one to a place. Each is made once, and kept for as long as the stage lives.
+/// The figures of a dialogue. Each is made once, and kept for as long as the stage lives. A place is cleared for a
+/// newcomer unless the newcomer is the first who ever stood there, so that two may share it.
 class DialogueStage final : public Engine::Component {
 public:
     static void Describe(TypeBuilder<DialogueStage>& type);
@@ -23,8 +24,10 @@ private:
     List<Handle<Engine::SceneObject>> _characterRoots;
 
     OrderedMap<std::string, Handle<CharacterAnimation>> _characterCache;
-    /// Who stands at each place, if anybody.
-    List<std::string> _cast;
+    /// Who has stood first at each place.
+    OrderedMap<int32_t, std::string> _lastCharacterIdOnPos;
+    /// The place of each figure on the stage.
+    OrderedMap<std::string, int32_t> _cast;
     std::string _speaker;
 };
 

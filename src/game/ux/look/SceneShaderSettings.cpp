@@ -23,6 +23,13 @@ void SetGlobals(char letter, const SceneShaderSettingsBase::DirectionalLight& li
     ShaderGlobals().SetVector(Format("_CharacterDirectionalLight{0}Normal", letter), light.Normal);
 }
 
+/// As the shaders are without any settings: the scene's light alone.
+void ClearGlobals() {
+    ShaderGlobals().SetFloat("_CharacterDirectionalLightMasterIntensity", 1);
+    ShaderGlobals().SetFloat("_CharacterProbeLightMasterIntensity", 1);
+    for (const char letter : {'A', 'B', 'C', 'D'}) SetGlobals(letter, {Color::Clear, {}, 0, 0});
+}
+
 }  // namespace
 
 DESCRIBE(SceneShaderSettingsBase::DirectionalLight) {
@@ -73,7 +80,8 @@ void SceneShaderSettings::OnDisable() {
     // One that is not in force stays in the chain of those above it.
     if (Instance() != this) return;
     PerHost<InForce>().Settings = _parent;
-    if (_parent) _parent->ApplySceneShaderSettings();
+    // Without one to come back, a popup's lights would stay on the street's figures.
+    _parent ? _parent->ApplySceneShaderSettings() : ClearGlobals();
 }
 
 DESCRIBE(SceneShaderSettingsAnimator) {
