@@ -53,10 +53,8 @@ void MapPopup::FocusOnSoloMission() {
 Routine MapPopup::CoFocusOnSoloMission() {
     co_await CoWaitUntilReady();
     const auto pin = _pins->Find<MapLocation>(std::mem_fn(&MapLocation::HasSoloClueMission));
-    if (!pin) {
-        _focusOnLocation = false;
-        co_return SetAndZoomToCurrentLocation();
-    }
+    // The focus stays pending, so that the map is not centred on the player's street behind the player's back.
+    if (!pin) co_return;
     _mapCamera->FocusToPosition(pin->Owner().LocalPosition(), Bind(this, [this, pin] {
                                     if (std::exchange(_focusOnLocation, false)) MapItemSelected(pin);
                                 }));

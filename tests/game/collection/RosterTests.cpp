@@ -236,8 +236,12 @@ TEST_F(RosterScreens, ScrapsOnlyADuplicateThatIsAtHome) {
 
     twin->IsReserved = false;
     Ui.Tap(Child("Roster/Items", 3));
+    EXPECT_EQ(Child("Roster/Items", 3).FindDescendant("RarityText")->GetComponent<Engine::Label>()->Text(), "3");
+    EXPECT_EQ(Child("Roster/Items", 3).FindDescendant("IdText")->GetComponent<Engine::Label>()->Text(), c_aria);
     Ui.Tap("Scrap");
     WaitForPopup<ScrapConfirmationPopup>();
+    EXPECT_EQ(Ui.TextOf("ScrapConfirmationPopup/CharacterInfo"),
+              Format("Character\nRarity: 3\nLevel: 1\nName :{0}\n", Texts().GetCharacterName(c_aria)));
     Picture("ScrapConfirmationPopup");
     Answer<ScrapConfirmationPopup>("Cancel");
     EXPECT_TRUE(Root().CharacterInventoryDynamic->Contains(twin));

@@ -110,7 +110,7 @@ TEST_F(CityMap, IsDraggedAndZoomedByMouseAndFingersButNotThroughAPanel) {
     EXPECT_EQ(View().TargetPosition().x, -5.5f);
 }
 
-TEST_F(CityMap, AGlideToABattleWhenNoStreetOffersOneCentresOnThePlayer) {
+TEST_F(CityMap, AGlideToABattleWhenNoStreetOffersOneLeavesTheViewWhereItIs) {
     Enter();
     OpenMap();
     for (const auto& pin : Pins<MapLocation>()) pin->ClearNotification();
@@ -120,7 +120,7 @@ TEST_F(CityMap, AGlideToABattleWhenNoStreetOffersOneCentresOnThePlayer) {
 
     Map().FocusOnSoloMission();
     Headless.RunFor(3);
-    EXPECT_NEAR(View().TargetPosition().x, -5.5f, 0.01f);
+    EXPECT_NEAR(View().TargetPosition().x, 10, 0.01f);
     EXPECT_FALSE(IsOpen<MapInfoPopup>());
     EXPECT_EQ(ShownPins(), Pins<MapItem>().Count());
 }

@@ -73,7 +73,7 @@ TEST_F(TimedMissionPanel, IsSentRushedAndCollected) {
     Picture("MapInfoPopup-Running");
     const int64_t duration = std::exchange(Mission->Duration, (25 * 3600 + 30) * 1000);
     Headless.RunFrame();
-    EXPECT_EQ(Ui.TextOf("MapInfoPopup/Remaining/Value"), "25:00");
+    EXPECT_EQ(Ui.TextOf("MapInfoPopup/Remaining/Value"), "01:00") << "whole days are not counted";
     Mission->Duration = duration;
     Headless.RunFrame();
 

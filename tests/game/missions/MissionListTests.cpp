@@ -104,6 +104,28 @@ TEST_F(MissionListTest, ADungeonIsChosenFoughtAndPaysOnce) {
     EXPECT_FALSE(Ui.IsShown("DailyDungeonListPopup/Confirm"));
 }
 
+TEST_F(MissionListTest, ADungeonCardShowsTheRangeOfItsRewardRarities) {
+    Enter();
+    const auto starsOn = [](std::string_view row) {
+        const auto card = Item<DailyDungeonListPopup>("Dungeons", 0);
+        const auto stars = card->FindDescendant(row)->GetComponentsInChildren<Engine::Image>();
+        return stars.Count([](const auto& star) { return star->Owner().IsActiveInHierarchy(); });
+    };
+    const struct {
+        List<int32_t> weights;
+        int lower;
+        int upper;
+    } cases[] = {{{0, 3, 5, 0, 0}, 2, 3}, {{4, 0, 0, 0, 1}, 1, 5}, {{0, 0, 0, 0, 0}, 0, 1}};
+    for (const auto& [weights, lower, upper] : cases) {
+        SCOPED_TRACE(testing::PrintToString(weights));
+        Root().DailyDungeonDynamic->Missions.front()->RewardRarityOverrides = weights;
+        Open<DailyDungeonListPopup>();
+        EXPECT_EQ(starsOn("MinRarityStars"), lower);
+        EXPECT_EQ(starsOn("MaxRarityStars"), upper);
+        Popups().Close<DailyDungeonListPopup>();
+    }
+}
+
 TEST_F(MissionListTest, AnOpenerSelectsADungeonAndTheListScrollsToItsCard) {
     Enter();
     const auto& dungeons = Root().DailyDungeonDynamic;

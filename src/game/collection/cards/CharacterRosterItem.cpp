@@ -34,7 +34,7 @@ DESCRIBE(CharacterRosterItem) {
         .REQUIRED_FIELDS(_selectItemButton, _back, _frame, _portrait, _alignmentIcon, _alignmentIcons)
         .REQUIRED_FIELDS(_nameText, _levelText, _rarity)
         .REQUIRED_FIELDS(_selectedMarker, _reservedIndicator, _unsuitedIndicator, _eliminatedIndicator)
-        .FIELDS(_playerNameText, _bonusText);
+        .FIELDS(_playerNameText, _bonusText, _rarityText, _idText);
 }
 
 void CharacterRosterItem::Init(Shared<Model::CharacterModel> characterModel, Handler onClick, Handler onLongPress,
@@ -58,6 +58,8 @@ void CharacterRosterItem::Init(Shared<Model::CharacterModel> characterModel, Han
 void CharacterRosterItem::UpdateVisualization() {
     ShowCharacter(Character->Id);
     ShowRank(Character->Progression->Rarity, Character->Progression->Level);
+    if (_rarityText) _rarityText->SetText(ToText(Character->Progression->Rarity));
+    if (_idText) _idText->SetText(Character->Id);
     Character->UpdateStats(Game().Content());
     ShowAlignment(Character->StatsModel->Stats->CharacterClass.FinalValue().ToInt32());
 

@@ -67,6 +67,9 @@ private:
     Handle<Engine::Label> _nameText;
     Handle<Engine::Label> _playerNameText;
     Handle<Engine::Label> _levelText;
+    // Of the player's own characters only.
+    Handle<Engine::Label> _rarityText;
+    Handle<Engine::Label> _idText;
     Handle<Engine::Label> _bonusText;
     List<Handle<Engine::SceneObject>> _rarity;
     Handle<Engine::SceneObject> _selectedMarker;

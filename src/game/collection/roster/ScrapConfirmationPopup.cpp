@@ -10,12 +10,15 @@
 #include "model/character/CharacterCommands.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/character/CharacterModel.h"
+#include "model/character/CharacterProgressionModel.h"
 #include "model/economy/CashierModel.h"
 
 namespace Velmora {
 
 DESCRIBE(ScrapConfirmationPopup) {
-    type.Base<AnimatedPopup>().REQUIRED_FIELDS(_title, _card).HANDLERS(OnButtonOkClick, OnButtonCancelClick);
+    type.Base<AnimatedPopup>()
+        .REQUIRED_FIELDS(_title, _characterInfo, _card)
+        .HANDLERS(OnButtonOkClick, OnButtonCancelClick);
 }
 
 void ScrapConfirmationPopup::Init(Shared<Model::CharacterModel> character, Handle<CharacterRosterPopup> roster) {
@@ -24,6 +27,10 @@ void ScrapConfirmationPopup::Init(Shared<Model::CharacterModel> character, Handl
 
     const std::string name = Texts().GetCharacterName(_character->Id);
     _title->SetText(Texts().GetText("LOC_UI_SCRAP_CONFIRMATION_TITLE{character}", name));
+    // Not translated, as the other figures of a character's page.
+    const Model::CharacterProgressionModel& progression = *_character->Progression;
+    _characterInfo->SetText(
+        Format("Character\nRarity: {0}\nLevel: {1}\nName :{2}\n", progression.Rarity, progression.Level, name));
     _card->Init(_character);
 }
 

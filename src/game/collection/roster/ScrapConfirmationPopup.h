@@ -27,6 +27,7 @@ private:
     void OnButtonCancelClick();
 
     Handle<Engine::Label> _title;
+    Handle<Engine::Label> _characterInfo;
     Handle<CharacterRosterItem> _card;
 
     Shared<Model::CharacterModel> _character;

@@ -26,11 +26,13 @@ using TimedMissionActions::Step;
 
 constexpr int64_t c_minute = 60'000;
 
-/// Hours and minutes, and seconds in the last minute.
+constexpr int64_t c_secondsPerDay = 86'400;
+
+/// Hours and minutes within the day, and seconds in the last minute.
 std::string FormatCountdown(int64_t remaining) {
     if (remaining < c_minute) return UXHelpers::FormatTime(remaining);
-    const int64_t minutes = remaining / c_minute;
-    return Format("{0:D2}:{1:D2}", minutes / 60, minutes % 60);
+    const int64_t seconds = remaining / 1000 % c_secondsPerDay;
+    return Format("{0:D2}:{1:D2}", seconds / 3600, seconds % 3600 / 60);
 }
 
 bool HasEscalationToShow(const Model::TimedMissionProgress& mission) {

@@ -74,6 +74,7 @@ void DailyDungeonItem::ShowState() {
 }
 
 void DailyDungeonItem::ShowRarityRange() {
+    // Without any weight there is no lower star, and one upper star.
     int32_t lowest = 0;
     int32_t highest = 1;
     for (int32_t rarity = 1; rarity <= _mission->RewardRarityOverrides.Count(); ++rarity) {
@@ -81,7 +82,6 @@ void DailyDungeonItem::ShowRarityRange() {
         if (lowest == 0) lowest = rarity;
         highest = rarity;
     }
-    _minRarityStars->Owner().Parent()->SetActive(lowest > 0);
     _minRarityStars->SetRarity(lowest);
     _maxRarityStars->SetRarity(highest);
 }
