@@ -130,6 +130,8 @@ struct SlowGame : IGameSpecificTestManager {
 
     bool IsGameLoaded() override { return IsLoaded; }
     void InitTests() override { ++Preparations; }
+    void ResetPlayer() override {}
+    std::string GetGuid() override { return {}; }
 };
 
 class TestRunnerTest : public EngineTest {

@@ -16,6 +16,10 @@ public:
     virtual bool IsGameLoaded() = 0;
     /// Makes the game ready for tests.
     virtual void InitTests() = 0;
+    /// Starts the player over.
+    virtual void ResetPlayer() = 0;
+    /// The player's id, as text.
+    virtual std::string GetGuid() = 0;
 };
 
 /// Starts one test run: after the next scene load, as soon as the game says that it has loaded. It is kept across

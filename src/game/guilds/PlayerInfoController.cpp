@@ -69,8 +69,9 @@ void PlayerInfoController::QueryPlayersOwnInfo() {
     }
 }
 
-void PlayerInfoController::MakeOfflineInfo() {
+Shared<PlayerDataInfoDiscovery> PlayerInfoController::CreateOwnPlayerInfoDiscovery() const {
     const auto record = CreateDefaultPlayerInfoDiscovery();
+    record->PlayerId = _pipeline->PublicId();
     record->PlayerName = PlayerOf(*_pipeline).Name;
     record->PlayerIdentifier = PlayerOf(*_pipeline).Identifier;
     record->LeaderCharacterId = "";
@@ -78,7 +79,11 @@ void PlayerInfoController::MakeOfflineInfo() {
     for (int drawn = 0; drawn < 3; ++drawn) digits += ToText(Engine::Random::Range(0, 10));
     record->SThreeRandomNumbers = digits;
     record->SModelNo = "Z7";
-    CacheOwnInfo(record);
+    return record;
+}
+
+void PlayerInfoController::MakeOfflineInfo() {
+    CacheOwnInfo(CreateOwnPlayerInfoDiscovery());
 }
 
 void PlayerInfoController::OnOwnInfo(const PlayerList& records) {

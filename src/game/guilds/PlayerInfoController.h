@@ -36,6 +36,8 @@ public:
     // The player's own record
 
     Shared<PlayerDataInfoDiscovery> CreateDefaultPlayerInfoDiscovery() const;
+    /// The default record with the player's name, identifier, three random digits and model number.
+    Shared<PlayerDataInfoDiscovery> CreateOwnPlayerInfoDiscovery() const;
     /// Stamps the player's id into the record.
     void CacheOwnInfo(const Shared<PlayerDataInfoDiscovery>& record);
     /// Empty until it has been cached or `QueryPlayersOwnInfo` has found it.

@@ -2,7 +2,6 @@
 
 #include "core/ScopeExit.h"
 #include "engine/platform/Preferences.h"
-#include "engine/scene/Random.h"
 #include "game/guilds/IShell.h"
 #include "game/guilds/PlayerInfoController.h"
 #include "game/shell/GameManager.h"
@@ -84,15 +83,7 @@ void PlayerSetup::CreatePlayer() {
 }
 
 void PlayerSetup::PublishNewPlayer() {
-    const Model::PlayerModel& player = *_game.VelmoraModel->Player;
-    const auto info = _game.PlayerInfoController->CreateDefaultPlayerInfoDiscovery();
-    info->PlayerId = _game.Pipeline->PublicId();
-    info->PlayerName = player.Name;
-    info->PlayerIdentifier = player.Identifier;
-    info->LeaderCharacterId = "";
-    info->SThreeRandomNumbers = Format("{0:D3}", Engine::Random::Range(0, 1000));
-    info->SModelNo = "Z7";
-
+    const auto info = _game.PlayerInfoController->CreateOwnPlayerInfoDiscovery();
     _game.PlayerInfoController->CacheOwnInfo(info);
     _game.Execute<Model::SavePlayerInfoCommand>(info);
 }
