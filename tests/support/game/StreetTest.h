@@ -7,22 +7,19 @@
 #include "game/ux/Popups.h"
 #include "game/ux/popups/LoadingScreen.h"
 #include "model/VelmoraModel.h"
-#include "model/missions/cases/CaseContainerModel.h"
-#include "model/missions/cases/CaseProgressionModel.h"
 #include "model/world/LocationModel.h"
 #include "support/game/GameTest.h"
 
 namespace Testing {
 
-/// Set up, and faded in. After a case mission has been won, the street shows at once and is never `LocationReady`.
+/// Set up, and faded in. A visit after a case mission has been won has no fade and is never `LocationReady`: it shows
+/// as soon as the loading screen has gone, with no black cover.
 inline bool IsStreetShown() {
     const auto street = Velmora::LocationController::Instance();
     if (!street) return false;
     if (street->LocationReady) return true;
-    const auto current = Velmora::Game().VelmoraModel->CaseContainerDynamic->GetCurrentCase();
-    using Status = Velmora::Model::CaseProgressionModel::CaseStatus;
-    return current && current->Status == Status::MissionJustCompleted &&
-           !Velmora::Popups().IsOpen<Velmora::LoadingScreen>();
+    const bool isCovered = street->Popup && street->Popup->Parent()->FindChild("Dimmer");
+    return !isCovered && !Velmora::Popups().IsOpen<Velmora::LoadingScreen>();
 }
 
 /// The real game, standing in a street.
