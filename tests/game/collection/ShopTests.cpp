@@ -13,12 +13,14 @@
 #include "game/ux/rewards/RewardPopup.h"
 #include "model/economy/CashierModel.h"
 #include "model/economy/RewardEntry.h"
+#include "model/shop/ShopConfig.h"
 #include "support/game/GameTest.h"
 
 namespace Velmora {
 namespace {
 
 using namespace Model;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -94,6 +96,25 @@ TEST_F(ShopScreens, ARefusedPurchaseShowsNoRewardsAndLeavesTheWalletAlone) {
     // Nor is it sent: a refused command would end in the failure notice and a reload.
     EXPECT_THAT(TakeErrors(), IsEmpty());
     EXPECT_TRUE(Game().PipelineActive);
+
+    // What the rules refuse although the shop offered it, for a box that the tables have lost, shows nothing either.
+    Change([](auto& context) { Root().Cashier->DebugSet(CurrencyType::Diamonds, context.Time, 500); });
+    Popups().Close<ShopPopup>();
+    Ui.Tap("StreetHUD/ShopButton");
+    WaitForPopup<ShopPopup>();
+    Ui.Tap("ShopPopup/Tabs/Supplies");
+    Ui.Tap("ShopPopup/Pages/Purse");
+    WaitForPopup<ShopProductDetailsPopup>();
+    const auto steps = Game().Content().Table<ShopConfigV2>().GetProductById("Purse")->PurchaseSteps;
+    const auto boxes = steps.Select([](const auto& step) { return std::exchange(step->Box1, OptionalText("Gone")); });
+    Ui.Tap("ShopProductDetailsPopup/Buy");
+    Headless.RunFor(1);
+    for (int i = 0; i < steps.Count(); ++i) steps[i]->Box1 = boxes[i];
+
+    EXPECT_FALSE(IsOpen<RewardPopup>()) << "with the rewards of the first purchase";
+    EXPECT_EQ(Owned(CurrencyType::Diamonds), 500);
+    EXPECT_EQ(UnclaimedRewards(), unclaimed);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Gone")));
 }
 
 TEST_F(ShopScreens, APictureAtHandIsReturnedAsWellAsDeliveredAndAFaultyOneIsNotKept) {

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Analytics.h"
 #include "engine/scene/LogRelay.h"
+#include "engine/scene/Time.h"
 #include "game/shell/ShellSettings.h"
 #include "game/shell/popups/SettingsPopup.h"
 #include "game/shell/services/ExternalAnalytics.h"
@@ -19,7 +20,10 @@ using namespace testing;
 
 /// All four in one, writing down what it is told.
 struct Recorder : KestrixActivity, AttributionService, MarketingService, SupportService {
-    std::string GetPushToken() override { return ++PushTokenReads < 3 ? "" : "push"; }
+    std::string GetPushToken() override {
+        PushTokenReadTimes.Add(Engine::Time::Now());
+        return ++PushTokenReads < 3 ? "" : "push";
+    }
 
     void SetPushToken(const std::string& token) override { Calls.Add("attribution " + token); }
     void TrackEvent(const std::string& token, const ServiceParameters& parameters) override {
@@ -43,6 +47,7 @@ struct Recorder : KestrixActivity, AttributionService, MarketingService, Support
     }
 
     int PushTokenReads = 0;
+    List<double> PushTokenReadTimes;
     List<std::string> Calls, Logged;
     SupportRequest Request;
     Core::Action<const std::string&> SendCount;
@@ -61,7 +66,10 @@ protected:
 TEST_F(OutsideServicesTest, ALatePushTokenAndThePlayersIdsReachTheirServices) {
     StartPastTutorial();
     Headless.RunFor(12);
-    EXPECT_EQ(Outside->PushTokenReads, 3);
+    ASSERT_EQ(Outside->PushTokenReads, 3);
+    const List<double>& at = Outside->PushTokenReadTimes;
+    EXPECT_EQ(at[1], at[0]) << "read at once, and again as the services have started";
+    EXPECT_NEAR(at[2] - at[0], 3, 0.1) << "and once more, three seconds later, when it has come";
     EXPECT_THAT(std::exchange(Outside->Calls, {}), IsSupersetOf({"attribution push", "support push"}));
 
     ShellSettings::Instance()->LevelUpToken = "lvl001";

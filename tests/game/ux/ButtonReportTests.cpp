@@ -36,6 +36,7 @@ TEST_F(ButtonReports, APressCarriesTheButtonsPopupSceneStateAndPairedFields) {
     const auto button = Ui.Get<UX::ButtonAnalytics>("StreetHUD/ShopButton");
     button->AdditionalDataKeys = {"origin", "", "third"};
     button->AdditionalDataValues = {"hud", "skipped"};
+    button->FindOwningPopup(&button->Owner());
     Shared<Model::ButtonAnalyticsCommand> sent;
     const auto recording = Game().Pipeline->OnCommandExecuted.Add([&](const Shared<Model::ModelCommand>& command) {
         if (const auto press = command.As<Model::ButtonAnalyticsCommand>()) sent = press;
@@ -43,7 +44,7 @@ TEST_F(ButtonReports, APressCarriesTheButtonsPopupSceneStateAndPairedFields) {
     const auto expected = [&](const char* interactable) {
         return Json::Write(
             OrderedMap<std::string, std::string>{{"origin", "hud"},
-                                                 {"button_popup", button->OwningPopup},
+                                                 {"button_popup", "StreetHUD"},
                                                  {"button_scene", Root().LocationModelDynamic.Ref()->CurrentLocationId},
                                                  {"button_interactable", interactable}});
     };

@@ -30,6 +30,8 @@ void SDKManager::OnStart() {
     ExternalAnalytics::Instance()->StartTracking();
     SupportDeskManager::Instance()->Init();
     StartRoutine(CoReadPushToken());
+    // A second read, after the services have started, which a token that has come meanwhile reaches at once.
+    InitPushToken();
 }
 
 Engine::Routine SDKManager::CoReadPushToken() {
