@@ -48,10 +48,11 @@ struct MigrationTest : testing::Test {
     Testing::FakeServices Services;
 };
 
+/// Each expected value stands at its place in the result, given as a JSON pointer; "" is the whole result.
 struct Case {
     const char* Migration;
     const char* Stored;
-    List<std::string> Expected;
+    List<std::pair<const char*, const char*>> Expected;
 };
 
 TEST_F(MigrationTest, EachTurnsAnOldPayloadIntoTheNewOne) {
@@ -67,50 +68,90 @@ TEST_F(MigrationTest, EachTurnsAnOldPayloadIntoTheNewOne) {
     const char* factors =
         "{'MissionSets':[3,{'OpponentDifficultyFactor':0.1},{'OpponentDifficultyFactor':-1,'WinStreak':2},"
         "{'OpponentDifficultyFactor':{'Value':5}}]}";
-    const List<std::string> wiped{"'Combat':null", "'CurrentBattleScene':'Quay'", "'@oldHurt'"};
-    const List<std::string> converted{"[3,{", "{'Value':6553}",
-                                      "{'WinStreak':2,'OpponentDifficultyFactor':{'Value':-65536}}", "{'Value':5}"};
+    const List<std::pair<const char*, const char*>> wiped{
+        {"/Combat", "null"}, {"/CurrentBattleScene", "'Quay'"}, {"/Player/PlayerCharacterId", "'@oldHurt'"}};
+    const List<std::pair<const char*, const char*>> converted{
+        {"",
+         "{'MissionSets':[3,{'OpponentDifficultyFactor':{'Value':6553}},"
+         "{'WinStreak':2,'OpponentDifficultyFactor':{'Value':-65536}},{'OpponentDifficultyFactor':{'Value':5}}]}"}};
 
     const Case table[] = {
-        {"VelmoraModel_0_0_0_to_0_9_0", "garbage", {"{}"}},
+        {"VelmoraModel_0_0_0_to_0_9_0", "garbage", {{"", "{}"}}},
         {"VelmoraModel_0_9_0_to_0_10_0", battle, wiped},
         {"VelmoraModel_0_10_0_to_0_11_0", battle, wiped},
         {"VelmoraModel_0_11_0_to_0_13_0", battle, wiped},
-        {"VelmoraModel_0_13_0_to_4_0_0", battle, {"'Combat':null", "'@newHurt'"}},
+        {"VelmoraModel_0_13_0_to_4_0_0",
+         battle,
+         {{"/Combat", "null"}, {"/CurrentBattleScene", "'Quay'"}, {"/Player/PlayerCharacterId", "'@newHurt'"}}},
         {"CaseContainerModel_0_0_0_to_0_11_0",
          cases,
-         {"'TargetId':'@doll'", "'TargetId':'@old'", "['@doll','@oldHurt']"}},
-        {"CaseContainerModel_0_11_0_to_4_0_0", cases, {"'TargetId':'@new'", "['@pellin','@newHurt']"}},
-        {"CashierModel_0_0_0_to_0_11_0", ledger, {"'@pellin','RewardAmount':7", "'Id':'@doll'", "'RewardId':'@doll'"}},
-        {"CashierModel_0_11_0_to_4_0_0", ledger, {"'Id':'@pellin','VisualId':'@new'"}},
-        {"CharacterInventoryModel_0_0_0_to_0_10_0", roster, {"'VisualId':'@pellin'", "'VisualId':'@old'"}},
-        {"CharacterInventoryModel_0_10_0_to_0_11_0", roster, {"'Id':'@doll','VisualId':''"}},
-        {"CharacterInventoryModel_0_11_0_to_4_0_0", roster, {"'Id':'@new','VisualId':'@newHurt'"}},
-        {"CharacterModel_0_0_0_to_0_10_0", "{'Id':'a','VisualId':'b'}", {"'VisualId':'a'"}},
+         {{"/CurrentCases/0", "null"},
+          {"/CurrentCases/1/CompletedMissions/0/TargetId", "'@doll'"},
+          {"/CurrentCases/1/CompletedMissions/1/TargetId", "'@old'"},
+          {"/CurrentCases/2/PreviousRouteRemainingTargets", "['@doll','@oldHurt']"}}},
+        {"CaseContainerModel_0_11_0_to_4_0_0",
+         cases,
+         {{"/CurrentCases/1/CompletedMissions/0/TargetId", "'@pellin'"},
+          {"/CurrentCases/1/CompletedMissions/1/TargetId", "'@new'"},
+          {"/CurrentCases/2/PreviousRouteRemainingTargets", "['@pellin','@newHurt']"}}},
+        {"CashierModel_0_0_0_to_0_11_0",
+         ledger,
+         {{"/RewardEntries/0/RewardItems/0/RewardId", "'@pellin'"},
+          {"/RewardEntries/0/RewardItems/0/RewardAmount", "7"},
+          {"/RewardEntries/0/RewardItems/1/RewardId", "'@doll'"},
+          {"/RewardEntries/0/RewardItems/1/CharacterItem/Id", "'@doll'"}}},
+        {"CashierModel_0_11_0_to_4_0_0",
+         ledger,
+         {{"/RewardEntries/0/RewardItems/1/CharacterItem/Id", "'@pellin'"},
+          {"/RewardEntries/0/RewardItems/1/CharacterItem/VisualId", "'@new'"}}},
+        {"CharacterInventoryModel_0_0_0_to_0_10_0",
+         roster,
+         {{"/Inventory/0/VisualId", "'@pellin'"}, {"/Inventory/1/Id", "'@old'"}, {"/Inventory/1/VisualId", "'@old'"}}},
+        {"CharacterInventoryModel_0_10_0_to_0_11_0",
+         roster,
+         {{"/Inventory/0/Id", "'@doll'"}, {"/Inventory/0/VisualId", "''"}, {"/Inventory/1/Id", "'@old'"}}},
+        {"CharacterInventoryModel_0_11_0_to_4_0_0",
+         roster,
+         {{"/Inventory/0/Id", "'@pellin'"}, {"/Inventory/1/Id", "'@new'"}, {"/Inventory/1/VisualId", "'@newHurt'"}}},
+        {"CharacterModel_0_0_0_to_0_10_0", "{'Id':'a','VisualId':'b'}", {{"/Id", "'a'"}, {"/VisualId", "'a'"}}},
         {"FTUEModel_0_0_0_to_0_11_0",
          "{'CompletedFTUESteps':['x','FTUE_Step_StoryWin_Outro']}",
-         {"['FTUE_Step_VerdictScene',"}},
-        {"FTUEModel_0_0_0_to_0_11_0", "{'CompletedFTUESteps':['x']}", {"['x']"}},
-        {"LocationModel_0_0_0_to_0_11_0", street, {"'@doll'", "'@old'"}},
-        {"LocationModel_0_11_0_to_4_0_0", street, {"'@pellin'", "'@new'"}},
-        {"PlayerModel_0_0_0_to_0_11_0", "{'PlayerCharacterId':'@pellin'}", {"'@doll'"}},
-        {"PlayerModel_0_11_0_to_0_13_0", "{'Identifier':null}", {"'Identifier':'"}},
-        {"PlayerModel_0_11_0_to_0_13_0", "{'Identifier':'KEPT1'}", {"'KEPT1'"}},
+         {{"/CompletedFTUESteps/0", "'FTUE_Step_VerdictScene'"}}},
+        {"FTUEModel_0_0_0_to_0_11_0", "{'CompletedFTUESteps':['x']}", {{"/CompletedFTUESteps", "['x']"}}},
+        {"LocationModel_0_0_0_to_0_11_0",
+         street,
+         {{"/Characters/4/NPCCharacterId", "'@doll'"}, {"/Characters/2/NPCCharacterId", "'@old'"}}},
+        {"LocationModel_0_11_0_to_4_0_0",
+         street,
+         {{"/Characters/4/NPCCharacterId", "'@pellin'"}, {"/Characters/2/NPCCharacterId", "'@new'"}}},
+        {"PlayerModel_0_0_0_to_0_11_0", "{'PlayerCharacterId':'@pellin'}", {{"/PlayerCharacterId", "'@doll'"}}},
+        {"PlayerModel_0_11_0_to_0_13_0", "{'Identifier':'KEPT1'}", {{"/Identifier", "'KEPT1'"}}},
         {"SocialMissionsModel_0_0_0_to_1_0_0",
          "{'RaidBossEvents':{'x':'c'},'EscalatedCount':1,'UnderfireMissions':['a','b'],'NextNoGroupSearch':5}",
-         {"{'EscalatedCount':1,'NextNoGroupSearch':5,'UnderfireMissions':[{'Id':'a'},{'Id':'b'}],"
-          "'HighValueTargetMissions':[],'RaidBossEvents':[{'Id':'c'}]}"}},
-        {"SoloClueModel_0_0_0_to_1_0_0", "{'MissionSets':[{}]}", {"'OpponentDifficultyFactor':{'Value':65536}"}},
+         {{"",
+           "{'EscalatedCount':1,'NextNoGroupSearch':5,'UnderfireMissions':[{'Id':'a'},{'Id':'b'}],"
+           "'HighValueTargetMissions':[],'RaidBossEvents':[{'Id':'c'}]}"}}},
+        {"SoloClueModel_0_0_0_to_1_0_0",
+         "{'MissionSets':[{}]}",
+         {{"/MissionSets/0/OpponentDifficultyFactor", "{'Value':65536}"}}},
         {"SoloClueModel_1_0_0_to_2_0_0", factors, converted},
         {"SoloClueModel_2_0_0_to_4_0_0",
          "{'MissionSets':[{},{'NextMission':{'Opponents':{'0':['@old','@oldHurt','x']}}}]}",
-         {"['@new','@newHurt','x']"}},
+         {{"/MissionSets/1/NextMission/Opponents/0", "['@new','@newHurt','x']"}}},
         {"SoloClueModel_4_0_0_to_4_0_1", factors, converted},
     };
     for (const auto& [migration, stored, expected] : table) {
-        const std::string result = Compact(Migrate(migration, stored));
-        for (const std::string& piece : expected) EXPECT_THAT(result, HasSubstr(Expand(piece))) << migration;
+        const boost::json::value result = boost::json::parse(Migrate(migration, stored));
+        for (const auto& [pointer, value] : expected) {
+            boost::json::error_code missing;
+            const boost::json::value* found = result.find_pointer(pointer, missing);
+            ASSERT_TRUE(found) << migration << " has nothing at " << pointer;
+            EXPECT_EQ(serialize(*found), Compact(Expand(value))) << migration << " at " << pointer;
+        }
     }
+    // A player without an identifier is given one.
+    const boost::json::value drawn = boost::json::parse(Migrate("PlayerModel_0_11_0_to_0_13_0", "{'Identifier':null}"));
+    EXPECT_THAT(drawn.at("Identifier").as_string().c_str(), testing::MatchesRegex("[A-Z0-9]+"));
     EXPECT_THAT(Services.Errors, IsEmpty());
     EXPECT_THAT(Services.Notes,
                 testing::Contains("VelmoraModel migration 0.13.0 -> 4.0.0, wiping combat and changing character ID "
