@@ -83,6 +83,19 @@ TEST_F(NewPlayerTest, IsLedFromTheTermsToTheFirstPatrol) {
         if (seen.insert(prompt).second) {
             Headless.RunFor(0.5);
             Picture(Format("tutorial/{0:D2}-{1}", int(seen.size()), prompt));
+            // A step's text lies on the screen, and leaves what it lifts in sight.
+            const auto step = Tutorial().CurrentFTUEStep();
+            const auto overlay = Popups().Owner().FindChild("FTUEPopup");
+            if (step && overlay && Ui.IsShown("FTUEPopup/FtuePanel")) {
+                const Rect panel = Ui.Find("FTUEPopup/FtuePanel")->ScreenRect();
+                EXPECT_TRUE(glm::all(glm::greaterThanEqual(panel.Min(), Vec2(0))) &&
+                            glm::all(glm::lessThanEqual(panel.Max(), Vec2(Screen::Size()))))
+                    << prompt;
+                const std::string name = (step->SceneName == "CombatHUD" ? "Skill" : "") + std::string(step->Target);
+                if (const auto target = overlay->FindDescendant(name); target && !name.empty()) {
+                    EXPECT_FALSE(panel.Overlaps(target->GetComponent<Widget>()->ScreenRect())) << prompt;
+                }
+            }
         }
         // The pointer at Set Out leaves the leader's skill in sight.
         if (IsOpen<TeamSelectionPopup3D>() && Ui.IsShown("FTUEPopup/Pointer/Arrow")) {

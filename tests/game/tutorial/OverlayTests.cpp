@@ -28,66 +28,64 @@ namespace {
 
 using namespace Engine;
 
-TEST(FTUEPanel, KeepsToItsEdgeOrItsWidgetAndStaysOnTheScreen) {
+/// A window wider than the design, and a panel of 400 by 200.
+constexpr FTUEPanelSizes c_sizes{.Parent = {2400, 1080}, .Background = {400, 200}, .Content = {400, 200}};
+
+Model::FTUE Anchored(const char* horizontal, const char* vertical) {
+    Model::FTUE step;
+    step.AnchorHorizontal = horizontal;
+    step.AnchorVertical = vertical;
+    // 96 across and 54 up or down.
+    step.OffsetHorizontal = step.OffsetVertical = 5;
+    return step;
+}
+
+TEST(FTUEPanel, KeepsToTheEdgesOfItsParentThatItsColumnsName) {
     const struct {
         const char* Horizontal;
         const char* Vertical;
-        Optional<Rect> Widget;
         Vec2 Middle;
     } cases[] = {
-        {"", "", {}, {0, 0}},
-        {"Undefined", "Bottom", {}, {0, -540 + 100 + 54}},
-        {"Left", "Top", {}, {-960 + 200 + 96, 540 - 100 - 54}},
-        {"Right", "", Rect{0, 300, 100, 100}, {100 + 200 + 96, 0}},
-        {"Left", "Top", Rect{0, 0, 100, 100}, {-200 - 96, 100 + 100 + 54}},
-        // Kept on the screen, it would cover the widget, so it goes above it.
-        {"Right", "Bottom", Rect{800, -500, 100, 100}, {760, -400 + 100 + 16}},
-        // A column that names the other axis's edge keeps its own coordinate centred, or level with the widget.
-        {"Top", "Left", {}, {0, 0}},
-        {"Top", "", Rect{0, 300, 100, 100}, {50, 0}},
-        {"Bottom", "Top", Rect{800, -500, 100, 100}, {760, -450 + 150 + 54}},
+        {"", "", {0, 0}},
+        {"Undefined", "Bottom", {0, -540 + 100 + 54}},
+        {"Left", "Top", {-1200 + 200 + 96, 540 - 100 - 54}},
+        {"Right", "", {1200 - 200 - 96, 0}},
+        // Each column places only its own coordinate: one that names an edge of the other axis leaves it in the middle.
+        {"Top", "Left", {0, 0}},
     };
-    for (const auto& [horizontal, vertical, widget, middle] : cases) {
-        Model::FTUE step;
-        step.AnchorHorizontal = horizontal;
-        step.AnchorVertical = vertical;
-        step.OffsetHorizontal = step.OffsetVertical = 5;
-        const Vec2 placed = PlaceFTUEPanel(step, {400, 200}, {-960, -540, 1920, 1080}, widget);
+    for (const auto& [horizontal, vertical, middle] : cases) {
+        const Vec2 placed = PlaceFTUEPanelAtEdges(Anchored(horizontal, vertical), c_sizes);
         EXPECT_LT(glm::distance(placed, middle), 0.01f) << horizontal << " " << vertical;
     }
 
     // A name is read exactly, and one that is no direction fails the step.
     for (const char* anchor : {"top", "Centre"}) {
-        Model::FTUE step;
-        step.AnchorVertical = anchor;
-        EXPECT_THROW(PlaceFTUEPanel(step, {400, 200}, {-960, -540, 1920, 1080}, {}), ArgumentException) << anchor;
+        EXPECT_THROW(PlaceFTUEPanelAtEdges(Anchored("", anchor), c_sizes), ArgumentException) << anchor;
     }
 }
 
-TEST(FTUEPanel, MovesTheLeastWayOffWhatIsKeptClear) {
-    const Rect hint{-940, -520, 1200, 120}, widget{500, -520, 300, 200};
+TEST(FTUEPanel, StandsBesideItsWidgetWithinTheDesignResolution) {
+    // Its middle stays within 760 of the middle across and 440 up and down.
+    const Rect central{0, 0, 100, 100}, atTheRight{800, -500, 100, 100};
     const struct {
         const char* Horizontal;
         const char* Vertical;
-        Optional<Rect> Widget;
-        std::vector<Rect> KeepClear;
-        Vec2 Middle;
+        Rect Widget;
+        Optional<Vec2> Middle;
     } cases[] = {
-        // Up off the hint rather than sideways past its end.
-        {"", "Bottom", {}, {hint}, {0, -400 + 100 + 16}},
-        // Level with its widget, unless that covers the hint: then just above the hint.
-        {"Left", "Left", widget, {}, {650 - 150 - 200 - 96, -420}},
-        {"Left", "Left", widget, {hint}, {650 - 150 - 200 - 96, -400 + 100 + 16}},
-        // Where nothing is clear, it stays.
-        {"", "", {}, {{-960, -540, 1920, 1080}}, {0, 0}},
+        {"Left", "Top", central, Vec2(50 - 250 - 96, 50 + 150 + 54)},
+        // With only the horizontal column, level with the middle of the parent, not with the widget.
+        {"Right", "", {0, 300, 100, 100}, Vec2(50 + 250 + 96, 0)},
+        {"Right", "", atTheRight, Vec2(760, 0)},
+        {"Right", "Bottom", atTheRight, Vec2(760, -440)},
+        // Above a widget that lies beyond the bound across, it is held on the bound.
+        {"Top", "", atTheRight, Vec2(760, 0)},
+        {"", "", central, {}},
     };
-    for (const auto& [horizontal, vertical, widget, keepClear, middle] : cases) {
-        Model::FTUE step;
-        step.AnchorHorizontal = horizontal;
-        step.AnchorVertical = vertical;
-        step.OffsetHorizontal = step.OffsetVertical = 5;
-        const Vec2 placed = PlaceFTUEPanel(step, {400, 200}, {-960, -540, 1920, 1080}, widget, keepClear);
-        EXPECT_LT(glm::distance(placed, middle), 0.01f) << horizontal << " " << vertical << " " << keepClear.size();
+    for (const auto& [horizontal, vertical, widget, placed] : cases) {
+        const Optional<Vec2> middle = PlaceFTUEPanelBeside(Anchored(horizontal, vertical), c_sizes, widget);
+        ASSERT_EQ(bool(middle), bool(placed)) << horizontal << " " << vertical;
+        if (placed) EXPECT_LT(glm::distance(*middle, *placed), 0.01f) << horizontal << " " << vertical;
     }
 }
 
@@ -319,7 +317,8 @@ TEST_F(FTUEOverlayTest, ALiftedWidgetFollowsItsScreenWhenTheWindowChangesItsSize
     EXPECT_LT(glm::distance(Ui.Find("CombatHUD/SkillButtons")->ScreenRect().Min(), lifted.Min()), 0.1f);
 }
 
-TEST_F(FTUEOverlayTest, ItsTextLeavesTheHintAndTheSkillsInSightOnEveryShapeOfWindow) {
+TEST_F(FTUEOverlayTest, ItsTextKeepsToAnEdgeOrStandsBesideWhatTheScreenDescribes) {
+    Screen::SetSize({1920, 1080});
     const auto low = Add("Low", "TextOnly");
     low->AnchorVertical = "Bottom";
     low->OffsetVertical = 2;
@@ -330,23 +329,22 @@ TEST_F(FTUEOverlayTest, ItsTextLeavesTheHintAndTheSkillsInSightOnEveryShapeOfWin
     beside->OffsetVertical = -20;
     Play();
 
-    const auto hint = Ui.Find("CombatHUD/Hint")->Owner().GetComponentInChildren<Label>();
-    const auto covers = [&](const Widget& widget) {
-        return Ui.Find("FTUEPopup/FtuePanel")->ScreenRect().Overlaps(widget.ScreenRect());
-    };
-    const auto expectClear = [&](const std::string& step) {
-        for (const glm::ivec2& size : {glm::ivec2(1024, 768), glm::ivec2(2560, 1080), glm::ivec2(1920, 1080)}) {
-            Screen::SetSize(size);
-            Headless.RunFor(0.5);
-            ASSERT_TRUE(Ui.IsShown(hint->Owner()));
-            EXPECT_FALSE(covers(hint->GetWidget())) << step << " at " << size.x;
-            if (step == "Beside") EXPECT_FALSE(covers(*Ui.Find("FTUEPopup/SkillButtons"))) << size.x;
-        }
-    };
-    expectClear("Low");
+    // At the design resolution a unit of the canvas is a pixel.
+    const auto panel = [this] { return Ui.Find("FTUEPopup/FtuePanel")->ScreenRect(); };
+    EXPECT_NEAR(panel().Min().y, 0.02 * 1080, 0.5);
+    EXPECT_NEAR(panel().Center().x, 960, 0.5);
     Ui.TapAt({10, 10});
     ASSERT_EQ(StepAfterAMoment(), "Beside");
-    expectClear("Beside");
+
+    // Beside the lifted skills, which the screen's description gives: left of them by the gap, and raised by half of
+    // both heights less the offset.
+    const Rect skills = Ui.Find("FTUEPopup/SkillButtons")->ScreenRect();
+    EXPECT_NEAR(panel().Max().x, skills.Min().x - 0.02 * 1920, 0.5);
+    EXPECT_NEAR(
+        panel().Center().y,
+        std::min(skills.Center().y + (skills.Height + panel().Height) / 2 - 0.2f * 1080, 540 - panel().Height / 2),
+        0.5);
+    Picture("FTUEPopup-Beside");
 }
 
 TEST_F(FTUEOverlayTest, ItsPointerLeavesTheSkillsTooltipAndItsTextInSight) {

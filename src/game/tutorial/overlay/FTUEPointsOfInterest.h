@@ -36,7 +36,7 @@ public:
     List<std::string> HighlightedChildrenIndicesForEffect;
 };
 
-/// On a widget of a screen, such as a hint or a row of buttons, that a step's text and pointer must never cover while
+/// On a widget of a screen, such as a hint or a row of buttons, that a step's pointer must never cover while
 /// it shows. Of a label, only its lines are kept clear.
 class FTUEKeepClear final : public Engine::Component {
 public:

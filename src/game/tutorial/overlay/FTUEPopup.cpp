@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/shell/GameManager.h"
@@ -97,6 +98,7 @@ void FTUEPopup::Reset() {
 
     _backgroundScrim->Owner().SetActive(false);
     _ftuePanel->Owner().SetActive(false);
+    PlaceFTUEPanel(Vec2(0));
     _inputBlocker->SetActive(true);
 }
 
@@ -166,7 +168,7 @@ void FTUEPopup::ShowOverlay() {
 
     if (!HasText(_ftueControl)) return;
     PopulateFields();
-    PositionFTUEPanel();
+    DoPositionFTUEPanel();
     if (HasDismissButton(_ftueControl)) StartRoutine(ToggleDismissableButton());
 }
 
@@ -225,14 +227,43 @@ std::vector<Rect> FTUEPopup::KeepClear(const Widget& frame) const {
     return rects;
 }
 
-void FTUEPopup::PositionFTUEPanel() {
+FTUEPanelSizes FTUEPopup::PanelSizes() const {
     _ftuePanel->LayOutNow();
-    const Widget& screen = *_ftuePanel->Parent();
-    Optional<Rect> reference;
-    if (_highlighter && _highlighter->Reference()) reference = RectWithin(screen, *_highlighter->Reference());
-    const Vec2 middle = PlaceFTUEPanel(*_step, _ftuePanel->Size(), screen.ContentRect(), reference, KeepClear(screen));
-    const Vec2 position = middle - screen.ContentRect().Center();
-    if (position != _ftuePanel->AnchoredPosition()) _ftuePanel->SetAnchoredPosition(position);
+    const Handle<CanvasScaler> scaler = _ftuePanel->GetComponentInParent<CanvasScaler>();
+    // The panel is its own background and content.
+    return {.DesignResolution = scaler ? scaler->ReferenceResolution : FTUEPanelSizes().DesignResolution,
+            .Parent = _ftuePanel->Parent()->Size(),
+            .Background = _ftuePanel->Size(),
+            .Content = _ftuePanel->Size()};
+}
+
+void FTUEPopup::PlaceFTUEPanel(Vec2 middle) {
+    _ftuePanel->SetAnchors(Vec2(0.5f), Vec2(0.5f));
+    _ftuePanel->SetAnchoredPosition(middle);
+}
+
+void FTUEPopup::DoPositionFTUEPanel() {
+    const bool hasAnchor = !_step->AnchorHorizontal.empty() || !_step->AnchorVertical.empty();
+    if (_highlightWorldEntity) {
+        if (hasAnchor) PlaceFTUEPanel(PlaceFTUEPanelAtEdges(*_step, PanelSizes()));
+    } else if ((_highlighter && _highlighter->HasPointsOfInterest()) || !hasAnchor) {
+        StartRoutine(PositionFTUEPanel());
+    } else {
+        PlaceFTUEPanel(PlaceFTUEPanelAtEdges(*_step, PanelSizes()));
+    }
+}
+
+/// Beside what is lifted, once it is.
+Routine FTUEPopup::PositionFTUEPanel() {
+    co_await Until([this] { return _highlighted->ChildCount() > 0; });
+    const Handle<Widget> reference = _highlighter ? _highlighter->Reference() : nullptr;
+    if (!reference) co_return;
+    const Widget& parent = *_ftuePanel->Parent();
+    const Rect within = RectWithin(parent, *reference);
+    // In the parent's space, from its middle.
+    const Rect fromMiddle =
+        Rect::FromCorners(within.Min() - parent.LocalRect().Center(), within.Max() - parent.LocalRect().Center());
+    if (const Optional<Vec2> middle = PlaceFTUEPanelBeside(*_step, PanelSizes(), fromMiddle)) PlaceFTUEPanel(*middle);
 }
 
 void FTUEPopup::KeepPointersClear() {
@@ -259,8 +290,6 @@ void FTUEPopup::OnUpdate() {
         _inputBlocker->SetActive(false);
     if (_ftueControl == FTUEControl_Undefined) return;
     if (_highlighter) _highlighter->FollowTheScreen();
-    // A hint may show, or the window change its shape, after the text was placed.
-    if (_ftuePanel->Owner().IsActiveSelf()) PositionFTUEPanel();
     if (_highlighter) KeepPointersClear();
     if (IsInteractionAllowed() && IsFulfilled()) BeginCompleting();
 }

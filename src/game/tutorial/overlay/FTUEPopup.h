@@ -5,6 +5,7 @@
 #include "client/ui/popups/PopupBase.h"
 #include "engine/scene/Maths.h"
 #include "game/tutorial/overlay/FTUEControl.h"
+#include "game/tutorial/overlay/PanelPlacement.h"
 
 namespace Engine {
 class Image;
@@ -46,10 +47,13 @@ private:
     void ShowOverlay();
     void HighlightRelevantWidgets();
     void PopulateFields();
-    /// What the text and the pointers must leave in sight, in the space of `frame`: the lifted widgets and the marked
+    /// What the pointers must leave in sight, in the space of `frame`: the lifted widgets and the marked
     /// ones, lifted or on the step's screen.
     std::vector<Engine::Rect> KeepClear(const Engine::Widget& frame) const;
-    void PositionFTUEPanel();
+    FTUEPanelSizes PanelSizes() const;
+    void PlaceFTUEPanel(Engine::Vec2 middle);
+    void DoPositionFTUEPanel();
+    Engine::Routine PositionFTUEPanel();
     void KeepPointersClear();
     Engine::Routine ToggleDismissableButton();
     void OnFTUEDismissButtonClicked();

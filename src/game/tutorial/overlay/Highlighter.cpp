@@ -75,7 +75,10 @@ Highlighter::Highlighter(Handle<SceneObject> container, Handle<FTUEHighlight> po
 void Highlighter::LiftWidgets(const Model::FTUE& step, bool isForced) {
     const Handle<SceneObject> screen = Popups().Owner().FindChild(step.SceneName);
     if (!screen || !screen->IsActiveInHierarchy()) return;
-    if (const auto points = ChoosePoints(*screen, step)) return LiftPoints(*points, step);
+    if (const auto points = ChoosePoints(*screen, step)) {
+        _hasPointsOfInterest = true;
+        return LiftPoints(*points, step);
+    }
 
     const Handle<SceneObject> target = screen->FindDescendant(step.Target);
     if (!target || !target->IsActiveInHierarchy()) return;

@@ -38,6 +38,8 @@ public:
     /// Whether a lifted widget can be used at all, and has been.
     bool IsListening() const { return _isListening; }
     bool WasUsed() const { return _wasUsed; }
+    /// Whether the step's screen describes what it lifts, with an `FTUEPointsOfInterest`.
+    bool HasPointsOfInterest() const { return _hasPointsOfInterest; }
     /// What the text belongs beside; empty when no widget is lifted.
     Handle<Engine::Widget> Reference() const { return _reference; }
     /// The widgets that it has lifted, which the text must leave in sight.
@@ -68,6 +70,7 @@ private:
     /// What was placed over which widget of the screen below, and for which size of the screen.
     List<std::pair<Handle<Engine::Widget>, Handle<Engine::Widget>>> _placed;
     glm::ivec2 _placedFor{};
+    bool _hasPointsOfInterest = false;
     bool _isListening = false;
     bool _wasUsed = false;
 };

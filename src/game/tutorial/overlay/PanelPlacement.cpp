@@ -1,8 +1,7 @@
 #include "game/tutorial/overlay/PanelPlacement.h"
 
 #include <algorithm>
-#include <limits>
-#include <vector>
+#include <array>
 
 #include "engine/ui/Widget.h"
 #include "game/tutorial/overlay/FTUEControl.h"
@@ -14,19 +13,22 @@ using namespace Engine;
 
 namespace {
 
-constexpr Vec2 c_designResolution{1920, 1080};
-/// Between the panel and what it keeps clear of.
-constexpr float c_clearance = 16;
+struct Direction {
+    /// Into the parent from the edge that it names.
+    Vec2 FromEdge;
+    /// Out of a widget on the side that it names.
+    Vec2 FromWidget;
+};
 
-/// An empty column places nothing; a name that is no direction fails the step.
-Vec2 DirectionOf(std::string_view anchor) {
-    if (anchor.empty()) return Vec2(0);
+/// Empty where the column places nothing; a name that is no direction fails the step.
+Optional<Direction> DirectionOf(std::string_view anchor) {
+    if (anchor.empty()) return {};
     switch (ParseEnum<AnchorDirection>(anchor)) {
-        case AnchorDirection::Top: return {0, 1};
-        case AnchorDirection::Bottom: return {0, -1};
-        case AnchorDirection::Left: return {-1, 0};
-        case AnchorDirection::Right: return {1, 0};
-        default: return Vec2(0);
+        case AnchorDirection::Top: return Direction{{0, -1}, {0, 1}};
+        case AnchorDirection::Left: return Direction{{1, 0}, {-1, 0}};
+        case AnchorDirection::Right: return Direction{{-1, 0}, {1, 0}};
+        case AnchorDirection::Bottom: return Direction{{0, 1}, {0, -1}};
+        default: return {};
     }
 }
 
@@ -34,60 +36,52 @@ Rect PanelAt(Vec2 middle, Vec2 size) {
     return Rect::FromCorners(middle - size / 2.0f, middle + size / 2.0f);
 }
 
-/// Of the places where the panel lies level with the wished one or against an edge of an obstacle, on each axis, the
-/// nearest that covers no obstacle; the wished one when all do.
-Vec2 ClearOf(Vec2 wished, Vec2 panelSize, const Rect& screen, const std::vector<Rect>& obstacles) {
-    const Vec2 room = glm::max((screen.Size() - panelSize) / 2.0f, Vec2(0));
-    const Vec2 half = panelSize / 2.0f + c_clearance;
-    std::vector<float> xs{wished.x}, ys{wished.y};
-    for (const Rect& obstacle : obstacles) {
-        xs.insert(xs.end(), {obstacle.Min().x - half.x, obstacle.Max().x + half.x});
-        ys.insert(ys.end(), {obstacle.Min().y - half.y, obstacle.Max().y + half.y});
-    }
+/// The columns in the order of the axes, each with the gap that its offset gives along its own axis.
+std::array<std::pair<Optional<Direction>, float>, 2> ColumnsOf(const Model::FTUE& step, Vec2 designResolution) {
+    return {{{DirectionOf(step.AnchorHorizontal), float(step.OffsetHorizontal) / 100 * designResolution.x},
+             {DirectionOf(step.AnchorVertical), float(step.OffsetVertical) / 100 * designResolution.y}}};
+}
 
-    Vec2 nearest = wished;
-    float least = std::numeric_limits<float>::infinity();
-    for (const float x : xs) {
-        for (const float y : ys) {
-            const Vec2 middle = glm::clamp(Vec2(x, y), screen.Center() - room, screen.Center() + room);
-            const Rect panel = PanelAt(middle, panelSize);
-            if (std::ranges::any_of(obstacles, [&](const Rect& each) { return panel.Overlaps(each); })) continue;
-            if (const float distance = glm::distance(middle, wished); distance < least) {
-                least = distance;
-                nearest = middle;
-            }
-        }
-    }
-    return nearest;
+float SignOf(float value) {
+    return value < 0 ? -1.f : 1.f;
 }
 
 }  // namespace
 
-Vec2 PlaceFTUEPanel(const Model::FTUE& step, Vec2 panelSize, const Rect& screen, const Optional<Rect>& reference,
-                    std::span<const Rect> keepClear) {
-    const std::string_view anchors[] = {step.AnchorHorizontal, step.AnchorVertical};
-    const Vec2 gap = Vec2(step.OffsetHorizontal, step.OffsetVertical) / 100.0f * c_designResolution;
-    const Vec2 room = glm::max((screen.Size() - panelSize) / 2.0f, Vec2(0));
-
-    // Each column places only its own coordinate. One that names an edge of the other axis leaves it centred, or level
-    // with the widget.
-    Vec2 fromMiddle(0);
+Vec2 PlaceFTUEPanelAtEdges(const Model::FTUE& step, const FTUEPanelSizes& sizes) {
+    Vec2 placed(0);
+    const auto columns = ColumnsOf(step, sizes.DesignResolution);
     for (const int axis : {0, 1}) {
-        const Vec2 direction = DirectionOf(anchors[axis]);
-        if (direction == Vec2(0)) continue;
-        const float level = reference ? reference->Center()[axis] - screen.Center()[axis] : 0;
-        if (direction[axis] == 0) {
-            fromMiddle[axis] = level;
-        } else if (reference) {
-            fromMiddle[axis] = level + direction[axis] * ((reference->Size()[axis] + panelSize[axis]) / 2 + gap[axis]);
-        } else {
-            fromMiddle[axis] = direction[axis] * (room[axis] - gap[axis]);
-        }
+        const auto& [direction, gap] = columns[axis];
+        if (!direction) continue;
+        // The edge's middle, and from it inwards by half the background and the gap.
+        const Vec2 edge = -direction->FromEdge * sizes.Parent / 2.0f;
+        placed[axis] = (edge + direction->FromEdge * (sizes.Background / 2.0f + gap))[axis];
     }
-    std::vector<Rect> obstacles(keepClear.begin(), keepClear.end());
-    if (reference) obstacles.push_back(*reference);
-    std::erase_if(obstacles, [](const Rect& each) { return each.IsEmpty(); });
-    return ClearOf(screen.Center() + glm::clamp(fromMiddle, -room, room), panelSize, screen, obstacles);
+    return placed;
+}
+
+Optional<Vec2> PlaceFTUEPanelBeside(const Model::FTUE& step, const FTUEPanelSizes& sizes, const Rect& reference) {
+    const Vec2 limit = sizes.DesignResolution / 2.0f - sizes.Content / 2.0f;
+    const Vec2 level = reference.Center();
+    Optional<Vec2> placed;
+    const auto columns = ColumnsOf(step, sizes.DesignResolution);
+    for (const int axis : {0, 1}) {
+        const auto& [direction, gap] = columns[axis];
+        if (!direction) continue;
+        const Vec2 side = direction->FromWidget;
+        const int along = side.x != 0 ? 0 : 1, across = 1 - along;
+        Vec2 middle;
+        // Off the side, but no further than the bound, where it goes onto that bound on its own side.
+        const float off = level[along] + side[along] * ((reference.Size()[along] + sizes.Content[along]) / 2 + gap);
+        middle[along] = std::abs(off) < limit[along] ? off : side[along] * limit[along];
+        // Across it, level with the widget, unless that lies beyond the bound.
+        middle[across] =
+            std::abs(level[across]) > limit[across] ? limit[across] * SignOf(level[across]) : level[across];
+        if (!placed) placed = Vec2(0);
+        (*placed)[axis] = middle[axis];
+    }
+    return placed;
 }
 
 Optional<Vec2> PointerSide(const Rect& target, Vec2 pointerSize, const Rect& screen, std::span<const Rect> keepClear) {
