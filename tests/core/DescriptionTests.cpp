@@ -156,6 +156,11 @@ TEST(Json, ReadsBrokenUtf8InATextAsReplacementCharacters) {
     EXPECT_EQ(barge.Name, "a\uFFFD b\uFFFD");
     EXPECT_EQ(barge.Crew->at(0), "\uFFFD");
     EXPECT_EQ(Json::Read<Barge>(Json::Write(barge)).Name, barge.Name) << "what was read can be written again";
+
+    // A key is a text too: kept broken, it would only fail later, when what holds it is written.
+    const auto tags = Json::Read<OrderedMap<std::string, int>>("{\"a\xff\":1}");
+    EXPECT_EQ(tags, (OrderedMap<std::string, int>{{"a\uFFFD", 1}}));
+    EXPECT_EQ(Json::Write(tags), "{\"a\uFFFD\":1}");
 }
 
 TEST(Json, SplitsARunOfValues) {

@@ -37,6 +37,13 @@ std::string_view View(boost::json::string_view text) {
     return {text.data(), text.size()};
 }
 
+/// Hands a text on as it stands, or mended when its UTF-8 is broken. Keys too, or a broken one would be stored and fail
+/// only when what holds it is written again.
+void WithValidText(boost::json::string_view text, const auto& use) {
+    const std::string_view view = View(text);
+    Strings::IsValidUtf8(view) ? use(view) : use(Strings::ToValidUtf8(view));
+}
+
 [[noreturn]] void Mismatch(const Node& node, const std::type_info& expected) {
     throw FormatException(
         Format("Cannot read a JSON {0} as {1}.", View(to_string(node.kind())), Types::DottedName(expected)));
@@ -60,10 +67,8 @@ double RealOf(const Node& node, const ScalarShape& shape) {
 
 void ReadScalar(const Node& node, const ScalarShape& shape, void* value) {
     using Forms = ScalarShape::Forms;
-    if (node.is_string()) {
-        const std::string_view text = View(node.get_string());
-        return Strings::IsValidUtf8(text) ? shape.Parse(value, text) : shape.Parse(value, Strings::ToValidUtf8(text));
-    }
+    if (node.is_string())
+        return WithValidText(node.get_string(), [&](std::string_view text) { shape.Parse(value, text); });
     switch (shape.Form()) {
         case Forms::Bool:
             if (!node.is_bool()) Mismatch(node, shape.Id);
@@ -93,7 +98,8 @@ void ReadEntries(const Node& node, const MapShape& shape, void* map) {
     if (node.is_null()) return shape.Clear(map);
     if (!node.is_object()) Mismatch(node, shape.Id);
     for (const auto& entry : node.get_object()) {
-        ReadValue(entry.value(), shape.Value(), shape.Put(map, View(entry.key())));
+        WithValidText(entry.key(),
+                      [&](std::string_view key) { ReadValue(entry.value(), shape.Value(), shape.Put(map, key)); });
     }
 }
 
