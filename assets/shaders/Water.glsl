@@ -21,9 +21,11 @@ uniform vec4 _ReflectionColor;
 uniform vec4 _GlintColor;
 uniform vec4 _SunColor, _SunDirection;
 uniform float _RippleScale;
+// A current that carries the ripples along: the offset of a texture that the water does not have.
+uniform vec4 _Ripples_ST;
 
 void main() {
-    vec2 p = vPositionAndFog.xz * _RippleScale;
+    vec2 p = (vPositionAndFog.xz + _Ripples_ST.zw) * _RippleScale;
     vec4 swell = Wave(p.x * vec4(0.13, -0.21, 0.31, 0.07) + p.y * vec4(0.23, 0.17, -0.11, 0.37) + uTime * 0.09);
     vec4 ripples = Wave(p.x * vec4(0.11, -0.17, 0.53, -0.37) + p.y * vec4(0.83, 1.31, 0.41, 1.9) + swell * 0.3 +
                         uTime * vec4(0.21, -0.17, 0.13, 0.29));

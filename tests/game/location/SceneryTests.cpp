@@ -3,10 +3,12 @@
 #include "client/ui/effects/EffectController.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "game/location/RandomPick.h"
 #include "game/location/crowd/CrowdCharacterNode.h"
 #include "game/location/effects/EffectShaderHolder.h"
+#include "game/location/effects/SceneEffects.h"
 #include "game/location/travel/BuildingSpawner.h"
 #include "support/engine/UiTest.h"
 
@@ -83,6 +85,20 @@ TEST_F(SceneryTest, EffectsComeOnTimeAndGoWithTheirContainer) {
         R"(<Object><EffectAutoSpawner effectToSpawn="FX_Glint" startDelay="2" autoDestroyAfter="60"/></Object>)");
     Headless.RunFor(11.5);
     EXPECT_EQ(LiveEffects(), 2);
+}
+
+TEST_F(SceneryTest, TheHarboursWaterIsCarriedAlongByItsCurrent) {
+    for (const char* set : {"Set_Quay", "Set_Docks"}) {
+        Headless.LoadMarkup(Format(R"(<Object><Use template="{0}"/></Object>)", set));
+        const auto current = Scenes::FindComponent<UVScroll>();
+        ASSERT_TRUE(current) << set;
+        const Shared<Material> water = current->GetComponent<Renderer>()->Materials().front();
+        const Vec2 before = water->GetTextureOffset("_Ripples");
+        Headless.RunFor(1);
+        EXPECT_NE(water->GetTextureOffset("_Ripples"), before) << set;
+        current->Owner().Root().Destroy();
+        Headless.RunFrame();
+    }
 }
 
 }  // namespace

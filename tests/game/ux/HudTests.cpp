@@ -1,4 +1,5 @@
 #include "client/media/audio/AudioEventManager.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
@@ -7,6 +8,7 @@
 #include "game/missions/events/EventCounts.h"
 #include "game/missions/events/EventsPopup.h"
 #include "game/missions/timed/TimedMissionListPopup.h"
+#include "game/shell/camera/MainCamera.h"
 #include "game/ux/Localization.h"
 #include "game/ux/hud/HUDReusedComponentsPopup.h"
 #include "game/ux/hud/StreetHUD.h"
@@ -113,6 +115,28 @@ TEST_F(HudTest, OpensTheMissionListsOnceTheirLevelIsReached) {
     Headless.RunFrames(2);
     EXPECT_EQ(Ui.TextOf("StreetHUD/EventsButtonNotifications/Bubble/Count"),
               ToText(EventCounts::GetTotalActiveEventCount()));
+}
+
+TEST_F(HudTest, AScreenOverTheWholeStreetStopsItsDrawingUntilItCloses) {
+    StartPastTutorial();
+    const Handle<Engine::Camera> camera = MainCamera::Instance()->Camera;
+    const Engine::LayerMask street = camera->CullingMask;
+    const auto world = Engine::LayerMask::Named("Characters") | Engine::LayerMask::Named("Evidences");
+    ASSERT_EQ(street & world, world);
+    // Those that do not switch the street's camera off themselves.
+    const std::pair<const char*, Action<>> screens[] = {
+        {"StreetHUD/EventsButton", [] { Popups().Close<EventsPopup>(); }},
+        {"StreetHUD/TimedMissionsButton", [] { Popups().Close<TimedMissionListPopup>(); }},
+        {"StreetHUD/DailyDungeonsButton", [] { Popups().Close<DailyDungeonListPopup>(); }},
+    };
+    for (const auto& [button, close] : screens) {
+        Ui.Tap(button);
+        Headless.RunFor(2);
+        EXPECT_EQ(camera->CullingMask & world, Engine::LayerMask{}) << button;
+        close();
+        Headless.RunFor(1);
+        EXPECT_EQ(camera->CullingMask, street) << button;
+    }
 }
 
 TEST_F(HudTest, APromotionComesBeforeTheCaseAndCollectsItsReward) {

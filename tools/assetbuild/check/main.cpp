@@ -60,12 +60,10 @@ AssetBuild::ReachRules Rules() {
                 {"EffectContainer", "effects"},
                 {"EffectAutoSpawner", "effects"},
                 {"EffectPower", "effects"},
-                {"UVScroll", "effects"},
                 {"TurnRandomlyOn", "effects"},
                 {"GenericAnimationController", "effects"},
                 {"AnimationScreenShaker", "effects"},
                 {"RotateToFaceCamera", "the name tags face the camera through FaceCamera"},
-                {"WaitAndThenBlink", "effects"},
             }};
 }
 
