@@ -87,6 +87,14 @@ TEST_F(SceneryTest, EffectsComeOnTimeAndGoWithTheirContainer) {
     EXPECT_EQ(LiveEffects(), 2);
 }
 
+TEST_F(SceneryTest, TheQuaysSignsCatchTheLightNowAndThen) {
+    Headless.LoadMarkup(R"(<Object><Use template="Set_Quay"/></Object>)");
+    Headless.RunFor(1);
+    EXPECT_EQ(LiveEffects(), 0);
+    Headless.RunFor(7);
+    EXPECT_EQ(LiveEffects(), 1) << "each glint is gone before the next sign's";
+}
+
 TEST_F(SceneryTest, TheHarboursWaterIsCarriedAlongByItsCurrent) {
     for (const char* set : {"Set_Quay", "Set_Docks"}) {
         Headless.LoadMarkup(Format(R"(<Object><Use template="{0}"/></Object>)", set));

@@ -31,9 +31,7 @@ AssetBuild::ReachRules Rules() {
                 {"MaterialPropertyBlockTool", "renderer"},
                 {"PostProcessCameraCutClear", "renderer"},
                 {"RenderDepthTexture", "renderer"},
-                // The characters' and the crowd's lights and looks come from each scene's lights and animators; the
-                // dialogue keeps the street's light.
-                {"SceneShaderSettings", "scene light"},
+                // The scenes' light is set once: nothing animates it or overrides it for a camera.
                 {"SceneShaderSettingsAnimator", "scene light"},
                 {"SceneShaderSettingsCameraOverride", "scene light"},
                 {"AnimationOffsetAdvanced", "no animator has its TransitToNext step"},
@@ -56,12 +54,13 @@ AssetBuild::ReachRules Rules() {
                 // The crowd keeps to its authored places and walks; no street has spawn areas or wanderers yet.
                 {"UnitNavigatorRandomTarget", "crowd"},
                 {"UnitSpawnAreas", "crowd"},
-                // Effects that no street, battle or effect template has been authored with yet.
+                // Ambient effects that no street, battle or effect template has been authored with yet: the sets are
+                // single baked models without props of their own to switch or to play at random.
                 {"EffectContainer", "effects"},
-                {"EffectAutoSpawner", "effects"},
                 {"EffectPower", "effects"},
                 {"TurnRandomlyOn", "effects"},
                 {"GenericAnimationController", "effects"},
+                // A hit already shakes the camera by its skill's sequence.
                 {"AnimationScreenShaker", "effects"},
                 {"RotateToFaceCamera", "the name tags face the camera through FaceCamera"},
             }};
