@@ -54,18 +54,9 @@ public:
     bool IsAborted() const { return _transfer->Aborted; }
 
     void Finish(CURLcode result) {
-        long status = 0;
-        curl_easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &status);
-        _response.Status = static_cast<int>(status);
-        if (result != CURLE_OK) {
-            _response.Body = {};
-            if (_response.Error.empty()) _response.Error = *_errorText ? _errorText : curl_easy_strerror(result);
-        } else if (status / 100 != 2) {
-            _response.Error = "HTTP status " + std::to_string(status);
-        }
         Release();
         try {
-            _transfer->OnDone(std::move(_response));
+            Report(result);
         } catch (const std::exception& error) {
             // Most likely the memory ran out on the way to the caller, who must hear of the transfer all the same.
             FailAgain(error.what());
@@ -82,6 +73,19 @@ private:
         return static_cast<Download*>(self)->Append(data, size) ? size : CURL_WRITEFUNC_ERROR;
     }
 
+    void Report(CURLcode result) {
+        long status = 0;
+        curl_easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &status);
+        _response.Status = static_cast<int>(status);
+        if (result != CURLE_OK) {
+            _response.Body = {};
+            _response.Error = _failure ? _failure : *_errorText ? _errorText : curl_easy_strerror(result);
+        } else if (status / 100 != 2) {
+            _response.Error = "HTTP status " + std::to_string(status);
+        }
+        _transfer->OnDone(std::move(_response));
+    }
+
     void FailAgain(const char* reason) {
         try {
             _transfer->OnDone({.Status = _response.Status, .Error = reason});
@@ -90,11 +94,11 @@ private:
         }
     }
 
-    /// Called by curl, through which no exception may pass.
+    /// Called by curl, through which no exception may pass: it notes why it fails, and `Report` says so.
     bool Append(const char* data, std::size_t size) {
         auto& body = _response.Body;
         if (size > _transfer->MaxBodySize - body.size()) {
-            _response.Error = "The response is too large";
+            _failure = "The response is too large";
             return false;
         }
         if (!Reserve(body.size() + size)) return false;
@@ -113,13 +117,13 @@ private:
         if (size <= body.capacity()) return true;
         const std::size_t capacity = std::min(_transfer->MaxBodySize, std::max(size, 2 * body.capacity()));
         if (capacity - _charged > HttpRequest::MaxBytesAtOnce - _heldByAll) {
-            _response.Error = "Too much is being downloaded at once";
+            _failure = "Too much is being downloaded at once";
             return false;
         }
         try {
             body.reserve(capacity);
         } catch (const std::bad_alloc&) {
-            _response.Error = "Out of memory for the response";
+            _failure = "Out of memory for the response";
             return false;
         }
         _heldByAll += body.capacity() - _charged;
@@ -134,6 +138,8 @@ private:
     std::size_t _charged = 0;
     CURL* _handle = curl_easy_init();
     HttpResponse _response;
+    /// Why the body was refused, kept as static text, for noting it must not allocate.
+    const char* _failure = nullptr;
     char _errorText[CURL_ERROR_SIZE]{};
 };
 

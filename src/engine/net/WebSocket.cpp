@@ -102,16 +102,21 @@ public:
     }
 
 private:
-    /// The completion of one step: goes on with `next`, or reports that `what` failed.
+    /// The completion of one step: goes on with `next`, or reports that `what` failed. A step that throws, most likely
+    /// for want of memory for a large message, fails the link rather than the thread of every socket.
     template <class... Results>
     auto Then(const char* what, void (Connection::*next)(Results...)) {
         return [self = shared_from_this(), what, next](ErrorCode error, auto&&... results) {
             if (self->_closed) return;
             if (error) return self->Fail(std::string(what) + ": " + self->Explain(error));
-            if constexpr (sizeof...(Results) == 0) {
-                (self.get()->*next)();
-            } else {
-                (self.get()->*next)(results...);
+            try {
+                if constexpr (sizeof...(Results) == 0) {
+                    (self.get()->*next)();
+                } else {
+                    (self.get()->*next)(results...);
+                }
+            } catch (const std::exception& failure) {
+                self->Fail(std::string(what) + ": " + failure.what());
             }
         };
     }
