@@ -142,6 +142,9 @@ Routine SceneFlow::LoadStreet(Guid hvtMissionToReturnTo,
     }
 }
 
+/// A street is never ready after a case mission just won, but no such return carries a raid or a dungeon, and the
+/// case's popup, which the HUD opens over every street until then, clears the news before another battle can be
+/// started.
 Routine SceneFlow::ReopenMap(Guid hvtMission, Shared<Model::DailyDungeonMission> dailyDungeonMission) {
     co_await Until([] { return LocationController::Instance() && LocationController::Instance()->LocationReady; });
     if (!hvtMission.IsEmpty()) {
