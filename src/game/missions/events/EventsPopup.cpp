@@ -39,7 +39,7 @@ DESCRIBE(EventsPopup) {
         .REQUIRED_FIELDS(_hvtCategory, _underFireCategory, _dailyDungeonCategory, _timedMissionCategory)
         .REQUIRED_FIELDS(_eventDetailTemplate, _detailsScroll, _noEventsAvailableHolder, _noEventsAvailableText)
         .FIELDS(_dailyDungeonSprites)
-        .HANDLERS(SetActiveCategory);
+        .HANDLERS(SetActiveCategory, ButtonCloseClick);
 }
 
 void EventsPopup::OnOpen() {
@@ -85,6 +85,11 @@ void EventsPopup::OnUpdate() {
 void EventsPopup::SetActiveCategory(Handle<Component> tab) {
     const auto category = tab->GetComponent<EventCategory>();
     if (std::exchange(_activeCategory, category) != category) _detailsScroll->SetVerticalPosition(1);
+}
+
+void EventsPopup::ButtonCloseClick() {
+    Popups().Close<EventsPopup>();
+    if (Popups().IsOpen<StreetHUD>()) Popups().Get<StreetHUD>([](StreetHUD& hud) { hud.UpdateEventsCount(); });
 }
 
 std::array<Handle<EventCategory>, 4> EventsPopup::Categories() const {

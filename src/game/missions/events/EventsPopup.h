@@ -24,6 +24,8 @@ private:
     void OnUpdate() override;
     void Fill();
     void SetActiveCategory(Handle<Component> tab);
+    /// Closes, and has the street's HUD count the events again at once.
+    void ButtonCloseClick();
     std::array<Handle<EventCategory>, 4> Categories() const;
 
     Handle<EventCategory> _hvtCategory;

@@ -40,10 +40,7 @@ void StreetHUD::UpdateEventsCount() {
 
 void StreetHUD::OnEventsButtonClick() {
     _eventsButtonNotifications->Init(0);
-    OpenOnTop<EventsPopup>(Bind(this, [this](EventsPopup& popup) {
-        popup.Closed.RemoveAll(this);
-        popup.Closed.Add(this, [this] { UpdateEventsCount(); });
-    }));
+    OpenOnTop<EventsPopup>();
 }
 
 void StreetHUD::OnRecruitButtonClick() {
