@@ -8,6 +8,7 @@
 
 namespace Velmora::Model {
 
+using Lumo::Sdk::CheckContext;
 using Lumo::Sdk::FixedPoint;
 using Lumo::Sdk::IContentManager;
 using Lumo::Sdk::ISharedCommand;
@@ -18,6 +19,8 @@ using Lumo::Sdk::ModelCommandContext;
 using Lumo::Sdk::ModelList;
 using Lumo::Sdk::ModelRef;
 using Lumo::Sdk::ModelRefList;
+using Lumo::Sdk::Refusal;
+using Lumo::Sdk::Refuse;
 using Lumo::Sdk::SharedCommand;
 using Lumo::Sdk::SharedCommandContext;
 using Lumo::Sdk::SharedModel;

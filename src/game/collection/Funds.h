@@ -2,7 +2,7 @@
 
 #include "model/economy/EconomyTypes.h"
 
-/// The player's money, as it is now. A refused command ends the session, so screens ask here before they send one.
+/// The player's money, as it is now, for screens to show. Whether a command can be paid for is the command's check.
 namespace Velmora::Funds {
 
 int32_t Owned(Model::CurrencyType currency);

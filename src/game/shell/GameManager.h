@@ -84,6 +84,12 @@ public:
         Pipeline->ExecuteCommand(New<Command>(std::forward<Args>(arguments)...));
     }
 
+    /// Why the command would be refused now, or nothing. A refused command ends the session, so a screen asks first.
+    template <class Command, class... Args>
+    std::optional<Lumo::Sdk::Refusal> Check(Args&&... arguments) const {
+        return Command(std::forward<Args>(arguments)...).Check({Content(), Pipeline->Time()});
+    }
+
     Lumo::Sdk::IContentManager& Content() const { return Pipeline->ContentManager(); }
 
     /// Calls back at once when the model is loaded, else when it arrives, which may be never: `Bind` the callback.

@@ -48,6 +48,8 @@ public:
         const std::initializer_list<FormatArgument> list{FormatArgument(arguments)...};
         return Fill(textId, list);
     }
+    /// The same, with arguments gathered earlier.
+    std::string Fill(std::string_view textId, std::span<const FormatArgument> arguments) const;
     /// With its placeholders. Throws while no texts are loaded.
     std::string GetUnformattedText(std::string_view textId) const;
     static bool IsMissing(std::string_view text) { return text.starts_with("###"); }
@@ -127,8 +129,6 @@ public:
                                  const std::string& targetName, const List<std::string>& items) const;
 
 private:
-    std::string Fill(std::string_view textId, std::span<const FormatArgument> arguments) const;
-
     /// Skill descriptions in the present language, by skill and attack value.
     OrderedMap<std::string, std::string> _cachedEntries;
 };

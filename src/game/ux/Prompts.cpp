@@ -12,9 +12,9 @@ void Notify(std::string title, std::string text) {
     OpenOnTop<NotificationPopup>([=](NotificationPopup& popup) { popup.Init(title, text, Texts().GetText("LOC_OK")); });
 }
 
-void Refuse(const std::string& keyStem) {
+void Refuse(const Lumo::Sdk::Refusal& refusal) {
     UXHelpers::PlaySound("Common/UI/UI_Denied");
-    Notify(Texts().GetText(keyStem + "_TITLE"), Texts().GetText(keyStem + "_TEXT"));
+    Notify(Texts().GetText(refusal.TextKey + "_TITLE"), Texts().Fill(refusal.TextKey + "_TEXT", refusal.Arguments));
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "core/types/Describe.h"
 #include "service/commands/ModelCommand.h"
+#include "service/commands/ModelCommandContext.h"
 #include "service/commands/SharedCommand.h"
 
 namespace Lumo::Sdk {
@@ -16,6 +17,14 @@ ModelRefList ModelCommand::GetModelRefs() const {
             refs.Add(*static_cast<const ModelRefBase*>(member.Address(command)));
     }
     return refs;
+}
+
+std::optional<Refusal> ModelCommand::Check(const CheckContext&) const {
+    return std::nullopt;
+}
+
+void ModelCommand::RequireAccepted(const ModelCommandContext& context) const {
+    if (const auto refusal = Check({context.ContentManager, context.Time})) throw Exception(refusal->Message);
 }
 
 DESCRIBE(TrustedCommand) {

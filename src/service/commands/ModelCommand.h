@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Guid.h"
+#include "service/commands/Refusal.h"
 #include "service/models/Model.h"
 
 namespace Lumo::Sdk {
@@ -17,8 +18,15 @@ public:
     /// no registered model fails the command. These are the `ModelRef` fields in the order of the description, bases'
     /// first; a command that needs another order or set overrides this.
     virtual ModelRefList GetModelRefs() const;
+    /// Why the command would be refused with its models as they are, or nothing. It changes nothing, so a screen asks
+    /// it before sending the command: a refused command ends the session.
+    virtual std::optional<Refusal> Check(const CheckContext& context) const;
 
     static void Describe(TypeBuilder<ModelCommand>& type);
+
+protected:
+    /// Throws the message of the check's refusal. Execute calls it first, so that the two cannot disagree.
+    void RequireAccepted(const ModelCommandContext& context) const;
 };
 
 /// A command that only the service may send; it reaches the player through the inbox.

@@ -328,6 +328,8 @@ TEST_F(RosterScreens, AMemoryIsStrengthenedOnceForTwoQuickTaps) {
     EXPECT_EQ(Cash(), 120);
 
     Ui.Tap("MemoryEditingPopup/Upgrade");
+    WaitForPopup<NotificationPopup>();
+    EXPECT_EQ(Ui.TextOf("NotificationPopup/Notification"), Texts().GetText("LOC_ERROR_NOT_ENOUGH_CURRENCY_TEXT"));
     Answer<NotificationPopup>("Ok");
     EXPECT_EQ(Cash(), 120) << "the next level costs 160";
 

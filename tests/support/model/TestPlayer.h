@@ -8,6 +8,9 @@
 
 namespace Testing {
 
+/// A command whose Execute may still refuse without its check saying so.
+bool RefusesUnchecked(const TypeInfo& command);
+
 /// A new player on the fixture tables. Every command runs twice: as an object here, as the device runs it, and from its
 /// bytes on `Service`. The test fails, naming the fields, if the two end with different models or different refusals.
 ///
@@ -31,12 +34,17 @@ public:
         Execute(command);
         return command;
     }
-    /// The message with which the command is refused. The test fails if it changed a model first.
+    /// The message with which the command is refused. The test fails if it changed a model first, or if its check
+    /// would have let it run or refused it otherwise.
     template <class Command, class... Args>
     std::string Refusal(Args&&... args) {
         return RefusalOf(New<Command>(std::forward<Args>(args)...));
     }
     std::string RefusalOf(const Shared<Lumo::Sdk::ModelCommand>& command);
+    /// What a screen would be told about the command now, or nothing. Its references must be attached.
+    std::optional<Lumo::Sdk::Refusal> CheckOf(const Lumo::Sdk::ModelCommand& command) {
+        return command.Check({Content, Time});
+    }
 
     /// The JSON of every model, as one document for `Json::Differences`.
     std::string Snapshot();

@@ -14,7 +14,6 @@
 #include "game/ux/Prompts.h"
 #include "game/ux/UXHelpers.h"
 #include "model/character/CharacterInventoryModel.h"
-#include "model/character/memories/CharacterMemoryContainerModel.h"
 #include "model/character/memories/MemoryCommands.h"
 #include "model/character/memories/MemoryModel.h"
 #include "model/content/MemoryTables.h"
@@ -62,7 +61,7 @@ void MemoryEditingPopup::Init(Shared<Model::MemoryModel> memory, Shared<Model::C
     ShowUpgrade();
     _closeButton->SetInteractable(true);
     _removeButton->Owner().SetActive(bool(_characterWithMemory));
-    _removeButton->SetInteractable(_characterWithMemory && MemoryRemoval::IsAffordable(*_memory));
+    _removeButton->SetInteractable(_characterWithMemory && !MemoryRemoval::Refusal(_memory, _characterWithMemory));
 }
 
 void MemoryEditingPopup::ShowMemory() {
@@ -97,21 +96,12 @@ void MemoryEditingPopup::ShowOnlyLabel(const Handle<Label>& shown) {
     }
 }
 
-bool MemoryEditingPopup::IsOwned() const {
-    const Model::VelmoraModel& root = *Game().VelmoraModel;
-    return root.MemoryInventoryDynamic->Contains(_memory) ||
-           root.CharacterInventoryDynamic->Inventory.Any(
-               [&](const auto& character) { return character->MemoryContainer->HasMemory(*_memory); });
-}
-
 void MemoryEditingPopup::OnUpgradeButtonClicked() {
     if (_upgrading) return;
-    const auto upgrade = UpgradeOf(*_memory);
-    if (!IsOwned()) return Prompts::Refuse("LOC_ERROR_MEMORY_NOT_FOUND");
-    if (!upgrade) return Prompts::Refuse("LOC_ERROR_MEMORY_CANNOT_UPGRADE");
-    if (!Funds::CanAfford(upgrade->CostCurrencyType, upgrade->Cost)) {
-        return Prompts::Refuse("LOC_ERROR_NOT_ENOUGH_CURRENCY");
-    }
+    const Model::VelmoraModel& root = *Game().VelmoraModel;
+    const auto refusal = Game().Check<Model::UpgradeMemoryCommand>(
+        _memory, root.Cashier, root.CharacterInventoryDynamic, root.MemoryInventoryDynamic);
+    if (refusal) return Prompts::Refuse(*refusal);
     StartRoutine(UpgradeMemory());
 }
 

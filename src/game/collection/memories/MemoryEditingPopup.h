@@ -31,7 +31,6 @@ private:
     void ShowCash();
     /// Of the upgrade button's three.
     void ShowOnlyLabel(const Handle<Engine::Label>& shown);
-    bool IsOwned() const;
     Engine::Routine UpgradeMemory();
 
     void OnUpgradeButtonClicked();

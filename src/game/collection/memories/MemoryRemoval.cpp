@@ -30,16 +30,16 @@ std::string QuestionAbout(const Model::MemoryModel& memory) {
 
 }  // namespace
 
-bool IsAffordable(const Model::MemoryModel& memory) {
-    const auto price = PriceOf(memory);
-    return Funds::CanAfford(price->CurrencyType, price->CurrencyCost);
+std::optional<Lumo::Sdk::Refusal> Refusal(const Shared<Model::MemoryModel>& memory,
+                                          const Shared<Model::CharacterModel>& carrier) {
+    const Model::VelmoraModel& root = *Game().VelmoraModel;
+    return Game().Check<Model::RemoveMemoryCommand>(memory, carrier, root.MemoryInventoryDynamic, root.Cashier);
 }
 
 void Offer(Shared<Model::MemoryModel> memory, Shared<Model::CharacterModel> carrier, Action<> onRemoved) {
     Prompts::Ask("LOC_MEMORY_REMOVE", QuestionAbout(*memory), [=] {
+        if (const auto refusal = Refusal(memory, carrier)) return Prompts::Refuse(*refusal);
         const Model::VelmoraModel& root = *Game().VelmoraModel;
-        if (!IsAffordable(*memory)) return Prompts::Refuse("LOC_ERROR_NOT_ENOUGH_CURRENCY");
-        if (root.MemoryInventoryDynamic->IsFull()) return Prompts::Refuse("LOC_ERROR_MEMORY_INVENTORY_FULL");
         Game().Execute<Model::RemoveMemoryCommand>(memory, carrier, root.MemoryInventoryDynamic, root.Cashier);
         onRemoved();
     });

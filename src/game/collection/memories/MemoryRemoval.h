@@ -1,17 +1,21 @@
 #pragma once
 
 #include "core/Core.h"
+#include "service/commands/Refusal.h"
 
 namespace Velmora::Model {
 class CharacterModel;
 class MemoryModel;
 }  // namespace Velmora::Model
 
-/// Taking a memory off its character, for a price. Both throw when the tables name no price for it.
+/// Taking a memory off its character, for a price.
 namespace Velmora::MemoryRemoval {
 
-bool IsAffordable(const Model::MemoryModel& memory);
-/// Asks the player, and removes it or says why it cannot. `onRemoved` comes late: `Bind` it.
+/// Why the memory cannot be taken off now, or nothing.
+std::optional<Lumo::Sdk::Refusal> Refusal(const Shared<Model::MemoryModel>& memory,
+                                          const Shared<Model::CharacterModel>& carrier);
+/// Throws when the tables name no price for it. Asks the player, and removes it or says why it cannot. `onRemoved`
+/// comes late: `Bind` it.
 void Offer(Shared<Model::MemoryModel> memory, Shared<Model::CharacterModel> carrier, Action<> onRemoved);
 
 }  // namespace Velmora::MemoryRemoval

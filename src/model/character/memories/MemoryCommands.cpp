@@ -9,12 +9,25 @@
 namespace Velmora::Model {
 namespace {
 
-void RequireInInventory(const MemoryModel& memory, const MemoryInventoryModel& inventory) {
-    if (!inventory.Contains(memory.RefId)) throw Exception("Memory not in inventory");
+constexpr auto c_notFound = "LOC_ERROR_MEMORY_NOT_FOUND";
+constexpr auto c_cannotUpgrade = "LOC_ERROR_MEMORY_CANNOT_UPGRADE";
+constexpr auto c_notEnoughCurrency = "LOC_ERROR_NOT_ENOUGH_CURRENCY";
+
+std::optional<Refusal> RefuseUnlessInInventory(const MemoryModel& memory, const MemoryInventoryModel& inventory) {
+    if (!inventory.Contains(memory.RefId)) return Refuse(c_notFound, "Memory not in inventory");
+    return std::nullopt;
 }
 
 auto HasLevelAndRarityOf(const MemoryModel& memory) {
     return [&memory](const auto& row) { return row->Level == memory.Level && row->Rarity == memory.Rarity; };
+}
+
+Shared<MemoryRemovalCosts> RemovalCostOf(const MemoryModel& memory, const IContentManager& content) {
+    return content.Table<MemoryRemovalCostsList>().Find(HasLevelAndRarityOf(memory));
+}
+
+Shared<MemoryUpgrade> UpgradeOf(const MemoryModel& memory, const IContentManager& content) {
+    return content.Table<MemoryUpgradeList>().Find(HasLevelAndRarityOf(memory));
 }
 
 }  // namespace
@@ -27,8 +40,12 @@ ChooseMemoryCommand::ChooseMemoryCommand(ModelRef<CharacterModel> character, Mod
                                          ModelRef<MemoryInventoryModel> memoryInventory)
     : Character(character), Memory(memory), MemoryInventory(memoryInventory) {}
 
-void ChooseMemoryCommand::Execute(ModelCommandContext&) {
-    RequireInInventory(*Memory, *MemoryInventory);
+std::optional<Refusal> ChooseMemoryCommand::Check(const CheckContext&) const {
+    return RefuseUnlessInInventory(*Memory, *MemoryInventory);
+}
+
+void ChooseMemoryCommand::Execute(ModelCommandContext& context) {
+    RequireAccepted(context);
     Character->ChooseMemory(Memory.Ref());
     MemoryInventory->RemoveItemByModelRef(Memory->RefId);
 }
@@ -41,23 +58,30 @@ RemoveMemoryCommand::RemoveMemoryCommand(ModelRef<MemoryModel> memory, ModelRef<
                                          ModelRef<MemoryInventoryModel> memoryInventory, ModelRef<CashierModel> cashier)
     : Memory(memory), MemoryInventory(memoryInventory), Character(character), Cashier(cashier) {}
 
-void RemoveMemoryCommand::Execute(ModelCommandContext& context) {
-    const auto& costs = context.ContentManager.Table<MemoryRemovalCostsList>();
-    const Shared<MemoryRemovalCosts> cost = costs.Find(HasLevelAndRarityOf(*Memory));
+std::optional<Refusal> RemoveMemoryCommand::Check(const CheckContext& context) const {
+    const Shared<MemoryRemovalCosts> cost = RemovalCostOf(*Memory, context.ContentManager);
     if (!cost) {
-        throw Exception(
-            Format("Removal cost definition not found from KEP level: {0}, rarity: {1}, kep entry count: {2}",
-                   Memory->Level, Memory->Rarity, costs.Count()));
+        return Refuse("LOC_ERROR_MEMORY_CANNOT_REMOVE",
+                      "Removal cost definition not found from KEP level: {0}, rarity: {1}, kep entry count: {2}",
+                      Memory->Level, Memory->Rarity, context.ContentManager.Table<MemoryRemovalCostsList>().Count());
     }
     if (!Cashier->CanAfford(cost->CurrencyType, cost->CurrencyCost, 0)) {
-        throw Exception(Format("Not enough currency to return memory to inventory, required currency {0} {1}",
-                               cost->CurrencyCost, cost->CurrencyType));
+        return Refuse(c_notEnoughCurrency,
+                      "Not enough currency to return memory to inventory, required currency {0} {1}",
+                      cost->CurrencyCost, cost->CurrencyType);
     }
-    CharacterMemoryContainerModel& installed = *Character->MemoryContainer;
-    if (!installed.HasMemory(*Memory)) throw Exception("Character doesn't have memory, youa re trying to remove");
-    if (MemoryInventory->IsFull()) throw Exception("Cannot remove memory, inventory is full");
+    if (!Character->MemoryContainer->HasMemory(*Memory)) {
+        return Refuse(c_notFound, "Character doesn't have memory, youa re trying to remove");
+    }
+    if (MemoryInventory->IsFull())
+        return Refuse("LOC_ERROR_MEMORY_INVENTORY_FULL", "Cannot remove memory, inventory is full");
+    return std::nullopt;
+}
 
-    installed.RemoveMemory(*Memory);
+void RemoveMemoryCommand::Execute(ModelCommandContext& context) {
+    RequireAccepted(context);
+    const Shared<MemoryRemovalCosts> cost = RemovalCostOf(*Memory, context.ContentManager);
+    Character->MemoryContainer->RemoveMemory(*Memory);
     MemoryInventory->AddItem(Memory.Ref());
     Cashier->Pay(cost->CurrencyType, cost->CurrencyCost, CurrencyTarget::MemoryRemoval, context.Time);
 }
@@ -69,8 +93,12 @@ DESCRIBE(ScrapMemoryCommand) {
 ScrapMemoryCommand::ScrapMemoryCommand(ModelRef<MemoryModel> memory, ModelRef<MemoryInventoryModel> memoryInventory)
     : Memory(memory), MemoryInventory(memoryInventory) {}
 
-void ScrapMemoryCommand::Execute(ModelCommandContext&) {
-    RequireInInventory(*Memory, *MemoryInventory);
+std::optional<Refusal> ScrapMemoryCommand::Check(const CheckContext&) const {
+    return RefuseUnlessInInventory(*Memory, *MemoryInventory);
+}
+
+void ScrapMemoryCommand::Execute(ModelCommandContext& context) {
+    RequireAccepted(context);
     MemoryInventory->RemoveItemByModelRef(Memory->RefId);
 }
 
@@ -83,18 +111,23 @@ UpgradeMemoryCommand::UpgradeMemoryCommand(ModelRef<MemoryModel> memory, ModelRe
                                            ModelRef<MemoryInventoryModel> memoryInventory)
     : Memory(memory), Cashier(cashier), CharacterInventory(characterInventory), MemoryInventory(memoryInventory) {}
 
-void UpgradeMemoryCommand::Execute(ModelCommandContext& context) {
-    if (!IsOwned()) throw Exception("Player doesn't own the memory");
-    if (Memory->Level >= MaxLevel) throw Exception("Memory already at max level");
-    const auto upgrade = context.ContentManager.Table<MemoryUpgradeList>().Find(HasLevelAndRarityOf(*Memory));
+std::optional<Refusal> UpgradeMemoryCommand::Check(const CheckContext& context) const {
+    if (!IsOwned()) return Refuse(c_notFound, "Player doesn't own the memory");
+    if (Memory->Level >= MaxLevel) return Refuse(c_cannotUpgrade, "Memory already at max level");
+    const auto upgrade = UpgradeOf(*Memory, context.ContentManager);
     if (!upgrade) {
-        throw Exception(Format("Memory upgrade definition not found for! MemoryID:{0}, Level:{1}, Rarity{2}",
-                               Memory->Id, Memory->Level, Memory->Rarity));
+        return Refuse(c_cannotUpgrade, "Memory upgrade definition not found for! MemoryID:{0}, Level:{1}, Rarity{2}",
+                      Memory->Id, Memory->Level, Memory->Rarity);
     }
     if (!Cashier->CanAfford(upgrade->CostCurrencyType, upgrade->Cost, 0)) {
-        throw Exception("Not enough cash for memory upgrade");
+        return Refuse(c_notEnoughCurrency, "Not enough cash for memory upgrade");
     }
+    return std::nullopt;
+}
 
+void UpgradeMemoryCommand::Execute(ModelCommandContext& context) {
+    RequireAccepted(context);
+    const auto upgrade = UpgradeOf(*Memory, context.ContentManager);
     Cashier->Pay(upgrade->CostCurrencyType, upgrade->Cost, CurrencyTarget::MemoryUpgrade, 0);
     const int32_t roll = Memory->UpgradeRandom->GetRandomInRange(0, 100);
     if (roll <= upgrade->SuccessPercent) Memory->Upgrade(context.ContentManager);

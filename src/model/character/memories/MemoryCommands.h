@@ -15,6 +15,7 @@ public:
     ChooseMemoryCommand(ModelRef<CharacterModel> character, ModelRef<MemoryModel> memory,
                         ModelRef<MemoryInventoryModel> memoryInventory);
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
     void Execute(ModelCommandContext& context) override;
 
     static void Describe(TypeBuilder<ChooseMemoryCommand>& type);
@@ -32,6 +33,7 @@ public:
     RemoveMemoryCommand(ModelRef<MemoryModel> memory, ModelRef<CharacterModel> character,
                         ModelRef<MemoryInventoryModel> memoryInventory, ModelRef<CashierModel> cashier);
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
     void Execute(ModelCommandContext& context) override;
 
     static void Describe(TypeBuilder<RemoveMemoryCommand>& type);
@@ -46,6 +48,7 @@ public:
     ScrapMemoryCommand() = default;
     ScrapMemoryCommand(ModelRef<MemoryModel> memory, ModelRef<MemoryInventoryModel> memoryInventory);
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
     void Execute(ModelCommandContext& context) override;
 
     static void Describe(TypeBuilder<ScrapMemoryCommand>& type);
@@ -66,6 +69,7 @@ public:
                          ModelRef<CharacterInventoryModel> characterInventory,
                          ModelRef<MemoryInventoryModel> memoryInventory);
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
     void Execute(ModelCommandContext& context) override;
     /// Not in the order of the fields: the host attaches them, and reports the first one missing, in this order.
     ModelRefList GetModelRefs() const override { return {Memory, Cashier, MemoryInventory, CharacterInventory}; }

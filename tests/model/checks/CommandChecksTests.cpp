@@ -1,0 +1,56 @@
+#include <gmock/gmock.h>
+
+#include "core/types/TypeInfo.h"
+#include "model/checks/CommandStates.h"
+#include "support/core/Failure.h"
+
+namespace Velmora::Model {
+namespace {
+
+using Testing::FailureOf;
+
+CommandStates AllStates() {
+    CommandStates all;
+    for (CommandStates family : {MemoryCommandStates()}) {
+        for (auto& [name, states] : family) all.Add(name, std::move(states));
+    }
+    return all;
+}
+
+List<const TypeInfo*> PlayerCommands() {
+    return List<const TypeInfo*>(Types::All()).Where([](const TypeInfo* type) {
+        return !type->IsAbstract() && type->Is<ModelCommand>() && !type->Is<TrustedCommand>() &&
+               Types::DottedName(type->Id()).starts_with("Velmora.Model.");
+    });
+}
+
+TEST(CommandChecks, EveryPlayerCommandIsRefusedByItsCheckAsExecuteRefusesIt) {
+    const CommandStates all = AllStates();
+    ASSERT_GT(PlayerCommands().Count(), 100);
+    for (const TypeInfo* type : PlayerCommands()) {
+        SCOPED_TRACE(type->FullName());
+        const List<CommandState>* states = all.Find(std::string(type->Name()));
+        EXPECT_EQ(!states, Testing::RefusesUnchecked(*type)) << "has a check exactly when it has states here";
+        if (!states) continue;
+        EXPECT_TRUE(states->Any([](const CommandState& state) { return state.Refusal.empty(); })) << "never runs";
+        for (const CommandState& state : *states) {
+            SCOPED_TRACE(state.Refusal);
+            Testing::TestPlayer player;
+            const Shared<ModelCommand> command = state.Make(player);
+            ASSERT_EQ(&command->GetType(), type);
+            if (state.Refusal.empty()) {
+                EXPECT_FALSE(player.CheckOf(*command).has_value());
+                EXPECT_EQ(FailureOf([&] { player.Execute(command); }), FailureOf([] {}));
+                continue;
+            }
+            // RefusalOf also fails when the check would have given another message, or none.
+            EXPECT_EQ(player.RefusalOf(command), state.Refusal);
+            const auto refusal = player.CheckOf(*command);
+            ASSERT_TRUE(refusal.has_value());
+            EXPECT_THAT(refusal->TextKey, testing::StartsWith("LOC_"));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Velmora::Model

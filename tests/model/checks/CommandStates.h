@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+#include "support/model/TestPlayer.h"
+
+namespace Velmora::Model {
+
+/// A state of a new player in which the command that `Make` returns is refused with `Refusal`, or runs when that is
+/// empty.
+struct CommandState {
+    std::string Refusal;
+    std::function<Shared<ModelCommand>(Testing::TestPlayer&)> Make;
+};
+
+/// By the command's type name.
+using CommandStates = OrderedMap<std::string, List<CommandState>>;
+
+CommandStates MemoryCommandStates();
+
+}  // namespace Velmora::Model
