@@ -8,14 +8,20 @@
 #include "model/economy/CashierModel.h"
 
 namespace Velmora::Model {
-namespace {
 
-struct MaterialNeed {
+struct EvolveCharacterCommand::MaterialNeed {
     OptionalText Id;
     int32_t Alignment = -1;
     int32_t Rarity = -1;
     int32_t Amount = -1;
 };
+
+namespace {
+
+using MaterialNeed = EvolveCharacterCommand::MaterialNeed;
+
+constexpr auto c_noXpItems = "LOC_ERROR_XP_ITEM_NOT_FOUND";
+constexpr auto c_cannotEvolve = "LOC_ERROR_CANNOT_EVOLVE";
 
 MaterialNeed ColumnOf(const EvolutionAmounts& row, int32_t index) {
     switch (index) {
@@ -73,18 +79,29 @@ UpgradeCharacterCommand::UpgradeCharacterCommand(List<int64_t> xpItemRefs,
       XpInventory(xpInventory),
       CashierModel(cashierModel) {}
 
-void UpgradeCharacterCommand::Execute(ModelCommandContext& context) {
-    const IContentManager& content = context.ContentManager;
-    if (XpItemRefs.empty()) throw Exception("Need at least one xp item to upgrade character");
+std::optional<Refusal> UpgradeCharacterCommand::Check(const CheckContext& context) const {
+    if (XpItemRefs.empty()) return Refuse(c_noXpItems, "Need at least one xp item to upgrade character");
+    int32_t cost = 0;
+    for (const int64_t refId : XpItemRefs) {
+        const auto item = XpInventory->GetItemByModelRefIfExists(refId);
+        if (!item) return Refuse(c_noXpItems, "XpItem not in inventory");
+        cost += context.ContentManager.Table<XpItemsList>().Get(item->Id)->UpgradeCost;
+    }
+    if (!CashierModel->CanAfford(CurrencyType::Cash, cost, 0)) {
+        return Refuse(NotEnoughCurrency, "Cannot afford character upgrade!");
+    }
+    return std::nullopt;
+}
 
+void UpgradeCharacterCommand::Execute(ModelCommandContext& context) {
+    RequireAccepted(context);
+    const IContentManager& content = context.ContentManager;
     List<Shared<XpItemModel>> items;
     int32_t cost = 0;
     for (const int64_t refId : XpItemRefs) {
-        if (!XpInventory->Contains(refId)) throw Exception("XpItem not in inventory");
         items.Add(XpInventory->GetItemByModelRef(refId));
         cost += content.Table<XpItemsList>().Get(items.back()->Id)->UpgradeCost;
     }
-    if (!CashierModel->CanAfford(CurrencyType::Cash, cost, 0)) throw Exception("Cannot afford character upgrade!");
     CharacterModel->UpgradeCharacter(items, CharacterModel->GetAlignment(content), content);
     CashierModel->Pay(CurrencyType::Cash, cost, CurrencyTarget::CharacterUpgrade, 0);
     for (const int64_t refId : XpItemRefs) XpInventory->RemoveItemByModelRef(refId);
@@ -98,28 +115,37 @@ EvolveCharacterCommand::EvolveCharacterCommand(ModelRef<class CharacterModel> ch
                                                ModelRef<EvolutionMaterialContainerModel> evolutionMaterials)
     : CharacterModel(characterModel), EvolutionMaterials(evolutionMaterials) {}
 
-void EvolveCharacterCommand::Execute(ModelCommandContext& context) {
+std::optional<Refusal> EvolveCharacterCommand::Check(const CheckContext& context) const {
     const IContentManager& content = context.ContentManager;
     const CharacterProgressionModel& progression = *CharacterModel->Progression;
-    if (!progression.IsAtMaxLevel(content)) throw Exception("Character needs to be max level for evolution");
-    if (progression.IsAtMaxRarity()) throw Exception("Character is already max rarity");
-
-    const int32_t alignment = CharacterModel->GetAlignment(content);
-    const List<MaterialNeed> needs = NeedsOf(*content.Table<EvolutionAmountsList>().Get(
-        [&](const auto& row) { return row->AlignmentId == alignment && row->CharacterRarity == progression.Rarity; },
-        "alignment {0}, rarity {1}", alignment, progression.Rarity));
-    for (const MaterialNeed& need : needs) {
+    if (!progression.IsAtMaxLevel(content)) {
+        return Refuse(c_cannotEvolve, "Character needs to be max level for evolution");
+    }
+    if (progression.IsAtMaxRarity()) return Refuse(c_cannotEvolve, "Character is already max rarity");
+    for (const MaterialNeed& need : Needs(content)) {
         if (EvolutionMaterials->GetAmount(need.Id, need.Alignment, need.Rarity) < need.Amount) {
-            throw Exception("Material missing id:" + need.Id);
+            return Refuse("LOC_ERROR_MATERIAL_MISSING", "Material missing id:{0}", need.Id);
         }
     }
-
-    // Refuses a rarity without a curve, at which no stats could be built.
+    // Throws for a rarity without a curve, at which no stats could be built.
     CharacterProgressionModel::GetCurve(1, progression.Rarity + 1, content);
+    return std::nullopt;
+}
+
+void EvolveCharacterCommand::Execute(ModelCommandContext& context) {
+    RequireAccepted(context);
+    const List<MaterialNeed> needs = Needs(context.ContentManager);
     CharacterModel->EvolveCharacter();
     for (const MaterialNeed& need : needs) {
         EvolutionMaterials->Remove(need.Id, need.Alignment, need.Rarity, need.Amount);
     }
+}
+
+List<MaterialNeed> EvolveCharacterCommand::Needs(const IContentManager& content) const {
+    const int32_t alignment = CharacterModel->GetAlignment(content), rarity = CharacterModel->Progression->Rarity;
+    return NeedsOf(*content.Table<EvolutionAmountsList>().Get(
+        [&](const auto& row) { return row->AlignmentId == alignment && row->CharacterRarity == rarity; },
+        "alignment {0}, rarity {1}", alignment, rarity));
 }
 
 OptionalText EvolveCharacterCommand::GetEvolveItemId(const EvolutionAmounts& row, int32_t index) {
@@ -146,15 +172,21 @@ ScrapCharacterCommand::ScrapCharacterCommand(ModelRef<class CharacterInventoryMo
                                              ModelRef<CashierModel> cashier, ModelRef<CharacterModel> character)
     : CharacterInventoryModel(characterInventoryModel), Cashier(cashier), Character(character) {}
 
-void ScrapCharacterCommand::Execute(ModelCommandContext& context) {
-    const int32_t rarity = Character->Progression->Rarity;
-    if (!CharacterInventoryModel->HasDuplicate(Character->Id, rarity, Character->RefId)) {
-        throw Exception("Character doesn't have duplicates");
+std::optional<Refusal> ScrapCharacterCommand::Check(const CheckContext&) const {
+    if (!CharacterInventoryModel->HasDuplicate(Character->Id, Character->Progression->Rarity, Character->RefId)) {
+        return Refuse("LOC_ERROR_NO_DUPLICATE", "Character doesn't have duplicates");
     }
     // The host still knows a character that was scrapped before, and it must not pay out again.
-    CharacterInventoryModel->GetItemByModelRef(Character->RefId);
+    if (!CharacterInventoryModel->Contains(Character->RefId)) {
+        return Refuse("LOC_ERROR_NO_DUPLICATE", "Could not find item with Refid:{0} from inventory", Character->RefId);
+    }
+    return std::nullopt;
+}
 
+void ScrapCharacterCommand::Execute(ModelCommandContext& context) {
+    RequireAccepted(context);
     // The pull comes first: it refuses a box that does not exist.
+    const int32_t rarity = Character->Progression->Rarity;
     Cashier->PullGachabox(context, {.BoxId = GetScrapBoxId(Character->GetAlignment(context.ContentManager), rarity),
                                     .CurrencySource = CurrencySource::ScrappingCharacter,
                                     .RewardSource = RewardSource::ScrappingCharacter});

@@ -18,6 +18,7 @@ public:
     UpgradeCharacterCommand(List<int64_t> xpItemRefs, ModelRef<class CharacterModel> characterModel,
                             ModelRef<XpItemInventoryModel> xpInventory, ModelRef<class CashierModel> cashierModel);
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
     void Execute(ModelCommandContext& context) override;
 
     static void Describe(TypeBuilder<UpgradeCharacterCommand>& type);
@@ -35,6 +36,7 @@ public:
     EvolveCharacterCommand(ModelRef<class CharacterModel> characterModel,
                            ModelRef<EvolutionMaterialContainerModel> evolutionMaterials);
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
     void Execute(ModelCommandContext& context) override;
 
     // One of the row's material columns, from 0. Any other index gives an absent id and -1.
@@ -44,6 +46,12 @@ public:
     static int32_t GetEvolveItemAmount(const EvolutionAmounts& row, int32_t index);
 
     static void Describe(TypeBuilder<EvolveCharacterCommand>& type);
+
+    struct MaterialNeed;
+
+private:
+    /// The row's materials of the character's alignment and rarity. Throws without a row.
+    List<MaterialNeed> Needs(const IContentManager& content) const;
 };
 
 /// Gives up a duplicate character, with its memories, for a pull from a scrap box.
@@ -57,6 +65,7 @@ public:
     ScrapCharacterCommand(ModelRef<class CharacterInventoryModel> characterInventoryModel,
                           ModelRef<CashierModel> cashier, ModelRef<CharacterModel> character);
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
     void Execute(ModelCommandContext& context) override;
 
     static std::string GetScrapBoxId(int32_t alignment, int32_t rarity);

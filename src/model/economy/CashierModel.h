@@ -7,6 +7,9 @@
 
 namespace Velmora::Model {
 
+/// The text key of a command's refusal for want of money, which screens tell apart from the others.
+inline constexpr const char* NotEnoughCurrency = "LOC_ERROR_NOT_ENOUGH_CURRENCY";
+
 /// How to pull a reward box, written as `{.BoxId = row->RewardBox, .CurrencySource = ..., .RewardSource = ...}`.
 struct GachaPull {
     std::string BoxId;

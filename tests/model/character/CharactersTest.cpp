@@ -169,7 +169,7 @@ TEST_F(CharactersTest, NoCharacterIsTakenWhereTheCurveHasNoRow) {
     const List<int64_t> manual{GiveXpItem("Manual")->RefId};
     Content.Edit<CharacterCurveList>().RemoveAll([](const auto& row) { return row->Level == 2 || row->Rarity == 2; });
 
-    EXPECT_THAT(Refusal<UpgradeCharacterCommand>(manual, novice, XpItems(), Root()->Cashier),
+    EXPECT_THAT(ContentFailure<UpgradeCharacterCommand>(manual, novice, XpItems(), Root()->Cashier),
                 testing::EndsWith("level 2, rarity 1"));
     EXPECT_THAT(Refusal<EvolveCharacterCommand>(veteran, Materials()), testing::EndsWith("level 1, rarity 2"));
 }
@@ -181,7 +181,8 @@ TEST_F(CharactersTest, OnlyADuplicateIsScrappedOnlyOnceAndNeverForNothing) {
         return Refusal<ScrapCharacterCommand>(Roster(), Root()->Cashier, character);
     };
     EXPECT_EQ(refusal(better), "Character doesn't have duplicates");
-    EXPECT_EQ(refusal(worse), "Gachabox not found, id: GachaBox_CharacterScrapEliteRarity2");
+    EXPECT_EQ(ContentFailure<ScrapCharacterCommand>(Roster(), Root()->Cashier, worse),
+              "Gachabox not found, id: GachaBox_CharacterScrapEliteRarity2");
 
     AddRows<GachaBoxList>(R"(
         Id  BoxId                                ItemType  ItemId  ItemRarity  AmountMin

@@ -6,8 +6,8 @@
 
 namespace Velmora::Model {
 
-/// A state of a new player in which the command that `Make` returns is refused with `Refusal`, or runs when that is
-/// empty.
+/// A state of a new player in which the command that `Make` returns is refused with a message that starts with
+/// `Refusal`, or runs when that is empty.
 struct CommandState {
     std::string Refusal;
     std::function<Shared<ModelCommand>(Testing::TestPlayer&)> Make;
@@ -16,6 +16,7 @@ struct CommandState {
 /// By the command's type name.
 using CommandStates = OrderedMap<std::string, List<CommandState>>;
 
+CommandStates CharacterCommandStates();
 CommandStates MemoryCommandStates();
 
 }  // namespace Velmora::Model

@@ -77,7 +77,6 @@ bool RefusesUnchecked(const TypeInfo& command) {
         "EndAutoplayCommand",
         "EndCombatCommand",
         "EndHVTCombatCommand",
-        "EvolveCharacterCommand",
         "FetchFTUEBattlesCommand",
         "FetchFTUEStepsCommand",
         "ForceLeaveGuildCommand",
@@ -118,7 +117,6 @@ bool RefusesUnchecked(const TypeInfo& command) {
         "RunFixesCommand",
         "SavePlayerCharacterDiscoveryCommand",
         "SavePlayerInfoCommand",
-        "ScrapCharacterCommand",
         "SelectCaseCommand",
         "SelectCaseRouteCommand",
         "SelectPlayerCharacterCommand",
@@ -148,7 +146,6 @@ bool RefusesUnchecked(const TypeInfo& command) {
         "SyncBrokerCommand",
         "SyncFTUEStepsToCheckpointCommand",
         "TryStartWatchingHVTMissionCommand",
-        "UpgradeCharacterCommand",
         "UseSkillCommand",
     };
     return unchecked.Contains(command.Name());
@@ -181,16 +178,30 @@ void TestPlayer::Execute(const Shared<ModelCommand>& command) {
 }
 
 std::string TestPlayer::RefusalOf(const Shared<ModelCommand>& command) {
+    const auto [message, checked] = Attempt(command);
+    if (message != FailureOf([] {}) && !RefusesUnchecked(command->GetType())) {
+        EXPECT_EQ(checked, message) << "from the check and from Execute";
+    }
+    return message;
+}
+
+std::string TestPlayer::ContentFailureOf(const Shared<ModelCommand>& command) {
+    const auto [message, checked] = Attempt(command);
+    EXPECT_EQ(checked, FailureOf([] {})) << "the check foresaw: " << message;
+    return message;
+}
+
+std::pair<std::string, std::string> TestPlayer::Attempt(const Shared<ModelCommand>& command) {
     const std::string before = Snapshot();
     const std::string message = FailureOf([&] { Execute(command); });
     EXPECT_EQ(Strings::Join(Json::Differences(before, Snapshot()), "\n"), "") << "changed before: " << message;
-    if (message == FailureOf([] {})) return message;
-    // The models are as they were, and the host has attached the command's references.
-    const auto checked = CheckOf(*command);
-    if (checked || !RefusesUnchecked(command->GetType())) {
-        EXPECT_EQ(checked ? checked->Message : FailureOf([] {}), message) << "from the check and from Execute";
-    }
-    return message;
+    if (message == FailureOf([] {})) return {message, message};
+    // The models are as they were, and the host has attached the command's references. A check may throw where
+    // content is broken, as Execute does.
+    std::string checked = FailureOf([&] {
+        if (const auto refusal = CheckOf(*command)) throw Exception(refusal->Message);
+    });
+    return {message, checked};
 }
 
 void TestPlayer::CatchServiceUp() {

@@ -41,6 +41,13 @@ public:
         return RefusalOf(New<Command>(std::forward<Args>(args)...));
     }
     std::string RefusalOf(const Shared<Lumo::Sdk::ModelCommand>& command);
+    /// The message with which broken content fails the command where no check can see it coming. The test fails if
+    /// it changed a model first, or if the check refused it.
+    template <class Command, class... Args>
+    std::string ContentFailure(Args&&... args) {
+        return ContentFailureOf(New<Command>(std::forward<Args>(args)...));
+    }
+    std::string ContentFailureOf(const Shared<Lumo::Sdk::ModelCommand>& command);
     /// What a screen would be told about the command now, or nothing. Its references must be attached.
     std::optional<Lumo::Sdk::Refusal> CheckOf(const Lumo::Sdk::ModelCommand& command) {
         return command.Check({Content, Time});
@@ -79,6 +86,8 @@ public:
     }
 
 private:
+    /// The message of the refusal, and what the check said about the unchanged models after it.
+    std::pair<std::string, std::string> Attempt(const Shared<Lumo::Sdk::ModelCommand>& command);
     void CatchServiceUp();
     void Mirror(ByteView payload, const std::string& outcome);
 

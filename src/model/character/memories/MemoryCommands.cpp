@@ -11,7 +11,6 @@ namespace {
 
 constexpr auto c_notFound = "LOC_ERROR_MEMORY_NOT_FOUND";
 constexpr auto c_cannotUpgrade = "LOC_ERROR_MEMORY_CANNOT_UPGRADE";
-constexpr auto c_notEnoughCurrency = "LOC_ERROR_NOT_ENOUGH_CURRENCY";
 
 std::optional<Refusal> RefuseUnlessInInventory(const MemoryModel& memory, const MemoryInventoryModel& inventory) {
     if (!inventory.Contains(memory.RefId)) return Refuse(c_notFound, "Memory not in inventory");
@@ -66,8 +65,7 @@ std::optional<Refusal> RemoveMemoryCommand::Check(const CheckContext& context) c
                       Memory->Level, Memory->Rarity, context.ContentManager.Table<MemoryRemovalCostsList>().Count());
     }
     if (!Cashier->CanAfford(cost->CurrencyType, cost->CurrencyCost, 0)) {
-        return Refuse(c_notEnoughCurrency,
-                      "Not enough currency to return memory to inventory, required currency {0} {1}",
+        return Refuse(NotEnoughCurrency, "Not enough currency to return memory to inventory, required currency {0} {1}",
                       cost->CurrencyCost, cost->CurrencyType);
     }
     if (!Character->MemoryContainer->HasMemory(*Memory)) {
@@ -120,7 +118,7 @@ std::optional<Refusal> UpgradeMemoryCommand::Check(const CheckContext& context) 
                       Memory->Id, Memory->Level, Memory->Rarity);
     }
     if (!Cashier->CanAfford(upgrade->CostCurrencyType, upgrade->Cost, 0)) {
-        return Refuse(c_notEnoughCurrency, "Not enough cash for memory upgrade");
+        return Refuse(NotEnoughCurrency, "Not enough cash for memory upgrade");
     }
     return std::nullopt;
 }

@@ -85,9 +85,7 @@ List<RosterEvolutionTab::Requirement> RosterEvolutionTab::Requirements() const {
 }
 
 bool RosterEvolutionTab::CanEvolve() const {
-    const Model::CharacterProgressionModel& progression = *_character->Progression;
-    return progression.IsAtMaxLevel(Game().Content()) && !progression.IsAtMaxRarity() &&
-           std::ranges::all_of(Requirements(), &Requirement::IsMet);
+    return !Game().Check<EvolveCharacterCommand>(_character, Game().VelmoraModel->EvolutionMaterialsDynamic);
 }
 
 void RosterEvolutionTab::OnClickEvolve() {

@@ -9,12 +9,14 @@
 #include "game/collection/roster/ScrapConfirmationPopup.h"
 #include "game/shell/GameManager.h"
 #include "game/ux/Localization.h"
+#include "model/character/CharacterCommands.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/character/CharacterProgressionModel.h"
 #include "model/character/CharacterStatsModel.h"
 #include "model/character/memories/CharacterMemoryContainerModel.h"
 #include "model/character/stats/CharacterStats.h"
 #include "model/content/CharacterTables.h"
+#include "model/economy/CashierModel.h"
 
 namespace Velmora {
 
@@ -85,8 +87,9 @@ void RosterStatsTab::OnUpdate() {
 
 bool RosterStatsTab::CanScrap() const {
     // The mission that a reserved character is away on could not be collected without it.
-    return !_character->IsReserved && Game().VelmoraModel->CharacterInventoryDynamic->HasDuplicate(
-                                          _character->Id, _character->Progression->Rarity, _character->RefId);
+    const Model::VelmoraModel& root = *Game().VelmoraModel;
+    return !_character->IsReserved &&
+           !Game().Check<Model::ScrapCharacterCommand>(root.CharacterInventoryDynamic, root.Cashier, _character);
 }
 
 void RosterStatsTab::OnClickScrap() {

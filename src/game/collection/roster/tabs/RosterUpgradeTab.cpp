@@ -72,14 +72,22 @@ int32_t RosterUpgradeTab::UpgradeCost() const {
     return cost;
 }
 
+std::optional<Lumo::Sdk::Refusal> RosterUpgradeTab::Refusal() const {
+    const Model::VelmoraModel& root = *Game().VelmoraModel;
+    return Game().Check<Model::UpgradeCharacterCommand>(
+        _selectedXpItems.Select([](const Handle<Tile>& item) { return item->XpItemModel->RefId; }), _character,
+        root.XpItemInventoryDynamic, root.Cashier);
+}
+
 void RosterUpgradeTab::ShowCost() {
     const int32_t cost = UpgradeCost();
-    const bool canAfford = Funds::CanAfford(c_currency, cost);
+    const auto refusal = Refusal();
+    const bool canAfford = !refusal || refusal->TextKey != Model::NotEnoughCurrency;
     _upgradeCostText->SetText(_character->Progression->IsAtMaxLevel(Game().Content())
                                   ? Texts().GetText("LOC_MAX_LEVEL")
                                   : Format("{0} {1}", Texts().GetCurrencyName(c_currency), cost));
     _upgradeCostText->SetColor(canAfford ? _canAffordText : _cantAffordText);
-    _upgradeButton->SetInteractable(canAfford && !_selectedXpItems.empty());
+    _upgradeButton->SetInteractable(!refusal);
 }
 
 Routine RosterUpgradeTab::WaitForAFrameAndCheckForFTUE() {
@@ -89,7 +97,8 @@ Routine RosterUpgradeTab::WaitForAFrameAndCheckForFTUE() {
 
 void RosterUpgradeTab::UpgradeCharacter() {
     if (_selectedXpItems.empty()) return;
-    if (!Funds::CanAfford(c_currency, UpgradeCost())) {
+    if (const auto refusal = Refusal()) {
+        if (refusal->TextKey != Model::NotEnoughCurrency) return Prompts::Refuse(*refusal);
         return Prompts::Notify(Texts().GetText("LOC_FAILED"),
                                Texts().GetText("LOC_NOT_ENOUGH_CURRENCY", Texts().GetCurrencyName(c_currency),
                                                UpgradeCost(), Funds::Owned(c_currency)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/collection/roster/tabs/RosterTab.h"
+#include "service/commands/Refusal.h"
 
 namespace Engine {
 class Button;
@@ -23,6 +24,8 @@ private:
     void Refresh() override;
     void InventoryXpItemSelected(Tile& item);
     int32_t UpgradeCost() const;
+    /// Of the upgrade with the selected items.
+    std::optional<Lumo::Sdk::Refusal> Refusal() const;
     void ShowCost();
     Engine::Routine WaitForAFrameAndCheckForFTUE();
     void UpgradeCharacter();
