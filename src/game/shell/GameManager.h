@@ -87,7 +87,10 @@ public:
     /// Why the command would be refused now, or nothing. A refused command ends the session, so a screen asks first.
     template <class Command, class... Args>
     std::optional<Lumo::Sdk::Refusal> Check(Args&&... arguments) const {
-        return Command(std::forward<Args>(arguments)...).Check({Content(), Pipeline->Time()});
+        return Check(Command(std::forward<Args>(arguments)...));
+    }
+    std::optional<Lumo::Sdk::Refusal> Check(const Lumo::Sdk::ModelCommand& command) const {
+        return command.Check({Content(), Pipeline->Time()});
     }
 
     Lumo::Sdk::IContentManager& Content() const { return Pipeline->ContentManager(); }
@@ -121,7 +124,8 @@ public:
 
     static bool CheckModelsAreNotNull(const auto&... models) { return (static_cast<bool>(models) && ...); }
 
-    /// Grants what the cashier's entry holds, unless that has been done or there is no such entry, and calls back.
+    /// Grants what the cashier's entry holds, unless its command would refuse it (done already, not the player's yet,
+    /// or no such entry), and calls back.
     void ConsumeReward(int64_t rewardEntryId, Action<> callback = {});
     /// Publishes the sum of the ten highest power ratings, if there is a leaderboard.
     void UpdateTeamPowerToLeaderboard();

@@ -58,11 +58,9 @@ void GameManager::ConsumeReward(int64_t rewardEntryId, Action<> callback) {
                                root.EvolutionMaterialsDynamic, root.CaseContainerDynamic,
                                root.SoftSubscriptionsModelDynamic);
     SubscribeToMultipleModelLoading(receivers, Bind(this, [this, rewardEntryId, callback](auto...) {
-                                        const auto entry = VelmoraModel->Cashier->GetRewardEntryById(rewardEntryId);
-                                        if (entry && !entry->IsConsumed()) {
-                                            Execute<Model::ConsumeRewardCommand>(
-                                                VelmoraModel, rewardEntryId,
-                                                PlayerInfoController->GetOwnDiscoveryInfo());
+                                        const auto info = PlayerInfoController->GetOwnDiscoveryInfo();
+                                        if (!Check<Model::ConsumeRewardCommand>(VelmoraModel, rewardEntryId, info)) {
+                                            Execute<Model::ConsumeRewardCommand>(VelmoraModel, rewardEntryId, info);
                                         }
                                         if (callback) callback();
                                     }));

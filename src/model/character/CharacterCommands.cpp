@@ -177,10 +177,7 @@ std::optional<Refusal> ScrapCharacterCommand::Check(const CheckContext&) const {
         return Refuse("LOC_ERROR_NO_DUPLICATE", "Character doesn't have duplicates");
     }
     // The host still knows a character that was scrapped before, and it must not pay out again.
-    if (!CharacterInventoryModel->Contains(Character->RefId)) {
-        return Refuse("LOC_ERROR_NO_DUPLICATE", "Could not find item with Refid:{0} from inventory", Character->RefId);
-    }
-    return std::nullopt;
+    return CharacterInventoryModel->RefuseUnlessHeld(Character->RefId, "LOC_ERROR_NO_DUPLICATE");
 }
 
 void ScrapCharacterCommand::Execute(ModelCommandContext& context) {

@@ -41,15 +41,20 @@ DESCRIBE(BuyGachaCommand) {
     type.Base<ModelCommand>().FIELDS(Cashier, Gacha, GachaItem);
 }
 
-void BuyGachaCommand::Execute(ModelCommandContext& context) {
+std::optional<Refusal> BuyGachaCommand::Check(const CheckContext& context) const {
     const auto& offer = *GachaItem;
     if (!Cashier->CanAfford(offer.CurrencyType, offer.CurrencyAmount, 0) && !Gacha->HasFreeDraw(offer, context.Time)) {
-        throw Exception("Not egough currency");
+        return Refuse(NotEnoughCurrency, "Not egough currency");
     }
     if (offer.CurrencyType == CurrencyType::None && Gacha->GetRemainingCooldown(offer, context.Time) > 0) {
-        throw Exception("Cooldown not ready");
+        return Refuse("LOC_ERROR_GACHA_COOLDOWN", "Cooldown not ready");
     }
-    Gacha->BuyGacha(context, *Cashier, offer);
+    return std::nullopt;
+}
+
+void BuyGachaCommand::Execute(ModelCommandContext& context) {
+    RequireAccepted(context);
+    Gacha->BuyGacha(context, *Cashier, *GachaItem);
 }
 
 }  // namespace Velmora::Model

@@ -35,6 +35,7 @@ public:
     BuyGachaCommand(ModelRef<CashierModel> cashier, ModelRef<GachaModel> gacha, Shared<struct Gacha> gachaItem)
         : Cashier(cashier), Gacha(gacha), GachaItem(gachaItem) {}
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
     void Execute(ModelCommandContext& context) override;
 
     static void Describe(TypeBuilder<BuyGachaCommand>& type);

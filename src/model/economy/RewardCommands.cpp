@@ -17,6 +17,8 @@
 namespace Velmora::Model {
 namespace {
 
+constexpr auto c_rewardGone = "LOC_ERROR_REWARD_GONE";
+
 /// A load registers no model that sits in the ledger, so one that was pulled in an earlier session is unknown so far.
 template <class T>
 const Shared<T>& Adopted(const Shared<T>& model, ModelCommandContext& context) {
@@ -63,8 +65,24 @@ ConsumeRewardCommand::ConsumeRewardCommand(const Shared<VelmoraModel>& root, int
       SoftSubscriptionsModelDynamic(root->SoftSubscriptionsModelDynamic),
       PlayerInfo(std::move(playerInfo)) {}
 
+std::optional<Refusal> ConsumeRewardCommand::Check(const CheckContext&) const {
+    const auto entry = Cashier->GetRewardEntryById(RewardEntryGuid);
+    if (!entry) {
+        const auto& ledger = Cashier->RewardEntries;
+        return Refuse(c_rewardGone, "No reward entry found with Guid:{0} c1:{1} v:{2}", RewardEntryGuid, ledger.Count(),
+                      LedgerListing(ledger));
+    }
+    const auto refuse = [&](std::string_view format) {
+        return Refuse(c_rewardGone, format, entry->Id, entry->RewardSource, entry->RewardCreationTime);
+    };
+    if (entry->IsConsumed()) return refuse("Reward entry already consumed id:{0} source:{1} created:{2}");
+    if (!entry->AvailableToPlayer) return refuse("Reward entry not available to player id:{0} source:{1} created:{2}");
+    return std::nullopt;
+}
+
 void ConsumeRewardCommand::Execute(ModelCommandContext& context) {
-    const auto entry = FindConsumableEntry();
+    RequireAccepted(context);
+    const auto entry = Cashier->GetRewardEntryById(RewardEntryGuid);
     for (const auto& item : entry->Items()) {
         if (item->IsConsumed) continue;
         Apply(*item, context);
@@ -72,21 +90,6 @@ void ConsumeRewardCommand::Execute(ModelCommandContext& context) {
     }
     Cashier->RewardEntryConsumed(entry);
     entry->RewardConsumeTime = context.Time;
-}
-
-Shared<RewardEntry> ConsumeRewardCommand::FindConsumableEntry() const {
-    const auto entry = Cashier->GetRewardEntryById(RewardEntryGuid);
-    if (!entry) {
-        const auto& ledger = Cashier->RewardEntries;
-        throw Exception(Format("No reward entry found with Guid:{0} c1:{1} v:{2}", RewardEntryGuid, ledger.Count(),
-                               LedgerListing(ledger)));
-    }
-    const auto refusal = [&](std::string_view format) {
-        return Exception(Format(format, entry->Id, entry->RewardSource, entry->RewardCreationTime));
-    };
-    if (entry->IsConsumed()) throw refusal("Reward entry already consumed id:{0} source:{1} created:{2}");
-    if (!entry->AvailableToPlayer) throw refusal("Reward entry not available to player id:{0} source:{1} created:{2}");
-    return entry;
 }
 
 void ConsumeRewardCommand::Apply(const RewardItem& item, ModelCommandContext& context) {

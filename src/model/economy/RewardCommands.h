@@ -28,12 +28,12 @@ public:
     ConsumeRewardCommand(const Shared<VelmoraModel>& root, int64_t entryId,
                          Shared<Discovery::PlayerDataInfoDiscovery> playerInfo);
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
     void Execute(ModelCommandContext& context) override;
 
     static void Describe(TypeBuilder<ConsumeRewardCommand>& type);
 
 private:
-    Shared<RewardEntry> FindConsumableEntry() const;
     void Apply(const RewardItem& item, ModelCommandContext& context);
     void AddCurrency(const RewardItem& item, int64_t now);
 };

@@ -38,6 +38,8 @@ public:
     bool Contains(int64_t refId) const { return Inventory.Any(HasRefId(refId)); }
     bool Contains(const Shared<T>& item) const { return Contains(item->RefId); }
 
+    static constexpr std::string_view c_missingRefId = "Could not find item with Refid:{0} from inventory";
+
     /// Every call fills and returns the same list, so a caller that keeps it sees the next call's matches.
     const List<Shared<T>>& GetItemsById(std::string_view id) const {
         _resultList.clear();
@@ -55,7 +57,12 @@ public:
     }
     Shared<T> GetItemByModelRef(int64_t refId) const {
         if (Shared<T> item = GetItemByModelRefIfExists(refId)) return item;
-        throw Exception(Format("Could not find item with Refid:{0} from inventory", refId));
+        throw Exception(Format(c_missingRefId, refId));
+    }
+    /// With the message that `GetItemByModelRef` throws, unless the item is here.
+    std::optional<Refusal> RefuseUnlessHeld(int64_t refId, std::string textKey) const {
+        if (Contains(refId)) return std::nullopt;
+        return Refuse(std::move(textKey), c_missingRefId, refId);
     }
 
     void AddItem(Shared<T> item) {

@@ -94,8 +94,13 @@ bool IsFeatureAvailable(const IContentManager& content, LevelupFeature feature, 
     return GetLevelForLevelupFeature(content, feature) == 0 || HasUnlockedFeature(content, feature, level);
 }
 
+std::optional<Refusal> FeatureRefusal(const IContentManager& content, LevelupFeature feature, int32_t level) {
+    if (IsFeatureAvailable(content, feature, level)) return std::nullopt;
+    return Refuse("LOC_ERROR_FEATURE_LOCKED", "Feature {0} not unlocked", feature);
+}
+
 void RequireFeature(const IContentManager& content, LevelupFeature feature, int32_t level) {
-    if (!IsFeatureAvailable(content, feature, level)) throw Exception(Format("Feature {0} not unlocked", feature));
+    if (const auto refusal = FeatureRefusal(content, feature, level)) throw Exception(refusal->Message);
 }
 
 }  // namespace Velmora::Model::PlayerLevelFeatures

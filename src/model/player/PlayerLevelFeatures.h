@@ -38,6 +38,8 @@ Optional<Unlock> GetNextLevelupFeature(const IContentManager& content, int32_t c
 /// Unlocked, or not on the level track at all.
 bool IsFeatureAvailable(const IContentManager& content, LevelupFeature feature, int32_t level);
 /// The gate of commands: refuses unless the feature is available.
+std::optional<Refusal> FeatureRefusal(const IContentManager& content, LevelupFeature feature, int32_t level);
+/// Throws the message of that refusal.
 void RequireFeature(const IContentManager& content, LevelupFeature feature, int32_t level);
 
 }  // namespace Velmora::Model::PlayerLevelFeatures

@@ -19,10 +19,15 @@ DESCRIBE(BuyShopItemCommand) {
     type.Base<ModelCommand>().FIELDS(ShopModel, VelmoraModel, CashierModel, ProductId);
 }
 
-void BuyShopItemCommand::Execute(ModelCommandContext& context) {
+std::optional<Refusal> BuyShopItemCommand::Check(const CheckContext& context) const {
     const auto item = ShopModel->GetItemById(ProductId);
-    if (!item) throw KeyNotFoundException(Format("The shop has no item '{0}'", ProductId));
-    item->Buy(context, *CashierModel, *VelmoraModel);
+    if (!item) return Refuse("LOC_ERROR_NOT_FOR_SALE", "The shop has no item '{0}'", ProductId);
+    return item->BuyRefusal(context.Time, context.ContentManager, *CashierModel, *VelmoraModel);
+}
+
+void BuyShopItemCommand::Execute(ModelCommandContext& context) {
+    RequireAccepted(context);
+    ShopModel->GetItemById(ProductId)->Buy(context, *CashierModel);
 }
 
 DESCRIBE(PreviewShopDebugCommand) {

@@ -34,6 +34,7 @@ public:
                        ModelRef<class CashierModel> cashier, std::string productId)
         : ShopModel(shop), VelmoraModel(root), CashierModel(cashier), ProductId(std::move(productId)) {}
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
     void Execute(ModelCommandContext& context) override;
 
     static void Describe(TypeBuilder<BuyShopItemCommand>& type);

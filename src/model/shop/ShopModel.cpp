@@ -6,6 +6,11 @@
 #include "model/economy/CashierModel.h"
 
 namespace Velmora::Model {
+namespace {
+
+constexpr auto c_notForSale = "LOC_ERROR_NOT_FOR_SALE";
+
+}  // namespace
 
 DESCRIBE(ShopItemModel) {
     type.Base<Model>().FIELDS(Id, TimesBought, LastBoughtTimeStamp, ExpirationTimeStamp, Available, RewardEntryIds);
@@ -49,16 +54,18 @@ int32_t ShopItemModel::GetCurrentPurhcaseStepNumber(const IContentManager& conte
     return StepNumber(Product(content));
 }
 
-void ShopItemModel::Buy(ModelCommandContext& context, CashierModel& cashier, const VelmoraModel& root) {
-    if (root.Combat) throw Exception("Cannot purchase during combat");
-    if (!Available) throw Exception(Format("Cannot purchase id:{0}, not in KEP", Id));
-    const auto& product = Product(context.ContentManager);
-    const ItemAvailability availability = CanPurchase(context.Time, product, cashier);
-    if (availability != ItemAvailability::CanPurchase) {
-        throw Exception(Format("Cannot purchase id:{0} reason: {1}", Id, availability));
-    }
+std::optional<Refusal> ShopItemModel::BuyRefusal(int64_t time, const IContentManager& content,
+                                                 const CashierModel& cashier, const VelmoraModel& root) const {
+    if (root.Combat) return Refuse("LOC_ERROR_PURCHASE_DURING_COMBAT", "Cannot purchase during combat");
+    if (!Available) return Refuse(c_notForSale, "Cannot purchase id:{0}, not in KEP", Id);
+    const ItemAvailability availability = CanPurchase(time, Product(content), cashier);
+    if (availability == ItemAvailability::CanPurchase) return std::nullopt;
+    return Refuse(availability == ItemAvailability::NotEnoughFunds ? NotEnoughCurrency : c_notForSale,
+                  "Cannot purchase id:{0} reason: {1}", Id, availability);
+}
 
-    const auto step = GetCurrentStep(product);
+void ShopItemModel::Buy(ModelCommandContext& context, CashierModel& cashier) {
+    const auto step = GetCurrentStep(Product(context.ContentManager));
     // The shop and the boxes are delivered apart, and a box that does not exist must not be paid for.
     for (const std::string& box : step->Boxes()) {
         if (!box.empty()) RowsOfBox(context.ContentManager, box);

@@ -41,7 +41,11 @@ public:
     /// From 0. It stays on the last step when the product is sold out.
     int32_t GetCurrentPurhcaseStepNumber(const IContentManager& content) const;
 
-    void Buy(ModelCommandContext& context, CashierModel& cashier, const VelmoraModel& root);
+    /// Why the player cannot buy it now, or nothing. Throws for a product that the configuration lacks.
+    std::optional<Refusal> BuyRefusal(int64_t time, const IContentManager& content, const CashierModel& cashier,
+                                      const VelmoraModel& root) const;
+    /// Ask `BuyRefusal` first.
+    void Buy(ModelCommandContext& context, CashierModel& cashier);
 
     Shared<IEmitsRecords> GetAnalyticsView() override;
     static void Describe(TypeBuilder<ShopItemModel>& type);

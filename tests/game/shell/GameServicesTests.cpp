@@ -36,6 +36,16 @@ TEST_F(GameServicesTest, ARewardIsConsumedOnceAndEveryCallerHearsBack) {
     for (const int64_t each : {id, id, int64_t{-5}}) Game().ConsumeReward(each, [&] { ++calls; });
     WaitUntil([&] { return calls == 3; });
     EXPECT_TRUE(Root().Cashier->GetRewardEntryById(id)->IsConsumed());
+
+    // One that is held back for later is not asked for, which would end the session.
+    Change([&](ModelCommandContext& context) {
+        entry = Root().Cashier->PullGachabox(context, {.BoxId = "LevelUp", .AvailableToPlayer = false});
+    });
+    Game().ConsumeReward(entry->Id, [&] { ++calls; });
+    WaitUntil([&] { return calls == 4; });
+    Headless.RunFor(1);
+    EXPECT_TRUE(Game().PipelineActive);
+    EXPECT_FALSE(Root().Cashier->GetRewardEntryById(entry->Id)->IsConsumed());
 }
 
 TEST_F(GameServicesTest, ThePublicRecordFollowsPlayTimeAndLevel) {

@@ -11,7 +11,8 @@ using Testing::FailureOf;
 
 CommandStates AllStates() {
     CommandStates all;
-    for (CommandStates family : {CharacterCommandStates(), MemoryCommandStates()}) {
+    for (CommandStates family :
+         {CharacterCommandStates(), EconomyCommandStates(), MemoryCommandStates(), TimedMissionCommandStates()}) {
         for (auto& [name, states] : family) all.Add(name, std::move(states));
     }
     return all;
@@ -35,7 +36,8 @@ TEST(CommandChecks, EveryPlayerCommandIsRefusedByItsCheckAsExecuteRefusesIt) {
         EXPECT_TRUE(states->Any([](const CommandState& state) { return state.Refusal.empty(); })) << "never runs";
         for (const CommandState& state : *states) {
             SCOPED_TRACE(state.Refusal);
-            Testing::TestPlayer player;
+            const auto owned = state.NewPlayer ? state.NewPlayer() : std::make_unique<Testing::TestPlayer>();
+            Testing::TestPlayer& player = *owned;
             const Shared<ModelCommand> command = state.Make(player);
             ASSERT_EQ(&command->GetType(), type);
             if (state.Refusal.empty()) {

@@ -11,12 +11,16 @@ namespace Velmora::Model {
 struct CommandState {
     std::string Refusal;
     std::function<Shared<ModelCommand>(Testing::TestPlayer&)> Make;
+    /// A fixture of its own, else a plain `TestPlayer`.
+    std::function<std::unique_ptr<Testing::TestPlayer>()> NewPlayer = {};
 };
 
 /// By the command's type name.
 using CommandStates = OrderedMap<std::string, List<CommandState>>;
 
 CommandStates CharacterCommandStates();
+CommandStates EconomyCommandStates();
 CommandStates MemoryCommandStates();
+CommandStates TimedMissionCommandStates();
 
 }  // namespace Velmora::Model

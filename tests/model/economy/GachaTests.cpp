@@ -160,7 +160,7 @@ TEST_F(Gachas, OneWithoutAPriceCanOnlyBeWaitedFor) {
 
 TEST_F(Gachas, OneWhoseBoxIsMissingCostsNothing) {
     AddRows<GachaList>("Id BoxId CurrencyType CurrencyAmount\nHollow Unreleased Diamonds 7");
-    EXPECT_EQ(RefusalOf(Draw("Hollow")), "Gachabox not found, id: Unreleased");
+    EXPECT_EQ(ContentFailureOf(Draw("Hollow")), "Gachabox not found, id: Unreleased");
 }
 
 TEST_F(Gachas, OneThatIsNewerThanThePlayerStartsWithAFreeDrawIfItHasAny) {

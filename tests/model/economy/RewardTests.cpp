@@ -108,7 +108,7 @@ TEST_F(Rewards, AnItemOfAnUnknownKindIsRefused) {
     Row<GachaBoxList>("b1").ItemType = static_cast<ItemType>(42);
     const int64_t entry = Pull("Cash");
     EXPECT_TRUE(Cashier().GetRewardEntryById(entry)->Items().front()->RewardId.IsNull());
-    EXPECT_EQ(RefusalOf(Collect(entry)), "Unhandled reward type: 42");
+    EXPECT_EQ(ContentFailureOf(Collect(entry)), "Unhandled reward type: 42");
 }
 
 TEST_F(Rewards, CommandsFindWhatWasPulledInOneSessionAndCollectedInTheNext) {

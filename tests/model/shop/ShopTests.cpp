@@ -93,7 +93,7 @@ TEST_F(Shop, RefusesWhatCannotBePaidOrIsNotThere) {
     EXPECT_EQ(RefusalOf(Purchase("Barrel")), "The shop has no item 'Barrel'");
     crate->PurchaseSteps[0]->Box1 = "Cash";
     crate->PurchaseSteps[0]->Box3 = "Unreleased";
-    EXPECT_EQ(RefusalOf(Purchase()), "Gachabox not found, id: Unreleased");
+    EXPECT_EQ(ContentFailureOf(Purchase()), "Gachabox not found, id: Unreleased");
     crate->PurchaseSteps[0]->Cost = 1001;
     ExpectRefusal("NotEnoughFunds");
     crate->PurchaseSteps[0]->CurrencyType = CurrencyType::Gas;

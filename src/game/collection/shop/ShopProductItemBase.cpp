@@ -125,7 +125,7 @@ Optional<ShopProductItemBase::RewardEntries> ShopProductItemBase::Purchase() {
     const Shared<VelmoraModel> root = Game().VelmoraModel;
     // A tile, and the details that it opened, may have been drawn before the money went elsewhere or a battle began.
     // The rules would refuse the purchase then, and a refused command ends in the failure notice and a reload.
-    if (root->Combat || CurrentAvailability() != ItemAvailability::CanPurchase) {
+    if (Game().Check<BuyShopItemCommand>(root, _shopModel, root->Cashier, _definition->ShopProductDefinitionId)) {
         UpdateVisualization();
         return {};
     }

@@ -86,7 +86,7 @@ void MapInfoPopup::ShowCountdown() {
     _timedMissionClaimButton->SetInteractable(!_isClaiming);
     if (step != Step::SpeedUp) return;
 
-    const bool canAfford = TimedMissionActions::CanAffordSpeedUp(mission);
+    const bool canAfford = TimedMissionActions::CanSpeedUp(mission);
     _timedMissionTime->SetText(FormatCountdown(mission.TimeRemaining(Game().Pipeline->Time())));
     _speedupCost->SetText(ToText(TimedMissionActions::SpeedUpCost(mission)));
     _speedupCost->SetColor(canAfford ? _canAffordText : _cantAffordText);

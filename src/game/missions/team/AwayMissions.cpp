@@ -56,9 +56,12 @@ public:
     }
 
     bool Accepts(const Team& team) const override {
-        const bool isOnOffer = Root().TimedMissionsDynamic->CurrentMissions.Contains(_mission) &&
-                               !_mission->IsStarted && !_mission->IsExpired(Now());
-        return isOnOffer && (!Row().CharacterRequired || HasCharacter(team, Row().CharacterBonus));
+        // A lapsed offer is there only to be dismissed, though the rules would still send a team out on it.
+        if (_mission->IsExpired(Now())) return false;
+        if (Row().CharacterRequired && !HasCharacter(team, Row().CharacterBonus)) return false;
+        return !Game().Check<Model::BeginTimedMissionCommand>(
+            Root().Player, _mission->RefId, team.Select([](const auto& character) { return character->RefId; }),
+            Root().TimedMissionsDynamic, Root().CharacterInventoryDynamic, Root().Cashier);
     }
 
     Routine Launch(List<int64_t> team) override {

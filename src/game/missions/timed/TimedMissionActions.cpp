@@ -58,9 +58,8 @@ int32_t SpeedUpCost(const TimedMissionProgress& mission) {
                                   config.TimedMissionRushMinuteCost);
 }
 
-bool CanAffordSpeedUp(const TimedMissionProgress& mission) {
-    return Root().Cashier->CanAfford(GetConfig(Game().Content()).TimedMissionRushCostType, SpeedUpCost(mission),
-                                     Game().Pipeline->Time());
+bool CanSpeedUp(const TimedMissionProgress& mission) {
+    return !Game().Check<SpeedUpTimedMissionCommand>(mission.RefId, Root().TimedMissionsDynamic, Root().Cashier);
 }
 
 List<Shared<RewardEntry>> EarnedRewards(const TimedMissionProgress& mission) {
@@ -76,14 +75,16 @@ List<Shared<RewardItem>> ShownRewards(const TimedMissionProgress& mission) {
 }
 
 void SpeedUp(const TimedMissionProgress& mission) {
-    if (!CanAffordSpeedUp(mission)) return;
+    if (!CanSpeedUp(mission)) return;
     Game().Execute<SpeedUpTimedMissionCommand>(mission.RefId, Root().TimedMissionsDynamic, Root().Cashier);
 }
 
 List<Shared<RewardEntry>> Collect(const Shared<TimedMissionProgress>& mission) {
-    Game().Execute<CollectTimedMissionCommand>(
+    const auto collect = New<CollectTimedMissionCommand>(
         mission->RefId, Root().TimedMissionsDynamic, Root().CharacterInventoryDynamic, Root().Cashier, Root().Player,
         Game().PlayerInfoController->GetOwnDiscoveryInfo(), Root().SocialMissonsModelDynamic);
+    if (Game().Check(*collect)) return {};
+    Game().Pipeline->ExecuteCommand(collect);
     Escalate(mission);
     return EarnedRewards(*mission);
 }
@@ -99,7 +100,7 @@ void Escalate(const Shared<TimedMissionProgress>& mission) {
 }
 
 void Refresh(const TimedMissionProgress& mission) {
-    if (!Root().TimedMissionsDynamic->GetMissionProgressByRefId(mission.RefId)) return;
+    if (Game().Check<RefreshTimedMissionCommand>(mission.RefId, Root().TimedMissionsDynamic, Root().Cashier)) return;
     Game().Execute<RefreshTimedMissionCommand>(mission.RefId, Root().TimedMissionsDynamic, Root().Cashier);
 }
 

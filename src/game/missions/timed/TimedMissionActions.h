@@ -17,7 +17,7 @@ enum class Step { None, Start, SpeedUp, Collect, FinishEscalation, Refresh };
 Step NextAction(const Model::TimedMissionProgress& mission);
 
 int32_t SpeedUpCost(const Model::TimedMissionProgress& mission);
-bool CanAffordSpeedUp(const Model::TimedMissionProgress& mission);
+bool CanSpeedUp(const Model::TimedMissionProgress& mission);
 
 /// The base entry and the bonuses that the team's power has reached.
 List<Shared<Model::RewardEntry>> EarnedRewards(const Model::TimedMissionProgress& mission);

@@ -85,7 +85,7 @@ void TimedMissionItem::ShowAction() {
     if (caption) _buttonText->SetText(Texts().GetText(caption));
 
     const bool hasPrice = step == Step::SpeedUp;
-    const bool canPay = !hasPrice || TimedMissionActions::CanAffordSpeedUp(*_mission);
+    const bool canPay = !hasPrice || TimedMissionActions::CanSpeedUp(*_mission);
     _button->SetInteractable(canPay);
     _speedupCurrency->Owner().SetActive(hasPrice);
     _speedupCost->Owner().SetActive(hasPrice);

@@ -19,6 +19,10 @@ namespace {
 
 using EscalationTypes = TimedMissionProgress::EscalationTypes;
 
+constexpr auto c_missionTaken = "LOC_ERROR_MISSION_TAKEN";
+constexpr auto c_teamUnfit = "LOC_ERROR_TEAM_UNFIT";
+constexpr auto c_notCollectable = "LOC_ERROR_MISSION_NOT_READY";
+
 bool IsRepeated(const List<int64_t>& refIds, int position) {
     return refIds.IndexOf(refIds[position]) < position;
 }
@@ -38,14 +42,42 @@ DESCRIBE(BeginTimedMissionCommand) {
                                                  Inventory, Cashier);
 }
 
-void BeginTimedMissionCommand::Execute(ModelCommandContext& context) {
+std::optional<Refusal> BeginTimedMissionCommand::Check(const CheckContext& context) const {
     const IContentManager& content = context.ContentManager;
-    PlayerLevelFeatures::RequireFeature(content, LevelupFeature::TimedMissions, Player->Level);
-    const auto mission = TimedMissionModel->RequireMission(SelectedMissionRefId);
-    if (mission->IsStarted) throw Exception("Mission already started");
+    if (auto refusal = PlayerLevelFeatures::FeatureRefusal(content, LevelupFeature::TimedMissions, Player->Level)) {
+        return refusal;
+    }
+    if (auto refusal = TimedMissionModel->MissingMission(SelectedMissionRefId)) return refusal;
+    const auto mission = TimedMissionModel->GetMissionProgressByRefId(SelectedMissionRefId);
+    if (mission->IsStarted) return Refuse(c_missionTaken, "Mission already started");
+
+    const TimedMissions& row = *mission->MissionData;
+    List<Shared<CharacterModel>> team;
+    for (const int64_t refId : PlayerCharacterRefIds) {
+        if (auto refusal = Inventory->RefuseUnlessHeld(refId, c_teamUnfit)) return refusal;
+        const auto character = Inventory->GetItemByModelRef(refId);
+        if (character->IsReserved || team.Contains(character)) {
+            return Refuse(c_teamUnfit, "Character is already reserved");
+        }
+        if (character->Progression->Rarity < row.RarityMin) {
+            return Refuse(c_teamUnfit, "Character rarity too low for the mission");
+        }
+        if (character->Progression->Rarity > row.RarityMax) {
+            return Refuse(c_teamUnfit, "Character rarity too high for the mission");
+        }
+        team.Add(character);
+    }
+    return std::nullopt;
+}
+
+void BeginTimedMissionCommand::Execute(ModelCommandContext& context) {
+    RequireAccepted(context);
+    const IContentManager& content = context.ContentManager;
+    const auto mission = TimedMissionModel->GetMissionProgressByRefId(SelectedMissionRefId);
 
     FixedPoint power;
-    for (const auto& character : GetEligibleTeam(*mission->MissionData)) {
+    for (const int64_t refId : PlayerCharacterRefIds) {
+        const auto character = Inventory->GetItemByModelRef(refId);
         character->IsReserved = true;
         character->UpdateStats(content);
         power += TimedMissionModel::GetContribution(*mission->MissionData, *character, content);
@@ -56,27 +88,30 @@ void BeginTimedMissionCommand::Execute(ModelCommandContext& context) {
     mission->IsStarted = true;
 }
 
-List<Shared<CharacterModel>> BeginTimedMissionCommand::GetEligibleTeam(const TimedMissions& row) const {
-    List<Shared<CharacterModel>> team;
-    for (const int64_t refId : PlayerCharacterRefIds) {
-        const auto character = Inventory->GetItemByModelRef(refId);
-        if (character->IsReserved || team.Contains(character)) throw Exception("Character is already reserved");
-        if (character->Progression->Rarity < row.RarityMin) throw Exception("Character rarity too low for the mission");
-        if (character->Progression->Rarity > row.RarityMax)
-            throw Exception("Character rarity too high for the mission");
-        team.Add(character);
-    }
-    return team;
-}
-
 DESCRIBE(CollectTimedMissionCommand) {
     InMissions(type).Base<ModelCommand>().FIELDS(SelectedMissionRefId, TimedMissionModel, Inventory, Cashier,
                                                  PlayerModel, SocialMissionsModel, PlayerInfo);
 }
 
+std::optional<Refusal> CollectTimedMissionCommand::Check(const CheckContext& context) const {
+    if (auto refusal = TimedMissionModel->MissingMission(SelectedMissionRefId)) return refusal;
+    const TimedMissionProgress& mission = *TimedMissionModel->GetMissionProgressByRefId(SelectedMissionRefId);
+    if (!mission.IsStarted) return Refuse(c_notCollectable, "Mission not started");
+    if (mission.TimeRemaining(context.Time) > 0) return Refuse(c_notCollectable, "Mission not completed");
+    if (mission.IsCollected) return Refuse(c_notCollectable, "Mission already collected");
+    const List<int64_t>& team = mission.Participants;
+    for (int i = 0; i < team.Count(); ++i) {
+        if (auto refusal = Inventory->RefuseUnlessHeld(team[i], c_notCollectable)) return refusal;
+        if (!Inventory->GetItemByModelRef(team[i])->IsReserved || IsRepeated(team, i)) {
+            return Refuse(c_notCollectable, "Character was never reserved");
+        }
+    }
+    return std::nullopt;
+}
+
 void CollectTimedMissionCommand::Execute(ModelCommandContext& context) {
-    const auto mission = TimedMissionModel->RequireMission(SelectedMissionRefId);
-    RequireCollectable(*mission, context.Time);
+    RequireAccepted(context);
+    const auto mission = TimedMissionModel->GetMissionProgressByRefId(SelectedMissionRefId);
 
     mission->EscalationType = RollEscalation(context.ContentManager);
     mission->EscalationResolved = mission->EscalationType == EscalationTypes::None;
@@ -91,18 +126,6 @@ void CollectTimedMissionCommand::Execute(ModelCommandContext& context) {
         const int32_t cooldown = GetConfig(context.ContentManager).TimedMissionCooldown;
         TimedMissionModel->NextMissionSpawnTime =
             context.Time + MinutesToMillis(mission->IsRushed ? 2 * cooldown : cooldown);
-    }
-}
-
-void CollectTimedMissionCommand::RequireCollectable(const TimedMissionProgress& mission, int64_t now) const {
-    if (!mission.IsStarted) throw Exception("Mission not started");
-    if (mission.TimeRemaining(now) > 0) throw Exception("Mission not completed");
-    if (mission.IsCollected) throw Exception("Mission already collected");
-    const List<int64_t>& team = mission.Participants;
-    for (int i = 0; i < team.Count(); ++i) {
-        if (!Inventory->GetItemByModelRef(team[i])->IsReserved || IsRepeated(team, i)) {
-            throw Exception("Character was never reserved");
-        }
     }
 }
 
@@ -138,27 +161,47 @@ DESCRIBE(RefreshTimedMissionCommand) {
     InMissions(type).Base<ModelCommand>().FIELDS(SelectedMissionRefId, TimedMissionModel, CashierModel);
 }
 
+std::optional<Refusal> RefreshTimedMissionCommand::Check(const CheckContext& context) const {
+    if (auto refusal = TimedMissionModel->MissingMission(SelectedMissionRefId)) return refusal;
+    const auto mission = TimedMissionModel->GetMissionProgressByRefId(SelectedMissionRefId);
+    if (mission->IsStarted) return Refuse(c_missionTaken, "Mission already started");
+    if (!mission->IsExpired(context.Time)) return Refuse(c_missionTaken, "Mission not expired");
+    return std::nullopt;
+}
+
 void RefreshTimedMissionCommand::Execute(ModelCommandContext& context) {
-    const auto mission = TimedMissionModel->RequireMission(SelectedMissionRefId);
-    if (mission->IsStarted) throw Exception("Mission already started");
-    if (!mission->IsExpired(context.Time)) throw Exception("Mission not expired");
-    TimedMissionModel->Discard(mission, *CashierModel);
+    RequireAccepted(context);
+    TimedMissionModel->Discard(TimedMissionModel->GetMissionProgressByRefId(SelectedMissionRefId), *CashierModel);
 }
 
 DESCRIBE(SpeedUpTimedMissionCommand) {
     InMissions(type).Base<ModelCommand>().FIELDS(SelectedMissionRefId, TimedMissionModel, Cashier);
 }
 
-void SpeedUpTimedMissionCommand::Execute(ModelCommandContext& context) {
-    const auto mission = TimedMissionModel->RequireMission(SelectedMissionRefId);
-    if (!mission->IsStarted) throw Exception("Mission not started");
-    if (mission->IsCompleted) throw Exception("Mission already completed");
-    const Config& config = GetConfig(context.ContentManager);
-    const int32_t price =
-        mission->GetSpeedupCost(context.Time, config.TimedMissionRushBaseCost, config.TimedMissionRushMinuteCost);
+std::optional<Refusal> SpeedUpTimedMissionCommand::Check(const CheckContext& context) const {
+    if (auto refusal = TimedMissionModel->MissingMission(SelectedMissionRefId)) return refusal;
+    const auto mission = TimedMissionModel->GetMissionProgressByRefId(SelectedMissionRefId);
+    if (!mission->IsStarted) return Refuse(c_notCollectable, "Mission not started");
+    if (mission->IsCompleted) return Refuse(c_notCollectable, "Mission already completed");
     // Without a time, as on the service: the currency must be one that does not recharge.
-    if (!Cashier->CanAfford(config.TimedMissionRushCostType, price, 0)) throw Exception("Can't afford speedup");
+    const Config& config = GetConfig(context.ContentManager);
+    if (!Cashier->CanAfford(config.TimedMissionRushCostType, Price(context.Time, context.ContentManager), 0)) {
+        return Refuse(NotEnoughCurrency, "Can't afford speedup");
+    }
+    return std::nullopt;
+}
 
+int32_t SpeedUpTimedMissionCommand::Price(int64_t now, const IContentManager& content) const {
+    const Config& config = GetConfig(content);
+    return TimedMissionModel->GetMissionProgressByRefId(SelectedMissionRefId)
+        ->GetSpeedupCost(now, config.TimedMissionRushBaseCost, config.TimedMissionRushMinuteCost);
+}
+
+void SpeedUpTimedMissionCommand::Execute(ModelCommandContext& context) {
+    RequireAccepted(context);
+    const auto mission = TimedMissionModel->GetMissionProgressByRefId(SelectedMissionRefId);
+    const Config& config = GetConfig(context.ContentManager);
+    const int32_t price = Price(context.Time, context.ContentManager);
     Cashier->Pay(config.TimedMissionRushCostType, price, CurrencyTarget::TimedMissionSpeedUp, 0);
     mission->IsRushed = mission->IsCompleted = true;
 }
@@ -167,8 +210,13 @@ DESCRIBE(SetTimedMissionLocationCommand) {
     type.Base<ModelCommand>().FIELDS(TimedMissionModel, MissionRefId, X, Y);
 }
 
-void SetTimedMissionLocationCommand::Execute(ModelCommandContext&) {
-    const auto mission = TimedMissionModel->RequireMission(MissionRefId);
+std::optional<Refusal> SetTimedMissionLocationCommand::Check(const CheckContext&) const {
+    return TimedMissionModel->MissingMission(MissionRefId);
+}
+
+void SetTimedMissionLocationCommand::Execute(ModelCommandContext& context) {
+    RequireAccepted(context);
+    const auto mission = TimedMissionModel->GetMissionProgressByRefId(MissionRefId);
     mission->MapCoordinateX = X;
     mission->MapCoordinateY = Y;
 }

@@ -47,12 +47,10 @@ public:
           Inventory(roster),
           Cashier(cashier) {}
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
     void Execute(ModelCommandContext& context) override;
 
     static void Describe(TypeBuilder<BeginTimedMissionCommand>& type);
-
-private:
-    List<Shared<CharacterModel>> GetEligibleTeam(const TimedMissions& row) const;
 };
 
 /// Pays a finished mission out, and rolls whether it escalates into a social mission.
@@ -81,12 +79,12 @@ public:
           SocialMissionsModel(socialMissions),
           PlayerInfo(std::move(playerInfo)) {}
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
     void Execute(ModelCommandContext& context) override;
 
     static void Describe(TypeBuilder<CollectTimedMissionCommand>& type);
 
 private:
-    void RequireCollectable(const TimedMissionProgress& mission, int64_t now) const;
     TimedMissionProgress::EscalationTypes RollEscalation(const IContentManager& content);
 };
 
@@ -102,6 +100,7 @@ public:
                                ModelRef<class CashierModel> cashier)
         : SelectedMissionRefId(missionRefId), TimedMissionModel(missions), CashierModel(cashier) {}
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
     void Execute(ModelCommandContext& context) override;
 
     static void Describe(TypeBuilder<RefreshTimedMissionCommand>& type);
@@ -119,9 +118,14 @@ public:
                                ModelRef<CashierModel> cashier)
         : SelectedMissionRefId(missionRefId), TimedMissionModel(missions), Cashier(cashier) {}
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
     void Execute(ModelCommandContext& context) override;
 
     static void Describe(TypeBuilder<SpeedUpTimedMissionCommand>& type);
+
+private:
+    /// Of the mission's remaining time at `now`.
+    int32_t Price(int64_t now, const IContentManager& content) const;
 };
 
 /// Remembers where the map put a mission's pin.
@@ -137,6 +141,7 @@ public:
                                    int32_t y)
         : TimedMissionModel(missions), MissionRefId(missionRefId), X(x), Y(y) {}
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
     void Execute(ModelCommandContext& context) override;
 
     static void Describe(TypeBuilder<SetTimedMissionLocationCommand>& type);

@@ -75,11 +75,11 @@ Shared<TimedMissionProgress> TimedMissionModel::GetMissionProgressByRefId(int64_
     return CurrentMissions.Find([&](const auto& mission) { return mission->RefId == refId; });
 }
 
-Shared<TimedMissionProgress> TimedMissionModel::RequireMission(int64_t refId) const {
-    if (auto mission = GetMissionProgressByRefId(refId)) return mission;
+std::optional<Refusal> TimedMissionModel::MissingMission(int64_t refId) const {
+    if (GetMissionProgressByRefId(refId)) return std::nullopt;
     std::string available;
     for (const auto& mission : CurrentMissions) available += Format("{0},", mission->RefId);
-    throw Exception(Format("No mission found with refid={0} from Available ids:{1}", refId, available));
+    return Refuse("LOC_ERROR_MISSION_GONE", "No mission found with refid={0} from Available ids:{1}", refId, available);
 }
 
 void TimedMissionModel::GenerateNewMissions(const Roster& roster, ModelCommandContext& context, CashierModel& cashier) {

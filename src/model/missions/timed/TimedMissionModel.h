@@ -28,7 +28,7 @@ public:
     /// Empty for a mission that is gone.
     Shared<TimedMissionProgress> GetMissionProgressByRefId(int64_t refId) const;
     /// Refuses where that is empty.
-    Shared<TimedMissionProgress> RequireMission(int64_t refId) const;
+    std::optional<Refusal> MissingMission(int64_t refId) const;
 
     /// Drops what is over, and adds one mission if it is due.
     void GenerateNewMissions(const Roster& roster, ModelCommandContext& context, CashierModel& cashier);
