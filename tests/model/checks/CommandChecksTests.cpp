@@ -11,8 +11,8 @@ using Testing::FailureOf;
 
 CommandStates AllStates() {
     CommandStates all;
-    for (CommandStates family :
-         {CharacterCommandStates(), EconomyCommandStates(), MemoryCommandStates(), TimedMissionCommandStates()}) {
+    for (CommandStates family : {CaseCommandStates(), CharacterCommandStates(), EconomyCommandStates(),
+                                 MemoryCommandStates(), TimedMissionCommandStates()}) {
         for (auto& [name, states] : family) all.Add(name, std::move(states));
     }
     return all;
@@ -47,9 +47,14 @@ TEST(CommandChecks, EveryPlayerCommandIsRefusedByItsCheckAsExecuteRefusesIt) {
             }
             // RefusalOf also fails when the check would have given another message, or none.
             EXPECT_THAT(player.RefusalOf(command), testing::StartsWith(state.Refusal));
-            const auto refusal = player.CheckOf(*command);
-            ASSERT_TRUE(refusal.has_value());
-            EXPECT_THAT(refusal->TextKey, testing::StartsWith("LOC_"));
+            // Where content is broken the check throws, as Execute does; otherwise a screen has a text to show.
+            std::optional<Lumo::Sdk::Refusal> refusal;
+            const std::string thrown = FailureOf([&] { refusal = player.CheckOf(*command); });
+            if (refusal) {
+                EXPECT_THAT(refusal->TextKey, testing::StartsWith("LOC_"));
+            } else {
+                EXPECT_THAT(thrown, testing::StartsWith(state.Refusal));
+            }
         }
     }
 }

@@ -18,6 +18,7 @@ struct CommandState {
 /// By the command's type name.
 using CommandStates = OrderedMap<std::string, List<CommandState>>;
 
+CommandStates CaseCommandStates();
 CommandStates CharacterCommandStates();
 CommandStates EconomyCommandStates();
 CommandStates MemoryCommandStates();

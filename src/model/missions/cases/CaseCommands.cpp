@@ -11,6 +11,12 @@
 #include "model/tutorial/FTUEModel.h"
 
 namespace Velmora::Model {
+namespace {
+
+constexpr auto c_routeRefused = "LOC_ERROR_ROUTE_REFUSED";
+constexpr auto c_noVerdict = "LOC_ERROR_NO_VERDICT";
+
+}  // namespace
 
 DESCRIBE(CheckAvailableCasesCommand) {
     type.Base<ModelCommand>().FIELDS(CaseContainerModel);
@@ -24,8 +30,12 @@ DESCRIBE(SelectCaseCommand) {
     type.Base<ModelCommand>().FIELDS(SelectedCaseId, CaseContainerModel, CashierModel);
 }
 
+std::optional<Refusal> SelectCaseCommand::Check(const CheckContext& context) const {
+    return CaseContainerModel->SelectRefusal(SelectedCaseId, context.ContentManager);
+}
+
 void SelectCaseCommand::Execute(ModelCommandContext& context) {
-    if (!CaseContainerModel->CanSelect(SelectedCaseId)) throw Exception("Case file not available");
+    RequireAccepted(context);
     CaseContainerModel->SelectCase(SelectedCaseId, context, *CashierModel);
 }
 
@@ -33,8 +43,13 @@ DESCRIBE(SetupCaseStatusCommand) {
     type.Base<ModelCommand>().FIELDS(Status, CaseContainerModel);
 }
 
-void SetupCaseStatusCommand::Execute(ModelCommandContext&) {
-    CaseProgressionModel& current = CaseContainerModel->RequireCurrentCase("SetupCaseStatusCommand");
+std::optional<Refusal> SetupCaseStatusCommand::Check(const CheckContext&) const {
+    return CaseContainerModel->RefuseWithoutCurrentCase("SetupCaseStatusCommand");
+}
+
+void SetupCaseStatusCommand::Execute(ModelCommandContext& context) {
+    RequireAccepted(context);
+    CaseProgressionModel& current = *CaseContainerModel->GetCurrentCase();
     current.Status = Status;
     current.TargetIdJustRevealed = -1;
     current.FinishRouteSwitch();
@@ -44,9 +59,10 @@ DESCRIBE(SelectCaseRouteCommand) {
     type.Base<ModelCommand>().FIELDS(RouteId, CaseContainerModel, CombatModel);
 }
 
-void SelectCaseRouteCommand::Execute(ModelCommandContext& context) {
+std::optional<Refusal> SelectCaseRouteCommand::Check(const CheckContext& context) const {
     const IContentManager& content = context.ContentManager;
-    CaseProgressionModel& current = CaseContainerModel->RequireCurrentCase("SelectCaseRouteCommand");
+    if (auto refusal = CaseContainerModel->RefuseWithoutCurrentCase("SelectCaseRouteCommand")) return refusal;
+    const CaseProgressionModel& current = *CaseContainerModel->GetCurrentCase();
     const List<int32_t> dialogues =
         current.GetAllowedNarrativeIds(content, CombatModel->PreMoment, CombatModel->Victory);
     const auto offersRoute = [&](const auto& line) {
@@ -54,21 +70,34 @@ void SelectCaseRouteCommand::Execute(ModelCommandContext& context) {
     };
 
     if (!content.Table<NarrativeList>().Any(offersRoute)) {
-        throw Exception(Format("Route choice not allowed selected route: {0}, case:{1}", RouteId, current.CaseId));
+        return Refuse(c_routeRefused, "Route choice not allowed selected route: {0}, case:{1}", RouteId,
+                      current.CaseId);
     }
     if (!CaseProgressionModel::GetMissionDefinition(content, current.CaseId, RouteId)) {
-        throw Exception(Format("Cannot choose route that has no definition in kep, selected route: {0}, caseId: {1}",
-                               RouteId, current.CaseId));
+        return Refuse(c_routeRefused,
+                      "Cannot choose route that has no definition in kep, selected route: {0}, caseId: {1}", RouteId,
+                      current.CaseId);
     }
-    current.SelectRoute(RouteId, content);
+    if (RouteId == current.Route) return std::nullopt;
+    return current.UnvisitedRefusal(RouteId);
+}
+
+void SelectCaseRouteCommand::Execute(ModelCommandContext& context) {
+    RequireAccepted(context);
+    CaseContainerModel->GetCurrentCase()->SelectRoute(RouteId, context.ContentManager);
 }
 
 DESCRIBE(SetCaseTargetPositionCommand) {
     type.Base<ModelCommand>().FIELDS(X, Y, CaseContainerModel);
 }
 
-void SetCaseTargetPositionCommand::Execute(ModelCommandContext&) {
-    CaseProgressionModel& current = CaseContainerModel->RequireCurrentCase("SetCaseTargetPositionCommand");
+std::optional<Refusal> SetCaseTargetPositionCommand::Check(const CheckContext&) const {
+    return CaseContainerModel->RefuseWithoutCurrentCase("SetCaseTargetPositionCommand");
+}
+
+void SetCaseTargetPositionCommand::Execute(ModelCommandContext& context) {
+    RequireAccepted(context);
+    CaseProgressionModel& current = *CaseContainerModel->GetCurrentCase();
     current.MapTargetCoordinateX = X;
     current.MapTargetCoordinateY = Y;
     current.TargetIdJustRevealed = -1;
@@ -78,7 +107,17 @@ DESCRIBE(SelectVerdictConclusionCommand) {
     type.Base<ModelCommand>().FIELDS(CaseContainerModel, FTUEModel, CashierModel, Convicted);
 }
 
+std::optional<Refusal> SelectVerdictConclusionCommand::Check(const CheckContext&) const {
+    if (FTUEModel->ShouldShowVerdictScene()) return std::nullopt;
+    const auto current = CaseContainerModel->GetCurrentCase();
+    if (!current) return Refuse(c_noVerdict, "Cannot convict target, current case is null");
+    if (!current->CaseClosed) return Refuse(c_noVerdict, "Cannot convict target, when case is not closed");
+    if (current->VerdictSelected) return Refuse(c_noVerdict, "Cannot convict target, target already convicted");
+    return std::nullopt;
+}
+
 void SelectVerdictConclusionCommand::Execute(ModelCommandContext& context) {
+    RequireAccepted(context);
     if (FTUEModel->ShouldShowVerdictScene()) {
         GiveReward(context);
         FTUEModel->MarkCurrentFTUEDone();
@@ -86,9 +125,6 @@ void SelectVerdictConclusionCommand::Execute(ModelCommandContext& context) {
     }
 
     const auto current = CaseContainerModel->GetCurrentCase();
-    if (!current) throw Exception("Cannot convict target, current case is null");
-    if (!current->CaseClosed) throw Exception("Cannot convict target, when case is not closed");
-    if (current->VerdictSelected) throw Exception("Cannot convict target, target already convicted");
     const int32_t amount =
         current->GetCurrentMissionDefinition(context.ContentManager)->GetBaseLineAmount()[Convicted ? 1 : 0];
 

@@ -26,6 +26,7 @@ public:
     SelectCaseCommand(int32_t caseId, ModelRef<class CaseContainerModel> cases, ModelRef<class CashierModel> cashier)
         : SelectedCaseId(caseId), CaseContainerModel(cases), CashierModel(cashier) {}
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
     void Execute(ModelCommandContext& context) override;
 
     static void Describe(TypeBuilder<SelectCaseCommand>& type);
@@ -41,6 +42,7 @@ public:
     SetupCaseStatusCommand(ModelRef<class CaseContainerModel> cases, CaseProgressionModel::CaseStatus status)
         : Status(status), CaseContainerModel(cases) {}
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
     void Execute(ModelCommandContext& context) override;
 
     static void Describe(TypeBuilder<SetupCaseStatusCommand>& type);
@@ -58,6 +60,7 @@ public:
                            int32_t routeId)
         : RouteId(routeId), CaseContainerModel(cases), CombatModel(combat) {}
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
     void Execute(ModelCommandContext& context) override;
 
     static void Describe(TypeBuilder<SelectCaseRouteCommand>& type);
@@ -74,6 +77,7 @@ public:
     SetCaseTargetPositionCommand(ModelRef<class CaseContainerModel> cases, int32_t x, int32_t y)
         : X(x), Y(y), CaseContainerModel(cases) {}
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
     void Execute(ModelCommandContext& context) override;
 
     static void Describe(TypeBuilder<SetCaseTargetPositionCommand>& type);
@@ -92,6 +96,7 @@ public:
                                    ModelRef<class CashierModel> cashier, bool convicted)
         : CaseContainerModel(cases), FTUEModel(tutorial), CashierModel(cashier), Convicted(convicted) {}
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
     void Execute(ModelCommandContext& context) override;
 
     static void Describe(TypeBuilder<SelectVerdictConclusionCommand>& type);

@@ -4,6 +4,11 @@
 #include "model/missions/WireNames.h"
 
 namespace Velmora::Model {
+namespace {
+
+constexpr auto c_caseUnavailable = "LOC_ERROR_CASE_UNAVAILABLE";
+
+}  // namespace
 
 DESCRIBE(CaseContainerModel) {
     InMissions(type).Base<Model>().FIELDS(CurrentCaseId, CurrentCases, AvailableCaseIds, Random, Baseline);
@@ -13,9 +18,23 @@ Shared<CaseProgressionModel> CaseContainerModel::GetCurrentCaseById(int32_t case
     return CurrentCases.Find([&](const auto& started) { return started->CaseId == caseId; });
 }
 
+std::optional<Refusal> CaseContainerModel::RefuseWithoutCurrentCase(std::string_view command) const {
+    if (GetCurrentCase()) return std::nullopt;
+    return Refuse("LOC_ERROR_NO_CASE", "{0}: CurrentCase is null: caseId: {1}", command, CurrentCaseId);
+}
+
 CaseProgressionModel& CaseContainerModel::RequireCurrentCase(std::string_view command) const {
-    if (const auto current = GetCurrentCase()) return *current;
-    throw Exception(Format("{0}: CurrentCase is null: caseId: {1}", command, CurrentCaseId));
+    if (const auto refusal = RefuseWithoutCurrentCase(command)) throw Exception(refusal->Message);
+    return *GetCurrentCase();
+}
+
+std::optional<Refusal> CaseContainerModel::SelectRefusal(int32_t caseId, const IContentManager& content) const {
+    if (!CanSelect(caseId)) return Refuse(c_caseUnavailable, "Case file not available");
+    const auto started = GetCurrentCaseById(caseId);
+    if (started && started->CaseClosed) return started->NextDifficultyRefusal(content);
+    // Throws for a case that content no longer has.
+    if (!started) CaseProgressionModel::RequireMissionDefinition(content, caseId, CaseProgressionModel::FirstRoute);
+    return std::nullopt;
 }
 
 bool CaseContainerModel::NeedToUnlockNewCase() const {

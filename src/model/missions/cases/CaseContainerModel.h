@@ -24,11 +24,15 @@ public:
     Shared<CaseProgressionModel> GetCurrentCaseById(int32_t caseId) const;
     Shared<CaseProgressionModel> GetCurrentCase() const { return GetCurrentCaseById(CurrentCaseId); }
     /// Refuses in the name of `command` where that is empty.
+    std::optional<Refusal> RefuseWithoutCurrentCase(std::string_view command) const;
+    /// Throws the message of that refusal.
     CaseProgressionModel& RequireCurrentCase(std::string_view command) const;
 
     /// A case waits to be started, and every started one has been closed at least once.
     bool NeedToUnlockNewCase() const;
     bool CanSelect(int32_t caseId) const;
+    /// Why `SelectCase` would refuse the case, or nothing.
+    std::optional<Refusal> SelectRefusal(int32_t caseId, const IContentManager& content) const;
 
     void UpdateAvailableCases(const IContentManager& content);
     /// Starts the case, returns to it, or begins its next difficulty.

@@ -52,11 +52,21 @@ void CaseProgressionModel::Init(int32_t caseId, int32_t difficulty, ModelCommand
     UpdateReward(context, cashier);
 }
 
+std::optional<Refusal> CaseProgressionModel::NextDifficultyRefusal(const IContentManager& content) const {
+    if (Difficulty >= MaxDifficulty) return std::nullopt;
+    if (Route != FirstRoute) {
+        if (auto refusal = UnvisitedRefusal(FirstRoute)) return refusal;
+    }
+    // A case that content no longer has would otherwise lose its record before the failure.
+    RequireMissionDefinition(content, CaseId, FirstRoute);
+    return std::nullopt;
+}
+
 void CaseProgressionModel::StartNextDifficulty(ModelCommandContext& context, CashierModel& cashier) {
     if (Difficulty >= MaxDifficulty) return;
-    if (Route != FirstRoute) RequireUnvisited(FirstRoute);
-    // A case that content no longer has would otherwise lose its record before the failure.
-    RequireMissionDefinition(context.ContentManager, CaseId, FirstRoute);
+    if (const auto refusal = NextDifficultyRefusal(context.ContentManager)) {
+        throw InvalidOperationException(refusal->Message);
+    }
     RevealedTargets.Remove(Route);
     Init(CaseId, Difficulty + 1, context, cashier);
 }
@@ -114,10 +124,13 @@ void CaseProgressionModel::AddToReport(const List<std::string>& textIds) {
     if (textIds.HasIndex(TargetIndex())) Report.Add(textIds[TargetIndex()]);
 }
 
+std::optional<Refusal> CaseProgressionModel::UnvisitedRefusal(int32_t route) const {
+    if (!RevealedTargets.Contains(route)) return std::nullopt;
+    return Refuse("LOC_ERROR_ROUTE_SWITCHING", "The switch from route {0} of case {1} is not finished", route, CaseId);
+}
+
 void CaseProgressionModel::RequireUnvisited(int32_t route) const {
-    if (RevealedTargets.Contains(route)) {
-        throw InvalidOperationException(Format("The switch from route {0} of case {1} is not finished", route, CaseId));
-    }
+    if (const auto refusal = UnvisitedRefusal(route)) throw InvalidOperationException(refusal->Message);
 }
 
 void CaseProgressionModel::SelectRoute(int32_t routeId, const IContentManager& content) {

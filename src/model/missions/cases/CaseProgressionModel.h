@@ -73,6 +73,10 @@ public:
     void Init(int32_t caseId, int32_t difficulty, ModelCommandContext& context, CashierModel& cashier);
     /// Does nothing on the last difficulty.
     void StartNextDifficulty(ModelCommandContext& context, CashierModel& cashier);
+    /// Why the next difficulty cannot begin yet, or nothing. Throws for a case that content no longer has.
+    std::optional<Refusal> NextDifficultyRefusal(const IContentManager& content) const;
+    /// While the switch to another route is not finished, neither a choice nor a new difficulty leads back to `route`.
+    std::optional<Refusal> UnvisitedRefusal(int32_t route) const;
     /// What the bar has no room for is lost.
     void AddIntel(const IContentManager& content, int32_t amount);
     /// Begins at the new route's first target, with the intel and the reward gathered so far.

@@ -19,18 +19,25 @@ DESCRIBE(CollectEvidenceCommand) {
     type.Base<ModelCommand>().FIELDS(EvidenceModelRef, CashierModelRef, LocationModelRef, EvidenceItemModelRef);
 }
 
+std::optional<Refusal> CollectEvidenceCommand::Check(const CheckContext&) const {
+    const auto item = Placed();
+    if (!item || CashierModelRef->GetRewardEntryById(item->RewardEntryId)) return std::nullopt;
+    return Refuse("LOC_ERROR_REWARD_GONE", "The evidence has lost its reward entry {0}", item->RewardEntryId);
+}
+
 void CollectEvidenceCommand::Execute(ModelCommandContext& context) {
-    auto& placed = EvidenceModelRef->Evidences;
-    const auto item =
-        placed.Find([&](const auto& candidate) { return candidate->RefId == EvidenceItemModelRef.RefId(); });
+    RequireAccepted(context);
+    const auto item = Placed();
     if (!item) return;
-    if (!CashierModelRef->GetRewardEntryById(item->RewardEntryId)) {
-        throw KeyNotFoundException(Format("The evidence has lost its reward entry {0}", item->RewardEntryId));
-    }
 
     CashierModelRef->Pay(CurrencyType::Evidence, 1, CurrencyTarget::None, context.Time);
     CashierModelRef->GiveRewardEntryToPlayer(item->RewardEntryId, context);
-    placed.Remove(item);
+    EvidenceModelRef->Evidences.Remove(item);
+}
+
+Shared<EvidenceItemModel> CollectEvidenceCommand::Placed() const {
+    return EvidenceModelRef->Evidences.Find(
+        [&](const auto& candidate) { return candidate->RefId == EvidenceItemModelRef.RefId(); });
 }
 
 }  // namespace Velmora::Model

@@ -39,9 +39,14 @@ public:
           LocationModelRef(location),
           EvidenceItemModelRef(item) {}
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
     void Execute(ModelCommandContext& context) override;
 
     static void Describe(TypeBuilder<CollectEvidenceCommand>& type);
+
+private:
+    /// Empty for an item that was collected before.
+    Shared<EvidenceItemModel> Placed() const;
 };
 
 }  // namespace Velmora::Model
