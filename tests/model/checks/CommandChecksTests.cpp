@@ -12,7 +12,7 @@ using Testing::FailureOf;
 CommandStates AllStates() {
     CommandStates all;
     for (CommandStates family : {CaseCommandStates(), CharacterCommandStates(), EconomyCommandStates(),
-                                 MemoryCommandStates(), TimedMissionCommandStates()}) {
+                                 MemoryCommandStates(), SoloClueCommandStates(), TimedMissionCommandStates()}) {
         for (auto& [name, states] : family) all.Add(name, std::move(states));
     }
     return all;

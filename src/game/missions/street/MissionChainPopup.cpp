@@ -3,16 +3,19 @@
 #include "core/types/Describe.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/assets/IconHolders.h"
+#include "game/guilds/PlayerInfoController.h"
 #include "game/location/street/LocationController.h"
 #include "game/missions/MissionScreens.h"
 #include "game/missions/street/SoloMissionChainProgressBar.h"
 #include "game/ux/Localization.h"
 #include "game/ux/Popups.h"
+#include "game/ux/Prompts.h"
 #include "game/ux/animation/UIAnimation.h"
 #include "game/ux/popups/NotificationPopup.h"
 #include "game/ux/widgets/UIButton.h"
 #include "model/content/Config.h"
 #include "model/economy/CashierModel.h"
+#include "model/economy/RewardCommands.h"
 #include "model/missions/solo/SoloClueCommands.h"
 #include "model/missions/solo/SoloClueModel.h"
 #include "model/world/LocationModel.h"
@@ -98,9 +101,11 @@ void MissionChainPopup::OnUpdate() {
 void MissionChainPopup::OnContinueStreakClicked() {
     const auto set = LocalSet();
     if (!set || set->LastMissionResultSolved) return;
-    const Model::CurrencyType currency = Settings().LocationChallengeCurrencyType;
-    const int32_t price = Settings().LocationChallengeContinuePrice;
-    if (!CanAfford(currency, price)) return TellOfShortfall(currency, price);
+    if (const auto refusal = Game().Check<Model::ContinueLocationChallengeStreakCommand>(
+            set, Root().SoloClueModelDynamic, Root().Cashier)) {
+        if (refusal->TextKey != Model::NotEnoughCurrency) return Prompts::Refuse(*refusal);
+        return TellOfShortfall(Settings().LocationChallengeCurrencyType, Settings().LocationChallengeContinuePrice);
+    }
 
     Game().Execute<Model::ContinueLocationChallengeStreakCommand>(set, Root().SoloClueModelDynamic, Root().Cashier);
     if (const auto street = LocationController::Instance())
@@ -113,9 +118,10 @@ void MissionChainPopup::OnCollectClicked() {
     if (!set) return;
     const List<int64_t> entryIds = set->MilestoneEntryIds();
     for (int i = 0; i < entryIds.Count(); ++i) {
-        const auto entry = Root().Cashier->GetRewardEntryById(entryIds[i]);
-        if (entry && entry->AvailableToPlayer && !entry->IsConsumed())
-            return Game().ConsumeReward(entry->Id, Bind(this, &MissionChainPopup::UpdateMissionInfo));
+        const auto info = Game().PlayerInfoController->GetOwnDiscoveryInfo();
+        if (!Game().Check<Model::ConsumeRewardCommand>(Game().VelmoraModel, entryIds[i], info)) {
+            return Game().ConsumeReward(entryIds[i], Bind(this, &MissionChainPopup::UpdateMissionInfo));
+        }
     }
 }
 

@@ -33,13 +33,22 @@ DESCRIBE(ContinueLocationChallengeStreakCommand) {
     type.Base<ModelCommand>().FIELDS(MissionSet, SoloClueModel, Cashier);
 }
 
+std::optional<Refusal> ContinueLocationChallengeStreakCommand::Check(const CheckContext& context) const {
+    if (MissionSet->LastMissionResultSolved) return std::nullopt;
+    const Config& config = GetConfig(context.ContentManager);
+    if (Cashier->CanAfford(config.LocationChallengeCurrencyType, config.LocationChallengeContinuePrice, context.Time)) {
+        return std::nullopt;
+    }
+    return Refuse(NotEnoughCurrency, "Not enough currency");
+}
+
 void ContinueLocationChallengeStreakCommand::Execute(ModelCommandContext& context) {
+    RequireAccepted(context);
     SoloClueMissionSet& set = *MissionSet;
     if (set.LastMissionResultSolved) return;
     const Config& config = GetConfig(context.ContentManager);
     const CurrencyType currency = config.LocationChallengeCurrencyType;
     const int32_t price = config.LocationChallengeContinuePrice;
-    if (!Cashier->CanAfford(currency, price, context.Time)) throw Exception("Not enough currency");
 
     Cashier->Pay(currency, price, CurrencyTarget::LocationChallengeContinue, context.Time);
     set.LastMissionResultSolved = true;

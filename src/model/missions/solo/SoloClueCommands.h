@@ -62,6 +62,7 @@ public:
                                            ModelRef<CashierModel> cashier)
         : MissionSet(set), SoloClueModel(soloClues), Cashier(cashier) {}
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
     void Execute(ModelCommandContext& context) override;
 
     static void Describe(TypeBuilder<ContinueLocationChallengeStreakCommand>& type);
