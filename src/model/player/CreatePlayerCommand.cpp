@@ -29,6 +29,8 @@
 namespace Velmora::Model {
 namespace {
 
+constexpr auto c_notAPlayerCharacter = "LOC_ERROR_NOT_A_PLAYER_CHARACTER";
+
 constexpr int32_t c_unlimited = std::numeric_limits<int32_t>::max();
 
 /// Fills an empty field of the root with a new model, and tells whether it did.
@@ -98,11 +100,18 @@ SelectPlayerCharacterCommand::SelectPlayerCharacterCommand(const Shared<class Ve
       Inventory(root->CharacterInventoryDynamic),
       CharacterId(std::move(characterId)) {}
 
-void SelectPlayerCharacterCommand::Execute(ModelCommandContext& context) {
+std::optional<Refusal> SelectPlayerCharacterCommand::Check(const CheckContext& context) const {
     if (!GetConfig(context.ContentManager).GetPlayerCharacters().Contains(CharacterId)) {
-        throw Exception(Format("Character id: '{0}' not allowed as player character", CharacterId));
+        return Refuse(c_notAPlayerCharacter, "Character id: '{0}' not allowed as player character", CharacterId);
     }
-    if (!PlayerModel->PlayerCharacterId.empty()) throw Exception("Player character ID is already set");
+    if (!PlayerModel->PlayerCharacterId.empty()) {
+        return Refuse(c_notAPlayerCharacter, "Player character ID is already set");
+    }
+    return std::nullopt;
+}
+
+void SelectPlayerCharacterCommand::Execute(ModelCommandContext& context) {
+    RequireAccepted(context);
     GrantPlayerCharacter(context, CharacterId, *PlayerModel, *CashierModel, *Inventory);
 }
 

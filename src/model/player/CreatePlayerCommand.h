@@ -30,6 +30,7 @@ public:
     SelectPlayerCharacterCommand() = default;
     SelectPlayerCharacterCommand(const Shared<class VelmoraModel>& root, std::string characterId);
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
     void Execute(ModelCommandContext& context) override;
     /// Not in the order of the fields: the host attaches them, and reports the first one missing, in this order.
     ModelRefList GetModelRefs() const override { return {PlayerModel, CashierModel, VelmoraModel, Inventory}; }

@@ -22,6 +22,7 @@ CommandStates CaseCommandStates();
 CommandStates CharacterCommandStates();
 CommandStates EconomyCommandStates();
 CommandStates MemoryCommandStates();
+CommandStates PlayerCommandStates();
 CommandStates SoloClueCommandStates();
 CommandStates TimedMissionCommandStates();
 
