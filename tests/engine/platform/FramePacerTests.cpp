@@ -8,10 +8,10 @@
 namespace Engine {
 namespace {
 
-/// The seconds that so many frames take, after one that starts the schedule.
+/// The seconds that so many frames take from the pacer's start. Counted from there, each frame is due no sooner than a
+/// whole period after the one before, however late the machine wakes the loop.
 double SecondsOf(int frames) {
     FramePacer pacer;
-    pacer.WaitForNextFrame();
     double seconds = 0;
     for (int frame = 0; frame < frames; ++frame) seconds += pacer.WaitForNextFrame();
     return seconds;
@@ -20,7 +20,7 @@ double SecondsOf(int frames) {
 TEST(FramePacer, GivesAPausedWindowOnlyAFewFramesASecond) {
     const Testing::HeadlessEngine engine;
     Host::SetTargetFrameRate(30);
-    // Only the lower bound of a frame is sure on a busy machine; the upper one is left ample room.
+    // Only the lower bound is sure on a busy machine; the upper one is left ample room.
     const double inFront = SecondsOf(6);
     EXPECT_GE(inFront, 6.0 / 30 - 0.01);
     EXPECT_LT(inFront, 6.0 / FramePacer::PausedFramesPerSecond);

@@ -1,5 +1,7 @@
 #include "game/missions/street/AllyPanel.h"
 
+#include <utility>
+
 #include "core/types/Describe.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/assets/CharacterHelpers.h"
@@ -47,11 +49,20 @@ void AllyPanel::Show(Shared<Profile> profile) {
 
 void AllyPanel::OnButtonPlayerInfoClick() {
     // The answer comes from the cache at once, and fresh when the service answers, so that a changed ally shows as they
-    // are now. The service's blank record, for a player that it did not find, must not cover one that was shown.
-    const auto onRecord = [hasShown = New<bool>(false)](const Shared<Profile>& record) {
-        if (!record || (*hasShown && record->PlayerId.IsEmpty())) return;
-        *hasShown = true;
-        OpenOnTop<PlayerInfoPopup>([record](PlayerInfoPopup& popup) { popup.Init(record); });
+    // are now. The service's blank record, for a player that it did not find, must not cover one that was shown. The
+    // popup may still be in the making when the fresh record comes; it then opens with the fresh one.
+    struct Asked {
+        Shared<Profile> Record;
+        bool IsOpening = false;
+    };
+    const auto onRecord = [asked = New<Asked>()](const Shared<Profile>& record) {
+        if (!record || (asked->Record && record->PlayerId.IsEmpty())) return;
+        asked->Record = record;
+        if (std::exchange(asked->IsOpening, true)) return;
+        OpenOnTop<PlayerInfoPopup>([asked](PlayerInfoPopup& popup) {
+            asked->IsOpening = false;
+            popup.Init(asked->Record);
+        });
     };
     Game().PlayerInfoController->GetPlayerInfo(_profile->PlayerId.ToString(), Bind(this, onRecord));
 }
