@@ -2,6 +2,7 @@
 
 #include "core/text/Strings.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/WallClock.h"
 #include "engine/ui/controls/Button.h"
 #include "game/shell/ShellSettings.h"
 #include "game/shell/popups/SettingsPopup.h"
@@ -11,6 +12,7 @@
 #include "game/ux/Localization.h"
 #include "game/ux/popups/ConfirmationPopup.h"
 #include "game/ux/popups/FullScreenTextReaderPopup.h"
+#include "model/content/Config.h"
 #include "model/player/PlayerModel.h"
 #include "support/game/GameTest.h"
 
@@ -100,6 +102,8 @@ TEST_F(TermsTest, TheSettingsKeepTheSoundSwitchesAndLeadToTheLegalTexts) {
 
 TEST_F(TermsTest, AMarkedAccountIsLockedUntilTheDeletionIsCancelled) {
     StartPastTutorial();
+    const std::string identifier = Root().Player->Identifier;
+    const int32_t level = Root().Player->Level;
     Open<SettingsPopup>();
     Ui.Tap("SettingsPopup/MyData");
     WaitForPopup<MyDataPopup>();
@@ -111,9 +115,24 @@ TEST_F(TermsTest, AMarkedAccountIsLockedUntilTheDeletionIsCancelled) {
     WaitForPopup<AccountMarkedForDeletionPopup>();
     Picture("AccountMarkedForDeletionPopup");
     EXPECT_FALSE(Game().IsReadyToEnter());
+
+    // On the last day of the grace period the player is still asked, and keeping the account keeps all of it.
+    const int32_t graceDays = Model::GetConfig(Game().Content()).MarkedForDeletionGracePeriodDays;
+    Quit();
+    Engine::WallClock::Advance(std::chrono::days(graceDays) - std::chrono::hours(1));
+    Launch();
+    WaitForPopup<AccountMarkedForDeletionPopup>();
     Ui.Tap("AccountMarkedForDeletionPopup/Cancel");
     WaitUntilReady();
     EXPECT_EQ(Root().Player->MarkedForDeletion, 0);
+
+    Quit();
+    Engine::WallClock::Advance(std::chrono::days(graceDays));
+    Launch();
+    WaitUntilReady();
+    EXPECT_FALSE(IsOpen<AccountMarkedForDeletionPopup>());
+    EXPECT_EQ(Root().Player->Identifier, identifier);
+    EXPECT_EQ(Root().Player->Level, level);
 }
 
 }  // namespace
