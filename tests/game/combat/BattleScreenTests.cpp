@@ -178,6 +178,25 @@ TEST_F(BattleScreen, AnEnemysAttackShotStartsWithTheGlideToItAndOverrulesIt) {
     EXPECT_GT(glidingFrames, 0);
 }
 
+TEST_F(BattleScreen, UnderAutoplayOnlyTheOtherSideWaitsForTheGlideToItBeforeItSetsOff) {
+    Begin({.Team = {c_temlow}, .Waves = {{c_tough}}});
+    WaitForChoice();
+    const auto camera = Engine::Scenes::FindComponent<CombatCameraController>();
+    Director().ToggleAutoplay(true);
+    // The enemy's turn glides away from the player's unit, and the next one glides back to it.
+    for (const int attacker : {1, 0}) {
+        for (int frame = 0; frame < 2000 && !(At(attacker)->UI->IsCurrent() && camera->IsFocusing()); ++frame)
+            Headless.RunFrame();
+        ASSERT_TRUE(At(attacker)->UI->IsCurrent() && camera->IsFocusing()) << attacker;
+        bool setOffWhileGliding = false;
+        for (int frame = 0; frame < 200 && camera->IsFocusing(); ++frame) {
+            setOffWhileGliding |= At(attacker)->UI->IsAttackPlaying();
+            Headless.RunFrame();
+        }
+        EXPECT_EQ(setOffWhileGliding, attacker == 0) << attacker;
+    }
+}
+
 TEST_F(BattleScreen, AStunThatFailsWithinAnAttackIsNotAnnounced) {
     Begin({.Team = {"0011_Character_ConstablePike"}, .Waves = {{c_tough}}});
     WaitForChoice();

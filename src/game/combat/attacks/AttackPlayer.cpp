@@ -54,7 +54,8 @@ Routine AttackPlayer::Show(Shared<Actor> attacker, Shared<SkillPlayback> attack)
     // when the attacker sets off.
     _stage.Camera.PlayAttackCamera(*attack, _stage.Units[attacker->Index]->CharacterId);
     _stage.Camera.FocusCameraOnActor(*attacker);
-    co_await _stage.Camera.WaitForCameraFocus();
+    // The other side is seen before it acts; the player's own units, also under Auto, set off as the camera turns.
+    if (attacker->Team->IsNPC) co_await _stage.Camera.WaitForCameraFocus();
     co_await PerformAttack(attack);
     _stage.Camera.OnAttackEnded();
     attacker->UI->SetIsCurrent(false);
