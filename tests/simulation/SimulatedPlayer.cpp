@@ -53,6 +53,7 @@ void SimulatedPlayer::PlayRound() {
     AnswerCallsForSupport();
     KeepHouse();
     FoundGuild();
+    if (TriesLastBattles) TryLastBattlesOfNewCases();
     for (int level = 1; level <= Root()->Player->Level; ++level)
         Milestones.TryAdd(Format("level {0}", level), TimePlayed());
     for (auto& [kind, rounds] : _shyness) rounds = std::max(rounds - 1, 0);
@@ -101,6 +102,20 @@ bool SimulatedPlayer::WorkOnCase() {
         Milestones.TryAdd(kind, TimePlayed());
     }
     return true;
+}
+
+void SimulatedPlayer::TryLastBattlesOfNewCases() {
+    const auto root = Root();
+    Do<CheckAvailableCasesCommand>(root->CaseContainerDynamic);
+    const CaseContainerModel& cases = *root->CaseContainerDynamic;
+    // The next case opens as the last one closes.
+    if (cases.AvailableCaseIds.empty() || !(cases.CurrentCases.empty() || cases.NeedToUnlockNewCase())) return;
+    const int32_t caseId = cases.AvailableCaseIds.front();
+    for (const auto& route : Game.Content().Table<StoryMissionsList>()) {
+        const std::string name = Format("case {0} route {1}", caseId, route->Route);
+        if (route->CaseFile == caseId && !LastBattles.Contains(name))
+            LastBattles.Add(name, FightLastBattle(caseId, route->Route));
+    }
 }
 
 /// In the dialogue after a victory, if it offers a choice.

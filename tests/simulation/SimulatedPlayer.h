@@ -22,6 +22,9 @@ public:
         int Fought = 0;
         /// Those of the player's side.
         int Moves = 0;
+        /// Of those where one side had more power, as the screens show it before the battle: how many it won.
+        int Unequal = 0;
+        int WonByStronger = 0;
     };
 
     SimulatedPlayer(uint32_t seed, Temper temper);
@@ -31,6 +34,18 @@ public:
     OrderedMap<std::string, Tally> Battles;
     /// When things first happened, as "level 5" or "case 2".
     OrderedMap<std::string, int64_t> Milestones;
+    /// Whether to fight, as soon as a case opens and with the team of that moment, the last battle of each of its
+    /// routes, aside from the story.
+    bool TriesLastBattles = false;
+    struct LastBattle {
+        int32_t Level = 0;
+        bool IsWon = false;
+        /// The team's, and that of all the enemies' waves.
+        int32_t Power = 0;
+        int32_t EnemyPower = 0;
+    };
+    /// By route, as "case 2 route 1", when the case opened.
+    OrderedMap<std::string, LastBattle> LastBattles;
 
     /// Tidies up, then fights one battle or waits for one.
     void PlayRound();
@@ -55,9 +70,13 @@ private:
     void AnswerCallsForSupport();
     bool JoinRaid();
     void FoundGuild();
+    void TryLastBattlesOfNewCases();
 
     // Fighting.cpp. The battle must have begun.
     bool Fight(const std::string& kind, const Shared<Raid>& raid = {});
+    LastBattle FightLastBattle(int32_t caseId, int32_t route);
+    /// The player's team's and the enemies', as the team's screen shows them.
+    std::pair<int32_t, int32_t> Powers() const;
     void TakeTurn(bool mayAutoplay);
     void RestartAndResume();
 
@@ -104,6 +123,8 @@ private:
     std::mt19937 _random;
     int64_t _start;
     Invariants _invariants{Game};
+    /// Those of the battle fought last.
+    std::pair<int32_t, int32_t> _powers;
     /// After a defeat, the rounds to spend on other things before trying that kind of battle again.
     OrderedMap<std::string, int> _shyness;
 };

@@ -29,10 +29,14 @@ List<int> Seeds(List<int> usual) {
 std::string ReportOf(const SimulatedPlayer& player) {
     std::string report = "minutes to:";
     for (const auto& [what, time] : player.Milestones) report += Format(" [{0}] {1}", what, time / c_minute);
-    for (const auto& [kind, tally] : player.Battles)
-        report +=
-            Format("\n{0}: won {1} of {2}, {3} moves each", kind, tally.Won, tally.Fought, tally.Moves / tally.Fought);
-    return report + '\n';
+    SimulatedPlayer::Tally total;
+    for (const auto& [kind, tally] : player.Battles) {
+        report += Format("\n{0}: won {1} of {2}, {3} moves each; the side with more power won {4} of {5}", kind,
+                         tally.Won, tally.Fought, tally.Moves / tally.Fought, tally.WonByStronger, tally.Unequal);
+        total.Unequal += tally.Unequal;
+        total.WonByStronger += tally.WonByStronger;
+    }
+    return report + Format("\nthe side with more power won {0} of {1}\n", total.WonByStronger, total.Unequal);
 }
 
 using SensiblePlayer = ::testing::TestWithParam<int>;
@@ -54,6 +58,20 @@ TEST_P(SensiblePlayer, ClosesEveryCaseAndReachesEveryFeatureInADay) {
         total.Fought += tally.Fought;
     }
     EXPECT_GT(total.Won, total.Fought * 2 / 3);
+}
+
+// A case opens when the one before it closes; a player who goes straight on must not find its end out of reach.
+TEST_P(SensiblePlayer, CanWinTheLastBattleOfEachCaseAsItOpens) {
+    SimulatedPlayer player(GetParam(), Temper::Sensible);
+    player.TriesLastBattles = true;
+    while (!player.Milestones.Contains("case 4") && player.TimePlayed() < c_day) player.PlayRound();
+
+    const auto& routes = player.Game.Content().Table<StoryMissionsList>();
+    ASSERT_EQ(player.LastBattles.Count(), routes.Count());
+    for (const auto& [route, battle] : player.LastBattles) {
+        EXPECT_TRUE(battle.IsWon) << route << ", opened at level " << battle.Level << ", power " << battle.Power
+                                  << " against " << battle.EnemyPower;
+    }
 }
 
 TEST_P(SensiblePlayer, LosesFarAboveItsLevel) {

@@ -116,20 +116,31 @@ List<SkillRow> Supports() {
 }  // namespace
 
 DESCRIBE(BeginTestBattleCommand) {
-    type.Base<CombatCommand>().FIELDS(PlayerCharacterRefIds, Waves);
+    type.Base<CombatCommand>().FIELDS(PlayerCharacterRefIds, Waves, Levels, Rarities);
 }
 
 BeginTestBattleCommand::BeginTestBattleCommand(const Shared<VelmoraModel>& root, List<int64_t> playerCharacterRefIds,
-                                               List<List<std::string>> waves)
-    : CombatCommand(root), PlayerCharacterRefIds(std::move(playerCharacterRefIds)), Waves(std::move(waves)) {}
+                                               List<List<std::string>> waves, List<List<int32_t>> levels,
+                                               List<List<int32_t>> rarities)
+    : CombatCommand(root),
+      PlayerCharacterRefIds(std::move(playerCharacterRefIds)),
+      Waves(std::move(waves)),
+      Levels(std::move(levels)),
+      Rarities(std::move(rarities)) {}
 
 void BeginTestBattleCommand::ExecuteCombatCommand(ModelCommandContext& context) {
     Encounter encounter{.RandomSeed = context.Time,
                         .PlayerCharacters = Velmora->CharacterInventoryDynamic->GetTeam(PlayerCharacterRefIds)};
     CombatModel& combat = CombatModel::GetOrCreate(*Velmora, context);
-    for (const List<std::string>& ids : Waves) {
-        encounter.EnemyWaves.Add(
-            {ids.Select([&](const std::string& id) { return CharacterModel::CreateForBattle(context, id, 1, 1); })});
+    const auto at = [](const List<List<int32_t>>& values, int wave, int slot) {
+        return values.HasIndex(wave) ? values[wave][slot] : 1;
+    };
+    for (int wave = 0; wave < Waves.Count(); ++wave) {
+        EnemyWave& enemies = encounter.EnemyWaves.emplace_back();
+        for (int slot = 0; slot < Waves[wave].Count(); ++slot) {
+            enemies.EnemyCharacters.Add(CharacterModel::CreateForBattle(
+                context, Waves[wave][slot], at(Levels, wave, slot), at(Rarities, wave, slot)));
+        }
     }
     Velmora->CurrentBattleType = VelmoraModel::CombatMissionType::Debug;
     combat.StartEncounter(std::move(encounter), context, Velmora->CurrentBattleType);

@@ -6,15 +6,19 @@
 
 namespace Testing {
 
-/// Begins a battle that belongs to no mission: roster characters against waves of level 1 enemies, named by their ids.
+/// Begins a battle that belongs to no mission: roster characters against waves of enemies, named by their ids, at
+/// level and rarity 1 unless they are given in the same shape.
 class BeginTestBattleCommand : public Velmora::Model::CombatCommand {
 public:
     List<int64_t> PlayerCharacterRefIds;
     List<List<std::string>> Waves;
+    List<List<int32_t>> Levels;
+    List<List<int32_t>> Rarities;
 
     BeginTestBattleCommand() = default;
     BeginTestBattleCommand(const Shared<Velmora::Model::VelmoraModel>& root, List<int64_t> playerCharacterRefIds,
-                           List<List<std::string>> waves);
+                           List<List<std::string>> waves, List<List<int32_t>> levels = {},
+                           List<List<int32_t>> rarities = {});
 
     static void Describe(TypeBuilder<BeginTestBattleCommand>& type);
 

@@ -96,6 +96,29 @@ void CheckVerdict(Inspection& inspection, const StoryBattles& lastWave) {
                       "a case must end in a verdict with two choices");
 }
 
+bool BoxNamesCharacter(const Inspection& inspection, const std::string& box) {
+    return inspection.All<GachaBox>().Any([&](const auto& row) {
+        return row->BoxId == box && row->ItemType == ItemType::Character && row->SpecificItem;
+    });
+}
+
+// A won step hands over the reward that was drawn when the step before it was won, from that step's own waves; the
+// first step's is drawn as the case begins, and again when it is won. So a named character on the first step of a
+// case would come twice, and one on the last step of a route never.
+void CheckGifts(Inspection& inspection, const StoryMissions& route, const List<Shared<StoryBattles>>& waves, int step,
+                bool isLast) {
+    if (!isLast && (step > 1 || route.Route != 1)) return;
+    for (const auto& wave : waves) {
+        for (const int difficulty : {1, 2, 3, 4}) {
+            const std::string column = Format("RewardBoxDiff{0}", difficulty);
+            inspection.Expect(!BoxNamesCharacter(inspection, Inspection::CellOf(*wave, column)), *wave,
+                              isLast ? "the {0} of a route's last step is never given, and names a character"
+                                     : "the {0} of a case's first step is given twice, and names a character",
+                              column);
+        }
+    }
+}
+
 void CheckStep(Inspection& inspection, const StoryMissions& route, int step, bool isLast) {
     const auto waves = inspection.All<StoryBattles>().Where([&](const auto& row) {
         return row->CaseFile == route.CaseFile && row->Route == route.Route && row->MissionId == step;
@@ -109,6 +132,7 @@ void CheckStep(Inspection& inspection, const StoryMissions& route, int step, boo
         inspection.Expect(waves.Any([&](const auto& row) { return !Inspection::CellOf(*row, column).empty(); }),
                           *waves[0], "the step needs a {0}", column);
     }
+    CheckGifts(inspection, route, waves, step, isLast);
     // Only the last of several targets is placed on the map without intel.
     const List<int32_t> intel = route.GetIntelAmount();
     inspection.Expect((isLast && step > 1) || (intel.HasIndex(step - 1) && intel[step - 1] > 0), route,
