@@ -102,9 +102,15 @@ List<SimulatedPlayer::Character> SimulatedPlayer::Available() const {
     return available;
 }
 
+/// As the team screen allows, with one copy of each character.
 List<int64_t> SimulatedPlayer::Team() const {
-    List<int64_t> team = Available().Select([](const Character& one) { return one->RefId; });
-    team.resize(std::min(team.Count(), GetConfig(Game.Content()).CampaignTeamSizeMax));
+    List<std::string> ids;
+    List<int64_t> team;
+    for (const Character& one : Available()) {
+        if (team.Count() == GetConfig(Game.Content()).CampaignTeamSizeMax || ids.Contains(one->Id)) continue;
+        ids.Add(one->Id);
+        team.Add(one->RefId);
+    }
     return team;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "game/assets/CharacterHelpers.h"
 #include "game/assets/CharacterLoader.h"
+#include "game/collection/cards/CharacterRosterItem.h"
 #include "game/missions/MissionScreens.h"
 #include "game/missions/street/LocationCharacterPopup.h"
 #include "game/missions/street/MissionChainPopup.h"
@@ -160,6 +161,30 @@ TEST_F(StreetMissionTest, TheAllyIsWhoStandsInTheStreetAlsoForARecordWithoutALea
     Ui.Tap("TeamSelectionPopup3D/Start");
     WaitForBattle();
     EXPECT_EQ(Root().CurrentBattleType, Model::VelmoraModel::CombatMissionType::SoloClueMission);
+}
+
+TEST_F(StreetMissionTest, ATeamHoldsOneCopyOfACharacterAndNoneOfItsAlly) {
+    Enter();
+    TapGiver();
+    const std::string ally = LocationController::Instance()->WasSelectedNode()->CharacterId();
+    const auto own = GiveCharacter(ally);
+    const std::string other = ally == "0032_Character_Kettle" ? "0013_Character_InesCalloway" : "0032_Character_Kettle";
+    const auto first = GiveCharacter(other, 5), second = GiveCharacter(other, 4);
+    AcceptOffer();
+    const auto cardOf = [](const Shared<Model::CharacterModel>& character) {
+        for (int i = 0; i < Tray().ChildCount(); ++i) {
+            if (Tray().Child(i).GetComponentInChildren<CharacterRosterItem>()->Character == character) return i;
+        }
+        throw Exception("no card for " + character->Id);
+    };
+
+    Put(0, cardOf(first));
+    Put(1, cardOf(second));  // takes the first one out
+    Put(2, cardOf(own));     // stays out
+    Put(0, cardOf(second));  // moves it, as itself
+    Ui.Tap("TeamSelectionPopup3D/Close");
+    WaitForPopup<StreetHUD>();
+    EXPECT_EQ(Saved(0), (List<int64_t>{second->RefId, -1, -1, -1, -1}));
 }
 
 TEST_F(StreetMissionTest, APedestalShowsOnlyWhoStandsOnItNow) {

@@ -28,6 +28,11 @@ bool IsInTutorial() {
     return !FTUEManager::Instance()->IsFTUEComplete();
 }
 
+/// A character and its copies count as one: a team holds one of them.
+auto FindCopy(auto& slots, const Model::CharacterModel& character) {
+    return std::ranges::find_if(slots, [&](const auto& member) { return member && member->Id == character.Id; });
+}
+
 bool HasSavedTeam() {
     for (int32_t team = 0; team < FTUEManager::NumberOfCharactersForFirstFTUEBattle; ++team) {
         if (Root().Blackboard->LongValues.Contains(SlotKey(team, 0))) return true;
@@ -69,13 +74,15 @@ void TeamSelectionPopup3D::HideTray() {
 void TeamSelectionPopup3D::CharacterSelected(const Shared<Model::CharacterModel>& character) {
     Lineup& slots = Slots();
     auto& chosen = slots.at(_currentSlot);
-    const auto present = std::ranges::find(slots, character);
+    const auto present = FindCopy(slots, *character);
     if (present != slots.end() && IsInTutorial()) return;
 
     if (chosen == character) {
         chosen = {};
-    } else if (present != slots.end()) {
-        std::swap(*present, chosen);
+    } else if (present != slots.end() && &*present != &chosen) {
+        // As when the character itself stands there: whoever held this slot takes its place.
+        *present = chosen;
+        chosen = character;
     } else {
         chosen = character;
         if (IsInTutorial()) HideTray();
@@ -107,7 +114,10 @@ void TeamSelectionPopup3D::SelectOldTeam() {
         for (int32_t slot = 0; slot < slots; ++slot) {
             const int64_t refId = Root().Blackboard->LongValues.ValueOr(SlotKey(team, slot), c_emptySlot);
             const auto character = Root().CharacterInventoryDynamic->GetItemByModelRefIfExists(refId);
-            if (character && !character->IsReserved && Suits(*character)) _teams[team][slot] = character;
+            if (character && !character->IsReserved && Suits(*character) &&
+                FindCopy(_teams[team], *character) == _teams[team].end()) {
+                _teams[team][slot] = character;
+            }
         }
     }
 }
