@@ -36,8 +36,13 @@ DESCRIBE(LoadSharedLeaderboardCommand) {
     type.Base<ModelCommand>().FIELDS(LeaderboardId);
 }
 
+std::optional<Refusal> LoadSharedLeaderboardCommand::Check(const CheckContext&) const {
+    if (!LeaderboardId.IsEmpty()) return std::nullopt;
+    return Refuse("LOC_ERROR_NO_LEADERBOARD", "Unable to load invalid leaderboard id");
+}
+
 void LoadSharedLeaderboardCommand::Execute(ModelCommandContext& context) {
-    if (LeaderboardId.IsEmpty()) throw ArgumentException("Unable to load invalid leaderboard id");
+    RequireAccepted(context);
     context.LoadSharedModel(LeaderboardId);
 }
 

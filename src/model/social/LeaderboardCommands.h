@@ -23,6 +23,7 @@ public:
     LoadSharedLeaderboardCommand() = default;
     explicit LoadSharedLeaderboardCommand(Guid leaderboardId) : LeaderboardId(leaderboardId) {}
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
     void Execute(ModelCommandContext& context) override;
 
     static void Describe(TypeBuilder<LoadSharedLeaderboardCommand>& type);

@@ -13,7 +13,7 @@ CommandStates AllStates() {
     CommandStates all;
     for (CommandStates family :
          {CaseCommandStates(), CharacterCommandStates(), EconomyCommandStates(), MemoryCommandStates(),
-          PlayerCommandStates(), SoloClueCommandStates(), TimedMissionCommandStates()}) {
+          PlayerCommandStates(), SocialCommandStates(), SoloClueCommandStates(), TimedMissionCommandStates()}) {
         for (auto& [name, states] : family) all.Add(name, std::move(states));
     }
     return all;

@@ -23,6 +23,7 @@ CommandStates CharacterCommandStates();
 CommandStates EconomyCommandStates();
 CommandStates MemoryCommandStates();
 CommandStates PlayerCommandStates();
+CommandStates SocialCommandStates();
 CommandStates SoloClueCommandStates();
 CommandStates TimedMissionCommandStates();
 

@@ -6,6 +6,8 @@
 #include "model/player/PlayerCommands.h"
 #include "model/player/PlayerModel.h"
 #include "model/player/SettingsModel.h"
+#include "model/support/FixCommands.h"
+#include "model/world/LocationModel.h"
 
 namespace Velmora::Model {
 namespace {
@@ -59,6 +61,10 @@ CommandStates PlayerCommandStates() {
          RunsOn([](TestPlayer& p) { return New<AcceptTermsPrivacyCommand>(p.Root()->Player, false); })},
         {"MarkForDeletionCommand",
          RunsOn([](TestPlayer& p) { return New<MarkForDeletionCommand>(p.Root()->Player, true); })},
+        {"SetLocationCommand",
+         RunsOn([](TestPlayer& p) { return New<SetLocationCommand>(p.Root()->LocationModelDynamic, "Market"); })},
+        {"CheckFixesCommand", RunsOn([](TestPlayer& p) { return New<CheckFixesCommand>(p.Root()); })},
+        {"RunFixesCommand", RunsOn([](TestPlayer& p) { return New<RunFixesCommand>(p.Root()); })},
         {"BatteryLevelAnalyticsCommand", Runs<BatteryLevelAnalyticsCommand>(50)},
         {"ButtonAnalyticsCommand", Runs<ButtonAnalyticsCommand>(std::string("Shop"))},
         {"CharacterNodeAnalyticsCommand", Runs<CharacterNodeAnalyticsCommand>(std::string("Ada"))},
