@@ -21,6 +21,7 @@ using CommandStates = OrderedMap<std::string, List<CommandState>>;
 CommandStates CaseCommandStates();
 CommandStates CharacterCommandStates();
 CommandStates EconomyCommandStates();
+CommandStates GuildCommandStates();
 CommandStates MemoryCommandStates();
 CommandStates PlayerCommandStates();
 CommandStates SocialCommandStates();

@@ -11,8 +11,12 @@ DESCRIBE(RequestJoinGuildCommand) {
     type.Base<ModelCommand>().FIELDS(Player, GuildId, RequestId);
 }
 
+std::optional<Refusal> RequestJoinGuildCommand::Check(const CheckContext& context) const {
+    return PlayerLevelFeatures::FeatureRefusal(context.ContentManager, LevelupFeature::Guilds, Player->Level);
+}
+
 void RequestJoinGuildCommand::Execute(ModelCommandContext& context) {
-    PlayerLevelFeatures::RequireFeature(context.ContentManager, LevelupFeature::Guilds, Player->Level);
+    RequireAccepted(context);
 
     RequestJoinGuildSharedCommand request;
     request.Time = context.Time;

@@ -15,6 +15,7 @@ public:
     RequestJoinGuildCommand(ModelRef<PlayerModel> player, Guid guildId, Guid requestId)
         : WithPlayer(player), GuildId(guildId), RequestId(requestId) {}
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
     void Execute(ModelCommandContext& context) override;
     static void Describe(TypeBuilder<RequestJoinGuildCommand>& type);
 };

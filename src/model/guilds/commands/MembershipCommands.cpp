@@ -42,8 +42,12 @@ DESCRIBE(JoinOpenGuildCommand) {
     type.Base<ModelCommand>().FIELDS(Player, GuildId);
 }
 
+std::optional<Refusal> JoinOpenGuildCommand::Check(const CheckContext& context) const {
+    return PlayerLevelFeatures::FeatureRefusal(context.ContentManager, LevelupFeature::Guilds, Player->Level);
+}
+
 void JoinOpenGuildCommand::Execute(ModelCommandContext& context) {
-    PlayerLevelFeatures::RequireFeature(context.ContentManager, LevelupFeature::Guilds, Player->Level);
+    RequireAccepted(context);
 
     JoinOpenGuildSharedCommand join;
     join.Time = context.Time;

@@ -41,6 +41,7 @@ public:
     JoinOpenGuildCommand() = default;
     JoinOpenGuildCommand(ModelRef<PlayerModel> player, Guid guildId) : WithPlayer(player), GuildId(guildId) {}
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
     void Execute(ModelCommandContext& context) override;
     static void Describe(TypeBuilder<JoinOpenGuildCommand>& type);
 };
