@@ -61,25 +61,36 @@ MarkFTUEStepCompleteCommand::MarkFTUEStepCompleteCommand(ModelRef<class FTUEMode
     if (combat) CombatModel = combat;
 }
 
+std::optional<Refusal> MarkFTUEStepCompleteCommand::Check(const CheckContext&) const {
+    const auto step = FTUEModel->CurrentStep();
+    if (!step) return Refuse("LOC_ERROR_TUTORIAL_OVER", "The tutorial has no step left");
+    if (step->Id != Id || !Strings::Contains(step->PostRunner, "ApplySkill")) return std::nullopt;
+    if (!CombatModel.Ref()) {
+        return Refuse("LOC_ERROR_TUTORIAL_OVER",
+                      "Trying to force AI to use a skill in combat using a post-runner when the Combat Model is null");
+    }
+    // Throws for a runner whose numbers are not numbers.
+    ForcedMove(step->PostRunner);
+    return std::nullopt;
+}
+
 void MarkFTUEStepCompleteCommand::Execute(ModelCommandContext& context) {
-    const FTUE& step = FTUEModel->RequireCurrentStep();
+    RequireAccepted(context);
+    const FTUE& step = *FTUEModel->CurrentStep();
     if (step.Id != Id) return;
     context.AnalyticsManager.Analytics().RecordField("FTUE",
                                                      Format("{0}-{1}", Id, FTUEModel->CompletedFTUESteps->Count()));
-    ParseRunnerData(step.PostRunner);
+    if (Strings::Contains(step.PostRunner, "ApplySkill")) {
+        if (const auto move = ForcedMove(step.PostRunner)) CombatModel->CombatAI->Override(*move);
+    }
     FTUEModel->MarkCurrentFTUEDone();
 }
 
 /// "ApplySkill_<target>_<skill>" dictates the enemy's next move. Other runners are for the screens.
-void MarkFTUEStepCompleteCommand::ParseRunnerData(std::string_view runner) const {
-    if (!Strings::Contains(runner, "ApplySkill")) return;
-    if (!CombatModel.Ref()) {
-        throw Exception(
-            "Trying to force AI to use a skill in combat using a post-runner when the Combat Model is null");
-    }
+std::optional<Move> MarkFTUEStepCompleteCommand::ForcedMove(std::string_view runner) {
     const List<std::string> pieces = Strings::Split(runner, '_');
-    if (pieces.Count() != 3) return;
-    CombatModel->CombatAI->Override({Strings::ParseInt(pieces[1]), Strings::ParseInt(pieces[2])});
+    if (pieces.Count() != 3) return std::nullopt;
+    return Move{Strings::ParseInt(pieces[1]), Strings::ParseInt(pieces[2])};
 }
 
 DESCRIBE(MarkFTUEBattleCompleteCommand) {

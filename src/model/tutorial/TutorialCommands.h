@@ -4,6 +4,8 @@
 
 namespace Velmora::Model {
 
+struct Move;
+
 // At every start, in this order.
 
 class FetchFTUEStepsCommand : public ModelCommand {
@@ -74,12 +76,14 @@ public:
     MarkFTUEStepCompleteCommand(ModelRef<class FTUEModel> tutorial, const Shared<class CombatModel>& combat,
                                 std::string id);
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
     void Execute(ModelCommandContext& context) override;
 
     static void Describe(TypeBuilder<MarkFTUEStepCompleteCommand>& type);
 
 private:
-    void ParseRunnerData(std::string_view runner) const;
+    /// Empty for a runner of another shape. Throws where its numbers are not numbers.
+    static std::optional<Move> ForcedMove(std::string_view runner);
 };
 
 /// Books the outcome of a tutorial battle, with its reward and its experience.

@@ -11,9 +11,10 @@ using Testing::FailureOf;
 
 CommandStates AllStates() {
     CommandStates all;
-    for (CommandStates family : {CaseCommandStates(), CharacterCommandStates(), EconomyCommandStates(),
-                                 GuildCommandStates(), MemoryCommandStates(), PlayerCommandStates(),
-                                 SocialCommandStates(), SoloClueCommandStates(), TimedMissionCommandStates()}) {
+    for (CommandStates family :
+         {CaseCommandStates(), CharacterCommandStates(), EconomyCommandStates(), GuildCommandStates(),
+          MemoryCommandStates(), PlayerCommandStates(), SocialCommandStates(), SoloClueCommandStates(),
+          TimedMissionCommandStates(), TutorialCommandStates()}) {
         for (auto& [name, states] : family) all.Add(name, std::move(states));
     }
     return all;

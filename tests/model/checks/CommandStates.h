@@ -27,5 +27,6 @@ CommandStates PlayerCommandStates();
 CommandStates SocialCommandStates();
 CommandStates SoloClueCommandStates();
 CommandStates TimedMissionCommandStates();
+CommandStates TutorialCommandStates();
 
 }  // namespace Velmora::Model
