@@ -12,6 +12,7 @@
 #include "engine/scene/Time.h"
 #include "game/location/travel/TransitionManager.h"
 #include "game/map/SocialMissionsController.h"
+#include "game/shell/AutoSave.h"
 #include "game/shell/LeaderboardController.h"
 #include "game/shell/PresenceRefresher.h"
 #include "game/shell/ShellPreferences.h"
@@ -118,6 +119,7 @@ void GameManager::OnCreated() {
     _tutorial = New<TutorialTriggers>(*this);
     _scenes = New<SceneFlow>(*this, *_presence);
     _loading = New<LoadingSequence>(*this, *_progress, *_scenes, *_presence);
+    _autoSave = nullptr;
 }
 
 void GameManager::CreatePipeline() {
@@ -174,11 +176,14 @@ void GameManager::LoginCallback(const Shared<Lumo::Sdk::PrimaryModel>& primaryMo
     UpdateLoadingStep("LoginCompleted");
     VelmoraModel = primaryModel.Cast<Model::VelmoraModel>();
     _failures->OnSessionCreated();
+    if (BuildConfiguration::Active()->OfflineMode) _autoSave = New<AutoSave>(Pipeline, VelmoraModel);
     StartRoutine(_loading->LoadGame());
 }
 
 void GameManager::OnUpdate() {
-    if (PipelineActive) _presence->Update();
+    if (!PipelineActive) return;
+    _presence->Update();
+    if (_autoSave) _autoSave->Update();
 }
 
 void GameManager::OnApplicationPause(bool paused) {

@@ -23,6 +23,7 @@ template <class Row>
 class ContentTable;
 }  // namespace Model
 
+class AutoSave;
 class ChatTicker;
 class FailureHandler;
 class GameReloader;
@@ -210,6 +211,8 @@ private:
     Shared<SceneFlow> _scenes;
     Shared<TutorialTriggers> _tutorial;
     Shared<PresenceRefresher> _presence;
+    /// Offline only: online, the service keeps the player.
+    Shared<AutoSave> _autoSave;
 };
 
 /// `*GameManager::Instance()`.
