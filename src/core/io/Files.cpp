@@ -15,8 +15,8 @@ namespace Files {
 namespace {
 
 [[noreturn]] void Fail(std::string_view verb, const Path& path) {
-    const std::string reason = std::generic_category().message(errno);
-    throw IOException(Format("Could not {0} '{1}': {2}", verb, path.string(), reason));
+    const std::error_code reason(errno, std::generic_category());
+    throw FileSystemException(Format("Could not {0} '{1}': {2}", verb, path.string(), reason.message()), reason);
 }
 
 class OpenFile {

@@ -3,12 +3,22 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
+#include "core/Errors.h"
 #include "core/io/Bytes.h"
 
 inline namespace Core {
 
 using Path = std::filesystem::path;
+
+/// A file operation that the system refused, with the system's reason.
+struct FileSystemException : IOException {
+    FileSystemException(std::string message, std::error_code reason)
+        : IOException(std::move(message)), Reason(reason) {}
+
+    std::error_code Reason;
+};
 
 /// Whole-file operations. Failures are thrown as `IOException`; what is created is readable by its owner only.
 namespace Files {

@@ -31,6 +31,7 @@
 #include "game/ux/popups/LoadingScreen.h"
 #include "model/content/SocialTables.h"
 #include "pipeline/device/DeviceCommandPipeline.h"
+#include "pipeline/device/services/DeviceStorageService.h"
 #include "runtime/BuildConfiguration.h"
 #include "service/serialization/JsonSerializer.h"
 
@@ -92,6 +93,8 @@ void GameManager::OnCreate() {
     _progress = New<LoadingProgress>();
     _failures = New<FailureHandler>(*this);
     _reloader = New<GameReloader>(*this);
+    Lumo::Sdk::DeviceStorageService::SaveProblemChanged().Add(
+        this, [this](Lumo::Sdk::SaveProblem problem) { _failures->OnSaveProblem(problem); });
     OnCreated();
 }
 

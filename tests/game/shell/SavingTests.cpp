@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 
+#include "engine/platform/Folders.h"
 #include "game/shell/AutoSave.h"
+#include "game/ux/popups/NotificationPopup.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/character/CharacterModel.h"
 #include "model/combat/CombatModel.h"
 #include "model/combat/commands/BattleCommands.h"
+#include "support/core/TemporaryFolder.h"
 #include "support/game/GameTest.h"
 #include "support/model/TestBattle.h"
 
@@ -12,6 +17,46 @@ namespace Velmora {
 namespace {
 
 using namespace testing;
+
+/// A small disk of the test's own, which takes the device's saves while it lives. Mounting it needs the right to
+/// mount, which a test run as an ordinary user lacks.
+class SmallDisk {
+public:
+    SmallDisk() {
+        if (mount("tmpfs", Root().c_str(), "tmpfs", 0, c_options) != 0) return;
+        _isMounted = true;
+        _earlier =
+            Engine::Folders::Override({Root(), Engine::Folders::TemporaryCache(), Engine::Folders::ReadOnlyData()});
+    }
+    ~SmallDisk() {
+        if (!_isMounted) return;
+        Engine::Folders::Override(_earlier);
+        umount2(Root().c_str(), MNT_DETACH);
+    }
+
+    bool IsMounted() const { return _isMounted; }
+    const Path& Root() const { return _folder.Root(); }
+
+    /// Takes all the space that is left.
+    void Fill() const {
+        struct statvfs space{};
+        statvfs(Root().c_str(), &space);
+        Files::Write(Filler(), Bytes(space.f_bavail * space.f_bsize));
+    }
+    void Free() const { remove(Filler()); }
+
+    void SetReadOnly(bool readOnly) const {
+        ASSERT_EQ(mount(nullptr, Root().c_str(), nullptr, MS_REMOUNT | (readOnly ? MS_RDONLY : 0), c_options), 0);
+    }
+
+private:
+    static constexpr const char* c_options = "size=32m,mode=0700";
+    Path Filler() const { return Root() / "filler"; }
+
+    Testing::TemporaryFolder _folder;
+    bool _isMounted = false;
+    Engine::Folders::Overrides _earlier;
+};
 
 class SavingTest : public Testing::GameTest {
 protected:
@@ -21,6 +66,24 @@ protected:
         Launch();
         WaitUntilReady();
         LoadAllModels();
+    }
+
+    /// The notice that opens on its own after the next save of a change.
+    std::string NoticeAfterASave(std::string_view picture = {}) {
+        GiveCharacter("0013_Character_InesCalloway");
+        WaitForPopup<NotificationPopup>();
+        if (!picture.empty()) Picture(picture);
+        std::string notice = Ui.TextOf("NotificationPopup/Title") + " " + Ui.TextOf("NotificationPopup/Notification");
+        Ui.Tap("NotificationPopup/Ok");
+        WaitUntil([] { return !IsOpen<NotificationPopup>(); });
+        return notice;
+    }
+
+    /// Whether the next save of a change passes without a word.
+    bool SavesSilently() {
+        GiveCharacter("0013_Character_InesCalloway");
+        Headless.RunFor(AutoSave::c_delay + 1);
+        return !IsOpen<NotificationPopup>();
     }
 
     static bool HasCharacter(int64_t refId) {
@@ -54,6 +117,30 @@ TEST_F(SavingTest, TheEndOfABattleIsSavedAtOnce) {
     Headless.RunFrame();
     KillAndStartAgain();
     EXPECT_FALSE(Root().Combat);
+}
+
+TEST_F(SavingTest, APlayerIsToldOnceThatNothingIsSavedAndWhyAndOnceWhenItIsAgain) {
+    const SmallDisk disk;
+    if (!disk.IsMounted()) GTEST_SKIP() << "a disk of its own cannot be mounted here";
+    StartPastTutorial();
+    LoadAllModels();
+
+    disk.Fill();
+    EXPECT_THAT(NoticeAfterASave("shell/SaveFailed"), AllOf(HasSubstr("not being saved"), HasSubstr("disk is full")));
+    EXPECT_TRUE(SavesSilently()) << "told once";
+    disk.Free();
+    EXPECT_THAT(NoticeAfterASave(), HasSubstr("saved again"));
+
+    disk.SetReadOnly(true);
+    EXPECT_THAT(NoticeAfterASave(), AllOf(HasSubstr("not being saved"), HasSubstr("not allowed to write")));
+    disk.SetReadOnly(false);
+    const int64_t recruit = GiveCharacter("0013_Character_InesCalloway")->RefId;
+    WaitForPopup<NotificationPopup>();
+    EXPECT_THAT(Ui.TextOf("NotificationPopup/Title"), HasSubstr("saved again"));
+
+    KillAndStartAgain();
+    EXPECT_TRUE(HasCharacter(recruit));
+    TakeErrors();
 }
 
 }  // namespace

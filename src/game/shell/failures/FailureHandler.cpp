@@ -9,6 +9,7 @@
 #include "game/ux/Popups.h"
 #include "game/ux/UXHelpers.h"
 #include "game/ux/popups/NotificationPopup.h"
+#include "pipeline/device/services/DeviceStorageService.h"
 #include "runtime/BuildConfiguration.h"
 
 namespace Velmora {
@@ -97,7 +98,23 @@ Notice MaintenanceNotice(const ServerStatus& status, bool hasBegun) {
             Texts().GetText("LOC_OK"), [] {}};
 }
 
+const char* SaveFailureKeyOf(Lumo::Sdk::SaveProblem problem) {
+    switch (problem) {
+        case Lumo::Sdk::SaveProblem::NoSpace: return "LOC_UI_SAVE_FAILED_NO_SPACE";
+        case Lumo::Sdk::SaveProblem::NoPermission: return "LOC_UI_SAVE_FAILED_NO_PERMISSION";
+        default: return "LOC_UI_SAVE_FAILED_OTHER";
+    }
+}
+
 }  // namespace
+
+void FailureHandler::OnSaveProblem(Lumo::Sdk::SaveProblem problem) {
+    const bool works = problem == Lumo::Sdk::SaveProblem::None;
+    Show({.Title = Texts().GetText(works ? "LOC_UI_SAVE_RESTORED_TITLE" : "LOC_UI_SAVE_FAILED_TITLE"),
+          .Message = Texts().GetText(works ? "LOC_UI_SAVE_RESTORED_BODY" : SaveFailureKeyOf(problem)),
+          .Button = Texts().GetText("LOC_OK"),
+          .OnButton = [] {}});
+}
 
 void FailureHandler::OnError(SdkTransportError kind, const std::string& error) {
     Console::LogError(Format("Server error type: {0} error:{1}", kind, error));

@@ -2,6 +2,10 @@
 
 #include "pipeline/Protocol.h"
 
+namespace Lumo::Sdk {
+enum class SaveProblem;
+}
+
 namespace Velmora {
 
 class GameManager;
@@ -17,6 +21,8 @@ public:
 
     void OnError(Lumo::Sdk::SdkTransportError kind, const std::string& error);
     void OnServerStatus(const Lumo::Sdk::ServerStatus& status);
+    /// Tells the player once that their progress is no longer saved, and why, and once when it is saved again.
+    void OnSaveProblem(Lumo::Sdk::SaveProblem problem);
 
 private:
     GameManager& _game;

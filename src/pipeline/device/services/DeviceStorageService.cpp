@@ -32,6 +32,20 @@ OrderedMap<std::string, Bytes> UnrecordedModels() {
     return files;
 }
 
+SaveProblem ProblemOf(const std::exception& error) {
+    std::error_code reason;
+    if (const auto* refused = dynamic_cast<const FileSystemException*>(&error)) reason = refused->Reason;
+    if (const auto* refused = dynamic_cast<const std::filesystem::filesystem_error*>(&error)) reason = refused->code();
+    if (reason == std::errc::no_space_on_device || reason == std::errc::file_too_large) return SaveProblem::NoSpace;
+    if (reason == std::errc::permission_denied || reason == std::errc::read_only_file_system ||
+        reason == std::errc::operation_not_permitted) {
+        return SaveProblem::NoPermission;
+    }
+    return SaveProblem::Other;
+}
+
+SaveProblem g_lastSaveProblem = SaveProblem::None;
+
 /// Without its primary model, a save whose other models are there is damaged, not a new player.
 bool HoldsOtherModels() {
     return !UnrecordedModels().empty();
@@ -65,9 +79,18 @@ Optional<Path> DeviceStorageService::FindDamage() {
     return std::nullopt;
 }
 
+Event<SaveProblem>& DeviceStorageService::SaveProblemChanged() {
+    static Event<SaveProblem> changed;
+    return changed;
+}
+
+SaveProblem DeviceStorageService::LastSaveProblem() {
+    return g_lastSaveProblem;
+}
+
 void DeviceStorageService::SaveTogether(const Action<>& save) {
     auto kept = _unsaved;
-    Guarded("Failed to save {0} : {1}", "", [&] {
+    GuardedSave("", [&] {
         _isCollecting = true;
         const ScopeExit finish([&] {
             _isCollecting = false;
@@ -80,7 +103,7 @@ void DeviceStorageService::SaveTogether(const Action<>& save) {
 }
 
 void DeviceStorageService::SaveModel(const std::string& id, ByteView data) {
-    Guarded("Failed to save {0} : {1}", id, [&] {
+    GuardedSave(id, [&] {
         const Path file = GetModelPath(id);
         _log.Trace("SaveModel {0}", file.native());
         if (_isCollecting) return KeepForNextSave(id, data);
@@ -139,6 +162,21 @@ std::optional<Bytes> DeviceStorageService::GetModelChecksum(const std::string& i
         if (const Optional<Bytes> data = ReadModel(id)) checksum = Md5(*data);
     });
     return checksum;
+}
+
+void DeviceStorageService::GuardedSave(const std::string& id, const Action<>& work) {
+    // A model handed over while saving together is written, or not, with the others.
+    if (_isCollecting) return Guarded("Failed to save {0} : {1}", id, work);
+    SaveProblem problem = SaveProblem::None;
+    Guarded("Failed to save {0} : {1}", id, [&] {
+        try {
+            work();
+        } catch (const std::exception& error) {
+            problem = ProblemOf(error);
+            throw;
+        }
+    });
+    if (std::exchange(g_lastSaveProblem, problem) != problem) SaveProblemChanged().Raise(problem);
 }
 
 void DeviceStorageService::Guarded(std::string_view failure, const std::string& id, const Action<>& work) {

@@ -6,6 +6,10 @@
 
 namespace Lumo::Sdk {
 
+/// Why the last save of the models failed, if it did.
+enum class SaveProblem { None, NoSpace, NoPermission, Other };
+ENUM_NAMES(SaveProblem, None, NoSpace, NoPermission, Other);
+
 /// Keeps each model in a file of the persistent-data folder. The primary model's id is empty, a referenced model's is
 /// its reference id and a shared model's its GUID. File errors are logged, not thrown, except where it says otherwise.
 class DeviceStorageService final : public IStorageService, public IClientSaveContext {
@@ -20,6 +24,10 @@ public:
     /// The first stored model file that is missing or not as it was saved, if any. Throws when the files cannot be
     /// read at all.
     static Optional<Path> FindDamage();
+
+    /// Raised when a save fails after one that worked, or works after one that failed, or fails for another reason.
+    static Event<SaveProblem>& SaveProblemChanged();
+    static SaveProblem LastSaveProblem();
 
     ILoggingService& LoggingService() override { return _loggingService; }
 
@@ -41,6 +49,8 @@ private:
     /// Takes the files of a save from before the record into it, so that the record speaks for the whole save.
     static void RecordEarlierSave();
     void WriteUnsaved();
+    /// Saves, and tells of a change in whether saving works.
+    void GuardedSave(const std::string& id, const Action<>& work);
     void Guarded(std::string_view failure, const std::string& id, const Action<>& work);
 
     ILoggingService& _loggingService;
