@@ -24,6 +24,21 @@ Shared<BuildConfiguration> BuildConfiguration::Active() {
     return BuildConfigurationManager::Instance().ActiveConfiguration();
 }
 
+void BuildConfiguration::CheckForStart() const {
+    const auto require = [this](bool isPresent, std::string_view field) {
+        if (!isPresent) throw InvalidOperationException(Format("the branch '{0}' has no {1}", Branch, field));
+    };
+    require(!GameCode.empty(), "GameCode");
+    require(!RuntimeServerVersion().empty(), "ServerVersion");
+    require(!ServerEndpoint.empty(), "ServerEndpoint");
+    require(ServerPort != 0, "ServerPort");
+    if (!IsDefined(DefaultLogLevel)) {
+        const List<std::string> levels = EnumValues<LogLevel>().Select([](LogLevel level) { return EnumName(level); });
+        throw InvalidOperationException(Format("the DefaultLogLevel {0} is none of the levels {1}",
+                                               int(DefaultLogLevel), Strings::Join(levels, ", ")));
+    }
+}
+
 std::string BuildConfiguration::RuntimeServerVersion() const {
     const List<std::string> numbers = Strings::Split(Strings::Split(ServerVersion, '-')[0], '.');
     return numbers.Count() == 1 ? numbers[0] : numbers[0] + "." + numbers[1];

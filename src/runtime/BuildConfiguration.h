@@ -17,6 +17,9 @@ struct BuildConfiguration {
     /// See `BuildConfigurationManager::ActiveConfiguration`.
     static Shared<BuildConfiguration> Active();
 
+    /// Throws, naming the first field that the start of a session cannot do without, or one that holds no valid value.
+    void CheckForStart() const;
+
     /// The major and minor number of `ServerVersion`, without its label.
     std::string RuntimeServerVersion() const;
     std::string DashboardUrl() const;

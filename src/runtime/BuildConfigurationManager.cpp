@@ -24,7 +24,7 @@ Shared<BuildConfigurationData> ReadReplacement(const char* file) {
     try {
         const auto data = New<BuildConfigurationData>();
         Json::Read(Files::ReadText(file), ShapeOf<BuildConfigurationData>(), data.Get());
-        ConfigurationOfActiveBranch(*data);
+        ConfigurationOfActiveBranch(*data).CheckForStart();
         return data;
     } catch (const std::exception& error) {
         throw InvalidOperationException(Format("Cannot use the build configuration {0}: {1}", file, error.what()));

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/text/Strings.h"
 #include "core/types/Json.h"
 #include "runtime/BuildConfigurationManager.h"
 #include "runtime/ContentCacheConfiguration.h"
@@ -44,7 +45,8 @@ TEST_F(BuildConfigurationTest, AFileReplacesTheBuiltInOneWholly) {
     BuildIn("master");
     const ScopedVariable variable("VELMORA_BUILD_CONFIGURATION", Folder / "build.json");
     Files::Write(Folder / "build.json", AsBytes(R"({"ActiveBranch": "master", "BuildConfigurations": [
-        {"Branch": "master", "ServerPort": 8443, "ShowDebugMenu": true}]})"));
+        {"Branch": "master", "GameCode": "velmora", "ServerVersion": "1.1", "ServerEndpoint": "localhost",
+         "ServerPort": 8443, "ShowDebugMenu": true}]})"));
 
     EXPECT_EQ(BuildConfiguration::Active()->ServerPort, 8443u);
     EXPECT_TRUE(BuildConfiguration::Active()->ShowDebugMenu);
@@ -65,6 +67,36 @@ TEST_F(BuildConfigurationTest, AFileThatCannotBeUsedIsOneClearError) {
         Files::Write(file, AsBytes(json));
         EXPECT_THAT(FailureOf(BuildConfiguration::Active), oneLine) << json;
     }
+}
+
+TEST_F(BuildConfigurationTest, AFileWithoutWhatTheStartNeedsIsRefusedWhenRead) {
+    const std::string file = Folder / "build.json";
+    const ScopedVariable variable("VELMORA_BUILD_CONFIGURATION", file);
+    const std::string whole =
+        R"("Branch": "m", "GameCode": "velmora", "ServerVersion": "1.1.1", "ServerEndpoint": "localhost", "ServerPort": 443)";
+    const std::pair<std::string, std::string> faults[] = {
+        {R"("GameCode": "velmora", )", "has no GameCode"},
+        {R"("ServerVersion": "1.1.1", )", "has no ServerVersion"},
+        {R"("ServerEndpoint": "localhost", )", "has no ServerEndpoint"},
+        {R"(, "ServerPort": 443)", "has no ServerPort"},
+    };
+    for (const auto& [removed, says] : faults) {
+        const std::string json =
+            R"({"ActiveBranch": "m", "BuildConfigurations": [{)" + Strings::Replace(whole, removed, "") + "}]}";
+        Files::Write(file, AsBytes(json));
+        EXPECT_THAT(FailureOf(BuildConfiguration::Active),
+                    testing::AllOf(testing::StartsWith("Cannot use the build configuration " + file),
+                                   testing::HasSubstr(says), testing::Not(testing::HasSubstr("\n"))))
+            << json;
+    }
+    for (const char* level : {"6", "-1"}) {
+        Files::Write(file, AsBytes(R"({"ActiveBranch": "m", "BuildConfigurations": [{)" + whole +
+                                   R"(, "DefaultLogLevel": )" + level + "}]}"));
+        EXPECT_THAT(FailureOf(BuildConfiguration::Active), testing::HasSubstr("DefaultLogLevel")) << level;
+    }
+    Files::Write(
+        file, AsBytes(R"({"ActiveBranch": "m", "BuildConfigurations": [{)" + whole + R"(, "DefaultLogLevel": 5}]})"));
+    EXPECT_EQ(BuildConfiguration::Active()->DefaultLogLevel, LogLevel::Fatal);
 }
 
 TEST(ShippedSettings, PlayOfflineAndCacheTheTables) {
