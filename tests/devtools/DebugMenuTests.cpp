@@ -64,7 +64,7 @@ TEST_F(DebugMenuTest, OpensOverTheGameAndScrolls) {
     const auto choose = [&chosen](const std::string& name) { chosen = name; };
     for (int i = 0; i < DebugMenu::GetMaxItems() + 6; ++i) numbers.Add(ToText(i), choose);
     ChooseInMenu({"Probes", "Numbers"});
-    EXPECT_EQ(Menu().CurrentNode()->GetPath(), "Vellmora 1.0.0 (build development) KEP version: 0 : Probes : Numbers");
+    EXPECT_EQ(Menu().CurrentNode()->GetPath(), "Velmora 1.0.0 (build development) KEP version: 0 : Probes : Numbers");
     for (int i = 0; i < 2; ++i) ClickCell(8, DebugMenu::GetMaxItems() - 1);
     ClickCell(0, 1);
     EXPECT_EQ(chosen, "6");

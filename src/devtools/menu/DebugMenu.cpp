@@ -129,7 +129,7 @@ void DebugMenu::SaveScreenshot() const {
 void DebugMenu::Open() {
     Console::Log("Opening debug menu - DISABLING INPUT");
     const auto& build = Kestrix::Sdk::BuildConfigurationManager::Instance();
-    _menuRoot.Name = Format("Vellmora {0} (build {1}) KEP version: {2}", build.VersionNumber(), build.BuildId(), 0);
+    _menuRoot.Name = Format("Velmora {0} (build {1}) KEP version: {2}", build.VersionNumber(), build.BuildId(), 0);
     if (!_allActiveCharacters) CreateContentItems();
     ResetResourceLogOutput();
     SetCurrentNode(&_menuRoot);
