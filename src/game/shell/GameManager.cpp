@@ -73,6 +73,15 @@ Optional<Bytes> ReadDeviceToken() {
     }
 }
 
+/// A save that cannot be read at all is left to the session, which reports it as it loads.
+Optional<Path> FindDamagedSave() {
+    try {
+        return Lumo::Sdk::DeviceStorageService::FindDamage();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 void StoreDeviceToken(const Bytes& token) {
     Preferences::SetString(ShellPreferences::DeviceToken, ToBase64(token));
     Preferences::Save();
@@ -165,6 +174,9 @@ void GameManager::InitializeGame() {
 
     if (!BuildConfiguration::Active()->OfflineMode && Device::Reachability() == NetworkReachability::NotReachable) {
         return ErrorCallback(Lumo::Sdk::SdkTransportError::Connection, "NoInternetConnection");
+    }
+    if (BuildConfiguration::Active()->OfflineMode) {
+        if (const Optional<Path> damaged = FindDamagedSave()) return _failures->OnDamagedSave(*damaged);
     }
     Pipeline->CreateSession(deviceToken);
 }

@@ -12,6 +12,7 @@
 #include "game/shell/terms/AcceptTermsPopup.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/tutorial/FTUEScrimPostProcess.h"
+#include "game/ux/popups/ConfirmationPopup.h"
 #include "game/ux/popups/LoadingScreen.h"
 #include "game/ux/popups/NotificationPopup.h"
 #include "game/ux/texts/LocalizeString.h"
@@ -279,25 +280,52 @@ TEST_F(StartupTest, APlayerWhoCouldNotBeCreatedIsNotSaved) {
     WaitUntilReady();
 }
 
-TEST_F(StartupTest, ADamagedSaveIsReportedAndLeftAlone) {
+/// A damaged save names its file, is copied aside, and waits for the player: tried again it loads once it is whole, and
+/// begun anew it makes way for a new player while the copy stays.
+TEST_F(StartupTest, ADamagedSaveIsCopiedAsideAndOffersToTryAgainOrToBeginAnew) {
     StartNewPlayer();
     const std::string identifier = Root().Player->Identifier;
     Quit();
     const Path file = DeviceStorageService::GetModelPath("");
     const Bytes whole = Files::Read(file);
-    const Bytes half(whole.begin(), whole.begin() + std::ssize(whole) / 2);
-    Files::Write(file, half);
+    Bytes damaged = whole;
+    damaged[damaged.size() / 2] ^= 0x01;
+    Files::Write(file, damaged);
 
+    const auto expectNotice = [&] {
+        WaitForPopup<ConfirmationPopup>();
+        EXPECT_EQ(Ui.TextOf("ConfirmationPopup/Dialog/Title"), "Your save is damaged");
+        EXPECT_THAT(Ui.TextOf("ConfirmationPopup/Message"), AllOf(HasSubstr("Model.txt"), HasSubstr("Damaged saves")));
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("The save is damaged: " + file.native())));
+        EXPECT_FALSE(Game().VelmoraModel) << "nothing is loaded";
+    };
     Launch();
-    ExpectNoticeThatLeadsOn("Server error");
-    WaitUntil([] { return !IsOpen<NotificationPopup>(); });
-    WaitForPopup<NotificationPopup>();
-    EXPECT_EQ(Files::Read(file), half);
+    expectNotice();
+    Picture("ConfirmationPopup-DamagedSave");
+    const Path copies = Folders::PersistentData() / "Damaged saves";
+    const List<Path> copied(std::filesystem::directory_iterator(copies), {});
+    ASSERT_THAT(copied, SizeIs(1));
+    EXPECT_EQ(Files::Read(copied[0] / "Model.txt"), damaged);
+
+    Ui.Tap("ConfirmationPopup/Yes");
+    expectNotice();
+    EXPECT_EQ(Files::Read(file), damaged) << "left as it is";
+    EXPECT_THAT(List<Path>(std::filesystem::directory_iterator(copies), {}), SizeIs(1)) << "one copy of one damage";
 
     Files::Write(file, whole);
-    ExpectNoticeThatLeadsOn("Server error");
+    Ui.Tap("ConfirmationPopup/Yes");
     WaitUntilReady();
     EXPECT_EQ(Root().Player->Identifier, identifier);
+
+    Quit();
+    remove(file);
+    Launch();
+    expectNotice();
+    Ui.Tap("ConfirmationPopup/No");
+    AcceptTerms();
+    WaitUntilReady();
+    EXPECT_NE(Root().Player->Identifier, identifier);
+    EXPECT_EQ(Files::Read(copied[0] / "Model.txt"), damaged) << "the copy stays";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/ux/Localization.h"
 #include "game/ux/Popups.h"
 #include "game/ux/UXHelpers.h"
+#include "game/ux/popups/ConfirmationPopup.h"
 #include "game/ux/popups/NotificationPopup.h"
 #include "pipeline/device/services/DeviceStorageService.h"
 #include "runtime/BuildConfiguration.h"
@@ -114,6 +115,36 @@ void FailureHandler::OnSaveProblem(Lumo::Sdk::SaveProblem problem) {
           .Message = Texts().GetText(works ? "LOC_UI_SAVE_RESTORED_BODY" : SaveFailureKeyOf(problem)),
           .Button = Texts().GetText("LOC_OK"),
           .OnButton = [] {}});
+}
+
+void FailureHandler::OnDamagedSave(const Path& file) {
+    using Lumo::Sdk::DeviceStorageService;
+    std::string copy;
+    try {
+        copy = DeviceStorageService::SetDamagedSaveAside().native();
+    } catch (const std::exception& error) {
+        copy = Texts().GetText("LOC_UI_SAVE_DAMAGED_NO_COPY");
+        Console::LogError(Format("Cannot set the damaged save aside: {0}", error.what()));
+    }
+    Console::LogError(Format("The save is damaged: {0} (a copy: {1})", file.native(), copy));
+    _game.SetLoadingState(Format("Loading failed\nThe save is damaged\n{0}", file.native()));
+    _game.PipelineActive = false;
+
+    const auto answer = [](bool tryAgain) {
+        if (tryAgain) return Game().Reload();
+        try {
+            DeviceStorageService::ForgetSave();
+        } catch (const std::exception& error) {
+            Console::LogError(Format("Cannot begin anew: {0}", error.what()));
+        }
+        Game().ResetPlayer();
+    };
+    OpenOnTop<ConfirmationPopup>([=](ConfirmationPopup& popup) {
+        popup.Show(Texts().GetText("LOC_UI_SAVE_DAMAGED_TITLE"),
+                   Texts().GetText("LOC_UI_SAVE_DAMAGED_TEXT", file.filename().native(), copy),
+                   Texts().GetText("LOC_UI_SAVE_DAMAGED_TRY_AGAIN"), Texts().GetText("LOC_UI_SAVE_DAMAGED_BEGIN_ANEW"),
+                   answer);
+    });
 }
 
 void FailureHandler::OnError(SdkTransportError kind, const std::string& error) {

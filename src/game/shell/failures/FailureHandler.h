@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/io/Files.h"
 #include "pipeline/Protocol.h"
 
 namespace Lumo::Sdk {
@@ -23,6 +24,9 @@ public:
     void OnServerStatus(const Lumo::Sdk::ServerStatus& status);
     /// Tells the player once that their progress is no longer saved, and why, and once when it is saved again.
     void OnSaveProblem(Lumo::Sdk::SaveProblem problem);
+    /// Sets a copy of the damaged save aside and asks whether to try again or to begin anew. Nothing is loaded or saved
+    /// meanwhile.
+    void OnDamagedSave(const Path& file);
 
 private:
     GameManager& _game;

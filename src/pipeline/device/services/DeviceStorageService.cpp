@@ -1,8 +1,12 @@
 #include "pipeline/device/services/DeviceStorageService.h"
 
+#include <ctime>
+#include <map>
+
 #include "core/ScopeExit.h"
 #include "core/types/Json.h"
 #include "engine/platform/Folders.h"
+#include "engine/platform/WallClock.h"
 #include "pipeline/device/services/FileSet.h"
 
 namespace Lumo::Sdk {
@@ -46,6 +50,34 @@ SaveProblem ProblemOf(const std::exception& error) {
 
 SaveProblem g_lastSaveProblem = SaveProblem::None;
 
+/// The model files, and the record that vouches for them, as they stand.
+std::map<std::string, Bytes> SaveAsItStands() {
+    std::map<std::string, Bytes> files;
+    for (const auto& entry : std::filesystem::directory_iterator(Engine::Folders::PersistentData())) {
+        const Path& file = entry.path();
+        if (IsModelFile(file) || file.filename() == FileSet::c_recordName) files[file.filename()] = Files::Read(file);
+    }
+    return files;
+}
+
+/// As "2026-12-29 08.03.10", which sorts as the times do.
+std::string UtcTimeName() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(Engine::WallClock::UtcNow());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    std::array<char, 32> text{};
+    std::strftime(text.data(), text.size(), "%Y-%m-%d %H.%M.%S", &utc);
+    return text.data();
+}
+
+std::map<std::string, Bytes> FilesOf(const Path& folder) {
+    std::map<std::string, Bytes> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        files[entry.path().filename()] = Files::Read(entry.path());
+    }
+    return files;
+}
+
 /// Without its primary model, a save whose other models are there is damaged, not a new player.
 bool HoldsOtherModels() {
     return !UnrecordedModels().empty();
@@ -61,6 +93,35 @@ Path DeviceStorageService::GetModelPath(const std::string& id) {
 void DeviceStorageService::ClearClientStorage() {
     RecordEarlierSave();
     ModelFiles().Remove({GetModelPath("").filename()});
+}
+
+Path DeviceStorageService::SetDamagedSaveAside() {
+    ModelFiles().Recover();
+    const std::map<std::string, Bytes> files = SaveAsItStands();
+    const Path copies = Engine::Folders::PersistentData() / "Damaged saves";
+    Files::CreateFolders(copies);
+
+    List<Path> earlier(std::filesystem::directory_iterator(copies), {});
+    std::ranges::sort(earlier);
+    if (!earlier.empty() && FilesOf(earlier.back()) == files) return earlier.back();
+
+    const std::string name = UtcTimeName();
+    Path copy = copies / name;
+    for (int again = 2; exists(copy); ++again) copy = copies / Format("{0} ({1})", name, again);
+    Files::CreateFolders(copy);
+    for (const auto& [name, bytes] : files) Files::WriteDurably(copy / name, bytes);
+    Files::FlushFolder(copy);
+    return copy;
+}
+
+void DeviceStorageService::ForgetSave() {
+    ModelFiles().Recover();
+    List<std::string> names;
+    for (const auto& [name, bytes] : SaveAsItStands()) {
+        if (name != FileSet::c_recordName) names.Add(name);
+    }
+    ModelFiles().Remove(names);
+    remove(Engine::Folders::PersistentData() / FileSet::c_recordName);
 }
 
 void DeviceStorageService::RecordEarlierSave() {

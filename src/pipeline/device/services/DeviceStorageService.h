@@ -25,6 +25,13 @@ public:
     /// read at all.
     static Optional<Path> FindDamage();
 
+    /// Copies every model file and the save's record into a new folder of "Damaged saves", unless the latest copy
+    /// there already holds the same, and returns that folder. Throws.
+    static Path SetDamagedSaveAside();
+
+    /// Deletes every model file, and so the player and whatever of theirs is damaged, from this device. Throws.
+    static void ForgetSave();
+
     /// Raised when a save fails after one that worked, or works after one that failed, or fails for another reason.
     static Event<SaveProblem>& SaveProblemChanged();
     static SaveProblem LastSaveProblem();
