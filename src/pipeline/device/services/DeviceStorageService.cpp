@@ -7,6 +7,7 @@
 #include "core/types/Json.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/WallClock.h"
+#include "engine/scene/PerHost.h"
 #include "pipeline/device/services/FileSet.h"
 
 namespace Lumo::Sdk {
@@ -48,7 +49,15 @@ SaveProblem ProblemOf(const std::exception& error) {
     return SaveProblem::Other;
 }
 
-SaveProblem g_lastSaveProblem = SaveProblem::None;
+/// Of this run: a new run has not failed yet.
+struct SaveHealth {
+    SaveProblem Last = SaveProblem::None;
+    Event<SaveProblem> Changed;
+};
+
+SaveHealth& Health() {
+    return Engine::PerHost<SaveHealth>();
+}
 
 /// The model files, and the record that vouches for them, as they stand.
 std::map<std::string, Bytes> SaveAsItStands() {
@@ -141,12 +150,7 @@ Optional<Path> DeviceStorageService::FindDamage() {
 }
 
 Event<SaveProblem>& DeviceStorageService::SaveProblemChanged() {
-    static Event<SaveProblem> changed;
-    return changed;
-}
-
-SaveProblem DeviceStorageService::LastSaveProblem() {
-    return g_lastSaveProblem;
+    return Health().Changed;
 }
 
 void DeviceStorageService::SaveTogether(const Action<>& save) {
@@ -237,7 +241,7 @@ void DeviceStorageService::GuardedSave(const std::string& id, const Action<>& wo
             throw;
         }
     });
-    if (std::exchange(g_lastSaveProblem, problem) != problem) SaveProblemChanged().Raise(problem);
+    if (std::exchange(Health().Last, problem) != problem) Health().Changed.Raise(problem);
 }
 
 void DeviceStorageService::Guarded(std::string_view failure, const std::string& id, const Action<>& work) {

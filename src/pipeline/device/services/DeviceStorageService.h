@@ -32,9 +32,9 @@ public:
     /// Deletes every model file, and so the player and whatever of theirs is damaged, from this device. Throws.
     static void ForgetSave();
 
-    /// Raised when a save fails after one that worked, or works after one that failed, or fails for another reason.
+    /// Raised when a save fails after one that worked, or works after one that failed, or fails for another reason. A
+    /// run of the engine begins as if its last save had worked.
     static Event<SaveProblem>& SaveProblemChanged();
-    static SaveProblem LastSaveProblem();
 
     ILoggingService& LoggingService() override { return _loggingService; }
 
