@@ -13,6 +13,7 @@
 #include "game/ux/popups/ConfirmationPopup.h"
 #include "game/ux/popups/FullScreenTextReaderPopup.h"
 #include "model/content/Config.h"
+#include "model/player/PlayerCommands.h"
 #include "model/player/PlayerModel.h"
 #include "support/game/GameTest.h"
 
@@ -133,6 +134,27 @@ TEST_F(TermsTest, AMarkedAccountIsLockedUntilTheDeletionIsCancelled) {
     EXPECT_FALSE(IsOpen<AccountMarkedForDeletionPopup>());
     EXPECT_EQ(Root().Player->Identifier, identifier);
     EXPECT_EQ(Root().Player->Level, level);
+}
+
+TEST_F(TermsTest, OfflineADeletionIsCarriedOutOnTheDeviceAtTheEndOfItsGracePeriod) {
+    StartPastTutorial();
+    const std::string identifier = Root().Player->Identifier;
+    Game().Execute<Model::MarkForDeletionCommand>(Root().Player, true);
+    const int64_t deletion = Root().Player->MarkedForDeletion;
+    const int32_t graceDays = Model::GetConfig(Game().Content()).MarkedForDeletionGracePeriodDays;
+    Quit();
+    Launch();
+    WaitForPopup<AccountMarkedForDeletionPopup>();
+    EXPECT_EQ(Root().Player->MarkedForDeletion, deletion) << "kept within the grace period";
+
+    Quit();
+    Engine::WallClock::Advance(std::chrono::days(graceDays));
+    Launch();
+    AcceptTerms();
+    WaitUntilReady();
+    EXPECT_NE(Root().Player->Identifier, identifier);
+    EXPECT_EQ(Root().Player->MarkedForDeletion, 0);
+    EXPECT_EQ(Root().Player->Level, 1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/ux/popups/FullScreenTextReaderPopup.h"
 #include "model/content/Config.h"
 #include "model/player/PlayerModel.h"
+#include "pipeline/device/services/DeviceStorageService.h"
 #include "runtime/BuildConfiguration.h"
 
 namespace Velmora {
@@ -59,10 +60,27 @@ bool GdprManager::NeedToShow() const {
     return NewTermsInUse() ? !HasAcceptedNewTerms() : Show30DaysWarning();
 }
 
+namespace {
+
+/// Offline nobody else holds the player, so the device carries out a deletion whose grace period has passed, and the
+/// game begins anew.
+bool DeleteOnTheDevice() {
+    const int64_t deletion = Game().VelmoraModel->Player->MarkedForDeletion;
+    if (!Kestrix::Sdk::BuildConfiguration::Active()->OfflineMode || Game().Pipeline->Time() < deletion) return false;
+    // Not even the reload may write the player back.
+    Game().Pipeline->EnableSaving = false;
+    Lumo::Sdk::DeviceStorageService::ForgetSave();
+    Game().ResetPlayer();
+    return true;
+}
+
+}  // namespace
+
 Engine::Routine GdprCheck() {
     Game().UpdateLoadingStep("GdprCheck");
 
     if (Game().VelmoraModel->Player->MarkedForDeletion != 0) {
+        if (DeleteOnTheDevice()) co_return;
         const Signal cancelled;
         OpenOnTop<AccountMarkedForDeletionPopup>(
             [cancelled](AccountMarkedForDeletionPopup& popup) { popup.Init(cancelled); });
