@@ -102,8 +102,6 @@ void GameManager::OnCreate() {
     _progress = New<LoadingProgress>();
     _failures = New<FailureHandler>(*this);
     _reloader = New<GameReloader>(*this);
-    Lumo::Sdk::DeviceStorageService::SaveProblemChanged().Add(
-        this, [this](Lumo::Sdk::SaveProblem problem) { _failures->OnSaveProblem(problem); });
     OnCreated();
 }
 
@@ -191,7 +189,10 @@ void GameManager::LoginCallback(const Shared<Lumo::Sdk::PrimaryModel>& primaryMo
     UpdateLoadingStep("LoginCompleted");
     VelmoraModel = primaryModel.Cast<Model::VelmoraModel>();
     _failures->OnSessionCreated();
-    if (BuildConfiguration::Active()->OfflineMode) _autoSave = New<AutoSave>(Pipeline, VelmoraModel);
+    if (BuildConfiguration::Active()->OfflineMode) {
+        _autoSave = New<AutoSave>(Pipeline, VelmoraModel);
+        _failures->WatchSaves();
+    }
     StartRoutine(_loading->LoadGame());
 }
 

@@ -109,6 +109,17 @@ const char* SaveFailureKeyOf(Lumo::Sdk::SaveProblem problem) {
 
 }  // namespace
 
+void FailureHandler::WatchSaves() {
+    if (_isWatchingSaves) return;
+    _isWatchingSaves = true;
+    _watchingSaves = Lumo::Sdk::DeviceStorageService::SaveProblemChanged().Add(
+        [this](Lumo::Sdk::SaveProblem problem) { OnSaveProblem(problem); });
+}
+
+FailureHandler::~FailureHandler() {
+    if (_isWatchingSaves) Lumo::Sdk::DeviceStorageService::SaveProblemChanged().Remove(_watchingSaves);
+}
+
 void FailureHandler::OnSaveProblem(Lumo::Sdk::SaveProblem problem) {
     const bool works = problem == Lumo::Sdk::SaveProblem::None;
     Show({.Title = Texts().GetText(works ? "LOC_UI_SAVE_RESTORED_TITLE" : "LOC_UI_SAVE_FAILED_TITLE"),

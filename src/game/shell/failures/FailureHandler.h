@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Core.h"
 #include "core/io/Files.h"
 #include "pipeline/Protocol.h"
 
@@ -16,13 +17,18 @@ class GameManager;
 class FailureHandler {
 public:
     explicit FailureHandler(GameManager& game) : _game(game) {}
+    ~FailureHandler();
+    FailureHandler(const FailureHandler&) = delete;
+    FailureHandler& operator=(const FailureHandler&) = delete;
 
     void OnSessionRequested(bool hasDeviceToken) { _firstLoad = !hasDeviceToken; }
     void OnSessionCreated() { _firstLoad = _hasRetriedFirstLoad = false; }
 
     void OnError(Lumo::Sdk::SdkTransportError kind, const std::string& error);
     void OnServerStatus(const Lumo::Sdk::ServerStatus& status);
-    /// Tells the player once that their progress is no longer saved, and why, and once when it is saved again.
+    /// From now on, tells the player once when their progress is no longer saved on the device, and why, and once when
+    /// it is saved again. Offline only: online the service keeps the progress.
+    void WatchSaves();
     void OnSaveProblem(Lumo::Sdk::SaveProblem problem);
     /// Sets a copy of the damaged save aside and asks whether to try again or to begin anew. Nothing is loaded or saved
     /// meanwhile.
@@ -30,6 +36,8 @@ public:
 
 private:
     GameManager& _game;
+    bool _isWatchingSaves = false;
+    EventToken _watchingSaves{};
     /// A device's very first session gets one silent second try.
     bool _firstLoad = false;
     bool _hasRetriedFirstLoad = false;
