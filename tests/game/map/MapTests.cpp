@@ -145,6 +145,28 @@ TEST_F(CityMap, ASendingScreenLeadsToItsOwnOfferWhenTwoShareAMission) {
     EXPECT_EQ(ShownPins(), Pins<MapItem>().Count());
 }
 
+TEST_F(CityMap, AnOfferKeepsOnePinThatFollowsItsModelWhenAReloadReplacesIt) {
+    Enter();
+    OpenMap();
+    for (int i = 0; i < 2; ++i) WallClock::Advance(3min), Headless.RunFor(0.2);
+    ASSERT_EQ(Pins<AreaOfInterest>().Count(), 3);
+
+    Change([&](auto&) {
+        for (auto& mission : Errands().CurrentMissions) mission = New<Model::TimedMissionProgress>(*mission);
+    });
+    WallClock::Advance(61s), Headless.RunFor(0.2);
+    const auto& offers = Errands().CurrentMissions;
+    ASSERT_EQ(offers.Count(), 3);
+    EXPECT_EQ(Pins<AreaOfInterest>().Count(), 3);
+    for (const auto& offer : offers) {
+        EXPECT_EQ(Pins<AreaOfInterest>().Count([&](const auto& pin) { return pin->GetMission() == offer; }), 1);
+    }
+
+    Map().MoveToAreaOfInterest(offers[2]->RefId);
+    WaitForPopup<MapInfoPopup>();
+    EXPECT_EQ(ShownPins(), 1);
+}
+
 TEST_F(CityMap, PinsKeepClearOfEachOtherAndStayPutAfterARestart) {
     Enter();
     OpenMap();

@@ -118,9 +118,14 @@ void MapPins::UpdateLocations() {
 }
 
 void MapPins::UpdateTimedMissions() {
+    // A reload replaces the mission models: a pin belongs to its mission by id and follows the current model.
     for (const auto& mission : Root().TimedMissionsDynamic->CurrentMissions) {
-        const auto isItsPin = [&](const AreaOfInterest& pin) { return pin.GetMission() == mission; };
-        if (!mission->EscalationResolved && !Find<AreaOfInterest>(isItsPin)) Add(_areaOfInterestTemplate, mission);
+        const auto isItsPin = [&](const AreaOfInterest& pin) { return pin.GetMission()->RefId == mission->RefId; };
+        if (const auto pin = Find<AreaOfInterest>(isItsPin)) {
+            if (pin->GetMission() != mission) pin->Init(mission);
+        } else if (!mission->EscalationResolved) {
+            Add(_areaOfInterestTemplate, mission);
+        }
     }
 }
 
