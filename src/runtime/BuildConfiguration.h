@@ -9,8 +9,11 @@ namespace Kestrix::Sdk {
 /// The settings of a build made from one source branch. No key, token or address is built into the program: they are
 /// values of this record.
 struct BuildConfiguration {
-    enum class SdkSymbold { KX_SDK_ENABLE_UDPLOGGER, KX_SDK_ENABLE_HTTPPROXY, KX_SDK_USE_SERVER_VERSION_WITH_LABEL };
-    enum class SdkSymbol { VELMORA_ENABLE_DEBUG_COMMANDS, VELMORA_ENABLE_DEBUG_LOGGING };
+    // The define symbols go by their own names.
+    // NOLINTBEGIN(readability-identifier-naming)
+    enum class SdkSymbol { KX_SDK_ENABLE_UDPLOGGER, KX_SDK_ENABLE_HTTPPROXY, KX_SDK_USE_SERVER_VERSION_WITH_LABEL };
+    enum class GameSymbol { VELMORA_ENABLE_DEBUG_COMMANDS, VELMORA_ENABLE_DEBUG_LOGGING };
+    // NOLINTEND(readability-identifier-naming)
 
     static void Describe(TypeBuilder<BuildConfiguration>& type);
 
@@ -69,10 +72,13 @@ struct BuildConfiguration {
     /// 0 is the sandbox and 1 production.
     int AttributionEnvironment = 0;
     int64_t AttributionSecretId = 0;
+    // Stored under these names.
+    // NOLINTBEGIN(readability-identifier-naming)
     int64_t AttributionSecret_1 = 0;
     int64_t AttributionSecret_2 = 0;
     int64_t AttributionSecret_3 = 0;
     int64_t AttributionSecret_4 = 0;
+    // NOLINTEND(readability-identifier-naming)
 
     bool EngagementActive = false;
     std::string EngagementAppId;
@@ -80,8 +86,8 @@ struct BuildConfiguration {
     bool EngagementProduction = false;
 };
 
-ENUM_NAMES(BuildConfiguration::SdkSymbold, KX_SDK_ENABLE_UDPLOGGER, KX_SDK_ENABLE_HTTPPROXY,
+ENUM_NAMES(BuildConfiguration::SdkSymbol, KX_SDK_ENABLE_UDPLOGGER, KX_SDK_ENABLE_HTTPPROXY,
            KX_SDK_USE_SERVER_VERSION_WITH_LABEL);
-ENUM_NAMES(BuildConfiguration::SdkSymbol, VELMORA_ENABLE_DEBUG_COMMANDS, VELMORA_ENABLE_DEBUG_LOGGING);
+ENUM_NAMES(BuildConfiguration::GameSymbol, VELMORA_ENABLE_DEBUG_COMMANDS, VELMORA_ENABLE_DEBUG_LOGGING);
 
 }  // namespace Kestrix::Sdk

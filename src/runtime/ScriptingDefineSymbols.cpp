@@ -24,7 +24,7 @@ DESCRIBE(ScriptingDefineSymbols) {
 }
 
 const OrderedMap<std::string, int>& ScriptingDefineSymbols::BuildEnumType() {
-    static const auto s_bits = NumberSymbols<BuildConfiguration::SdkSymbold, BuildConfiguration::SdkSymbol>();
+    static const auto s_bits = NumberSymbols<BuildConfiguration::SdkSymbol, BuildConfiguration::GameSymbol>();
     return s_bits;
 }
 

@@ -18,13 +18,13 @@ struct PurseView : Analyzable<Purse> {
     /// Seven coins are a state that the view skips.
     bool DoRecord(const Purse& purse) const override { return purse.Coins != 7; }
     Shared<Purse> GetCopy(const Purse& purse) const override { return New<Purse>(purse); }
-    bool HasObject(const Purse& purse) const override { return purse.RefId == actual->RefId; }
-    int32_t HashCode() const override { return static_cast<int32_t>(actual->RefId); }
-    void RecordSnapshot() override { recordable->RecordField("All", actual->Coins); }
+    bool HasObject(const Purse& purse) const override { return purse.RefId == _actual->RefId; }
+    int32_t HashCode() const override { return static_cast<int32_t>(_actual->RefId); }
+    void RecordSnapshot() override { _recordable->RecordField("All", _actual->Coins); }
     void RecordChange() override {
-        if (actual->Coins < 0) throw Exception("in debt");
-        RecordableExtensions::RecordChange(*recordable, "Coins", copy->Coins, actual->Coins);
-        RecordableExtensions::RecordDelta(*recordable, "Coins", copy->Coins, actual->Coins);
+        if (_actual->Coins < 0) throw Exception("in debt");
+        RecordableExtensions::RecordChange(*_recordable, "Coins", _copy->Coins, _actual->Coins);
+        RecordableExtensions::RecordDelta(*_recordable, "Coins", _copy->Coins, _actual->Coins);
     }
 };
 

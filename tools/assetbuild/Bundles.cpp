@@ -11,6 +11,8 @@
 namespace AssetBuild {
 namespace {
 
+// The manifest's own names.
+// NOLINTBEGIN(readability-identifier-naming)
 /// An entry of the manifest, in the form that the client reads. Every bundle made here ships with the game.
 struct ManifestEntry {
     std::uint32_t _bundleCrc = 0;
@@ -39,6 +41,7 @@ struct Manifest {
     int _platform = 0;
     std::string _commitHash;
     std::string _timestamap;
+    // NOLINTEND(readability-identifier-naming)
 
     static void Describe(TypeBuilder<Manifest>& type) {
         type.FIELDS(_descriptions, _platform, _commitHash, _timestamap);

@@ -178,7 +178,7 @@ void BattleDebugSelectionPopup::SelectScene(int index) {
 
 void BattleDebugSelectionPopup::AddToTeam(const Card& pressed, bool isEnemy) {
     List<Handle<Card>>& team = isEnemy ? _selectedDebugCharactersEnemy : _selectedDebugCharacters;
-    if (team.Count() >= MAX_TEAM_SIZE) return;
+    if (team.Count() >= MaxTeamSize) return;
     const Handle<Card> card = Instantiate(_characterDebugIconTemplate,
                                           (isEnemy ? _selectedTeamContainerEnemy : _selectedTeamContainer).Get());
     card->Init(pressed.Id(), pressed.Rarity(), pressed.Level(), pressed.ClassId(),

@@ -17,7 +17,7 @@ class BattleDebugSelectionPopup final : public AnimatedPopup {
 public:
     static void Describe(TypeBuilder<BattleDebugSelectionPopup>& type);
 
-    static constexpr int MAX_TEAM_SIZE = 4;
+    static constexpr int MaxTeamSize = 4;
 
     void OnCreated() override;
     void OnOpen() override;

@@ -14,8 +14,7 @@ DESCRIBE(KxSceneTestRunner) {
 }
 
 Handle<KxSceneTestRunner> KxSceneTestRunner::Build(Shared<IGameSpecificTestManager> manager) {
-    const auto trigger =
-        KxTestRunnerUtils::CreateObjectIfRequired<KxSceneTestRunner>(std::string(_kxSceneTestRunnerName));
+    const auto trigger = KxTestRunnerUtils::CreateObjectIfRequired<KxSceneTestRunner>(std::string(ObjectName));
     trigger->Init(std::move(manager));
     return trigger;
 }

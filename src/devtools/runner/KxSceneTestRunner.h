@@ -26,7 +26,7 @@ public:
 /// scenes, and starts nothing more after that.
 class KxSceneTestRunner final : public Engine::Component {
 public:
-    static constexpr std::string_view _kxSceneTestRunnerName = "KxSceneTestRunner";
+    static constexpr std::string_view ObjectName = "KxSceneTestRunner";
 
     static void Describe(TypeBuilder<KxSceneTestRunner>& type);
 

@@ -8,13 +8,13 @@ namespace Kestrix::Testrunner {
 
 /// The queue is shared with the runner's thread; the rest belongs to the main thread.
 struct KxTestRunnerHelper::Run {
-    Handle<KxTestRunnerHelper> _instance;
-    std::mutex _queueMutex;
-    std::deque<std::function<Engine::Routine()>> _functionQueue;
-    std::jthread _runnerThread;
-    std::atomic<bool> _isThreadAlive = false;
+    Handle<KxTestRunnerHelper> Instance;
+    std::mutex QueueMutex;
+    std::deque<std::function<Engine::Routine()>> FunctionQueue;
+    std::jthread RunnerThread;
+    std::atomic<bool> IsThreadAlive = false;
     /// Held from the start of a run until the main thread sees its thread's end.
-    std::shared_ptr<KxTestRunner> _testRunner;
+    std::shared_ptr<KxTestRunner> TestRunner;
 };
 
 DESCRIBE(KxTestRunnerHelper) {
@@ -28,45 +28,45 @@ KxTestRunnerHelper::Run& KxTestRunnerHelper::Current() {
 
 Handle<KxTestRunnerHelper> KxTestRunnerHelper::Instance() {
     Build();
-    return Current()._instance;
+    return Current().Instance;
 }
 
 void KxTestRunnerHelper::Build() {
-    if (Current()._instance) return;
+    if (Current().Instance) return;
     Console::Log("KxTestRunnerHelper Build, new instance");
-    Current()._instance =
+    Current().Instance =
         KxTestRunnerUtils::CreateObjectIfRequired<KxTestRunnerHelper>(std::string(TestRunnerHelperName));
 }
 
 void KxTestRunnerHelper::StartRunner() {
     Run& run = Current();
-    if (run._isThreadAlive)
+    if (run.IsThreadAlive)
         throw InvalidOperationException("Runner thread is currently alive. Cannot start test runner.");
-    if (run._testRunner)
+    if (run.TestRunner)
         throw InvalidOperationException("Test runner is currently running tests. Cannot start test runner.");
 
     // Only the main thread can make the helper that runs the tests' routines.
     Build();
-    run._testRunner = KxTestRunner::ExecutingAssemblyClasses();
-    run._isThreadAlive = true;
-    run._runnerThread = std::jthread([&run, runner = run._testRunner](std::stop_token stop) {
+    run.TestRunner = KxTestRunner::ExecutingAssemblyClasses();
+    run.IsThreadAlive = true;
+    run.RunnerThread = std::jthread([&run, runner = run.TestRunner](std::stop_token stop) {
         try {
             runner->Start(&KxTestRunnerHelper::QueueFunction, stop);
         } catch (const std::exception& error) {
             Console::LogException(error);
         }
-        run._isThreadAlive = false;
+        run.IsThreadAlive = false;
     });
 }
 
 bool KxTestRunnerHelper::IsRunning() {
-    return Current()._testRunner != nullptr;
+    return Current().TestRunner != nullptr;
 }
 
 void KxTestRunnerHelper::QueueFunction(std::function<Engine::Routine()> function) {
     Run& run = Current();
-    const std::scoped_lock lock(run._queueMutex);
-    run._functionQueue.push_back(std::move(function));
+    const std::scoped_lock lock(run.QueueMutex);
+    run.FunctionQueue.push_back(std::move(function));
 }
 
 void KxTestRunnerHelper::OnCreate() {
@@ -75,15 +75,15 @@ void KxTestRunnerHelper::OnCreate() {
 
 void KxTestRunnerHelper::OnUpdate() {
     Run& run = Current();
-    if (run._testRunner && !run._isThreadAlive) {
-        run._runnerThread = {};
-        run._testRunner = {};
+    if (run.TestRunner && !run.IsThreadAlive) {
+        run.RunnerThread = {};
+        run.TestRunner = {};
     }
 
-    std::unique_lock lock(run._queueMutex);
-    if (run._functionQueue.empty()) return;
-    const auto function = std::move(run._functionQueue.front());
-    run._functionQueue.pop_front();
+    std::unique_lock lock(run.QueueMutex);
+    if (run.FunctionQueue.empty()) return;
+    const auto function = std::move(run.FunctionQueue.front());
+    run.FunctionQueue.pop_front();
     lock.unlock();
     StartRoutine(function());
 }
@@ -91,10 +91,10 @@ void KxTestRunnerHelper::OnUpdate() {
 void KxTestRunnerHelper::OnDestroy() {
     // A run that waits for routines which no frame will start again must not be left waiting.
     Run& run = Current();
-    run._runnerThread = {};
-    run._testRunner = {};
-    const std::scoped_lock lock(run._queueMutex);
-    run._functionQueue.clear();
+    run.RunnerThread = {};
+    run.TestRunner = {};
+    const std::scoped_lock lock(run.QueueMutex);
+    run.FunctionQueue.clear();
 }
 
 }  // namespace Kestrix::Testrunner

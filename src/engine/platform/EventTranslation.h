@@ -4,7 +4,7 @@
 
 #include "engine/platform/InputEvent.h"
 
-union SDL_Event;
+union SDL_Event;  // NOLINT(readability-identifier-naming): the library's own
 
 namespace Engine {
 

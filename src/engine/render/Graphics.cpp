@@ -28,9 +28,9 @@ struct Settling {
     double LastDrawn = 0;
 };
 
-const FrameHook drawEveryFrame{Phase::Render, [] {
-                                   if (s_drawing == Drawing::EveryFrame) DrawFrame();
-                               }};
+const FrameHook s_drawEveryFrame{Phase::Render, [] {
+                                     if (s_drawing == Drawing::EveryFrame) DrawFrame();
+                                 }};
 
 bool IsSoftwareRenderer() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

@@ -44,7 +44,7 @@ PlayerInfoController::PlayerInfoController(Shared<Lumo::Sdk::CommandPipeline> pi
 Shared<PlayerDataInfoDiscovery> PlayerInfoController::CreateDefaultPlayerInfoDiscovery() const {
     const std::chrono::system_clock::time_point now{std::chrono::milliseconds(_pipeline->Time())};
     const auto record = New<PlayerDataInfoDiscovery>();
-    record->BucketId = BUCKET_ID;
+    record->BucketId = BucketId;
     record->PlayerLevel = 1;
     record->SOrtandDate = UtcText(now, "%y");
     return record;
@@ -62,7 +62,7 @@ Shared<PlayerDataInfoDiscovery> PlayerInfoController::GetOwnDiscoveryInfo() cons
 
 void PlayerInfoController::QueryPlayersOwnInfo() {
     if (!_shell->IsOffline()) {
-        _pipeline->Discover<PlayerDataInfoDiscovery>(c_playerQuery, {_pipeline->PublicId().ToString(), BUCKET_ID},
+        _pipeline->Discover<PlayerDataInfoDiscovery>(c_playerQuery, {_pipeline->PublicId().ToString(), BucketId},
                                                      Bind(this, &PlayerInfoController::OnOwnInfo));
     } else if (!GetOwnDiscoveryInfo()) {
         MakeOfflineInfo();
@@ -196,7 +196,7 @@ Engine::Routine PlayerInfoController::CoQueryPlayerInfos(List<std::string> playe
     const Shared<PlayerInfoController> self = Share(this);
     for (const std::string& id : playerIds) {
         const auto answer =
-            Guilds::DiscoveryAnswer<PlayerDataInfoDiscovery>::ToQuery(*_pipeline, c_playerQuery, {id, BUCKET_ID});
+            Guilds::DiscoveryAnswer<PlayerDataInfoDiscovery>::ToQuery(*_pipeline, c_playerQuery, {id, BucketId});
         co_await answer;
         for (const auto& record : answer->Records()) CacheFetched(record);
     }

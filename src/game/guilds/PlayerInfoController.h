@@ -23,7 +23,7 @@ class PlayerInfoController final : public Object {
 public:
     using PlayersCallback = Action<const List<Shared<PlayerDataInfoDiscovery>>&>;
 
-    static constexpr const char* BUCKET_ID = Model::Discovery::DefaultBucket;
+    static constexpr const char* BucketId = Model::Discovery::DefaultBucket;
 
     int32_t MaxGuildMatesPerLocation = 0;
     /// How recently those who stand in a street have played.

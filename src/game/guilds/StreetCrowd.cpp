@@ -67,7 +67,7 @@ void PlayerInfoController::GetPlayersForLocation(std::string locationId, int32_t
         }
         _shell->StartRoutine(AssemblePlayersForLocation(locationId, count, callback));
     };
-    _pipeline->Discover<Player>("GetRandomPlayersActiveSince", {ToText(activeSince), BUCKET_ID}, Bind(this, onAnswer));
+    _pipeline->Discover<Player>("GetRandomPlayersActiveSince", {ToText(activeSince), BucketId}, Bind(this, onAnswer));
 }
 
 /// Everybody else in the cache, beginning `count` players further on with each call.

@@ -47,7 +47,7 @@ void ConfigureProcess() {
     LogManager::SetLogLevel(BuildConfiguration::Active()->DefaultLogLevel);
     LogManager::SetUdpEndpoint(BuildConfiguration::Active()->LogUdpEndpoint);
     Screen::SetVerticalSync(false);
-    Host::SetTargetFrameRate(GameManager::TARGET_FPS);
+    Host::SetTargetFrameRate(GameManager::TargetFrameRate);
 }
 
 /// Packaged, because support must be within reach when the service is not.

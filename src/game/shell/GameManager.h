@@ -45,7 +45,7 @@ class GameManager final : public Kestrix::Sdk::Core::SingletonBehaviour<GameMana
 public:
     static void Describe(TypeBuilder<GameManager>& type);
 
-    static constexpr int TARGET_FPS = 30;
+    static constexpr int TargetFrameRate = 30;
 
     // The session. A reload replaces all of these, so ask again instead of keeping one.
 

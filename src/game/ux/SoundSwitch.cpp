@@ -8,8 +8,8 @@ namespace Velmora {
 
 using namespace Kestrix::Sdk::Utils;
 
-const SoundSwitch SoundSwitch::Music{KxPreferenceKeys::S_MusicKey, "MusicVolume"};
-const SoundSwitch SoundSwitch::Effects{KxPreferenceKeys::S_EffectsKey, "SFXVolume"};
+const SoundSwitch SoundSwitch::Music{KxPreferenceKeys::MusicKey, "MusicVolume"};
+const SoundSwitch SoundSwitch::Effects{KxPreferenceKeys::EffectsKey, "SFXVolume"};
 
 bool SoundSwitch::IsOn() const {
     return Engine::Preferences::GetInt(_preference, 1) != 0;

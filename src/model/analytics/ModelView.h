@@ -87,17 +87,17 @@ private:
 
     /// Shallow, so that the copy shares the model's sub-models and sees only their replacement.
     Shared<T> GetCopy(const T& model) const final { return New<T>(model); }
-    bool HasObject(const T& model) const final { return IdOf(model) == IdOf(*this->actual); }
-    int32_t HashCode() const final { return static_cast<int32_t>(IdOf(*this->actual)); }
+    bool HasObject(const T& model) const final { return IdOf(model) == IdOf(*this->_actual); }
+    int32_t HashCode() const final { return static_cast<int32_t>(IdOf(*this->_actual)); }
 
     void RecordSnapshot() final {
-        for (const auto& record : _snapshot) record(*this->recordable, *this->actual);
+        for (const auto& record : _snapshot) record(*this->_recordable, *this->_actual);
     }
 
     void RecordChange() final {
-        for (const auto& record : _changes) record(*this->recordable, *this->copy, *this->actual);
-        if (!this->recordable->HasRecords()) return;
-        for (const auto& record : _identity) record(*this->recordable, *this->actual);
+        for (const auto& record : _changes) record(*this->_recordable, *this->_copy, *this->_actual);
+        if (!this->_recordable->HasRecords()) return;
+        for (const auto& record : _identity) record(*this->_recordable, *this->_actual);
     }
 
     std::string _prefix;

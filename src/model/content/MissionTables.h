@@ -89,7 +89,7 @@ using GrindMissionsList = ContentTable<GrindMissions>;
 
 /// A chain of solo clue battles at one location.
 struct LocationChallenges : IKepItem {
-    int32_t Mission_Rarity = 0;  // not read
+    int32_t Mission_Rarity = 0;  // not read; NOLINT(readability-identifier-naming): a column's name
     int32_t EasyBattles = 0;
     int32_t ModerateBattles = 0;
     int32_t HardBattles = 0;

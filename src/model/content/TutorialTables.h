@@ -37,7 +37,7 @@ using FTUEList = ContentTable<FTUE>;
 
 /// One enemy wave of a tutorial battle. A battle is all the rows with one id.
 struct FTUEBattles : IKepItem {
-    int32_t nodeLocation = 0;
+    int32_t nodeLocation = 0;  // NOLINT(readability-identifier-naming): a column's name
     OptionalText MissionGiverID;
     OptionalText ArenaLocation;
     CurrencyType CostType = CurrencyType::None;

@@ -4,7 +4,7 @@
 #include "service/migration/IModelMigration.h"
 
 namespace boost::json {
-class object;
+class object;  // NOLINT(readability-identifier-naming): the library's own
 }
 
 namespace Velmora::Model {

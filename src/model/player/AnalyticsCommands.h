@@ -62,11 +62,11 @@ class CustomAnalyticsCommand : public ModelCommand {
 public:
     /// Each goes with the ids that a screen showed, joined with ";".
     struct Keys {
-        static constexpr const char* Social_SuggestedGuilds = "PopupContents_Social_SuggestedGuilds";
-        static constexpr const char* Social_GuildInvitations = "PopupContents_Social_GuildInvitations";
-        static constexpr const char* Social_PendingRequests = "PopupContents_Social_PendingRequests";
-        static constexpr const char* Social_SearchGuildResults = "PopupContents_Social_SearchGuildResults";
-        static constexpr const char* Gacha_AvailableGachas = "PopupContents_Gacha_AvailableGachas";
+        static constexpr const char* SocialSuggestedGuilds = "PopupContents_Social_SuggestedGuilds";
+        static constexpr const char* SocialGuildInvitations = "PopupContents_Social_GuildInvitations";
+        static constexpr const char* SocialPendingRequests = "PopupContents_Social_PendingRequests";
+        static constexpr const char* SocialSearchGuildResults = "PopupContents_Social_SearchGuildResults";
+        static constexpr const char* GachaAvailableGachas = "PopupContents_Gacha_AvailableGachas";
     };
 
     OptionalText Key;

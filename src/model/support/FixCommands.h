@@ -23,7 +23,7 @@ public:
 class CheckFixesResultsCommand : public TrustedCommand {
 public:
     ModelRef<VelmoraModel> Velmora;
-    bool runFixes = false;
+    bool runFixes = false;  // NOLINT(readability-identifier-naming): a stored name
 
     void Execute(ModelCommandContext& context) override;
 

@@ -16,7 +16,7 @@ public:
     /// Ids, in the order of finishing.
     Optional<List<std::string>> CompletedFTUESteps;
     /// Once set, steps that are added to the table count as done.
-    bool isFTUEComplete = false;
+    bool isFTUEComplete = false;  // NOLINT(readability-identifier-naming): a stored name
     /// Steps with a reward were skipped at start-up, so the shell must collect it.
     bool HasUnconsumedRewards = false;
     /// A copy of the table as last loaded.

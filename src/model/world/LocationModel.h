@@ -12,7 +12,7 @@ public:
     /// The occupant of one of the street's slots: another player, or the giver of a mission.
     struct PlayerInfo {
         Guid PlayerId;
-        bool isNPC = false;
+        bool isNPC = false;  // NOLINT(readability-identifier-naming): a stored name
         LocationRole Role{};
         int64_t MissionRefId = 0;
         OptionalText NPCCharacterId;

@@ -6,9 +6,9 @@ namespace Lumo::Sdk::Analytics {
 
 Bytes AnalyticsExtensions::GetClientAnalyticsPayload(std::string_view eventType,
                                                      const AnalyticsEvent::Fields& properties) {
-    constexpr int32_t LeadingField = 1;
+    constexpr int32_t leadingField = 1;
     return LumoMessageBuilder::Package(LumoMessageBuilder::DefaultBufferSize)
-        .Write(LeadingField)
+        .Write(leadingField)
         .Write(eventType)
         .Write(properties)
         .BuildCopy();

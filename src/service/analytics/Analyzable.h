@@ -30,28 +30,28 @@ public:
 template <class T>
 class Analyzable : public IEmitsRecords {
 public:
-    explicit Analyzable(Shared<T> model) : actual(std::move(model)) {
-        if (!actual) throw ArgumentException("Cannot instantiate with a default value.");
+    explicit Analyzable(Shared<T> model) : _actual(std::move(model)) {
+        if (!_actual) throw ArgumentException("Cannot instantiate with a default value.");
     }
 
-    void RecordProperties(const Recordable& properties) final { recordable->RecordFields(properties); }
-    void RecordInto(Shared<Recordable> record) final { recordable = std::move(record); }
+    void RecordProperties(const Recordable& properties) final { _recordable->RecordFields(properties); }
+    void RecordInto(Shared<Recordable> record) final { _recordable = std::move(record); }
 
     Recordable& GetRecordable() final {
-        if (!DoRecord(*actual)) return *recordable;
-        if (HardRecord || !copy) {
+        if (!DoRecord(*_actual)) return *_recordable;
+        if (HardRecord || !_copy) {
             RecordSnapshot();
         } else {
             RecordChange();
         }
-        copy = GetCopy(*actual);
-        recordable->ParentName = actual->GetType().Name();
+        _copy = GetCopy(*_actual);
+        _recordable->ParentName = _actual->GetType().Name();
         HardRecord = false;
-        return *recordable;
+        return *_recordable;
     }
 
     bool Equals(const IEmitsRecords& other) const final {
-        return typeid(other) == typeid(*this) && HasObject(*static_cast<const Analyzable&>(other).actual);
+        return typeid(other) == typeid(*this) && HasObject(*static_cast<const Analyzable&>(other)._actual);
     }
     int32_t GetHashCode() const final {
         return static_cast<int32_t>(8993 + 23 * typeid(*this).hash_code() + static_cast<uint32_t>(HashCode()));
@@ -66,10 +66,10 @@ protected:
     virtual bool HasObject(const T& model) const = 0;
     virtual int32_t HashCode() const = 0;
 
-    Shared<T> actual;
+    Shared<T> _actual;
     /// Taken at each report, so it is there whenever RecordChange runs.
-    Shared<T> copy;
-    Shared<Recordable> recordable = New<Recordable>();
+    Shared<T> _copy;
+    Shared<Recordable> _recordable = New<Recordable>();
 };
 
 }  // namespace Lumo::Sdk::Analytics

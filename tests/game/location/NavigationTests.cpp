@@ -15,7 +15,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using UnitNavigationTags::GetMask;
 
-constexpr int32_t c_anyTag = UnitNavigationTagNames::kAll;
+constexpr int32_t c_anyTag = UnitNavigationTagNames::All;
 
 MATCHER_P3(IsNear, x, y, z, "") {
     *result_listener << "which is " << arg.x << ' ' << arg.y << ' ' << arg.z;

@@ -272,7 +272,7 @@ TEST_F(StreetTest, AnotherPlayerGivesMissionsOnlineAndDoesNotHoldUpAnOfflineVisi
         Revisit();
         WaitForTheFlight();
         const CharacterNode::PlayerInfoProfile first = Givers().front()->PlayerProfile;
-        EXPECT_FALSE(first.isNPC);
+        EXPECT_FALSE(first.IsNPC);
         EXPECT_EQ(first.PlayerDiscovery->PlayerId, ada->PlayerId);
         return first.PlayerDiscovery->GuildId;
     };

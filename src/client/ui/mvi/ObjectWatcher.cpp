@@ -3,7 +3,7 @@
 namespace Kestrix::Sdk::UX::Mvi {
 namespace {
 
-const std::string c_contents(ContentsWatchEntry::c_Identifier);
+const std::string c_contents(ContentsWatchEntry::c_identifier);
 
 void CheckTarget(const Value& target) {
     if (target.IsNull()) throw ArgumentNullException("Argument cannot be null: target");

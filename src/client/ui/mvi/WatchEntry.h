@@ -49,10 +49,10 @@ private:
 class ContentsWatchEntry final : public WatchEntry {
 public:
     /// Stands in for the member's name.
-    static constexpr std::string_view c_Identifier = "__iterator";
+    static constexpr std::string_view c_identifier = "__iterator";
 
     explicit ContentsWatchEntry(const Value& target)
-        : WatchEntry(target, c_Identifier, NoMember()), _lastContents(target.Elements()) {}
+        : WatchEntry(target, c_identifier, NoMember()), _lastContents(target.Elements()) {}
 
     void Check() override;
 

@@ -5,24 +5,24 @@
 namespace Engine::Gl {
 namespace {
 
-unsigned currentContext = 0;
-unsigned contextsSoFar = 0;
+unsigned s_currentContext = 0;
+unsigned s_contextsSoFar = 0;
 
 }  // namespace
 
 void BeginContext() {
-    currentContext = ++contextsSoFar;
+    s_currentContext = ++s_contextsSoFar;
 }
 
 void EndContext() {
-    currentContext = 0;
+    s_currentContext = 0;
 }
 
 bool HasContext() {
-    return currentContext != 0;
+    return s_currentContext != 0;
 }
 
-Object::Object(Kind kind) : _kind(kind), _context(currentContext) {
+Object::Object(Kind kind) : _kind(kind), _context(s_currentContext) {
     switch (kind) {
         case Kind::Texture: glGenTextures(1, &_name); break;
         case Kind::Buffer: glGenBuffers(1, &_name); break;
@@ -53,7 +53,7 @@ Object::~Object() {
 }
 
 Object::operator bool() const {
-    return _name != 0 && _context == currentContext;
+    return _name != 0 && _context == s_currentContext;
 }
 
 }  // namespace Engine::Gl

@@ -7,7 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
-namespace tinygltf {
+namespace tinygltf {  // NOLINT(readability-identifier-naming): the library's own
 struct Material;
 }
 

@@ -15,6 +15,8 @@ namespace Velmora::Combat {
 class Actor;
 struct StatusSummary;
 
+// Scenes name the component so.
+// NOLINTNEXTLINE(readability-identifier-naming)
 class CombatUICharacterInfoPopup_StatusEffect final : public Engine::Component {
 public:
     static void Describe(TypeBuilder<CombatUICharacterInfoPopup_StatusEffect>& type);

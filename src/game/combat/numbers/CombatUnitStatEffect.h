@@ -16,12 +16,15 @@ public:
     struct StatData {
         static void Describe(TypeBuilder<StatData>& type);
 
+        // Scenes set these by name.
+        // NOLINTBEGIN(readability-identifier-naming)
         Model::StatName statName = Model::StatName::None;
         Engine::Color statColor;
         std::string statEffectUp;
         std::string statEffectDown;
         /// A condition, such as being stunned, is shown by its name alone.
         bool isCondition = false;
+        // NOLINTEND(readability-identifier-naming)
     };
 
     static void Describe(TypeBuilder<CombatUnitStatEffect>& type);

@@ -20,12 +20,15 @@ class EffectContainer final : public Engine::Component {
 public:
     static void Describe(TypeBuilder<EffectContainer>& type);
 
+    // Scenes set these by name.
+    // NOLINTBEGIN(readability-identifier-naming)
     std::string effectName;
     float delay = 0;
     bool useSpawnLocationAsParent = false;
     /// By default its own object.
     Handle<Engine::SceneObject> spawnLocation;
     float autoDestroyAfter = 2;
+    // NOLINTEND(readability-identifier-naming)
 
 private:
     void OnEnable() override;

@@ -12,7 +12,7 @@ namespace {
 
 using namespace Engine;
 
-constexpr int c_tagCount = UnitNavigationTagNames::kTagsCount;
+constexpr int c_tagCount = UnitNavigationTagNames::TagsCount;
 
 bool HasBit(int32_t mask, int bit) {
     return (mask >> bit & 1) != 0;

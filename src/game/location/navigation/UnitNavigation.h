@@ -54,7 +54,7 @@ private:
     void LayOut(Path& path, const List<int32_t>& routeBackwards, Engine::Vec3 startPosition) const;
 
     /// By the tag's bit.
-    std::array<List<int32_t>, UnitNavigationTagNames::kTagsCount> _nodesByTag;
+    std::array<List<int32_t>, UnitNavigationTagNames::TagsCount> _nodesByTag;
     RouteSearch _search;
 };
 

@@ -18,11 +18,11 @@ Shared<UnitNavigationTagNames> UnitNavigationTagNames::Instance() {
 
 int32_t UnitNavigationTagNames::TagToMask(std::string_view tag) const {
     const int32_t index = FindTag(tag);
-    return index >= 0 && index < kTagsCount ? 1 << index : kNone;
+    return index >= 0 && index < TagsCount ? 1 << index : None;
 }
 
 int32_t UnitNavigationTagNames::TagsListToMask(const List<std::string>& tags) const {
-    int32_t mask = kNone;
+    int32_t mask = None;
     for (const std::string& tag : tags) mask |= TagToMask(tag);
     return mask;
 }

@@ -10,9 +10,9 @@ class UnitNavigationTagNames final : public Engine::DataAsset {
 public:
     static void Describe(TypeBuilder<UnitNavigationTagNames>& type);
 
-    static constexpr int32_t kTagsCount = 31;
-    static constexpr int32_t kNone = 0;
-    static constexpr int32_t kAll = 0x7FFFFFFF;
+    static constexpr int32_t TagsCount = 31;
+    static constexpr int32_t None = 0;
+    static constexpr int32_t All = 0x7FFFFFFF;
     static constexpr int32_t DefaultTags = 1;
 
     /// The resource "UnitNavigationTags".

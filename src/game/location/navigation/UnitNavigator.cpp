@@ -71,7 +71,7 @@ void UnitNavigator::TravelFromTo(int32_t sourceIndex, int32_t targetIndex, bool 
         SetCurrentNode(sourceIndex);
         return Arrive();
     }
-    if (!Graph().FindPath(_currentPath, Position(), sourceIndex, targetIndex, UnitNavigationTagNames::kAll)) {
+    if (!Graph().FindPath(_currentPath, Position(), sourceIndex, targetIndex, UnitNavigationTagNames::All)) {
         _pathOffsetIsValid = false;
         return;
     }

@@ -48,7 +48,7 @@ Vec3 UnitSpawnAreas::GetRandomPosition() const {
 Vec3 UnitSpawnAreas::GetRandomTarget(Vec3 position) const {
     int32_t lastArea = -1;
     Walk walk{position};
-    for (int attempt = 0; attempt < c_maxAttempts && walk.Travelled < kMinTargetDistance; ++attempt) {
+    for (int attempt = 0; attempt < c_maxAttempts && walk.Travelled < MinTargetDistance; ++attempt) {
         walk = WalkTowards(position, GetRandomPosition(), lastArea);
     }
     return walk.End;
@@ -59,7 +59,7 @@ UnitSpawnAreas::Walk UnitSpawnAreas::WalkTowards(Vec3 start, Vec3 goal, int32_t&
     const Vec3 direction = Normalized(goal - start);
     float remaining = glm::distance(start, goal);
     Walk walk{start};
-    for (int steps = 0; steps < c_maxSteps && remaining >= kMinTargetDistance; ++steps) {
+    for (int steps = 0; steps < c_maxSteps && remaining >= MinTargetDistance; ++steps) {
         const int32_t skipped = lastArea;
         float step = remaining;
         for (int32_t index = 0; index < Areas.Count(); ++index) {

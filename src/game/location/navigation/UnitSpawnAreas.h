@@ -23,7 +23,7 @@ class UnitSpawnAreas final : public Engine::Component {
 public:
     static void Describe(TypeBuilder<UnitSpawnAreas>& type);
 
-    static constexpr float kMinTargetDistance = 2;
+    static constexpr float MinTargetDistance = 2;
 
     List<UnitSpawnArea> Areas;
     /// As of its creation.

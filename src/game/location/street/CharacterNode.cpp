@@ -222,7 +222,7 @@ void CharacterNode::SetIsClicked(bool clicked) {
 void CharacterNode::OnPointerUp() {
     if (!std::exchange(_pressed, false) || _moving) return;
     UXHelpers::PlaySound("Street/SFX/SFX_SelectCharacterWhoosh");
-    onClicked.Raise(this);
+    Clicked.Raise(this);
 }
 
 }  // namespace Velmora

@@ -30,13 +30,13 @@ class CharacterNode final : public Engine::Component {
 public:
     /// Whom the character stands for: another player, or somebody invented.
     struct PlayerInfoProfile {
-        bool isNPC = false;
+        bool IsNPC = false;
         Shared<Model::Discovery::PlayerDataInfoDiscovery> PlayerDiscovery;
     };
 
     static void Describe(TypeBuilder<CharacterNode>& type);
 
-    Event<Handle<CharacterNode>> onClicked;
+    Event<Handle<CharacterNode>> Clicked;
     /// The character has reached the exit and is gone.
     Event<> WalkedOut;
 
@@ -96,7 +96,7 @@ private:
 
     std::string _navigationNodeName;
     int32_t _procrastinateId = 0;
-    Item::Types itemType = Item::Types::Undefined;
+    Item::Types itemType = Item::Types::Undefined;  // NOLINT(readability-identifier-naming): scenes set it by name
 
     std::string _characterId;
     Shared<Navigation::Node> _navigationNode;

@@ -71,7 +71,7 @@ void LocationController::OnStart() {
     _population =
         New<StreetPopulation>(GetComponentsInChildren<CharacterNode>(), _maxPopulation, CharacterNameTemplate);
     for (const auto& slot : _population->InSceneOrder()) {
-        slot->onClicked.Add(this, &LocationController::OnCharacterClicked);
+        slot->Clicked.Add(this, &LocationController::OnCharacterClicked);
         slot->WalkedOut.Add(this, &LocationController::OnCharacterWalkOutCompleted);
     }
     MainCamera::Instance()->Enable();

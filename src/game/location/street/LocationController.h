@@ -30,7 +30,7 @@ public:
     Handle<Engine::SceneObject> EvidenceCollectedTemplate;
     Handle<Engine::SceneObject> CharacterNameTemplate;
     /// Off while a character is shown.
-    Handle<Engine::Canvas> inputCanvas;
+    Handle<Engine::Canvas> inputCanvas;  // NOLINT(readability-identifier-naming): scenes set it by name
     /// Stands in for the character's popup without a game manager. Its parent fills the screen and takes the dimmer.
     Handle<Engine::SceneObject> Popup;
     Handle<Engine::SceneObject> EvidenceSpots;

@@ -7,6 +7,7 @@
 namespace Velmora {
 
 enum class FTUEControl {
+    // NOLINTBEGIN(readability-identifier-naming)
     FTUEControl_TextOnly,
     FTUEControl_TextOnlyWithDismissButton,
     FTUEControl_HighlightOnly,
@@ -20,6 +21,7 @@ enum class FTUEControl {
     FTUEControl_MakeVisible,
     FTUEControl_ExternalTrigger,
     FTUEControl_Undefined,
+    // NOLINTEND(readability-identifier-naming)
 };
 ENUM_NAMES(FTUEControl, FTUEControl_TextOnly, FTUEControl_TextOnlyWithDismissButton, FTUEControl_HighlightOnly,
            FTUEControl_TextHighlight, FTUEControl_TextHighlightWithDismissButton, FTUEControl_HighlightForce,

@@ -31,6 +31,8 @@ enum class SkillSequence : int32_t {
     Grab = 4,
     Debuff = 5,
     Buff = 6,
+    // The tables name these as they stand.
+    // NOLINTBEGIN(readability-identifier-naming)
     Melee_Single = 10,
     Melee_Double = 11,
     Melee_Multi = 12,
@@ -50,6 +52,7 @@ enum class SkillSequence : int32_t {
     Debuff_Generic = 50,
     Debuff_Offense = 51,
     Debuff_Defence = 52,
+    // NOLINTEND(readability-identifier-naming)
 };
 ENUM_NAMES(SkillSequence, Disabled, Preferred, Melee, Ranged, Grab, Debuff, Buff, Melee_Single, Melee_Double,
            Melee_Multi, Melee_AOE, Melee_Custom, Ranged_Single, Ranged_Double, Ranged_Multi, Ranged_AOE, Ranged_Custom,

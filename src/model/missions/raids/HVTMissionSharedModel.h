@@ -17,6 +17,8 @@ class HVTMissionSharedModel : public SharedModel {
 public:
     enum class GoalId : int32_t {
         None,
+        // The tables name these as they stand.
+        // NOLINTBEGIN(readability-identifier-naming)
         Raid_FinalBlow,
         Raid_Wound,
         Raid_MostDamage,
@@ -27,6 +29,7 @@ public:
         Raid_Slow,
         Raid_DoT,
         Raid_Convict,
+        // NOLINTEND(readability-identifier-naming)
     };
 
     struct Contribution {
