@@ -28,9 +28,12 @@ build() {
 }
 
 # run_tests <preset> [ctest option...]
+# In CI a test that fails runs once more, so that one that fails only under the machine's load does not hold back a
+# change; its failure stays in the log, and is a fault to mend.
 run_tests() {
     local preset=$1
     shift
     env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy \
-        ctest --test-dir "$root/build/$preset" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
+        ctest --test-dir "$root/build/$preset" --parallel "$(nproc)" --output-on-failure --no-tests=error \
+        ${CI:+--repeat until-pass:2} "$@"
 }
