@@ -38,7 +38,7 @@ TEST(CommandChecks, EveryPlayerCommandIsRefusedByItsCheckAsExecuteRefusesIt) {
         EXPECT_TRUE(states->Any([](const CommandState& state) { return state.Refusal.empty(); })) << "never runs";
         for (const CommandState& state : *states) {
             SCOPED_TRACE(state.Refusal);
-            const auto owned = state.NewPlayer ? state.NewPlayer() : std::make_unique<Testing::TestPlayer>();
+            const auto owned = state.NewPlayer ? state.NewPlayer() : std::make_shared<Testing::TestPlayer>();
             Testing::TestPlayer& player = *owned;
             const Shared<ModelCommand> command = state.Make(player);
             ASSERT_EQ(&command->GetType(), type);

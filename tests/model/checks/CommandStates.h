@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "support/model/TestPlayer.h"
 
@@ -11,8 +12,9 @@ namespace Velmora::Model {
 struct CommandState {
     std::string Refusal;
     std::function<Shared<ModelCommand>(Testing::TestPlayer&)> Make;
-    /// A fixture of its own, else a plain `TestPlayer`.
-    std::function<std::unique_ptr<Testing::TestPlayer>()> NewPlayer = {};
+    /// A fixture of its own, else a plain `TestPlayer`. Shared, so that the fixture is deleted as what it is: the
+    /// player has no virtual destructor.
+    std::function<std::shared_ptr<Testing::TestPlayer>()> NewPlayer = {};
 };
 
 /// By the command's type name.

@@ -15,7 +15,7 @@ CommandState On(std::string refusal, std::function<Shared<ModelCommand>(Player&,
                 auto& timed = static_cast<Player&>(player);
                 return make(timed, *timed.Check());
             },
-            [] { return std::make_unique<Player>(); }};
+            [] { return std::make_shared<Player>(); }};
 }
 
 /// The offer, with Ada and Ben sent out on it and the time at its end.
