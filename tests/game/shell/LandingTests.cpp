@@ -4,7 +4,6 @@
 #include "model/character/CharacterModel.h"
 #include "model/combat/CombatModel.h"
 #include "support/game/GameTest.h"
-#include "support/model/TestBattle.h"
 
 namespace Velmora {
 namespace {
@@ -28,10 +27,7 @@ TEST_F(LandingTest, AStoredBattleThatCannotGoOnIsDroppedUnlessItIsADevelopers) {
              {"a raid out of time", BattleType::HVTMission, {CombatReady, TurnStart}, false},
              {"a developer's", BattleType::Debug, {CombatReady, TurnStart}, true},
          }) {
-        LoadAllModels();
-        const List<int64_t> team{Root().CharacterInventoryDynamic->Inventory.front()->RefId};
-        Game().Execute<Testing::BeginTestBattleCommand>(Game().VelmoraModel, team,
-                                                        List<List<std::string>>{{"0051_Character_WharfTough"}});
+        BeginBattleOfTheFirstCharacter();
         Root().CurrentBattleType = each.Type;
         Root().Combat->MaxTime = 0;
         Root().Combat->HVTMissionId = Guid::NewGuid();

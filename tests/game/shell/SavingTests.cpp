@@ -11,7 +11,6 @@
 #include "model/combat/commands/BattleCommands.h"
 #include "support/core/TemporaryFolder.h"
 #include "support/game/GameTest.h"
-#include "support/model/TestBattle.h"
 
 namespace Velmora {
 namespace {
@@ -104,10 +103,7 @@ TEST_F(SavingTest, ProgressOfAFewSecondsAgoOutlivesAKill) {
 
 TEST_F(SavingTest, TheEndOfABattleIsSavedAtOnce) {
     StartPastTutorial();
-    LoadAllModels();
-    const List<int64_t> team{Root().CharacterInventoryDynamic->Inventory.front()->RefId};
-    Game().Execute<Testing::BeginTestBattleCommand>(Game().VelmoraModel, team,
-                                                    List<List<std::string>>{{"0051_Character_WharfTough"}});
+    BeginBattleOfTheFirstCharacter();
     Headless.RunFor(AutoSave::c_delay + 0.5);
     KillAndStartAgain();
     ASSERT_TRUE(Root().Combat) << "the battle was saved while it went on";

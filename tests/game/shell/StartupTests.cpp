@@ -29,7 +29,6 @@
 #include "service/serialization/JsonSerializer.h"
 #include "support/core/TemporaryFolder.h"
 #include "support/game/GameTest.h"
-#include "support/model/TestBattle.h"
 
 namespace Velmora {
 namespace {
@@ -250,10 +249,7 @@ TEST_F(StartupTest, AMissingManifestIsReported) {
 
 TEST_F(StartupTest, ABattleWhoseArenaCannotBeFetchedIsReportedAndResumedLater) {
     StartPastTutorial();
-    LoadAllModels();
-    const List<int64_t> team{Root().CharacterInventoryDynamic->Inventory.front()->RefId};
-    Game().Execute<Testing::BeginTestBattleCommand>(Game().VelmoraModel, team,
-                                                    List<List<std::string>>{{"0051_Character_WharfTough"}});
+    BeginBattleOfTheFirstCharacter();
     Root().CurrentBattleType = Model::VelmoraModel::CombatMissionType::SoloClueMission;
     Root().CurrentBattleScene = "Arena_Docks";
     Root().Combat->TurnActions = {{.Type = Model::ActionType::CombatReady}, {.Type = Model::ActionType::TurnStart}};

@@ -21,6 +21,7 @@
 #include "model/tutorial/FTUEModel.h"
 #include "runtime/BuildConfiguration.h"
 #include "support/engine/Pictures.h"
+#include "support/model/TestBattle.h"
 
 namespace Testing {
 
@@ -149,6 +150,13 @@ void GameTest::LoadAllModels() {
         if (!model.IsAttached()) Game().Pipeline->LoadModel(model, [] {}, {});
     }
     WaitUntil([&] { return std::ranges::all_of(references, &Lumo::Sdk::ModelRefBase::IsAttached); }, "the models");
+}
+
+void GameTest::BeginBattleOfTheFirstCharacter() {
+    LoadAllModels();
+    const List<int64_t> team{Root().CharacterInventoryDynamic->Inventory.front()->RefId};
+    Game().Execute<Testing::BeginTestBattleCommand>(Game().VelmoraModel, team,
+                                                    List<List<std::string>>{{"0051_Character_WharfTough"}});
 }
 
 void GameTest::Change(Action<ModelCommandContext&> change) {

@@ -85,6 +85,9 @@ protected:
 
     static Velmora::Model::VelmoraModel& Root() { return *Velmora::Game().VelmoraModel; }
     void LoadAllModels();
+    /// Loads the models and starts a test battle of the first character in the roster against a wharf tough, as a
+    /// command, without a screen.
+    void BeginBattleOfTheFirstCharacter();
     /// Runs `change` as a command, so that it has a context. Only an offline game takes it.
     void Change(Action<Lumo::Sdk::ModelCommandContext&> change);
     Shared<Velmora::Model::CharacterModel> GiveCharacter(const std::string& id, int32_t level = 1, int32_t rarity = 2);
