@@ -13,8 +13,8 @@ CommandStates AllStates() {
     CommandStates all;
     for (CommandStates family :
          {CaseCommandStates(), CharacterCommandStates(), EconomyCommandStates(), GuildCommandStates(),
-          MemoryCommandStates(), PlayerCommandStates(), SocialCommandStates(), SoloClueCommandStates(),
-          TimedMissionCommandStates(), TutorialCommandStates()}) {
+          MemoryCommandStates(), PlayerCommandStates(), RaidCommandStates(), SocialCommandStates(),
+          SoloClueCommandStates(), TimedMissionCommandStates(), TutorialCommandStates()}) {
         for (auto& [name, states] : family) all.Add(name, std::move(states));
     }
     return all;

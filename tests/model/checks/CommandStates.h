@@ -20,12 +20,20 @@ struct CommandState {
 /// By the command's type name.
 using CommandStates = OrderedMap<std::string, List<CommandState>>;
 
+/// A state on a new `Fixture`, a test player with more to it.
+template <class Fixture>
+CommandState StateOf(std::string refusal, std::function<Shared<ModelCommand>(Fixture&)> make) {
+    return {std::move(refusal), [make](Testing::TestPlayer& player) { return make(static_cast<Fixture&>(player)); },
+            [] { return std::make_shared<Fixture>(); }};
+}
+
 CommandStates CaseCommandStates();
 CommandStates CharacterCommandStates();
 CommandStates EconomyCommandStates();
 CommandStates GuildCommandStates();
 CommandStates MemoryCommandStates();
 CommandStates PlayerCommandStates();
+CommandStates RaidCommandStates();
 CommandStates SocialCommandStates();
 CommandStates SoloClueCommandStates();
 CommandStates TimedMissionCommandStates();

@@ -211,7 +211,7 @@ TEST_F(Raid, SearchCoolsDownForSecondsDrawnFromTheTime) {
         EXPECT_EQ(stranger.Social()->NextNoGroupSearch, stranger.Time + seconds * 1'000) << seed;
     }
     stranger.Row<MapConfigList>().HVTCooldownPopulationSec = "300,60";
-    EXPECT_THAT(stranger.Refusal<SetHVTSearchTimeCommand>(stranger.Social()), testing::HasSubstr("upper bound"));
+    EXPECT_THAT(stranger.ContentFailure<SetHVTSearchTimeCommand>(stranger.Social()), testing::HasSubstr("upper bound"));
 }
 
 }  // namespace

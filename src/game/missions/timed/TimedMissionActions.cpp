@@ -4,6 +4,7 @@
 #include "game/guilds/PlayerInfoController.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/KillswitchManager.h"
+#include "game/ux/Prompts.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/content/Config.h"
 #include "model/economy/CashierModel.h"
@@ -90,13 +91,19 @@ List<Shared<RewardEntry>> Collect(const Shared<TimedMissionProgress>& mission) {
 }
 
 void Escalate(const Shared<TimedMissionProgress>& mission) {
+    Shared<ModelCommand> create;
     if (mission->IsEscalatingTo(Escalation::Underfire)) {
-        Game().Execute<CreateUnderfireMissionCommand>(Root().Player, mission, Root().Cashier,
-                                                      Root().CharacterInventoryDynamic);
+        create = New<CreateUnderfireMissionCommand>(Root().Player, mission, Root().Cashier,
+                                                    Root().CharacterInventoryDynamic);
     } else if (mission->IsEscalatingTo(Escalation::HighValueTarget)) {
-        Game().Execute<CreateHVTMissionCommand>(Root().Player, mission, Root().Cashier,
-                                                Root().CharacterInventoryDynamic, FreeGuildPlaces());
+        create = New<CreateHVTMissionCommand>(Root().Player, mission, Root().Cashier, Root().CharacterInventoryDynamic,
+                                              FreeGuildPlaces());
+    } else {
+        return;
     }
+    // A refused escalation stays open, and the mission's panel offers to finish it again.
+    if (const auto refusal = Game().Check(*create)) return Prompts::Refuse(*refusal);
+    Game().Pipeline->ExecuteCommand(create);
 }
 
 void Refresh(const TimedMissionProgress& mission) {

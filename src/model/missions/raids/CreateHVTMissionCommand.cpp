@@ -59,7 +59,6 @@ Shared<Raid::Participant> RecordAt(const TimedMissionProgress& origin) {
 
 /// The mean health of the roster's frailest characters.
 FixedPoint GetReferenceHealth(const List<Shared<CharacterModel>>& roster, const IContentManager& content) {
-    if (roster.empty()) throw Exception("A raid needs a roster to be measured by");
     List<StatValue> healths = roster.Select([&](const auto& character) {
         // A recruit has no stats until they are first needed.
         if (!character->StatsModel->Stats) character->UpdateStats(content);
@@ -123,8 +122,19 @@ DESCRIBE(CreateHVTMissionCommand) {
     type.Base<ModelCommand>().FIELDS(TimedMission, Characters, Player, Cashier, CreatorGuildSpacesLeft);
 }
 
+bool CreateHVTMissionCommand::IsDue() const {
+    return TimedMission->IsEscalatingTo(TimedMissionProgress::EscalationTypes::HighValueTarget);
+}
+
+std::optional<Refusal> CreateHVTMissionCommand::Check(const CheckContext&) const {
+    if (IsDue() && Characters->Inventory.empty())
+        return Refuse("LOC_ERROR_RAID_NO_ROSTER", "A raid needs a roster to be measured by");
+    return std::nullopt;
+}
+
 void CreateHVTMissionCommand::Execute(ModelCommandContext& context) {
-    if (!TimedMission->IsEscalatingTo(TimedMissionProgress::EscalationTypes::HighValueTarget)) return;
+    RequireAccepted(context);
+    if (!IsDue()) return;
     const IContentManager& content = context.ContentManager;
     const Config& config = GetConfig(content);
     RandomModel random = RandomModel::FromTime(context.Time);

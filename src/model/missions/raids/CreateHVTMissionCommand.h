@@ -26,11 +26,16 @@ public:
           Cashier(cashier),
           CreatorGuildSpacesLeft(guildSpacesLeft) {}
 
+    /// A raid's targets are scaled to the roster, so there must be one.
+    std::optional<Refusal> Check(const CheckContext& context) const override;
     void Execute(ModelCommandContext& context) override;
     /// Not in the order of the fields: the host attaches them, and reports the first one missing, in this order.
     ModelRefList GetModelRefs() const override { return {Player, TimedMission, Cashier, Characters}; }
 
     static void Describe(TypeBuilder<CreateHVTMissionCommand>& type);
+
+private:
+    bool IsDue() const;
 };
 
 }  // namespace Velmora::Model
