@@ -6,6 +6,7 @@
 #include "devtools/menu/DeviceModels.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Folders.h"
+#include "engine/platform/TextInput.h"
 #include "engine/platform/WallClock.h"
 #include "engine/scene/Scenes.h"
 #include "game/shell/ShellSettings.h"
@@ -224,6 +225,28 @@ TEST_F(DebugMenuTest, CheatsSetTheEnergyAndTheLevelAndGrantCharacters) {
     EXPECT_EQ(roster.back()->GetId(), id);
     EXPECT_EQ(roster.back()->Progression->Level, 17);
     EXPECT_EQ(roster.back()->Progression->Rarity, 3);
+}
+
+/// As a player types: into the field as it first shows, one key at a time, or by pasting, without clearing it first.
+TEST_F(DebugMenuTest, AFieldTakesWhatIsTypedOrPastedIntoItAsItFirstShows) {
+    ChooseInMenu({"Cheats", "Level"});
+    Picture("DebugMenu-Level");
+    Press("Set level...");
+    for (const char* key : {"1", "4"}) {
+        Input::Feed(TextEvent{key});
+        Headless.RunFrame();
+    }
+    Press("Set level");
+    EXPECT_EQ(Root().Player->Level, 14);
+
+    Clipboard::SetText("33");
+    ChooseInMenu({"Cheats", "Energy"});
+    Press("Set energy value...");
+    Ui.PressKey(Key::V, {.Control = true});
+    Input::Feed(KeyEvent{.Code = Key::Control});
+    Headless.RunFrames(2);
+    Press("Set energy");
+    EXPECT_EQ(Root().Cashier->GetCurrencyModel(Model::CurrencyType::Gas)->Value, 33);
 }
 
 TEST_F(DebugMenuTest, PullsAGachaAtTheTypedRarityAndGrantsWhatItGave) {

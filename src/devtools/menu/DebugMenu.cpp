@@ -188,15 +188,15 @@ const MenuNode* DebugMenu::DrawChildren() {
     return pressed;
 }
 
-/// An untouched field shows its own label.
+/// An empty field shows its own label as a hint, not as text: typed beside the label, a number would not read as one.
 void DebugMenu::DrawInput(const MenuNode& node, const Rect& block) {
-    std::string& text = _inputFields.GetOrAdd(node.Name, node.Name);
+    std::string& text = _inputFields.GetOrAdd(node.Name, "");
     std::array<char, c_longestInput> buffer{};
     text.copy(buffer.data(), buffer.size() - 1);
     ImGui::SetCursorScreenPos({block.X, block.Y});
     ImGui::SetNextItemWidth(block.Width);
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {8, std::max(0.f, (block.Height - ImGui::GetFontSize()) / 2)});
-    if (ImGui::InputText("##input", buffer.data(), buffer.size())) text = buffer.data();
+    if (ImGui::InputTextWithHint("##input", node.Name.c_str(), buffer.data(), buffer.size())) text = buffer.data();
     ImGui::PopStyleVar();
 }
 
