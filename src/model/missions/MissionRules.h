@@ -11,6 +11,9 @@ struct BattleXPBonus;
 struct Characters;
 struct EnemyWave;
 
+/// The stem of the texts that explain a refused team.
+inline constexpr const char* TeamUnfit = "LOC_ERROR_TEAM_UNFIT";
+
 /// As the service converts it, by way of single precision.
 inline FixedPoint FromPercent(int32_t percent) {
     return static_cast<float>(percent) * 0.01f;

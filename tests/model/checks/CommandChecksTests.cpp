@@ -14,7 +14,7 @@ CommandStates AllStates() {
     for (CommandStates family :
          {CaseCommandStates(), CharacterCommandStates(), EconomyCommandStates(), GuildCommandStates(),
           MemoryCommandStates(), PlayerCommandStates(), RaidCommandStates(), SocialCommandStates(),
-          SoloClueCommandStates(), TimedMissionCommandStates(), TutorialCommandStates()}) {
+          SoloClueCommandStates(), TimedMissionCommandStates(), TutorialCommandStates(), UnderfireCommandStates()}) {
         for (auto& [name, states] : family) all.Add(name, std::move(states));
     }
     return all;

@@ -38,5 +38,6 @@ CommandStates SocialCommandStates();
 CommandStates SoloClueCommandStates();
 CommandStates TimedMissionCommandStates();
 CommandStates TutorialCommandStates();
+CommandStates UnderfireCommandStates();
 
 }  // namespace Velmora::Model

@@ -71,9 +71,9 @@ TEST_F(Underfire, IsCreatedOnceFromTwoDifferentSupportMissions) {
 
 TEST_F(Underfire, IsRefusedBeforeAnyPullWhenTheSupportMissionsAreBroken) {
     owner.Row<UnderfireMissionsList>("Cover").Slots = 0;
-    EXPECT_THAT(owner.RefusalOf(Create()), HasSubstr("no slots"));
+    EXPECT_THAT(owner.ContentFailureOf(Create()), HasSubstr("no slots"));
     owner.SetRows<UnderfireMissionsList>("Id Slots\nCover 1\nCover 2");
-    EXPECT_THAT(owner.RefusalOf(Create()), HasSubstr("two different"));
+    EXPECT_THAT(owner.ContentFailureOf(Create()), HasSubstr("two different"));
 }
 
 TEST_F(Underfire, IsShortenedBySupportersAndPaysEverybodyForFilledSlots) {

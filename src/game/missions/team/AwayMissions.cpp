@@ -93,19 +93,24 @@ public:
 
     bool Accepts(const Team& team) const override {
         const std::string required = Terms().RequiredCharacterId;
-        return team.Count() == TeamSize() && (required.empty() || HasCharacter(team, required));
+        if (team.Count() != TeamSize() || (!required.empty() && !HasCharacter(team, required))) return false;
+        return !Game().Check(*Join(team.Select([](const auto& character) { return character->RefId; })));
     }
 
-    // A refusal brings no reply, so the wait then lasts until the player leaves.
+    // A refusal by the mission brings no reply, so the wait then lasts until the player leaves.
     Routine Launch(List<int64_t> team) override {
-        // The participants' records count the support missions from 1, as 0 is the owner's team.
-        Game().Execute<Model::JoinUnderfireMissionCommand>(
-            Root().Player, Root().CharacterInventoryDynamic, Root().SocialMissonsModelDynamic, _mission->ModelId, team,
-            _index + 1, Game().PlayerInfoController->GetOwnDiscoveryInfo());
+        Game().Pipeline->ExecuteCommand(Join(std::move(team)));
         while (!_mission->IsJoined(OwnId())) co_await Engine::Seconds(c_joinCheckSeconds);
     }
 
 private:
+    Shared<Model::JoinUnderfireMissionCommand> Join(List<int64_t> team) const {
+        // The participants' records count the support missions from 1, as 0 is the owner's team.
+        return New<Model::JoinUnderfireMissionCommand>(
+            Root().Player, Root().CharacterInventoryDynamic, Root().SocialMissonsModelDynamic, _mission->ModelId,
+            std::move(team), _index + 1, Game().PlayerInfoController->GetOwnDiscoveryInfo());
+    }
+
     const Model::UnderfireMissionSharedModel::SupportMission& Terms() const {
         return _mission->SupportMissions[_index];
     }

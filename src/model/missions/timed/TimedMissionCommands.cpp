@@ -20,7 +20,6 @@ namespace {
 using EscalationTypes = TimedMissionProgress::EscalationTypes;
 
 constexpr auto c_missionTaken = "LOC_ERROR_MISSION_TAKEN";
-constexpr auto c_teamUnfit = "LOC_ERROR_TEAM_UNFIT";
 constexpr auto c_notCollectable = "LOC_ERROR_MISSION_NOT_READY";
 
 bool IsRepeated(const List<int64_t>& refIds, int position) {
@@ -54,16 +53,16 @@ std::optional<Refusal> BeginTimedMissionCommand::Check(const CheckContext& conte
     const TimedMissions& row = *mission->MissionData;
     List<Shared<CharacterModel>> team;
     for (const int64_t refId : PlayerCharacterRefIds) {
-        if (auto refusal = Inventory->RefuseUnlessHeld(refId, c_teamUnfit)) return refusal;
+        if (auto refusal = Inventory->RefuseUnlessHeld(refId, TeamUnfit)) return refusal;
         const auto character = Inventory->GetItemByModelRef(refId);
         if (character->IsReserved || team.Contains(character)) {
-            return Refuse(c_teamUnfit, "Character is already reserved");
+            return Refuse(TeamUnfit, "Character is already reserved");
         }
         if (character->Progression->Rarity < row.RarityMin) {
-            return Refuse(c_teamUnfit, "Character rarity too low for the mission");
+            return Refuse(TeamUnfit, "Character rarity too low for the mission");
         }
         if (character->Progression->Rarity > row.RarityMax) {
-            return Refuse(c_teamUnfit, "Character rarity too high for the mission");
+            return Refuse(TeamUnfit, "Character rarity too high for the mission");
         }
         team.Add(character);
     }

@@ -7,6 +7,7 @@
 #include "model/content/MissionTables.h"
 #include "model/content/SocialMissionTables.h"
 #include "model/economy/CashierModel.h"
+#include "model/missions/MissionRules.h"
 #include "model/missions/timed/TimedMissionProgress.h"
 #include "model/missions/underfire/UnderfireMissionSharedModel.h"
 #include "model/player/PlayerModel.h"
@@ -103,8 +104,21 @@ CreateUnderfireMissionCommand::CreateUnderfireMissionCommand(ModelRef<PlayerMode
       Cashier(cashier),
       CharacterInventory(roster) {}
 
+bool CreateUnderfireMissionCommand::IsDue() const {
+    return TimedMission->IsEscalatingTo(TimedMissionProgress::EscalationTypes::Underfire);
+}
+
+std::optional<Refusal> CreateUnderfireMissionCommand::Check(const CheckContext&) const {
+    if (!IsDue()) return std::nullopt;
+    for (const int64_t refId : TimedMission->Participants) {
+        if (auto refusal = CharacterInventory->RefuseUnlessHeld(refId, TeamUnfit)) return refusal;
+    }
+    return std::nullopt;
+}
+
 void CreateUnderfireMissionCommand::Execute(ModelCommandContext& context) {
-    if (!TimedMission->IsEscalatingTo(TimedMissionProgress::EscalationTypes::Underfire)) return;
+    RequireAccepted(context);
+    if (!IsDue()) return;
     const TimedMissions& row = *context.ContentManager.Table<TimedMissionsList>().Get(TimedMission->MissionId);
 
     Mission mission(RandomModel::SeedOf(TimedMission->StartTime));

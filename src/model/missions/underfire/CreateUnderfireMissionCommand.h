@@ -24,11 +24,16 @@ public:
     CreateUnderfireMissionCommand(ModelRef<PlayerModel> player, ModelRef<TimedMissionProgress> timedMission,
                                   ModelRef<CashierModel> cashier, ModelRef<CharacterInventoryModel> roster);
 
+    /// The team that came under fire must still be on the roster.
+    std::optional<Refusal> Check(const CheckContext& context) const override;
     void Execute(ModelCommandContext& context) override;
     /// Not in the order of the fields: the host attaches them, and reports the first one missing, in this order.
     ModelRefList GetModelRefs() const override { return {Player, TimedMission, Cashier, CharacterInventory}; }
 
     static void Describe(TypeBuilder<CreateUnderfireMissionCommand>& type);
+
+private:
+    bool IsDue() const;
 };
 
 }  // namespace Velmora::Model

@@ -1,6 +1,7 @@
 #include "model/missions/underfire/UnderfireCommands.h"
 
 #include "model/character/CharacterInventoryModel.h"
+#include "model/missions/MissionRules.h"
 #include "model/missions/WireNames.h"
 #include "model/missions/social/SocialMissionsModel.h"
 #include "model/missions/underfire/UnderfireSharedCommands.h"
@@ -14,10 +15,16 @@ DESCRIBE(JoinUnderfireMissionCommand) {
                                                  SupportMissionIndex, PlayerInfo);
 }
 
-void JoinUnderfireMissionCommand::Execute(ModelCommandContext& context) {
+std::optional<Refusal> JoinUnderfireMissionCommand::Check(const CheckContext&) const {
     for (const int64_t refId : PlayerCharacterRefIds) {
-        if (Inventory->GetItemByModelRef(refId)->IsReserved) throw Exception("Character is already reserved");
+        if (auto refusal = Inventory->RefuseUnlessHeld(refId, TeamUnfit)) return refusal;
+        if (Inventory->GetItemByModelRef(refId)->IsReserved) return Refuse(TeamUnfit, "Character is already reserved");
     }
+    return std::nullopt;
+}
+
+void JoinUnderfireMissionCommand::Execute(ModelCommandContext& context) {
+    RequireAccepted(context);
     JoinUnderfireMissionSharedCommand join;
     join.PlayerName = Player->GetFullName();
     join.PlayerCharacterRefIds = PlayerCharacterRefIds;

@@ -30,6 +30,7 @@ public:
           SupportMissionIndex(supportMission),
           PlayerInfo(std::move(playerInfo)) {}
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
     void Execute(ModelCommandContext& context) override;
 
     static void Describe(TypeBuilder<JoinUnderfireMissionCommand>& type);
