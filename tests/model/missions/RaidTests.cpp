@@ -89,6 +89,16 @@ TEST_F(Raid, IsDrawnOnceFromTheCommandsTimeAndScaledToTheFrailestFour) {
     EXPECT_THAT(GivenFrom(RewardSource::HighValueTarget, owner), IsEmpty());
 }
 
+TEST_F(Raid, IsNotCreatedWithAGoalWhoseBoxIsMissingAndLeavesTheLedgerAsItWas) {
+    // The raid's own mission, as if it had yet to become one.
+    const auto mission = owner.Timed()->CurrentMissions.front();
+    ASSERT_TRUE(std::exchange(mission->EscalationResolved, false));
+    owner.Row<HighValueTargetsList>().GachaBox3 = "Unreleased";
+    EXPECT_EQ(owner.ContentFailureOf(
+                  New<CreateHVTMissionCommand>(owner.Root()->Player, mission, owner.Wallet(), owner.Roster(), 0)),
+              "Gachabox not found, id: Unreleased");
+}
+
 TEST_F(Raid, IsFoughtTogetherAndPaysEachCompletedGoalOnce) {
     Watch(friendA);
     Join(friendA);

@@ -74,6 +74,8 @@ TEST_F(Underfire, IsRefusedBeforeAnyPullWhenTheSupportMissionsAreBroken) {
     EXPECT_THAT(owner.ContentFailureOf(Create()), HasSubstr("no slots"));
     owner.SetRows<UnderfireMissionsList>("Id Slots\nCover 1\nCover 2");
     EXPECT_THAT(owner.ContentFailureOf(Create()), HasSubstr("two different"));
+    owner.SetRows<UnderfireMissionsList>("Id Slots RewardBox\nCover 1 Cash\nDecoy 1 Unreleased");
+    EXPECT_EQ(owner.ContentFailureOf(Create()), "Gachabox not found, id: Unreleased");
 }
 
 TEST_F(Underfire, IsShortenedBySupportersAndPaysEverybodyForFilledSlots) {

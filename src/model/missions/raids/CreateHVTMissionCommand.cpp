@@ -10,6 +10,7 @@
 #include "model/content/Config.h"
 #include "model/content/MapTables.h"
 #include "model/content/SocialMissionTables.h"
+#include "model/economy/BoxOpener.h"
 #include "model/economy/CashierModel.h"
 #include "model/missions/MissionRules.h"
 #include "model/missions/raids/HVTMissionSharedModel.h"
@@ -89,8 +90,10 @@ void DrawTargets(Raid& raid, RandomModel& random, FixedPoint referenceHealth, Mo
     }
 }
 
+/// Finds every goal's box as well, so that broken content fails the command before it has changed anything.
 List<Raid::MissionGoal> ReadGoals(const HighValueTargets& row, const IContentManager& content) {
     const auto goal = [&](const std::string& name, const OptionalText& box, int32_t pulls) {
+        RowsOfBox(content, box);
         return Raid::MissionGoal{
             .GoalID = ParseEnum<Raid::GoalId>(name),
             .GachaBox = box,

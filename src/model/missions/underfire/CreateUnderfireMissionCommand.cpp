@@ -6,6 +6,7 @@
 #include "model/content/CharacterTables.h"
 #include "model/content/MissionTables.h"
 #include "model/content/SocialMissionTables.h"
+#include "model/economy/BoxOpener.h"
 #include "model/economy/CashierModel.h"
 #include "model/missions/MissionRules.h"
 #include "model/missions/timed/TimedMissionProgress.h"
@@ -132,11 +133,13 @@ void CreateUnderfireMissionCommand::Execute(ModelCommandContext& context) {
         MakeOwner(context.PublicId, *Player, CharacterInventory->GetTeam(TimedMission->Participants)));
     mission.MaxParticipants = 1;
 
-    // Everything is drawn before the first pull, so that broken content leaves the ledger as it was.
+    // Everything is drawn, and every box found, before the first pull, so that broken content leaves the ledger as it
+    // was.
     const GachaPull baseReward = PlanReward(mission, row.EscalationBaseRewardBox, row.EscalationBaseNumberOfPulls);
     List<GachaPull> supportRewards;
     for (int i = 0; i < Mission::SupportMissionCount; ++i)
         supportRewards.Add(AddSupportMission(mission, row.EscalationTimeMins, context));
+    for (const GachaPull& pull : supportRewards) RowsOfBox(context.ContentManager, pull.BoxId);
 
     mission.Rewards = Cashier->PullGachabox(context, baseReward);
     for (int i = 0; i < supportRewards.Count(); ++i)
