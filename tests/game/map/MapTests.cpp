@@ -101,6 +101,9 @@ TEST_F(CityMap, IsDraggedAndZoomedByMouseAndFingersButNotThroughAPanel) {
     touch(TouchEvent::Kind::Moved, 300);
     touch(TouchEvent::Kind::Ended, 300);
     EXPECT_NEAR(View().ZoomLevel, 0.2f, 0.001f);
+    // The view now looks down less steeply, and every pin has turned its face to it.
+    const Vec3 view = Map().Owner().FindDescendant("PinCamera")->Forward();
+    for (const auto& pin : Pins<MapItem>()) EXPECT_NEAR(glm::dot(pin->Owner().Forward(), view), 1, 1e-4f);
 
     // This close, the view's point is well above the ground, and a glide must arrive all the same.
     Map().FocusOnSoloMission();

@@ -1,6 +1,7 @@
 #include "client/media/audio/AudioEventManager.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/guilds/GuildController.h"
@@ -172,12 +173,19 @@ TEST_F(HudTest, TheCaseButtonCountsIntelAndRingsOnlyOnTop) {
     EXPECT_EQ(button->Status(), Status::GatherIntel);
 
     current->Intel = 7;
+    const int32_t required = current->GetNextIntelRequirement(Game().Content());
     Open<HUDReusedComponentsPopup>(
         [&](auto& popup) { popup.ShowCaseProgressionButtonForIntelGathering(cases, current, 2); });
-    Headless.RunFor(1);
+    // The intel bar is a slider that rises from the old intel to the new.
+    const auto bar = Ui.Get<Engine::Slider>("HUDReusedComponentsPopup/Intel");
+    Headless.RunFor(0.5);
+    EXPECT_GT(bar->Value(), 2.f / float(required));
+    EXPECT_LT(bar->Value(), 7.f / float(required));
+    Headless.RunFor(0.5);
     Picture("HUDReusedComponentsPopup");
-    EXPECT_EQ(Ui.TextOf("HUDReusedComponentsPopup/Intel/Value"),
-              Format("7/{0}", current->GetNextIntelRequirement(Game().Content())));
+    EXPECT_EQ(Ui.TextOf("HUDReusedComponentsPopup/Intel/Value"), Format("7/{0}", required));
+    EXPECT_FLOAT_EQ(bar->Value(), 7.f / float(required));
+    EXPECT_FLOAT_EQ(Ui.Get<Engine::Image>("HUDReusedComponentsPopup/Intel/Fill")->FillAmount(), 7.f / float(required));
 
     current->Status = Model::CaseProgressionModel::CaseStatus::JustGotFullIntel;
     hud->UpdateCaseButton();

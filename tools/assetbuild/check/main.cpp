@@ -16,53 +16,58 @@ AssetBuild::ReachRules Rules() {
                 // Started by a test harness from outside, never by the game itself.
                 {"KxSceneTestRunner", "test runner"},
                 {"KxTestRunnerHelper", "test runner"},
-                {"WebTest", "test runner"},
-                // A phone's layout helpers: a desktop window has no notch, and the kit's canvas and images scale and
-                // cover by themselves.
-                {"SafeareaMargins", "phone layout"},
-                {"ScaleScreenByWidth", "phone layout"},
-                {"FitImageWithAspect", "phone layout"},
-                {"CameraScaler", "phone layout"},
-                {"CameraScaleAdjuster", "phone layout"},
-                // Render helpers for baked lightmaps, depth textures and post-processing layers, which this renderer
-                // has no use for.
+                {"WebTest", "a probe of the network that nothing depends on"},
+                // A phone's layout helpers. A desktop window has no notch, the main camera rig keeps the scenes'
+                // width on narrow windows itself, and a picture covers its place through the layout's aspectMode.
+                {"SafeareaMargins", "no notch"},
+                {"ScaleScreenByWidth", "the rig's own aspect correction"},
+                {"CameraScaler", "the rig's own aspect correction"},
+                {"CameraScaleAdjuster", "the rig's own aspect correction"},
+                {"FitImageWithAspect", "aspectMode"},
+                // Render helpers for what this renderer does otherwise: a material's queue and a renderer's
+                // properties are written in its file, the sets bake their light into their texture, no picture
+                // blends with earlier frames, and no image effect reads the scene's depth.
                 {"RenderQueue", "renderer"},
-                {"TemplateLightmapData", "renderer"},
                 {"MaterialPropertyBlockTool", "renderer"},
+                {"TemplateLightmapData", "renderer"},
                 {"PostProcessCameraCutClear", "renderer"},
                 {"RenderDepthTexture", "renderer"},
                 // The scenes' light is set once: nothing animates it or overrides it for a camera.
                 {"SceneShaderSettingsAnimator", "scene light"},
                 {"SceneShaderSettingsCameraOverride", "scene light"},
-                {"AnimationOffsetAdvanced", "no animator has its TransitToNext step"},
-                {"FogChanger", "a look-development aid"},
-                {"CopyPositionToObject", "camera framing that the rigs do"},
-                {"DisableMainCameraUI", "camera framing that the rigs do"},
-                // Kinds of input and text that the kit already covers: its buttons report themselves, its labels
-                // take a key, the streets take taps through their input handlers and the map through its camera.
+                {"FogChanger", "a look-development aid, green to red by default"},
+                // Nothing asks for them: no animator has a TransitToNext step, no scene copies one object's place
+                // to another or switches the main camera off as it opens.
+                {"AnimationOffsetAdvanced", "no TransitToNext"},
+                {"CopyPositionToObject", "no user"},
+                {"DisableMainCameraUI", "no user"},
+                // Kinds of input and text that the kit already covers: every button reports its presses itself, the
+                // labels take a key, the streets take taps through their input handlers and the map, which is a
+                // scene and not a picture, through its camera.
                 {"ButtonAnalyticsSimple", "kit"},
                 {"Button3D", "kit"},
                 {"LocalizeString", "kit"},
                 {"UITextLocalizer", "kit"},
                 {"MapController", "kit"},
-                {"SliderProgressBarAnimationEffect", "kit"},
-                {"FadeOnScreenBorders", "kit"},
-                {"MemorySlotView", "the memory screens show their slots as polaroids"},
+                // The intel bars count up on sliders; no screen fills an image that way.
+                {"ProgressBarAnimationEffect", "no user"},
+                {"FadeOnScreenBorders", "no label is meant to fade at the window's edges"},
+                {"MemorySlotView", "no screen makes such slots: the memory screens show theirs as cards"},
                 // No screen asks for a video or for a marker under the mouse.
                 {"VideoPlayerPopup", "no video"},
                 {"FingerPopup", "the mouse shows itself"},
-                // The crowd keeps to its authored places and walks; no street has spawn areas or wanderers yet.
+                // The crowd keeps to its spots, and nothing asks the spawn areas for a place.
                 {"UnitNavigatorRandomTarget", "crowd"},
                 {"UnitSpawnAreas", "crowd"},
                 // Ambient effects that no street, battle or effect template has been authored with yet: the sets are
                 // single baked models without props of their own to switch or to play at random.
                 {"EffectContainer", "effects"},
-                {"EffectPower", "effects"},
+                {"EffectPower", "no effect is given a power other than the one it is authored with"},
                 {"TurnRandomlyOn", "effects"},
                 {"GenericAnimationController", "effects"},
-                // A hit already shakes the camera by its skill's sequence.
+                // A blow shakes the view as its skill's sequence says, when it lands; a clip that shook it as well
+                // would shake the same blow twice.
                 {"AnimationScreenShaker", "effects"},
-                {"RotateToFaceCamera", "the name tags face the camera through FaceCamera"},
             }};
 }
 

@@ -9,6 +9,7 @@
 #include "game/map/camera/MapCamera.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/KillswitchManager.h"
+#include "game/ux/look/Placement.h"
 #include "model/content/MapTables.h"
 #include "model/missions/dungeons/DailyDungeonModel.h"
 #include "model/missions/social/SocialMissionsModel.h"
@@ -52,6 +53,7 @@ DESCRIBE(MapPins) {
 template <class Pin, class Subject>
 void MapPins::Add(const Handle<Pin>& pinTemplate, const Subject& subject) {
     const Handle<Pin> pin = Instantiate(pinTemplate, &Owner());
+    if (const auto face = pin->template GetComponentInChildren<RotateToFaceCamera>()) face->CameraToFace = _camera3d;
     pin->template GetComponentInChildren<Canvas>()->WorldCamera = _camera3d;
     pin->Init(subject);
     pin->SetTapHandler(Bind(this, [this, pin] { Tapped.Raise(pin); }));
@@ -94,10 +96,7 @@ void MapPins::ShowAll() {
 }
 
 void MapPins::OnLateUpdate() {
-    for (const auto& pin : _mapItems) {
-        pin->Owner().SetRotation(_camera3d->Owner().Rotation());
-        pin->Owner().SetLocalScale(Vec3(_mapCamera->GetIconScale()));
-    }
+    for (const auto& pin : _mapItems) pin->Owner().SetLocalScale(Vec3(_mapCamera->GetIconScale()));
 }
 
 void MapPins::ClearUnusedMapItems(bool clearEscalationResolved) {

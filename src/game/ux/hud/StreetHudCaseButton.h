@@ -14,7 +14,7 @@ class CaseProgressionModel;
 
 namespace Velmora {
 
-class ProgressBarAnimationEffect;
+class SliderProgressBarAnimationEffect;
 class TextNumberAnimationEffect;
 
 /// Says what the story asks of the player next, and rings when there is a call to take.
@@ -47,7 +47,7 @@ private:
     Handle<Engine::Image> _target;
     Handle<Engine::SceneObject> _intelBarContainer;
     Handle<TextNumberAnimationEffect> _intelAmountAnimationEffect;
-    Handle<ProgressBarAnimationEffect> _intelBarFillAnimationEffect;
+    Handle<SliderProgressBarAnimationEffect> _intelBarFillAnimationEffect;
     Handle<Engine::SceneObject> _cassunCallingContainer;
     std::string _callerCharacterId = "0027_Character_LieutenantCassunMTPD";
     std::string _cassunCallRingtoneAudio = "Common/UI/SFX_UI_CassunCalls";
