@@ -2,6 +2,7 @@
 
 #include "client/ui/effects/EffectController.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
@@ -106,6 +107,23 @@ TEST_F(SceneryTest, TheHarboursWaterIsCarriedAlongByItsCurrent) {
         EXPECT_NE(water->GetTextureOffset("_Ripples"), before) << set;
         current->Owner().Root().Destroy();
         Headless.RunFrame();
+    }
+}
+
+TEST_F(SceneryTest, TheTrafficIsMetAtAnotherPointOfItsWayOnEachVisit) {
+    for (const char* set : {"Set_Quay", "Set_Heights", "Set_Map"}) {
+        List<Vec3> found;
+        for (int visit = 0; visit < 2; ++visit) {
+            const auto root = Headless.LoadMarkup(Format(R"(<Object><Use template="{0}"/></Object>)", set));
+            Headless.RunFrame();
+            for (const auto& ride : Scenes::FindComponents<ClipPlayer>()) found.Add(ride->Owner().Position());
+            root->Destroy();
+            Headless.RunFrame();
+        }
+        ASSERT_EQ(found.Count() % 2, 0);
+        const size_t rides = found.Count() / 2;
+        ASSERT_GT(rides, 0) << set;
+        for (size_t i = 0; i < rides; ++i) EXPECT_GT(glm::distance(found[i], found[rides + i]), 1) << set << i;
     }
 }
 

@@ -60,11 +60,10 @@ AssetBuild::ReachRules Rules() {
                 {"UnitNavigatorRandomTarget", "crowd"},
                 {"UnitSpawnAreas", "crowd"},
                 // Ambient effects that no street, battle or effect template has been authored with yet: the sets are
-                // single baked models without props of their own to switch or to play at random.
+                // single baked models without props of their own to switch or to spawn effects at.
                 {"EffectContainer", "effects"},
                 {"EffectPower", "no effect is given a power other than the one it is authored with"},
                 {"TurnRandomlyOn", "effects"},
-                {"GenericAnimationController", "effects"},
                 // A blow shakes the view as its skill's sequence says, when it lands; a clip that shook it as well
                 // would shake the same blow twice.
                 {"AnimationScreenShaker", "effects"},

@@ -2,7 +2,7 @@
 
 #include "client/ui/effects/EffectManager.h"
 #include "core/types/Describe.h"
-#include "engine/animation/Animator.h"
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/routines/Routine.h"
@@ -76,10 +76,10 @@ DESCRIBE(GenericAnimationController) {
 }
 
 void GenericAnimationController::OnStart() {
-    const auto animator = GetComponent<Animator>();
-    if (!animator) return;
-    animator->Speed = Lerp(_minSpeed, _maxSpeed, Random::Value());
-    animator->Advance(Lerp(_minOffset, _maxOffset, Random::Value()));
+    const auto animation = GetComponent<AnimationPlayer>();
+    if (!animation) return;
+    animation->Speed = Lerp(_minSpeed, _maxSpeed, Random::Value());
+    animation->Advance(Lerp(_minOffset, _maxOffset, Random::Value()));
 }
 
 DESCRIBE(AnimationScreenShaker) {

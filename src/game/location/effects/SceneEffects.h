@@ -84,7 +84,8 @@ private:
     float _chanceToTurnOn = 0.5f;
 };
 
-/// Gives the state machine beside it a random speed and a head start, so that like props do not move in step.
+/// Gives the animation beside it, a state machine or a clip, a random speed and a head start, so that a prop is not
+/// found at the same point of its way each time its scene opens, and like props do not move in step.
 class GenericAnimationController final : public Engine::Component {
 public:
     static void Describe(TypeBuilder<GenericAnimationController>& type);
