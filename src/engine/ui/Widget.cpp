@@ -84,6 +84,7 @@ void Widget::SetAnchors(Vec2 min, Vec2 max) {
     _box.AnchorMin = min;
     _box.AnchorMax = max;
     _box.Anchor = {};
+    _placedIn = {};
     Refresh();
 }
 
@@ -136,6 +137,7 @@ void Widget::ApplyShorthand(int axis) {
     const float low = _box.Margin.Low()[axis];
     const float high = _box.Margin.High()[axis];
 
+    _placedIn = {};
     if (!_box.OwnPivot) _box.Pivot[axis] = point;
     _box.AnchorMin[axis] = point * (1 - span);
     _box.AnchorMax[axis] = _box.AnchorMin[axis] + span;

@@ -117,7 +117,8 @@ public:
     float PreferredHeight(float width);
     /// Within the minimum and maximum size.
     float Limit(int axis, float length) const;
-    /// For layout groups: puts it at a rectangle in its parent's space.
+    /// For layout groups: puts it at a rectangle in its parent's space. It keeps that rectangle when the group is
+    /// switched off, until it is anchored anew or moves to another parent.
     void Place(const Rect& rect);
     /// What it holds has another size.
     void InvalidateLayout();
@@ -157,6 +158,10 @@ private:
     WidgetPart* Arranger() const;
     float AnchoredWidth(float room);
     float ContentLength(int axis, float width);
+    /// Whether a layout group put it where it is, in the parent it still has.
+    bool IsPlaced() const { return _placedIn && _placedIn.Get() == Owner().Parent(); }
+    /// How far it reaches from the top left corner of its parent's content, where a group placed it.
+    float PlacedReach(int axis) const;
     void FitContent();
     void LayOut();
 
@@ -167,6 +172,7 @@ private:
     /// The local rectangle and position as last worked out, to tell what has changed since.
     Rect _rect;
     std::optional<Vec2> _placedAt;
+    Handle<SceneObject> _placedIn;
     std::optional<float> _preferredWidth;
     std::optional<Vec2> _heightForWidth;
     bool _layoutIsStale = true;

@@ -121,6 +121,34 @@ TEST_F(LayoutTest, ChangesToTheChildrenAreFollowed) {
     EXPECT_EQ(Where(first), "70 0 100 10") << "a disabled group leaves its children where they are";
 }
 
+TEST_F(LayoutTest, ASwitchedOffGroupKeepsThePlacesItLastGave) {
+    Show(R"(<Panel name="Bar" anchor="bottom-left" size="1000 200">
+              <Row name="Row" anchor="bottom-right" gap="10">
+                <Panel name="A" size="100 50"/><Panel name="B" size="50"/>
+                <Panel name="C" anchor="center"><Panel name="Inner" size="40 30"/></Panel><Panel name="D" size="100 50"/>
+              </Row>
+            </Panel>)");
+    const auto expect = [&](std::initializer_list<std::pair<const char*, const char*>> places, const char* when) {
+        for (const auto& [name, where] : places) EXPECT_EQ(Where(name), where) << name << " " << when;
+    };
+    expect({{"Row", "680 0 320 50"}, {"A", "680 0 100 50"}, {"C", "850 0 40 50"}, {"D", "900 0 100 50"}}, "on");
+
+    // They keep their rectangles, and the row its size, while the row moves with its parent and what they hold or
+    // which of them are shown changes.
+    const auto row = Ui.Get<Row>("Row");
+    row->SetEnabled(false);
+    Ui.Find("Bar")->SetAnchoredPosition({-100, 300});
+    Ui.Find("Inner")->SetSizeDelta({90, 30});
+    Ui.Find("B")->Owner().SetActive(false);
+    Headless.RunFrame();
+    expect({{"Row", "580 300 320 50"}, {"A", "580 300 100 50"}, {"C", "750 300 40 50"}, {"D", "800 300 100 50"}},
+           "off");
+
+    row->SetEnabled(true);
+    expect({{"Row", "590 300 310 50"}, {"A", "590 300 100 50"}, {"C", "700 300 90 50"}, {"D", "800 300 100 50"}},
+           "on again");
+}
+
 TEST_F(LayoutTest, EveryViewOfTheRectangleIsRightAtOnce) {
     Show(R"(<Panel name="Left" anchor="left" width="400"><Panel name="It" anchor="top-left" size="100"/></Panel>
             <Panel name="Right" anchor="right" width="600"/>)");

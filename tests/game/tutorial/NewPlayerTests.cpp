@@ -9,8 +9,10 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/layout/LayoutGroups.h"
 #include "game/combat/results/MissionEndPopup.h"
 #include "game/combat/results/MissionEndSlot.h"
+#include "game/map/MapPopup.h"
 #include "game/missions/street/LocationCharacterPopup.h"
 #include "game/missions/team/TeamSelectionPopup3D.h"
 #include "game/shell/services/OutsideServices.h"
@@ -182,6 +184,39 @@ TEST_F(NewPlayerTest, SeesOnEachTutorialVictoryTheExperienceAndTheRewardsItGives
               Format("+{0}", XpProgress::Since(last.LevelBefore, last.XpBefore, now, Game().Content()).Gained));
     const float end = XpProgress::Since(last.LevelBefore, last.XpBefore, now, Game().Content()).BarEnd;
     EXPECT_NEAR(last.Bar, end - std::floor(end), 1e-4);
+}
+
+TEST_F(NewPlayerTest, KeepsTheBottomRowsButtonsApartWithItsLayoutOffUntilTheTutorialEnds) {
+    const auto row = [] { return Popups().GetFromCache<StreetHUD>()->Owner().FindDescendant("BottomLeftHolder"); };
+    const auto expectApart = [this](const std::string& when) {
+        const char* const buttons[] = {"EventsButton", "LeaderboardButton", "GuildButton"};
+        for (std::size_t i = 0; i < std::size(buttons); ++i)
+            for (std::size_t j = i + 1; j < std::size(buttons); ++j)
+                EXPECT_FALSE(Ui.Find(Format("StreetHUD/{0}", buttons[i]))
+                                 ->ScreenRect()
+                                 .Overlaps(Ui.Find(Format("StreetHUD/{0}", buttons[j]))->ScreenRect()))
+                    << buttons[i] << " and " << buttons[j] << " " << when;
+    };
+    int shown = 0;
+    Player.OnPrompt = [&](const std::string& prompt) {
+        if (!IsOpen<StreetHUD>() || !Ui.IsShown("StreetHUD/EventsButton")) return true;
+        if (++shown == 1) Picture("tutorial/StreetHUD-BottomRow");
+        EXPECT_FALSE(row()->GetComponent<Row>()->IsEnabled()) << prompt;
+        expectApart(prompt);
+        return true;
+    };
+    StartNewPlayer();
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
+    ASSERT_GT(shown, 0) << "the row shows while the tutorial runs";
+
+    // The next opening of the street's screen, here by way of the map, lays the row out again.
+    Ui.Tap("StreetHUD/MapButton");
+    WaitForPopup<MapPopup>();
+    Ui.Tap("MapPopup/Close");
+    Headless.RunFor(1);
+    EXPECT_TRUE(row()->GetComponent<Row>()->IsEnabled());
+    expectApart("after the tutorial");
+    Picture("StreetHUD-AfterTheTutorial");
 }
 
 TEST_F(NewPlayerTest, OpensTheCaseFileOnTheFirstPressOfTheButtonThatItPointsAt) {

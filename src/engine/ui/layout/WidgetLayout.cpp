@@ -39,15 +39,26 @@ float Widget::ContentLength(int axis, float width) {
     for (WidgetPart* part : _parts)
         length = std::max(length, axis == 0 ? part->ContentWidth() : part->ContentHeight(inner));
     if (!Arranger()) {
-        // Without a layout group the children lie on top of one another.
+        // Without a layout group the children lie on top of one another, or where a group switched off left them.
         ForEachChild([&](Widget& child) {
             if (child.IsFree()) return;
+            if (child.IsPlaced()) {
+                length = std::max(length, child.PlacedReach(axis));
+                return;
+            }
             const Vec2 margin = child.Margin().Total();
             const float needed = axis == 0 ? child.PreferredWidth() : child.PreferredHeight(child.AnchoredWidth(inner));
             length = std::max(length, needed + margin[axis]);
         });
     }
     return length + _box.Padding.Total()[axis];
+}
+
+float Widget::PlacedReach(int axis) const {
+    // Placed, it hangs from the top left corner of its parent's content, where a row or column begins.
+    const Vec2 corner = OffsetMin() - _box.Offset;
+    const float reach = axis == 0 ? corner.x + Size().x + _box.Margin.Right : _box.Margin.Bottom - corner.y;
+    return std::max(reach, 0.f);
 }
 
 float Widget::AnchoredWidth(float room) {
@@ -63,6 +74,7 @@ WidgetPart* Widget::Arranger() const {
 }
 
 void Widget::Place(const Rect& rect) {
+    _placedIn = Handle<SceneObject>(Owner().Parent());
     _box.AnchorMin = _box.AnchorMax = {0, 1};
     _box.SizeDelta = rect.Size();
     _box.Position = rect.Min() + rect.Size() * _box.Pivot + _box.Offset - AnchorPoint(Frame());
@@ -89,7 +101,7 @@ void Widget::LayOut() {
     WidgetPart* arranger = Arranger();
     if (arranger) arranger->Arrange();
     ForEachChild([&](Widget& child) {
-        if (!arranger || child.IsFree()) child.FitContent();
+        if (child.IsFree() || (!arranger && !child.IsPlaced())) child.FitContent();
         child.LayOut();
     });
     _layoutIsStale = false;

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
+#include "engine/ui/layout/LayoutGroups.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/KillswitchManager.h"
 #include "game/story/dialogue/DialoguePopup.h"
@@ -54,6 +55,9 @@ DESCRIBE(StreetHUD) {
 
 void StreetHUD::OnOpen() {
     PopupBase::OnOpen();
+    // The bottom-left row gives its places to the buttons it shows before they are toggled: at the first opening, to
+    // all those that the scene has, which they keep while the tutorial runs and the row's layout is off.
+    _bottomLeftHolder->GetComponent<Engine::Widget>()->LayOutNow();
     ToggleWidgets(!_showLimitedWidgets);
     ToggleWidgetsBasedOnSpecificConditions();
 
@@ -176,6 +180,13 @@ void StreetHUD::ToggleWidgets(bool visible) {
 }
 
 void StreetHUD::ToggleBottomBar(bool visible) {
+    // While the tutorial decides which of the row's buttons show, its layout is off: each keeps its place instead of
+    // the row closing up around those shown.
+    _bottomLeftHolder->SetActive(true);
+    if (const Handle<Engine::Row> row = _bottomLeftHolder->GetComponent<Engine::Row>()) {
+        row->SetEnabled(FTUEManager::Instance()->IsFTUEComplete());
+        row->GetWidget().LayOutNow();
+    }
     _bottomLeftHolder->SetActive(visible);
 }
 
