@@ -49,11 +49,13 @@ function(velmora_data_targets)
         COMMENT "Updating the data folder")
     add_dependencies(data build_assets ${generators})
 
+    # The check reads the game's code too, for what adds a component or opens a screen.
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
     add_custom_command(
         OUTPUT ${PROJECT_BINARY_DIR}/data.checked
         COMMAND check_assets ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}/src
         COMMAND ${CMAKE_COMMAND} -E touch ${PROJECT_BINARY_DIR}/data.checked
-        DEPENDS check_assets ${PROJECT_BINARY_DIR}/data.stamp
+        DEPENDS check_assets ${PROJECT_BINARY_DIR}/data.stamp ${sources}
         COMMENT "Checking scenes, templates and data assets")
     add_custom_target(check_data ALL DEPENDS ${PROJECT_BINARY_DIR}/data.checked)
     add_dependencies(check_data data)

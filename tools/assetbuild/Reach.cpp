@@ -154,11 +154,12 @@ bool IsOurs(const TypeInfo& type) {
 
 }  // namespace
 
-bool ReachRules::IsKept(std::string_view name) const {
-    return std::ranges::any_of(KeptUnplaced, [&](const auto& entry) {
-        const std::string_view kept = entry.first;
+const std::string* ReachRules::KeptEntry(std::string_view name) const {
+    const auto entry = std::ranges::find_if(KeptUnplaced, [&](const auto& each) {
+        const std::string_view kept = each.first;
         return kept.ends_with('*') ? name.starts_with(kept.substr(0, kept.size() - 1)) : name == kept;
     });
+    return entry == KeptUnplaced.end() ? nullptr : &entry->first;
 }
 
 std::vector<std::string> CheckReach(const Layout& layout, const fs::path& sources, const ReachRules& rules) {
@@ -178,6 +179,7 @@ std::vector<std::string> CheckReach(const Layout& layout, const fs::path& source
     };
 
     std::vector<std::string> problems;
+    std::set<std::string_view> keeping;
     for (const TypeInfo* type : Types::All()) {
         if (!IsOurs(*type) || !type->Is<Engine::Component>() || type->IsAbstract() || IsBase(*type)) continue;
         const std::string name(type->Name());
@@ -187,7 +189,15 @@ std::vector<std::string> CheckReach(const Layout& layout, const fs::path& source
         } else if (!named.contains(name) && !isUsed(name, isAdder)) {
             missing = "no scene or template holds it, and no code of the game adds it";
         }
-        if (!missing.empty() && !rules.IsKept(name)) problems.push_back(name + ": " + missing);
+        if (missing.empty()) continue;
+        if (const std::string* kept = rules.KeptEntry(name))
+            keeping.insert(*kept);
+        else
+            problems.push_back(name + ": " + missing);
+    }
+    // An entry that keeps nothing back any more would let the next component of its name go unnoticed.
+    for (const auto& [kept, reason] : rules.KeptUnplaced) {
+        if (!keeping.contains(kept)) problems.push_back(kept + ": kept unplaced, but nothing of that name is unplaced");
     }
     return problems;
 }

@@ -93,11 +93,15 @@ TEST(Reach, ListsWhatNoMarkupHoldsAndNoGameCodeAddsOrOpens) {
     WriteFile(folder / "src/game/Nowhere.cpp", "void Nowhere::Clone() { object.AddComponent<Nowhere>(); }\n");
     WriteFile(folder / "tests/game/ScreenTests.cpp", "ScreenOfTests::Open();\n");
 
-    const ReachRules rules{.Screens = &Types::Get(typeid(Velmora::ReachFixture::Screen)),
-                           .KeptUnplaced = {{"Kept*", "on purpose"}}};
+    // An entry of the list that keeps nothing back, since its component is placed after all or is gone, is stale.
+    const ReachRules rules{
+        .Screens = &Types::Get(typeid(Velmora::ReachFixture::Screen)),
+        .KeptUnplaced = {{"Kept*", "on purpose"}, {"InMarkup", "placed since"}, {"Gone", "removed"}}};
     EXPECT_THAT(CheckReach(build, folder / "src", rules),
                 UnorderedElementsAre("Nowhere: no scene or template holds it, and no code of the game adds it",
-                                     "ScreenOfTests: no code of the game opens it"));
+                                     "ScreenOfTests: no code of the game opens it",
+                                     "InMarkup: kept unplaced, but nothing of that name is unplaced",
+                                     "Gone: kept unplaced, but nothing of that name is unplaced"));
 }
 
 }  // namespace
