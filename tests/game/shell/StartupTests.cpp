@@ -324,5 +324,33 @@ TEST_F(StartupTest, ADamagedSaveIsCopiedAsideAndOffersToTryAgainOrToBeginAnew) {
     EXPECT_EQ(Files::Read(copied[0] / "Model.txt"), damaged) << "the copy stays";
 }
 
+/// Without a copy, beginning anew would delete the only one: the save stays as it is until a copy can be made.
+TEST_F(StartupTest, ADamagedSaveThatCannotBeCopiedAsideIsOnlyTriedAgain) {
+    StartNewPlayer();
+    Quit();
+    const Path file = DeviceStorageService::GetModelPath("");
+    Bytes damaged = Files::Read(file);
+    damaged[damaged.size() / 2] ^= 0x01;
+    Files::Write(file, damaged);
+    const Path copies = Folders::PersistentData() / "Damaged saves";
+    Files::Write(copies, AsBytes("in the way of the copies"));
+
+    Launch();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        WaitForPopup<NotificationPopup>();
+        EXPECT_FALSE(IsOpen<ConfirmationPopup>()) << "nothing offers to begin anew";
+        EXPECT_EQ(Ui.TextOf("NotificationPopup/Title"), "Your save is damaged");
+        EXPECT_THAT(Ui.TextOf("NotificationPopup/Notification"), AllOf(HasSubstr("Model.txt"), HasSubstr("no copy")));
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Cannot set the damaged save aside")));
+        EXPECT_EQ(Files::Read(file), damaged);
+        if (attempt == 0) Picture("NotificationPopup-DamagedSaveWithoutCopy");
+        if (attempt == 1) remove(copies);
+        Ui.Tap("NotificationPopup/Ok");
+    }
+    WaitForPopup<ConfirmationPopup>();
+    EXPECT_THAT(Ui.TextOf("ConfirmationPopup/Message"), HasSubstr(copies.native()));
+    TakeErrors();
+}
+
 }  // namespace
 }  // namespace Velmora

@@ -130,17 +130,25 @@ void FailureHandler::OnSaveProblem(Lumo::Sdk::SaveProblem problem) {
 
 void FailureHandler::OnDamagedSave(const Path& file) {
     using Lumo::Sdk::DeviceStorageService;
-    std::string copy;
+    Optional<Path> copy;
     try {
-        copy = DeviceStorageService::SetDamagedSaveAside().native();
+        copy = DeviceStorageService::SetDamagedSaveAside();
     } catch (const std::exception& error) {
-        copy = Texts().GetText("LOC_UI_SAVE_DAMAGED_NO_COPY");
         Console::LogError(Format("Cannot set the damaged save aside: {0}", error.what()));
     }
-    Console::LogError(Format("The save is damaged: {0} (a copy: {1})", file.native(), copy));
+    Console::LogError(Format("The save is damaged: {0} (a copy: {1})", file.native(), copy.value_or("none").native()));
     _game.SetLoadingState(Format("Loading failed\nThe save is damaged\n{0}", file.native()));
     _game.PipelineActive = false;
 
+    const std::string title = Texts().GetText("LOC_UI_SAVE_DAMAGED_TITLE");
+    const std::string tryAgain = Texts().GetText("LOC_UI_SAVE_DAMAGED_TRY_AGAIN");
+    // Beginning anew deletes the save, which is only safe once a copy of it is kept.
+    if (!copy) {
+        return Show({.Title = title,
+                     .Message = Texts().GetText("LOC_UI_SAVE_DAMAGED_UNCOPIED_TEXT", file.filename().native()),
+                     .Button = tryAgain,
+                     .Flags = OpenFlags::ForceKeepOpen});
+    }
     const auto answer = [](bool tryAgain) {
         if (tryAgain) return Game().Reload();
         try {
@@ -151,10 +159,8 @@ void FailureHandler::OnDamagedSave(const Path& file) {
         Game().ResetPlayer();
     };
     OpenOnTop<ConfirmationPopup>([=](ConfirmationPopup& popup) {
-        popup.Show(Texts().GetText("LOC_UI_SAVE_DAMAGED_TITLE"),
-                   Texts().GetText("LOC_UI_SAVE_DAMAGED_TEXT", file.filename().native(), copy),
-                   Texts().GetText("LOC_UI_SAVE_DAMAGED_TRY_AGAIN"), Texts().GetText("LOC_UI_SAVE_DAMAGED_BEGIN_ANEW"),
-                   answer);
+        popup.Show(title, Texts().GetText("LOC_UI_SAVE_DAMAGED_TEXT", file.filename().native(), copy->native()),
+                   tryAgain, Texts().GetText("LOC_UI_SAVE_DAMAGED_BEGIN_ANEW"), answer);
     });
 }
 
