@@ -295,4 +295,26 @@ TEST(FileSet, ASaveInterruptedAtAnyStepLeavesAWholeSet) {
     EXPECT_THAT(outcomes, ElementsAre("oldoldold", "newnewnew"));
 }
 
+/// Deleting a whole save: whatever a kill leaves of it is still checked against the record, and is never read as it is.
+TEST(FileSet, ADeletionInterruptedAtAnyStepLeavesNoFileUnchecked) {
+    const OrderedMap<std::string, Bytes> save{{"a", ToBytes("a")}, {"b", ToBytes("b")}, {"c", ToBytes("c")}};
+    for (int step = 0; step < 12; ++step) {
+        const TemporaryFolder folder;
+        FileSet(folder.Root()).Replace(save);
+        int steps = step;
+        const bool isKilled = FailureOf([&] {
+                                  FileSet(folder.Root(), [&] {
+                                      if (steps-- == 0) throw IOException("killed");
+                                  }).RemoveAll(save.Keys());
+                              }) == "killed";
+        const FileSet files(folder.Root());
+        files.Recover();
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Root())) {
+            const std::string name = entry.path().filename();
+            if (name != FileSet::c_recordName) EXPECT_TRUE(files.IsRecorded(name)) << name << " after step " << step;
+        }
+        if (!isKilled) EXPECT_TRUE(std::filesystem::is_empty(folder.Root())) << "after step " << step;
+    }
+}
+
 }  // namespace

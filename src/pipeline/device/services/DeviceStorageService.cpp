@@ -129,8 +129,7 @@ void DeviceStorageService::ForgetSave() {
     for (const auto& [name, bytes] : SaveAsItStands()) {
         if (name != FileSet::c_recordName) names.Add(name);
     }
-    ModelFiles().Remove(names);
-    remove(Engine::Folders::PersistentData() / FileSet::c_recordName);
+    ModelFiles().RemoveAll(names);
 }
 
 void DeviceStorageService::RecordEarlierSave() {

@@ -34,7 +34,17 @@ void FileSet::Remove(const List<std::string>& names) const {
     bool isRecorded = false;
     for (const std::string& name : names) isRecorded |= record.Remove(name);
     if (isRecorded) Commit({}, record);
+    Delete(names);
+}
 
+void FileSet::RemoveAll(const List<std::string>& names) const {
+    Recover();
+    Delete(names);
+    _beforeStep();
+    remove(_folder / c_recordName);
+}
+
+void FileSet::Delete(const List<std::string>& names) const {
     for (const std::string& name : names) {
         if (!exists(_folder / name)) continue;
         _beforeStep();

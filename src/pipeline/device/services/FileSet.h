@@ -22,6 +22,10 @@ public:
     /// Deletes the files; the record forgets them first, so that a file which outlives a kill is not missed later.
     void Remove(const List<std::string>& names) const;
 
+    /// Deletes the files and then the record, as when the whole set goes: a kill midway leaves files that the record
+    /// still checks, or names as missing, and none that would read as they are.
+    void RemoveAll(const List<std::string>& names) const;
+
     /// Finishes a replacement that was decided and discards one that was not. Call it before reading any of the files.
     void Recover() const;
 
@@ -43,6 +47,8 @@ private:
     using Record = OrderedMap<std::string, std::string>;
 
     Record ReadRecord() const;
+
+    void Delete(const List<std::string>& names) const;
 
     /// Writes the files and the record to the staging folder, and decides.
     void Commit(const OrderedMap<std::string, Bytes>& files, const Record& record) const;
