@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/controls/Button.h"
 #include "game/guilds/GuildController.h"
 #include "game/map/MapPopup.h"
 #include "game/map/SocialMissionsController.h"
@@ -207,6 +208,12 @@ TEST_F(SocialMissions, ASecondPlayerAnswersACallForHelpWithASuitableTeamOnly) {
 
     Game().Execute<Model::StoreTeamCompositionCommand>(Root().Blackboard, 0, List<int64_t>{helper->RefId});
     offerSavedTeam("Support2");
+    // A member who has been sent away meanwhile keeps the team from setting out: the join would be refused.
+    helper->IsReserved = true;
+    Headless.RunFrame();
+    EXPECT_FALSE(Ui.Get<Engine::Button>("TeamSelectionPopup3D/StartFree")->Interactable());
+    helper->IsReserved = false;
+    Headless.RunFrame();
     Ui.Tap("TeamSelectionPopup3D/StartFree");
     WaitUntil([&] { return helper->IsReserved && !IsOpen<TeamSelectionPopup3D>(); }, "the team to be taken on");
     EXPECT_EQ(Controller().GetUnderfireMission(id)->Participants.back().SupportMission, 2);

@@ -240,7 +240,8 @@ void TeamSelectionPopup3D::UpdateStartButton() {
 bool TeamSelectionPopup3D::CanStart() const {
     const TeamMission::Team members = Members();
     if (!_mission || _isLaunching || members.empty()) return false;
-    if (members.Any([](const auto& member) { return member->IsReserved; })) return false;
+    // A team sent away is refused by its command's check; a battle's command does not look at who is away.
+    if (_mission->IsBattle() && members.Any([](const auto& member) { return member->IsReserved; })) return false;
     const TeamMission::Price price = _mission->Cost();
     return (price.Amount < 1 || CanAfford(price.Currency, price.Amount)) && _mission->Accepts(members);
 }
