@@ -10,6 +10,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Time.h"
 #include "game/combat/results/MissionEndPopup.h"
@@ -149,27 +150,35 @@ void StartOfAReturningPlayer(benchmark::State& state) {
 BENCHMARK(StartOfAReturningPlayer)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// The processor time that the street takes while the player does nothing, on every thread of the process (the software
-/// renderer draws on several), as the window's loop paces it: in front, and paused behind another window.
+/// renderer draws on several), as the window's loop paces and shows it: in front, and paused behind another window.
 struct IdleStreet : DrawnGame<Testing::StreetTest> {
     void Measure(benchmark::State& state) {
         StartWindow();
         Enter();
         WaitUntil(StreetTakesInput, "the street");
+        // From here on the frames reach a window, as the game's own loop shows them.
+        Engine::Graphics::Stop();
+        Engine::Window window({.Size = c_size, .Offscreen = true});
+        Engine::Graphics::Start(Engine::Graphics::Drawing::OnDemand);
         for ([[maybe_unused]] auto iteration : state) {
-            ReportFigure(state, "street.idle_processor_ms_per_s", ProcessorMillisecondsPerSecond(), "ms/s");
+            ReportFigure(state, "street.idle_processor_ms_per_s", ProcessorMillisecondsPerSecond(window), "ms/s");
             Engine::Application::SetPaused(true);
-            ReportFigure(state, "street.paused_processor_ms_per_s", ProcessorMillisecondsPerSecond(), "ms/s");
+            ReportFigure(state, "street.paused_processor_ms_per_s", ProcessorMillisecondsPerSecond(window), "ms/s");
             Engine::Application::SetPaused(false);
         }
+        Engine::Graphics::Stop();
     }
 
-    double ProcessorMillisecondsPerSecond() {
+    double ProcessorMillisecondsPerSecond(Engine::Window& window) {
         Engine::FramePacer pacer;
         const double processor = ProcessSeconds();
         const Clock::time_point start = Clock::now();
         while (Clock::now() - start < c_measured) {
             Headless.RunFrame(pacer.WaitForNextFrame());
-            DrawFrame();
+            Engine::Graphics::DrawFrame();
+            Engine::Graphics::Present(c_size.x, c_size.y);
+            window.Present();
+            glFinish();
         }
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         return 1000 * (ProcessSeconds() - processor) / seconds;
@@ -182,6 +191,7 @@ struct IdleStreet : DrawnGame<Testing::StreetTest> {
     }
 
     static constexpr std::chrono::seconds c_measured{10};
+    static constexpr glm::ivec2 c_size{1280, 720};
 };
 
 void ProcessorTimeOfAnIdleStreet(benchmark::State& state) {

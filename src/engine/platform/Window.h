@@ -23,7 +23,7 @@ struct WindowOptions {
 };
 
 /// The one window of the process, with an OpenGL ES 3.0 context that is current on the creating thread for as long as
-/// the window lives. Its default framebuffer is RGB8 with 24 depth and 8 stencil bits, not multisampled. The window
+/// the window lives. Its default framebuffer is RGB8 without depth or stencil, not multisampled. The window
 /// keeps `Screen` up to date and tells `Application` about focus and closing. F11 and Alt+Enter take it to full screen
 /// and back, and the game never sees those keys.
 class Window {

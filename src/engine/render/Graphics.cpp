@@ -78,7 +78,10 @@ void DrawFrame() {
 }
 
 void Present(int width, int height) {
-    if (s_renderer && s_renderer->Frame()) s_renderer->Frame()->Show(width, height);
+    if (!s_renderer) return;
+    if (s_renderer->Frame() && !s_renderer->DrewIntoWindow()) s_renderer->Frame()->Show(width, height);
+    // A context without a window is never shown anything, and keeps drawing out of sight.
+    s_renderer->SetWindowSize(width, height);
 }
 
 Picture Capture() {

@@ -28,9 +28,11 @@ bool IsStarted();
 /// Holds until the next `Start`.
 void SetAntiAliasing(AntiAliasing antiAliasing);
 
-/// Draws all cameras and surfaces at the screen's size, out of sight.
+/// Draws all cameras and surfaces at the screen's size: out of sight until `Present` has been told that the context's
+/// own framebuffer has that size, and from then on straight into it.
 void DrawFrame();
-/// Copies the last frame drawn to the context's own framebuffer, which has that size.
+/// Puts the last frame drawn into the context's own framebuffer, which has that size: copies it there, unless it was
+/// drawn there.
 void Present(int width, int height);
 /// Draws a frame and reads it. Black when graphics are not started.
 Picture Capture();

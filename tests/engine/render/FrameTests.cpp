@@ -1,6 +1,8 @@
 #include <GLES3/gl3.h>
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 #include "engine/assets/Resources.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
@@ -544,6 +546,59 @@ TEST_F(FrameTest, EachFrameReachesTheWindowUpright) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glReadPixels(100, 150, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
     EXPECT_THAT(pixel, Shows(0xFF0000));
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    Graphics::Stop();
+}
+
+// Copying each frame into the window would cost a software renderer as much as a full-screen pass.
+TEST_F(FrameTest, OnceTheWindowHasShownAFrameOfItsSizeTheNextOnesAreDrawnStraightIntoItAndLookTheSame) {
+    Eye.Background = Color::FromRgb(0x404040);
+    AddSquare({-1, 0, 10}, 4, Color::Red).Owner().SetLocalEulerAngles({0, 0, 20});
+    PostProcessVolume& volume = AddPostProcessing();
+    volume.Bloom.Enabled = true;
+    volume.Vignette = {true, 0.5f, 0.5f};
+    AddCamera(50, CameraClear::DepthOnly, LayerMask::Of(5));
+    AddSquare({4, 2, 10}, 3, Color::Green, "Environment/Lit").Owner().SetLayer(5);
+    const Patch over({.SortOrder = 1}, {60, 20, 50, 30}, Color::White.WithAlpha(0.5f));
+
+    Testing::StartGraphics();
+    Graphics::Stop();
+    const Window window({.Size = glm::ivec2(200, 200), .Offscreen = true});
+    Graphics::Start(Graphics::Drawing::OnDemand);
+    const auto shown = [] {
+        Picture picture(200, 200);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, 200, 200, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+        return picture;
+    };
+    const auto drawn = [&] {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(0, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        Graphics::DrawFrame();
+        return shown();
+    };
+    const auto blue = [](const Picture& picture) {
+        return std::ranges::all_of(picture.Pixels(), [](Color32 pixel) { return pixel == Color32{0, 0, 255, 255}; });
+    };
+
+    EXPECT_TRUE(blue(drawn())) << "out of sight until the window has shown a frame";
+    Graphics::Present(200, 200);
+    const Picture copied = shown();
+    EXPECT_FALSE(blue(copied));
+
+    // Drawn into the window, a texture coordinate may round the other way, and a pixel on an edge may fall to its
+    // neighbour.
+    const auto differences = [&](const Picture& picture) {
+        return std::ranges::count_if(std::views::iota(std::size_t{0}, copied.Pixels().size()), [&](std::size_t i) {
+            return Testing::ColorDistance(picture.Pixels()[i], copied.Pixels()[i]) > 2;
+        });
+    };
+    EXPECT_LE(differences(drawn()), 20) << "drawn into the window before it is shown";
+    EXPECT_LE(differences(Graphics::Capture()), 20);
+
+    Graphics::Present(100, 100);
+    EXPECT_TRUE(blue(drawn())) << "a frame of another size than the window's";
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     Graphics::Stop();
 }

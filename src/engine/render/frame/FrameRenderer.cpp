@@ -27,7 +27,8 @@ const Gl::Target& SceneTarget(Device& device, PixelRect viewport) {
 
 void FrameRenderer::Draw(int width, int height) {
     _device.BeginFrame();
-    _frame = &_device.Targets.Get(width, height, Kind::Color);
+    const bool fitsWindow = _window.Area() == PixelRect{0, 0, width, height};
+    _frame = fitsWindow ? &_window : &_device.Targets.Get(width, height, Kind::Color);
     const auto fillsFrame = [&](const Camera* camera) {
         return camera->Clear != CameraClear::DepthOnly && camera->Pixels() == _frame->Area();
     };

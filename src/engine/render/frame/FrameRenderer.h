@@ -13,9 +13,12 @@ class View;
 class FrameRenderer {
 public:
     void Draw(int width, int height);
+    /// A frame of the size of the context's own framebuffer is drawn straight into it, which spares copying it there.
+    void SetWindowSize(int width, int height) { _window = Gl::Target::Window(width, height); }
 
     /// Null before the first frame. It is opaque everywhere.
     const Gl::Target* Frame() const { return _frame; }
+    bool DrewIntoWindow() const { return _frame == &_window; }
     Graphics::Statistics Statistics() const { return _device.Statistics; }
 
     Graphics::AntiAliasing AntiAliasing = Graphics::AntiAliasing::Multisample;
@@ -29,6 +32,8 @@ private:
     void DrawSurfacesOf(const Camera* camera);
 
     Device _device;
+    // Of no size until it is known.
+    Gl::Target _window = Gl::Target::Window(0, 0);
     const Gl::Target* _frame = nullptr;
 };
 

@@ -60,6 +60,10 @@ Target::Target(int width, int height, Kind kind) : _area{0, 0, width, height} {
     }
 }
 
+Target Target::Window(int width, int height) {
+    return Target({0, 0, width, height});
+}
+
 void Target::Bind(PixelRect viewport) const {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
     glViewport(viewport.X, viewport.Y, viewport.Width, viewport.Height);

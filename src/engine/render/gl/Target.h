@@ -8,7 +8,7 @@
 
 namespace Engine::Gl {
 
-/// Somewhere to draw that is not the window.
+/// Somewhere to draw: a framebuffer of its own, or the window's.
 class Target {
 public:
     enum class Kind {
@@ -19,6 +19,8 @@ public:
     };
 
     Target(int width, int height, Kind kind);
+    /// The context's default framebuffer, which has that size. It has colour only, and cannot be sampled.
+    static Target Window(int width, int height);
 
     PixelRect Area() const { return _area; }
     const Object& Color() const { return _color; }
@@ -34,6 +36,8 @@ public:
     Picture Read() const;
 
 private:
+    explicit Target(PixelRect area) : _area(area), _framebuffer() {}
+
     PixelRect _area;
     Object _framebuffer{Object::Kind::Framebuffer};
     Object _color, _depth;
