@@ -20,6 +20,8 @@ const std::map<std::string, ModelKit::Marker> c_cues{
     {"swing", {"PlayCharacterEvent", -0.14f, "Swing"}},
     {"fall", {"PlayCharacterEvent", 0, "Fall"}},
     {"fire", {"PlayRightHandItemEvent", 0, "Fire"}},
+    // The main camera's skill effect 13, the quake of a blow that lands on a whole side.
+    {"quake", {"ScreenShake", 0.03f, "13"}},
 };
 
 struct Key {

@@ -249,6 +249,16 @@ TEST_F(BattleScreen, HealingOverTimeIsShownAsAGain) {
     EXPECT_EQ(camera.GetInteger("SkillSequence"), int(At(0)->AvailableSkills[1]->Sequence()));
 }
 
+TEST_F(BattleScreen, AHeavySmashShakesTheViewHarderThanItsSkillsBlow) {
+    Begin({.Team = {"0031_Character_MagsHalyard"}, .Waves = {{c_tough}}});
+    ASSERT_TRUE(WaitForChoice());
+    const Engine::Animator& camera = *MainCamera::Instance()->Owner().GetComponentInChildren<Engine::Animator>();
+
+    // The skill's own sequence only jolts the view; the smash's clip quakes it as the hammer lands.
+    Choose(0, 1);
+    EXPECT_TRUE(Headless.RunUntil([&] { return camera.CurrentState().IsName("Quake"); }, 3));
+}
+
 TEST_F(BattleScreen, OtherPlayersDamageAndAForfeitDoNotWaitForTheChoice) {
     Begin({.Team = {c_temlow}, .Waves = {{c_tough, c_smuggler}}});
     WaitForChoice();

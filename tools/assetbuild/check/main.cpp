@@ -49,7 +49,7 @@ AssetBuild::ReachRules Rules() {
                 {"LocalizeString", "kit"},
                 {"UITextLocalizer", "kit"},
                 {"MapController", "kit"},
-                // The intel bars count up on sliders; no screen fills an image that way.
+                // The case button counts its intel up on a slider; no screen counts an image's fill up.
                 {"ProgressBarAnimationEffect", "no user"},
                 {"FadeOnScreenBorders", "no label is meant to fade at the window's edges"},
                 {"MemorySlotView", "no screen makes such slots: the memory screens show theirs as cards"},
@@ -59,14 +59,12 @@ AssetBuild::ReachRules Rules() {
                 // The crowd keeps to its spots, and nothing asks the spawn areas for a place.
                 {"UnitNavigatorRandomTarget", "crowd"},
                 {"UnitSpawnAreas", "crowd"},
-                // Ambient effects that no street, battle or effect template has been authored with yet: the sets are
-                // single baked models without props of their own to switch or to spawn effects at.
+                // Effects that nothing asks for: the screens and the battle play their effects themselves when they
+                // are due, no effect is given a power other than the one it is authored with, and the sets are baked
+                // whole, with no prop that is there on some visits only.
                 {"EffectContainer", "effects"},
-                {"EffectPower", "no effect is given a power other than the one it is authored with"},
+                {"EffectPower", "effects"},
                 {"TurnRandomlyOn", "effects"},
-                // A blow shakes the view as its skill's sequence says, when it lands; a clip that shook it as well
-                // would shake the same blow twice.
-                {"AnimationScreenShaker", "effects"},
             }};
 }
 
