@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "RaidBattle.h"
+#include "core/types/Describe.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextField.h"
 #include "engine/ui/graphics/Label.h"
@@ -37,6 +38,8 @@
 #include "model/content/SocialMissionTables.h"
 #include "model/economy/CashierModel.h"
 #include "model/economy/RewardEntry.h"
+#include "model/guilds/commands/CommandChain.h"
+#include "model/guilds/commands/InboxSharedCommands.h"
 #include "model/missions/raids/HVTMissionSharedModel.h"
 #include "model/missions/social/SocialMissionsModel.h"
 #include "model/player/PlayerCommands.h"
@@ -60,6 +63,26 @@ List<Handle<Row>> RowsOf(const Handle<PopupBase>& popup) {
 }
 
 using SocialOffline = Testing::GameTest;
+
+namespace GuildModels = ::Velmora::Model::Guilds;
+
+/// Tells the player's inbox that a guild that no longer exists has kicked them.
+class KickByAGoneGuildCommand final : public GuildModels::WithPlayer<Lumo::Sdk::ModelCommand> {
+public:
+    Guid GuildId = Guid::Parse("0b6f8a54-3c1e-4d7a-9f2b-6e5d4c3b2a19");
+
+    using WithPlayer::WithPlayer;
+
+    void Execute(Lumo::Sdk::ModelCommandContext& context) override {
+        context.PublishCommand(Player->InboxId,
+                               GuildModels::AddGuildKickNotificationSharedCommand(GuildId, context.Time, false));
+    }
+    static void Describe(TypeBuilder<KickByAGoneGuildCommand>& type);
+};
+
+DESCRIBE(KickByAGoneGuildCommand) {
+    type.Base<Lumo::Sdk::ModelCommand>().Name("Velmora.Model.TestKickByAGoneGuildCommand").FIELDS(Player, GuildId);
+}
 
 TEST_F(SocialOffline, AGuildIsFoundedEditedChattedInAndLeft) {
     StartPastTutorial();
@@ -343,6 +366,17 @@ protected:
         WaitUntilLanded();
     }
 
+    /// In Ada's guild "Night Watch", until its kick notice has come.
+    void StartAndBeKickedFromAGuild() {
+        GuildClient& ada = Others.Add("Ada");
+        ada.Guilds->CreateNewGuild({.Name = "Night Watch", .JoinType = GuildJoinType::Open});
+        Start();
+        Controller().JoinOpenGuild(ada.Guilds->GuildId());
+        WaitUntil(Social::IsInGuild, "the admission");
+        ada.Guilds->KickOrBanMember(Game().Pipeline->PublicId(), Root().Player->InboxId, false);
+        WaitUntil([] { return Social::IsWithoutGuild() && Game().InboxController->GetKickAmount() == 1; }, "the kick");
+    }
+
     template <class Row, class Popup>
     List<Handle<Row>> WaitForRows(int count) {
         const auto popup = WaitForPopup<Popup>();
@@ -482,16 +516,10 @@ TEST_F(SocialOnline, InvitationsAreDismissedInTheInboxOrAcceptedInTheBrowser) {
 }
 
 TEST_F(SocialOnline, AKickedPlayerFindsTheNoticeBehindTheGuildButton) {
-    GuildClient& ada = Others.Add("Ada");
-    ada.Guilds->CreateNewGuild({.Name = "Night Watch", .JoinType = GuildJoinType::Open});
-    Start();
-    Controller().JoinOpenGuild(ada.Guilds->GuildId());
-    WaitUntil(Social::IsInGuild, "the admission");
-    ada.Guilds->KickOrBanMember(Game().Pipeline->PublicId(), Root().Player->InboxId, false);
-    WaitUntil([] { return Social::IsWithoutGuild() && Game().InboxController->GetKickAmount() == 1; }, "the kick");
-
+    StartAndBeKickedFromAGuild();
     Ui.Tap("StreetHUD/GuildButton");
     WaitForPopup<GuildBrowsingPopup>();
+    WaitUntil([this] { return Ui.IsShown("GuildBrowsingPopup/InboxNotification/Bubble"); }, "the count");
     EXPECT_EQ(Ui.TextOf("GuildBrowsingPopup/InboxNotification/Bubble/Count"), "1");
     Ui.Tap("GuildBrowsingPopup/InboxButton");
     const auto rows = WaitForRows<InboxListItem, InboxPopup>(1);
@@ -504,6 +532,21 @@ TEST_F(SocialOnline, AKickedPlayerFindsTheNoticeBehindTheGuildButton) {
     Popups().Close<InboxPopup>();
     Headless.RunFor(0.5);
     EXPECT_FALSE(Ui.IsShown("GuildBrowsingPopup/InboxNotification/Bubble"));
+}
+
+TEST_F(SocialOnline, TheInboxCountsOnlyTheNoticesOfGuildsThatAreStillThere) {
+    StartAndBeKickedFromAGuild();
+    Game().Execute<KickByAGoneGuildCommand>(Root().Player);
+    WaitUntil([] { return Game().InboxController->GetKickAmount() == 2; }, "the second kick");
+
+    // The gone guild's notice shows no row, and a count of it could never be cleared.
+    Ui.Tap("StreetHUD/GuildButton");
+    WaitForPopup<GuildBrowsingPopup>();
+    WaitUntil([this] { return Ui.IsShown("GuildBrowsingPopup/InboxNotification/Bubble"); }, "the count");
+    Headless.RunFor(0.5);
+    EXPECT_EQ(Ui.TextOf("GuildBrowsingPopup/InboxNotification/Bubble/Count"), "1");
+    Ui.Tap("GuildBrowsingPopup/InboxButton");
+    WaitForRows<InboxListItem, InboxPopup>(1);
 }
 
 TEST_F(SocialOnline, ALateAnswerForAGuildShownEarlierIsDropped) {

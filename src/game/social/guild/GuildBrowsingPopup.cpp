@@ -167,12 +167,26 @@ void GuildBrowsingPopup::OnInvitationsClick() {
 }
 
 void GuildBrowsingPopup::UpdateInvitesAndRequests() {
-    const Guilds::InboxController& inbox = *Game().InboxController;
-    _invitationsNotification->Init(inbox.GetInvitationsAmount());
-    _inboxNotification->Init(inbox.GetInvitationsAmount() + inbox.GetKickAmount() + inbox.GetBanAmount());
+    _invitationsNotification->Init(Game().InboxController->GetInvitationsAmount());
+    CountInbox();
     if (_selectedTab != SelectedTab::Invites) return;
     Rebuild(_guildInviteItems, Social::Inbox().GuildInvitations.Keys(), GuildRowKind::Invitation);
     Rebuild(_guildRequestItems, Controller().Player()->GuildJoinRequests.Keys(), GuildRowKind::Request);
+}
+
+/// The inbox leaves out what concerns a guild that is gone, and a count of it could never be cleared: so this counts
+/// only what the inbox shows, asking for each guild as its rows do.
+void GuildBrowsingPopup::CountInbox() {
+    const Guilds::InboxModel& inbox = Social::Inbox();
+    List<Guid> guildIds = inbox.GuildInvitations.Keys();
+    for (const auto& notice : inbox.GuildKickNotifications) guildIds.Add(notice.GuildId);
+    for (const auto& notice : inbox.GuildBanNotifications) guildIds.Add(notice.GuildId);
+    _inboxNotification->Init(0);
+    const auto count = [this, edition = ++_inboxEdition, shown = std::make_shared<int32_t>(0)](const auto&,
+                                                                                               bool found) {
+        if (found && edition == _inboxEdition) _inboxNotification->Init(++*shown);
+    };
+    for (const Guid id : guildIds) Controller().GetGuildInfoById(id, Bind(this, count));
 }
 
 void GuildBrowsingPopup::Rebuild(Group& group, const List<Guid>& guildIds, GuildRowKind kind) {

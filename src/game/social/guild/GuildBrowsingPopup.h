@@ -48,6 +48,7 @@ private:
     void ShowFound(const GuildList& guilds, bool last, const std::string& analyticsKey);
     void ApplyJoinableFilter();
     void UpdateInvitesAndRequests();
+    void CountInbox();
     void Rebuild(Group& group, const List<Guid>& guildIds, GuildRowKind kind);
     void OnGuildRequestsChanged();
 
@@ -71,7 +72,7 @@ private:
     Handle<Engine::SceneObject> _loadingIndicator;
     Handle<Engine::Label> _invitationsButtonText;
     Handle<NumberNotificationBadge> _invitationsNotification;
-    /// Counts what the guild inbox holds: invitations, and the notices of kicks and bans.
+    /// Counts the rows of the guild inbox: invitations, and the notices of kicks and bans.
     Handle<NumberNotificationBadge> _inboxNotification;
     Handle<Engine::Button> _createGuildButton;
     Handle<Engine::SceneObject> _searchParamsContainer;
@@ -87,6 +88,8 @@ private:
     Group _guildItems;
     Group _guildInviteItems;
     Group _guildRequestItems;
+    /// Counts the countings of the inbox, so that an answer for an earlier one is dropped.
+    int _inboxEdition = 0;
 };
 
 }  // namespace Velmora
