@@ -4,11 +4,13 @@
 
 #include "engine/platform/Folders.h"
 #include "game/shell/AutoSave.h"
+#include "game/ux/popups/ConfirmationPopup.h"
 #include "game/ux/popups/NotificationPopup.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/character/CharacterModel.h"
 #include "model/combat/CombatModel.h"
 #include "model/combat/commands/BattleCommands.h"
+#include "pipeline/device/services/DeviceStorageService.h"
 #include "support/core/TemporaryFolder.h"
 #include "support/game/GameTest.h"
 
@@ -137,6 +139,29 @@ TEST_F(SavingTest, APlayerIsToldOnceThatNothingIsSavedAndWhyAndOnceWhenItIsAgain
     KillAndStartAgain();
     EXPECT_TRUE(HasCharacter(recruit));
     TakeErrors();
+}
+
+/// Beginning anew on a disk that takes no change deletes nothing, and the game asks again instead of hanging.
+TEST_F(SavingTest, ADamagedSaveThatCannotBeDeletedIsOfferedAgain) {
+    const SmallDisk disk;
+    if (!disk.IsMounted()) GTEST_SKIP() << "a disk of its own cannot be mounted here";
+    StartNewPlayer();
+    Quit();
+    const Path file = Lumo::Sdk::DeviceStorageService::GetModelPath("");
+    Bytes damaged = Files::Read(file);
+    damaged[damaged.size() / 2] ^= 0x01;
+    Files::Write(file, damaged);
+    Launch();
+    WaitForPopup<ConfirmationPopup>();
+
+    disk.SetReadOnly(true);
+    Ui.Tap("ConfirmationPopup/No");
+    WaitUntil([] { return !IsOpen<ConfirmationPopup>(); });
+    WaitForPopup<ConfirmationPopup>();
+    EXPECT_EQ(Ui.TextOf("ConfirmationPopup/Dialog/Title"), "Your save is damaged");
+    EXPECT_EQ(Files::Read(file), damaged);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Cannot begin anew")));
+    disk.SetReadOnly(false);
 }
 
 }  // namespace

@@ -154,7 +154,9 @@ void FailureHandler::OnDamagedSave(const Path& file) {
         try {
             DeviceStorageService::ForgetSave();
         } catch (const std::exception& error) {
+            // What is left of the save is still damaged, and the start after the reload asks again.
             Console::LogError(Format("Cannot begin anew: {0}", error.what()));
+            return Game().Reload();
         }
         Game().ResetPlayer();
     };
