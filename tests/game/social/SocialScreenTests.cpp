@@ -66,8 +66,8 @@ using SocialOffline = Testing::GameTest;
 
 namespace GuildModels = ::Velmora::Model::Guilds;
 
-/// Tells the player's inbox that a guild that no longer exists has kicked them.
-class KickByAGoneGuildCommand final : public GuildModels::WithPlayer<Lumo::Sdk::ModelCommand> {
+/// Tells the player's inbox that a guild that no longer exists has banned them.
+class BanByAGoneGuildCommand final : public GuildModels::WithPlayer<Lumo::Sdk::ModelCommand> {
 public:
     Guid GuildId = Guid::Parse("0b6f8a54-3c1e-4d7a-9f2b-6e5d4c3b2a19");
 
@@ -75,13 +75,13 @@ public:
 
     void Execute(Lumo::Sdk::ModelCommandContext& context) override {
         context.PublishCommand(Player->InboxId,
-                               GuildModels::AddGuildKickNotificationSharedCommand(GuildId, context.Time, false));
+                               GuildModels::AddGuildKickNotificationSharedCommand(GuildId, context.Time, true));
     }
-    static void Describe(TypeBuilder<KickByAGoneGuildCommand>& type);
+    static void Describe(TypeBuilder<BanByAGoneGuildCommand>& type);
 };
 
-DESCRIBE(KickByAGoneGuildCommand) {
-    type.Base<Lumo::Sdk::ModelCommand>().Name("Velmora.Model.TestKickByAGoneGuildCommand").FIELDS(Player, GuildId);
+DESCRIBE(BanByAGoneGuildCommand) {
+    type.Base<Lumo::Sdk::ModelCommand>().Name("Velmora.Model.TestBanByAGoneGuildCommand").FIELDS(Player, GuildId);
 }
 
 TEST_F(SocialOffline, AGuildIsFoundedEditedChattedInAndLeft) {
@@ -534,19 +534,30 @@ TEST_F(SocialOnline, AKickedPlayerFindsTheNoticeBehindTheGuildButton) {
     EXPECT_FALSE(Ui.IsShown("GuildBrowsingPopup/InboxNotification/Bubble"));
 }
 
-TEST_F(SocialOnline, TheInboxCountsOnlyTheNoticesOfGuildsThatAreStillThere) {
+TEST_F(SocialOnline, TheInboxCountsAndListsOnlyTheNoticesOfGuildsThatAreStillThere) {
     StartAndBeKickedFromAGuild();
-    Game().Execute<KickByAGoneGuildCommand>(Root().Player);
-    WaitUntil([] { return Game().InboxController->GetKickAmount() == 2; }, "the second kick");
+    Game().Execute<BanByAGoneGuildCommand>(Root().Player);
+    WaitUntil([] { return Game().InboxController->GetBanAmount() == 1; }, "the ban");
 
-    // The gone guild's notice shows no row, and a count of it could never be cleared.
+    // The gone guild's notice has no row, and a count of it could never be cleared.
     Ui.Tap("StreetHUD/GuildButton");
     WaitForPopup<GuildBrowsingPopup>();
     WaitUntil([this] { return Ui.IsShown("GuildBrowsingPopup/InboxNotification/Bubble"); }, "the count");
     Headless.RunFor(0.5);
     EXPECT_EQ(Ui.TextOf("GuildBrowsingPopup/InboxNotification/Bubble/Count"), "1");
     Ui.Tap("GuildBrowsingPopup/InboxButton");
-    WaitForRows<InboxListItem, InboxPopup>(1);
+    const auto rows = WaitForRows<InboxListItem, InboxPopup>(1);
+    WaitUntil([&] { return Ui.CanTap(rows[0]->Owner().FindDescendant("Dismiss")); }, "the guild's name");
+    EXPECT_FALSE(Ui.IsShown("InboxPopup/Empty"));
+
+    // Once the kick is dismissed, what is left shows nothing: the inbox says that it is empty.
+    Ui.Tap(rows[0]->Owner().FindDescendant("Dismiss"));
+    WaitForRows<InboxListItem, InboxPopup>(0);
+    Headless.RunFor(0.5);
+    EXPECT_TRUE(Ui.IsShown("InboxPopup/Empty"));
+    Popups().Close<InboxPopup>();
+    Headless.RunFor(0.5);
+    EXPECT_FALSE(Ui.IsShown("GuildBrowsingPopup/InboxNotification/Bubble"));
 }
 
 TEST_F(SocialOnline, ALateAnswerForAGuildShownEarlierIsDropped) {

@@ -27,7 +27,11 @@ void InboxListItem::Init(ItemType itemType, Guid guildId, Model::Guilds::Pending
 }
 
 void InboxListItem::OnGuild(const Shared<Guilds::GuildDiscovery>& guild, bool found) {
-    if (!found) return Owner().Destroy();
+    if (!found) {
+        Owner().Destroy();
+        if (Removed) Removed();
+        return;
+    }
     _inviteTitle->SetText(guild->Name);
     _badge->Show(BadgeDesign::Of(*guild));
     if (_itemType == ItemType::GuildKick) return ShowMessage(Texts().GetText("LOC_UI_GUILD_KICK_NOTIFICATION"));
@@ -74,12 +78,20 @@ void InboxPopup::UpdateVisuals() {
     _empty->SetActive(true);
     const auto newRow = [this] {
         _empty->SetActive(false);
-        return Instantiate(_inboxItemTemplate, _inboxContainer.Get());
+        const Handle<InboxListItem> row = Instantiate(_inboxItemTemplate, _inboxContainer.Get());
+        row->Removed = Bind(this, &InboxPopup::ShowEmptyWhenNoRowIsLeft);
+        return row;
     };
     const Guilds::InboxModel& inbox = Social::Inbox();
     for (const auto& [guildId, invite] : inbox.GuildInvitations) newRow()->Init(GuildInvite, guildId, invite);
     for (const auto& notice : inbox.GuildKickNotifications) newRow()->Init(GuildKick, notice.GuildId);
     for (const auto& notice : inbox.GuildBanNotifications) newRow()->Init(GuildBan, notice.GuildId);
+}
+
+/// The rows of guilds that are gone take themselves away, and the last to go leaves the inbox empty.
+void InboxPopup::ShowEmptyWhenNoRowIsLeft() {
+    const auto& rows = _inboxContainer->Children();
+    _empty->SetActive(std::ranges::all_of(rows, [](const auto& row) { return row->IsBeingDestroyed(); }));
 }
 
 }  // namespace Velmora

@@ -19,6 +19,9 @@ public:
 
     void Init(ItemType itemType, Guid guildId, Model::Guilds::PendingGuildInvite invite = {});
 
+    /// Called once the row has removed itself.
+    Action<> Removed;
+
 private:
     void OnGuild(const Shared<Guilds::GuildDiscovery>& guild, bool found);
     void ShowMessage(std::string message);
@@ -45,6 +48,7 @@ public:
 
 private:
     void UpdateVisuals();
+    void ShowEmptyWhenNoRowIsLeft();
 
     Handle<Engine::SceneObject> _inboxContainer;
     Handle<Engine::SceneObject> _empty;
