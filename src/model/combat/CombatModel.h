@@ -111,6 +111,8 @@ public:
     void AdvanceCombat(ModelCommandContext& context, CashierModel& cashier);
     /// The waiting unit's move. One that is not allowed passes the turn; a target that does not exist throws.
     void PerformPlayerSkill(int32_t targetIndex, int32_t skillIndex);
+    /// Whether a unit waits for the player's move in this turn and has that skill, wherever it is aimed.
+    bool AwaitsMoveWith(int32_t skillIndex) const;
     /// Hands both sides to the AI, plays the waiting unit's turn at random and runs the clock.
     void AdvanceAfterAutoplay(ModelCommandContext& context, CashierModel& cashier);
     void ActionChangeTeamControl(int32_t team, bool playerControlled);

@@ -89,10 +89,16 @@ CombatModel::Clock CombatModel::SyncAutoplay() {
     return Clock::Stops;
 }
 
+bool CombatModel::AwaitsMoveWith(int32_t skillIndex) const {
+    if (CurrentPlayerUnit == -1) return false;
+    const Unit& user = *Units[CurrentPlayerUnit];
+    return user.LastTurnIndex == TurnIndex && user.Skills.HasIndex(skillIndex);
+}
+
 void CombatModel::PerformPlayerSkill(int32_t targetIndex, int32_t skillIndex) {
     if (CurrentPlayerUnit == -1) return;
     Unit& user = *Units[CurrentPlayerUnit];
-    const bool isAllowed = user.LastTurnIndex == TurnIndex && user.Skills.HasIndex(skillIndex) && targetIndex != -1 &&
+    const bool isAllowed = AwaitsMoveWith(skillIndex) && targetIndex != -1 &&
                            IsSkillUsable(user, *Units[targetIndex], *user.Skills[skillIndex]);
     if (isAllowed) ActionUseSkill(user, {targetIndex, skillIndex}, true);
     ActionTurnEnd(user);

@@ -96,7 +96,7 @@ bool IsFeatureAvailable(const IContentManager& content, LevelupFeature feature, 
 
 std::optional<Refusal> FeatureRefusal(const IContentManager& content, LevelupFeature feature, int32_t level) {
     if (IsFeatureAvailable(content, feature, level)) return std::nullopt;
-    return Refuse("LOC_ERROR_FEATURE_LOCKED", "Feature {0} not unlocked", feature);
+    return Refuse(FeatureLocked, "Feature {0} not unlocked", feature);
 }
 
 void RequireFeature(const IContentManager& content, LevelupFeature feature, int32_t level) {

@@ -37,6 +37,8 @@ Optional<Unlock> GetNextLevelupFeature(const IContentManager& content, int32_t c
 
 /// Unlocked, or not on the level track at all.
 bool IsFeatureAvailable(const IContentManager& content, LevelupFeature feature, int32_t level);
+/// The text key of a refusal for want of a level, which screens tell apart from the others.
+inline constexpr const char* FeatureLocked = "LOC_ERROR_FEATURE_LOCKED";
 /// The gate of commands: refuses unless the feature is available.
 std::optional<Refusal> FeatureRefusal(const IContentManager& content, LevelupFeature feature, int32_t level);
 /// Throws the message of that refusal.

@@ -12,9 +12,10 @@ using Testing::FailureOf;
 CommandStates AllStates() {
     CommandStates all;
     for (CommandStates family :
-         {CaseCommandStates(), CharacterCommandStates(), EconomyCommandStates(), GuildCommandStates(),
-          MemoryCommandStates(), PlayerCommandStates(), RaidCommandStates(), SocialCommandStates(),
-          SoloClueCommandStates(), TimedMissionCommandStates(), TutorialCommandStates(), UnderfireCommandStates()}) {
+         {CaseCommandStates(), CharacterCommandStates(), CombatCommandStates(), EconomyCommandStates(),
+          GuildCommandStates(), MemoryCommandStates(), PlayerCommandStates(), RaidCommandStates(),
+          SocialCommandStates(), SoloClueCommandStates(), TimedMissionCommandStates(), TutorialCommandStates(),
+          UnderfireCommandStates()}) {
         for (auto& [name, states] : family) all.Add(name, std::move(states));
     }
     return all;

@@ -29,6 +29,7 @@ CommandState StateOf(std::string refusal, std::function<Shared<ModelCommand>(Fix
 
 CommandStates CaseCommandStates();
 CommandStates CharacterCommandStates();
+CommandStates CombatCommandStates();
 CommandStates EconomyCommandStates();
 CommandStates GuildCommandStates();
 CommandStates MemoryCommandStates();

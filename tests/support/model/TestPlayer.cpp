@@ -22,26 +22,9 @@ namespace Testing {
 bool RefusesUnchecked(const TypeInfo& command) {
     // Their rules have yet to move out of Execute into a check.
     static const List<std::string_view> unchecked{
-        "AdvanceCombatCommand",
-        "BeginCampaignMissionCommand",
-        "BeginCombatCommand",
-        "BeginDailyMissionCommand",
-        "BeginFTUECampaignMissionCommand",
-        "BeginFTUECombatCommand",
-        "BeginHVTCombatCommand",
-        "CheckDailyDungeonsCommand",
-        "ClearCombatCommand",
-        "CombatReadyCommand",
-        "CombatRunResumeCommand",
-        "EndAutoplayCommand",
-        "EndCombatCommand",
-        "EndHVTCombatCommand",
-        "ForfeitCombatCommand",
+        "BeginCampaignMissionCommand",     "BeginCombatCommand",     "BeginDailyMissionCommand",
+        "BeginFTUECampaignMissionCommand", "BeginFTUECombatCommand", "CheckDailyDungeonsCommand",
         "MarkFTUEBattleCompleteCommand",
-        "OverrideAICombatCommand",
-        "ResumeCombatCommand",
-        "StartAutoplayCommand",
-        "UseSkillCommand",
     };
     return unchecked.Contains(command.Name());
 }

@@ -17,6 +17,7 @@
 #include "game/ux/Popups.h"
 #include "game/ux/UXHelpers.h"
 #include "model/combat/CombatModel.h"
+#include "model/combat/commands/BattleCommands.h"
 #include "model/player/PlayerLevelFeatures.h"
 #include "model/player/PlayerModel.h"
 
@@ -106,11 +107,11 @@ void CombatHUD::SetCamerasEnabled(bool enabled) {
 
 void CombatHUD::ShowAutoplayLock() {
     using namespace Model::PlayerLevelFeatures;
-    constexpr auto feature = Model::LevelupFeature::BattleSpeed;
-    const bool isUnlocked = IsFeatureAvailable(Game().Content(), feature, Game().VelmoraModel->Player->Level);
-    _autoplayLockedContainer->SetActive(!isUnlocked || IsRaid());
-    ShowNotice(*_autoplayUnlockedAt,
-               isUnlocked ? "" : std::to_string(GetLevelForLevelupFeature(Game().Content(), feature)));
+    const auto refusal = Game().Check<Model::StartAutoplayCommand>(Game().VelmoraModel);
+    _autoplayLockedContainer->SetActive(refusal.has_value());
+    const bool awaitsLevel = refusal && refusal->TextKey == FeatureLocked;
+    const int32_t level = GetLevelForLevelupFeature(Game().Content(), Model::LevelupFeature::BattleSpeed);
+    ShowNotice(*_autoplayUnlockedAt, awaitsLevel ? std::to_string(level) : "");
 }
 
 void CombatHUD::ShowAutoplay() {

@@ -4,10 +4,9 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/controls/Button.h"
 #include "game/shell/GameManager.h"
-#include "game/ux/Localization.h"
 #include "game/ux/Popups.h"
+#include "game/ux/Prompts.h"
 #include "game/ux/SoundSwitch.h"
-#include "game/ux/popups/ConfirmationPopup.h"
 #include "model/combat/CombatModel.h"
 #include "model/combat/commands/BattleCommands.h"
 
@@ -53,18 +52,16 @@ void CombatSettingsPopup::ToggleEffectsClick(bool on) {
 }
 
 void CombatSettingsPopup::ButtonForfeitClicked() {
-    OpenOnTop<ConfirmationPopup>(Bind(this, [this](ConfirmationPopup& popup) {
-        popup.Show(Texts().GetText("LOC_UI_FORFEIT_CONFIRMATION_TITLE"),
-                   Texts().GetText("LOC_UI_FORFEIT_CONFIRMATION_MESSAGE"), Texts().GetText("LOC_YES"),
-                   Texts().GetText("LOC_NO"), Bind(this, &CombatSettingsPopup::OnForfeitConfirmation));
-    }));
+    if (const auto refusal = Game().Check<Model::ForfeitCombatCommand>(Game().VelmoraModel)) {
+        return Prompts::Refuse(*refusal);
+    }
+    Prompts::Confirm("LOC_UI_FORFEIT_CONFIRMATION", Bind(this, &CombatSettingsPopup::Forfeit));
 }
 
-void CombatSettingsPopup::OnForfeitConfirmation(bool forfeit) {
-    if (!forfeit) return;
+void CombatSettingsPopup::Forfeit() {
     Close();
-    const Shared<Model::CombatModel> battle = Game().VelmoraModel->Combat;
-    if (battle && !IsDecided(*battle)) Game().Execute<Model::ForfeitCombatCommand>(Game().VelmoraModel);
+    if (Game().Check<Model::ForfeitCombatCommand>(Game().VelmoraModel)) return;
+    if (!IsDecided(*Game().VelmoraModel->Combat)) Game().Execute<Model::ForfeitCombatCommand>(Game().VelmoraModel);
 }
 
 }  // namespace Velmora::UX::Popup

@@ -20,7 +20,8 @@ private:
     void ToggleMusicClick(bool on);
     void ToggleEffectsClick(bool on);
     void ButtonForfeitClicked();
-    void OnForfeitConfirmation(bool forfeit);
+    /// Unless the battle has been decided while the question was open.
+    void Forfeit();
 
     Handle<Engine::Toggle> _musicToggle;
     Handle<Engine::Toggle> _effectsToggle;

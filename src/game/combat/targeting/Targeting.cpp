@@ -208,7 +208,7 @@ void Targeting::ClearPreviews() const {
 }
 
 void Targeting::ToggleAutoplay(bool autoplay) {
-    if (Game().VelmoraModel->CurrentBattleType == Model::VelmoraModel::CombatMissionType::HVTMission) return;
+    if (autoplay && Game().Check<Model::StartAutoplayCommand>(Game().VelmoraModel)) return;
     _autoplayOn = autoplay;
     if (autoplay && !_stage.Teams.empty()) _stage.PlayerTeam().IsPlayerControlled = false;
 }

@@ -23,6 +23,10 @@ DESCRIBE(AdvanceCombatCommand) {
     type.Base<CombatCommand>();
 }
 
+std::optional<Refusal> AdvanceCombatCommand::Check(const CheckContext&) const {
+    return RefuseWithoutBattle();
+}
+
 void AdvanceCombatCommand::ExecuteCombatCommand(ModelCommandContext& context) {
     Battle().AdvanceCombat(context, *Velmora->Cashier);
 }
@@ -35,6 +39,18 @@ UseSkillCommand::UseSkillCommand(ModelRef<VelmoraModel> root, int32_t targetInde
                                  OptionalText originatorName)
     : CombatCommand(root), TargetIndex(targetIndex), SkillIndex(skillIndex) {
     OriginatorName = std::move(originatorName);
+}
+
+std::optional<Refusal> UseSkillCommand::Check(const CheckContext& context) const {
+    if (!Velmora->Combat) return std::nullopt;
+    const CombatModel& combat = Battle();
+    if (IsOutOfTurnsOrTime(combat, combat.TurnCount + 1, context.Time)) return std::nullopt;
+    // Any other move passes the turn, but a target must be a unit.
+    if (TargetIndex == -1 || !combat.AwaitsMoveWith(SkillIndex) || combat.Units.HasIndex(TargetIndex)) {
+        return std::nullopt;
+    }
+    return Refuse("LOC_ERROR_NO_SUCH_TARGET", "Index {0} is out of range for {1} items.", TargetIndex,
+                  combat.Units.Count());
 }
 
 void UseSkillCommand::ExecuteCombatCommand(ModelCommandContext& context) {
@@ -55,8 +71,14 @@ DESCRIBE(ForfeitCombatCommand) {
     type.Base<CombatCommand>();
 }
 
+std::optional<Refusal> ForfeitCombatCommand::Check(const CheckContext&) const {
+    if (Velmora->CurrentBattleType == BattleType::FTUEBattle) {
+        return Refuse("LOC_ERROR_NO_FORFEIT", "Trying to forfeit a FTUE Battle");
+    }
+    return RefuseWithoutBattle();
+}
+
 void ForfeitCombatCommand::ExecuteCombatCommand(ModelCommandContext& context) {
-    if (Velmora->CurrentBattleType == BattleType::FTUEBattle) throw Exception("Trying to forfeit a FTUE Battle");
     Battle().ActionForfeit(context, *Velmora->Cashier);
 }
 
@@ -82,14 +104,28 @@ DESCRIBE(StartAutoplayCommand) {
     type.Base<CombatCommand>();
 }
 
+std::optional<Refusal> StartAutoplayCommand::Check(const CheckContext& context) const {
+    if (Velmora->CurrentBattleType == BattleType::HVTMission) {
+        return Refuse("LOC_ERROR_NO_AUTOPLAY", "Autoplay not available in HVT missions");
+    }
+    const int32_t level = Velmora->Player->Level;
+    if (auto refusal =
+            PlayerLevelFeatures::FeatureRefusal(context.ContentManager, LevelupFeature::BattleSpeed, level)) {
+        return refusal;
+    }
+    return RefuseWithoutBattle();
+}
+
 void StartAutoplayCommand::ExecuteCombatCommand(ModelCommandContext& context) {
-    if (Velmora->CurrentBattleType == BattleType::HVTMission) throw Exception("Autoplay not available in HVT missions");
-    PlayerLevelFeatures::RequireFeature(context.ContentManager, LevelupFeature::BattleSpeed, Velmora->Player->Level);
     Battle().AdvanceAfterAutoplay(context, *Velmora->Cashier);
 }
 
 DESCRIBE(EndAutoplayCommand) {
     type.Base<CombatCommand>();
+}
+
+std::optional<Refusal> EndAutoplayCommand::Check(const CheckContext&) const {
+    return RefuseWithoutBattle();
 }
 
 void EndAutoplayCommand::ExecuteCombatCommand(ModelCommandContext&) {

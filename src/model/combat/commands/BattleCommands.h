@@ -11,6 +11,8 @@ class AdvanceCombatCommand : public CombatCommand {
 public:
     using CombatCommand::CombatCommand;
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
+
     static void Describe(TypeBuilder<AdvanceCombatCommand>& type);
 
 private:
@@ -26,6 +28,8 @@ public:
     UseSkillCommand() = default;
     UseSkillCommand(ModelRef<VelmoraModel> root, int32_t targetIndex, int32_t skillIndex, OptionalText originatorName);
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
+
     static void Describe(TypeBuilder<UseSkillCommand>& type);
 
 private:
@@ -35,6 +39,8 @@ private:
 class ForfeitCombatCommand : public CombatCommand {
 public:
     using CombatCommand::CombatCommand;
+
+    std::optional<Refusal> Check(const CheckContext& context) const override;
 
     static void Describe(TypeBuilder<ForfeitCombatCommand>& type);
 
@@ -70,6 +76,8 @@ class StartAutoplayCommand : public CombatCommand {
 public:
     using CombatCommand::CombatCommand;
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
+
     static void Describe(TypeBuilder<StartAutoplayCommand>& type);
 
 private:
@@ -80,6 +88,8 @@ private:
 class EndAutoplayCommand : public CombatCommand {
 public:
     using CombatCommand::CombatCommand;
+
+    std::optional<Refusal> Check(const CheckContext& context) const override;
 
     static void Describe(TypeBuilder<EndAutoplayCommand>& type);
 

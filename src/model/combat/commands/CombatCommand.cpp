@@ -15,6 +15,7 @@ DESCRIBE(CombatCommand) {
 CombatCommand::CombatCommand(ModelRef<VelmoraModel> root) : Velmora(root) {}
 
 void CombatCommand::Execute(ModelCommandContext& context) {
+    RequireAccepted(context);
     SkillId = -1;
     const List<FixedPoint> healthBefore = RaidReport::MeasureHealth(*Velmora);
     ExecuteCombatCommand(context);
@@ -22,14 +23,19 @@ void CombatCommand::Execute(ModelCommandContext& context) {
 }
 
 CombatModel& CombatCommand::Battle() const {
-    if (!Velmora->Combat) throw InvalidOperationException("No battle in progress");
     return *Velmora->Combat;
 }
 
-void CombatCommand::RequireKnownBattleType() const {
+std::optional<Refusal> CombatCommand::RefuseWithoutBattle() const {
+    if (Velmora->Combat) return std::nullopt;
+    return Refuse(NoBattle, "No battle in progress");
+}
+
+std::optional<Refusal> CombatCommand::RefuseUnknownBattleType() const {
     using enum VelmoraModel::CombatMissionType;
     const auto battleType = Velmora->CurrentBattleType;
-    if (battleType < SoloClueMission || battleType > Debug) throw Exception("Unknown battle type");
+    if (battleType >= SoloClueMission && battleType <= Debug) return std::nullopt;
+    return Refuse(NoBattle, "Unknown battle type");
 }
 
 }  // namespace Velmora::Model

@@ -4,6 +4,9 @@
 
 namespace Velmora::Model {
 
+/// The text key of a refusal for a battle that is not there, or not as the command expects it.
+inline constexpr const char* NoBattle = "LOC_ERROR_NO_BATTLE";
+
 /// A command on the root's battle. In a raid it also reports to the raid what it did to the targets.
 class CombatCommand : public ModelCommand {
 public:
@@ -16,6 +19,7 @@ public:
     CombatCommand() = default;
     explicit CombatCommand(ModelRef<VelmoraModel> root);
 
+    /// Runs the check first.
     void Execute(ModelCommandContext& context) final;
 
     static void Describe(TypeBuilder<CombatCommand>& type);
@@ -24,10 +28,11 @@ protected:
     virtual void ExecuteCombatCommand(ModelCommandContext& context) = 0;
     virtual bool ReportsToRaid() const { return true; }
 
-    /// Refuses the command when there is no battle.
+    /// The root's battle, once the check has made sure there is one.
     CombatModel& Battle() const;
-    /// Refuses the command unless the root names a kind of battle.
-    void RequireKnownBattleType() const;
+    std::optional<Refusal> RefuseWithoutBattle() const;
+    /// Refuses unless the root names a kind of battle.
+    std::optional<Refusal> RefuseUnknownBattleType() const;
 };
 
 }  // namespace Velmora::Model

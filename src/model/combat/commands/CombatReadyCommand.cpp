@@ -2,6 +2,7 @@
 
 #include "core/types/Describe.h"
 #include "model/combat/CombatModel.h"
+#include "model/combat/commands/RaidReports.h"
 #include "model/missions/cases/CaseContainerModel.h"
 #include "model/missions/cases/CaseProgressionModel.h"
 #include "model/missions/dungeons/DailyDungeonModel.h"
@@ -25,8 +26,21 @@ CombatReadyCommand::CombatReadyCommand(ModelRef<VelmoraModel> root, ModelRef<cla
       DailyDungeonModel(dailyDungeonModel),
       HvtTargets(std::move(raidTargets)) {}
 
+std::optional<Refusal> CombatReadyCommand::Check(const CheckContext&) const {
+    if (auto refusal = RefuseUnknownBattleType()) return refusal;
+    if (auto refusal = RefuseWithoutBattle()) return refusal;
+    const int64_t mission = Velmora->CurrentBattleRefId;
+    switch (Velmora->CurrentBattleType) {
+        case BattleType::SoloClueMission: return SoloClueModel->PaymentRefusal(mission);
+        case BattleType::DailyDungeon: return DailyDungeonModel->MissingMission(mission);
+        case BattleType::HVTMission:
+            return RefuseFewerTargetsThan(Battle().Teams[Team::Enemy].Units.Count(), HvtTargets);
+        default: break;
+    }
+    return std::nullopt;
+}
+
 void CombatReadyCommand::ExecuteCombatCommand(ModelCommandContext& context) {
-    RequireKnownBattleType();
     CombatModel& combat = Battle();
     CashierModel& cashier = *Velmora->Cashier;
     const int64_t mission = Velmora->CurrentBattleRefId;
@@ -43,7 +57,6 @@ void CombatReadyCommand::ExecuteCombatCommand(ModelCommandContext& context) {
 /// Other players may have hurt the targets while the scene was loading.
 void CombatReadyCommand::SyncWithRaid(CombatModel& combat) const {
     const List<Shared<Unit>>& enemies = combat.Teams[Team::Enemy].Units;
-    if (HvtTargets->Count() < enemies.Count()) throw ArgumentException("Too few raid targets");
     for (int i = 0; i < enemies.Count(); ++i) {
         if (enemies[i]->IsAlive()) enemies[i]->Stats->Health.Value = (*HvtTargets)[i].GetCurrentHealth();
     }

@@ -20,6 +20,8 @@ public:
                                 ModelRef<class DailyDungeonModel> dailyDungeonModel = {},
                                 Optional<List<HVTMissionSharedModel::Target>> raidTargets = {});
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
+
     static void Describe(TypeBuilder<CombatReadyCommand>& type);
 
 private:

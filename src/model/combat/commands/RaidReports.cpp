@@ -2,6 +2,7 @@
 
 #include "core/types/Describe.h"
 #include "model/combat/CombatModel.h"
+#include "model/combat/commands/CombatCommand.h"
 #include "service/commands/Services.h"
 
 namespace Velmora::Model {
@@ -110,6 +111,12 @@ void CombatHVTActionTrustedCommand::Execute(ModelCommandContext& context) {
     CombatModel* battle = root ? RaidBattleOf(*root) : nullptr;
     if (!battle || battle->HVTMissionId != HVTId || !battle->HVTSynced) return;
     battle->ActionHVTDamage(OriginatorId, OriginatorName, HVTId, EnemyHealthChange);
+}
+
+std::optional<Refusal> RefuseFewerTargetsThan(int32_t enemies,
+                                              const Optional<List<HVTMissionSharedModel::Target>>& targets) {
+    if (targets->Count() >= enemies) return std::nullopt;
+    return Refuse(NoBattle, "Too few raid targets");
 }
 
 DESCRIBE(EndHVTCombatCommand) {

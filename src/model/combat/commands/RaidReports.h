@@ -6,6 +6,10 @@
 
 namespace Velmora::Model {
 
+/// Refuses to bring a battle of `enemies` targets in step with the raid's `targets`.
+std::optional<Refusal> RefuseFewerTargetsThan(int32_t enemies,
+                                              const Optional<List<HVTMissionSharedModel::Target>>& targets);
+
 /// The raid that a shared command runs on. Empty, with an error in the log, when the shared model is no raid.
 Shared<HVTMissionSharedModel> RaidOf(SharedCommandContext& context, const ISharedCommand& command);
 

@@ -4,6 +4,7 @@
 #include "model/character/CharacterModel.h"
 #include "model/combat/CombatModel.h"
 #include "model/combat/ai/CombatAI.h"
+#include "model/combat/commands/RaidReports.h"
 #include "model/content/TutorialTables.h"
 
 namespace Velmora::Model {
@@ -15,8 +16,16 @@ DESCRIBE(ResumeCombatCommand) {
                                       FTUEBattle, HVTTargets, SoloClueMissionRef);
 }
 
+std::optional<Refusal> ResumeCombatCommand::Check(const CheckContext&) const {
+    if (auto refusal = RefuseUnknownBattleType()) return refusal;
+    if (auto refusal = RefuseWithoutBattle()) return refusal;
+    if (Velmora->CurrentBattleType != BattleType::HVTMission) return std::nullopt;
+    const CombatModel& combat = Battle();
+    if (combat.HVTMissionId.IsEmpty()) return Refuse(NoBattle, "Trying to resume HVT mission, but no mission.");
+    return RefuseFewerTargetsThan(combat.CurrentEncounter->EnemyWaves.front().EnemyCharacters.Count(), HVTTargets);
+}
+
 void ResumeCombatCommand::ExecuteCombatCommand(ModelCommandContext& context) {
-    RequireKnownBattleType();
     CombatModel& combat = Battle();
     const BattleType battleType = Velmora->CurrentBattleType;
     switch (battleType) {
@@ -42,9 +51,7 @@ void ResumeCombatCommand::ExecuteCombatCommand(ModelCommandContext& context) {
 
 /// The enemies start from the raid's present health, from which the replay takes this battle's damage once more.
 void ResumeCombatCommand::RenewRaidTargets(CombatModel& combat, ModelCommandContext& context) const {
-    if (combat.HVTMissionId.IsEmpty()) throw Exception("Trying to resume HVT mission, but no mission.");
     const List<Shared<CharacterModel>>& enemies = combat.CurrentEncounter->EnemyWaves.front().EnemyCharacters;
-    if (HVTTargets->Count() < enemies.Count()) throw ArgumentException("Too few raid targets");
     for (int i = 0; i < enemies.Count(); ++i) {
         const HVTMissionSharedModel::Target& target = (*HVTTargets)[i];
         enemies[i]->InitForBattle(context, target.CharacterID, target.Level, target.Rarity,
@@ -54,6 +61,10 @@ void ResumeCombatCommand::RenewRaidTargets(CombatModel& combat, ModelCommandCont
 
 DESCRIBE(CombatRunResumeCommand) {
     type.Base<CombatCommand>();
+}
+
+std::optional<Refusal> CombatRunResumeCommand::Check(const CheckContext&) const {
+    return RefuseWithoutBattle();
 }
 
 void CombatRunResumeCommand::ExecuteCombatCommand(ModelCommandContext& context) {

@@ -29,6 +29,8 @@ public:
                 DailyDungeonModel, SoloClueMissionRef, FTUEBattlesModelDynamic};
     }
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
+
     static void Describe(TypeBuilder<ResumeCombatCommand>& type);
 
 private:
@@ -41,6 +43,8 @@ private:
 class CombatRunResumeCommand : public CombatCommand {
 public:
     using CombatCommand::CombatCommand;
+
+    std::optional<Refusal> Check(const CheckContext& context) const override;
 
     static void Describe(TypeBuilder<CombatRunResumeCommand>& type);
 

@@ -85,9 +85,14 @@ Shared<DailyDungeonMission> DailyDungeonModel::GetMissionByRefId(int64_t refId) 
     return Missions.Find([&](const auto& mission) { return mission->RefId == refId; });
 }
 
+std::optional<Refusal> DailyDungeonModel::MissingMission(int64_t refId) const {
+    if (GetMissionByRefId(refId)) return std::nullopt;
+    return Refuse("LOC_ERROR_MISSION_GONE", "Mission not found");
+}
+
 Shared<DailyDungeonMission> DailyDungeonModel::RequireMission(int64_t refId) const {
-    if (auto mission = GetMissionByRefId(refId)) return mission;
-    throw Exception("Mission not found");
+    if (const auto refusal = MissingMission(refId)) throw Exception(refusal->Message);
+    return GetMissionByRefId(refId);
 }
 
 void DailyDungeonModel::CheckTodaysDungeons(ModelCommandContext& context, int32_t playerLevel,

@@ -52,6 +52,7 @@ public:
     /// Empty for a mission of another day.
     Shared<DailyDungeonMission> GetMissionByRefId(int64_t refId) const;
     /// Refuses where that is empty.
+    std::optional<Refusal> MissingMission(int64_t refId) const;
     Shared<DailyDungeonMission> RequireMission(int64_t refId) const;
     /// What the last battle of this session gave.
     Shared<RewardEntry> GetRewardEntry() const { return _reward; }

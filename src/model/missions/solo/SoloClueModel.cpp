@@ -175,9 +175,14 @@ void SoloClueModel::RefreshMissionForLocation(ModelCommandContext& context, cons
     }
 }
 
+std::optional<Refusal> SoloClueModel::PaymentRefusal(int64_t missionRefId) const {
+    if (GetMissionByRefId(missionRefId)) return std::nullopt;
+    return Refuse("LOC_ERROR_MISSION_GONE", "Trying to pay for non-existing mission");
+}
+
 void SoloClueModel::PayForMission(int64_t missionRefId, ModelCommandContext& context, CashierModel& cashier) const {
+    if (const auto refusal = PaymentRefusal(missionRefId)) throw Exception(refusal->Message);
     const auto mission = GetMissionByRefId(missionRefId);
-    if (!mission) throw Exception("Trying to pay for non-existing mission");
     cashier.Pay(mission->CostType, mission->Cost, CurrencyTarget::SoloMissionStart, context.Time);
 }
 

@@ -27,6 +27,8 @@ public:
     void GenerateMission(ModelCommandContext& context, SoloClueMissionSet& set, int32_t difficulty,
                          CashierModel& cashier, FixedPoint factor = 1);
 
+    /// Refuses the payment for a mission that is no longer here.
+    std::optional<Refusal> PaymentRefusal(int64_t missionRefId) const;
     void PayForMission(int64_t missionRefId, ModelCommandContext& context, CashierModel& cashier) const;
     /// Returns the bonus experience.
     int32_t CompleteCombat(bool victory, const SoloClueMission& mission, ModelCommandContext& context,
