@@ -17,10 +17,6 @@ const Model::Config& Settings() {
     return Model::GetConfig(Game().Content());
 }
 
-bool CanAfford(Model::CurrencyType currency, int32_t amount) {
-    return Root().Cashier->CanAfford(currency, amount, Now());
-}
-
 bool HasUnlocked(Model::LevelupFeature feature) {
     return Model::PlayerLevelFeatures::HasUnlockedFeature(Game().Content(), feature, Root().Player->Level);
 }

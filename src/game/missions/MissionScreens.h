@@ -38,7 +38,6 @@ inline Guid OwnId() {
 }
 
 const Model::Config& Settings();
-bool CanAfford(Model::CurrencyType currency, int32_t amount);
 bool HasUnlocked(Model::LevelupFeature feature);
 std::string CharacterName(const std::string& characterId);
 void ShowPortrait(const Handle<Engine::Image>& image, const std::string& characterId);

@@ -19,8 +19,23 @@ const BattleXPBonus& GetBattleXpBonus(const IContentManager& content, int32_t di
     return *content.Table<BattleXPBonusList>().Get(matches, "difficulty {0}", difficulty);
 }
 
+std::optional<Refusal> StartCostRefusal(const CashierModel& cashier, CurrencyType currency, int32_t cost, int64_t now) {
+    if (cashier.CanAfford(currency, cost, now)) return std::nullopt;
+    return Refuse(NotEnoughCurrency, "Can't afford to start the mission");
+}
+
 void RequireStartCost(const CashierModel& cashier, CurrencyType currency, int32_t cost, int64_t now) {
-    if (!cashier.CanAfford(currency, cost, now)) throw Exception("Can't afford to start the mission");
+    if (const auto refusal = StartCostRefusal(cashier, currency, cost, now)) throw Exception(refusal->Message);
+}
+
+std::optional<Refusal> TeamRefusal(const CharacterInventoryModel& roster, const List<int64_t>& refIds) {
+    constexpr auto teamUnfit = "LOC_ERROR_TEAM_UNFIT";
+    for (int i = 0; i < refIds.Count(); ++i) {
+        if (auto refusal = roster.RefuseUnlessHeld(refIds[i], teamUnfit)) return refusal;
+        // Two units of one character would share its health, and it would gain its experience twice.
+        if (refIds.IndexOf(refIds[i]) < i) return Refuse(teamUnfit, "Character {0} is in the team twice", refIds[i]);
+    }
+    return std::nullopt;
 }
 
 PlannedWave::PlannedWave(List<std::string> ids, List<int32_t> levels, List<int32_t> rarities,

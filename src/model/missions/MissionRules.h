@@ -24,7 +24,10 @@ List<Shared<Characters>> GetRandomCharacterPool(const IContentManager& content, 
 const BattleXPBonus& GetBattleXpBonus(const IContentManager& content, int32_t difficulty);
 
 /// Refuses a battle that the player cannot afford. It is paid for later, when it is ready.
+std::optional<Refusal> StartCostRefusal(const CashierModel& cashier, CurrencyType currency, int32_t cost, int64_t now);
 void RequireStartCost(const CashierModel& cashier, CurrencyType currency, int32_t cost, int64_t now);
+/// Refuses a team with a character who is not in the roster, or who stands in it twice.
+std::optional<Refusal> TeamRefusal(const CharacterInventoryModel& roster, const List<int64_t>& refIds);
 
 /// Enemies that are yet to be made. Planning them refuses broken content while nothing has changed.
 class PlannedWave {

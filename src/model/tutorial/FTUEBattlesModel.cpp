@@ -76,14 +76,28 @@ int32_t FTUEBattlesModel::BonusXp(const IContentManager& content) {
     return GetBattleXpBonus(content, 1).BonusXPGrind;
 }
 
-int32_t FTUEBattlesModel::CompleteCombat(bool victory, const Rows& waves, ModelCommandContext& context,
-                                         CashierModel& cashier) {
-    if (waves.empty()) throw Exception("Trying to complete non-existing mission");
+std::optional<Refusal> FTUEBattlesModel::CompletionRefusal(bool victory, const Rows& waves,
+                                                           const CashierModel& cashier) const {
+    constexpr auto booked = "LOC_ERROR_TUTORIAL_OVER";
+    if (waves.empty()) return Refuse(booked, "Trying to complete non-existing mission");
     if (CompletedFTUEBattles->Contains(waves.front()->Id)) {
-        throw Exception("Trying to complete already completed mission");
+        return Refuse(booked, "Trying to complete already completed mission");
     }
     const List<int64_t>& rewards = *RewardEntriesForNextFTUEBattle;
-    if (rewards.empty()) throw Exception("Trying to complete a mission rewards for which have not been set");
+    if (rewards.empty()) return Refuse(booked, "Trying to complete a mission rewards for which have not been set");
+    // Checked before any is given, lest a win hand out some of the rewards and then fail.
+    for (int i = 0; victory && i < waves.Count() && i < rewards.Count(); ++i) {
+        if (!cashier.GetRewardEntryById(rewards[i])) {
+            return Refuse(booked, "There is no reward entry {0} to give", rewards[i]);
+        }
+    }
+    return std::nullopt;
+}
+
+int32_t FTUEBattlesModel::CompleteCombat(bool victory, const Rows& waves, ModelCommandContext& context,
+                                         CashierModel& cashier) {
+    if (const auto refusal = CompletionRefusal(victory, waves, cashier)) throw Exception(refusal->Message);
+    const List<int64_t>& rewards = *RewardEntriesForNextFTUEBattle;
     const int32_t bonus = BonusXp(context.ContentManager);
 
     for (int i = 0; victory && i < waves.Count(); ++i) {

@@ -36,6 +36,8 @@ public:
     void SetRewardEntriesForNextFTUEBattle(ModelCommandContext& context, CashierModel& cashier);
     /// The entries stay in the ledger.
     void ResetRewardEntriesPostFTUEBattleCompletion() { RewardEntriesForNextFTUEBattle.emplace(); }
+    /// Refuses to book a battle that is not there or is booked already, or whose rewards are not all in the ledger.
+    std::optional<Refusal> CompletionRefusal(bool victory, const Rows& waves, const CashierModel& cashier) const;
     /// Returns the bonus experience, also after a defeat.
     int32_t CompleteCombat(bool victory, const Rows& waves, ModelCommandContext& context, CashierModel& cashier);
     /// Shared among the team on top of the battle's own experience.

@@ -29,6 +29,8 @@ public:
     Shared<FTUE> CurrentStep() const;
     /// Throws where that is empty.
     const FTUE& RequireCurrentStep() const;
+    /// Refuses where there is no current step.
+    std::optional<Refusal> RefuseWithoutStep() const;
     /// The current step. Finding that none remains sets `isFTUEComplete`, also when a screen asks outside a command.
     Shared<FTUE> GetNextFTUEStep();
     bool ShouldShowVerdictScene() const;

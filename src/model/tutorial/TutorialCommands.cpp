@@ -62,8 +62,8 @@ MarkFTUEStepCompleteCommand::MarkFTUEStepCompleteCommand(ModelRef<class FTUEMode
 }
 
 std::optional<Refusal> MarkFTUEStepCompleteCommand::Check(const CheckContext&) const {
+    if (auto refusal = FTUEModel->RefuseWithoutStep()) return refusal;
     const auto step = FTUEModel->CurrentStep();
-    if (!step) return Refuse("LOC_ERROR_TUTORIAL_OVER", "The tutorial has no step left");
     if (step->Id != Id || !Strings::Contains(step->PostRunner, "ApplySkill")) return std::nullopt;
     if (!CombatModel.Ref()) {
         return Refuse("LOC_ERROR_TUTORIAL_OVER",
@@ -97,12 +97,22 @@ DESCRIBE(MarkFTUEBattleCompleteCommand) {
     type.Base<ModelCommand>().FIELDS(CombatModel, FTUEBattlesModel, Cashier, FTUEBattles);
 }
 
+std::optional<Refusal> MarkFTUEBattleCompleteCommand::Check(const CheckContext&) const {
+    const bool victory = CombatModel->Victory;
+    if (auto refusal = FTUEBattlesModel->CompletionRefusal(victory, FTUEBattles, *Cashier)) return refusal;
+    // A win books the battle. After a defeat there must be one booked before.
+    if (!victory && FTUEBattlesModel->CompletedFTUEBattles->empty()) {
+        return Refuse("LOC_ERROR_TUTORIAL_OVER", "FTUEBattle is not yet completed!");
+    }
+    return std::nullopt;
+}
+
 void MarkFTUEBattleCompleteCommand::Execute(ModelCommandContext& context) {
+    RequireAccepted(context);
     auto& battles = *FTUEBattlesModel;
     const int32_t bonus = battles.CompleteCombat(CombatModel->Victory, FTUEBattles, context, *Cashier);
     if (CombatModel->Victory) CombatModel->ApplyBattleXp(context, bonus);
 
-    if (battles.CompletedFTUEBattles->empty()) throw Exception("FTUEBattle is not yet completed!");
     const OptionalText& id = FTUEBattles.front()->Id;
     if (id != battles.CompletedFTUEBattles->back()) return;
 

@@ -100,6 +100,7 @@ public:
                                   ModelRef<CashierModel> cashier, List<Shared<struct FTUEBattles>> waves)
         : CombatModel(combat), FTUEBattlesModel(battles), Cashier(cashier), FTUEBattles(std::move(waves)) {}
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
     void Execute(ModelCommandContext& context) override;
 
     static void Describe(TypeBuilder<MarkFTUEBattleCompleteCommand>& type);

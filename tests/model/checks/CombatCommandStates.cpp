@@ -2,6 +2,7 @@
 #include "model/checks/CommandStates.h"
 #include "model/combat/CombatModel.h"
 #include "model/combat/commands/BattleCommands.h"
+#include "model/combat/commands/BeginCommands.h"
 #include "model/combat/commands/CombatReadyCommand.h"
 #include "model/combat/commands/RaidReports.h"
 #include "model/combat/commands/ResumeCommands.h"
@@ -57,8 +58,39 @@ Shared<ModelCommand> WithoutBattle(TestPlayer& p, BattleType kind) {
     return New<ResumeCombatCommand>(p.Root());
 }
 
+/// The first street mission, which costs 2 gas, with its opponents as `waves` says.
+Shared<ModelCommand> BeginStreet(TestPlayer& p, List<int64_t> team, bool hasWaves = true) {
+    const auto mission = p.Root()->SoloClueModelDynamic->MissionSets.front()->NextMission;
+    if (!hasWaves) mission->Opponents.Clear();
+    return New<BeginCombatCommand>(p.Root(), std::move(team), mission, p.Root()->CharacterInventoryDynamic,
+                                   p.Root()->SoloClueModelDynamic, p.Root()->Cashier, "Alley");
+}
+
 int64_t Hero(TestPlayer& p) {
     return p.GiveCharacter("0010_Hero")->RefId;
+}
+
+Shared<ModelCommand> BeginTutorial(TestPlayer& p, List<int64_t> team, std::string_view battle = "First") {
+    return New<BeginFTUECombatCommand>(p.Root(), std::move(team), battle, p.Root()->CharacterInventoryDynamic,
+                                       p.Root()->FTUEBattlesModelDynamic, p.Root()->Cashier, "Yard");
+}
+
+/// The table of states of every command that refuses a team.
+template <class Make>
+List<CommandState> TeamStates(Make begin) {
+    return {{"Could not find item with Refid:9999 from inventory",
+             [begin](TestPlayer& p) { return begin(p, List<int64_t>{Hero(p), 9999}); }},
+            {"Character ",
+             [begin](TestPlayer& p) {
+                 const int64_t hero = Hero(p);
+                 return begin(p, List<int64_t>{hero, Hero(p), hero});
+             }},
+            {"", [begin](TestPlayer& p) { return begin(p, List<int64_t>{Hero(p)}); }}};
+}
+
+List<CommandState> Plus(List<CommandState> states, List<CommandState> more) {
+    states.AddRange(std::move(more));
+    return states;
 }
 
 }  // namespace
@@ -168,6 +200,18 @@ CommandStates CombatCommandStates() {
              return New<BeginHVTCombatCommand>(p.Root(), Guid::NewGuid(), List<int64_t>{Hero(p)},
                                                p.Root()->CharacterInventoryDynamic, p.Root()->Cashier, "Roof");
          })},
+        {"BeginCombatCommand",
+         Plus(TeamStates([](TestPlayer& p, List<int64_t> team) { return BeginStreet(p, std::move(team)); }),
+              {{"Can't afford to start the mission",
+                [](TestPlayer& p) {
+                    p.Cashier().DebugSet(CurrencyType::Gas, p.Time, 1);
+                    return BeginStreet(p, {Hero(p)});
+                }},
+               {"A battle needs at least one wave", [](TestPlayer& p) { return BeginStreet(p, {Hero(p)}, false); }}})},
+        {"BeginFTUECombatCommand",
+         Plus(TeamStates([](TestPlayer& p, List<int64_t> team) { return BeginTutorial(p, std::move(team)); }),
+              {{"A battle needs at least one wave",
+                [](TestPlayer& p) { return BeginTutorial(p, {Hero(p)}, "Nowhere"); }}})},
     };
 }
 

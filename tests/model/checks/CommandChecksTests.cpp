@@ -13,9 +13,9 @@ CommandStates AllStates() {
     CommandStates all;
     for (CommandStates family :
          {CaseCommandStates(), CharacterCommandStates(), CombatCommandStates(), EconomyCommandStates(),
-          GuildCommandStates(), MemoryCommandStates(), PlayerCommandStates(), RaidCommandStates(),
-          SocialCommandStates(), SoloClueCommandStates(), TimedMissionCommandStates(), TutorialCommandStates(),
-          UnderfireCommandStates()}) {
+          GuildCommandStates(), MemoryCommandStates(), MissionBattleCommandStates(), PlayerCommandStates(),
+          RaidCommandStates(), SocialCommandStates(), SoloClueCommandStates(), TimedMissionCommandStates(),
+          TutorialCommandStates(), UnderfireCommandStates()}) {
         for (auto& [name, states] : family) all.Add(name, std::move(states));
     }
     return all;
@@ -34,7 +34,7 @@ TEST(CommandChecks, EveryPlayerCommandIsRefusedByItsCheckAsExecuteRefusesIt) {
     for (const TypeInfo* type : PlayerCommands()) {
         SCOPED_TRACE(type->FullName());
         const List<CommandState>* states = all.Find(std::string(type->Name()));
-        EXPECT_EQ(!states, Testing::RefusesUnchecked(*type)) << "has a check exactly when it has states here";
+        EXPECT_TRUE(states) << "has no states here";
         if (!states) continue;
         EXPECT_TRUE(states->Any([](const CommandState& state) { return state.Refusal.empty(); })) << "never runs";
         for (const CommandState& state : *states) {

@@ -33,6 +33,7 @@ CommandStates CombatCommandStates();
 CommandStates EconomyCommandStates();
 CommandStates GuildCommandStates();
 CommandStates MemoryCommandStates();
+CommandStates MissionBattleCommandStates();
 CommandStates PlayerCommandStates();
 CommandStates RaidCommandStates();
 CommandStates SocialCommandStates();

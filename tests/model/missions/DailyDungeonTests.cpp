@@ -124,7 +124,7 @@ TEST_F(DailyDungeon, RefusesWithoutAChange) {
 
     AddRows<DailyDungeonsList>("DungeonId Difficulty WeekDay WaveId EnemyAlignmentId\n3 1 3 2 1,1");
     Time += Day;
-    EXPECT_THAT(RefusalOf(Check()), HasSubstr("differ in length"));
+    EXPECT_THAT(ContentFailureOf(Check()), HasSubstr("differ in length"));
 }
 
 }  // namespace

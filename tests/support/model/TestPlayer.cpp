@@ -19,16 +19,6 @@ using namespace Velmora::Model;
 
 namespace Testing {
 
-bool RefusesUnchecked(const TypeInfo& command) {
-    // Their rules have yet to move out of Execute into a check.
-    static const List<std::string_view> unchecked{
-        "BeginCampaignMissionCommand",     "BeginCombatCommand",     "BeginDailyMissionCommand",
-        "BeginFTUECampaignMissionCommand", "BeginFTUECombatCommand", "CheckDailyDungeonsCommand",
-        "MarkFTUEBattleCompleteCommand",
-    };
-    return unchecked.Contains(command.Name());
-}
-
 TestPlayer::TestPlayer(Guid publicId) : ModelHostOf(publicId), Service(publicId) {
     LoadFixtureTables(Content);
     CreatePlayer();
@@ -57,7 +47,7 @@ void TestPlayer::Execute(const Shared<ModelCommand>& command) {
 
 std::string TestPlayer::RefusalOf(const Shared<ModelCommand>& command) {
     const auto [message, checked] = Attempt(command);
-    if (message != FailureOf([] {}) && !RefusesUnchecked(command->GetType())) {
+    if (message != FailureOf([] {})) {
         EXPECT_EQ(checked, message) << "from the check and from Execute";
     }
     return message;

@@ -8,9 +8,6 @@
 
 namespace Testing {
 
-/// A command whose Execute may still refuse without its check saying so.
-bool RefusesUnchecked(const TypeInfo& command);
-
 /// A new player on the fixture tables. Every command runs twice: as an object here, as the device runs it, and from its
 /// bytes on `Service`. The test fails, naming the fields, if the two end with different models or different refusals.
 ///

@@ -10,6 +10,7 @@
 #include "game/ux/widgets/RarityHelper.h"
 #include "model/content/MissionTables.h"
 #include "model/content/ProgressionTables.h"
+#include "model/missions/MissionRules.h"
 #include "model/missions/dungeons/DailyDungeonModel.h"
 #include "model/player/PlayerModel.h"
 
@@ -70,7 +71,9 @@ void DailyDungeonItem::ShowState() {
     _lockedContainer->SetActive(!_mission->IsCompleted && !CanBeStarted());
     _unavailableText->SetText(Texts().GetText("LOC_UI_LEVEL_REQUIRED{level}", row.PlayerLevelRequirement));
     _energyCost->SetText(ToText(row.Cost));
-    if (!CanAfford(row.CostType, row.Cost)) _energyCost->SetColor(_outOfEnergyTextHighlight);
+    if (Model::StartCostRefusal(*Root().Cashier, row.CostType, row.Cost, Now())) {
+        _energyCost->SetColor(_outOfEnergyTextHighlight);
+    }
 }
 
 void DailyDungeonItem::ShowRarityRange() {

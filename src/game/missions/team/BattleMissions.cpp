@@ -47,9 +47,14 @@ std::string LocalArena(uint32_t seed) {
     return arenas[Remainder(int32_t(std::mt19937(seed)() >> 1), arenas.Count())];
 }
 
-/// A battle that the player's own command begins, once its scenes are there.
+/// A battle that the player's own command begins, once its scenes are there. That command's check decides which teams
+/// it takes, and whether the player can pay for it.
 class OwnBattle : public TeamMission {
 public:
+    bool Accepts(const Team& team) const final {
+        return !Game().Check(*Begin(team.Select([](const auto& member) { return member->RefId; }), ""));
+    }
+
     Routine Launch(List<int64_t> team) final {
         // Whoever else listens to the start button, such as the tutorial, comes first.
         co_await Engine::EndOfFrame();
@@ -57,13 +62,13 @@ public:
         const std::string arena = Arena();
         LeaveStreet();
         co_await BattleLaunch::LoadCombatScene(arena);
-        Begin(team, arena);
+        Game().Pipeline->ExecuteCommand(Begin(team, arena));
     }
 
 private:
     virtual std::string Arena() const = 0;
     virtual void LeaveStreet() {}
-    virtual void Begin(const List<int64_t>& team, const std::string& arena) const = 0;
+    virtual Shared<Model::ModelCommand> Begin(const List<int64_t>& team, const std::string& arena) const = 0;
 };
 
 class SoloBattle final : public OwnBattle {
@@ -99,12 +104,12 @@ private:
         if (_giver) LocationController::Instance()->CharacterStartsMission();
     }
 
-    void Begin(const List<int64_t>& team, const std::string& arena) const override {
+    Shared<Model::ModelCommand> Begin(const List<int64_t>& team, const std::string& arena) const override {
         const Ally ally = GetAlly().value_or(Ally{});
         const OptionalText loan = ally.CharacterId.empty() ? OptionalText() : OptionalText(ally.CharacterId);
-        Game().Execute<Model::BeginCombatCommand>(Game().VelmoraModel, team, _mission, Root().CharacterInventoryDynamic,
-                                                  Root().SoloClueModelDynamic, Root().Cashier, arena, loan, ally.Level,
-                                                  ally.Rarity);
+        return New<Model::BeginCombatCommand>(Game().VelmoraModel, team, _mission, Root().CharacterInventoryDynamic,
+                                              Root().SoloClueModelDynamic, Root().Cashier, arena, loan, ally.Level,
+                                              ally.Rarity);
     }
 
     Shared<Model::SoloClueMission> _mission;
@@ -126,10 +131,10 @@ public:
 private:
     std::string Arena() const override { return _mission->Data->SceneName; }
 
-    void Begin(const List<int64_t>& team, const std::string& arena) const override {
-        Game().Execute<Model::BeginDailyMissionCommand>(Game().VelmoraModel, team, Root().DailyDungeonDynamic,
-                                                        _mission->RefId, Root().CharacterInventoryDynamic,
-                                                        Root().Cashier, arena);
+    Shared<Model::ModelCommand> Begin(const List<int64_t>& team, const std::string& arena) const override {
+        return New<Model::BeginDailyMissionCommand>(Game().VelmoraModel, team, Root().DailyDungeonDynamic,
+                                                    _mission->RefId, Root().CharacterInventoryDynamic, Root().Cashier,
+                                                    arena);
     }
 
     Shared<Model::DailyDungeonMission> _mission;
@@ -155,9 +160,9 @@ private:
 
     std::string Arena() const override { return Waves().front()->ArenaLocation; }
 
-    void Begin(const List<int64_t>& team, const std::string& arena) const override {
-        Game().Execute<Model::BeginFTUECombatCommand>(Game().VelmoraModel, team, _id, Root().CharacterInventoryDynamic,
-                                                      Root().FTUEBattlesModelDynamic, Root().Cashier, arena);
+    Shared<Model::ModelCommand> Begin(const List<int64_t>& team, const std::string& arena) const override {
+        return New<Model::BeginFTUECombatCommand>(Game().VelmoraModel, team, _id, Root().CharacterInventoryDynamic,
+                                                  Root().FTUEBattlesModelDynamic, Root().Cashier, arena);
     }
 
     std::string _id;
@@ -182,16 +187,15 @@ private:
         return own.empty() ? LocalArena(uint32_t(Now())) : own;
     }
 
-    void Begin(const List<int64_t>& team, const std::string& arena) const override {
+    Shared<Model::ModelCommand> Begin(const List<int64_t>& team, const std::string& arena) const override {
         const auto root = Game().VelmoraModel;
         if (FTUEManager::Instance()->ShouldPlayFTUE() && !FTUEManager::Instance()->IsFTUEComplete()) {
-            Game().Execute<Model::BeginFTUECampaignMissionCommand>(root, team, root->CaseContainerDynamic,
-                                                                   root->CharacterInventoryDynamic, root->Cashier,
-                                                                   arena, root->FTUEModelDynamic);
-        } else {
-            Game().Execute<Model::BeginCampaignMissionCommand>(root, team, root->CaseContainerDynamic,
-                                                               root->CharacterInventoryDynamic, root->Cashier, arena);
+            return New<Model::BeginFTUECampaignMissionCommand>(root, team, root->CaseContainerDynamic,
+                                                               root->CharacterInventoryDynamic, root->Cashier, arena,
+                                                               root->FTUEModelDynamic);
         }
+        return New<Model::BeginCampaignMissionCommand>(root, team, root->CaseContainerDynamic,
+                                                       root->CharacterInventoryDynamic, root->Cashier, arena);
     }
 
     Shared<Model::CaseProgressionModel> _case;
@@ -204,7 +208,11 @@ public:
     explicit RaidBattle(Shared<Model::HVTMissionSharedModel> raid) : _raid(std::move(raid)) {}
 
     Price Cost() const override { return {_raid->CostType, _raid->Cost}; }
-    bool Accepts(const Team&) const override { return _raid->GetRemainingAttempts(OwnId()) > 0; }
+    /// The raid's answer pays with the rule of the other battles, so the player must be able to afford it now.
+    bool Accepts(const Team&) const override {
+        return _raid->GetRemainingAttempts(OwnId()) > 0 &&
+               !Model::StartCostRefusal(*Root().Cashier, _raid->CostType, _raid->Cost, Now());
+    }
     void Brief(const Briefings& briefings) const override { briefings.Raid->Show(_raid); }
 
     Routine Launch(List<int64_t> team) override {

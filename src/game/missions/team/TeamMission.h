@@ -65,7 +65,7 @@ public:
     virtual int32_t BonusOf(const Model::CharacterModel&) const { return 0; }
     /// What a character whose stats are built adds to the team's power.
     virtual Lumo::Sdk::FixedPoint PowerOf(Model::CharacterModel& character) const;
-    /// For a team that is not empty, and apart from the cost.
+    /// For a team that is not empty, with the cost.
     virtual bool Accepts(const Team&) const { return true; }
 
     /// Ends when the team screen has nothing left to do.

@@ -242,8 +242,7 @@ bool TeamSelectionPopup3D::CanStart() const {
     if (!_mission || _isLaunching || members.empty()) return false;
     // A team sent away is refused by its command's check; a battle's command does not look at who is away.
     if (_mission->IsBattle() && members.Any([](const auto& member) { return member->IsReserved; })) return false;
-    const TeamMission::Price price = _mission->Cost();
-    return (price.Amount < 1 || CanAfford(price.Currency, price.Amount)) && _mission->Accepts(members);
+    return _mission->Accepts(members);
 }
 
 void TeamSelectionPopup3D::StartMission() {

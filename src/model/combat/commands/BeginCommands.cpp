@@ -22,6 +22,11 @@ PlannedWave PlanWave(const List<std::string>& ids, const List<int32_t>& levels, 
     return {ids, levels, rarities, content};
 }
 
+std::optional<Refusal> RefuseWithoutWaves(const List<PlannedWave>& waves) {
+    if (!waves.empty()) return std::nullopt;
+    return Refuse(NoBattle, "A battle needs at least one wave");
+}
+
 Encounter Muster(List<Shared<CharacterModel>> team, const List<PlannedWave>& waves, ModelCommandContext& context) {
     Encounter encounter{.RandomSeed = context.Time, .PlayerCharacters = std::move(team)};
     for (const PlannedWave& wave : waves) {
@@ -56,20 +61,31 @@ BeginCombatCommand::BeginCombatCommand(ModelRef<VelmoraModel> root, List<int64_t
       LoanedCharacterLevel(loanedLevel),
       LoanedCharacterRarity(loanedRarity) {}
 
-void BeginCombatCommand::ExecuteCombatCommand(ModelCommandContext& context) {
-    const IContentManager& content = context.ContentManager;
+std::optional<Refusal> BeginCombatCommand::Check(const CheckContext& context) const {
     const SoloClueMission& mission = *SoloClueMissionDynamic;
-    RequireStartCost(*Cashier, mission.CostType, mission.Cost, context.Time);
+    if (auto refusal = StartCostRefusal(*Cashier, mission.CostType, mission.Cost, context.Time)) return refusal;
+    if (auto refusal = TeamRefusal(*Inventory, PlayerCharacterRefIds)) return refusal;
+    if (!LoanedCharacterId.IsNull()) {
+        CharacterProgressionModel::GetCurve(LoanedCharacterLevel, LoanedCharacterRarity, context.ContentManager);
+    }
+    return RefuseWithoutWaves(PlanWaves(context.ContentManager));
+}
 
-    auto team = Inventory->GetTeam(PlayerCharacterRefIds);
-    const bool hasLoan = !LoanedCharacterId.IsNull();
-    if (hasLoan) CharacterProgressionModel::GetCurve(LoanedCharacterLevel, LoanedCharacterRarity, content);
+List<PlannedWave> BeginCombatCommand::PlanWaves(const IContentManager& content) const {
+    const SoloClueMission& mission = *SoloClueMissionDynamic;
     List<PlannedWave> waves;
     for (int i = 0; i < mission.Opponents.Count(); ++i) {
         waves.Add(
             PlanWave(mission.Opponents.At(i), mission.OpponentLevels.At(i), mission.OpponentRarities.At(i), content));
     }
-    if (waves.empty()) throw Exception("A battle needs at least one wave");
+    return waves;
+}
+
+void BeginCombatCommand::ExecuteCombatCommand(ModelCommandContext& context) {
+    const SoloClueMission& mission = *SoloClueMissionDynamic;
+    auto team = Inventory->GetTeam(PlayerCharacterRefIds);
+    const bool hasLoan = !LoanedCharacterId.IsNull();
+    const List<PlannedWave> waves = PlanWaves(context.ContentManager);
 
     CombatModel& combat = CombatModel::GetOrCreate(*Velmora, context);
     combat.SoloClueModel = SoloClueModelDynamic;
@@ -102,12 +118,20 @@ BeginFTUECombatCommand::BeginFTUECombatCommand(ModelRef<VelmoraModel> root, List
       Cashier(cashier),
       BattleScene(std::move(battleScene)) {}
 
+std::optional<Refusal> BeginFTUECombatCommand::Check(const CheckContext& context) const {
+    if (auto refusal = TeamRefusal(*Inventory, PlayerCharacterRefIds)) return refusal;
+    return RefuseWithoutWaves(PlanWaves(context.ContentManager));
+}
+
+List<PlannedWave> BeginFTUECombatCommand::PlanWaves(const IContentManager& content) const {
+    return FTUEBattle.Select([&](const Shared<FTUEBattles>& row) {
+        return PlanWave(row->GetEnemyID(), row->GetEnemyLevel(), row->GetEnemyRarity(), content);
+    });
+}
+
 void BeginFTUECombatCommand::ExecuteCombatCommand(ModelCommandContext& context) {
     const auto team = Inventory->GetTeam(PlayerCharacterRefIds);
-    const List<PlannedWave> waves = FTUEBattle.Select([&](const Shared<FTUEBattles>& row) {
-        return PlanWave(row->GetEnemyID(), row->GetEnemyLevel(), row->GetEnemyRarity(), context.ContentManager);
-    });
-    if (waves.empty()) throw Exception("A battle needs at least one wave");
+    const List<PlannedWave> waves = PlanWaves(context.ContentManager);
 
     CombatModel& combat = CombatModel::GetOrCreate(*Velmora, context);
     combat.FTUEBattlesModel = FTUEBattlesModelDynamic;

@@ -6,6 +6,7 @@
 
 namespace Velmora::Model {
 
+class PlannedWave;
 class SoloClueMission;
 struct FTUEBattles;
 
@@ -30,10 +31,14 @@ public:
                        ModelRef<CashierModel> cashier, OptionalText battleScene, OptionalText loanedId = {},
                        int32_t loanedLevel = 0, int32_t loanedRarity = 0);
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
+
     static void Describe(TypeBuilder<BeginCombatCommand>& type);
 
 private:
     void ExecuteCombatCommand(ModelCommandContext& context) override;
+    /// Throws for broken content.
+    List<PlannedWave> PlanWaves(const IContentManager& content) const;
 };
 
 /// Begins one of the tutorial's scripted battles, which are free.
@@ -52,10 +57,14 @@ public:
                            ModelRef<CharacterInventoryModel> inventory, ModelRef<FTUEBattlesModel> battles,
                            ModelRef<CashierModel> cashier, OptionalText battleScene);
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
+
     static void Describe(TypeBuilder<BeginFTUECombatCommand>& type);
 
 private:
     void ExecuteCombatCommand(ModelCommandContext& context) override;
+    /// Throws for broken content.
+    List<PlannedWave> PlanWaves(const IContentManager& content) const;
 };
 
 }  // namespace Velmora::Model

@@ -26,16 +26,30 @@ DESCRIBE(BeginCampaignMissionCommand) {
                                      BattleScene);
 }
 
-void BeginCampaignMissionCommand::Execute(ModelCommandContext& context) {
+std::optional<Refusal> BeginCampaignMissionCommand::Check(const CheckContext& context) const {
     const IContentManager& content = context.ContentManager;
-    const CaseProgressionModel& current = CaseContainerModel->RequireCurrentCase("BeginCampaignMissionCommand");
+    if (auto refusal = CaseContainerModel->RefuseWithoutCurrentCase("BeginCampaignMissionCommand")) return refusal;
+    const CaseProgressionModel& current = *CaseContainerModel->GetCurrentCase();
     const auto first = current.GetFirstWave(content);
-    RequireStartCost(*Cashier, first->CostType, CaseProgressionModel::GetCost(*first, current.Difficulty),
-                     context.Time);
-    Encounter encounter{.RandomSeed = context.Time, .PlayerCharacters = Inventory->GetTeam(PlayerCharacterRefIds)};
+    const int32_t cost = CaseProgressionModel::GetCost(*first, current.Difficulty);
+    if (auto refusal = StartCostRefusal(*Cashier, first->CostType, cost, context.Time)) return refusal;
+    if (auto refusal = TeamRefusal(*Inventory, PlayerCharacterRefIds)) return refusal;
+    if (auto refusal = TutorialRefusal()) return refusal;
+    PlanWaves(content);
+    return std::nullopt;
+}
+
+List<PlannedWave> BeginCampaignMissionCommand::PlanWaves(const IContentManager& content) const {
+    const CaseProgressionModel& current = *CaseContainerModel->GetCurrentCase();
     const bool isSynthetic = UsesSyntheticDifficulty();
-    const auto waves = current.GetCurrentMission(content).Select(
+    return current.GetCurrentMission(content).Select(
         [&](const auto& row) { return PlanWave(*row, current.Difficulty, isSynthetic, content); });
+}
+
+void BeginCampaignMissionCommand::Execute(ModelCommandContext& context) {
+    RequireAccepted(context);
+    Encounter encounter{.RandomSeed = context.Time, .PlayerCharacters = Inventory->GetTeam(PlayerCharacterRefIds)};
+    const List<PlannedWave> waves = PlanWaves(context.ContentManager);
 
     CombatModel& combat = CombatModel::GetOrCreate(*Velmora, context);
     for (const PlannedWave& wave : waves) encounter.EnemyWaves.Add(wave.Create(context));
@@ -47,6 +61,10 @@ void BeginCampaignMissionCommand::Execute(ModelCommandContext& context) {
 
 DESCRIBE(BeginFTUECampaignMissionCommand) {
     type.Base<BeginCampaignMissionCommand>().FIELDS(FTUEModel);
+}
+
+std::optional<Refusal> BeginFTUECampaignMissionCommand::TutorialRefusal() const {
+    return FTUEModel->RefuseWithoutStep();
 }
 
 bool BeginFTUECampaignMissionCommand::UsesSyntheticDifficulty() const {

@@ -4,6 +4,8 @@
 
 namespace Velmora::Model {
 
+class PlannedWave;
+
 /// Starts the battle against the current target of the current case. The cost is paid when the battle is ready.
 class BeginCampaignMissionCommand : public ModelCommand {
 public:
@@ -26,12 +28,18 @@ public:
           Cashier(cashier),
           BattleScene(std::move(battleScene)) {}
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
     void Execute(ModelCommandContext& context) override;
 
     static void Describe(TypeBuilder<BeginCampaignMissionCommand>& type);
 
 protected:
+    virtual std::optional<Refusal> TutorialRefusal() const { return std::nullopt; }
     virtual bool UsesSyntheticDifficulty() const { return false; }
+
+private:
+    /// Throws for broken content.
+    List<PlannedWave> PlanWaves(const IContentManager& content) const;
 };
 
 /// The same during the tutorial, whose current step may ask for enemies tuned to its script.
@@ -50,6 +58,7 @@ public:
     static void Describe(TypeBuilder<BeginFTUECampaignMissionCommand>& type);
 
 protected:
+    std::optional<Refusal> TutorialRefusal() const override;
     bool UsesSyntheticDifficulty() const override;
 };
 

@@ -25,14 +25,30 @@ DESCRIBE(BeginDailyMissionCommand) {
                                      Inventory, Cashier, BattleScene);
 }
 
+std::optional<Refusal> BeginDailyMissionCommand::Check(const CheckContext& context) const {
+    const IContentManager& content = context.ContentManager;
+    const int32_t level = Velmora->Player->Level;
+    if (auto refusal = PlayerLevelFeatures::FeatureRefusal(content, LevelupFeature::DailyDungeon1, level)) {
+        return refusal;
+    }
+    if (auto refusal = DailyDungeonModel->MissingMission(DailyDungeonMissionRefId)) return refusal;
+    const DailyDungeons& row = *DailyDungeonModel->GetMissionByRefId(DailyDungeonMissionRefId)->Data;
+    if (auto refusal = StartCostRefusal(*Cashier, row.CostType, row.Cost, context.Time)) return refusal;
+    if (auto refusal = TeamRefusal(*Inventory, PlayerCharacterRefIds)) return refusal;
+    PlanWaves(content);
+    return std::nullopt;
+}
+
+List<PlannedWave> BeginDailyMissionCommand::PlanWaves(const IContentManager& content) const {
+    return DailyDungeonModel->GetMissionByRefId(DailyDungeonMissionRefId)
+        ->Waves.Select(
+            [&](const DailyDungeonWave& wave) { return PlannedWave(wave.Enemy, wave.Level, wave.Rarity, content); });
+}
+
 void BeginDailyMissionCommand::Execute(ModelCommandContext& context) {
-    PlayerLevelFeatures::RequireFeature(context.ContentManager, LevelupFeature::DailyDungeon1, Velmora->Player->Level);
-    const auto mission = DailyDungeonModel->RequireMission(DailyDungeonMissionRefId);
-    RequireStartCost(*Cashier, mission->Data->CostType, mission->Data->Cost, context.Time);
+    RequireAccepted(context);
     Encounter encounter{.RandomSeed = context.Time, .PlayerCharacters = Inventory->GetTeam(PlayerCharacterRefIds)};
-    const auto waves = mission->Waves.Select([&](const DailyDungeonWave& wave) {
-        return PlannedWave(wave.Enemy, wave.Level, wave.Rarity, context.ContentManager);
-    });
+    const List<PlannedWave> waves = PlanWaves(context.ContentManager);
 
     CombatModel& combat = CombatModel::GetOrCreate(*Velmora, context);
     for (const PlannedWave& wave : waves) encounter.EnemyWaves.Add(wave.Create(context));

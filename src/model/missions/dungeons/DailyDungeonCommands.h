@@ -4,6 +4,8 @@
 
 namespace Velmora::Model {
 
+class PlannedWave;
+
 /// Brings the dungeons up to date; the screens run it before they show any.
 class CheckDailyDungeonsCommand : public ModelCommand {
 public:
@@ -46,9 +48,14 @@ public:
           Cashier(cashier),
           BattleScene(std::move(battleScene)) {}
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
     void Execute(ModelCommandContext& context) override;
 
     static void Describe(TypeBuilder<BeginDailyMissionCommand>& type);
+
+private:
+    /// Throws for broken content.
+    List<PlannedWave> PlanWaves(const IContentManager& content) const;
 };
 
 }  // namespace Velmora::Model
