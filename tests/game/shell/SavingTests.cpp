@@ -141,6 +141,34 @@ TEST_F(SavingTest, APlayerIsToldOnceThatNothingIsSavedAndWhyAndOnceWhenItIsAgain
     TakeErrors();
 }
 
+/// A copy that the full disk cuts short is not left to pass for a whole one; once there is room, one whole copy is
+/// made.
+TEST_F(SavingTest, ADamagedSaveIsCopiedAsideWholeOrNotAtAll) {
+    const SmallDisk disk;
+    if (!disk.IsMounted()) GTEST_SKIP() << "a disk of its own cannot be mounted here";
+    StartNewPlayer();
+    Quit();
+    const Path file = Lumo::Sdk::DeviceStorageService::GetModelPath("");
+    Bytes damaged = Files::Read(file);
+    damaged[damaged.size() / 2] ^= 0x01;
+    Files::Write(file, damaged);
+    const Path copies = disk.Root() / "Damaged saves";
+
+    disk.Fill();
+    Launch();
+    WaitForPopup<NotificationPopup>();
+    EXPECT_THAT(Ui.TextOf("NotificationPopup/Notification"), HasSubstr("no copy"));
+    EXPECT_THAT(List<Path>(std::filesystem::directory_iterator(copies), {}), IsEmpty());
+
+    disk.Free();
+    Ui.Tap("NotificationPopup/Ok");
+    WaitForPopup<ConfirmationPopup>();
+    const List<Path> copied(std::filesystem::directory_iterator(copies), {});
+    ASSERT_THAT(copied, SizeIs(1));
+    EXPECT_EQ(Files::Read(copied[0] / "Model.txt"), damaged);
+    TakeErrors();
+}
+
 /// Beginning anew on a disk that takes no change deletes nothing, and the game asks again instead of hanging.
 TEST_F(SavingTest, ADamagedSaveThatCannotBeDeletedIsOfferedAgain) {
     const SmallDisk disk;

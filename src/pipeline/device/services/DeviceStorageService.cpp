@@ -108,7 +108,10 @@ Path DeviceStorageService::SetDamagedSaveAside() {
     ModelFiles().Recover();
     const std::map<std::string, Bytes> files = SaveAsItStands();
     const Path copies = Engine::Folders::PersistentData() / "Damaged saves";
+    // A copy is written here and named once it is whole, so that one cut short never passes for a whole one.
+    const Path unfinished = copies / ".unfinished";
     Files::CreateFolders(copies);
+    remove_all(unfinished);
 
     List<Path> earlier(std::filesystem::directory_iterator(copies), {});
     std::ranges::sort(earlier);
@@ -117,9 +120,17 @@ Path DeviceStorageService::SetDamagedSaveAside() {
     const std::string name = UtcTimeName();
     Path copy = copies / name;
     for (int again = 2; exists(copy); ++again) copy = copies / Format("{0} ({1})", name, again);
-    Files::CreateFolders(copy);
-    for (const auto& [name, bytes] : files) Files::WriteDurably(copy / name, bytes);
-    Files::FlushFolder(copy);
+    try {
+        Files::CreateFolders(unfinished);
+        for (const auto& [name, bytes] : files) Files::WriteDurably(unfinished / name, bytes);
+        Files::FlushFolder(unfinished);
+        rename(unfinished, copy);
+    } catch (const std::exception&) {
+        std::error_code ignored;
+        remove_all(unfinished, ignored);
+        throw;
+    }
+    Files::FlushFolder(copies);
     return copy;
 }
 
