@@ -32,6 +32,9 @@ void BuildConfiguration::CheckForStart() const {
     require(!RuntimeServerVersion().empty(), "ServerVersion");
     require(!ServerEndpoint.empty(), "ServerEndpoint");
     require(ServerPort != 0, "ServerPort");
+    if (ServerPort > 65535) {
+        throw InvalidOperationException(Format("the ServerPort {0} is outside 1-65535", ServerPort));
+    }
     if (!IsDefined(DefaultLogLevel)) {
         const List<std::string> levels = EnumValues<LogLevel>().Select([](LogLevel level) { return EnumName(level); });
         throw InvalidOperationException(Format("the DefaultLogLevel {0} is none of the levels {1}",

@@ -24,7 +24,8 @@ class BuildConfigurationManager {
 public:
     static BuildConfigurationManager& Instance();
 
-    /// Throws, with one line fit to show to the user, when the named file cannot be used.
+    /// Throws, with one line fit to show to the user, when the named file or the built-in configuration cannot be
+    /// used.
     void Load();
 
     /// Loads on first use. Empty when there are no configurations; throws when none of them is the active branch's.

@@ -15,11 +15,14 @@ using namespace Testing;
 using testing::ElementsAre;
 
 struct BuildConfigurationTest : EngineTest {
-    void BuildIn(const std::string& activeBranch) {
-        Headless.AddFiles({{"BuildConfigurationData.asset",
-                            "<BuildConfigurationData BuildId='77' ActiveBranch='" + activeBranch + R"('>
+    void BuildIn(const std::string& activeBranch, const std::string& port = "443") {
+        Headless.AddFiles({{"BuildConfigurationData.asset", "<BuildConfigurationData BuildId='77' ActiveBranch='" +
+                                                                activeBranch + R"('>
             <BuildConfigurations>
-              <Item Branch="beta"/> <Item Branch="master" GameCode="first" OfflineMode="true"/> <Item Branch="master"/>
+              <Item Branch="beta"/>
+              <Item Branch="master" GameCode="first" ServerVersion="1.1" ServerEndpoint="localhost" ServerPort=")" +
+                                                                port + R"(" OfflineMode="true"/>
+              <Item Branch="master"/>
             </BuildConfigurations></BuildConfigurationData>)"}});
     }
 
@@ -39,6 +42,13 @@ TEST_F(BuildConfigurationTest, AMissingResourceGivesNoneAndAMissingBranchThrows)
     EXPECT_THAT(TakeErrors(), ElementsAre("No build configuration"));
     BuildIn("Master");
     EXPECT_THROW(BuildConfiguration::Active(), InvalidOperationException);
+}
+
+TEST_F(BuildConfigurationTest, TheBuiltInOneIsCheckedAsAFileIs) {
+    BuildIn("master", "70000");
+    EXPECT_THAT(FailureOf(BuildConfiguration::Active),
+                testing::AllOf(testing::StartsWith("Cannot use the built-in build configuration"),
+                               testing::HasSubstr("ServerPort 70000")));
 }
 
 TEST_F(BuildConfigurationTest, AFileReplacesTheBuiltInOneWholly) {
@@ -89,10 +99,20 @@ TEST_F(BuildConfigurationTest, AFileWithoutWhatTheStartNeedsIsRefusedWhenRead) {
                                    testing::HasSubstr(says), testing::Not(testing::HasSubstr("\n"))))
             << json;
     }
-    for (const char* level : {"6", "-1"}) {
-        Files::Write(file, AsBytes(R"({"ActiveBranch": "m", "BuildConfigurations": [{)" + whole +
-                                   R"(, "DefaultLogLevel": )" + level + "}]}"));
-        EXPECT_THAT(FailureOf(BuildConfiguration::Active), testing::HasSubstr("DefaultLogLevel")) << level;
+    const std::pair<std::string, std::string> badValues[] = {
+        {"DefaultLogLevel", "6"},   {"DefaultLogLevel", "-1"},   {"DefaultLogLevel", R"("Loud")"},
+        {"DefaultLogLevel", "2.5"}, {"DefaultLogLevel", "null"}, {"ServerPort", "70000"},
+        {"ServerPort", "65536"},    {"ServerPort", "-1"},        {"ServerPort", R"("many")"},
+    };
+    for (const auto& [field, value] : badValues) {
+        Files::Write(file, AsBytes(R"({"ActiveBranch": "m", "BuildConfigurations": [{)" +
+                                   Strings::Replace(whole, R"(, "ServerPort": 443)", "") + R"(, "ServerPort": )" +
+                                   (field == "ServerPort" ? value : "443") + R"(, "DefaultLogLevel": )" +
+                                   (field == "DefaultLogLevel" ? value : "1") + "}]}"));
+        EXPECT_THAT(FailureOf(BuildConfiguration::Active),
+                    testing::AllOf(testing::StartsWith("Cannot use the build configuration " + file),
+                                   testing::HasSubstr(field), testing::Not(testing::HasSubstr("\n"))))
+            << field << " " << value;
     }
     Files::Write(
         file, AsBytes(R"({"ActiveBranch": "m", "BuildConfigurations": [{)" + whole + R"(, "DefaultLogLevel": 5}]})"));

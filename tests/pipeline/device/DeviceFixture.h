@@ -13,7 +13,7 @@ struct PackagedFiles {
     PackagedFiles() {
         Write("BuildConfigurationData.asset", R"(
             <BuildConfigurationData ActiveBranch="master">
-              <BuildConfigurations><Item Branch="master" ServerVersion="4.2.1-test"/></BuildConfigurations>
+              <BuildConfigurations><Item Branch="master" GameCode="test" ServerVersion="4.2.1-test" ServerEndpoint="localhost" ServerPort="443"/></BuildConfigurations>
             </BuildConfigurationData>)");
         Write("ContentCacheConfiguration.asset", R"(
             <ContentCacheConfiguration>
