@@ -210,7 +210,7 @@ Routine MissionEndPopup::ShowIntelGained() {
 
 bool MissionEndPopup::IsVerdictDue() const {
     const Shared<Model::CaseProgressionModel>& current = _outcome.CurrentCase;
-    if (!current || !current->CaseClosed || current->VerdictSelected) return false;
+    if (!current || current->VerdictRefusal()) return false;
     const auto waves = current->GetPreviousMission(Game().Content());
     const auto last = std::ranges::max_element(waves, {}, [](const auto& wave) { return wave->WaveId; });
     return last != waves.end() && (*last)->GetMomentIDPost().Contains(c_verdictMoment);

@@ -97,8 +97,8 @@ Optional<int32_t> VerdictController::CallAccused() {
         _verdictCharacterReplace->SetActor(Model::GetConfig(Game().Content()).FirstVerdictCharacterId, c_accusedRole);
         return FTUEManager::Instance()->CurrentFTUEStep()->NarrativeID;
     }
+    if (Root().CaseContainerDynamic->VerdictRefusal()) return {};
     const auto current = Root().CaseContainerDynamic->GetCurrentCase();
-    if (!current || !current->CaseClosed || current->VerdictSelected) return {};
 
     const auto route = current->GetCurrentMissionDefinition(Game().Content());
     _verdictCharacterReplace->SetActor(route->GetTargetIds().back(), c_accusedRole);

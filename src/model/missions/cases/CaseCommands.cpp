@@ -14,7 +14,6 @@ namespace Velmora::Model {
 namespace {
 
 constexpr auto c_routeRefused = "LOC_ERROR_ROUTE_REFUSED";
-constexpr auto c_noVerdict = "LOC_ERROR_NO_VERDICT";
 
 }  // namespace
 
@@ -109,11 +108,7 @@ DESCRIBE(SelectVerdictConclusionCommand) {
 
 std::optional<Refusal> SelectVerdictConclusionCommand::Check(const CheckContext&) const {
     if (FTUEModel->ShouldShowVerdictScene()) return std::nullopt;
-    const auto current = CaseContainerModel->GetCurrentCase();
-    if (!current) return Refuse(c_noVerdict, "Cannot convict target, current case is null");
-    if (!current->CaseClosed) return Refuse(c_noVerdict, "Cannot convict target, when case is not closed");
-    if (current->VerdictSelected) return Refuse(c_noVerdict, "Cannot convict target, target already convicted");
-    return std::nullopt;
+    return CaseContainerModel->VerdictRefusal();
 }
 
 void SelectVerdictConclusionCommand::Execute(ModelCommandContext& context) {

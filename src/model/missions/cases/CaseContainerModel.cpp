@@ -23,6 +23,12 @@ std::optional<Refusal> CaseContainerModel::RefuseWithoutCurrentCase(std::string_
     return Refuse("LOC_ERROR_NO_CASE", "{0}: CurrentCase is null: caseId: {1}", command, CurrentCaseId);
 }
 
+std::optional<Refusal> CaseContainerModel::VerdictRefusal() const {
+    const auto current = GetCurrentCase();
+    if (!current) return Refuse(NoVerdict, "Cannot convict target, current case is null");
+    return current->VerdictRefusal();
+}
+
 CaseProgressionModel& CaseContainerModel::RequireCurrentCase(std::string_view command) const {
     if (const auto refusal = RefuseWithoutCurrentCase(command)) throw Exception(refusal->Message);
     return *GetCurrentCase();

@@ -27,6 +27,8 @@ public:
     std::optional<Refusal> RefuseWithoutCurrentCase(std::string_view command) const;
     /// Throws the message of that refusal.
     CaseProgressionModel& RequireCurrentCase(std::string_view command) const;
+    /// Why no verdict can be passed now, or nothing. The tutorial's verdict takes none of this.
+    std::optional<Refusal> VerdictRefusal() const;
 
     /// A case waits to be started, and every started one has been closed at least once.
     bool NeedToUnlockNewCase() const;

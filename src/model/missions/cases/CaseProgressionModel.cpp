@@ -62,6 +62,12 @@ std::optional<Refusal> CaseProgressionModel::NextDifficultyRefusal(const IConten
     return std::nullopt;
 }
 
+std::optional<Refusal> CaseProgressionModel::VerdictRefusal() const {
+    if (!CaseClosed) return Refuse(NoVerdict, "Cannot convict target, when case is not closed");
+    if (VerdictSelected) return Refuse(NoVerdict, "Cannot convict target, target already convicted");
+    return std::nullopt;
+}
+
 void CaseProgressionModel::StartNextDifficulty(ModelCommandContext& context, CashierModel& cashier) {
     if (Difficulty >= MaxDifficulty) return;
     if (const auto refusal = NextDifficultyRefusal(context.ContentManager)) {

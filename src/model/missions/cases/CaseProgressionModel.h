@@ -10,6 +10,9 @@ struct SpecialMoments;
 struct StoryBattles;
 struct StoryMissions;
 
+/// The text key of a refusal of the verdict.
+inline constexpr const char* NoVerdict = "LOC_ERROR_NO_VERDICT";
+
 enum class SuspectConclusion : int32_t { Convicted, Dead, Arrested, Cleared, Wanted, Unknown };
 ENUM_NAMES(SuspectConclusion, Convicted, Dead, Arrested, Cleared, Wanted, Unknown);
 
@@ -77,6 +80,8 @@ public:
     std::optional<Refusal> NextDifficultyRefusal(const IContentManager& content) const;
     /// While the switch to another route is not finished, neither a choice nor a new difficulty leads back to `route`.
     std::optional<Refusal> UnvisitedRefusal(int32_t route) const;
+    /// Why no verdict can be passed on the case now, or nothing: it is passed once the case is closed, and once only.
+    std::optional<Refusal> VerdictRefusal() const;
     /// What the bar has no room for is lost.
     void AddIntel(const IContentManager& content, int32_t amount);
     /// Begins at the new route's first target, with the intel and the reward gathered so far.
