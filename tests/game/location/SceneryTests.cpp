@@ -96,6 +96,32 @@ TEST_F(SceneryTest, TheQuaysSignsCatchTheLightNowAndThen) {
     EXPECT_EQ(LiveEffects(), 1) << "each glint is gone before the next sign's";
 }
 
+TEST_F(SceneryTest, TheBlossomComesDownTheHeightsOnSomeVisitsOnly) {
+    const int visits = 30;
+    int falling = 0;
+    for (int visit = 0; visit < visits; ++visit) {
+        const auto root = Headless.LoadMarkup(R"(<Object><Use template="Set_Heights"/></Object>)");
+        Headless.RunFrame();
+        if (root->FindDescendant("Petals")->IsActiveInHierarchy()) ++falling;
+        root->Destroy();
+        Headless.RunFrame();
+    }
+    EXPECT_GT(falling, 0);
+    EXPECT_LT(falling, visits);
+}
+
+TEST_F(SceneryTest, TheFoundrysCogShakesDustLooseOnceAVisit) {
+    const auto root = Headless.LoadMarkup(R"(<Object><Use template="Set_Foundry"/></Object>)");
+    Headless.RunFor(3.3);
+    EXPECT_EQ(LiveEffects(), 0);
+    Headless.RunFor(0.4);
+    const auto dust = Scenes::FindComponents<Kestrix::Sdk::UX::Effect::EffectController>();
+    ASSERT_EQ(dust.Count(), 1);
+    EXPECT_LT(glm::distance(dust.front()->Owner().Position(), root->FindDescendant("Dust")->Position()), 0.01f);
+    Headless.RunFor(30);
+    EXPECT_EQ(LiveEffects(), 0) << "the puff is gone, and no other follows";
+}
+
 TEST_F(SceneryTest, TheHarboursWaterIsCarriedAlongByItsCurrent) {
     for (const char* set : {"Set_Quay", "Set_Docks"}) {
         Headless.LoadMarkup(Format(R"(<Object><Use template="{0}"/></Object>)", set));

@@ -59,12 +59,9 @@ AssetBuild::ReachRules Rules() {
                 // The crowd keeps to its spots, and nothing asks the spawn areas for a place.
                 {"UnitNavigatorRandomTarget", "crowd"},
                 {"UnitSpawnAreas", "crowd"},
-                // Effects that nothing asks for: the screens and the battle play their effects themselves when they
-                // are due, no effect is given a power other than the one it is authored with, and the sets are baked
-                // whole, with no prop that is there on some visits only.
-                {"EffectContainer", "effects"},
+                // No effect is given a power other than the one it is authored with, so a particle system carries
+                // its values itself.
                 {"EffectPower", "effects"},
-                {"TurnRandomlyOn", "effects"},
             }};
 }
 
