@@ -155,10 +155,16 @@ private:
     void Build(UiMesh&, Vec2, float) override { ++Builds; }
 };
 
-TEST_F(DrawingTest, ShapesAndTextShareABatchAndOnlyWhatChangedIsRebuilt) {
-    const auto canvas = Draw(
-        R"(<Row><Repeat count="3"><Button name="B$i" cut="4" color="@teal" text="$i" width="50"/></Repeat></Row>)");
-    EXPECT_EQ(canvas->Geometry().Batches.size(), 1u);
+// A software renderer fills a plain shape that reads no texture for less, which pays for a batch of its own only when
+// the shape is large.
+TEST_F(DrawingTest, ShapesShareTheBatchOfTheTextsUnlessLargeAndPlainAndOnlyWhatChangedIsRebuilt) {
+    const auto canvas = Draw(R"(<Row><Repeat count="3">
+        <Button name="B$i" cut="4" color="@teal" text="$i" width="50" height="40"/>
+    </Repeat></Row>)");
+    const std::vector<DrawBatch>& batches = canvas->Geometry().Batches;
+    ASSERT_EQ(batches.size(), 2u) << "the black background's, then the buttons' and their texts'";
+    EXPECT_EQ(batches[0].Texture, nullptr);
+    EXPECT_NE(batches[1].Texture, nullptr);
 
     const auto counting = Ui.Find("B3")->Owner().AddComponent<CountingGraphic>();
     Headless.RunFrame();

@@ -13,6 +13,9 @@ namespace Engine {
 namespace {
 
 constexpr Rect c_everywhere{-1e7f, -1e7f, 2e7f, 2e7f};
+// A software renderer fills a shape that reads no texture for about half the cost. Below this many pixels the draw
+// that such a shape takes of its own, and the one that the next text then takes, cost more than they save.
+constexpr float c_plainBatchArea = 4096;
 
 struct SharedAtlas {
     GlyphAtlas Glyphs;
@@ -26,6 +29,11 @@ float Cross(Vec2 a, Vec2 b) {
 /// The depth of the box's corner that lies furthest out.
 float LeastDepth(const HalfPlane& plane, const Rect& box) {
     return plane.Depth(box.Center()) - glm::dot(glm::abs(plane.Normal), box.Size() / 2.f);
+}
+
+bool IsPlain(const UiMesh& mesh) {
+    const Vec2 solid = Painter::Atlas().SolidUv();
+    return std::ranges::all_of(mesh.Vertices, [&](const DrawVertex& vertex) { return vertex.UV == solid; });
 }
 
 void Place(std::span<DrawVertex> vertices, const auto& transform, Color tint) {
@@ -147,7 +155,9 @@ void Painter::Draw(const UiMesh& mesh, const Rect& bounds, float alpha, const Sh
     const Color tint = _current.Tint.WithAlpha(_current.Tint.A * alpha);
     if (mesh.Indices.empty() || tint.A <= 0) return;
 
-    _list.UseBatch(texture || material ? texture : PerHost<SharedAtlas>().Image, material);
+    const Rect box = _current.Corner.Around(bounds);
+    const bool plain = !texture && !material && box.Width * box.Height >= c_plainBatchArea && IsPlain(mesh);
+    _list.UseBatch(texture || material || plain ? texture : PerHost<SharedAtlas>().Image, material);
     const auto append = [&](const UiMesh& source) {
         const auto first = static_cast<std::uint32_t>(_list.Vertices.size());
         _list.Vertices.insert(_list.Vertices.end(), source.Vertices.begin(), source.Vertices.end());
@@ -157,7 +167,6 @@ void Painter::Draw(const UiMesh& mesh, const Rect& bounds, float alpha, const Sh
         return std::span(_list.Vertices).subspan(first);
     };
 
-    const Rect box = _current.Corner.Around(bounds);
     const std::span<const HalfPlane> planes = Planes(_current.Clip);
     if (std::ranges::all_of(planes, [&](const HalfPlane& plane) { return LeastDepth(plane, box) >= 0; })) {
         Place(append(mesh), _current.Corner, tint);
