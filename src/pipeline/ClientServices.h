@@ -35,8 +35,11 @@ public:
 
 class IClientSaveContext : public ISaveContext {
 public:
-    /// Stores all the models that `save` hands to `SaveModel`, or none of them.
+    /// Stores all the models that `save` hands to `SaveModel`, or none of them. They may still be on their way to the
+    /// disk when it returns.
     virtual void SaveTogether(const Action<>& save) = 0;
+    /// Returns once every save before it is stored, or has failed.
+    virtual void FinishSaving() = 0;
 };
 
 }  // namespace Lumo::Sdk

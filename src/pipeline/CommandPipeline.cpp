@@ -70,8 +70,13 @@ void CommandPipeline::Update() {
     if (State() != ConnectionState::Disconnected) _session.CheckTimeouts();
 }
 
-void CommandPipeline::SaveModels() {
+void CommandPipeline::StartSavingModels() {
     if (_gameManager && EnableSaving) _saveContext->SaveTogether([&] { _gameManager->Save(*_saveContext); });
+}
+
+void CommandPipeline::SaveModels() {
+    StartSavingModels();
+    _saveContext->FinishSaving();
 }
 
 void CommandPipeline::Logout() {

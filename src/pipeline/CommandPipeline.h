@@ -84,6 +84,10 @@ public:
     /// Checks the time-outs. To be called about once a second.
     void Update();
     void ForceReconnect() { _session.Reconnect(); }
+    /// Hands the loaded models over to be stored, and returns while they are written: for saves during play.
+    void StartSavingModels();
+    /// Stores the loaded models, and returns once they and every earlier save are on the disk, or have failed: before
+    /// the process may end.
     void SaveModels();
 
     /// Saves and disconnects. Unacknowledged requests are kept for the next session.

@@ -24,7 +24,7 @@ void AutoSave::Update() {
 
 void AutoSave::Save() {
     _dueAt.reset();
-    _pipeline->SaveModels();
+    _pipeline->StartSavingModels();
 }
 
 }  // namespace Velmora

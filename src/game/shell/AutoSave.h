@@ -15,7 +15,7 @@ class VelmoraModel;
 
 /// Saves the device's player during play, and not only when the game pauses or quits, so that a crash or a power cut
 /// loses a few seconds at most: a short, fixed time after the last executed command (a burst of commands costs one
-/// save), and at once when a battle ends.
+/// save), and at once when a battle ends. The frame only collects the models; the files are written meanwhile.
 class AutoSave final : public Object {
 public:
     /// Seconds of real time from the last command to the save.

@@ -2,6 +2,9 @@
 #include <sys/mount.h>
 #include <sys/statvfs.h>
 
+#include <thread>
+
+#include "engine/platform/Application.h"
 #include "engine/platform/Folders.h"
 #include "game/shell/AutoSave.h"
 #include "game/ux/popups/ConfirmationPopup.h"
@@ -10,7 +13,9 @@
 #include "model/character/CharacterModel.h"
 #include "model/combat/CombatModel.h"
 #include "model/combat/commands/BattleCommands.h"
+#include "pipeline/CommandPipeline.h"
 #include "pipeline/device/services/DeviceStorageService.h"
+#include "support/core/Gate.h"
 #include "support/core/TemporaryFolder.h"
 #include "support/game/GameTest.h"
 
@@ -59,6 +64,21 @@ private:
     Engine::Folders::Overrides _earlier;
 };
 
+/// A disk on which the saves of the game stop before their first change until the gate opens.
+class HeldDisk : public Testing::Gate {
+public:
+    HeldDisk() {
+        Lumo::Sdk::DeviceStorageService::Writer().SetBeforeStep([this] { Pass(); });
+    }
+    ~HeldDisk() {
+        Open();
+        Lumo::Sdk::DeviceStorageService::Writer().Finish();
+        Lumo::Sdk::DeviceStorageService::Writer().SetBeforeStep([] {});
+    }
+    HeldDisk(const HeldDisk&) = delete;
+    HeldDisk& operator=(const HeldDisk&) = delete;
+};
+
 class SavingTest : public Testing::GameTest {
 protected:
     /// As a crash or a power cut: the game gets neither a pause nor a quit in which to save.
@@ -85,6 +105,18 @@ protected:
         GiveCharacter("0013_Character_InesCalloway");
         Headless.RunFor(AutoSave::c_delay + 1);
         return !IsOpen<NotificationPopup>();
+    }
+
+    /// The model files and the save's record, as they are on the disk.
+    static std::map<std::string, Bytes> SaveOnDisk() {
+        std::map<std::string, Bytes> files;
+        for (const auto& entry : std::filesystem::directory_iterator(Engine::Folders::PersistentData())) {
+            const std::string name = entry.path().filename();
+            if (entry.is_regular_file() && (name.starts_with("Model") || name.starts_with("Save."))) {
+                files[name] = Files::Read(entry.path());
+            }
+        }
+        return files;
     }
 
     static bool HasCharacter(int64_t refId) {
@@ -115,6 +147,49 @@ TEST_F(SavingTest, TheEndOfABattleIsSavedAtOnce) {
     Headless.RunFrame();
     KillAndStartAgain();
     EXPECT_FALSE(Root().Combat);
+}
+
+TEST_F(SavingTest, TheGamePlaysOnWhileASaveIsWrittenAndTheLastOfThoseAskedForMeanwhileWins) {
+    StartPastTutorial();
+    LoadAllModels();
+    const std::map<std::string, Bytes> before = SaveOnDisk();
+    HeldDisk disk;
+    const int64_t first = GiveCharacter("0013_Character_InesCalloway")->RefId;
+    Headless.RunFor(AutoSave::c_delay + 0.5);
+    ASSERT_TRUE(disk.WaitForArrival()) << "the save began";
+
+    const int64_t second = GiveCharacter("0013_Character_InesCalloway")->RefId;
+    Game().Pipeline->StartSavingModels();
+    const int64_t third = GiveCharacter("0013_Character_InesCalloway")->RefId;
+    Headless.RunFor(AutoSave::c_delay + 0.5);
+    EXPECT_TRUE(SaveOnDisk() == before) << "the frames went on while the save was held, and wrote nothing";
+
+    disk.Open();
+    Lumo::Sdk::DeviceStorageService::Writer().Finish();
+    KillAndStartAgain();
+    EXPECT_TRUE(HasCharacter(first) && HasCharacter(second) && HasCharacter(third));
+}
+
+TEST_F(SavingTest, AQuitWaitsForTheSavesInPlay) {
+    StartPastTutorial();
+    LoadAllModels();
+    HeldDisk disk;
+    const int64_t recruit = GiveCharacter("0013_Character_InesCalloway")->RefId;
+    Headless.RunFor(AutoSave::c_delay + 0.5);
+    ASSERT_TRUE(disk.WaitForArrival());
+
+    const std::jthread slowDisk([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        disk.Open();
+    });
+    Engine::Application::Quit();
+    const std::map<std::string, Bytes> atQuit = SaveOnDisk();
+    Headless.Restart();
+    EXPECT_TRUE(SaveOnDisk() == atQuit) << "nothing was left to write after the quit";
+    Launch();
+    WaitUntilReady();
+    LoadAllModels();
+    EXPECT_TRUE(HasCharacter(recruit));
 }
 
 TEST_F(SavingTest, APlayerIsToldOnceThatNothingIsSavedAndWhyAndOnceWhenItIsAgain) {

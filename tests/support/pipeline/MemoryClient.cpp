@@ -63,6 +63,7 @@ public:
 
     ILoggingService& LoggingService() override { return _services->LoggingService(); }
     void SaveTogether(const Action<>& save) override { save(); }
+    void FinishSaving() override {}
     void SaveModel(ByteView data) override { _services->SaveModel(data); }
     void SaveModel(const std::string& id, ByteView data) override { _services->SaveModel(id, data); }
 

@@ -9,6 +9,7 @@
 #include "engine/platform/WallClock.h"
 #include "engine/scene/PerHost.h"
 #include "pipeline/device/services/FileSet.h"
+#include "pipeline/device/services/SaveWriter.h"
 
 namespace Lumo::Sdk {
 namespace {
@@ -28,13 +29,34 @@ bool IsModelFile(const Path& file) {
 }
 
 /// The model files of a save written before the set kept its record, which then vouches for them as they are.
-OrderedMap<std::string, Bytes> UnrecordedModels() {
+OrderedMap<std::string, Bytes> UnrecordedModels(const Path& folder) {
     OrderedMap<std::string, Bytes> files;
-    if (ModelFiles().HasRecord() || !exists(Engine::Folders::PersistentData())) return files;
-    for (const auto& entry : std::filesystem::directory_iterator(Engine::Folders::PersistentData())) {
+    if (FileSet(folder).HasRecord() || !exists(folder)) return files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (IsModelFile(entry.path())) files.Add(entry.path().filename(), Files::Read(entry.path()));
     }
     return files;
+}
+
+/// Takes the files of a save from before the record into it, so that the record speaks for the whole save.
+void RecordEarlierSave(const FileSet& files, const Path& folder) {
+    files.Recover();
+    files.Replace(UnrecordedModels(folder));
+}
+
+void RecordEarlierSave() {
+    RecordEarlierSave(ModelFiles(), Engine::Folders::PersistentData());
+}
+
+/// On the writer's thread: the files that changed.
+void WriteModels(const SaveWriter::Save& save, const Action<>& beforeStep) {
+    const FileSet files(save.Folder, beforeStep);
+    RecordEarlierSave(files, save.Folder);
+    OrderedMap<std::string, Bytes> changed;
+    for (const auto& [name, bytes] : save.Files) {
+        if (!Holds(save.Folder / name, bytes)) changed.Add(name, bytes);
+    }
+    files.Replace(changed);
 }
 
 SaveProblem ProblemOf(const std::exception& error) {
@@ -57,6 +79,35 @@ struct SaveHealth {
 
 SaveHealth& Health() {
     return Engine::PerHost<SaveHealth>();
+}
+
+void Tell(SaveProblem problem) {
+    if (std::exchange(Health().Last, problem) != problem) Health().Changed.Raise(problem);
+}
+
+void TellFailure(const std::exception& error) {
+    LogManager::GetLogger<DeviceStorageService>().Error("Failed to save the models : {0}", ErrorText(error));
+    Tell(ProblemOf(error));
+}
+
+void TellWritten(const std::exception_ptr& error) {
+    if (!error) return Tell(SaveProblem::None);
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& failure) {
+        TellFailure(failure);
+    } catch (...) {
+        Tell(SaveProblem::Other);
+    }
+}
+
+/// Of this run, so that the models of one session are written after those of the session before.
+struct ModelWriter {
+    SaveWriter Writer{&WriteModels, &TellWritten};
+};
+
+void ForgetUnwritten() {
+    DeviceStorageService::Writer().Forget(Engine::Folders::PersistentData(), [](const std::string&) { return true; });
 }
 
 /// The model files, and the record that vouches for them, as they stand.
@@ -89,10 +140,14 @@ std::map<std::string, Bytes> FilesOf(const Path& folder) {
 
 /// Without its primary model, a save whose other models are there is damaged, not a new player.
 bool HoldsOtherModels() {
-    return !UnrecordedModels().empty();
+    return !UnrecordedModels(Engine::Folders::PersistentData()).empty();
 }
 
 }  // namespace
+
+SaveWriter& DeviceStorageService::Writer() {
+    return Engine::PerHost<ModelWriter>().Writer;
+}
 
 Path DeviceStorageService::GetModelPath(const std::string& id) {
     if (id.find('/') != id.npos) throw ArgumentException("A model id cannot name a folder: " + id);
@@ -100,11 +155,13 @@ Path DeviceStorageService::GetModelPath(const std::string& id) {
 }
 
 void DeviceStorageService::ClearClientStorage() {
+    ForgetUnwritten();
     RecordEarlierSave();
     ModelFiles().Remove({GetModelPath("").filename()});
 }
 
 Path DeviceStorageService::SetDamagedSaveAside() {
+    Writer().Finish();
     ModelFiles().Recover();
     const std::map<std::string, Bytes> files = SaveAsItStands();
     const Path copies = Engine::Folders::PersistentData() / "Damaged saves";
@@ -135,6 +192,7 @@ Path DeviceStorageService::SetDamagedSaveAside() {
 }
 
 void DeviceStorageService::ForgetSave() {
+    ForgetUnwritten();
     ModelFiles().Recover();
     List<std::string> names;
     for (const auto& [name, bytes] : SaveAsItStands()) {
@@ -143,12 +201,8 @@ void DeviceStorageService::ForgetSave() {
     ModelFiles().RemoveAll(names);
 }
 
-void DeviceStorageService::RecordEarlierSave() {
-    ModelFiles().Recover();
-    ModelFiles().Replace(UnrecordedModels());
-}
-
 Optional<Path> DeviceStorageService::FindDamage() {
+    Writer().Finish();
     const FileSet files = ModelFiles();
     files.Recover();
     if (const List<std::string> damaged = files.FindDamage(); !damaged.empty()) {
@@ -164,27 +218,35 @@ Event<SaveProblem>& DeviceStorageService::SaveProblemChanged() {
 }
 
 void DeviceStorageService::SaveTogether(const Action<>& save) {
-    auto kept = _unsaved;
-    GuardedSave("", [&] {
-        _isCollecting = true;
-        const ScopeExit finish([&] {
-            _isCollecting = false;
-            _unsaved = std::move(kept);
-        });
-        save();
-        WriteUnsaved();
-        kept.Clear();
-    });
+    const OrderedMap<std::string, Bytes> kept = _unsaved;
+    try {
+        Writer().Write(Collect(save));
+    } catch (const std::exception& error) {
+        _unsaved = kept;
+        TellFailure(error);
+    }
+}
+
+SaveWriter::Save DeviceStorageService::Collect(const Action<>& save) {
+    _isCollecting = true;
+    const ScopeExit finish([&] { _isCollecting = false; });
+    save();
+    SaveWriter::Save collected{.Folder = Engine::Folders::PersistentData()};
+    for (auto& [id, data] : _unsaved) collected.Files.Set(GetModelPath(id).filename(), std::move(data));
+    _unsaved.Clear();
+    return collected;
+}
+
+void DeviceStorageService::FinishSaving() {
+    Writer().Finish();
 }
 
 void DeviceStorageService::SaveModel(const std::string& id, ByteView data) {
-    GuardedSave(id, [&] {
-        const Path file = GetModelPath(id);
-        _log.Trace("SaveModel {0}", file.native());
-        if (_isCollecting) return KeepForNextSave(id, data);
-        _unsaved.Remove(id);
-        RecordEarlierSave();
-        ModelFiles().Replace({{file.filename(), ToBytes(data)}});
+    if (!_isCollecting) return SaveTogether([&] { SaveModel(id, data); });
+    // A model that cannot be handed over is left out, and the others are saved.
+    Guarded("Failed to save {0} : {1}", id, [&] {
+        _log.Trace("SaveModel {0}", GetModelPath(id).native());
+        KeepForNextSave(id, data);
     });
 }
 
@@ -192,20 +254,13 @@ void DeviceStorageService::KeepForNextSave(const std::string& id, ByteView data)
     _unsaved.Set(id, ToBytes(data));
 }
 
-void DeviceStorageService::WriteUnsaved() {
-    RecordEarlierSave();
-    OrderedMap<std::string, Bytes> changed;
-    for (const auto& [id, data] : _unsaved) {
-        if (const Path file = GetModelPath(id); !Holds(file, data)) changed.Add(file.filename(), data);
-    }
-    ModelFiles().Replace(changed);
-}
-
 void DeviceStorageService::DeleteModel(const std::string& id) {
     Guarded("Failed to delete cached {0} : {1}", id, [&] {
+        const Path file = GetModelPath(id);
         _unsaved.Remove(id);
+        Writer().Forget(file.parent_path(), [&](const std::string& name) { return name == file.filename(); });
         RecordEarlierSave();
-        ModelFiles().Remove({GetModelPath(id).filename()});
+        ModelFiles().Remove({file.filename()});
     });
 }
 
@@ -215,9 +270,12 @@ void DeviceStorageService::SaveSupportView(const OrderedMap<std::string, std::st
 
 Optional<Bytes> DeviceStorageService::ReadModel(const std::string& id) const {
     if (const Bytes* unsaved = _unsaved.Find(id)) return *unsaved;
+    const Path file = GetModelPath(id);
+    if (Optional<Bytes> handedOver = Writer().Find(file.parent_path(), file.filename())) return handedOver;
+
+    const auto disk = Writer().HoldDisk();
     const FileSet files = ModelFiles();
     files.Recover();
-    const Path file = GetModelPath(id);
     Optional<Bytes> data = files.Read(file.filename());
     if (!data && id.empty() && HoldsOtherModels()) {
         throw DamagedFileException(file, "is missing, but the player's other models are there");
@@ -237,21 +295,6 @@ std::optional<Bytes> DeviceStorageService::GetModelChecksum(const std::string& i
         if (const Optional<Bytes> data = ReadModel(id)) checksum = Md5(*data);
     });
     return checksum;
-}
-
-void DeviceStorageService::GuardedSave(const std::string& id, const Action<>& work) {
-    // A model handed over while saving together is written, or not, with the others.
-    if (_isCollecting) return Guarded("Failed to save {0} : {1}", id, work);
-    SaveProblem problem = SaveProblem::None;
-    Guarded("Failed to save {0} : {1}", id, [&] {
-        try {
-            work();
-        } catch (const std::exception& error) {
-            problem = ProblemOf(error);
-            throw;
-        }
-    });
-    if (std::exchange(Health().Last, problem) != problem) Health().Changed.Raise(problem);
 }
 
 void DeviceStorageService::Guarded(std::string_view failure, const std::string& id, const Action<>& work) {

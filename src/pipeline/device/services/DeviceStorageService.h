@@ -3,6 +3,7 @@
 #include "core/io/Files.h"
 #include "core/logging/Log.h"
 #include "pipeline/ClientServices.h"
+#include "pipeline/device/services/SaveWriter.h"
 
 namespace Lumo::Sdk {
 
@@ -12,6 +13,10 @@ ENUM_NAMES(SaveProblem, None, NoSpace, NoPermission, Other);
 
 /// Keeps each model in a file of the persistent-data folder. The primary model's id is empty, a referenced model's is
 /// its reference id and a shared model's its GUID. File errors are logged, not thrown, except where it says otherwise.
+///
+/// A save is written by the run's `SaveWriter`, on its thread: `SaveTogether` returns once the models are collected,
+/// and reads serve what was handed over until it is on the disk. Every other use of the files first waits for the
+/// writer.
 class DeviceStorageService final : public IStorageService, public IClientSaveContext {
 public:
     explicit DeviceStorageService(ILoggingService& loggingService) : _loggingService(loggingService) {}
@@ -32,13 +37,17 @@ public:
     /// Deletes every model file, and so the player and whatever of theirs is damaged, from this device. Throws.
     static void ForgetSave();
 
-    /// Raised when a save fails after one that worked, or works after one that failed, or fails for another reason. A
-    /// run of the engine begins as if its last save had worked.
+    /// Raised on the main thread when a save fails after one that worked, or works after one that failed, or fails for
+    /// another reason. A run of the engine begins as if its last save had worked.
     static Event<SaveProblem>& SaveProblemChanged();
+
+    /// The writer of this run's saves.
+    static SaveWriter& Writer();
 
     ILoggingService& LoggingService() override { return _loggingService; }
 
     void SaveTogether(const Action<>& save) override;
+    void FinishSaving() override;
     void SaveModel(ByteView data) override { SaveModel("", data); }
     void SaveModel(const std::string& id, ByteView data) override;
 
@@ -53,11 +62,8 @@ public:
     std::optional<Bytes> GetModelChecksum(const std::string& id) override;
 
 private:
-    /// Takes the files of a save from before the record into it, so that the record speaks for the whole save.
-    static void RecordEarlierSave();
-    void WriteUnsaved();
-    /// Saves, and tells of a change in whether saving works.
-    void GuardedSave(const std::string& id, const Action<>& work);
+    /// The files that `save` hands over, with those kept for the next save.
+    SaveWriter::Save Collect(const Action<>& save);
     void Guarded(std::string_view failure, const std::string& id, const Action<>& work);
 
     ILoggingService& _loggingService;

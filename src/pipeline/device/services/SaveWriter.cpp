@@ -1,0 +1,167 @@
+#include "pipeline/device/services/SaveWriter.h"
+
+#include <vector>
+
+#include "core/ScopeExit.h"
+#include "engine/platform/MainThread.h"
+
+namespace Lumo::Sdk {
+namespace {
+
+/// `later` over `earlier`, of the same folder.
+SaveWriter::Save Merged(SaveWriter::Save earlier, SaveWriter::Save later) {
+    for (auto& [name, bytes] : later.Files) earlier.Files.Set(name, std::move(bytes));
+    return earlier;
+}
+
+const Bytes* FileOf(const Optional<SaveWriter::Save>& save, const Path& folder, const std::string& name) {
+    return save && save->Folder == folder ? save->Files.Find(name) : nullptr;
+}
+
+}  // namespace
+
+/// What both threads share. The writer's thread reads `Writing` unlocked while it writes, and changes it only locked;
+/// the main thread only reads it.
+struct SaveWriter::State : std::enable_shared_from_this<State> {
+    State(WriteSave write, OnWritten onWritten) : Write(std::move(write)), Written(std::move(onWritten)) {}
+
+    WriteSave Write;
+    OnWritten Written;
+
+    mutable std::mutex Mutex;
+    std::condition_variable Changed;
+    std::mutex Disk;
+    // Shared, so that the writer's thread takes it without copying the action, which could throw.
+    std::shared_ptr<const Action<>> BeforeStep = std::make_shared<const Action<>>([] {});
+    Optional<Save> Waiting;
+    Optional<Save> Writing;
+    Optional<Save> Failed;
+    std::vector<std::exception_ptr> Outcomes;
+    bool IsEnding = false;
+
+    bool IsBusy() const { return Waiting || Writing; }
+
+    void Run() {
+        std::unique_lock lock(Mutex);
+        while (true) {
+            Changed.wait(lock, [this] { return Waiting || IsEnding; });
+            if (!Waiting) return;
+            Writing = std::exchange(Waiting, std::nullopt);
+            const std::shared_ptr<const Action<>> beforeStep = BeforeStep;
+            lock.unlock();
+            const std::exception_ptr error = WriteNow(*beforeStep);
+            lock.lock();
+            Settle(error);
+        }
+    }
+
+    std::exception_ptr WriteNow(const Action<>& beforeStep) noexcept {
+        try {
+            const std::scoped_lock disk(Disk);
+            Write(*Writing, beforeStep);
+            return nullptr;
+        } catch (...) {
+            return std::current_exception();
+        }
+    }
+
+    /// Locked. Keeps a failed save's files for the next, and tells the main thread.
+    void Settle(const std::exception_ptr& error) noexcept {
+        const ScopeExit done([this] {
+            Writing.reset();
+            Changed.notify_all();
+        });
+        try {
+            if (error && Waiting) {
+                Waiting = Merged(std::move(*Writing), std::move(*Waiting));
+            } else if (error) {
+                Failed = std::move(*Writing);
+            }
+            Outcomes.push_back(error);
+            Engine::MainThread::Post([weak = weak_from_this()] {
+                if (const auto state = weak.lock()) state->TellOutcomes();
+            });
+        } catch (...) {
+            // The memory ran out: what is left is told by the next save, or by `Finish`.
+        }
+    }
+
+    /// Main thread.
+    void TellOutcomes() {
+        std::vector<std::exception_ptr> outcomes;
+        {
+            const std::scoped_lock lock(Mutex);
+            outcomes.swap(Outcomes);
+        }
+        for (const std::exception_ptr& error : outcomes) Written(error);
+    }
+};
+
+SaveWriter::SaveWriter(WriteSave write, OnWritten onWritten)
+    : _state(std::make_shared<State>(std::move(write), std::move(onWritten))) {}
+
+SaveWriter::~SaveWriter() {
+    if (!_thread.joinable()) return;
+    {
+        const std::scoped_lock lock(_state->Mutex);
+        _state->IsEnding = true;
+    }
+    _state->Changed.notify_all();
+    _thread.join();
+}
+
+void SaveWriter::Write(Save save) {
+    std::unique_lock lock(_state->Mutex);
+    State& state = *_state;
+    if (state.Waiting && state.Waiting->Folder != save.Folder) {
+        state.Changed.wait(lock, [&] { return !state.Waiting; });
+    }
+    if (state.Failed && state.Failed->Folder == save.Folder) save = Merged(std::move(*state.Failed), std::move(save));
+    state.Failed.reset();
+    state.Waiting = state.Waiting ? Merged(std::move(*state.Waiting), std::move(save)) : std::move(save);
+    if (!_thread.joinable()) _thread = std::thread([state = _state] { state->Run(); });
+    lock.unlock();
+    state.Changed.notify_all();
+}
+
+Optional<Bytes> SaveWriter::Find(const Path& folder, const std::string& name) const {
+    const std::scoped_lock lock(_state->Mutex);
+    for (const Optional<Save>* save : {&_state->Waiting, &_state->Writing, &_state->Failed}) {
+        if (const Bytes* bytes = FileOf(*save, folder, name)) return *bytes;
+    }
+    return std::nullopt;
+}
+
+void SaveWriter::Finish() {
+    {
+        std::unique_lock lock(_state->Mutex);
+        _state->Changed.wait(lock, [this] { return !_state->IsBusy(); });
+    }
+    _state->TellOutcomes();
+}
+
+void SaveWriter::Forget(const Path& folder, const std::function<bool(const std::string& name)>& forget) {
+    {
+        const std::scoped_lock lock(_state->Mutex);
+        for (Optional<Save>* save : {&_state->Waiting, &_state->Failed}) {
+            if (!*save || (*save)->Folder != folder) continue;
+            for (const std::string& name : (*save)->Files.Keys()) {
+                if (forget(name)) (*save)->Files.Remove(name);
+            }
+            if ((*save)->Files.empty()) save->reset();
+        }
+    }
+    Finish();
+}
+
+std::unique_lock<std::mutex> SaveWriter::HoldDisk() {
+    return std::unique_lock(_state->Disk);
+}
+
+void SaveWriter::SetBeforeStep(Action<> beforeStep) {
+    auto shared = std::make_shared<const Action<>>(std::move(beforeStep));
+    const std::scoped_lock lock(_state->Mutex);
+    _state->BeforeStep = std::move(shared);
+}
+
+}  // namespace Lumo::Sdk

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <condition_variable>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "core/Core.h"
+#include "core/io/Files.h"
+
+namespace Lumo::Sdk {
+
+/// Writes saves on a thread of its own, so that a save in play costs the frame loop no more than handing its files
+/// over. The saves are written one at a time, in the order they were handed over; one handed over while another is
+/// written waits, together with any others that follow it, as one save in which a file's later bytes win. The files of
+/// a save that failed stay with the next one, so that nothing handed over is lost before it is on the disk.
+///
+/// Everything public is for the main thread. Destroying the writer writes what is still waiting, and then ends it.
+class SaveWriter {
+public:
+    /// The bytes of each file, by name, and the folder that holds them.
+    struct Save {
+        Path Folder;
+        OrderedMap<std::string, Bytes> Files;
+    };
+
+    /// Writes one save; it runs on the writer's thread, and calls `beforeStep` before every change to the disk.
+    using WriteSave = std::function<void(const Save& save, const Action<>& beforeStep)>;
+    /// Told on the main thread of every save written, in order: with the error of one that failed, else empty.
+    using OnWritten = std::function<void(const std::exception_ptr& error)>;
+
+    SaveWriter(WriteSave write, OnWritten onWritten);
+    ~SaveWriter();
+    SaveWriter(const SaveWriter&) = delete;
+    SaveWriter& operator=(const SaveWriter&) = delete;
+
+    /// Hands a save over and returns at once. A save for another folder first waits for those handed over before.
+    void Write(Save save);
+
+    /// The latest bytes handed over for a file that are not known to be on the disk yet.
+    Optional<Bytes> Find(const Path& folder, const std::string& name) const;
+
+    /// Returns once every save handed over has been written or has failed, having told of each.
+    void Finish();
+
+    /// Forgets the files of `folder` that `forget` names, of the saves not yet written or failed, and then finishes
+    /// as `Finish` does: for files that are about to be deleted on purpose.
+    void Forget(const Path& folder, const std::function<bool(const std::string& name)>& forget);
+
+    /// Keeps the writer's thread off the disk for as long as it is held. Hand nothing over and wait for nothing then.
+    [[nodiscard]] std::unique_lock<std::mutex> HoldDisk();
+
+    /// Runs on the writer's thread before every change to the disk; tests hold a save up or break it with it.
+    void SetBeforeStep(Action<> beforeStep);
+
+private:
+    struct State;
+
+    std::shared_ptr<State> _state;
+    std::thread _thread;
+};
+
+}  // namespace Lumo::Sdk

@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "engine/platform/MainThread.h"
+#include "pipeline/device/services/SaveWriter.h"
+#include "support/core/Gate.h"
+
+namespace {
+
+using namespace Lumo::Sdk;
+using testing::ElementsAre;
+
+/// A writer whose disk is a list of the saves written, each as "a=1 b=1", and which the test can hold up.
+struct SaveWriterTest : testing::Test {
+    SaveWriterTest() {
+        Writer.emplace(
+            [this](const SaveWriter::Save& save, const Action<>& beforeStep) { WriteSave(save, beforeStep); },
+            [this](const std::exception_ptr& error) { Tell(error); });
+    }
+
+    void WriteSave(const SaveWriter::Save& save, const Action<>& beforeStep) {
+        beforeStep();
+        if (FailsNext.exchange(false)) throw IOException("No space left on device");
+        std::string text;
+        for (const auto& [name, bytes] : save.Files)
+            text += (text.empty() ? "" : " ") + name + "=" + std::string(AsText(bytes));
+        Written.Add(text);
+    }
+
+    void Tell(const std::exception_ptr& error) {
+        Told.Add("fine");
+        if (error) Told.back() = Failure(error);
+        IsToldOnTheMainThread &= std::this_thread::get_id() == MainThread;
+    }
+
+    static std::string Failure(const std::exception_ptr& error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& failure) {
+            return failure.what();
+        }
+    }
+
+    void Hand(std::initializer_list<std::pair<std::string, std::string>> files) {
+        SaveWriter::Save save{.Folder = Folder};
+        for (const auto& [name, text] : files) save.Files.Add(name, ToBytes(text));
+        Writer->Write(std::move(save));
+    }
+
+    std::string Find(const std::string& name) const {
+        const Optional<Bytes> bytes = Writer->Find(Folder, name);
+        return bytes ? std::string(AsText(*bytes)) : "(on the disk)";
+    }
+
+    void HoldTheDisk() {
+        Writer->SetBeforeStep([this] { Disk.Pass(); });
+    }
+
+    const Path Folder = "/saves";
+    const std::thread::id MainThread = std::this_thread::get_id();
+    Testing::Gate Disk;
+    std::atomic<bool> FailsNext = false;
+    List<std::string> Written;
+    List<std::string> Told;
+    bool IsToldOnTheMainThread = true;
+    std::optional<SaveWriter> Writer;
+};
+
+TEST_F(SaveWriterTest, SavesHandedOverMeanwhileFollowAsOneInWhichTheLatestBytesWin) {
+    HoldTheDisk();
+    Hand({{"a", "1"}, {"b", "1"}});
+    ASSERT_TRUE(Disk.WaitForArrival());
+    Hand({{"a", "2"}});
+    Hand({{"b", "3"}, {"c", "3"}});
+    EXPECT_EQ(Find("a") + Find("b") + Find("c"), "233") << "reads see what was handed over last";
+
+    Disk.Open();
+    Writer->Finish();
+    EXPECT_THAT(Written, ElementsAre("a=1 b=1", "a=2 b=3 c=3"));
+    EXPECT_THAT(Told, ElementsAre("fine", "fine"));
+    EXPECT_EQ(Find("a"), "(on the disk)");
+}
+
+TEST_F(SaveWriterTest, AFailedSaveIsToldInTheFrameLoopAndItsFilesGoWithTheNext) {
+    FailsNext = true;
+    Hand({{"a", "1"}, {"b", "1"}});
+    for (int wait = 0; Told.empty() && wait < 10000; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Engine::MainThread::RunPosted();
+    }
+    EXPECT_THAT(Told, ElementsAre("No space left on device"));
+    EXPECT_EQ(Find("a"), "1");
+
+    Hand({{"b", "2"}});
+    Writer->Finish();
+    EXPECT_THAT(Written, ElementsAre("a=1 b=2"));
+    EXPECT_THAT(Told, ElementsAre("No space left on device", "fine"));
+    EXPECT_TRUE(IsToldOnTheMainThread);
+}
+
+TEST_F(SaveWriterTest, FilesForgottenOnPurposeAreNeitherWrittenNorRead) {
+    FailsNext = true;
+    Hand({{"a", "1"}, {"b", "1"}});
+    Writer->Finish();
+    Writer->Forget(Folder, [](const std::string& name) { return name == "a"; });
+    EXPECT_EQ(Find("a"), "(on the disk)");
+
+    Hand({{"c", "2"}});
+    Writer->Finish();
+    EXPECT_THAT(Written, ElementsAre("b=1 c=2"));
+}
+
+TEST_F(SaveWriterTest, AWriterAtItsEndWritesWhatWaits) {
+    HoldTheDisk();
+    Hand({{"a", "1"}});
+    ASSERT_TRUE(Disk.WaitForArrival());
+    Hand({{"a", "2"}});
+    Disk.Open();
+    Writer.reset();
+    EXPECT_THAT(Written, ElementsAre("a=1", "a=2"));
+}
+
+}  // namespace
