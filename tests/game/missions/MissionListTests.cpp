@@ -14,6 +14,7 @@
 #include "game/missions/timed/TimedMissionListPopup.h"
 #include "game/missions/underfire/UnderfireMissionPopup.h"
 #include "game/ux/Localization.h"
+#include "game/ux/rewards/LevelupPopup.h"
 #include "game/ux/rewards/RewardPopup.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/content/MissionTables.h"
@@ -25,6 +26,7 @@
 #include "model/missions/timed/TimedMissionModel.h"
 #include "model/missions/underfire/UnderfireMissionSharedModel.h"
 #include "model/player/BlackboardModel.h"
+#include "model/player/PlayerLevelFeatures.h"
 #include "model/player/PlayerModel.h"
 
 namespace Testing {
@@ -182,6 +184,30 @@ TEST_F(MissionListTest, ATimedMissionIsSentRushedAndCollectedAndALapsedOneReplac
     EXPECT_FALSE(Root().TimedMissionsDynamic->CurrentMissions.Contains(offer));
     EXPECT_EQ(Item<TimedMissionListPopup>("Content", 0)->ChildCount(),
               Root().TimedMissionsDynamic->CurrentMissions.Count());
+}
+
+TEST_F(MissionListTest, ALevelThatAnErrandReachesIsAnnouncedWhenThePlayerIsBackAtTheHud) {
+    Enter();
+    const auto mission = OfferTimedMission();
+    SendTeam();
+    TapTimedAction();  // rush
+    const int32_t level = Root().Player->Level;
+    Root().Player->CurrentLevelXP = Model::PlayerLevelFeatures::GetXpRequiredForLevelup(Game().Content(), level) - 1;
+    TapTimedAction();
+    WaitForPopup<RewardPopup>();
+    Ui.Tap("RewardPopup/Claim");
+    Headless.RunFor(1);
+    ASSERT_EQ(Root().Player->Level, level + 1);
+    EXPECT_FALSE(IsOpen<LevelupPopup>()) << "not over the list that is still open";
+
+    Ui.Tap("TimedMissionListPopup/Close");
+    WaitForPopup<LevelupPopup>();
+    EXPECT_EQ(Ui.TextOf("LevelupPopup/LevelNumber"), ToText(level + 1));
+    Ui.Tap("LevelupPopup/Continue");
+    Headless.RunFor(1);
+    EXPECT_FALSE(IsOpen<LevelupPopup>());
+    EXPECT_EQ(Root().Player->PendingLevels, 0);
+    EXPECT_TRUE(Ui.CanTap("StreetHUD/CaseProgressButton"));
 }
 
 TEST_F(MissionListTest, EventsFollowTheirMissionsAndLeadToTheMap) {

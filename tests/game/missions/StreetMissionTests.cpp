@@ -321,6 +321,25 @@ TEST_F(StreetMissionTest, AChainPaysItsMilestonesAndABrokenOneIsKeptOrGivenUp) {
     EXPECT_FALSE(Ui.IsShown("MissionChainPopup/Keep"));
 }
 
+TEST_F(StreetMissionTest, AClaimThatLeavesTheChainNothingToOfferKeepsItsPopupWhereItIs) {
+    Enter();
+    Change([&](auto& context) {
+        Chain().WinStreak = Chain().MissionCount;
+        Chain().GiveMilestones(context, *Root().Cashier);
+    });
+    Ui.Tap("StreetHUD/MissionInfo");
+    WaitForPopup<MissionChainPopup>();
+    const Engine::Rect close = Ui.Find("MissionChainPopup/Close")->ScreenRect();
+    while (Ui.IsShown("MissionChainPopup/Claim")) {
+        Ui.Tap("MissionChainPopup/Claim");
+        Headless.RunFor(0.3);
+    }
+    ASSERT_FALSE(Ui.IsShown("MissionChainPopup/Find"));
+    const Engine::Rect after = Ui.Find("MissionChainPopup/Close")->ScreenRect();
+    EXPECT_NEAR(after.X, close.X, 0.5);
+    EXPECT_NEAR(after.Y, close.Y, 0.5) << "the close button stays where the player found it";
+}
+
 TEST_F(StreetMissionTest, TheChainPlaysOnlyTheWinsThatItHasNotShownYet) {
     Enter();
     ASSERT_GE(Chain().MissionCount, 4);

@@ -133,12 +133,21 @@ void StreetHUD::ShowMissionButtons() {
     }
 }
 
+void StreetHUD::OnFocus() {
+    if (Game().VelmoraModel && !Popups().IsOpen<LevelupPopup>()) ShowLevelup();
+}
+
 void StreetHUD::ShowLevelupOrCase() {
-    if (Root().Player->PendingLevels < 1) return UpdateCaseButton();
+    if (!ShowLevelup()) UpdateCaseButton();
+}
+
+bool StreetHUD::ShowLevelup() {
+    if (Root().Player->PendingLevels < 1) return false;
     _caseProgressButton->Owner().SetActive(false);
     OpenOnTop<LevelupPopup>(Bind(this, [this](LevelupPopup& popup) {
         popup.Init(Root().Player->Level, Bind(this, &StreetHUD::UpdateCaseButton));
     }));
+    return true;
 }
 
 void StreetHUD::UpdateCaseButton() {

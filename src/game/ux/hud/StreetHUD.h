@@ -52,6 +52,8 @@ public:
     void ToggleWidgetsBasedOnSpecificConditions();
 
     void OnOpen() override;
+    /// Back on top, it shows a level reached meanwhile, such as by a reward claimed on a screen over it.
+    void OnFocus() override;
     void OnLanguageChanged() override;
 
     // The buttons (StreetHudButtons.cpp)
@@ -72,6 +74,8 @@ private:
     void OnUpdate() override;
     void ShowLocation();
     void ShowLevelupOrCase();
+    /// False when no level is pending.
+    bool ShowLevelup();
     void ShowCase(const Shared<Model::CaseContainerModel>& cases);
     void ShowMapCaption();
     /// Those whose feature opens at a later level are shown locked.
