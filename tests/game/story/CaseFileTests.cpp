@@ -224,6 +224,22 @@ TEST_F(CaseFileTest, AWonMissionStampsItsTargetAndPointsToTheNext) {
     EXPECT_TRUE(Ui.CanTap("CaseProgressionPopup/Action"));
 }
 
+TEST_F(CaseFileTest, ABeatWhoseStateNeverComesFreesTheFilesAfterAFewSeconds) {
+    StartCase(1);
+    WinMissions(1);
+    // A machine without its states, as one authored wrongly would be.
+    Popups().Get<CaseProgressionPopup>(
+        [](CaseProgressionPopup& files) { files.GetComponent<Animator>()->SetController(nullptr); });
+    OpenFiles();
+    Headless.RunFor(3);
+    EXPECT_FALSE(Ui.CanTap("CaseProgressionPopup/Close")) << "the beat is given its time";
+    Headless.RunFor(4);
+    EXPECT_TRUE(Ui.CanTap("CaseProgressionPopup/Close"));
+    EXPECT_TRUE(Ui.CanTap("CaseProgressionPopup/Action"));
+    EXPECT_THAT(Targets(), ElementsAre("Wharf Tough (done)", "?", "?"));
+    EXPECT_TRUE(Logged.Mentions("did not enter the state \"Mission Completed\""));
+}
+
 TEST_F(CaseFileTest, AClosedCaseLeadsToTheNextAndCanBeReplayed) {
     StartCase(1);
     WinMissions(3);

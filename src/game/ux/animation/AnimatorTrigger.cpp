@@ -1,13 +1,31 @@
 #include "game/ux/animation/AnimatorTrigger.h"
 
+#include "core/logging/Console.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/Time.h"
 
 namespace Velmora::AnimatorTrigger {
 
 using namespace Engine;
 
+namespace {
+
+/// How long, in real time, a machine may take to enter the state that its caller waits for. A state that stands before
+/// it lasts two seconds at most; one that never comes, as from a machine that lacks it, would hold the caller for ever,
+/// and with it a screen that blocks the player meanwhile.
+constexpr float c_secondsToEnter = 5;
+
+}  // namespace
+
 Routine WaitForStartOfAnimation(Handle<Animator> animator, std::string stateName, Action<> callback) {
-    while (animator && !animator->CurrentState().IsName(stateName)) co_await NextFrame();
+    for (float waited = 0; animator && !animator->CurrentState().IsName(stateName); waited += Time::UnscaledDelta()) {
+        if (waited >= c_secondsToEnter) {
+            Console::LogWarning(Format("{0} did not enter the state \"{1}\" in {2} seconds, and is not waited for",
+                                       animator->Owner().Name(), stateName, c_secondsToEnter));
+            break;
+        }
+        co_await NextFrame();
+    }
     if (callback) callback();
 }
 

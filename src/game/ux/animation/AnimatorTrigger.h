@@ -10,7 +10,7 @@ class Animator;
 namespace Velmora::AnimatorTrigger {
 
 // Routines that wait for a state of a machine and then call back, if there is a callback. They also do so when the
-// machine is gone.
+// machine is gone, and when it has not entered the state within a few seconds.
 
 Engine::Routine WaitForStartOfAnimation(Handle<Engine::Animator> animator, std::string stateName,
                                         Action<> callback = {});
