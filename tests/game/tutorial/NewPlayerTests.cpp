@@ -75,6 +75,22 @@ protected:
         Player.OnStuck = [this](const std::string& name) { Picture(name); };
     }
 
+    /// Plays the tutorial through, pressing the button of the step that points at the case files as given.
+    void PlayPressingTheCaseButton(const Action<>& press) {
+        bool pressed = false;
+        Player.OnPrompt = [&](const std::string& prompt) {
+            if (prompt != "FTUE_Step_Duty_Case") return true;
+            press();
+            WaitForPopup<CaseProgressionPopup>();
+            EXPECT_EQ(Tutorial().CurrentFTUEStep()->Id, "FTUE_Step_Duty_Round");
+            pressed = true;
+            return false;
+        };
+        StartNewPlayer();
+        ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
+        EXPECT_TRUE(pressed);
+    }
+
     Testing::TutorialPlayer Player{Headless, Ui};
 };
 
@@ -220,18 +236,11 @@ TEST_F(NewPlayerTest, KeepsTheBottomRowsButtonsApartWithItsLayoutOffUntilTheTuto
 }
 
 TEST_F(NewPlayerTest, OpensTheCaseFileOnTheFirstPressOfTheButtonThatItPointsAt) {
-    bool pressed = false;
-    Player.OnPrompt = [&](const std::string& prompt) {
-        if (prompt != "FTUE_Step_Duty_Case") return true;
-        Ui.Tap("FTUEPopup/CaseProgressButton");
-        WaitForPopup<CaseProgressionPopup>();
-        EXPECT_EQ(Tutorial().CurrentFTUEStep()->Id, "FTUE_Step_Duty_Round");
-        pressed = true;
-        return false;
-    };
-    StartNewPlayer();
-    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
-    EXPECT_TRUE(pressed);
+    PlayPressingTheCaseButton([this] { Ui.Tap("FTUEPopup/CaseProgressButton"); });
+}
+
+TEST_F(NewPlayerTest, OpensTheCaseFileAlsoOnAPressHeldLongerThanTheStepTakesToEnd) {
+    PlayPressingTheCaseButton([this] { Ui.Hold("FTUEPopup/CaseProgressButton", 1); });
 }
 
 TEST_F(NewPlayerTest, MayQuitAtAnyStepAndStillFinish) {

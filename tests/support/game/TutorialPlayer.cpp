@@ -76,6 +76,11 @@ bool TutorialPlayer::Obey(const Shared<Model::FTUE>& step) {
     const std::string control = step->FTUEControl;
     if (step->TextDeliveryType == "Narrative" || control.ends_with("ExternalTrigger")) return false;
     if (control.ends_with("DismissButton") && !_ui.CanTap("FTUEPopup/ButtonConfirm")) return false;
+    // Such as an enemy to attack while the skill chosen last aims at allies.
+    if (const Optional<WorldEntity> entity = FindWorldEntity(step->Target);
+        entity && !entity->Figure && control.ends_with("Force")) {
+        return false;
+    }
     return Do(step->Id, [&] {
         const Optional<WorldEntity> entity = FindWorldEntity(step->Target);
         const std::string widget =

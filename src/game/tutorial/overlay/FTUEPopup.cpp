@@ -329,6 +329,12 @@ void FTUEPopup::BeginCompleting() {
 
 Routine FTUEPopup::DoComplete() {
     if (_step->DelayOutroMS > 0) co_await Seconds(ToSeconds(_step->DelayOutroMS));
+    // The press that ended the step may be meant for what the step lifts, which acts on its release: closing first
+    // would hand the release to whatever comes next, however long the player holds it.
+    if (Input::PrimaryHeld()) {
+        co_await While(&Input::PrimaryHeld);
+        co_await NextFrame();
+    }
     Tutorial().CompleteCurrentStep();
     Popups().Close(this);
 }
