@@ -72,6 +72,11 @@ bool WebSocketTestServer::IsConnected() const {
     return Client() != nullptr;
 }
 
+WebSocketTestServer::Peer WebSocketTestServer::Latest() const {
+    const std::scoped_lock lock(_mutex);
+    return _client ? Peer{_clientNumber, _client} : Peer{};
+}
+
 std::vector<std::vector<std::uint8_t>> WebSocketTestServer::TakeMessages() {
     const std::scoped_lock lock(_mutex);
     return std::exchange(_messages, {});
@@ -87,11 +92,18 @@ void WebSocketTestServer::Send(std::span<const std::uint8_t> message, std::size_
 }
 
 void WebSocketTestServer::SendFrame(Opcode opcode, std::span<const std::uint8_t> payload, bool final) {
-    const auto client = Client();
-    if (!client) return;
+    if (const auto client = Client()) Write(*client, opcode, payload, final);
+}
+
+void WebSocketTestServer::SendTo(const Peer& peer, std::span<const std::uint8_t> message) {
+    if (const auto client = peer.Connection.lock()) Write(*client, Opcode::Binary, message, true);
+}
+
+void WebSocketTestServer::Write(ServerConnection& client, Opcode opcode, std::span<const std::uint8_t> payload,
+                                bool final) {
     const auto first = static_cast<char>(static_cast<std::uint8_t>(opcode) | (final ? c_finalBit : 0));
     try {
-        client->Write(first + EncodeLength(payload.size()) + std::string(payload.begin(), payload.end()));
+        client.Write(first + EncodeLength(payload.size()) + std::string(payload.begin(), payload.end()));
     } catch (const ServerConnection::Ended&) {
         // The client has left; its reader notices as well.
     }
@@ -110,6 +122,7 @@ void WebSocketTestServer::Converse(const std::shared_ptr<ServerConnection>& conn
             return connection->Write(Format("HTTP/1.1 {0} Refused\r\nContent-Length: 0\r\n\r\n", _status.load()));
         connection->Write(Acceptance(request));
         _client = connection;
+        _clientNumber = _requests.size();
     }
     ReadMessages(*connection);
     const std::scoped_lock lock(_mutex);

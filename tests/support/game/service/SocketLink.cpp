@@ -19,13 +19,15 @@ void SocketLink::Pump() {
     // What was sent on an earlier connection comes first: a new one is silent until its token has been answered.
     for (const Bytes& frame : _socket.TakeMessages()) _service.Receive(*_player, frame);
 
-    const std::vector<RequestHead> requests = _socket.Requests();
-    if (requests.size() == _connections || !_socket.IsConnected()) return;
-    _connections = requests.size();
+    // The reply to a token goes on the connection that carried it: a client that has since connected anew would
+    // otherwise be answered for one that it has given up, such as a resume while it creates a session.
+    const WebSocketTestServer::Peer latest = _socket.Latest();
+    if (latest.Number == 0 || latest.Number == _connections) return;
+    _connections = latest.Number;
 
-    const std::string& cookie = requests.back().Headers.at("cookie");
+    const std::string cookie = _socket.Requests()[latest.Number - 1].Headers.at("cookie");
     const Bytes token = FromBase64(cookie.substr(cookie.find('=') + 1));
-    _player = &_service.Open(token, Bind(this, [this](const Bytes& frame) { _socket.Send(frame); }));
+    _player = &_service.Open(token, Bind(this, [this, latest](const Bytes& frame) { _socket.SendTo(latest, frame); }));
 }
 
 }  // namespace Testing
