@@ -63,6 +63,7 @@ TEST_F(TimedMissionPanel, IsSentRushedAndCollected) {
     WaitForPopup<MapInfoPopup>();
     EXPECT_EQ(Ui.TextOf("MapInfoPopup/Title"), Format("Area of Interest: {0}", Mission->RefId));
     Picture("MapInfoPopup-Offer");
+    const Rect close = Ui.Find("MapInfoPopup/Close")->ScreenRect();
     Ui.Tap("MapInfoPopup/Send");
     WaitForPopup<TeamSelectionPopup3D>();
     FillTeam(1);
@@ -71,6 +72,7 @@ TEST_F(TimedMissionPanel, IsSentRushedAndCollected) {
     Ui.WaitFor("MapInfoPopup/Rush");
     Headless.RunFor(0.5);
     Picture("MapInfoPopup-Running");
+    EXPECT_NEAR(Ui.Find("MapInfoPopup/Close")->ScreenRect().Y, close.Y, 0.5) << "the close button stays where it was";
     const int64_t duration = std::exchange(Mission->Duration, (25 * 3600 + 30) * 1000);
     Headless.RunFrame();
     EXPECT_EQ(Ui.TextOf("MapInfoPopup/Remaining/Value"), "01:00") << "whole days are not counted";
