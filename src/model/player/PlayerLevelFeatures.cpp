@@ -100,7 +100,7 @@ std::optional<Refusal> FeatureRefusal(const IContentManager& content, LevelupFea
 }
 
 void RequireFeature(const IContentManager& content, LevelupFeature feature, int32_t level) {
-    if (const auto refusal = FeatureRefusal(content, feature, level)) throw Exception(refusal->Message);
+    if (const auto refusal = FeatureRefusal(content, feature, level)) refusal->Throw();
 }
 
 }  // namespace Velmora::Model::PlayerLevelFeatures

@@ -21,7 +21,7 @@ DESCRIBE(BuyShopItemCommand) {
 
 std::optional<Refusal> BuyShopItemCommand::Check(const CheckContext& context) const {
     const auto item = ShopModel->GetItemById(ProductId);
-    if (!item) return Refuse("LOC_ERROR_NOT_FOR_SALE", "The shop has no item '{0}'", ProductId);
+    if (!item) return Refuse<KeyNotFoundException>("LOC_ERROR_NOT_FOR_SALE", "The shop has no item '{0}'", ProductId);
     return item->BuyRefusal(context.Time, context.ContentManager, *CashierModel, *VelmoraModel);
 }
 

@@ -38,7 +38,7 @@ DESCRIBE(LoadSharedLeaderboardCommand) {
 
 std::optional<Refusal> LoadSharedLeaderboardCommand::Check(const CheckContext&) const {
     if (!LeaderboardId.IsEmpty()) return std::nullopt;
-    return Refuse("LOC_ERROR_NO_LEADERBOARD", "Unable to load invalid leaderboard id");
+    return Refuse<ArgumentException>("LOC_ERROR_NO_LEADERBOARD", "Unable to load invalid leaderboard id");
 }
 
 void LoadSharedLeaderboardCommand::Execute(ModelCommandContext& context) {

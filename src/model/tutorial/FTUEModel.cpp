@@ -41,13 +41,13 @@ Shared<FTUE> FTUEModel::CurrentStep() const {
 }
 
 const FTUE& FTUEModel::RequireCurrentStep() const {
-    if (const auto refusal = RefuseWithoutStep()) throw InvalidOperationException(refusal->Message);
+    if (const auto refusal = RefuseWithoutStep()) refusal->Throw();
     return *CurrentStep();
 }
 
 std::optional<Refusal> FTUEModel::RefuseWithoutStep() const {
     if (CurrentStep()) return std::nullopt;
-    return Refuse("LOC_ERROR_TUTORIAL_OVER", "The tutorial has no step left");
+    return Refuse<InvalidOperationException>("LOC_ERROR_TUTORIAL_OVER", "The tutorial has no step left");
 }
 
 Shared<FTUE> FTUEModel::GetNextFTUEStep() {

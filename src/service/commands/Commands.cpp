@@ -24,7 +24,7 @@ std::optional<Refusal> ModelCommand::Check(const CheckContext&) const {
 }
 
 void ModelCommand::RequireAccepted(const ModelCommandContext& context) const {
-    if (const auto refusal = Check({context.ContentManager, context.Time})) throw Exception(refusal->Message);
+    if (const auto refusal = Check({context.ContentManager, context.Time})) refusal->Throw();
 }
 
 DESCRIBE(TrustedCommand) {

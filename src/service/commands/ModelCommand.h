@@ -25,7 +25,7 @@ public:
     static void Describe(TypeBuilder<ModelCommand>& type);
 
 protected:
-    /// Throws the message of the check's refusal. Execute calls it first, so that the two cannot disagree.
+    /// Throws the check's refusal as its kind of failure. Execute calls it first, so that the two cannot disagree.
     void RequireAccepted(const ModelCommandContext& context) const;
 };
 

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
+#include "core/text/Strings.h"
+#include "core/types/Json.h"
 #include "core/types/TypeInfo.h"
 #include "model/checks/CommandStates.h"
 #include "support/core/Failure.h"
@@ -19,6 +23,17 @@ CommandStates AllStates() {
         for (auto& [name, states] : family) all.Add(name, std::move(states));
     }
     return all;
+}
+
+/// What the check says, failing the test if asking it changed a model: a screen asks it on the device alone, where a
+/// change would part the device's models from the service's.
+std::optional<Lumo::Sdk::Refusal> PureCheckOf(Testing::TestPlayer& player, const ModelCommand& command) {
+    const std::string before = player.Snapshot();
+    std::optional<Lumo::Sdk::Refusal> refusal;
+    const std::string thrown = FailureOf([&] { refusal = player.CheckOf(command); });
+    EXPECT_EQ(Strings::Join(Json::Differences(before, player.Snapshot()), "\n"), "") << "changed by the check";
+    if (thrown != FailureOf([] {})) throw Exception(thrown);
+    return refusal;
 }
 
 List<const TypeInfo*> PlayerCommands() {
@@ -44,7 +59,7 @@ TEST(CommandChecks, EveryPlayerCommandIsRefusedByItsCheckAsExecuteRefusesIt) {
             const Shared<ModelCommand> command = state.Make(player);
             ASSERT_EQ(&command->GetType(), type);
             if (state.Refusal.empty()) {
-                EXPECT_FALSE(player.CheckOf(*command).has_value());
+                EXPECT_FALSE(PureCheckOf(player, *command).has_value());
                 EXPECT_EQ(FailureOf([&] { player.Execute(command); }), FailureOf([] {}));
                 continue;
             }
@@ -52,13 +67,44 @@ TEST(CommandChecks, EveryPlayerCommandIsRefusedByItsCheckAsExecuteRefusesIt) {
             EXPECT_THAT(player.RefusalOf(command), testing::StartsWith(state.Refusal));
             // Where content is broken the check throws, as Execute does; otherwise a screen has a text to show.
             std::optional<Lumo::Sdk::Refusal> refusal;
-            const std::string thrown = FailureOf([&] { refusal = player.CheckOf(*command); });
+            const std::string thrown = FailureOf([&] { refusal = PureCheckOf(player, *command); });
             if (refusal) {
                 EXPECT_THAT(refusal->TextKey, testing::StartsWith("LOC_"));
             } else {
                 EXPECT_THAT(thrown, testing::StartsWith(state.Refusal));
             }
         }
+    }
+}
+
+// The failure that reaches the session's report and the service names its kind before its message, and a refusal
+// keeps the kind that Execute threw before the command had a check.
+TEST(CommandChecks, ARefusedCommandFailsWithTheKindItAlwaysHad) {
+    const CommandStates all = AllStates();
+    const std::map<std::string, std::string> failures{
+        {"BuyGachaCommand", "Exception: Not egough currency"},
+        {"BuyShopItemCommand", "KeyNotFoundException: The shop has no item 'Barrel'"},
+        {"CollectEvidenceCommand", "KeyNotFoundException: The evidence has lost its reward entry"},
+        {"LoadSharedLeaderboardCommand", "ArgumentException: Unable to load invalid leaderboard id"},
+        {"MarkFTUEStepCompleteCommand", "InvalidOperationException: The tutorial has no step left"},
+    };
+    for (const auto& [name, failure] : failures) {
+        SCOPED_TRACE(name);
+        const std::string message = failure.substr(failure.find(": ") + 2);
+        const List<CommandState>& states = *all.Find(name);
+        const int found = states.FindIndex(
+            [&](const CommandState& state) { return !state.Refusal.empty() && message.starts_with(state.Refusal); });
+        ASSERT_GE(found, 0) << "no refused state for " << message;
+        const CommandState& state = states[found];
+        const auto player = state.NewPlayer ? state.NewPlayer() : std::make_shared<Testing::TestPlayer>();
+        const Shared<ModelCommand> command = state.Make(*player);
+        std::string reported;
+        try {
+            player->Execute(command);
+        } catch (const std::exception& error) {
+            reported = ErrorText(error);
+        }
+        EXPECT_THAT(reported, testing::StartsWith(failure));
     }
 }
 

@@ -34,8 +34,7 @@ bool CheckLength(const Engine::TextField& field, int32_t min, int32_t max, std::
 
 bool CheckFunds() {
     const Model::CashierModel& cashier = *Game().VelmoraModel->Cashier;
-    if (cashier.CanAfford(Config().GuildCreationCostType, Config().GuildCreationCost, Game().Pipeline->Time()))
-        return true;
+    if (Model::Guilds::CreateGuildCommand::CanAfford(cashier, Game().Content(), Game().Pipeline->Time())) return true;
     Social::Notify("LOC_ERROR_NOT_ENOUGH_CURRENCY_TITLE", Texts().GetText("LOC_ERROR_NOT_ENOUGH_CURRENCY_TEXT"));
     return false;
 }

@@ -30,7 +30,7 @@ std::optional<Refusal> CaseContainerModel::VerdictRefusal() const {
 }
 
 CaseProgressionModel& CaseContainerModel::RequireCurrentCase(std::string_view command) const {
-    if (const auto refusal = RefuseWithoutCurrentCase(command)) throw Exception(refusal->Message);
+    if (const auto refusal = RefuseWithoutCurrentCase(command)) refusal->Throw();
     return *GetCurrentCase();
 }
 

@@ -70,9 +70,7 @@ std::optional<Refusal> CaseProgressionModel::VerdictRefusal() const {
 
 void CaseProgressionModel::StartNextDifficulty(ModelCommandContext& context, CashierModel& cashier) {
     if (Difficulty >= MaxDifficulty) return;
-    if (const auto refusal = NextDifficultyRefusal(context.ContentManager)) {
-        throw InvalidOperationException(refusal->Message);
-    }
+    if (const auto refusal = NextDifficultyRefusal(context.ContentManager)) refusal->Throw();
     RevealedTargets.Remove(Route);
     Init(CaseId, Difficulty + 1, context, cashier);
 }
@@ -132,11 +130,12 @@ void CaseProgressionModel::AddToReport(const List<std::string>& textIds) {
 
 std::optional<Refusal> CaseProgressionModel::UnvisitedRefusal(int32_t route) const {
     if (!RevealedTargets.Contains(route)) return std::nullopt;
-    return Refuse("LOC_ERROR_ROUTE_SWITCHING", "The switch from route {0} of case {1} is not finished", route, CaseId);
+    return Refuse<InvalidOperationException>("LOC_ERROR_ROUTE_SWITCHING",
+                                             "The switch from route {0} of case {1} is not finished", route, CaseId);
 }
 
 void CaseProgressionModel::RequireUnvisited(int32_t route) const {
-    if (const auto refusal = UnvisitedRefusal(route)) throw InvalidOperationException(refusal->Message);
+    if (const auto refusal = UnvisitedRefusal(route)) refusal->Throw();
 }
 
 void CaseProgressionModel::SelectRoute(int32_t routeId, const IContentManager& content) {

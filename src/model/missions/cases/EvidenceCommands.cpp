@@ -22,7 +22,8 @@ DESCRIBE(CollectEvidenceCommand) {
 std::optional<Refusal> CollectEvidenceCommand::Check(const CheckContext&) const {
     const auto item = Placed();
     if (!item || CashierModelRef->GetRewardEntryById(item->RewardEntryId)) return std::nullopt;
-    return Refuse("LOC_ERROR_REWARD_GONE", "The evidence has lost its reward entry {0}", item->RewardEntryId);
+    return Refuse<KeyNotFoundException>("LOC_ERROR_REWARD_GONE", "The evidence has lost its reward entry {0}",
+                                        item->RewardEntryId);
 }
 
 void CollectEvidenceCommand::Execute(ModelCommandContext& context) {
