@@ -16,6 +16,8 @@
 #include "game/ux/Localization.h"
 #include "game/ux/Popups.h"
 #include "game/ux/hud/StreetHUD.h"
+#include "model/economy/CashierModel.h"
+#include "model/missions/cases/CaseCommands.h"
 #include "model/missions/cases/CaseContainerModel.h"
 
 namespace Velmora {
@@ -109,7 +111,9 @@ void CaseProgressionPopup::ShowButtons() {
     const bool isCurrent = shown.CaseId == _caseContainerModel->CurrentCaseId;
     const bool hasNews = shown.Status == MissionJustCompleted;
     const bool canAct = !shown.CaseClosed && isCurrent;
-    const bool canReplay = shown.CaseClosed && shown.Difficulty < CaseProgressionModel::MaxDifficulty;
+    // A closed case begins again one difficulty higher, unless its command would refuse that.
+    const bool canReplay = shown.CaseClosed && !Game().Check<Model::SelectCaseCommand>(
+                                                   shown.CaseId, _caseContainerModel, Game().VelmoraModel->Cashier);
 
     _actionButton->Owner().SetActive(canAct && !hasNews);
     _actionButton->SetText(Texts().GetText(LacksIntel() ? "LOC_CASE_PROGRESSION_ACTION_GATHER_INFO"
