@@ -88,7 +88,7 @@ std::optional<Refusal> FTUEBattlesModel::CompletionRefusal(bool victory, const R
     // Checked before any is given, lest a win hand out some of the rewards and then fail.
     for (int i = 0; victory && i < waves.Count() && i < rewards.Count(); ++i) {
         if (!cashier.GetRewardEntryById(rewards[i])) {
-            return Refuse(booked, "There is no reward entry {0} to give", rewards[i]);
+            return Refuse<KeyNotFoundException>(booked, "There is no reward entry {0} to give", rewards[i]);
         }
     }
     return std::nullopt;

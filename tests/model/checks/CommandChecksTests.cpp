@@ -82,11 +82,16 @@ TEST(CommandChecks, EveryPlayerCommandIsRefusedByItsCheckAsExecuteRefusesIt) {
 TEST(CommandChecks, ARefusedCommandFailsWithTheKindItAlwaysHad) {
     const CommandStates all = AllStates();
     const std::map<std::string, std::string> failures{
+        {"AdvanceCombatCommand", "InvalidOperationException: No battle in progress"},
+        {"BeginFTUECampaignMissionCommand", "InvalidOperationException: The tutorial has no step left"},
         {"BuyGachaCommand", "Exception: Not egough currency"},
         {"BuyShopItemCommand", "KeyNotFoundException: The shop has no item 'Barrel'"},
         {"CollectEvidenceCommand", "KeyNotFoundException: The evidence has lost its reward entry"},
         {"LoadSharedLeaderboardCommand", "ArgumentException: Unable to load invalid leaderboard id"},
+        {"MarkFTUEBattleCompleteCommand", "KeyNotFoundException: There is no reward entry 9999 to give"},
         {"MarkFTUEStepCompleteCommand", "InvalidOperationException: The tutorial has no step left"},
+        {"ResumeCombatCommand", "ArgumentException: Too few raid targets"},
+        {"UseSkillCommand", "ArgumentOutOfRangeException: Index 2 is out of range for 2 items."},
     };
     for (const auto& [name, failure] : failures) {
         SCOPED_TRACE(name);

@@ -49,8 +49,8 @@ std::optional<Refusal> UseSkillCommand::Check(const CheckContext& context) const
     if (TargetIndex == -1 || !combat.AwaitsMoveWith(SkillIndex) || combat.Units.HasIndex(TargetIndex)) {
         return std::nullopt;
     }
-    return Refuse("LOC_ERROR_NO_SUCH_TARGET", "Index {0} is out of range for {1} items.", TargetIndex,
-                  combat.Units.Count());
+    return Refuse<ArgumentOutOfRangeException>("LOC_ERROR_NO_SUCH_TARGET", "Index {0} is out of range for {1} items.",
+                                               TargetIndex, combat.Units.Count());
 }
 
 void UseSkillCommand::ExecuteCombatCommand(ModelCommandContext& context) {

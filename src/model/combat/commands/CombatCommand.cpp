@@ -28,7 +28,7 @@ CombatModel& CombatCommand::Battle() const {
 
 std::optional<Refusal> CombatCommand::RefuseWithoutBattle() const {
     if (Velmora->Combat) return std::nullopt;
-    return Refuse(NoBattle, "No battle in progress");
+    return Refuse<InvalidOperationException>(NoBattle, "No battle in progress");
 }
 
 std::optional<Refusal> CombatCommand::RefuseUnknownBattleType() const {

@@ -116,7 +116,7 @@ void CombatHVTActionTrustedCommand::Execute(ModelCommandContext& context) {
 std::optional<Refusal> RefuseFewerTargetsThan(int32_t enemies,
                                               const Optional<List<HVTMissionSharedModel::Target>>& targets) {
     if (targets->Count() >= enemies) return std::nullopt;
-    return Refuse(NoBattle, "Too few raid targets");
+    return Refuse<ArgumentException>(NoBattle, "Too few raid targets");
 }
 
 DESCRIBE(EndHVTCombatCommand) {
