@@ -106,6 +106,12 @@ bool IsFullScreenToggle(const SDL_Event& event) {
     return key == SDLK_F11 || (enter && (event.key.keysym.mod & KMOD_ALT));
 }
 
+/// Alt with a key is a shortcut, unless Control or AltGr is held too, as some layouts type with them.
+bool IsShortcut(const SDL_Event& event) {
+    const Uint16 held = event.key.keysym.mod;
+    return event.type == SDL_KEYDOWN && (held & KMOD_ALT) && !(held & (KMOD_CTRL | KMOD_MODE));
+}
+
 /// The preferences under which a window keeps its place.
 struct Remembered {
     std::string X, Y, Width, Height, FullScreen;
@@ -221,6 +227,8 @@ struct Window::State {
     /// Whether it was given its place on the desktop, rather than a size.
     bool Placed = false;
     std::optional<Remembered> Keys;
+    /// Some input methods (X11's) type the letter of a shortcut as well: that text is not the user's.
+    bool AfterShortcut = false;
     WindowPointer Native;
     ContextPointer Context;
 };
@@ -262,6 +270,8 @@ void Window::SetFullScreen(bool fullScreen) {
 std::vector<InputEvent> Window::PollEvents() {
     std::vector<InputEvent> input;
     for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_KEYDOWN) _state->AfterShortcut = IsShortcut(event) || IsFullScreenToggle(event);
+        if (event.type == SDL_TEXTINPUT && _state->AfterShortcut) continue;
         if (IsFullScreenToggle(event)) {
             SetFullScreen(!IsFullScreen());
             continue;

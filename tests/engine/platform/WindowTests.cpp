@@ -96,6 +96,45 @@ TEST(Window, SaysSoWhenThereIsNoDisplay) {
     });
 }
 
+/// As X11 delivers a key: pressed, typed, released.
+void Type(SDL_Keycode key, Uint16 modifiers, const char* text) {
+    SDL_Event down{.type = SDL_KEYDOWN};
+    down.key.keysym = {SDL_GetScancodeFromKey(key), key, modifiers, 0};
+    SDL_PushEvent(&down);
+    SDL_Event typed{.type = SDL_TEXTINPUT};
+    SDL_strlcpy(typed.text.text, text, sizeof(typed.text.text));
+    SDL_PushEvent(&typed);
+    SDL_Event up = down;
+    up.type = SDL_KEYUP;
+    SDL_PushEvent(&up);
+}
+
+std::string TextOf(const std::vector<InputEvent>& events) {
+    std::string text;
+    for (const InputEvent& event : events) {
+        if (const auto* typed = std::get_if<TextEvent>(&event)) text += typed->Text;
+    }
+    return text;
+}
+
+TEST(Window, AKeyTakenAsAShortcutTypesNothing) {
+    ExpectInOwnProcess([] {
+        Window window({.Offscreen = true});
+        const std::tuple<SDL_Keycode, Uint16, const char*, const char*> cases[] = {
+            {SDLK_z, KMOD_LALT, "z", ""},  {SDLK_RETURN, KMOD_RALT, "\r", ""},
+            {SDLK_z, KMOD_NONE, "z", "z"}, {SDLK_z, KMOD_LSHIFT, "Z", "Z"},
+            {SDLK_q, KMOD_MODE, "@", "@"}, {SDLK_q, KMOD_LCTRL | KMOD_RALT, "@", "@"},
+        };
+        for (const auto& [key, modifiers, typed, expected] : cases) {
+            Type(key, modifiers, typed);
+            EXPECT_EQ(TextOf(window.PollEvents()), expected) << typed << " with " << modifiers;
+        }
+        Type(SDLK_d, KMOD_LALT, "d");
+        Type(SDLK_e, KMOD_NONE, "e");
+        EXPECT_EQ(TextOf(window.PollEvents()), "e") << "only the shortcut's own text is dropped";
+    });
+}
+
 template <class T>
 T Translate(const SDL_Event& event) {
     return std::get<T>(TranslateEvent(event, {400, 300}, {800, 600}).value());
