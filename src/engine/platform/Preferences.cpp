@@ -9,6 +9,7 @@
 #include "core/types/Describe.h"
 #include "core/types/Json.h"
 #include "engine/platform/Folders.h"
+#include "engine/platform/SaveHealth.h"
 
 namespace Engine::Preferences {
 
@@ -95,12 +96,20 @@ void DeleteAll() {
 
 void Save() {
     if (!s_changed) return;
+    SaveProblem problem = SaveProblem::None;
     try {
         Files::WriteAtomically(File(), AsBytes(Json::Write(Values())));
         s_changed = false;
     } catch (const std::exception& error) {
         Console::LogError(Format("Cannot save the preferences: {0}", error.what()));
+        problem = SaveProblemOf(error);
     }
+    // They hold the player's credential, so the player hears of it as of the models; written whole once more when
+    // the disk comes back, since a reload meanwhile may have forgotten what was changed.
+    SaveHealth::Tell("preferences", problem, [] {
+        s_changed = true;
+        Save();
+    });
 }
 
 void Reload() {

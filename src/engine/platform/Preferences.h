@@ -15,7 +15,8 @@ bool HasKey(const std::string& key);
 void DeleteKey(const std::string& key);
 void DeleteAll();
 
-/// Replaces the file in one step when something changed; a failure is logged. Pausing and quitting save as well.
+/// Replaces the file in one step when something changed; a failure is logged and told to `SaveHealth`. Pausing and
+/// quitting save as well.
 void Save();
 
 /// Forgets what was not saved; the next use reads the file again.

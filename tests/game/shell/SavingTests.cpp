@@ -6,7 +6,9 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Folders.h"
+#include "engine/platform/Preferences.h"
 #include "game/shell/AutoSave.h"
+#include "game/shell/ShellPreferences.h"
 #include "game/ux/popups/ConfirmationPopup.h"
 #include "game/ux/popups/NotificationPopup.h"
 #include "model/character/CharacterInventoryModel.h"
@@ -213,6 +215,32 @@ TEST_F(SavingTest, APlayerIsToldOnceThatNothingIsSavedAndWhyAndOnceWhenItIsAgain
 
     KillAndStartAgain();
     EXPECT_TRUE(HasCharacter(recruit));
+    TakeErrors();
+}
+
+/// The preferences hold who the player is: when the disk keeps them from being saved, the player hears of it in the one
+/// notice for the disk, and hears that saving works again only once they are saved too.
+TEST_F(SavingTest, PreferencesThatCannotBeSavedAreToldInTheOneNoticeForTheDisk) {
+    const SmallDisk disk;
+    if (!disk.IsMounted()) GTEST_SKIP() << "a disk of its own cannot be mounted here";
+    StartPastTutorial();
+    LoadAllModels();
+
+    disk.Fill();
+    Engine::Preferences::SetString(ShellPreferences::PlayerFullName, "Ines Calloway");
+    Engine::Preferences::Save();
+    WaitForPopup<NotificationPopup>();
+    EXPECT_THAT(Ui.TextOf("NotificationPopup/Title") + " " + Ui.TextOf("NotificationPopup/Notification"),
+                AllOf(HasSubstr("not being saved"), HasSubstr("disk is full")));
+    Ui.Tap("NotificationPopup/Ok");
+    WaitUntil([] { return !IsOpen<NotificationPopup>(); });
+    EXPECT_TRUE(SavesSilently()) << "the models fail on the same disk, which was told";
+
+    disk.Free();
+    EXPECT_THAT(NoticeAfterASave(), HasSubstr("saved again"));
+    Engine::Preferences::Reload();
+    EXPECT_EQ(Engine::Preferences::GetString(ShellPreferences::PlayerFullName), "Ines Calloway")
+        << "saved as soon as the disk was back";
     TakeErrors();
 }
 

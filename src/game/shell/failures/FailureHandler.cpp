@@ -3,6 +3,7 @@
 #include "core/logging/Console.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/SaveHealth.h"
 #include "engine/routines/Routine.h"
 #include "game/shell/GameManager.h"
 #include "game/ux/Localization.h"
@@ -99,10 +100,10 @@ Notice MaintenanceNotice(const ServerStatus& status, bool hasBegun) {
             Texts().GetText("LOC_OK"), [] {}};
 }
 
-const char* SaveFailureKeyOf(Lumo::Sdk::SaveProblem problem) {
+const char* SaveFailureKeyOf(Engine::SaveProblem problem) {
     switch (problem) {
-        case Lumo::Sdk::SaveProblem::NoSpace: return "LOC_UI_SAVE_FAILED_NO_SPACE";
-        case Lumo::Sdk::SaveProblem::NoPermission: return "LOC_UI_SAVE_FAILED_NO_PERMISSION";
+        case Engine::SaveProblem::NoSpace: return "LOC_UI_SAVE_FAILED_NO_SPACE";
+        case Engine::SaveProblem::NoPermission: return "LOC_UI_SAVE_FAILED_NO_PERMISSION";
         default: return "LOC_UI_SAVE_FAILED_OTHER";
     }
 }
@@ -112,16 +113,15 @@ const char* SaveFailureKeyOf(Lumo::Sdk::SaveProblem problem) {
 void FailureHandler::WatchSaves() {
     if (_isWatchingSaves) return;
     _isWatchingSaves = true;
-    _watchingSaves = Lumo::Sdk::DeviceStorageService::SaveProblemChanged().Add(
-        [this](Lumo::Sdk::SaveProblem problem) { OnSaveProblem(problem); });
+    _watchingSaves = Engine::SaveHealth::Changed().Add([this](Engine::SaveProblem problem) { OnSaveProblem(problem); });
 }
 
 FailureHandler::~FailureHandler() {
-    if (_isWatchingSaves) Lumo::Sdk::DeviceStorageService::SaveProblemChanged().Remove(_watchingSaves);
+    if (_isWatchingSaves) Engine::SaveHealth::Changed().Remove(_watchingSaves);
 }
 
-void FailureHandler::OnSaveProblem(Lumo::Sdk::SaveProblem problem) {
-    const bool works = problem == Lumo::Sdk::SaveProblem::None;
+void FailureHandler::OnSaveProblem(Engine::SaveProblem problem) {
+    const bool works = problem == Engine::SaveProblem::None;
     Show({.Title = Texts().GetText(works ? "LOC_UI_SAVE_RESTORED_TITLE" : "LOC_UI_SAVE_FAILED_TITLE"),
           .Message = Texts().GetText(works ? "LOC_UI_SAVE_RESTORED_BODY" : SaveFailureKeyOf(problem)),
           .Button = Texts().GetText("LOC_OK"),

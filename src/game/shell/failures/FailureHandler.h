@@ -4,7 +4,7 @@
 #include "core/io/Files.h"
 #include "pipeline/Protocol.h"
 
-namespace Lumo::Sdk {
+namespace Engine {
 enum class SaveProblem;
 }
 
@@ -26,10 +26,11 @@ public:
 
     void OnError(Lumo::Sdk::SdkTransportError kind, const std::string& error);
     void OnServerStatus(const Lumo::Sdk::ServerStatus& status);
-    /// From now on, tells the player once when their progress is no longer saved on the device, and why, and once when
-    /// it is saved again. Offline only: online the service keeps the progress.
+    /// From now on, tells the player once when their progress (the models, or the preferences that hold who they are)
+    /// is no longer saved on the device, and why, and once when it is saved again. Offline only: online the service
+    /// keeps the progress.
     void WatchSaves();
-    void OnSaveProblem(Lumo::Sdk::SaveProblem problem);
+    void OnSaveProblem(Engine::SaveProblem problem);
     /// Sets a copy of the damaged save aside and asks whether to try again or to begin anew. Nothing is loaded or saved
     /// meanwhile.
     void OnDamagedSave(const Path& file);

@@ -6,6 +6,7 @@
 #include "core/ScopeExit.h"
 #include "core/types/Json.h"
 #include "engine/platform/Folders.h"
+#include "engine/platform/SaveHealth.h"
 #include "engine/platform/WallClock.h"
 #include "engine/scene/PerHost.h"
 #include "pipeline/device/services/FileSet.h"
@@ -59,45 +60,23 @@ void WriteModels(const SaveWriter::Save& save, const Action<>& beforeStep) {
     files.Replace(changed);
 }
 
-SaveProblem ProblemOf(const std::exception& error) {
-    std::error_code reason;
-    if (const auto* refused = dynamic_cast<const FileSystemException*>(&error)) reason = refused->Reason;
-    if (const auto* refused = dynamic_cast<const std::filesystem::filesystem_error*>(&error)) reason = refused->code();
-    if (reason == std::errc::no_space_on_device || reason == std::errc::file_too_large) return SaveProblem::NoSpace;
-    if (reason == std::errc::permission_denied || reason == std::errc::read_only_file_system ||
-        reason == std::errc::operation_not_permitted) {
-        return SaveProblem::NoPermission;
-    }
-    return SaveProblem::Other;
-}
-
-/// Of this run: a new run has not failed yet.
-struct SaveHealth {
-    SaveProblem Last = SaveProblem::None;
-    Event<SaveProblem> Changed;
-};
-
-SaveHealth& Health() {
-    return Engine::PerHost<SaveHealth>();
-}
-
-void Tell(SaveProblem problem) {
-    if (std::exchange(Health().Last, problem) != problem) Health().Changed.Raise(problem);
+void Tell(Engine::SaveProblem problem) {
+    Engine::SaveHealth::Tell("models", problem);
 }
 
 void TellFailure(const std::exception& error) {
     LogManager::GetLogger<DeviceStorageService>().Error("Failed to save the models : {0}", ErrorText(error));
-    Tell(ProblemOf(error));
+    Tell(Engine::SaveProblemOf(error));
 }
 
 void TellWritten(const std::exception_ptr& error) {
-    if (!error) return Tell(SaveProblem::None);
+    if (!error) return Tell(Engine::SaveProblem::None);
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& failure) {
         TellFailure(failure);
     } catch (...) {
-        Tell(SaveProblem::Other);
+        Tell(Engine::SaveProblem::Other);
     }
 }
 
@@ -211,10 +190,6 @@ Optional<Path> DeviceStorageService::FindDamage() {
     const Path primary = GetModelPath("");
     if (!exists(primary) && HoldsOtherModels()) return primary;
     return std::nullopt;
-}
-
-Event<SaveProblem>& DeviceStorageService::SaveProblemChanged() {
-    return Health().Changed;
 }
 
 void DeviceStorageService::SaveTogether(const Action<>& save) {

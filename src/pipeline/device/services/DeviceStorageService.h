@@ -7,12 +7,9 @@
 
 namespace Lumo::Sdk {
 
-/// Why the last save of the models failed, if it did.
-enum class SaveProblem { None, NoSpace, NoPermission, Other };
-ENUM_NAMES(SaveProblem, None, NoSpace, NoPermission, Other);
-
 /// Keeps each model in a file of the persistent-data folder. The primary model's id is empty, a referenced model's is
-/// its reference id and a shared model's its GUID. File errors are logged, not thrown, except where it says otherwise.
+/// its reference id and a shared model's its GUID. File errors are logged, not thrown, except where it says otherwise;
+/// whether saving works is told to `Engine::SaveHealth`.
 ///
 /// A save is written by the run's `SaveWriter`, on its thread: `SaveTogether` returns once the models are collected,
 /// and reads serve what was handed over until it is on the disk. Every other use of the files first waits for the
@@ -36,10 +33,6 @@ public:
 
     /// Deletes every model file, and so the player and whatever of theirs is damaged, from this device. Throws.
     static void ForgetSave();
-
-    /// Raised on the main thread when a save fails after one that worked, or works after one that failed, or fails for
-    /// another reason. A run of the engine begins as if its last save had worked.
-    static Event<SaveProblem>& SaveProblemChanged();
 
     /// The writer of this run's saves.
     static SaveWriter& Writer();

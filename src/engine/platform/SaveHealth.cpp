@@ -1,0 +1,70 @@
+#include "engine/platform/SaveHealth.h"
+
+#include <cerrno>
+#include <filesystem>
+
+#include "core/Core.h"
+#include "core/io/Files.h"
+#include "engine/scene/PerHost.h"
+
+namespace Engine {
+namespace {
+
+struct Keeper {
+    SaveProblem Problem = SaveProblem::None;
+    Action<> SaveAgain;
+};
+
+struct Health {
+    OrderedMap<std::string, Keeper> Keepers;
+    SaveProblem Told = SaveProblem::None;
+    Event<SaveProblem> Changed;
+
+    /// The problem of the first keeper that fails.
+    SaveProblem Now() const {
+        for (const auto& [name, keeper] : Keepers) {
+            if (keeper.Problem != SaveProblem::None) return keeper.Problem;
+        }
+        return SaveProblem::None;
+    }
+};
+
+Health& State() {
+    return PerHost<Health>();
+}
+
+}  // namespace
+
+SaveProblem SaveProblemOf(const std::exception& error) {
+    std::error_code reason;
+    if (const auto* refused = dynamic_cast<const FileSystemException*>(&error)) reason = refused->Reason;
+    if (const auto* refused = dynamic_cast<const std::filesystem::filesystem_error*>(&error)) reason = refused->code();
+    // Compared as numbers: a quota is no std::errc, so the categories do not match it to one another.
+    const bool isErrno = reason.category() == std::generic_category() || reason.category() == std::system_category();
+    const auto is = [&](int number) { return isErrno && reason.value() == number; };
+    if (is(ENOSPC) || is(EDQUOT) || is(EFBIG)) return SaveProblem::NoSpace;
+    if (is(EACCES) || is(EPERM) || is(EROFS)) return SaveProblem::NoPermission;
+    return SaveProblem::Other;
+}
+
+namespace SaveHealth {
+
+void Tell(const std::string& keeper, SaveProblem problem, Action<> saveAgain) {
+    Health& health = State();
+    health.Keepers.Set(keeper, {problem, std::move(saveAgain)});
+    if (problem == SaveProblem::None) {
+        const auto keepers = health.Keepers;
+        for (const auto& [name, other] : keepers) {
+            if (other.Problem != SaveProblem::None && other.SaveAgain) other.SaveAgain();
+        }
+    }
+    const SaveProblem now = health.Now();
+    if (std::exchange(health.Told, now) != now) health.Changed.Raise(now);
+}
+
+Event<SaveProblem>& Changed() {
+    return State().Changed;
+}
+
+}  // namespace SaveHealth
+}  // namespace Engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+#include "core/Event.h"
+#include "core/types/Enums.h"
+
+namespace Engine {
+
+/// What keeps a save from the disk, as the player can act on it.
+enum class SaveProblem { None, NoSpace, NoPermission, Other };
+ENUM_NAMES(SaveProblem, None, NoSpace, NoPermission, Other);
+
+/// The problem behind a failed file operation: a full disk or an exhausted quota is no space, a closed folder or a
+/// read-only disk no permission.
+SaveProblem SaveProblemOf(const std::exception& error);
+
+/// Whether what the game keeps on this device (the models, the preferences) can be saved, over all that keep
+/// something, so that a full disk is told once and not once for each of them. Saving works once the last save of each
+/// keeper worked. Of this run of the engine, which begins as if every save had worked. Main thread only.
+namespace SaveHealth {
+
+/// Records how the latest save of `keeper` went, with how to save it again, if it can. When it worked, the keepers that
+/// still fail save again at once, for the disk that came back for one has come back for them.
+void Tell(const std::string& keeper, SaveProblem problem, Action<> saveAgain = {});
+
+/// Raised when saving stops working, works again, or fails for another reason.
+Event<SaveProblem>& Changed();
+
+}  // namespace SaveHealth
+}  // namespace Engine
