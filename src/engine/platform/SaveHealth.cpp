@@ -62,6 +62,10 @@ void Tell(const std::string& keeper, SaveProblem problem, Action<> saveAgain) {
     if (std::exchange(health.Told, now) != now) health.Changed.Raise(now);
 }
 
+SaveProblem Now() {
+    return State().Now();
+}
+
 Event<SaveProblem>& Changed() {
     return State().Changed;
 }

@@ -25,6 +25,9 @@ namespace SaveHealth {
 /// still fail save again at once, for the disk that came back for one has come back for them.
 void Tell(const std::string& keeper, SaveProblem problem, Action<> saveAgain = {});
 
+/// The problem of the first keeper whose last save failed, if any.
+SaveProblem Now();
+
 /// Raised when saving stops working, works again, or fails for another reason.
 Event<SaveProblem>& Changed();
 

@@ -244,6 +244,22 @@ TEST_F(SavingTest, PreferencesThatCannotBeSavedAreToldInTheOneNoticeForTheDisk) 
     TakeErrors();
 }
 
+/// Nobody watches the saves before the session starts, so a failure then is told as it starts.
+TEST_F(SavingTest, PreferencesThatFailedBeforeTheSessionAreToldAsItStarts) {
+    const SmallDisk disk;
+    if (!disk.IsMounted()) GTEST_SKIP() << "a disk of its own cannot be mounted here";
+    StartPastTutorial();
+    Quit();
+
+    disk.Fill();
+    Engine::Preferences::SetString(ShellPreferences::PlayerFullName, "Ines Calloway");
+    Engine::Preferences::Save();
+    Launch();
+    WaitForPopup<NotificationPopup>();
+    EXPECT_THAT(Ui.TextOf("NotificationPopup/Notification"), HasSubstr("disk is full"));
+    TakeErrors();
+}
+
 /// A copy that the full disk cuts short is not left to pass for a whole one; once there is room, one whole copy is
 /// made.
 TEST_F(SavingTest, ADamagedSaveIsCopiedAsideWholeOrNotAtAll) {

@@ -114,6 +114,10 @@ void FailureHandler::WatchSaves() {
     if (_isWatchingSaves) return;
     _isWatchingSaves = true;
     _watchingSaves = Engine::SaveHealth::Changed().Add([this](Engine::SaveProblem problem) { OnSaveProblem(problem); });
+    // The preferences are saved before the session starts as well: a failure then is told now, or never.
+    if (const Engine::SaveProblem problem = Engine::SaveHealth::Now(); problem != Engine::SaveProblem::None) {
+        OnSaveProblem(problem);
+    }
 }
 
 FailureHandler::~FailureHandler() {
