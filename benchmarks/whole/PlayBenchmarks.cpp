@@ -150,7 +150,8 @@ void StartOfAReturningPlayer(benchmark::State& state) {
 BENCHMARK(StartOfAReturningPlayer)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// The processor time that the street takes while the player does nothing, on every thread of the process (the software
-/// renderer draws on several), as the window's loop paces and shows it: in front, and paused behind another window.
+/// renderer draws on several), as the window's loop paces and shows it: in front, and paused behind another window. On
+/// a busy machine the frames fall behind their pace, and then only the time for each frame tells a change apart.
 struct IdleStreet : DrawnGame<Testing::StreetTest> {
     void Measure(benchmark::State& state) {
         StartWindow();
@@ -161,27 +162,30 @@ struct IdleStreet : DrawnGame<Testing::StreetTest> {
         Engine::Window window({.Size = c_size, .Offscreen = true});
         Engine::Graphics::Start(Engine::Graphics::Drawing::OnDemand);
         for ([[maybe_unused]] auto iteration : state) {
-            ReportFigure(state, "street.idle_processor_ms_per_s", ProcessorMillisecondsPerSecond(window), "ms/s");
+            Report(state, "street.idle", window);
             Engine::Application::SetPaused(true);
-            ReportFigure(state, "street.paused_processor_ms_per_s", ProcessorMillisecondsPerSecond(window), "ms/s");
+            Report(state, "street.paused", window);
             Engine::Application::SetPaused(false);
         }
         Engine::Graphics::Stop();
     }
 
-    double ProcessorMillisecondsPerSecond(Engine::Window& window) {
+    void Report(benchmark::State& state, const std::string& name, Engine::Window& window) {
         Engine::FramePacer pacer;
         const double processor = ProcessSeconds();
         const Clock::time_point start = Clock::now();
-        while (Clock::now() - start < c_measured) {
+        int frames = 0;
+        for (; Clock::now() - start < c_measured; ++frames) {
             Headless.RunFrame(pacer.WaitForNextFrame());
             Engine::Graphics::DrawFrame();
             Engine::Graphics::Present(c_size.x, c_size.y);
             window.Present();
             glFinish();
         }
+        const double milliseconds = 1000 * (ProcessSeconds() - processor);
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        return 1000 * (ProcessSeconds() - processor) / seconds;
+        ReportFigure(state, name + "_processor_ms_per_s", milliseconds / seconds, "ms/s");
+        ReportFigure(state, name + "_processor_ms_per_frame", milliseconds / frames, "ms");
     }
 
     static double ProcessSeconds() {
