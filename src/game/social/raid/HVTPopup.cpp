@@ -20,6 +20,7 @@
 #include "model/content/Config.h"
 #include "model/economy/CashierModel.h"
 #include "model/economy/RewardEntry.h"
+#include "model/missions/MissionRules.h"
 #include "model/missions/raids/HVTMissionSharedModel.h"
 #include "model/missions/raids/RaidCommands.h"
 #include "model/missions/social/SocialMissionsModel.h"
@@ -131,7 +132,9 @@ void HVTPopup::UpdateStartButton() {
         _startButtonLabel->SetText(Texts().GetText(captionKey));
         _startButton->SetInteractable(interactable);
     };
-    const bool canAfford = Game().VelmoraModel->Cashier->CanAfford(_mission->CostType, _mission->Cost, Now());
+    // The raid's answer pays by the start rule of every battle.
+    const bool canAfford =
+        !Velmora::Model::StartCostRefusal(*Game().VelmoraModel->Cashier, _mission->CostType, _mission->Cost, Now());
     if (_shownPhase == Phase::NotStarted) return show("LOC_UI_MISSION_START", canAfford);
     if (IsOver()) return show("LOC_UI_BUTTON_CLOSE", true);
     if (_shownPhase == Phase::Completed) return show("LOC_UI_BUTTON_CLAIM", true);
