@@ -25,7 +25,7 @@ std::optional<Refusal> StartCostRefusal(const CashierModel& cashier, CurrencyTyp
 }
 
 void RequireStartCost(const CashierModel& cashier, CurrencyType currency, int32_t cost, int64_t now) {
-    if (const auto refusal = StartCostRefusal(cashier, currency, cost, now)) throw Exception(refusal->Message);
+    if (const auto refusal = StartCostRefusal(cashier, currency, cost, now)) refusal->Throw();
 }
 
 std::optional<Refusal> TeamRefusal(const CharacterInventoryModel& roster, const List<int64_t>& refIds) {

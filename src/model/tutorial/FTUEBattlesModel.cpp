@@ -96,7 +96,7 @@ std::optional<Refusal> FTUEBattlesModel::CompletionRefusal(bool victory, const R
 
 int32_t FTUEBattlesModel::CompleteCombat(bool victory, const Rows& waves, ModelCommandContext& context,
                                          CashierModel& cashier) {
-    if (const auto refusal = CompletionRefusal(victory, waves, cashier)) throw Exception(refusal->Message);
+    if (const auto refusal = CompletionRefusal(victory, waves, cashier)) refusal->Throw();
     const List<int64_t>& rewards = *RewardEntriesForNextFTUEBattle;
     const int32_t bonus = BonusXp(context.ContentManager);
 

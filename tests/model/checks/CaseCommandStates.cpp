@@ -98,6 +98,12 @@ CommandStates CaseCommandStates() {
           {"Route choice not allowed selected route: 3, case:1", [](TestPlayer& p) { return Choose(p, 3); }},
           {"Cannot choose route that has no definition in kep, selected route: 9, caseId: 1",
            [](TestPlayer& p) { return Choose(p, 9); }},
+          {"The switch from route 2 of case 1 is not finished",
+           [](TestPlayer& p) {
+               const auto choose = Choose(p, 2);
+               p.Root()->CaseContainerDynamic->GetCurrentCase()->RevealedTargets.Add(2, {});
+               return choose;
+           }},
           {"", [](TestPlayer& p) { return Choose(p, 2); }}}},
         {"SelectVerdictConclusionCommand",
          {{"Cannot convict target, current case is null", [](TestPlayer& p) { return Judge(p, Cases(p)); }},

@@ -91,6 +91,7 @@ TEST(CommandChecks, ARefusedCommandFailsWithTheKindItAlwaysHad) {
         {"MarkFTUEBattleCompleteCommand", "KeyNotFoundException: There is no reward entry 9999 to give"},
         {"MarkFTUEStepCompleteCommand", "InvalidOperationException: The tutorial has no step left"},
         {"ResumeCombatCommand", "ArgumentException: Too few raid targets"},
+        {"SelectCaseRouteCommand", "InvalidOperationException: The switch from route 2 of case 1 is not finished"},
         {"UseSkillCommand", "ArgumentOutOfRangeException: Index 2 is out of range for 2 items."},
     };
     for (const auto& [name, failure] : failures) {

@@ -39,37 +39,46 @@ void TestPlayer::Execute(const Shared<ModelCommand>& command) {
     try {
         payload = ModelHost::Execute(command);
     } catch (const std::exception& refusal) {
-        Mirror(payload, refusal.what());
+        Mirror(payload, ErrorText(refusal));
         throw;
     }
-    Mirror(payload, FailureOf([] {}));
+    Mirror(payload, ErrorTextOf([] {}));
 }
 
 std::string TestPlayer::RefusalOf(const Shared<ModelCommand>& command) {
-    const auto [message, checked] = Attempt(command);
-    if (message != FailureOf([] {})) {
-        EXPECT_EQ(checked, message) << "from the check and from Execute";
+    const Attempt attempt = Try(command);
+    if (attempt.Message != FailureOf([] {})) {
+        EXPECT_EQ(attempt.Checked, attempt.Thrown) << "from the check and from Execute";
     }
-    return message;
+    return attempt.Message;
 }
 
 std::string TestPlayer::ContentFailureOf(const Shared<ModelCommand>& command) {
-    const auto [message, checked] = Attempt(command);
-    EXPECT_EQ(checked, FailureOf([] {})) << "the check foresaw: " << message;
-    return message;
+    const Attempt attempt = Try(command);
+    EXPECT_EQ(attempt.Checked, ErrorTextOf([] {})) << "the check foresaw: " << attempt.Thrown;
+    return attempt.Message;
 }
 
-std::pair<std::string, std::string> TestPlayer::Attempt(const Shared<ModelCommand>& command) {
+TestPlayer::Attempt TestPlayer::Try(const Shared<ModelCommand>& command) {
     const std::string before = Snapshot();
-    const std::string message = FailureOf([&] { Execute(command); });
-    EXPECT_EQ(Strings::Join(Json::Differences(before, Snapshot()), "\n"), "") << "changed before: " << message;
-    if (message == FailureOf([] {})) return {message, message};
+    std::exception_ptr error;
+    try {
+        Execute(command);
+    } catch (const std::exception&) {
+        error = std::current_exception();
+    }
+    const auto rethrow = [&] {
+        if (error) std::rethrow_exception(error);
+    };
+    Attempt attempt{FailureOf(rethrow), ErrorTextOf(rethrow), ErrorTextOf([] {})};
+    EXPECT_EQ(Strings::Join(Json::Differences(before, Snapshot()), "\n"), "") << "changed before: " << attempt.Thrown;
+    if (!error) return attempt;
     // The models are as they were, and the host has attached the command's references. A check may throw where
     // content is broken, as Execute does.
-    std::string checked = FailureOf([&] {
-        if (const auto refusal = CheckOf(*command)) throw Exception(refusal->Message);
+    attempt.Checked = ErrorTextOf([&] {
+        if (const auto refusal = CheckOf(*command)) refusal->Throw();
     });
-    return {message, checked};
+    return attempt;
 }
 
 void TestPlayer::CatchServiceUp() {
@@ -79,7 +88,7 @@ void TestPlayer::CatchServiceUp() {
 }
 
 void TestPlayer::Mirror(ByteView payload, const std::string& outcome) {
-    EXPECT_EQ(FailureOf([&] { Service.RunFromBytes(payload); }), outcome) << "on the service and on the device";
+    EXPECT_EQ(ErrorTextOf([&] { Service.RunFromBytes(payload); }), outcome) << "on the service and on the device";
     _mirrored = Snapshot();
     EXPECT_EQ(Strings::Join(DifferencesFromService(*Root(), _mirrored, *Service.Root()), "\n"), "")
         << "device != service after " << AsText(payload.subspan(4));

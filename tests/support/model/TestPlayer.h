@@ -32,7 +32,7 @@ public:
         return command;
     }
     /// The message with which the command is refused. The test fails if it changed a model first, or if its check
-    /// would have let it run or refused it otherwise.
+    /// would have let it run or refused it otherwise, also as another class of error.
     template <class Command, class... Args>
     std::string Refusal(Args&&... args) {
         return RefusalOf(New<Command>(std::forward<Args>(args)...));
@@ -83,8 +83,14 @@ public:
     }
 
 private:
-    /// The message of the refusal, and what the check said about the unchanged models after it.
-    std::pair<std::string, std::string> Attempt(const Shared<Lumo::Sdk::ModelCommand>& command);
+    /// What `Execute` threw, as its message and as `ErrorText`, and what the check said about the unchanged models
+    /// after it, also as `ErrorText`.
+    struct Attempt {
+        std::string Message;
+        std::string Thrown;
+        std::string Checked;
+    };
+    Attempt Try(const Shared<Lumo::Sdk::ModelCommand>& command);
     void CatchServiceUp();
     void Mirror(ByteView payload, const std::string& outcome);
 

@@ -91,7 +91,7 @@ std::optional<Refusal> DailyDungeonModel::MissingMission(int64_t refId) const {
 }
 
 Shared<DailyDungeonMission> DailyDungeonModel::RequireMission(int64_t refId) const {
-    if (const auto refusal = MissingMission(refId)) throw Exception(refusal->Message);
+    if (const auto refusal = MissingMission(refId)) refusal->Throw();
     return GetMissionByRefId(refId);
 }
 

@@ -181,7 +181,7 @@ std::optional<Refusal> SoloClueModel::PaymentRefusal(int64_t missionRefId) const
 }
 
 void SoloClueModel::PayForMission(int64_t missionRefId, ModelCommandContext& context, CashierModel& cashier) const {
-    if (const auto refusal = PaymentRefusal(missionRefId)) throw Exception(refusal->Message);
+    if (const auto refusal = PaymentRefusal(missionRefId)) refusal->Throw();
     const auto mission = GetMissionByRefId(missionRefId);
     cashier.Pay(mission->CostType, mission->Cost, CurrencyTarget::SoloMissionStart, context.Time);
 }
