@@ -111,6 +111,8 @@ SaveWriter::~SaveWriter() {
 }
 
 void SaveWriter::Write(Save save) {
+    // Started before the save is taken in: a thread that cannot start fails this save, not every wait for it after.
+    if (!_thread.joinable()) _thread = std::thread([state = _state] { state->Run(); });
     std::unique_lock lock(_state->Mutex);
     State& state = *_state;
     if (state.Waiting && state.Waiting->Folder != save.Folder) {
@@ -119,7 +121,6 @@ void SaveWriter::Write(Save save) {
     if (state.Failed && state.Failed->Folder == save.Folder) save = Merged(std::move(*state.Failed), std::move(save));
     state.Failed.reset();
     state.Waiting = state.Waiting ? Merged(std::move(*state.Waiting), std::move(save)) : std::move(save);
-    if (!_thread.joinable()) _thread = std::thread([state = _state] { state->Run(); });
     lock.unlock();
     state.Changed.notify_all();
 }
