@@ -12,6 +12,7 @@
 #include "game/ux/Localization.h"
 #include "game/ux/animation/UIAnimationSequencer.h"
 #include "game/ux/popups/NotificationPopup.h"
+#include "game/ux/rewards/LevelupPopup.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/character/CharacterProgressionModel.h"
 #include "model/combat/CombatModel.h"
@@ -19,6 +20,7 @@
 #include "model/economy/CashierModel.h"
 #include "model/missions/solo/SoloClueModel.h"
 #include "model/player/BlackboardModel.h"
+#include "model/player/PlayerModel.h"
 #include "model/social/Discovery.h"
 
 namespace Testing {
@@ -319,6 +321,26 @@ TEST_F(StreetMissionTest, AChainPaysItsMilestonesAndABrokenOneIsKeptOrGivenUp) {
     EXPECT_TRUE(Ui.IsShown("MissionChainPopup/Completed"));
     EXPECT_FALSE(Ui.IsShown("MissionChainPopup/MissionNumber"));
     EXPECT_FALSE(Ui.IsShown("MissionChainPopup/Keep"));
+}
+
+TEST_F(StreetMissionTest, ALevelPendingAsALeadSetsOutIsShownOnlyBackOnTheStreet) {
+    Enter();
+    TapGiver();
+    AcceptOffer();
+    FillTeam(4);
+    Root().Player->PendingLevels = 1;  // as a reward claimed over the HUD leaves it
+    Ui.Tap("TeamSelectionPopup3D/Start");
+    bool shownOnTheWay = false;
+    WaitUntil(
+        [&] {
+            shownOnTheWay |= IsOpen<LevelupPopup>();
+            return bool(Root().Combat);
+        },
+        "the battle");
+    Headless.RunFor(1);
+    EXPECT_FALSE(shownOnTheWay || IsOpen<LevelupPopup>()) << "neither over the team screen leaving nor over the battle";
+    FightAndReturn();
+    WaitForPopup<LevelupPopup>();
 }
 
 TEST_F(StreetMissionTest, AClaimThatLeavesTheChainNothingToOfferKeepsItsPopupWhereItIs) {
