@@ -60,8 +60,14 @@ TEST_P(SensiblePlayer, ClosesEveryCaseAndReachesEveryFeatureInADay) {
     EXPECT_GT(total.Won, total.Fought * 2 / 3);
 }
 
-// A case opens when the one before it closes; a player who goes straight on must not find its end out of reach.
-TEST_P(SensiblePlayer, CanWinTheLastBattleOfEachCaseAsItOpens) {
+// A case opens when the one before it closes; a player who goes straight on must not find its end out of reach. A last
+// battle out of reach is lost by some players only, as their draws give them a stronger or weaker team, so more of them
+// play it; each takes about a second.
+using StraightOnPlayer = ::testing::TestWithParam<int>;
+INSTANTIATE_TEST_SUITE_P(Seed, StraightOnPlayer, ::testing::ValuesIn(Seeds({1, 2, 3, 4, 5, 6, 7, 8})),
+                         ::testing::PrintToStringParamName());
+
+TEST_P(StraightOnPlayer, CanWinTheLastBattleOfEachCaseAsItOpens) {
     SimulatedPlayer player(GetParam(), Temper::Sensible);
     player.TriesLastBattles = true;
     while (!player.Milestones.Contains("case 4") && player.TimePlayed() < c_day) player.PlayRound();
