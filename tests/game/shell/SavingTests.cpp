@@ -94,6 +94,11 @@ protected:
     /// The notice that opens on its own after the next save of a change.
     std::string NoticeAfterASave(std::string_view picture = {}) {
         GiveCharacter("0013_Character_InesCalloway");
+        return TakeNotice(picture);
+    }
+
+    /// The text of the notice that opens next, which is then closed.
+    std::string TakeNotice(std::string_view picture = {}) {
         WaitForPopup<NotificationPopup>();
         if (!picture.empty()) Picture(picture);
         std::string notice = Ui.TextOf("NotificationPopup/Title") + " " + Ui.TextOf("NotificationPopup/Notification");
@@ -229,11 +234,7 @@ TEST_F(SavingTest, PreferencesThatCannotBeSavedAreToldInTheOneNoticeForTheDisk) 
     disk.Fill();
     Engine::Preferences::SetString(ShellPreferences::PlayerFullName, "Ines Calloway");
     Engine::Preferences::Save();
-    WaitForPopup<NotificationPopup>();
-    EXPECT_THAT(Ui.TextOf("NotificationPopup/Title") + " " + Ui.TextOf("NotificationPopup/Notification"),
-                AllOf(HasSubstr("not being saved"), HasSubstr("disk is full")));
-    Ui.Tap("NotificationPopup/Ok");
-    WaitUntil([] { return !IsOpen<NotificationPopup>(); });
+    EXPECT_THAT(TakeNotice(), AllOf(HasSubstr("not being saved"), HasSubstr("disk is full")));
     EXPECT_TRUE(SavesSilently()) << "the models fail on the same disk, which was told";
 
     disk.Free();
@@ -267,10 +268,7 @@ TEST_F(SavingTest, ADamagedSaveIsCopiedAsideWholeOrNotAtAll) {
     if (!disk.IsMounted()) GTEST_SKIP() << "a disk of its own cannot be mounted here";
     StartNewPlayer();
     Quit();
-    const Path file = Lumo::Sdk::DeviceStorageService::GetModelPath("");
-    Bytes damaged = Files::Read(file);
-    damaged[damaged.size() / 2] ^= 0x01;
-    Files::Write(file, damaged);
+    const Bytes damaged = DamageThePrimaryModel();
     const Path copies = disk.Root() / "Damaged saves";
 
     disk.Fill();
@@ -294,10 +292,7 @@ TEST_F(SavingTest, ADamagedSaveThatCannotBeDeletedIsOfferedAgain) {
     if (!disk.IsMounted()) GTEST_SKIP() << "a disk of its own cannot be mounted here";
     StartNewPlayer();
     Quit();
-    const Path file = Lumo::Sdk::DeviceStorageService::GetModelPath("");
-    Bytes damaged = Files::Read(file);
-    damaged[damaged.size() / 2] ^= 0x01;
-    Files::Write(file, damaged);
+    const Bytes damaged = DamageThePrimaryModel();
     Launch();
     WaitForPopup<ConfirmationPopup>();
 
@@ -306,7 +301,7 @@ TEST_F(SavingTest, ADamagedSaveThatCannotBeDeletedIsOfferedAgain) {
     WaitUntil([] { return !IsOpen<ConfirmationPopup>(); });
     WaitForPopup<ConfirmationPopup>();
     EXPECT_EQ(Ui.TextOf("ConfirmationPopup/Dialog/Title"), "Your save is damaged");
-    EXPECT_EQ(Files::Read(file), damaged);
+    EXPECT_EQ(Files::Read(Lumo::Sdk::DeviceStorageService::GetModelPath("")), damaged);
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Cannot begin anew")));
     disk.SetReadOnly(false);
 }

@@ -328,10 +328,7 @@ TEST_F(StartupTest, ADamagedSaveIsCopiedAsideAndOffersToTryAgainOrToBeginAnew) {
 TEST_F(StartupTest, ADamagedSaveThatCannotBeCopiedAsideIsOnlyTriedAgain) {
     StartNewPlayer();
     Quit();
-    const Path file = DeviceStorageService::GetModelPath("");
-    Bytes damaged = Files::Read(file);
-    damaged[damaged.size() / 2] ^= 0x01;
-    Files::Write(file, damaged);
+    const Bytes damaged = DamageThePrimaryModel();
     const Path copies = Folders::PersistentData() / "Damaged saves";
     Files::Write(copies, AsBytes("in the way of the copies"));
 
@@ -342,7 +339,7 @@ TEST_F(StartupTest, ADamagedSaveThatCannotBeCopiedAsideIsOnlyTriedAgain) {
         EXPECT_EQ(Ui.TextOf("NotificationPopup/Title"), "Your save is damaged");
         EXPECT_THAT(Ui.TextOf("NotificationPopup/Notification"), AllOf(HasSubstr("Model.txt"), HasSubstr("no copy")));
         EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Cannot set the damaged save aside")));
-        EXPECT_EQ(Files::Read(file), damaged);
+        EXPECT_EQ(Files::Read(DeviceStorageService::GetModelPath("")), damaged);
         if (attempt == 0) Picture("NotificationPopup-DamagedSaveWithoutCopy");
         if (attempt == 1) remove(copies);
         Ui.Tap("NotificationPopup/Ok");

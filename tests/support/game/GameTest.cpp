@@ -19,6 +19,7 @@
 #include "model/player/PlayerModel.h"
 #include "model/tutorial/FTUEBattlesModel.h"
 #include "model/tutorial/FTUEModel.h"
+#include "pipeline/device/services/DeviceStorageService.h"
 #include "runtime/BuildConfiguration.h"
 #include "support/engine/Pictures.h"
 #include "support/model/TestBattle.h"
@@ -86,6 +87,14 @@ void GameTest::Launch() {
 void GameTest::Quit() {
     Engine::Application::Quit();
     Headless.Restart();
+}
+
+Bytes GameTest::DamageThePrimaryModel() {
+    const Path file = Lumo::Sdk::DeviceStorageService::GetModelPath("");
+    Bytes damaged = Files::Read(file);
+    damaged[damaged.size() / 2] ^= 0x01;
+    Files::Write(file, damaged);
+    return damaged;
 }
 
 void GameTest::AcceptTerms() {

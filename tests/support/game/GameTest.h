@@ -37,6 +37,8 @@ protected:
     void Launch();
     /// Leaves a bare engine on the same device.
     void Quit();
+    /// Flips one byte in the middle of the saved primary model, as a failing disk might, and gives the damaged bytes.
+    Bytes DamageThePrimaryModel();
     void AcceptTerms();
     void WaitUntilReady();
     /// Until the loading screen has gone.
