@@ -45,6 +45,9 @@ const ClipMixer::Binding& ClipMixer::Bind(const Shared<AnimationClip>& clip) {
     for (const auto& [known, binding] : _bindings) {
         if (known == clip) return binding;
     }
+    // A clip that only this mixer still holds cannot be added again: a player that loads its clip anew each time would
+    // otherwise keep every copy.
+    std::erase_if(_bindings, [](const auto& entry) { return entry.first.Pointer().use_count() == 1; });
     Binding binding;
     for (const AnimationTrack& track : clip->Tracks) binding.push_back(SlotOf(*clip, track));
     return _bindings.emplace_back(clip, std::move(binding)).second;

@@ -60,6 +60,20 @@ TEST_F(ClipTest, AClipFadesAndMovesWidgets) {
     EXPECT_EQ(root->FindChild("Frame")->LocalPosition(), Vec3(5, -10, 0));
 }
 
+TEST_F(ClipTest, APlayerGivenAFreshClipEachTimeKeepsNoneOfTheEarlierOnes) {
+    Stage("<ClipPlayer/>");
+    ClipPlayer& player = *Root->GetComponent<ClipPlayer>();
+    std::weak_ptr<AnimationClip> first;
+    for (int time = 0; time < 3; ++time) {
+        const auto clip = New<AnimationClip>();
+        if (time == 0) first = clip.Pointer();
+        player.AddClip(clip, "Exit");
+        ASSERT_TRUE(player.PlayNamed("Exit"));
+        Run(1);
+    }
+    EXPECT_TRUE(first.expired());
+}
+
 TEST_F(ClipTest, EachEventComesOnceALoopHoweverTheFramesFall) {
     Headless.AddFiles({{"Talk.clip", R"(<Clip loop="true" length="1">
         <Event time="1" method="Jump" argument="3"/><Event time="0" method="Knock"/>
