@@ -89,7 +89,8 @@ TEST_F(Migration, TheHostMigratesWhatItLoadsAndStampsWhatItSaves) {
     Testing::ModelHostOf<Diary> plain;
     EXPECT_EQ(ModelEnvelope::Load(plain.Save().At(""), nullptr).ModelVersion, "4.0.0");
 
-    ModelManager host(Serializer, {}, plain.Content, plain.Analytics, &Service.WithModel<Diary>());
+    ModelManager host(Serializer, {}, plain.Content, plain.Analytics, &Service.WithModel<Diary>(),
+                      ModelManager::Keep::LiveModels);
     const auto rewritten = host.LoadPrimaryModel(Serializer.SerializeWithType(Diary()));
     EXPECT_EQ(host.Primary().Cast<Diary>()->Steps, ">0.11.0>4.0.0");
     EXPECT_EQ(ModelEnvelope::Load(rewritten.value(), nullptr).ToString(),

@@ -53,7 +53,7 @@ TEST_F(Host, IdsRunDepthFirstAndAreNeverReused) {
 }
 
 TEST_F(Host, ACommandsPayloadReplaysOnAnotherHost) {
-    Testing::ModelHostOf<Hero> service;
+    Testing::ModelHostOf<Hero> service(DefaultPlayerId(), Keep::EveryModel);
     const Bytes earn = Execute(New<EarnCommand>(Root()->Purse, INT64_MAX));
     EXPECT_EQ(AsText(Serializer.ExtractPayload(earn)),
               R"({"Purse":{"RefId":2},"Coins":9223372036854775807,"EarnedAt":1700000000000})");
@@ -95,6 +95,25 @@ TEST_F(Host, AReferenceTakesOnlyItsOwnModel) {
     const auto wrongKind = Serializer.Pack(TypeOf<EarnCommand>(), AsBytes(R"({"Purse":{"RefId":1}})"));
     EXPECT_THROW(RunFromBytes(wrongKind), NullReferenceException);
     EXPECT_THROW(RunFromBytes(EarnCommand(New<Purse>(), 1)), KeyNotFoundException);
+}
+
+TEST_F(Host, ADeviceLetsAModelGoWithItsLastOwnerButTheServiceKeepsItForLaterPayloads) {
+    Testing::ModelHostOf<Hero> service(DefaultPlayerId(), Keep::EveryModel);
+    const Handle<Purse> old = Root()->Purse, kept = service.Root()->Purse;
+    const Bytes earn = Serializer.SerializeWithType(EarnCommand(Root()->Purse, 1));
+    const auto replacePurse = [](Testing::ModelHostOf<Hero>& host) {
+        host.Root()->Purse = New<Purse>();
+        host.Models().Adopt(host.Root()->Purse);
+    };
+    replacePurse(*this);
+    replacePurse(service);
+
+    EXPECT_FALSE(old);
+    EXPECT_EQ(FailureOf([&] { RunFromBytes(earn); }), "The given key was not present in the dictionary. Key: 2");
+    service.RunFromBytes(earn);
+    EXPECT_EQ(kept->Coins, 1);
+    RunFromBytes(Serializer.SerializeWithType(EarnCommand(Root()->Purse, 1)));
+    EXPECT_EQ(Root()->Purse->Coins, 1);
 }
 
 TEST_F(Host, ABarePayloadLoadsAsAPrimaryModel) {

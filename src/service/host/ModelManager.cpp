@@ -26,12 +26,13 @@ std::string TypeAndVersion(const Model& model) {
 
 ModelManager::ModelManager(const ISerializer& serializer, PrimaryModelFactory createPrimary,
                            IContentManager& contentManager, Analytics::AnalyticsManager& analyticsManager,
-                           IModelMigrationService* migrationService)
+                           IModelMigrationService* migrationService, Keep keep)
     : _serializer(serializer),
       _createPrimary(std::move(createPrimary)),
       _contentManager(contentManager),
       _analytics(analyticsManager),
-      _migrationService(migrationService) {}
+      _migrationService(migrationService),
+      _keep(keep) {}
 
 ModelManager::~ModelManager() = default;
 
@@ -47,14 +48,31 @@ ModelCommandContext& ModelManager::Context() const {
 
 void ModelManager::RegisterModel(const Shared<Model>& model) {
     if (model->RefId == 0) model->RefId = ++_primary->RunningRefId;
-    _models.Add(model->RefId, model);
+    Handle<Model>& entry = _models[model->RefId];
+    if (entry)
+        throw ArgumentException(Format("An item with the same key has already been added. Key: {0}", model->RefId));
+    entry = model;
+    if (_keep == Keep::EveryModel) _kept.Add(model);
+    ForgetEnded();
     for (const ModelRefBase& ref : model->GetDynamicRefs()) RegisterRef(ref);
     if (auto analyzable = model.As<Analytics::IAnalyzable>()) _analytics.RegisterAnalyzable(analyzable, nullptr);
     for (const Shared<Model>& child : model->GetModels()) RegisterModel(child);
 }
 
 void ModelManager::Adopt(const Shared<Model>& model) {
-    if (!_models.Contains(model->RefId)) RegisterModel(model);
+    if (!FindLive(model->RefId)) RegisterModel(model);
+}
+
+Shared<Model> ModelManager::FindLive(int64_t refId) const {
+    const auto found = _models.find(refId);
+    return found == _models.end() ? nullptr : Share(found->second.Get());
+}
+
+// Clearing only once the table has doubled keeps the cost of a registration constant.
+void ModelManager::ForgetEnded() {
+    if (_models.size() < _forgetAt) return;
+    std::erase_if(_models, [](const auto& entry) { return !entry.second; });
+    _forgetAt = std::max(c_firstForget, 2 * _models.size());
 }
 
 void ModelManager::RegisterRef(const ModelRefBase& ref) {

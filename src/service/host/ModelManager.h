@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "core/Event.h"
 #include "core/OrderedMap.h"
@@ -26,15 +27,25 @@ class LumoMessageReader;
 
 using PrimaryModelFactory = std::function<Shared<PrimaryModel>()>;
 
-/// The model host: owns one player's models for a game session, loads and saves them, and runs commands on them.
+/// The model host: holds one player's models for a game session, loads and saves them, and runs commands on them.
 /// It undoes nothing, so a command checks all that it needs before it changes anything.
 class ModelManager final : public IModelManager {
 public:
+    /// Which models a host must keep for the commands that it may be given.
+    enum class Keep {
+        /// The device's: its own commands hold the models that they name, and the service's replies name only those
+        /// that the primary model holds, so a model that the game lets go of (a battle just fought, its enemies) ends.
+        LiveModels,
+        /// The service's: the payload of a device's command may name any model that the device ever had, such as a
+        /// character that the command before it scrapped.
+        EveryModel,
+    };
+
     Event<Shared<ModelCommand>> OnCommandExecuted;
 
     /// Without a migration service, stored models load at the version that they carry.
     ModelManager(const ISerializer& serializer, PrimaryModelFactory createPrimary, IContentManager& contentManager,
-                 Analytics::AnalyticsManager& analyticsManager, IModelMigrationService* migrationService);
+                 Analytics::AnalyticsManager& analyticsManager, IModelMigrationService* migrationService, Keep keep);
     ~ModelManager() override;
 
     /// Must come before the first command.
@@ -93,8 +104,19 @@ private:
     IModelMigrationService* _migrationService;
     std::unique_ptr<ModelCommandContext> _context;
 
+    /// The live model under an id, else null.
+    Shared<Model> FindLive(int64_t refId) const;
+    void ForgetEnded();
+
     Shared<PrimaryModel> _primary;
-    OrderedMap<int64_t, Shared<Model>> _models;
+    /// Every registered model that is still there, for the references of commands.
+    std::unordered_map<int64_t, Handle<Model>> _models;
+    /// Their owner, when the host keeps every model.
+    List<Shared<Model>> _kept;
+    Keep _keep;
+    /// The size at which the entries of ended models are next cleared away.
+    std::size_t _forgetAt = c_firstForget;
+    static constexpr std::size_t c_firstForget = 256;
     /// In the order of saving.
     OrderedMap<int64_t, ModelRefBase> _dynamicRefs;
     std::optional<Bytes> _pendingInboxCommand;

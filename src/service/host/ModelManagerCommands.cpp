@@ -44,7 +44,13 @@ void ModelManager::ExecuteCommand(ICommandExecutionContext2& context, ByteView d
 }
 
 void ModelManager::AttachRefs(const ModelCommand& command) const {
-    for (const ModelRefBase& ref : command.GetModelRefs()) ref.Attach(_models.At(ref.RefId()));
+    for (const ModelRefBase& ref : command.GetModelRefs()) {
+        Shared<Model> model = FindLive(ref.RefId());
+        if (!model)
+            throw KeyNotFoundException(
+                Format("The given key was not present in the dictionary. Key: {0}", ref.RefId()));
+        ref.Attach(std::move(model));
+    }
 }
 
 void ModelManager::Run(const Shared<ModelCommand>& command) {

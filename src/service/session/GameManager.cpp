@@ -15,7 +15,8 @@ GameManager::GameManager(const ISerializer& serializer, const std::vector<Conten
                          PrimaryModelFactory createPrimary, const CreateSessionContext& context,
                          IModelMigrationService* migrationService)
     : ContentManager(contentDefinitions),
-      ModelManager(serializer, std::move(createPrimary), ContentManager, AnalyticsManager, migrationService),
+      ModelManager(serializer, std::move(createPrimary), ContentManager, AnalyticsManager, migrationService,
+                   Sdk::ModelManager::Keep::LiveModels),
       _serializer(serializer),
       _supportViews(std::move(supportViews)),
       _searchIndex(std::move(searchIndex)) {

@@ -1,5 +1,6 @@
 #include "ArenaTest.h"
 #include "model/character/CharacterInventoryModel.h"
+#include "model/combat/commands/BattleCommands.h"
 #include "model/combat/commands/BeginCommands.h"
 #include "model/combat/commands/CombatReadyCommand.h"
 #include "model/missions/solo/SoloClueMission.h"
@@ -56,6 +57,24 @@ TEST_F(MissionBattlesTest, AStreetBattleIsPaidAtReadinessAndPaysOutAfterARestart
     EXPECT_EQ(Balance(CurrencyType::Gas), 18);
     EXPECT_TRUE(IsRewardGiven());
     EXPECT_EQ(XpOfPupil(), 31) << "half of 10 + 20 + 30 and the mission's 1, rounded up";
+}
+
+// A session of many battles must not keep every battle that it fought.
+TEST_F(MissionBattlesTest, AnEndedBattleAndItsEnemiesAndLoanAreGoneWhileTheTeamStays) {
+    Execute(BeginStreet({_hero}, "0011_Post"));
+    const Handle<CombatModel> fought = Root()->Combat;
+    const Handle<CharacterModel> enemy = Combat().CurrentEncounter->EnemyWaves[0].EnemyCharacters[0];
+    const Handle<CharacterModel> loan = Combat().CurrentEncounter->PlayerCharacters.back();
+    Ready();
+    EXPECT_EQ(FightToTheEnd(), ActionType::Victory);
+    Run<EndCombatCommand>(Root());
+
+    EXPECT_FALSE(fought);
+    EXPECT_FALSE(enemy);
+    EXPECT_FALSE(loan);
+    EXPECT_TRUE(Root()->CharacterInventoryDynamic->GetItemByModelRef(_hero));
+    Execute(BeginStreet({_hero, _pupil}));
+    EXPECT_EQ(Combat().Units.Count(), 4) << "two of the team and the first wave of two";
 }
 
 TEST_F(MissionBattlesTest, AForfeitGivesNothing) {

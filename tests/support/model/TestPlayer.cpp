@@ -19,7 +19,7 @@ using namespace Velmora::Model;
 
 namespace Testing {
 
-TestPlayer::TestPlayer(Guid publicId) : ModelHostOf(publicId), Service(publicId) {
+TestPlayer::TestPlayer(Guid publicId) : ModelHostOf(publicId), Service(publicId, Keep::EveryModel) {
     LoadFixtureTables(Content);
     CreatePlayer();
 }

@@ -9,8 +9,11 @@ using namespace Lumo::Sdk;
 
 namespace Testing {
 
-ModelHost::ModelHost(PrimaryModelFactory createPrimary, Guid publicId)
-    : PublicId(publicId), Analytics(std::make_unique<KeptRecord>()), _createPrimary(std::move(createPrimary)) {
+ModelHost::ModelHost(PrimaryModelFactory createPrimary, Guid publicId, Keep keep)
+    : PublicId(publicId),
+      Analytics(std::make_unique<KeptRecord>()),
+      _createPrimary(std::move(createPrimary)),
+      _keep(keep) {
     Load({});
 }
 
@@ -79,7 +82,7 @@ const OrderedMap<std::string, Bytes>& ModelHost::Save() {
 }
 
 void ModelHost::Load(const OrderedMap<std::string, Bytes>& stored) {
-    _models = New<ModelManager>(JsonSerializer::Default(), _createPrimary, Content, Analytics, nullptr);
+    _models = New<ModelManager>(JsonSerializer::Default(), _createPrimary, Content, Analytics, nullptr, _keep);
     _models->SetPublicId(PublicId);
     _models->LoadPrimaryModel(stored.ValueOr(""));
     for (const auto& [id, envelope] : stored) {

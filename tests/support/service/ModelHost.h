@@ -20,7 +20,11 @@ public:
     /// Unlike the client's, it keeps what commands record; see `Services.AnalyticsEvents` after RunFromBytes.
     Lumo::Sdk::Analytics::AnalyticsManager Analytics;
 
-    explicit ModelHost(Lumo::Sdk::PrimaryModelFactory createPrimary, Guid publicId = DefaultPlayerId());
+    using Keep = Lumo::Sdk::ModelManager::Keep;
+
+    /// A device's host unless it is told to keep every model as the service does.
+    explicit ModelHost(Lumo::Sdk::PrimaryModelFactory createPrimary, Guid publicId = DefaultPlayerId(),
+                       Keep keep = Keep::LiveModels);
     static Guid DefaultPlayerId();
 
     Lumo::Sdk::ModelManager& Models() { return *_models; }
@@ -60,6 +64,7 @@ private:
     bool DeliverSharedCommand();
 
     Lumo::Sdk::PrimaryModelFactory _createPrimary;
+    Keep _keep;
     Shared<Lumo::Sdk::ModelManager> _models;
     Shared<Lumo::Sdk::SharedModelManager> _sharedModels;
 };
@@ -67,7 +72,8 @@ private:
 template <class RootModel>
 class ModelHostOf : public ModelHost {
 public:
-    explicit ModelHostOf(Guid publicId = DefaultPlayerId()) : ModelHost(&New<RootModel>, publicId) {}
+    explicit ModelHostOf(Guid publicId = DefaultPlayerId(), Keep keep = Keep::LiveModels)
+        : ModelHost(&New<RootModel>, publicId, keep) {}
 
     Shared<RootModel> Root() { return Models().Primary().template Cast<RootModel>(); }
 };

@@ -27,7 +27,8 @@ void ServedPlayer::BeginSession(Connection connection) {
     _followsInbox = false;
 
     SaveModels();
-    _models = New<ModelManager>(JsonSerializer::Default(), &New<VelmoraModel>, _content, _analytics, nullptr);
+    _models = New<ModelManager>(JsonSerializer::Default(), &New<VelmoraModel>, _content, _analytics, nullptr,
+                                ModelManager::Keep::EveryModel);
     _models->SetPublicId(PublicId);
     _models->LoadPrimaryModel(StoredModels.ValueOr(""));
     for (const auto& [id, envelope] : StoredModels) {
