@@ -189,10 +189,8 @@ void GameManager::LoginCallback(const Shared<Lumo::Sdk::PrimaryModel>& primaryMo
     UpdateLoadingStep("LoginCompleted");
     VelmoraModel = primaryModel.Cast<Model::VelmoraModel>();
     _failures->OnSessionCreated();
-    if (BuildConfiguration::Active()->OfflineMode) {
-        _autoSave = New<AutoSave>(Pipeline, VelmoraModel);
-        _failures->WatchSaves();
-    }
+    if (BuildConfiguration::Active()->OfflineMode) _autoSave = New<AutoSave>(Pipeline, VelmoraModel);
+    _failures->WatchSaves();
     StartRoutine(_loading->LoadGame());
 }
 

@@ -13,7 +13,10 @@ namespace Lumo::Sdk {
 /// The services that a command finds when it runs on the device.
 class DeviceCommandExecutionContext final : public IClientCommandExecutionContext {
 public:
-    explicit DeviceCommandExecutionContext(bool offline) : _discovery(offline) { _content->ReadsLocalFiles = offline; }
+    explicit DeviceCommandExecutionContext(bool offline) : _discovery(offline) {
+        _content->ReadsLocalFiles = offline;
+        if (!offline) DeviceStorageService::KeepOnlyACopy();
+    }
 
     DeviceAnalyticService& AnalyticService() override { return _analytics; }
     DeviceStorageService& StorageService() override { return *_storage; }

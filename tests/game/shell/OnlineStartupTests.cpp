@@ -2,6 +2,7 @@
 
 #include "client/media/bundles/AssetBundleManager.h"
 #include "core/text/Strings.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/WallClock.h"
@@ -14,9 +15,11 @@
 #include "game/shell/signin/SecondaryAuthenticatorController.h"
 #include "game/shell/signin/SecondaryAuthenticatorLoginPopup.h"
 #include "game/tutorial/FTUEManager.h"
+#include "game/ux/SoundSwitch.h"
 #include "game/ux/popups/NotificationPopup.h"
 #include "model/player/PlayerModel.h"
 #include "service/serialization/JsonSerializer.h"
+#include "support/engine/SmallDisk.h"
 #include "support/game/OnlineGameTest.h"
 #include "support/pipeline/ServiceFrames.h"
 
@@ -26,6 +29,7 @@ namespace {
 using namespace Engine;
 using namespace Lumo::Sdk;
 using Kestrix::Sdk::BuildConfiguration;
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -144,6 +148,69 @@ TEST_F(OnlineStartupTest, AMissingOrDamagedManifestIsReported) {
     TapReload();
     AcceptTerms();
     WaitUntilReady();
+}
+
+/// Online the service keeps the progress, but the preferences keep the device token, without which the next start makes
+/// a new player: a preferences file that cannot be saved is told as offline.
+class OnlinePreferencesTest : public OnlineStartupTest {
+protected:
+    /// As when the player looks at another window for a moment, which saves the preferences.
+    void SwitchAwayAndBack() {
+        Application::SetPaused(true);
+        Headless.RunFrame();
+        Application::SetPaused(false);
+    }
+
+    /// The title and text of the notice that opens next, which is then closed.
+    std::string TakeNotice() {
+        WaitForPopup<NotificationPopup>();
+        std::string notice = Ui.TextOf("NotificationPopup/Title") + " " + Ui.TextOf("NotificationPopup/Notification");
+        Ui.Tap("NotificationPopup/Ok");
+        WaitUntil([] { return !IsOpen<NotificationPopup>(); });
+        return notice;
+    }
+
+    const Testing::SmallDisk Disk;
+};
+
+TEST_F(OnlinePreferencesTest, AreToldWhenTheyCannotBeSavedAndWhenTheyAreAgain) {
+    if (!Disk.IsMounted()) GTEST_SKIP() << "a disk of its own cannot be mounted here";
+    StartNewPlayer();
+
+    Disk.Fill();
+    Open<SettingsPopup>();
+    Ui.Tap("SettingsPopup/MusicToggle");
+    SwitchAwayAndBack();
+    EXPECT_THAT(TakeNotice(), AllOf(HasSubstr("not being saved"), HasSubstr("disk is full")));
+    // A reload writes the device's copy of the models, which fails on the same disk and costs the player nothing.
+    Game().Reload();
+    WaitUntilReady();
+
+    Disk.Free();
+    SwitchAwayAndBack();
+    EXPECT_THAT(TakeNotice(), HasSubstr("saved again"));
+    Preferences::Reload();
+    EXPECT_FALSE(SoundSwitch::Music.IsOn()) << "the change made while the disk was full was saved";
+    TakeErrors();
+}
+
+/// The device token of a new player arrives before the session starts, and is saved as it does.
+TEST_F(OnlinePreferencesTest, ATokenThatCouldNotBeSavedIsToldAsTheSessionStarts) {
+    if (!Disk.IsMounted()) GTEST_SKIP() << "a disk of its own cannot be mounted here";
+    Disk.Fill();
+    Launch();
+    EXPECT_THAT(TakeNotice(), AllOf(HasSubstr("not being saved"), HasSubstr("disk is full")));
+    AcceptTerms();
+    WaitUntilReady();
+    const std::string identifier = Root().Player->Identifier;
+
+    Disk.Free();
+    SwitchAwayAndBack();
+    EXPECT_THAT(TakeNotice(), HasSubstr("saved again"));
+    Restart();
+    EXPECT_EQ(Root().Player->Identifier, identifier) << "known again by the token saved late";
+    EXPECT_EQ(Service.Players.Count(), 1);
+    TakeErrors();
 }
 
 /// A service that answers every session with the same refusal.

@@ -1,6 +1,4 @@
 #include <gmock/gmock.h>
-#include <sys/mount.h>
-#include <sys/statvfs.h>
 
 #include <thread>
 
@@ -18,7 +16,7 @@
 #include "pipeline/CommandPipeline.h"
 #include "pipeline/device/services/DeviceStorageService.h"
 #include "support/core/Gate.h"
-#include "support/core/TemporaryFolder.h"
+#include "support/engine/SmallDisk.h"
 #include "support/game/GameTest.h"
 
 namespace Velmora {
@@ -26,45 +24,7 @@ namespace {
 
 using namespace testing;
 
-/// A small disk of the test's own, which takes the device's saves while it lives. Mounting it needs the right to
-/// mount, which a test run as an ordinary user lacks.
-class SmallDisk {
-public:
-    SmallDisk() {
-        if (mount("tmpfs", Root().c_str(), "tmpfs", 0, c_options) != 0) return;
-        _isMounted = true;
-        _earlier =
-            Engine::Folders::Override({Root(), Engine::Folders::TemporaryCache(), Engine::Folders::ReadOnlyData()});
-    }
-    ~SmallDisk() {
-        if (!_isMounted) return;
-        Engine::Folders::Override(_earlier);
-        umount2(Root().c_str(), MNT_DETACH);
-    }
-
-    bool IsMounted() const { return _isMounted; }
-    const Path& Root() const { return _folder.Root(); }
-
-    /// Takes all the space that is left.
-    void Fill() const {
-        struct statvfs space{};
-        statvfs(Root().c_str(), &space);
-        Files::Write(Filler(), Bytes(space.f_bavail * space.f_bsize));
-    }
-    void Free() const { remove(Filler()); }
-
-    void SetReadOnly(bool readOnly) const {
-        ASSERT_EQ(mount(nullptr, Root().c_str(), nullptr, MS_REMOUNT | (readOnly ? MS_RDONLY : 0), c_options), 0);
-    }
-
-private:
-    static constexpr const char* c_options = "size=32m,mode=0700";
-    Path Filler() const { return Root() / "filler"; }
-
-    Testing::TemporaryFolder _folder;
-    bool _isMounted = false;
-    Engine::Folders::Overrides _earlier;
-};
+using Testing::SmallDisk;
 
 /// A disk on which the saves of the game stop before their first change until the gate opens.
 class HeldDisk : public Testing::Gate {

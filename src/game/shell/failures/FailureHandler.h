@@ -27,8 +27,8 @@ public:
     void OnError(Lumo::Sdk::SdkTransportError kind, const std::string& error);
     void OnServerStatus(const Lumo::Sdk::ServerStatus& status);
     /// From now on, tells the player once when their progress (the models, or the preferences that hold who they are)
-    /// is no longer saved on the device, and why, and once when it is saved again. Offline only: online the service
-    /// keeps the progress.
+    /// is no longer saved on the device, and why, and once when it is saved again. Online the service keeps the models,
+    /// but a device token that is not saved loses the player at the next start all the same.
     void WatchSaves();
     void OnSaveProblem(Engine::SaveProblem problem);
     /// Sets a copy of the damaged save aside and asks whether to try again or to begin anew. Nothing is loaded or saved

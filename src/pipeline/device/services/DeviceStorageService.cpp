@@ -60,8 +60,13 @@ void WriteModels(const SaveWriter::Save& save, const Action<>& beforeStep) {
     files.Replace(changed);
 }
 
+/// Of this run: whether the models on this device are the player's save, as offline, or only a copy of the service's.
+struct Keeping {
+    bool IsTheSave = true;
+};
+
 void Tell(Engine::SaveProblem problem) {
-    Engine::SaveHealth::Tell("models", problem);
+    if (Engine::PerHost<Keeping>().IsTheSave) Engine::SaveHealth::Tell("models", problem);
 }
 
 void TellFailure(const std::exception& error) {
@@ -123,6 +128,10 @@ bool HoldsOtherModels() {
 }
 
 }  // namespace
+
+void DeviceStorageService::KeepOnlyACopy() {
+    Engine::PerHost<Keeping>().IsTheSave = false;
+}
 
 SaveWriter& DeviceStorageService::Writer() {
     return Engine::PerHost<ModelWriter>().Writer;

@@ -34,6 +34,10 @@ public:
     /// Deletes every model file, and so the player and whatever of theirs is damaged, from this device. Throws.
     static void ForgetSave();
 
+    /// From now on in this run, the models on this device are a copy of what the service keeps, as online: one that
+    /// cannot be saved loses the player nothing, so it is logged and not told to `Engine::SaveHealth`.
+    static void KeepOnlyACopy();
+
     /// The writer of this run's saves.
     static SaveWriter& Writer();
 

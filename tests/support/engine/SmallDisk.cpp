@@ -1,0 +1,40 @@
+#include "support/engine/SmallDisk.h"
+
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+
+namespace Testing {
+namespace {
+
+constexpr const char* c_options = "size=32m,mode=0700";
+
+}  // namespace
+
+SmallDisk::SmallDisk() {
+    if (mount("tmpfs", Root().c_str(), "tmpfs", 0, c_options) != 0) return;
+    _isMounted = true;
+    _earlier = Engine::Folders::Override({Root(), Engine::Folders::TemporaryCache(), Engine::Folders::ReadOnlyData()});
+}
+
+SmallDisk::~SmallDisk() {
+    if (!_isMounted) return;
+    Engine::Folders::Override(_earlier);
+    umount2(Root().c_str(), MNT_DETACH);
+}
+
+void SmallDisk::Fill() const {
+    struct statvfs space{};
+    statvfs(Root().c_str(), &space);
+    Files::Write(Filler(), Bytes(space.f_bavail * space.f_bsize));
+}
+
+void SmallDisk::Free() const {
+    remove(Filler());
+}
+
+void SmallDisk::SetReadOnly(bool readOnly) const {
+    ASSERT_EQ(mount(nullptr, Root().c_str(), nullptr, MS_REMOUNT | (readOnly ? MS_RDONLY : 0), c_options), 0);
+}
+
+}  // namespace Testing
