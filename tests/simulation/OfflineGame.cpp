@@ -35,7 +35,8 @@ void ThrowIfAny(const List<std::string>& faults, std::string_view what) {
 }  // namespace
 
 OfflineGame::OfflineGame(int64_t now)
-    : _engine(Engine::Folders::ReadOnlyData()), _service(Lumo::Sdk::DeviceOfflineTransport::PublicId()) {
+    : _engine(Engine::Folders::ReadOnlyData()),
+      _service(Lumo::Sdk::DeviceOfflineTransport::PublicId(), ModelHost::Keep::EveryModel) {
     Engine::WallClock::Freeze(Engine::WallClock::TimePoint(std::chrono::milliseconds(now)));
     Connect();
     // Before the other tables are loaded, as in the shell.

@@ -221,6 +221,27 @@ TEST_F(SavingTest, PreferencesThatFailedBeforeTheSessionAreToldAsItStarts) {
     TakeErrors();
 }
 
+/// A reload closes every popup: the notice of a save that still fails, closed before the player read it, is told again,
+/// once, and one that the player has read is not.
+TEST_F(SavingTest, ANoticeOfASaveThatStillFailsIsToldAgainIfAReloadClosedItUnread) {
+    const SmallDisk disk;
+    if (!disk.IsMounted()) GTEST_SKIP() << "a disk of its own cannot be mounted here";
+    StartPastTutorial();
+    LoadAllModels();
+
+    disk.Fill();
+    GiveCharacter("0013_Character_InesCalloway");
+    WaitForPopup<NotificationPopup>();
+    Game().Reload();
+    EXPECT_THAT(TakeNotice(), AllOf(HasSubstr("not being saved"), HasSubstr("disk is full")));
+    WaitUntilReady();
+    EXPECT_FALSE(IsOpen<NotificationPopup>()) << "told once, and not again once read";
+
+    disk.Free();
+    EXPECT_THAT(NoticeAfterASave(), HasSubstr("saved again"));
+    TakeErrors();
+}
+
 /// A copy that the full disk cuts short is not left to pass for a whole one; once there is room, one whole copy is
 /// made.
 TEST_F(SavingTest, ADamagedSaveIsCopiedAsideWholeOrNotAtAll) {

@@ -111,13 +111,15 @@ const char* SaveFailureKeyOf(Engine::SaveProblem problem) {
 }  // namespace
 
 void FailureHandler::WatchSaves() {
-    if (_isWatchingSaves) return;
-    _isWatchingSaves = true;
-    _watchingSaves = Engine::SaveHealth::Changed().Add([this](Engine::SaveProblem problem) { OnSaveProblem(problem); });
-    // The preferences are saved before the session starts as well: a failure then is told now, or never.
-    if (const Engine::SaveProblem problem = Engine::SaveHealth::Now(); problem != Engine::SaveProblem::None) {
-        OnSaveProblem(problem);
+    if (!_isWatchingSaves) {
+        _isWatchingSaves = true;
+        _watchingSaves =
+            Engine::SaveHealth::Changed().Add([this](Engine::SaveProblem problem) { OnSaveProblem(problem); });
     }
+    // The preferences are saved before the session starts as well, and a reload may have closed the notice of a save
+    // that still fails before the player read it: either is told now, or never.
+    const Engine::SaveProblem problem = Engine::SaveHealth::Now();
+    if (problem != Engine::SaveProblem::None && problem != _toldSaveProblem) OnSaveProblem(problem);
 }
 
 FailureHandler::~FailureHandler() {
@@ -125,11 +127,17 @@ FailureHandler::~FailureHandler() {
 }
 
 void FailureHandler::OnSaveProblem(Engine::SaveProblem problem) {
+    _toldSaveProblem = problem;
+    *_isSaveNoticeOpen = true;
     const bool works = problem == Engine::SaveProblem::None;
     Show({.Title = Texts().GetText(works ? "LOC_UI_SAVE_RESTORED_TITLE" : "LOC_UI_SAVE_FAILED_TITLE"),
           .Message = Texts().GetText(works ? "LOC_UI_SAVE_RESTORED_BODY" : SaveFailureKeyOf(problem)),
           .Button = Texts().GetText("LOC_OK"),
-          .OnButton = [] {}});
+          .OnButton = [open = _isSaveNoticeOpen] { *open = false; }});
+}
+
+void FailureHandler::OnScreenCleared() {
+    if (std::exchange(*_isSaveNoticeOpen, false)) _toldSaveProblem = Engine::SaveProblem::None;
 }
 
 void FailureHandler::OnDamagedSave(const Path& file) {

@@ -2,11 +2,8 @@
 
 #include "core/Core.h"
 #include "core/io/Files.h"
+#include "engine/platform/SaveHealth.h"
 #include "pipeline/Protocol.h"
-
-namespace Engine {
-enum class SaveProblem;
-}
 
 namespace Velmora {
 
@@ -31,6 +28,8 @@ public:
     /// but a device token that is not saved loses the player at the next start all the same.
     void WatchSaves();
     void OnSaveProblem(Engine::SaveProblem problem);
+    /// After every popup has been closed: a save notice that the player had not yet closed is told again.
+    void OnScreenCleared();
     /// Sets a copy of the damaged save aside and asks whether to try again or to begin anew. Nothing is loaded or saved
     /// meanwhile.
     void OnDamagedSave(const Path& file);
@@ -39,6 +38,10 @@ private:
     GameManager& _game;
     bool _isWatchingSaves = false;
     EventToken _watchingSaves{};
+    /// What the player was last told of the saves, and whether that notice still waits to be closed. The popup's
+    /// button may outlive this handler.
+    Engine::SaveProblem _toldSaveProblem = Engine::SaveProblem::None;
+    std::shared_ptr<bool> _isSaveNoticeOpen = std::make_shared<bool>(false);
     /// A device's very first session gets one silent second try.
     bool _firstLoad = false;
     bool _hasRetriedFirstLoad = false;

@@ -7,6 +7,7 @@
 #include "game/assets/IconHolders.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/ShellPreferences.h"
+#include "game/shell/failures/FailureHandler.h"
 #include "game/shell/utilities/Signal.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/ux/Popups.h"
@@ -60,6 +61,7 @@ void GameReloader::Start() {
 
 Routine GameReloader::ReloadRoutine() {
     co_await ClearScreen();
+    _game._failures->OnScreenCleared();
     co_await ResetAssetBundleManager();
     ResetIconHolders();
     CharacterLoader::Instance()->ClearCache();
