@@ -161,15 +161,6 @@ protected:
         Application::SetPaused(false);
     }
 
-    /// The title and text of the notice that opens next, which is then closed.
-    std::string TakeNotice() {
-        WaitForPopup<NotificationPopup>();
-        std::string notice = Ui.TextOf("NotificationPopup/Title") + " " + Ui.TextOf("NotificationPopup/Notification");
-        Ui.Tap("NotificationPopup/Ok");
-        WaitUntil([] { return !IsOpen<NotificationPopup>(); });
-        return notice;
-    }
-
     const Testing::SmallDisk Disk;
 };
 

@@ -57,16 +57,6 @@ protected:
         return TakeNotice(picture);
     }
 
-    /// The text of the notice that opens next, which is then closed.
-    std::string TakeNotice(std::string_view picture = {}) {
-        WaitForPopup<NotificationPopup>();
-        if (!picture.empty()) Picture(picture);
-        std::string notice = Ui.TextOf("NotificationPopup/Title") + " " + Ui.TextOf("NotificationPopup/Notification");
-        Ui.Tap("NotificationPopup/Ok");
-        WaitUntil([] { return !IsOpen<NotificationPopup>(); });
-        return notice;
-    }
-
     /// Whether the next save of a change passes without a word.
     bool SavesSilently() {
         GiveCharacter("0013_Character_InesCalloway");

@@ -124,6 +124,15 @@ void GameTest::WaitUntil(const std::function<bool()>& condition, std::string_vie
     }
 }
 
+std::string GameTest::TakeNotice(std::string_view picture) {
+    WaitForPopup<NotificationPopup>();
+    if (!picture.empty()) Picture(picture);
+    std::string notice = Ui.TextOf("NotificationPopup/Title") + " " + Ui.TextOf("NotificationPopup/Notification");
+    Ui.Tap("NotificationPopup/Ok");
+    WaitUntil([] { return !IsOpen<NotificationPopup>(); });
+    return notice;
+}
+
 void GameTest::Picture(std::string_view name) {
     Headless.RunFrame();
     SavePicture(name);

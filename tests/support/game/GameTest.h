@@ -69,6 +69,10 @@ protected:
         return Velmora::Popups().GetFromCache<T>();
     }
 
+    /// The title and text of the notice that opens next, pictured under that name if one is given, which is then
+    /// closed.
+    std::string TakeNotice(std::string_view picture = {});
+
     template <class T>
     Handle<T> Open(Action<T&> init = {}) {
         Velmora::OpenOnTop<T>(std::move(init));
