@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Label.h"
 #include "engine/ui/layout/LayoutGroups.h"
 #include "game/combat/results/MissionEndPopup.h"
 #include "game/combat/results/MissionEndSlot.h"
@@ -21,6 +22,7 @@
 #include "game/tutorial/FTUEManager.h"
 #include "game/tutorial/opening/FTUEOpeningEstablishingShot.h"
 #include "game/tutorial/overlay/FTUEControl.h"
+#include "game/tutorial/overlay/FTUEPointsOfInterest.h"
 #include "game/ux/effects/ValueBar.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "model/character/CharacterInventoryModel.h"
@@ -62,6 +64,31 @@ protected:
 
     void PlayToTheEnd() { Player.PlayToTheEnd(); }
 
+    /// What a step's text leaves in sight: the lines of the hints that its screen and the overlay keep clear, the
+    /// pointer, and on the team screen the team's cards and the opposition.
+    List<std::pair<std::string, Rect>> KeptClear(const Model::FTUE& step) const {
+        List<std::pair<std::string, Rect>> rects;
+        for (const std::string& root : {std::string(step.SceneName), std::string("FTUEPopup")}) {
+            const Handle<SceneObject> screen = Popups().Owner().FindChild(root);
+            if (!screen) continue;
+            for (const Handle<FTUEKeepClear>& clear : screen->GetComponentsInChildren<FTUEKeepClear>()) {
+                const Widget& widget = *clear->GetComponent<Widget>();
+                const Handle<Label> label = clear->GetComponent<Label>();
+                if (label && Ui.IsShown(widget))
+                    rects.Add({widget.Owner().Name(), widget.ScreenRectOf(label->TextRect())});
+            }
+        }
+        List<std::string> paths{"FTUEPopup/Pointer", "TeamSelectionPopup3D/Enemies"};
+        for (const int slot : {1, 2, 3, 4, 5}) {
+            for (const char* card : {"Plus", "Member", "LeaderText", "AllyText"})
+                paths.Add(Format("TeamSelectionPopup3D/Slot{0}/{1}", slot, card));
+        }
+        for (const std::string& path : paths) {
+            if (Ui.IsShown(path)) rects.Add({path, Ui.Find(path)->ScreenRect()});
+        }
+        return rects;
+    }
+
     void ExpectTheGameToBeOpen() {
         EXPECT_EQ(Root().Player->Name, "Marlow");
         EXPECT_TRUE(Popups().FindTopmostPopup().Is<StreetHUD>());
@@ -96,7 +123,7 @@ protected:
 
 TEST_F(NewPlayerTest, IsLedFromTheTermsToTheFirstPatrol) {
     std::set<std::string> seen, framed;
-    bool pointedOnTheTeamScreen = false;
+    bool pointedOnTheTeamScreen = false, sawTheHintBlink = false;
     Player.OnPrompt = [&](const std::string& prompt) {
         if (seen.insert(prompt).second) {
             Headless.RunFor(0.5);
@@ -113,7 +140,18 @@ TEST_F(NewPlayerTest, IsLedFromTheTermsToTheFirstPatrol) {
                 if (const auto target = overlay->FindDescendant(name); target && !name.empty()) {
                     EXPECT_FALSE(panel.Overlaps(target->GetComponent<Widget>()->ScreenRect())) << prompt;
                 }
+                for (const auto& [what, rect] : KeptClear(*step))
+                    EXPECT_FALSE(panel.Overlaps(rect)) << prompt << " " << what;
             }
+        }
+        // Left waiting, the team screen's hint blinks in the muted colour of every hint, not in an error's red.
+        if (IsOpen<TeamSelectionPopup3D>() && !sawTheHintBlink) {
+            sawTheHintBlink = true;
+            Headless.RunFor(2.5);
+            Picture("tutorial/TeamSelectionPopup3D-Hint");
+            const Handle<Label> hint = Ui.Get<Label>("TeamSelectionPopup3D/TrayHint");
+            EXPECT_EQ(hint->GetColor(), Color::FromRgb(0x9DB2B5));
+            EXPECT_EQ(hint->OutlineColor(), hint->GetColor());
         }
         // The pointer at Set Out leaves the leader's skill in sight.
         if (IsOpen<TeamSelectionPopup3D>() && Ui.IsShown("FTUEPopup/Pointer/Arrow")) {
