@@ -64,6 +64,13 @@ protected:
 
     void PlayToTheEnd() { Player.PlayToTheEnd(); }
 
+    static bool AnyClickCompletes(const Model::FTUE& step) {
+        using enum FTUEControl;
+        const FTUEControl control = ParseEnum<FTUEControl>(step.FTUEControl);
+        return control == FTUEControl_TextOnly || control == FTUEControl_HighlightOnly ||
+               control == FTUEControl_TextHighlight;
+    }
+
     /// What a step's text leaves in sight: the lines of the hints that its screen and the overlay keep clear, the
     /// pointer, and on the team screen the team's cards and the opposition.
     List<std::pair<std::string, Rect>> KeptClear(const Model::FTUE& step) const {
@@ -131,6 +138,11 @@ TEST_F(NewPlayerTest, IsLedFromTheTermsToTheFirstPatrol) {
             // A step's text lies on the screen, and leaves what it lifts in sight.
             const auto step = Tutorial().CurrentFTUEStep();
             const auto overlay = Popups().Owner().FindChild("FTUEPopup");
+            // A step that any click completes says so, with a line of its own.
+            if (step && prompt == std::string(step->Id) && AnyClickCompletes(*step)) {
+                EXPECT_TRUE(Ui.IsShown("FTUEPopup/Message") && !Ui.TextOf("FTUEPopup/Message").empty()) << prompt;
+                EXPECT_TRUE(Ui.IsShown("FTUEPopup/TapHint")) << prompt;
+            }
             if (step && overlay && Ui.IsShown("FTUEPopup/FtuePanel")) {
                 const Rect panel = Ui.Find("FTUEPopup/FtuePanel")->ScreenRect();
                 EXPECT_TRUE(glm::all(glm::greaterThanEqual(panel.Min(), Vec2(0))) &&
@@ -173,11 +185,12 @@ TEST_F(NewPlayerTest, IsLedFromTheTermsToTheFirstPatrol) {
     Picture("tutorial/00-EstablishingShot");
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
     Picture("tutorial/End");
-    // Each of them has been played through.
+    // Each of them has been played through, but for a spotlight without a word, which would leave a new player
+    // wondering what to do.
     std::set<std::string> controls;
     for (const auto& step : Game().Content().Table<Model::FTUEList>()) controls.insert(step->FTUEControl);
     for (const FTUEControl control : EnumValues<FTUEControl>()) {
-        if (control != FTUEControl::FTUEControl_Undefined)
+        if (control != FTUEControl::FTUEControl_Undefined && control != FTUEControl::FTUEControl_HighlightOnly)
             EXPECT_TRUE(controls.contains(EnumName(control))) << EnumName(control) << " is taught nowhere";
     }
     EXPECT_TRUE(framed.contains("FTUESingleStepPopup") && framed.contains("FTUEMultiStepPopup"));
