@@ -92,6 +92,20 @@ TEST_F(SavingTest, ProgressOfAFewSecondsAgoOutlivesAKill) {
     EXPECT_TRUE(HasCharacter(recruit));
 }
 
+/// Commands that keep coming less than the delay apart, as in a battle on auto, do not put off the save of the first.
+TEST_F(SavingTest, AStreamOfCommandsDoesNotPutTheSaveOff) {
+    StartPastTutorial();
+    LoadAllModels();
+    const int64_t recruit = GiveCharacter("0013_Character_InesCalloway")->RefId;
+    for (int command = 0; command < 6; ++command) {
+        Headless.RunFor(AutoSave::c_delay / 2);
+        GiveCharacter("0013_Character_InesCalloway");
+    }
+
+    KillAndStartAgain();
+    EXPECT_TRUE(HasCharacter(recruit));
+}
+
 TEST_F(SavingTest, TheEndOfABattleIsSavedAtOnce) {
     StartPastTutorial();
     BeginBattleOfTheFirstCharacter();
@@ -109,6 +123,7 @@ TEST_F(SavingTest, TheEndOfABattleIsSavedAtOnce) {
 TEST_F(SavingTest, TheGamePlaysOnWhileASaveIsWrittenAndTheLastOfThoseAskedForMeanwhileWins) {
     StartPastTutorial();
     LoadAllModels();
+    Lumo::Sdk::DeviceStorageService::Writer().Finish();
     const std::map<std::string, Bytes> before = SaveOnDisk();
     HeldDisk disk;
     const int64_t first = GiveCharacter("0013_Character_InesCalloway")->RefId;
