@@ -1,11 +1,13 @@
 #include "engine/platform/SaveHealth.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
 #include "core/Core.h"
 #include "core/io/Files.h"
-#include "engine/scene/PerHost.h"
+#include "engine/scene/Host.h"
+#include "engine/scene/Time.h"
 
 namespace Engine {
 namespace {
@@ -19,6 +21,9 @@ struct Health {
     OrderedMap<std::string, Keeper> Keepers;
     SaveProblem Told = SaveProblem::None;
     Event<SaveProblem> Changed;
+    /// While a save fails: when the failing keepers try again, and how long after that the next try comes.
+    Optional<double> RetryAt;
+    double RetryDelay = SaveHealth::c_firstRetry;
 
     /// The problem of the first keeper that fails.
     SaveProblem Now() const {
@@ -32,6 +37,26 @@ struct Health {
 Health& State() {
     return PerHost<Health>();
 }
+
+void SaveAgainWhatFails(const Health& health) {
+    const auto keepers = health.Keepers;
+    for (const auto& [name, keeper] : keepers) {
+        if (keeper.Problem != SaveProblem::None && keeper.SaveAgain) keeper.SaveAgain();
+    }
+}
+
+/// Nothing tells the game that the disk has come back, so what fails tries again by itself, less often the longer it
+/// fails.
+void RetryWhenDue() {
+    Health& health = State();
+    const double now = Time::PreciseUnscaledNow();
+    if (!health.RetryAt || now < *health.RetryAt) return;
+    health.RetryDelay = std::min(health.RetryDelay * 2, SaveHealth::c_longestRetry);
+    health.RetryAt = now + health.RetryDelay;
+    SaveAgainWhatFails(health);
+}
+
+const FrameHook s_retry{Phase::Platform, &RetryWhenDue};
 
 }  // namespace
 
@@ -52,13 +77,14 @@ namespace SaveHealth {
 void Tell(const std::string& keeper, SaveProblem problem, Action<> saveAgain) {
     Health& health = State();
     health.Keepers.Set(keeper, {problem, std::move(saveAgain)});
-    if (problem == SaveProblem::None) {
-        const auto keepers = health.Keepers;
-        for (const auto& [name, other] : keepers) {
-            if (other.Problem != SaveProblem::None && other.SaveAgain) other.SaveAgain();
-        }
-    }
+    if (problem == SaveProblem::None) SaveAgainWhatFails(health);
     const SaveProblem now = health.Now();
+    if (now == SaveProblem::None) {
+        health.RetryAt.reset();
+        health.RetryDelay = c_firstRetry;
+    } else if (!health.RetryAt) {
+        health.RetryAt = Time::PreciseUnscaledNow() + health.RetryDelay;
+    }
     if (std::exchange(health.Told, now) != now) health.Changed.Raise(now);
 }
 

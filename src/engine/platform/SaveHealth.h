@@ -19,7 +19,14 @@ SaveProblem SaveProblemOf(const std::exception& error);
 /// Whether what the game keeps on this device (the models, the preferences) can be saved, over all that keep
 /// something, so that a full disk is told once and not once for each of them. Saving works once the last save of each
 /// keeper worked. Of this run of the engine, which begins as if every save had worked. Main thread only.
+///
+/// While saving fails, the keepers that fail save again by themselves: `c_firstRetry` seconds of real time after the
+/// first failure, then twice as long after each try, up to `c_longestRetry`. So a disk that comes back is saved to
+/// within seconds, though nothing else happens in the game.
 namespace SaveHealth {
+
+inline constexpr double c_firstRetry = 2;
+inline constexpr double c_longestRetry = 16;
 
 /// Records how the latest save of `keeper` went, with how to save it again, if it can. When it worked, the keepers that
 /// still fail save again at once, for the disk that came back for one has come back for them.

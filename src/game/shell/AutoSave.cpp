@@ -15,7 +15,7 @@ AutoSave::AutoSave(Shared<Lumo::Sdk::CommandPipeline> pipeline, Handle<Model::Ve
 void AutoSave::OnCommandExecuted(const Shared<Lumo::Sdk::ModelCommand>&) {
     const bool wasInBattle = std::exchange(_isInBattle, _root && _root->Combat);
     if (wasInBattle && !_isInBattle) return Save();
-    _dueAt = Engine::Time::PreciseUnscaledNow() + c_delay;
+    if (!_dueAt) _dueAt = Engine::Time::PreciseUnscaledNow() + c_delay;
 }
 
 void AutoSave::Update() {

@@ -14,11 +14,12 @@ class VelmoraModel;
 }
 
 /// Saves the device's player during play, and not only when the game pauses or quits, so that a crash or a power cut
-/// loses a few seconds at most: a short, fixed time after the last executed command (a burst of commands costs one
-/// save), and at once when a battle ends. The frame only collects the models; the files are written meanwhile.
+/// loses a few seconds at most: a short, fixed time after the first command that it has not saved (the commands of a
+/// burst go into one save, and a stream of them does not put it off), and at once when a battle ends. The frame only
+/// collects the models; the files are written meanwhile.
 class AutoSave final : public Object {
 public:
-    /// Seconds of real time from the last command to the save.
+    /// Seconds of real time from the first unsaved command to the save.
     static constexpr double c_delay = 3;
 
     AutoSave(Shared<Lumo::Sdk::CommandPipeline> pipeline, Handle<Model::VelmoraModel> root);

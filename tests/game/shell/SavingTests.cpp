@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/SaveHealth.h"
 #include "game/shell/AutoSave.h"
 #include "game/shell/ShellPreferences.h"
 #include "game/ux/popups/ConfirmationPopup.h"
@@ -92,6 +93,20 @@ TEST_F(SavingTest, ProgressOfAFewSecondsAgoOutlivesAKill) {
     EXPECT_TRUE(HasCharacter(recruit));
 }
 
+/// Commands that keep coming less than the delay apart, as in a battle on auto, do not put off the save of the first.
+TEST_F(SavingTest, AStreamOfCommandsDoesNotPutTheSaveOff) {
+    StartPastTutorial();
+    LoadAllModels();
+    const int64_t recruit = GiveCharacter("0013_Character_InesCalloway")->RefId;
+    for (int command = 0; command < 6; ++command) {
+        Headless.RunFor(AutoSave::c_delay / 2);
+        GiveCharacter("0013_Character_InesCalloway");
+    }
+
+    KillAndStartAgain();
+    EXPECT_TRUE(HasCharacter(recruit));
+}
+
 TEST_F(SavingTest, TheEndOfABattleIsSavedAtOnce) {
     StartPastTutorial();
     BeginBattleOfTheFirstCharacter();
@@ -109,6 +124,7 @@ TEST_F(SavingTest, TheEndOfABattleIsSavedAtOnce) {
 TEST_F(SavingTest, TheGamePlaysOnWhileASaveIsWrittenAndTheLastOfThoseAskedForMeanwhileWins) {
     StartPastTutorial();
     LoadAllModels();
+    Lumo::Sdk::DeviceStorageService::Writer().Finish();
     const std::map<std::string, Bytes> before = SaveOnDisk();
     HeldDisk disk;
     const int64_t first = GiveCharacter("0013_Character_InesCalloway")->RefId;
@@ -167,6 +183,31 @@ TEST_F(SavingTest, APlayerIsToldOnceThatNothingIsSavedAndWhyAndOnceWhenItIsAgain
     const int64_t recruit = GiveCharacter("0013_Character_InesCalloway")->RefId;
     WaitForPopup<NotificationPopup>();
     EXPECT_THAT(Ui.TextOf("NotificationPopup/Title"), HasSubstr("saved again"));
+    Headless.RunFor(AutoSave::c_delay + 0.5);
+
+    KillAndStartAgain();
+    EXPECT_TRUE(HasCharacter(recruit));
+    TakeErrors();
+}
+
+/// Nothing tells the game that the disk has room again: it saves by itself within seconds, though the player does
+/// nothing meanwhile, and says so.
+TEST_F(SavingTest, AFreedDiskIsSavedWithoutAWordFromThePlayer) {
+    const SmallDisk disk;
+    if (!disk.IsMounted()) GTEST_SKIP() << "a disk of its own cannot be mounted here";
+    StartPastTutorial();
+    LoadAllModels();
+
+    disk.Fill();
+    const int64_t recruit = GiveCharacter("0013_Character_InesCalloway")->RefId;
+    EXPECT_THAT(TakeNotice(), HasSubstr("disk is full"));
+    Headless.RunFor(Engine::SaveHealth::c_longestRetry * 2);
+    disk.Free();
+    Headless.RunFor(Engine::SaveHealth::c_longestRetry + 1);
+    Lumo::Sdk::DeviceStorageService::Writer().Finish();
+    Headless.RunFrame();
+    ASSERT_TRUE(IsOpen<NotificationPopup>()) << "told without a command";
+    EXPECT_THAT(TakeNotice("shell/SaveRestored"), HasSubstr("saved again"));
 
     KillAndStartAgain();
     EXPECT_TRUE(HasCharacter(recruit));

@@ -26,6 +26,7 @@
 #include "model/support/ClearBattleSupportCommand.h"
 #include "model/tutorial/FTUEModel.h"
 #include "pipeline/device/services/DeviceStorageService.h"
+#include "pipeline/device/services/FileSet.h"
 #include "service/serialization/JsonSerializer.h"
 #include "support/core/TemporaryFolder.h"
 #include "support/game/GameTest.h"
@@ -322,6 +323,30 @@ TEST_F(StartupTest, ADamagedSaveIsCopiedAsideAndOffersToTryAgainOrToBeginAnew) {
     WaitUntilReady();
     EXPECT_NE(Root().Player->Identifier, identifier);
     EXPECT_EQ(Files::Read(copied[0] / "Model.txt"), damaged) << "the copy stays";
+}
+
+/// A record cut short vouches for nothing past the cut: it is a damaged save, as a damaged model is, and not one from
+/// before the record.
+TEST_F(StartupTest, ASaveWhoseRecordIsCutShortIsDamaged) {
+    StartNewPlayer();
+    Quit();
+    const Path record = Folders::PersistentData() / Lumo::Sdk::FileSet::c_recordName;
+    const std::string whole = Files::ReadText(record);
+    const std::string cut = whole.substr(0, whole.size() / 2);
+    Files::Write(record, AsBytes(cut));
+
+    Launch();
+    WaitForPopup<ConfirmationPopup>();
+    EXPECT_EQ(Ui.TextOf("ConfirmationPopup/Dialog/Title"), "Your save is damaged");
+    EXPECT_THAT(Ui.TextOf("ConfirmationPopup/Message"), AllOf(HasSubstr("Save.record"), HasSubstr("Damaged saves")));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("The save is damaged: " + record.native())));
+    Picture("ConfirmationPopup-DamagedRecord");
+    EXPECT_FALSE(Game().VelmoraModel) << "nothing is loaded";
+    EXPECT_EQ(Files::ReadText(record), cut) << "left as it is";
+    const List<Path> copied(std::filesystem::directory_iterator(Folders::PersistentData() / "Damaged saves"), {});
+    ASSERT_THAT(copied, SizeIs(1));
+    EXPECT_EQ(Files::ReadText(copied[0] / "Save.record"), cut);
+    EXPECT_TRUE(exists(copied[0] / "Model.txt"));
 }
 
 /// Without a copy, beginning anew would delete the only one: the save stays as it is until a copy can be made.

@@ -295,6 +295,47 @@ TEST(FileSet, ASaveInterruptedAtAnyStepLeavesAWholeSet) {
     EXPECT_THAT(outcomes, ElementsAre("oldoldold", "newnewnew"));
 }
 
+/// The record is renamed into place whole, so one that is not whole was cut or changed later: it is damaged itself,
+/// nothing it would vouch for reads unchecked, and no save writes over it. A set without a record reads as it is.
+TEST(FileSet, ARecordThatIsNotWholeIsDamageAndOneThatIsMissingIsAnEarlierSave) {
+    const OrderedMap<std::string, Bytes> save{
+        {"Model.txt", ToBytes("primary")}, {"Model7.txt", ToBytes("chest")}, {"Model42.txt", ToBytes("album")}};
+    const struct {
+        const char* Name;
+        std::function<std::string(const std::string&)> Damage;
+    } cases[] = {
+        {"cut in half", [](const std::string& record) { return record.substr(0, record.size() / 2); }},
+        {"cut before its last line ends",
+         [](const std::string& record) { return record.substr(0, record.size() - 1); }},
+        {"a digest cut short", [](const std::string& record) { return record.substr(0, 20) + record.substr(32); }},
+        {"a line without a name", [](const std::string& record) { return record + std::string(32, 'a') + " \n"; }},
+        {"a line of something else", [](const std::string& record) { return "Model.txt\n" + record; }},
+    };
+    for (const auto& damage : cases) {
+        const TemporaryFolder folder;
+        const FileSet files(folder.Root());
+        files.Replace(save);
+        const Path record = folder.Root() / FileSet::c_recordName;
+        const std::string damaged = damage.Damage(Files::ReadText(record));
+        Files::Write(record, AsBytes(damaged));
+
+        EXPECT_THAT(files.FindDamage(), ElementsAre(FileSet::c_recordName)) << damage.Name;
+        for (const std::string& name : save.Keys()) {
+            EXPECT_THROW(files.Read(name), DamagedFileException) << damage.Name << " " << name;
+        }
+        EXPECT_THROW(files.Replace({{"Model.txt", ToBytes("later")}}), DamagedFileException) << damage.Name;
+        EXPECT_EQ(Files::ReadText(record), damaged) << damage.Name;
+        EXPECT_EQ(Files::ReadText(folder.Root() / "Model.txt"), "primary") << damage.Name;
+    }
+
+    const TemporaryFolder folder;
+    const FileSet files(folder.Root());
+    files.Replace(save);
+    remove(folder.Root() / FileSet::c_recordName);
+    EXPECT_THAT(files.FindDamage(), IsEmpty());
+    EXPECT_EQ(files.Read("Model7.txt").value_or(Bytes()), ToBytes("chest"));
+}
+
 /// Deleting a whole save: whatever a kill leaves of it is still checked against the record, and is never read as it is.
 TEST(FileSet, ADeletionInterruptedAtAnyStepLeavesNoFileUnchecked) {
     const OrderedMap<std::string, Bytes> save{{"a", ToBytes("a")}, {"b", ToBytes("b")}, {"c", ToBytes("c")}};

@@ -99,6 +99,19 @@ TEST_F(SaveWriterTest, AFailedSaveIsToldInTheFrameLoopAndItsFilesGoWithTheNext) 
     EXPECT_TRUE(IsToldOnTheMainThread);
 }
 
+/// Nothing need be handed over for a failed save to be tried again; one that worked is not written twice.
+TEST_F(SaveWriterTest, AFailedSaveIsWrittenAgainWhenAsked) {
+    FailsNext = true;
+    Hand({{"a", "1"}, {"b", "1"}});
+    Writer->Finish();
+    Writer->WriteAgain();
+    Writer->Finish();
+    Writer->WriteAgain();
+    Writer->Finish();
+    EXPECT_THAT(Written, ElementsAre("a=1 b=1"));
+    EXPECT_THAT(Told, ElementsAre("No space left on device", "fine"));
+}
+
 TEST_F(SaveWriterTest, FilesForgottenOnPurposeAreNeitherWrittenNorRead) {
     FailsNext = true;
     Hand({{"a", "1"}, {"b", "1"}});

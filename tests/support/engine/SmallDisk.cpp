@@ -4,6 +4,8 @@
 #include <sys/mount.h>
 #include <sys/statvfs.h>
 
+#include "engine/platform/SaveHealth.h"
+
 namespace Testing {
 namespace {
 
@@ -26,7 +28,12 @@ SmallDisk::~SmallDisk() {
 void SmallDisk::Fill() const {
     struct statvfs space{};
     statvfs(Root().c_str(), &space);
-    Files::Write(Filler(), Bytes(space.f_bavail * space.f_bsize));
+    try {
+        Files::Write(Filler(), Bytes(space.f_bavail * space.f_bsize));
+    } catch (const FileSystemException& error) {
+        // A save written meanwhile took some of that space first: the disk is full all the same.
+        if (Engine::SaveProblemOf(error) != Engine::SaveProblem::NoSpace) throw;
+    }
 }
 
 void SmallDisk::Free() const {

@@ -66,7 +66,8 @@ struct Keeping {
 };
 
 void Tell(Engine::SaveProblem problem) {
-    if (Engine::PerHost<Keeping>().IsTheSave) Engine::SaveHealth::Tell("models", problem);
+    if (!Engine::PerHost<Keeping>().IsTheSave) return;
+    Engine::SaveHealth::Tell("models", problem, [] { DeviceStorageService::Writer().WriteAgain(); });
 }
 
 void TellFailure(const std::exception& error) {

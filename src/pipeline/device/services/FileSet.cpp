@@ -1,5 +1,8 @@
 #include "pipeline/device/services/FileSet.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/text/Strings.h"
 
 namespace Lumo::Sdk {
@@ -7,6 +10,10 @@ namespace {
 
 std::string DigestOf(ByteView bytes) {
     return ToHex(Md5(bytes));
+}
+
+bool IsDigest(std::string_view text) {
+    return text.size() == 32 && std::ranges::all_of(text, [](char c) { return std::isxdigit(uint8_t(c)); });
 }
 
 }  // namespace
@@ -92,9 +99,17 @@ FileSet::Record FileSet::ReadRecord() const {
     Record record;
     const Path file = _folder / c_recordName;
     if (!exists(file)) return record;
-    for (const std::string& line : Strings::Split(Files::ReadText(file), '\n')) {
+    // The record is renamed into place whole, so one that is not whole lines of a digest and a name was cut or changed
+    // later: reading what is left of it would leave the files it no longer names unchecked.
+    std::string text = Files::ReadText(file);
+    if (text.empty()) return record;
+    if (!text.ends_with('\n')) throw DamagedFileException(file, "is cut short");
+    text.pop_back();
+    for (const std::string& line : Strings::Split(text, '\n')) {
         const size_t space = line.find(' ');
-        if (space == line.npos) continue;
+        if (space == line.npos || space + 1 == line.size() || !IsDigest(std::string_view(line).substr(0, space))) {
+            throw DamagedFileException(file, "is damaged");
+        }
         record.Set(line.substr(space + 1), line.substr(0, space));
     }
     return record;
@@ -122,8 +137,14 @@ Optional<Bytes> FileSet::Read(const std::string& name) const {
 }
 
 List<std::string> FileSet::FindDamage() const {
+    Record record;
+    try {
+        record = ReadRecord();
+    } catch (const DamagedFileException&) {
+        return {c_recordName};
+    }
     List<std::string> damaged;
-    for (const auto& [name, digest] : ReadRecord()) {
+    for (const auto& [name, digest] : record) {
         const Path file = _folder / name;
         if (!exists(file) || DigestOf(Files::Read(file)) != digest) damaged.Add(name);
     }

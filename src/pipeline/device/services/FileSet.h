@@ -11,7 +11,8 @@ namespace Lumo::Sdk {
 ///
 /// The set keeps its own record of the files it holds, with a digest of each, and moves it with the files: a file
 /// that the record names reads back as it was written, or is reported as damaged. Files without an entry, written
-/// before the record existed, read as they are.
+/// before the record existed, read as they are; so do all the files of a set that has no record. A record that is there
+/// but cannot be read whole is damaged, and so is every file it would vouch for.
 class FileSet {
 public:
     /// `beforeStep` runs before every change to the disk; tests interrupt a save by throwing from it.
@@ -30,10 +31,10 @@ public:
     void Recover() const;
 
     /// None when the file is neither there nor recorded. Throws `DamagedFileException` when the record names a file
-    /// that is missing or holds other bytes.
+    /// that is missing or holds other bytes, or is damaged itself.
     Optional<Bytes> Read(const std::string& name) const;
 
-    /// The recorded files that are missing or hold other bytes, by name.
+    /// The recorded files that are missing or hold other bytes, by name; the record alone when it is damaged.
     List<std::string> FindDamage() const;
 
     /// Whether the record exists: sets saved before it have none.
@@ -46,6 +47,8 @@ public:
 private:
     using Record = OrderedMap<std::string, std::string>;
 
+    /// Empty when there is none. Throws `DamagedFileException` when it is there but not whole, so that neither a read
+    /// nor a new record passes over what it no longer names.
     Record ReadRecord() const;
 
     void Delete(const List<std::string>& names) const;

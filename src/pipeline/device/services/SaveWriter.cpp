@@ -125,6 +125,16 @@ void SaveWriter::Write(Save save) {
     state.Changed.notify_all();
 }
 
+void SaveWriter::WriteAgain() {
+    Optional<Path> folder;
+    {
+        const std::scoped_lock lock(_state->Mutex);
+        if (_state->Failed) folder = _state->Failed->Folder;
+    }
+    // Only the main thread takes a failed save, so it is still there to go with this one.
+    if (folder) Write({.Folder = *folder});
+}
+
 Optional<Bytes> SaveWriter::Find(const Path& folder, const std::string& name) const {
     const std::scoped_lock lock(_state->Mutex);
     for (const Optional<Save>* save : {&_state->Waiting, &_state->Writing, &_state->Failed}) {

@@ -38,6 +38,9 @@ public:
     /// Hands a save over and returns at once. A save for another folder first waits for those handed over before.
     void Write(Save save);
 
+    /// Hands the files of the save that failed over once more, if any: for a disk that may have come back.
+    void WriteAgain();
+
     /// The latest bytes handed over for a file that are not known to be on the disk yet.
     Optional<Bytes> Find(const Path& folder, const std::string& name) const;
 
