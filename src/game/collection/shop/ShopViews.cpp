@@ -28,8 +28,10 @@ List<Shared<GachaBox>> RowsOfBox(const std::string& boxId) {
 
 DESCRIBE(ShopProductFace) {
     type.Base<Component>()
-        .REQUIRED_FIELDS(_idText, _timerText, _timerRoot, _backgroundImage)
-        .FIELDS(_pixelsPerUnit, _priceText, _inGameCurrencyIconImage, _currentStepText, _effectMask);
+        .REQUIRED_FIELDS(_idText)
+        .FIELDS(_priceText, _inGameCurrencyIconImage)
+        .REQUIRED_FIELDS(_timerText, _timerRoot, _backgroundImage)
+        .FIELDS(_pixelsPerUnit, _currentStepText, _effectMask);
 }
 
 /// Tiles side by side should not glint in step.
