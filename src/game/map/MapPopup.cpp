@@ -82,7 +82,7 @@ void MapPopup::OnClose() {
     // An escalation has closed the HUD, and the street needs it back.
     const bool wasEscalating = _escalation.IsRunning();
     StopAllRoutines();
-    _initialized = _isAnimationRunning = _focusOnLocation = false;
+    _initialized = _isAnimationRunning = false;
 
     ToggleStreetHUD(StreetHUD::CaseContextMapClose, wasEscalating);
     TargetDeselected(false);

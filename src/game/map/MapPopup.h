@@ -83,6 +83,8 @@ private:
     bool _updatingVisuals = false;
     /// A timed mission's pin is on its way out, and nothing is refreshed.
     bool _isAnimationRunning = false;
+    /// A screen asked for the glide to a case's street, which has not arrived: until then, no opening of the map
+    /// centres it on the player's street.
     bool _focusOnLocation = false;
     int64_t _checkUpdateTime = 0;
     Handle<MapItem> _lastSelectedMapItem;

@@ -56,7 +56,8 @@ Routine MapPopup::CoFocusOnSoloMission() {
     // The focus stays pending, so that the map is not centred on the player's street behind the player's back.
     if (!pin) co_return;
     _mapCamera->FocusToPosition(pin->Owner().LocalPosition(), Bind(this, [this, pin] {
-                                    if (std::exchange(_focusOnLocation, false)) MapItemSelected(pin);
+                                    MapItemSelected(pin);
+                                    _focusOnLocation = false;
                                 }));
 }
 
@@ -88,7 +89,6 @@ Routine MapPopup::CoMoveTo(PinSearch findPin, Shared<Model::DailyDungeonMission>
 }
 
 void MapPopup::SelectMapItem(MapItem& pin, bool skipTransition) {
-    _focusOnLocation = false;
     _lastSelectedMapItem = &pin;
     _pins->ShowOnly(pin);
     if (!skipTransition) _mapCamera->SelectTarget(pin.Owner().Position().x, pin.Owner().Position().z);

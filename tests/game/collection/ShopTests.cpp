@@ -24,6 +24,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::MatchesRegex;
 
 class ShopScreens : public Testing::GameTest {
 protected:
@@ -52,6 +53,28 @@ TEST_F(ShopScreens, SellsAWareFromItsDetails) {
     WaitForPopup<RewardPopup>();
 
     EXPECT_EQ(Owned(CurrencyType::Diamonds), gold - 40);
+}
+
+TEST_F(ShopScreens, TheDailyAllowanceIsPricedAtItsCostAndCountsDownAsEveryTimeReads) {
+    Ui.Tap("StreetHUD/ShopButton");
+    WaitForPopup<ShopPopup>();
+    // Its step costs 0, in no currency.
+    EXPECT_EQ(Ui.ShownTextOf("ShopPopup/Pages/Gift/Cost/Price"), "0");
+    EXPECT_FALSE(Ui.IsShown("ShopPopup/Pages/Gift/Cost/Currency"));
+
+    Ui.Tap("ShopPopup/Pages/Gift");
+    WaitForPopup<ShopProductDetailsPopup>();
+    Picture("ShopProductDetailsPopup-Gift");
+    EXPECT_FALSE(Ui.IsShown("ShopProductDetailsPopup/Price")) << "the details ask no price";
+    EXPECT_EQ(Ui.ShownTextOf("ShopProductDetailsPopup/Buy"), "BUY");
+    Ui.Tap("ShopProductDetailsPopup/Buy");
+    WaitForPopup<RewardPopup>();
+    Ui.Tap("RewardPopup/Claim");
+    Headless.RunFor(1);
+
+    // Until the next one, whose time has small letters for its units.
+    Picture("ShopPopup-GiftTaken");
+    EXPECT_THAT(Ui.ShownTextOf("ShopPopup/Pages/Gift/Timer/Text"), MatchesRegex("[0-9]+[hms]( [0-9]+[ms])?"));
 }
 
 TEST_F(ShopScreens, ATileListsOnlyTheCurrenciesAndNamedCharactersOfItsBox) {

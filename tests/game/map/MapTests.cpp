@@ -113,7 +113,7 @@ TEST_F(CityMap, IsDraggedAndZoomedByMouseAndFingersButNotThroughAPanel) {
     EXPECT_EQ(View().TargetPosition().x, -5.5f);
 }
 
-TEST_F(CityMap, AGlideToABattleWhenNoStreetOffersOneLeavesTheViewWhereItIs) {
+TEST_F(CityMap, AGlideToABattleWhenNoStreetOffersOneLeavesTheViewWhereItIsUntilAGlideArrives) {
     Enter();
     OpenMap();
     for (const auto& pin : Pins<MapLocation>()) pin->ClearNotification();
@@ -126,6 +126,29 @@ TEST_F(CityMap, AGlideToABattleWhenNoStreetOffersOneLeavesTheViewWhereItIs) {
     EXPECT_NEAR(View().TargetPosition().x, 10, 0.01f);
     EXPECT_FALSE(IsOpen<MapInfoPopup>());
     EXPECT_EQ(ShownPins(), Pins<MapItem>().Count());
+
+    // The focus stays pending through a selection and a closing, so that a later opening is not centred either.
+    const auto reopenAwayFromTheStreet = [&] {
+        View().FocusToPosition({10, 0, 5});
+        Headless.RunFor(3);
+        Ui.Tap("MapPopup/Close");
+        Headless.RunFor(0.5);
+        OpenMap();
+    };
+    TapPin(Pins<MapLocation>()[0]);
+    WaitForPopup<MapInfoPopup>();
+    Ui.Tap("MapInfoPopup/Close");
+    reopenAwayFromTheStreet();
+    EXPECT_NEAR(View().TargetPosition().x, 10, 0.01f);
+
+    // Only the glide's arrival ends it.
+    Map().FocusOnSoloMission();
+    WaitForPopup<MapInfoPopup>();
+    EXPECT_EQ(Ui.TextOf("MapInfoPopup/Title"), "Lantern Quay");
+    Ui.Tap("MapInfoPopup/Close");
+    reopenAwayFromTheStreet();
+    Headless.RunFor(3);
+    EXPECT_NEAR(View().TargetPosition().x, -5.5f, 0.01f) << "back on the player's street";
 }
 
 TEST_F(CityMap, ASendingScreenLeadsToItsOwnOfferWhenTwoShareAMission) {

@@ -338,7 +338,8 @@ TEST_F(MissionListTest, AnUnderfireMissionIsStartedHeldAndCollected) {
     const auto mission = EventCounts::FollowedUnderfireMissions().front();
     Open<UnderfireMissionPopup>([&](auto& popup) { popup.Init(mission->ModelId, {}); });
     Picture("UnderfireMissionPopup-New");
-    // Before it begins, its length is told in its largest whole unit; an hour and no more in minutes.
+    // Before it begins, its length is told in its largest whole unit; an hour and no more in minutes. The units keep
+    // their small letters, as every time does.
     const int64_t duration = mission->Duration;
     constexpr int64_t minute = 60'000;
     for (const auto& [length, text] : List<std::pair<int64_t, std::string>>{{150 * 60 * minute, "150h"},
@@ -349,7 +350,7 @@ TEST_F(MissionListTest, AnUnderfireMissionIsStartedHeldAndCollected) {
                                                                             {45'000, "45s"}}) {
         mission->Duration = length;
         Headless.RunFrame();
-        EXPECT_EQ(Ui.TextOf("UnderfireMissionPopup/Duration/Text"), text) << length;
+        EXPECT_EQ(Ui.ShownTextOf("UnderfireMissionPopup/Duration/Text"), text) << length;
     }
     mission->Duration = duration;
     Ui.Tap("UnderfireMissionPopup/Start");

@@ -45,11 +45,11 @@ TEST_F(HudTest, FollowsThePlayerTheChatAndTheMap) {
     Game().SetChatTicker(*hud->ChatTickerPosition);
     Root().Cashier->AddCurrency(Model::CurrencyType::Cash, 500, Model::CurrencySource::Debug, 0);
     Root().Cashier->Pay(Model::CurrencyType::Gas, 5, Model::CurrencyTarget::None, Game().Pipeline->Time());
-    const auto say = [this](const char* text) {
+    const auto say = [this](const char* text, double pause = 0.3) {
         const auto message = New<Model::ChatSharedMessage>();
         message->Message = text;
         Game().GuildController->Message.Raise({message, Game().Pipeline->PublicId(), {}, 0});
-        Headless.RunFor(0.3);
+        Headless.RunFor(pause);
     };
     say("One");
     Headless.RunFor(30);
@@ -61,6 +61,14 @@ TEST_F(HudTest, FollowsThePlayerTheChatAndTheMap) {
     EXPECT_EQ(Ui.TextOf("StreetHUD/Cash/Amount"), "25500");
     EXPECT_THAT(Ui.TextOf("StreetHUD/Line1"), ::testing::EndsWith("On my way."))
         << "the fifth message reuses the first line";
+    // Messages faster than a line scrolls still leave each line on a row of its own, one line's height above the next.
+    for (const char* text : {"Quick,", "the tide", "is turning."}) say(text, 0.1);
+    Headless.RunFor(1);
+    List<float> tops;
+    for (int i = 1; i <= 4; ++i) tops.Add(Ui.Find(Format("StreetHUD/Line{0}", i))->ScreenRect().Max().y);
+    std::ranges::sort(tops);
+    const float height = Ui.Find("StreetHUD/Line1")->ScreenRect().Height;
+    for (int i = 1; i < tops.Count(); ++i) EXPECT_NEAR(tops[i] - tops[i - 1], height, 0.5f) << i;
     EXPECT_TRUE(Ui.CanTap("StreetHUD/MissionInfo"));
 
     for (const bool overMap : {true, false}) {

@@ -1,6 +1,7 @@
 #include "support/engine/UiDriver.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/input/Input.h"
 #include "engine/input/Keyboard.h"
@@ -133,11 +134,24 @@ std::string UiDriver::TextOf(const UiTarget& target) const {
     return label->Text();
 }
 
-std::vector<std::string> UiDriver::BrokenLabels() const {
+std::string UiDriver::ShownTextOf(const UiTarget& target) const {
+    std::string text = TextOf(target);
+    if (Find(target)->GetComponentInChildren<Label>()->Capitals())
+        std::ranges::transform(text, text.begin(), [](char c) { return std::toupper(static_cast<unsigned char>(c)); });
+    return text;
+}
+
+std::vector<Handle<Label>> UiDriver::ShownLabels() const {
     Canvas::RefreshAll();
+    std::vector<Handle<Label>> shown;
+    for (const Handle<Label>& label : Scenes::FindComponents<Label>())
+        if (label->IsEnabled() && WhyUnseen(label->GetWidget()).empty()) shown.push_back(label);
+    return shown;
+}
+
+std::vector<std::string> UiDriver::BrokenLabels() const {
     std::vector<std::string> broken;
-    for (const Handle<Label>& label : Scenes::FindComponents<Label>()) {
-        if (!label->IsEnabled() || !WhyUnseen(label->GetWidget()).empty()) continue;
+    for (const Handle<Label>& label : ShownLabels()) {
         if (label->IsTruncated() || label->Text().find("###") != std::string::npos)
             broken.push_back(label->Owner().Path() + ": " + label->Text());
     }

@@ -9,6 +9,10 @@
 #include "engine/ui/Widget.h"
 #include "support/engine/HeadlessEngine.h"
 
+namespace Engine {
+class Label;
+}
+
 namespace Testing {
 
 /// Says why a player could not have done that.
@@ -50,6 +54,10 @@ public:
     void WaitFor(const UiTarget& target, double seconds = 10);
     /// Of the first label on it or below it.
     std::string TextOf(const UiTarget& target) const;
+    /// The same as the player reads it: in capitals where the label sets them (for the letters of English).
+    std::string ShownTextOf(const UiTarget& target) const;
+    /// Those active, on an enabled canvas, not faded out and at least partly on the screen, after a layout.
+    std::vector<Handle<Engine::Label>> ShownLabels() const;
     /// The paths of the shown labels that are cut short or show a missing text's "###".
     std::vector<std::string> BrokenLabels() const;
     /// The paths of the shown labels and of the shown widgets that take the pointer, at or below the root, which the

@@ -1,10 +1,12 @@
 #include "support/game/GameTest.h"
 
+#include <regex>
 #include <thread>
 
 #include "core/types/Describe.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/graphics/Label.h"
 #include "game/shell/terms/AcceptTermsPopup.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/ux/popups/LoadingScreen.h"
@@ -35,6 +37,12 @@ namespace {
 /// A wait gives up when both have passed, or the first with a failure on the screen.
 constexpr int c_patienceInFrames = 3000;
 constexpr auto c_patience = 15s;
+
+/// A duration reads "4m 57s" wherever it stands, so a label that changes the case of its letters must not show one.
+bool ShowsADurationInCapitals(const Engine::Label& label) {
+    static const std::regex s_duration(R"((^|\W)\d+[dhms](\W|$))");
+    return label.Capitals() && std::regex_search(label.Text(), s_duration);
+}
 
 bool ShowsFailure() {
     const auto notice = Popups().GetFromCache<NotificationPopup>();
@@ -137,6 +145,10 @@ void GameTest::Picture(std::string_view name) {
     Headless.RunFrame();
     SavePicture(name);
     for (const std::string& label : Ui.BrokenLabels()) ADD_FAILURE() << name << " has a broken label: " << label;
+    for (const Handle<Engine::Label>& label : Ui.ShownLabels())
+        if (ShowsADurationInCapitals(*label))
+            ADD_FAILURE() << name << " shows a duration in capitals: " << label->Owner().Path() << ": "
+                          << label->Text();
     // "ShopPopup-Empty" shows the popup ShopPopup in one of its states.
     if (const auto popup = OpenPopupNamed(name.substr(0, name.find('-'))))
         PictureAtEveryWindowShape(name, popup->Owner());

@@ -79,8 +79,9 @@ protected:
         return WaitForPopup<T>();
     }
 
-    /// Writes `build/screens/<name>.png`. A label that is cut short or lacks its text fails the test. A name that is
-    /// that of an open popup, or begins with it and a "-", also pictures the popup at every window shape.
+    /// Writes `build/screens/<name>.png`. A label that is cut short, lacks its text or puts a duration such as "4m 57s"
+    /// into capitals fails the test. A name that is that of an open popup, or begins with it and a "-", also pictures
+    /// the popup at every window shape.
     void Picture(std::string_view name);
     /// Draws the screen at 1280 x 720, 1024 x 768 and 2560 x 1080 into
     /// `build/screens/popups/<name>-<width>x<height>.png`, and fails on a broken label, or on text or a control of the

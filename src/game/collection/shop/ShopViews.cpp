@@ -28,7 +28,9 @@ List<Shared<GachaBox>> RowsOfBox(const std::string& boxId) {
 
 DESCRIBE(ShopProductFace) {
     type.Base<Component>()
-        .REQUIRED_FIELDS(_idText, _priceText, _inGameCurrencyIconImage, _timerText, _timerRoot, _backgroundImage)
+        .REQUIRED_FIELDS(_idText)
+        .FIELDS(_priceText, _inGameCurrencyIconImage)
+        .REQUIRED_FIELDS(_timerText, _timerRoot, _backgroundImage)
         .FIELDS(_pixelsPerUnit, _currentStepText, _effectMask);
 }
 
@@ -47,11 +49,14 @@ void ShopProductFace::Show(ShopProductItemBase& tile) {
     if (_currentStepText)
         _currentStepText->SetText(ToText(tile.Item()->GetCurrentPurhcaseStepNumber(Game().Content()) + 1));
 
-    const Shared<PurchaseStepV2> step = tile.Item()->GetCurrentStep(*tile.Definition());
-    const bool isFree = step->CurrencyType == CurrencyType::None;
-    _priceText->SetText(isFree ? Texts().GetText("LOC_UI_FREE") : ToText(step->Cost));
-    if (UXHelpers::SceneObjectSetActive(_inGameCurrencyIconImage, !isFree)) {
-        GenericIconHolder::AsyncSetCurrencyIcon(_inGameCurrencyIconImage, step->CurrencyType);
+    if (_priceText) ShowPrice(*tile.Item()->GetCurrentStep(*tile.Definition()));
+}
+
+/// At its cost, which is 0 for a gift, whose step has no currency and so no icon.
+void ShopProductFace::ShowPrice(const PurchaseStepV2& step) {
+    _priceText->SetText(ToText(step.Cost));
+    if (UXHelpers::SceneObjectSetActive(_inGameCurrencyIconImage, step.CurrencyType != CurrencyType::None)) {
+        GenericIconHolder::AsyncSetCurrencyIcon(_inGameCurrencyIconImage, step.CurrencyType);
     }
 }
 

@@ -13,7 +13,8 @@ namespace Velmora {
 
 namespace Model {
 struct GachaBox;
-}
+struct PurchaseStepV2;
+}  // namespace Model
 
 class RarityHelper;
 class RewardItemHelper;
@@ -34,17 +35,18 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     void LoadBackground();
+    void ShowPrice(const Model::PurchaseStepV2& step);
 
     Handle<ShopProductItemBase> _tile;
     Handle<Engine::Label> _idText;
-    Handle<Engine::Label> _priceText;
-    Handle<Engine::Image> _inGameCurrencyIconImage;
     Handle<Engine::Label> _timerText;
     Handle<Engine::SceneObject> _timerRoot;
     Handle<Engine::Image> _backgroundImage;
     float _pixelsPerUnit = 50;
 
-    // These may be missing.
+    // These may be missing: the product details popup shows no price.
+    Handle<Engine::Label> _priceText;
+    Handle<Engine::Image> _inGameCurrencyIconImage;
     Handle<Engine::Label> _currentStepText;
     Handle<Engine::Image> _effectMask;
 };

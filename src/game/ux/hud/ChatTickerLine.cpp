@@ -30,6 +30,8 @@ void ChatTickerLine::Init(Guid senderId, const std::string& message, const Ticke
     Game().PlayerInfoController->GetPlayerInfo(senderId.ToString(), Bind(this, show));
 }
 
+/// A line still scrolling goes on from the row it was heading for, not from where it had got to, so that lines stay a
+/// row apart however fast messages come.
 void ChatTickerLine::Move() {
     ++_row;
     _secondsSinceMove = 0;
