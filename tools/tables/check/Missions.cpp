@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/text/Strings.h"
 #include "model/content/CharacterTables.h"
 #include "model/content/Config.h"
@@ -179,6 +181,26 @@ bool BoxHolds(const Inspection& inspection, const std::string& box, ItemType typ
     return inspection.All<GachaBox>().Any([&](const auto& row) { return row->BoxId == box && row->ItemType == type; });
 }
 
+/// The rarities that a dungeon's reward is forced to, which its card shows as its range of stars.
+std::set<int32_t> WeightedRarities(const DailyDungeons& row) {
+    const int32_t weights[] = {row.RarityOverride1, row.RarityOverride2, row.RarityOverride3, row.RarityOverride4,
+                               row.RarityOverride5};
+    std::set<int32_t> rarities;
+    for (int32_t rarity = 1; rarity <= 5; ++rarity) {
+        if (weights[rarity - 1] != 0) rarities.insert(rarity);
+    }
+    return rarities;
+}
+
+std::set<int32_t> MaterialRarities(const Inspection& inspection, const std::string& box) {
+    std::set<int32_t> rarities;
+    for (const auto& row : inspection.All<GachaBox>()) {
+        if (row->BoxId != box || row->ItemType != ItemType::EvolutionMaterial) continue;
+        for (const int32_t rarity : row->GetItemRarity()) rarities.insert(rarity);
+    }
+    return rarities;
+}
+
 void CheckDungeons(Inspection& inspection) {
     for (int day = 0; day < 7; ++day) {
         inspection.ExpectRow<DailyDungeons>([&](const auto& row) { return row.WeekDay == day && row.WaveId == 1; },
@@ -195,6 +217,9 @@ void CheckDungeons(Inspection& inspection) {
                    row->WeekDay != wave->WeekDay;
         };
         inspection.Expect(!inspection.All<DailyDungeons>().Any(clashes), *wave, "a dungeon belongs to one day");
+        inspection.Expect(
+            wave->WaveId != 1 || WeightedRarities(*wave) == MaterialRarities(inspection, wave->GachaBoxId), *wave,
+            "RarityOverride1 to 5 must weigh the rarities of the box's materials");
     }
 }
 
