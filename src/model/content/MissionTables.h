@@ -56,7 +56,7 @@ struct DailyDungeons : IKepItem {
     OptionalText EnemyLevel;
     OptionalText GachaBoxId;
     int32_t NumberOfPulls = 0;
-    int32_t RarityOverride1 = 0;  // the weight of reward rarity 1, and so on
+    int32_t RarityOverride1 = 0;  // the weight of override 0, and so on
     int32_t RarityOverride2 = 0;
     int32_t RarityOverride3 = 0;
     int32_t RarityOverride4 = 0;

@@ -150,7 +150,12 @@ TEST_F(MissionListTest, ADungeonCardShowsTheRangeOfItsRewardRarities) {
         List<int32_t> weights;
         int lower;
         int upper;
-    } cases[] = {{{0, 3, 5, 0, 0}, 2, 3}, {{4, 0, 0, 0, 1}, 1, 5}, {{0, 0, 0, 0, 0}, 0, 1}};
+    } cases[] = {// A weight's position is the rarity that it forces on the reward.
+                 {{0, 3, 5, 0, 0}, 1, 2},
+                 // Position 0 forces none: the box may choose, and there is no lower star.
+                 {{4, 0, 0, 0, 1}, 0, 4},
+                 {{5, 0, 0, 0, 0}, 0, 1},
+                 {{0, 0, 0, 0, 0}, 0, 1}};
     for (const auto& [weights, lower, upper] : cases) {
         SCOPED_TRACE(testing::PrintToString(weights));
         Root().DailyDungeonDynamic->Missions.front()->RewardRarityOverrides = weights;

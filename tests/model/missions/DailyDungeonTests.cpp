@@ -69,8 +69,7 @@ TEST_F(DailyDungeon, DrawsItsEnemiesAndItsRarityInOrder) {
     EXPECT_EQ((*Dungeons()->DailyEvolutionMaterials)[6], "Glass,Wire");
 
     EXPECT_EQ(Complete(), 100);
-    EXPECT_EQ(Dungeons()->GetRewardEntry()->Items().front()->EvolutionItem->Rarity, 3)
-        << "the draw is 10 of 10, which falls to the weight of rarity 3";
+    EXPECT_EQ(Dungeons()->GetRewardEntry()->Items().front()->EvolutionItem->Rarity, 2) << "the draw is 10 of 10";
 }
 
 TEST_F(DailyDungeon, PaysOnceOnEachDayOfTheWeek) {

@@ -181,15 +181,16 @@ bool BoxHolds(const Inspection& inspection, const std::string& box, ItemType typ
     return inspection.All<GachaBox>().Any([&](const auto& row) { return row->BoxId == box && row->ItemType == type; });
 }
 
-/// The rarities that a dungeon's reward is forced to, which its card shows as its range of stars.
-std::set<int32_t> WeightedRarities(const DailyDungeons& row) {
+/// The overrides that a dungeon's reward can be drawn with, which its card shows as its range of stars: the position of
+/// a weight, where 0 forces no rarity.
+std::set<int32_t> WeightedOverrides(const DailyDungeons& row) {
     const int32_t weights[] = {row.RarityOverride1, row.RarityOverride2, row.RarityOverride3, row.RarityOverride4,
                                row.RarityOverride5};
-    std::set<int32_t> rarities;
-    for (int32_t rarity = 1; rarity <= 5; ++rarity) {
-        if (weights[rarity - 1] != 0) rarities.insert(rarity);
+    std::set<int32_t> overrides;
+    for (int32_t position = 0; position < 5; ++position) {
+        if (weights[position] != 0) overrides.insert(position);
     }
-    return rarities;
+    return overrides;
 }
 
 std::set<int32_t> MaterialRarities(const Inspection& inspection, const std::string& box) {
@@ -218,8 +219,8 @@ void CheckDungeons(Inspection& inspection) {
         };
         inspection.Expect(!inspection.All<DailyDungeons>().Any(clashes), *wave, "a dungeon belongs to one day");
         inspection.Expect(
-            wave->WaveId != 1 || WeightedRarities(*wave) == MaterialRarities(inspection, wave->GachaBoxId), *wave,
-            "RarityOverride1 to 5 must weigh the rarities of the box's materials");
+            wave->WaveId != 1 || WeightedOverrides(*wave) == MaterialRarities(inspection, wave->GachaBoxId), *wave,
+            "RarityOverride2 to 5 must weigh the rarities 1 to 4 of the box's materials, and RarityOverride1 nothing");
     }
 }
 

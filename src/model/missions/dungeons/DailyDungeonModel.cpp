@@ -166,9 +166,9 @@ int32_t DailyDungeonModel::GetRandomRarityOverride(const DailyDungeonMission& mi
     const List<int32_t>& weights = mission.RewardRarityOverrides;
     const int32_t roll = Random.GetRandomInRange(0, std::accumulate(weights.begin(), weights.end(), 0));
     int32_t total = 0;
-    for (int position = 0; position < weights.Count(); ++position) {
-        total += weights[position];
-        if (weights[position] != 0 && total >= roll) return position + 1;
+    for (int rarity = 0; rarity < weights.Count(); ++rarity) {
+        total += weights[rarity];
+        if (weights[rarity] != 0 && total >= roll) return rarity;
     }
     return 0;
 }
