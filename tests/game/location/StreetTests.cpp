@@ -14,12 +14,14 @@
 #include "game/location/travel/TransitionManager.h"
 #include "game/missions/street/LocationCharacterPopup.h"
 #include "game/tutorial/FTUEManager.h"
+#include "game/ux/Localization.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "game/ux/popups/InputBlocker.h"
 #include "game/ux/popups/NotificationPopup.h"
 #include "model/content/CharacterTables.h"
 #include "model/content/Config.h"
 #include "model/content/MapTables.h"
+#include "model/content/MissionTables.h"
 #include "model/content/TutorialTables.h"
 #include "model/economy/CashierModel.h"
 #include "model/economy/RewardEntry.h"
@@ -344,6 +346,36 @@ TEST_F(StreetTest, EveryGiverGetsTheNewMissionHoweverTheSlotsAreShuffled) {
 
     Street().UpdateLocationCharactersWithUpdatedMission({});
     for (const auto& giver : Givers()) EXPECT_TRUE(giver->CanLeaveLocation());
+}
+
+TEST_F(StreetTest, ItsLeadsAreToldInWordsOfTheirOwnAsTheyAreRenewed) {
+    Enter();
+    Headless.RunFor(11);
+    const auto tell = [this] {
+        Ui.TapAt(PixelOf(*Givers().front(), 1));
+        WaitForPopup<LocationCharacterPopup>();
+        return Ui.TextOf("LocationCharacterPopup/Description");
+    };
+    std::set<std::string> told;
+    for (int set = 0; set < 6; ++set) {
+        told.insert(tell());
+        Ui.Tap("LocationCharacterPopup/Close");
+        Headless.RunFor(1.5);
+        const auto lead = Givers().front()->SoloClue();
+        WallClock::Advance(std::chrono::milliseconds(lead->GetTimeRemaining(Game().Pipeline->Time()) + 1000));
+        Headless.RunFor(1.5);
+        ASSERT_NE(Givers().front()->SoloClue(), lead) << "the street is handed the next set";
+    }
+    EXPECT_GT(told.size(), 1) << *told.begin();
+
+    // The longest that any lead says fits the popup.
+    const auto longest = std::ranges::max(Game().Content().Table<Model::GrindMissionsList>(), {}, [](const auto& row) {
+        return Texts().GetSoloClueMissionDescription(row->Id).size();
+    });
+    Givers().front()->SoloClue()->Id = longest->Id;
+    EXPECT_EQ(tell(), Texts().GetSoloClueMissionDescription(longest->Id));
+    Headless.RunFor(0.5);
+    Picture("LocationCharacterPopup-LongestLead");
 }
 
 TEST_F(StreetTest, GiversStoredAfterTheLastMissionOfferTheNextSetOnALaterVisit) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "MissionScreenTest.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -17,6 +19,8 @@
 #include "game/ux/rewards/LevelupPopup.h"
 #include "game/ux/rewards/RewardPopup.h"
 #include "model/character/CharacterInventoryModel.h"
+#include "model/character/EvolutionMaterialModel.h"
+#include "model/content/GachaTables.h"
 #include "model/content/MissionTables.h"
 #include "model/economy/CashierModel.h"
 #include "model/economy/RewardEntry.h"
@@ -40,6 +44,24 @@ protected:
     template <class T>
     static Handle<Engine::SceneObject> Item(std::string_view list, int index) {
         return &Popups().GetFromCache<T>()->Owner().FindDescendant(list)->Child(index);
+    }
+
+    /// The stars shown in a row of a daily dungeon's card.
+    static int StarsOn(int card, std::string_view row) {
+        const auto stars = Item<DailyDungeonListPopup>("Dungeons", card)
+                               ->FindDescendant(row)
+                               ->GetComponentsInChildren<Engine::Image>();
+        return stars.Count([](const auto& star) { return star->Owner().IsActiveInHierarchy(); });
+    }
+
+    /// The rarities that a dungeon's box gives its evolution materials, lowest first.
+    static std::set<int32_t> MaterialRarities(const Model::DailyDungeonMission& dungeon) {
+        std::set<int32_t> rarities;
+        for (const auto& row : Game().Content().Table<Model::GachaBoxList>()) {
+            if (row->BoxId != dungeon.Data->GachaBoxId || row->ItemType != Model::ItemType::EvolutionMaterial) continue;
+            for (const int32_t rarity : row->GetItemRarity()) rarities.insert(rarity);
+        }
+        return rarities;
     }
 
     static int Reserved() {
@@ -91,7 +113,16 @@ TEST_F(MissionListTest, ADungeonIsChosenFoughtAndPaysOnce) {
     GiveCharacter("0012_Character_Bollard", 20, 4);
     Open<DailyDungeonListPopup>();
     EXPECT_FALSE(Ui.IsShown("DailyDungeonListPopup/Confirm"));
-    const auto dungeon = Root().DailyDungeonDynamic->Missions.front();
+    // Every card shows the range of the materials that its box gives.
+    const auto& today = Root().DailyDungeonDynamic->Missions;
+    for (int card = 0; card < today.Count(); ++card) {
+        const std::set<int32_t> rarities = MaterialRarities(*today[card]);
+        ASSERT_FALSE(rarities.empty());
+        EXPECT_EQ(StarsOn(card, "MinRarityStars"), *rarities.begin()) << "card " << card;
+        EXPECT_EQ(StarsOn(card, "MaxRarityStars"), *rarities.rbegin()) << "card " << card;
+    }
+    const auto dungeon = today.front();
+    const int lower = StarsOn(0, "MinRarityStars"), upper = StarsOn(0, "MaxRarityStars");
     Ui.Tap(Item<DailyDungeonListPopup>("Dungeons", 0));
     Headless.RunFor(0.3);
     Picture("DailyDungeonListPopup");
@@ -102,28 +133,35 @@ TEST_F(MissionListTest, ADungeonIsChosenFoughtAndPaysOnce) {
     FightAndReturn();
 
     EXPECT_TRUE(dungeon->IsCompleted);
+    const auto won = Root().Cashier->RewardEntries.Find(
+        [](const auto& entry) { return entry->RewardSource == Model::RewardSource::DailyDungeon; });
+    ASSERT_TRUE(won);
+    for (const auto& item : won->Items()) {
+        if (item->EvolutionItem)
+            EXPECT_THAT(item->EvolutionItem->Rarity, testing::AllOf(testing::Ge(lower), testing::Le(upper)));
+    }
     Open<DailyDungeonListPopup>([&](auto& list) { list.Init({}, dungeon); });
     EXPECT_FALSE(Ui.IsShown("DailyDungeonListPopup/Confirm"));
 }
 
 TEST_F(MissionListTest, ADungeonCardShowsTheRangeOfItsRewardRarities) {
     Enter();
-    const auto starsOn = [](std::string_view row) {
-        const auto card = Item<DailyDungeonListPopup>("Dungeons", 0);
-        const auto stars = card->FindDescendant(row)->GetComponentsInChildren<Engine::Image>();
-        return stars.Count([](const auto& star) { return star->Owner().IsActiveInHierarchy(); });
-    };
     const struct {
         List<int32_t> weights;
         int lower;
         int upper;
-    } cases[] = {{{0, 3, 5, 0, 0}, 2, 3}, {{4, 0, 0, 0, 1}, 1, 5}, {{0, 0, 0, 0, 0}, 0, 1}};
+    } cases[] = {// A weight's position is the rarity that it forces on the reward.
+                 {{0, 3, 5, 0, 0}, 1, 2},
+                 // Position 0 forces none: the box may choose, and there is no lower star.
+                 {{4, 0, 0, 0, 1}, 0, 4},
+                 {{5, 0, 0, 0, 0}, 0, 1},
+                 {{0, 0, 0, 0, 0}, 0, 1}};
     for (const auto& [weights, lower, upper] : cases) {
         SCOPED_TRACE(testing::PrintToString(weights));
         Root().DailyDungeonDynamic->Missions.front()->RewardRarityOverrides = weights;
         Open<DailyDungeonListPopup>();
-        EXPECT_EQ(starsOn("MinRarityStars"), lower);
-        EXPECT_EQ(starsOn("MaxRarityStars"), upper);
+        EXPECT_EQ(StarsOn(0, "MinRarityStars"), lower);
+        EXPECT_EQ(StarsOn(0, "MaxRarityStars"), upper);
         Popups().Close<DailyDungeonListPopup>();
     }
 }

@@ -275,6 +275,8 @@ TEST_F(CaseFileTest, AClosedCaseLeadsToTheNextAndCanBeReplayed) {
     answer("Switch", "Yes");
     EXPECT_EQ(Cases().CurrentCaseId, 2);
     EXPECT_TRUE(Ui.CanTap("CaseProgressionPopup/Action"));
+    Headless.RunFor(1);
+    Picture("CaseProgressionPopup-SecondCase");
 }
 
 TEST_F(CaseFileTest, TheLastCaseEndsWithAnOfferToReplayIt) {

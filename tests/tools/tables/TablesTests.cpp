@@ -99,6 +99,12 @@ TEST(Checker, PassesTheShippedTablesAndFailsOnABrokenRow) {
         {"Guard_Halt_0154", "Guard_Halt_0153", "Skills.table:[0-9]+: the id needs four digits of its own"},
         {"$level=1..9", "$level=1..8", "MemoryUpgrade: needs a row for rarity 1, level 9"},
         {"2,5   2 ", "2     2 ", "DailyDungeons: needs a row for week day 5"},
+        {"2        {grade}   @Material ItemId=Material_Glass", "2        {grade+1}   @Material ItemId=Material_Glass",
+         "City.table:[0-9]+: RarityOverride2 to 5 must weigh the rarities 1 to 4 of the box's materials, and "
+         "RarityOverride1 nothing"},
+        {"RarityOverride2={grade==1}", "RarityOverride1={grade==1}",
+         "City.table:[0-9]+: RarityOverride2 to 5 must weigh the rarities 1 to 4 of the box's materials, and "
+         "RarityOverride1 nothing"},
         {"ItemTagInclude=Love", "ItemTagInclude=Envy", "Rewards.table:[0-9]+: there is no such Memory of rarity 2"},
         {"10,20,0", "10,0,0", "PawnedHour.table:[0-9]+: step 2 needs intel"},
         {"NarrativeIDPost=112 @Reward", "NarrativeIDPost=112 @Reward RewardBoxDiff3=Case_Cassun",

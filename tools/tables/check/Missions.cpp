@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/text/Strings.h"
 #include "model/content/CharacterTables.h"
 #include "model/content/Config.h"
@@ -179,6 +181,27 @@ bool BoxHolds(const Inspection& inspection, const std::string& box, ItemType typ
     return inspection.All<GachaBox>().Any([&](const auto& row) { return row->BoxId == box && row->ItemType == type; });
 }
 
+/// The overrides that a dungeon's reward can be drawn with, which its card shows as its range of stars: the position of
+/// a weight, where 0 forces no rarity.
+std::set<int32_t> WeightedOverrides(const DailyDungeons& row) {
+    const int32_t weights[] = {row.RarityOverride1, row.RarityOverride2, row.RarityOverride3, row.RarityOverride4,
+                               row.RarityOverride5};
+    std::set<int32_t> overrides;
+    for (int32_t position = 0; position < 5; ++position) {
+        if (weights[position] != 0) overrides.insert(position);
+    }
+    return overrides;
+}
+
+std::set<int32_t> MaterialRarities(const Inspection& inspection, const std::string& box) {
+    std::set<int32_t> rarities;
+    for (const auto& row : inspection.All<GachaBox>()) {
+        if (row->BoxId != box || row->ItemType != ItemType::EvolutionMaterial) continue;
+        for (const int32_t rarity : row->GetItemRarity()) rarities.insert(rarity);
+    }
+    return rarities;
+}
+
 void CheckDungeons(Inspection& inspection) {
     for (int day = 0; day < 7; ++day) {
         inspection.ExpectRow<DailyDungeons>([&](const auto& row) { return row.WeekDay == day && row.WaveId == 1; },
@@ -195,6 +218,9 @@ void CheckDungeons(Inspection& inspection) {
                    row->WeekDay != wave->WeekDay;
         };
         inspection.Expect(!inspection.All<DailyDungeons>().Any(clashes), *wave, "a dungeon belongs to one day");
+        inspection.Expect(
+            wave->WaveId != 1 || WeightedOverrides(*wave) == MaterialRarities(inspection, wave->GachaBoxId), *wave,
+            "RarityOverride2 to 5 must weigh the rarities 1 to 4 of the box's materials, and RarityOverride1 nothing");
     }
 }
 

@@ -1,5 +1,7 @@
 #include "game/missions/dungeons/DailyDungeonItem.h"
 
+#include <algorithm>
+
 #include "core/text/Strings.h"
 #include "core/types/Describe.h"
 #include "engine/ui/graphics/Image.h"
@@ -77,15 +79,18 @@ void DailyDungeonItem::ShowState() {
 }
 
 void DailyDungeonItem::ShowRarityRange() {
-    // Without any weight there is no lower star, and one upper star.
-    int32_t lowest = 0;
+    // The stars are the rarities that the reward's draw can force: a weight's position is its override, and 0 forces
+    // none. A card that may leave the rarity to the box shows no lower star, as one without any weight does, which
+    // keeps one upper star.
+    const List<int32_t>& weights = _mission->RewardRarityOverrides;
+    int32_t lowest = -1;
     int32_t highest = 1;
-    for (int32_t rarity = 1; rarity <= _mission->RewardRarityOverrides.Count(); ++rarity) {
-        if (_mission->RewardRarityOverrides[rarity - 1] == 0) continue;
-        if (lowest == 0) lowest = rarity;
-        highest = rarity;
+    for (int32_t position = 0; position < weights.Count(); ++position) {
+        if (weights[position] == 0) continue;
+        if (lowest < 0) lowest = position;
+        highest = std::max(highest, position);
     }
-    _minRarityStars->SetRarity(lowest);
+    _minRarityStars->SetRarity(std::max(lowest, 0));
     _maxRarityStars->SetRarity(highest);
 }
 

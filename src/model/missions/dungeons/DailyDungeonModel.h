@@ -24,7 +24,8 @@ public:
     Shared<DailyDungeons> Data;
     List<DailyDungeonWave> Waves;
     OptionalText MapLocationId;
-    /// The weights of the reward's rarity overrides 0 to 4.
+    /// The weights of the reward's rarity overrides 0 to 4. An override above 0 forces that rarity on everything the
+    /// box gives; 0 leaves the box to choose its own.
     List<int32_t> RewardRarityOverrides;
 
     Shared<IEmitsRecords> GetAnalyticsView() override;
