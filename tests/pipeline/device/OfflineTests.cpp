@@ -310,6 +310,10 @@ TEST(FileSet, ARecordThatIsNotWholeIsDamageAndOneThatIsMissingIsAnEarlierSave) {
         {"a digest cut short", [](const std::string& record) { return record.substr(0, 20) + record.substr(32); }},
         {"a line without a name", [](const std::string& record) { return record + std::string(32, 'a') + " \n"; }},
         {"a line of something else", [](const std::string& record) { return "Model.txt\n" + record; }},
+        {"cut at the end of a line",
+         [](const std::string& record) { return record.substr(0, record.rfind('\n', record.size() - 2) + 1); }},
+        {"cut to its first line", [](const std::string& record) { return record.substr(0, record.find('\n') + 1); }},
+        {"a count that is no number", [](const std::string& record) { return "files:x" + record.substr(7); }},
     };
     for (const auto& damage : cases) {
         const TemporaryFolder folder;
@@ -334,6 +338,31 @@ TEST(FileSet, ARecordThatIsNotWholeIsDamageAndOneThatIsMissingIsAnEarlierSave) {
     remove(folder.Root() / FileSet::c_recordName);
     EXPECT_THAT(files.FindDamage(), IsEmpty());
     EXPECT_EQ(files.Read("Model7.txt").value_or(Bytes()), ToBytes("chest"));
+}
+
+/// Older builds wrote the record without its count, and an empty one once the last recorded file was removed: both
+/// read as they did, and the next save writes the record whole.
+TEST(FileSet, ARecordOfAnOlderBuildReadsAsItIs) {
+    const TemporaryFolder folder;
+    const FileSet files(folder.Root());
+    const Path record = folder.Root() / FileSet::c_recordName;
+    files.Replace({{"Model.txt", ToBytes("primary")}, {"Model7.txt", ToBytes("chest")}});
+    const std::string whole = Files::ReadText(record);
+    EXPECT_THAT(whole, StartsWith("files:2\n"));
+
+    Files::Write(record, AsBytes(whole.substr(whole.find('\n') + 1)));
+    EXPECT_THAT(files.FindDamage(), IsEmpty());
+    EXPECT_EQ(files.Read("Model7.txt").value_or(Bytes()), ToBytes("chest"));
+    Files::Write(folder.Root() / "Model7.txt", AsBytes("changed"));
+    EXPECT_THAT(files.FindDamage(), ElementsAre("Model7.txt")) << "its entries still vouch for their files";
+    files.Replace({{"Model7.txt", ToBytes("chest")}});
+    EXPECT_EQ(Files::ReadText(record), whole);
+
+    files.Remove({"Model.txt", "Model7.txt"});
+    EXPECT_EQ(Files::ReadText(record), "files:0\n");
+    Files::Write(record, {});
+    files.Replace({{"Model.txt", ToBytes("primary")}});
+    EXPECT_THAT(Files::ReadText(record), StartsWith("files:1\n"));
 }
 
 /// Deleting a whole save: whatever a kill leaves of it is still checked against the record, and is never read as it is.
