@@ -1,6 +1,7 @@
 #include "DeviceFixture.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/SaveHealth.h"
 #include "engine/platform/WallClock.h"
 #include "pipeline/device/CommandPipelineRecorder.h"
 #include "pipeline/device/services/DeviceStorageService.h"
@@ -8,6 +9,7 @@
 #include "service/commands/ModelCommandContext.h"
 #include "service/messages/LumoMessageReader.h"
 #include "support/core/Failure.h"
+#include "support/core/NoNewThreads.h"
 
 namespace {
 
@@ -237,6 +239,27 @@ TEST_F(OfflineTest, ASaveThatIsNotAsItWasWrittenIsReportedAndKept) {
         for (const auto& [path, bytes] : before) EXPECT_EQ(Files::Read(path), bytes) << damage.Name << path;
         Headless.Restart();
     }
+}
+
+/// A save that the writer cannot take in, as when its thread cannot start, is tried again by itself as a failed one is.
+TEST_F(OfflineTest, ModelsThatTheWriterCouldNotTakeInAreSavedAgainByThemselves) {
+    const Path primary = DeviceStorageService::GetModelPath("");
+    {
+        const NoNewThreads none;
+        Play();
+        Earn(5);
+        Pipeline->StartSavingModels();
+        EXPECT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::Other);
+        Headless.RunFor(Engine::SaveHealth::c_firstRetry + 0.5);
+        EXPECT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::Other) << "a try that fails again is told";
+    }
+    EXPECT_FALSE(exists(primary));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to save the models"), HasSubstr("Failed to save the models")));
+    Headless.RunFor(Engine::SaveHealth::c_firstRetry * 2 + 0.5);
+    DeviceStorageService::Writer().Finish();
+    EXPECT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::None);
+    Restart();
+    EXPECT_EQ(Root()->Purse->Coins, 5);
 }
 
 TEST_F(OfflineTest, APipelineThatWasLeftBehindDoesNotSaveAtQuit) {
