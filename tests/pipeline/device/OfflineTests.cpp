@@ -254,7 +254,8 @@ TEST_F(OfflineTest, ModelsThatTheWriterCouldNotTakeInAreSavedAgainByThemselves) 
         EXPECT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::Other) << "a try that fails again is told";
     }
     EXPECT_FALSE(exists(primary));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to save the models"), HasSubstr("Failed to save the models")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("Failed to save the models"), HasSubstr("Failed to save the models")));
     Headless.RunFor(Engine::SaveHealth::c_firstRetry * 2 + 0.5);
     DeviceStorageService::Writer().Finish();
     EXPECT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::None);

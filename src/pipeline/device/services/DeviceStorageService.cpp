@@ -90,10 +90,9 @@ void TellWritten(const std::exception_ptr& error);
 /// models on this device are the player's save, as offline, or only a copy of the service's, which its thread reads.
 struct ModelWriter {
     std::atomic<bool> IsTheSave = true;
-    SaveWriter Writer{[this](const SaveWriter::Save& save, const Action<>& beforeStep) {
-                          WriteModels(save, beforeStep, IsTheSave);
-                      },
-                      &TellWritten};
+    SaveWriter Writer{
+        [this](const SaveWriter::Save& save, const Action<>& beforeStep) { WriteModels(save, beforeStep, IsTheSave); },
+        &TellWritten};
 };
 
 bool IsTheSave() {
