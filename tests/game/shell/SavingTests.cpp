@@ -97,6 +97,7 @@ TEST_F(SavingTest, ProgressOfAFewSecondsAgoOutlivesAKill) {
 TEST_F(SavingTest, AStreamOfCommandsDoesNotPutTheSaveOff) {
     StartPastTutorial();
     LoadAllModels();
+    Headless.RunFor(AutoSave::c_delay + 0.5);
     const int64_t recruit = GiveCharacter("0013_Character_InesCalloway")->RefId;
     for (int command = 0; command < 6; ++command) {
         Headless.RunFor(AutoSave::c_delay / 2);

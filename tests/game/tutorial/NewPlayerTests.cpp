@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/animation/Director.h"
+#include "engine/assets/markup/Theme.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Widget.h"
@@ -162,7 +163,8 @@ TEST_F(NewPlayerTest, IsLedFromTheTermsToTheFirstPatrol) {
             Headless.RunFor(2.5);
             Picture("tutorial/TeamSelectionPopup3D-Hint");
             const Handle<Label> hint = Ui.Get<Label>("TeamSelectionPopup3D/TrayHint");
-            EXPECT_EQ(hint->GetColor(), Color::FromRgb(0x9DB2B5));
+            EXPECT_EQ(hint->GetColor(),
+                      TextForm<Color>::Parse(*Engine::Markup::Theme::Current().FindConstant("muted")));
             EXPECT_EQ(hint->OutlineColor(), hint->GetColor());
         }
         // The pointer at Set Out leaves the leader's skill in sight.

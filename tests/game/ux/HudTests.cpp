@@ -64,11 +64,11 @@ TEST_F(HudTest, FollowsThePlayerTheChatAndTheMap) {
     // Messages faster than a line scrolls still leave each line on a row of its own, one line's height above the next.
     for (const char* text : {"Quick,", "the tide", "is turning."}) say(text, 0.1);
     Headless.RunFor(1);
-    List<float> tops;
-    for (int i = 1; i <= 4; ++i) tops.Add(Ui.Find(Format("StreetHUD/Line{0}", i))->ScreenRect().Max().y);
-    std::ranges::sort(tops);
+    List<float> bottoms;
+    for (int i = 1; i <= 4; ++i) bottoms.Add(Ui.Find(Format("StreetHUD/Line{0}", i))->ScreenRect().Max().y);
+    std::ranges::sort(bottoms);
     const float height = Ui.Find("StreetHUD/Line1")->ScreenRect().Height;
-    for (int i = 1; i < tops.Count(); ++i) EXPECT_NEAR(tops[i] - tops[i - 1], height, 0.5f) << i;
+    for (int i = 1; i < bottoms.Count(); ++i) EXPECT_NEAR(bottoms[i] - bottoms[i - 1], height, 0.5f) << i;
     EXPECT_TRUE(Ui.CanTap("StreetHUD/MissionInfo"));
 
     for (const bool overMap : {true, false}) {

@@ -1,6 +1,7 @@
 #include "DeviceFixture.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/SaveHealth.h"
 #include "engine/platform/WallClock.h"
 #include "pipeline/device/CommandPipelineRecorder.h"
 #include "pipeline/device/services/DeviceStorageService.h"
@@ -8,6 +9,7 @@
 #include "service/commands/ModelCommandContext.h"
 #include "service/messages/LumoMessageReader.h"
 #include "support/core/Failure.h"
+#include "support/core/NoNewThreads.h"
 
 namespace {
 
@@ -239,6 +241,28 @@ TEST_F(OfflineTest, ASaveThatIsNotAsItWasWrittenIsReportedAndKept) {
     }
 }
 
+/// A save that the writer cannot take in, as when its thread cannot start, is tried again by itself as a failed one is.
+TEST_F(OfflineTest, ModelsThatTheWriterCouldNotTakeInAreSavedAgainByThemselves) {
+    const Path primary = DeviceStorageService::GetModelPath("");
+    {
+        const NoNewThreads none;
+        Play();
+        Earn(5);
+        Pipeline->StartSavingModels();
+        EXPECT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::Other);
+        Headless.RunFor(Engine::SaveHealth::c_firstRetry + 0.5);
+        EXPECT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::Other) << "a try that fails again is told";
+    }
+    EXPECT_FALSE(exists(primary));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("Failed to save the models"), HasSubstr("Failed to save the models")));
+    Headless.RunFor(Engine::SaveHealth::c_firstRetry * 2 + 0.5);
+    DeviceStorageService::Writer().Finish();
+    EXPECT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::None);
+    Restart();
+    EXPECT_EQ(Root()->Purse->Coins, 5);
+}
+
 TEST_F(OfflineTest, APipelineThatWasLeftBehindDoesNotSaveAtQuit) {
     Play();
     Pipeline->Logout();
@@ -310,6 +334,10 @@ TEST(FileSet, ARecordThatIsNotWholeIsDamageAndOneThatIsMissingIsAnEarlierSave) {
         {"a digest cut short", [](const std::string& record) { return record.substr(0, 20) + record.substr(32); }},
         {"a line without a name", [](const std::string& record) { return record + std::string(32, 'a') + " \n"; }},
         {"a line of something else", [](const std::string& record) { return "Model.txt\n" + record; }},
+        {"cut at the end of a line",
+         [](const std::string& record) { return record.substr(0, record.rfind('\n', record.size() - 2) + 1); }},
+        {"cut to its first line", [](const std::string& record) { return record.substr(0, record.find('\n') + 1); }},
+        {"a count that is no number", [](const std::string& record) { return "files:x" + record.substr(7); }},
     };
     for (const auto& damage : cases) {
         const TemporaryFolder folder;
@@ -334,6 +362,31 @@ TEST(FileSet, ARecordThatIsNotWholeIsDamageAndOneThatIsMissingIsAnEarlierSave) {
     remove(folder.Root() / FileSet::c_recordName);
     EXPECT_THAT(files.FindDamage(), IsEmpty());
     EXPECT_EQ(files.Read("Model7.txt").value_or(Bytes()), ToBytes("chest"));
+}
+
+/// Older builds wrote the record without its count, and an empty one once the last recorded file was removed: both
+/// read as they did, and the next save writes the record whole.
+TEST(FileSet, ARecordOfAnOlderBuildReadsAsItIs) {
+    const TemporaryFolder folder;
+    const FileSet files(folder.Root());
+    const Path record = folder.Root() / FileSet::c_recordName;
+    files.Replace({{"Model.txt", ToBytes("primary")}, {"Model7.txt", ToBytes("chest")}});
+    const std::string whole = Files::ReadText(record);
+    EXPECT_THAT(whole, StartsWith("files:2\n"));
+
+    Files::Write(record, AsBytes(whole.substr(whole.find('\n') + 1)));
+    EXPECT_THAT(files.FindDamage(), IsEmpty());
+    EXPECT_EQ(files.Read("Model7.txt").value_or(Bytes()), ToBytes("chest"));
+    Files::Write(folder.Root() / "Model7.txt", AsBytes("changed"));
+    EXPECT_THAT(files.FindDamage(), ElementsAre("Model7.txt")) << "its entries still vouch for their files";
+    files.Replace({{"Model7.txt", ToBytes("chest")}});
+    EXPECT_EQ(Files::ReadText(record), whole);
+
+    files.Remove({"Model.txt", "Model7.txt"});
+    EXPECT_EQ(Files::ReadText(record), "files:0\n");
+    Files::Write(record, {});
+    files.Replace({{"Model.txt", ToBytes("primary")}});
+    EXPECT_THAT(Files::ReadText(record), StartsWith("files:1\n"));
 }
 
 /// Deleting a whole save: whatever a kill leaves of it is still checked against the record, and is never read as it is.

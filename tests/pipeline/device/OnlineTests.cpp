@@ -5,6 +5,8 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/WallClock.h"
 #include "pipeline/device/CommandPipelineRecorder.h"
+#include "pipeline/device/services/DeviceStorageService.h"
+#include "pipeline/device/services/FileSet.h"
 #include "service/serialization/JsonSerializer.h"
 #include "support/net/HttpTestServer.h"
 #include "support/net/TestCertificate.h"
@@ -150,6 +152,25 @@ TEST_F(OnlineTest, ContentIsDownloadedButNeverReadFromALocalFile) {
     ASSERT_TRUE(PumpUntil([&] { return names.size() + Errors.size() == 4; }));
     EXPECT_THAT(names, ElementsAre("Key"));
     TakeErrors();
+}
+
+/// The device's models are only a copy of what the service keeps: a copy whose record is damaged starts over, rather
+/// than failing every save after.
+TEST_F(OnlineTest, ACopyOfTheModelsWhoseRecordIsDamagedStartsOver) {
+    Connect();
+    Earn(3);
+    Pipeline->SaveModels();
+    const Path device = Engine::Folders::PersistentData();
+    const Path left = device / "Model99.txt";
+    Files::Write(left, AsBytes("of an earlier session"));
+    Files::Write(device / FileSet::c_recordName, AsBytes("files:3\n"));
+
+    Earn(4);
+    Pipeline->SaveModels();
+    EXPECT_EQ(DeviceStorageService::FindDamage().value_or(Path()), Path());
+    EXPECT_FALSE(exists(left));
+    EXPECT_THAT(Files::ReadText(DeviceStorageService::GetModelPath("")), HasSubstr(R"("Coins":7)"));
+    EXPECT_THAT(Errors, IsEmpty());
 }
 
 TEST_F(OnlineTest, ARecordingIsWellFormedAndHoldsNoToken) {

@@ -5,6 +5,7 @@
 #include "engine/platform/MainThread.h"
 #include "pipeline/device/services/SaveWriter.h"
 #include "support/core/Gate.h"
+#include "support/core/NoNewThreads.h"
 
 namespace {
 
@@ -110,6 +111,20 @@ TEST_F(SaveWriterTest, AFailedSaveIsWrittenAgainWhenAsked) {
     Writer->Finish();
     EXPECT_THAT(Written, ElementsAre("a=1 b=1"));
     EXPECT_THAT(Told, ElementsAre("No space left on device", "fine"));
+}
+
+/// A save that the writer could not take in, since its thread would not start, is kept as one that failed.
+TEST_F(SaveWriterTest, ASaveThatCouldNotBeTakenInIsWrittenAgainWhenAsked) {
+    {
+        const Testing::NoNewThreads none;
+        EXPECT_THROW(Hand({{"a", "1"}}), std::system_error);
+        EXPECT_THROW(Writer->WriteAgain(), std::system_error);
+    }
+    EXPECT_EQ(Find("a"), "1");
+    Writer->WriteAgain();
+    Writer->Finish();
+    EXPECT_THAT(Written, ElementsAre("a=1"));
+    EXPECT_THAT(Told, ElementsAre("fine"));
 }
 
 TEST_F(SaveWriterTest, FilesForgottenOnPurposeAreNeitherWrittenNorRead) {

@@ -1,5 +1,6 @@
 #include "pipeline/device/services/DeviceStorageService.h"
 
+#include <atomic>
 #include <ctime>
 #include <map>
 
@@ -49,30 +50,74 @@ void RecordEarlierSave() {
     RecordEarlierSave(ModelFiles(), Engine::Folders::PersistentData());
 }
 
-/// On the writer's thread: the files that changed.
-void WriteModels(const SaveWriter::Save& save, const Action<>& beforeStep) {
-    const FileSet files(save.Folder, beforeStep);
-    RecordEarlierSave(files, save.Folder);
-    OrderedMap<std::string, Bytes> changed;
-    for (const auto& [name, bytes] : save.Files) {
-        if (!Holds(save.Folder / name, bytes)) changed.Add(name, bytes);
+/// The model files that `folder` holds, by name.
+List<std::string> ModelNames(const Path& folder) {
+    List<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (IsModelFile(entry.path())) names.Add(entry.path().filename());
     }
-    files.Replace(changed);
+    return names;
 }
 
-/// Of this run: whether the models on this device are the player's save, as offline, or only a copy of the service's.
-struct Keeping {
-    bool IsTheSave = true;
+/// Changes the model files. A copy of the service's models whose record is damaged starts over, since the service holds
+/// the truth; the player's own save is left as it is, for the next start to find and set aside.
+void Change(const FileSet& files, const Path& folder, bool isTheSave, const Action<>& change) {
+    try {
+        change();
+    } catch (const DamagedFileException&) {
+        if (isTheSave) throw;
+        files.RemoveAll(ModelNames(folder));
+        change();
+    }
+}
+
+/// On the writer's thread: the files that changed.
+void WriteModels(const SaveWriter::Save& save, const Action<>& beforeStep, bool isTheSave) {
+    const FileSet files(save.Folder, beforeStep);
+    Change(files, save.Folder, isTheSave, [&] {
+        RecordEarlierSave(files, save.Folder);
+        OrderedMap<std::string, Bytes> changed;
+        for (const auto& [name, bytes] : save.Files) {
+            if (!Holds(save.Folder / name, bytes)) changed.Add(name, bytes);
+        }
+        files.Replace(changed);
+    });
+}
+
+void TellWritten(const std::exception_ptr& error);
+
+/// Of this run, so that the models of one session are written after those of the session before; and whether the
+/// models on this device are the player's save, as offline, or only a copy of the service's, which its thread reads.
+struct ModelWriter {
+    std::atomic<bool> IsTheSave = true;
+    SaveWriter Writer{
+        [this](const SaveWriter::Save& save, const Action<>& beforeStep) { WriteModels(save, beforeStep, IsTheSave); },
+        &TellWritten};
 };
 
+bool IsTheSave() {
+    return Engine::PerHost<ModelWriter>().IsTheSave;
+}
+
+void SaveAgain();
+
 void Tell(Engine::SaveProblem problem) {
-    if (!Engine::PerHost<Keeping>().IsTheSave) return;
-    Engine::SaveHealth::Tell("models", problem, [] { DeviceStorageService::Writer().WriteAgain(); });
+    if (!IsTheSave()) return;
+    Engine::SaveHealth::Tell("models", problem, &SaveAgain);
 }
 
 void TellFailure(const std::exception& error) {
     LogManager::GetLogger<DeviceStorageService>().Error("Failed to save the models : {0}", ErrorText(error));
     Tell(Engine::SaveProblemOf(error));
+}
+
+/// Hands the models over again that the writer failed to write, or could not take in.
+void SaveAgain() {
+    try {
+        DeviceStorageService::Writer().WriteAgain();
+    } catch (const std::exception& error) {
+        TellFailure(error);
+    }
 }
 
 void TellWritten(const std::exception_ptr& error) {
@@ -86,10 +131,10 @@ void TellWritten(const std::exception_ptr& error) {
     }
 }
 
-/// Of this run, so that the models of one session are written after those of the session before.
-struct ModelWriter {
-    SaveWriter Writer{&WriteModels, &TellWritten};
-};
+/// Changes the model files of this device, as `Change` does.
+void ChangeModels(const Action<>& change) {
+    Change(ModelFiles(), Engine::Folders::PersistentData(), IsTheSave(), change);
+}
 
 void ForgetUnwritten() {
     DeviceStorageService::Writer().Forget(Engine::Folders::PersistentData(), [](const std::string&) { return true; });
@@ -131,7 +176,7 @@ bool HoldsOtherModels() {
 }  // namespace
 
 void DeviceStorageService::KeepOnlyACopy() {
-    Engine::PerHost<Keeping>().IsTheSave = false;
+    Engine::PerHost<ModelWriter>().IsTheSave = false;
 }
 
 SaveWriter& DeviceStorageService::Writer() {
@@ -145,8 +190,10 @@ Path DeviceStorageService::GetModelPath(const std::string& id) {
 
 void DeviceStorageService::ClearClientStorage() {
     ForgetUnwritten();
-    RecordEarlierSave();
-    ModelFiles().Remove({GetModelPath("").filename()});
+    ChangeModels([] {
+        RecordEarlierSave();
+        ModelFiles().Remove({GetModelPath("").filename()});
+    });
 }
 
 Path DeviceStorageService::SetDamagedSaveAside() {
@@ -183,11 +230,7 @@ Path DeviceStorageService::SetDamagedSaveAside() {
 void DeviceStorageService::ForgetSave() {
     ForgetUnwritten();
     ModelFiles().Recover();
-    List<std::string> names;
-    for (const auto& [name, bytes] : SaveAsItStands()) {
-        if (name != FileSet::c_recordName) names.Add(name);
-    }
-    ModelFiles().RemoveAll(names);
+    ModelFiles().RemoveAll(ModelNames(Engine::Folders::PersistentData()));
 }
 
 Optional<Path> DeviceStorageService::FindDamage() {
@@ -244,8 +287,10 @@ void DeviceStorageService::DeleteModel(const std::string& id) {
         const Path file = GetModelPath(id);
         _unsaved.Remove(id);
         Writer().Forget(file.parent_path(), [&](const std::string& name) { return name == file.filename(); });
-        RecordEarlierSave();
-        ModelFiles().Remove({file.filename()});
+        ChangeModels([&] {
+            RecordEarlierSave();
+            ModelFiles().Remove({file.filename()});
+        });
     });
 }
 

@@ -16,6 +16,10 @@ bool IsDigest(std::string_view text) {
     return text.size() == 32 && std::ranges::all_of(text, [](char c) { return std::isxdigit(uint8_t(c)); });
 }
 
+/// The record's first line gives its number of entries, so that one cut at the end of a line is told from a whole one.
+/// It holds no space: readers from before it skip such a line.
+constexpr std::string_view c_countPrefix = "files:";
+
 }  // namespace
 
 const std::string FileSet::c_recordName = "Save.record";
@@ -66,7 +70,7 @@ void FileSet::Commit(const OrderedMap<std::string, Bytes>& files, const Record& 
         _beforeStep();
         Files::WriteDurably(_staging / name, bytes);
     }
-    std::string lines;
+    std::string lines = Format("{0}{1}\n", c_countPrefix, record.Count());
     for (const auto& [name, digest] : record) lines += digest + ' ' + name + '\n';
     _beforeStep();
     Files::WriteDurably(_staging / c_recordName, AsBytes(lines));
@@ -99,19 +103,31 @@ FileSet::Record FileSet::ReadRecord() const {
     Record record;
     const Path file = _folder / c_recordName;
     if (!exists(file)) return record;
-    // The record is renamed into place whole, so one that is not whole lines of a digest and a name was cut or changed
-    // later: reading what is left of it would leave the files it no longer names unchecked.
+    // The record is renamed into place whole, so one that is not whole lines of a digest and a name, or that holds
+    // fewer than its count, was cut or changed later: reading what is left of it would leave the files it no longer
+    // names unchecked.
     std::string text = Files::ReadText(file);
+    // Every record written now has its count, but older builds wrote an empty one when the last recorded file was
+    // removed, so an empty record is a set without entries (and one cut to nothing cannot be told from it).
     if (text.empty()) return record;
     if (!text.ends_with('\n')) throw DamagedFileException(file, "is cut short");
     text.pop_back();
-    for (const std::string& line : Strings::Split(text, '\n')) {
+    List<std::string> lines = Strings::Split(text, '\n');
+    Optional<int> count;
+    if (lines.front().starts_with(c_countPrefix)) {
+        count = Strings::TryParseInt(std::string_view(lines.front()).substr(c_countPrefix.size()));
+        if (!count) throw DamagedFileException(file, "is damaged");
+        lines.RemoveAt(0);
+    }
+    for (const std::string& line : lines) {
         const size_t space = line.find(' ');
         if (space == line.npos || space + 1 == line.size() || !IsDigest(std::string_view(line).substr(0, space))) {
             throw DamagedFileException(file, "is damaged");
         }
         record.Set(line.substr(space + 1), line.substr(0, space));
     }
+    // A record without a count is one of an older build, whose end cannot be checked.
+    if (count && *count != record.Count()) throw DamagedFileException(file, "is cut short");
     return record;
 }
 

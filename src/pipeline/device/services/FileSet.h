@@ -12,7 +12,8 @@ namespace Lumo::Sdk {
 /// The set keeps its own record of the files it holds, with a digest of each, and moves it with the files: a file
 /// that the record names reads back as it was written, or is reported as damaged. Files without an entry, written
 /// before the record existed, read as they are; so do all the files of a set that has no record. A record that is there
-/// but cannot be read whole is damaged, and so is every file it would vouch for.
+/// but cannot be read whole, or holds another number of entries than it gives, is damaged, and so is every file it
+/// would vouch for.
 class FileSet {
 public:
     /// `beforeStep` runs before every change to the disk; tests interrupt a save by throwing from it.

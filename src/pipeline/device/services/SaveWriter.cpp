@@ -41,6 +41,13 @@ struct SaveWriter::State : std::enable_shared_from_this<State> {
 
     bool IsBusy() const { return Waiting || Writing; }
 
+    /// Locked. `save` over the failed save, which goes with it, if of the same folder.
+    Save WithFailed(Save save) {
+        if (Failed && Failed->Folder == save.Folder) save = Merged(std::move(*Failed), std::move(save));
+        Failed.reset();
+        return save;
+    }
+
     void Run() {
         std::unique_lock lock(Mutex);
         while (true) {
@@ -111,15 +118,21 @@ SaveWriter::~SaveWriter() {
 }
 
 void SaveWriter::Write(Save save) {
-    // Started before the save is taken in: a thread that cannot start fails this save, not every wait for it after.
-    if (!_thread.joinable()) _thread = std::thread([state = _state] { state->Run(); });
-    std::unique_lock lock(_state->Mutex);
     State& state = *_state;
+    // Started before the save is taken in: a thread that cannot start fails this save, not every wait for it after,
+    // and the save is kept as failed, for the next one or `WriteAgain`.
+    try {
+        if (!_thread.joinable()) _thread = std::thread([state = _state] { state->Run(); });
+    } catch (...) {
+        const std::scoped_lock lock(state.Mutex);
+        state.Failed = state.WithFailed(std::move(save));
+        throw;
+    }
+    std::unique_lock lock(state.Mutex);
     if (state.Waiting && state.Waiting->Folder != save.Folder) {
         state.Changed.wait(lock, [&] { return !state.Waiting; });
     }
-    if (state.Failed && state.Failed->Folder == save.Folder) save = Merged(std::move(*state.Failed), std::move(save));
-    state.Failed.reset();
+    save = state.WithFailed(std::move(save));
     state.Waiting = state.Waiting ? Merged(std::move(*state.Waiting), std::move(save)) : std::move(save);
     lock.unlock();
     state.Changed.notify_all();

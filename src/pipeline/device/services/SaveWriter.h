@@ -36,6 +36,7 @@ public:
     SaveWriter& operator=(const SaveWriter&) = delete;
 
     /// Hands a save over and returns at once. A save for another folder first waits for those handed over before.
+    /// Throws when the writer's thread cannot start; the save is then kept as one that failed.
     void Write(Save save);
 
     /// Hands the files of the save that failed over once more, if any: for a disk that may have come back.
