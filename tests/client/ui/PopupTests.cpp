@@ -381,11 +381,18 @@ TEST_F(PopupTest, APopupKeptForReuseIsLaidOutForTheWindowThatItOpensIn) {
         Headless.RunFrames(2);
         Screen::SetSize({1000, 600});
         Headless.RunFrames(2);
-        Open<Framed>();
+        // Already as it is shown, before any layout, for what its opening reads.
+        Vec2 shownAs;
+        Popups.Open<Framed>(
+            [&](Framed& popup) { shownAs = popup.GetComponentInChildren<Canvas>()->GetComponent<Widget>()->Size(); });
+        Headless.RunFrames(2);
         const std::string reopened = rectangles("Framed");
         Popups.Close<Framed>();
         Open<Twin>();
         EXPECT_EQ(reopened, rectangles("Twin")) << EnumName(flags);
+        EXPECT_EQ(shownAs,
+                  Popups.GetFromCache<Twin>()->GetComponentInChildren<Canvas>()->GetComponent<Widget>()->Size())
+            << EnumName(flags);
         Popups.DestroyPopups();
         Headless.RunFrames(2);
     }
