@@ -60,6 +60,8 @@ POPUP(Dormant)
 POPUP(Misfiled)
 POPUP(Sceneless)
 POPUP(Notched)
+POPUP(Framed)
+POPUP(Twin)
 
 std::string SceneOf(const std::string& name, const std::string& color, const std::string& fields = "") {
     return Format(R"(<Scene><Use template="ui/Popup" name="{0}"><{0} {2}/>
@@ -351,6 +353,49 @@ TEST_F(PopupTest, TheLastBorderSettingThatMatchesTheDeviceInsetsTheContent) {
     EXPECT_NEAR(face.Width, 1820, 0.5);
     EXPECT_NEAR(face.Height, 1060, 0.5);
     EXPECT_NEAR(Ui.Find("BorderAdjuster/Badge")->ScreenRect().X, 100, 0.5);
+}
+
+TEST_F(PopupTest, APopupKeptForReuseIsLaidOutForTheWindowThatItOpensIn) {
+    const std::string body = R"(<Image name="Corner" anchor="top-right" size="100"/>
+        <Row name="Box" anchor="bottom" width="1520" margin="0 0 0 40" padding="40">
+          <Label name="Text" width="fill" text="A line long enough to wrap once the box is narrower than the words"/>
+        </Row>)";
+    for (const char* name : {"Framed", "Twin"})
+        Headless.AddFiles(
+            {{Format("{0}.scene", name),
+              Format(R"(<Scene><Use template="ui/Popup" name="{0}"><{0}/>{1}</Use></Scene>)", name, body)}});
+    const auto rectangles = [&](const std::string& popup) {
+        std::string all;
+        for (const char* part : {"/Corner", "/Box", "/Box/Text"}) {
+            const Rect rect = Ui.Find(popup + part)->ScreenRect();
+            all += Format("{0} {1} {2} {3}; ", rect.X, rect.Y, rect.Width, rect.Height);
+        }
+        return all;
+    };
+
+    // Kept inactive or kept running, a closed popup sees the window change only when it opens again.
+    for (const OpenFlags flags : {OpenFlags::Default, OpenFlags::KeepActive}) {
+        Screen::SetSize({1600, 900});
+        Open<Framed>(flags);
+        Popups.Close<Framed>();
+        Headless.RunFrames(2);
+        Screen::SetSize({1000, 600});
+        Headless.RunFrames(2);
+        // Already as it is shown, before any layout, for what its opening reads.
+        Vec2 shownAs;
+        Popups.Open<Framed>(
+            [&](Framed& popup) { shownAs = popup.GetComponentInChildren<Canvas>()->GetComponent<Widget>()->Size(); });
+        Headless.RunFrames(2);
+        const std::string reopened = rectangles("Framed");
+        Popups.Close<Framed>();
+        Open<Twin>();
+        EXPECT_EQ(reopened, rectangles("Twin")) << EnumName(flags);
+        EXPECT_EQ(shownAs,
+                  Popups.GetFromCache<Twin>()->GetComponentInChildren<Canvas>()->GetComponent<Widget>()->Size())
+            << EnumName(flags);
+        Popups.DestroyPopups();
+        Headless.RunFrames(2);
+    }
 }
 
 }  // namespace PopupTests

@@ -135,6 +135,16 @@ TEST_F(FrameTest, CamerasAndTheirSurfacesInterleaveByDepth) {
     EXPECT_THAT(TakePicture().At(80, 100), Shows(0x0000FF));
 }
 
+TEST_F(FrameTest, AWorldLabelLiesUnderTheCanvasOfACameraThatComesAfterIt) {
+    Camera& hud = AddCamera(50, CameraClear::DepthOnly, {});
+    const Patch label({.Space = SurfaceSpace::World, .Matrix = Compose({0, 0, 10}, {}, Vec3(1))}, {-8, -1, 16, 2},
+                      Color::Red);
+    const Patch button({SurfaceSpace::Camera, &hud}, {80, 80, 40, 40}, Color::Blue);
+    const Picture picture = TakePicture();
+    EXPECT_THAT(picture.At(40, 100), Shows(0xFF0000));
+    EXPECT_THAT(picture.At(100, 100), Shows(0x0000FF));
+}
+
 TEST_F(FrameTest, FiguresOverTheFrameAreDrawnWhereTheirCameraSeesThem) {
     Eye.Background = Color::FromRgb(0x202020);
     Camera& popup = AddCamera(1, CameraClear::DepthOnly, LayerMask::Of(5));

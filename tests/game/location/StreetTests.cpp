@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/media/bundles/AssetBundleManager.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/WallClock.h"
 #include "engine/scene/Colliders.h"
 #include "engine/ui/graphics/Label.h"
@@ -177,6 +178,33 @@ TEST_F(StreetTest, ANameKeepsItsSizeOnScreenAboveTheHeadAsTheCameraComesClose) {
     ASSERT_GT(seen(), 2 * far) << "the camera has come close";
     EXPECT_NEAR(plate->ScreenRect().Height, farName, farName * 0.2f);
     EXPECT_GT(plate->ScreenRect().Min().y, PixelOf(*giver, head).y);
+}
+
+TEST_F(StreetTest, ANameFadesOutWhileItLiesBehindAControlOfTheHudAndOnlyThen) {
+    Enter();
+    const Slots givers = Givers();
+    const Camera& camera = *MainCamera::Instance()->Camera;
+    const auto nameOf = [](const CharacterNode& giver) {
+        return giver.Owner().FindChild("NameTag")->FindDescendant("Plate")->GetComponent<Widget>();
+    };
+    // The foot of its name on that point of the screen, as far away as it stood.
+    const auto carry = [&](const CharacterNode& giver, Vec2 pixel) {
+        SceneObject& tag = *giver.Owner().FindChild("NameTag");
+        const Ray ray = camera.ScreenToRay(pixel);
+        tag.SetPosition(ray.At(glm::distance(ray.Origin, tag.Position())));
+    };
+
+    const Vec2 middle = Vec2(Screen::Size()) / 2.f;
+    carry(*givers[1], middle);
+    for (const char* control : {"StreetHUD/TimedMissionsButton", "StreetHUD/MapButton", "StreetHUD/Gold"}) {
+        carry(*givers[0], Ui.Find(control)->ScreenRect().Center());
+        Headless.RunFor(0.5);
+        EXPECT_FALSE(Ui.IsShown(nameOf(*givers[0]))) << control;
+        EXPECT_TRUE(Ui.IsShown(nameOf(*givers[1]))) << "in the open";
+    }
+    carry(*givers[0], middle + Vec2(0, -200));
+    Headless.RunFor(0.5);
+    EXPECT_TRUE(Ui.IsShown(nameOf(*givers[0])));
 }
 
 TEST_F(StreetTest, EvidenceIsCollectedOnceAndDissolves) {

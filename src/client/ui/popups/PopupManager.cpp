@@ -250,8 +250,9 @@ void PopupManager::SetVisible(PopupBase& popup, bool visibility) {
 
     const bool active = visibility || popup.KeepActive;
     Log().Trace("[POPUP] SetVisible {0} V/A: {1}/{2}", popup.Owner().Name(), visibility, active);
-    for (const Handle<Canvas>& canvas : popup.GetComponentsInChildren<Canvas>()) canvas->SetEnabled(visibility);
+    // Scalers first: a canvas fits itself to the window as soon as it is enabled, by the scale that they give.
     for (const auto& scaler : popup.GetComponentsInChildren<CanvasScaler>()) scaler->SetEnabled(visibility);
+    for (const Handle<Canvas>& canvas : popup.GetComponentsInChildren<Canvas>()) canvas->SetEnabled(visibility);
     popup.Owner().SetActive(active);
 }
 

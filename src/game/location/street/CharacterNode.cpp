@@ -5,6 +5,8 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Colliders.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/WidgetGroup.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/assets/CharacterHelpers.h"
 #include "game/assets/CharacterLoader.h"
@@ -15,7 +17,9 @@
 #include "game/location/navigation/UnitNavigator.h"
 #include "game/location/street/InventedCharacters.h"
 #include "game/shell/GameManager.h"
+#include "game/ux/Popups.h"
 #include "game/ux/UXHelpers.h"
+#include "game/ux/hud/StreetHUD.h"
 #include "model/content/CharacterTables.h"
 #include "model/content/TutorialTables.h"
 #include "model/missions/solo/SoloClueMission.h"
@@ -31,6 +35,7 @@ using Navigation::UnitNavigator;
 
 constexpr size_t c_shortestId = 4;
 constexpr float c_nameTagClearance = 0.2f;
+constexpr float c_nameTagFadeSeconds = 0.15f;
 
 /// -1 when no node has the tag.
 int32_t AnyNodeTagged(std::string_view tag) {
@@ -172,6 +177,20 @@ void CharacterNode::OnUpdate() {
         RemoveHighLight();
     }
     ShowOffer();
+    FadeNameTagBehindHud();
+}
+
+/// By what the tag shows, its name and its mark, rather than by its canvas, which is larger.
+void CharacterNode::FadeNameTagBehindHud() {
+    if (!_nameTag || !_nameTag->IsActiveInHierarchy()) return;
+    const auto hud = Popups().GetFromCache<StreetHUD>();
+    const auto isBehindHud = [&](const SceneObject& part) {
+        return part.IsActiveInHierarchy() && hud->Covers(part.GetComponent<Widget>()->ScreenRect());
+    };
+    const bool hidden =
+        hud && (isBehindHud(*_nameTag->FindDescendant("Plate")) || (_offerMark && isBehindHud(*_offerMark)));
+    WidgetGroup& fade = *_nameTag->GetComponentInChildren<WidgetGroup>();
+    fade.SetAlpha(MoveTowards(fade.Alpha(), hidden ? 0 : 1, Time::Delta() / c_nameTagFadeSeconds));
 }
 
 Routine CharacterNode::CoOnceStanding(Action<> action) {

@@ -25,7 +25,9 @@ class UnitNavigator;
 class CharacterAnimation;
 
 /// A place in a street for one character: it loads the figure, walks it in and out, carries the mission that it offers
-/// and reports taps on it. The figure and its name tag are its children, and its object has a `UnitNavigator`.
+/// and reports taps on it. The figure and its name tag are its children, and its object has a `UnitNavigator`. The
+/// name tag fades out while it lies behind a control of the HUD, so that it neither seems to cover the control nor is
+/// read in part.
 class CharacterNode final : public Engine::Component {
 public:
     /// Whom the character stands for: another player, or somebody invented.
@@ -89,6 +91,7 @@ private:
     Engine::Routine CoWalkTo(int32_t nodeIndex);
     void SetMoving(bool moving);
     void ShowOffer();
+    void FadeNameTagBehindHud();
     void RemoveCharacter();
     Engine::Routine CoOnceStanding(Action<> action);
     void SetShaders(EffectShaderType type);

@@ -85,6 +85,13 @@ void StreetHUD::OnLanguageChanged() {
     UpdateCaseButton();
 }
 
+bool StreetHUD::Covers(const Engine::Rect& screenRect) const {
+    const Handle<Engine::Canvas> canvas = _graphicRaycaster->GetComponent<Engine::Canvas>();
+    if (State != PopupState::Open || !canvas->IsActiveAndEnabled()) return false;
+    return GetComponentsInChildren<Engine::Control>().Any(
+        [&](const auto& control) { return control->GetWidget().ScreenRect().Overlaps(screenRect); });
+}
+
 void StreetHUD::OnUpdate() {
     // A dialogue plays between bars, out of which the HUD would stick.
     const Handle<Engine::Canvas> canvas = _graphicRaycaster->GetComponent<Engine::Canvas>();

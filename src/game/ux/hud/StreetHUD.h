@@ -6,6 +6,7 @@ namespace Engine {
 class Button;
 class Label;
 class Raycaster;
+struct Rect;
 }  // namespace Engine
 
 namespace Velmora::Model {
@@ -40,6 +41,9 @@ public:
     void UpdateGuildNotificationAmount();
     void CheckGuildState();
     bool IsFeatureUnlocked(Model::LevelupFeature feature) const;
+    /// Whether one of its controls, as shown, lies over part of that rectangle of the screen: what the street shows
+    /// there is hidden behind the HUD.
+    bool Covers(const Engine::Rect& screenRect) const;
 
     /// For every button at once.
     void SetInputState(bool state);
