@@ -1,9 +1,11 @@
 #include <GLES3/gl3.h>
+#include <SDL_video.h>
 #include <gmock/gmock.h>
 
 #include <ranges>
 
 #include "engine/assets/Resources.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/BlobShadow.h"
@@ -18,8 +20,10 @@
 #include "engine/render/Texture.h"
 #include "engine/render/frame/EffectChain.h"
 #include "engine/render/gl/Program.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "support/engine/HeadlessEngine.h"
 #include "support/engine/Pictures.h"
 
@@ -547,6 +551,52 @@ TEST_F(FrameTest, EachFrameReachesTheWindowUpright) {
     glReadPixels(100, 150, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
     EXPECT_THAT(pixel, Shows(0xFF0000));
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    Graphics::Stop();
+}
+
+Routine TurnGreenAfter(Shared<Material> material, float seconds) {
+    co_await Seconds(seconds);
+    material->SetColor("_Color", Color::Green);
+}
+
+// A minimised window costs a software renderer as much as one in front, and shows nobody anything.
+TEST_F(FrameTest, AWindowThatNobodyCanSeeIsDrawnNothingWhileItsFramesGoOn) {
+    MeshRenderer& square = AddSquare({0, 0, 10}, 4, Color::Red);
+    Testing::StartGraphics();
+    Graphics::Stop();
+    Window window({.Size = glm::ivec2(200, 200), .Offscreen = true});
+    Graphics::Start();
+    // As the game's loop runs a frame.
+    const auto frame = [&] {
+        window.PollEvents();
+        Headless.RunFrame();
+        Graphics::Present(200, 200);
+        window.Present();
+    };
+    const auto shown = [] {
+        Color32 pixel;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(100, 100, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+        return pixel;
+    };
+    frame();
+    frame();
+    ASSERT_THAT(shown(), Shows(0xFF0000));
+
+    // What minimising does to a window, for one on no display, which cannot be minimised.
+    SDL_HideWindow(SDL_GL_GetCurrentWindow());
+    square.StartRoutine(TurnGreenAfter(square.Materials()[0], 0.5f));
+    const float start = Time::Now();
+    for (int count = 0; count < 30; ++count) frame();
+    EXPECT_TRUE(Application::IsHidden());
+    EXPECT_NEAR(Time::Now() - start, 1, 0.01f);
+    EXPECT_EQ(square.Materials()[0]->GetColor("_Color"), Color::Green) << "the routine went on";
+    EXPECT_THAT(shown(), Shows(0xFF0000)) << "no frame was drawn";
+
+    SDL_ShowWindow(SDL_GL_GetCurrentWindow());
+    frame();
+    EXPECT_FALSE(Application::IsHidden());
+    EXPECT_THAT(shown(), Shows(0x00FF00));
     Graphics::Stop();
 }
 
