@@ -2,6 +2,7 @@
 #include <SDL_video.h>
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <ranges>
 
 #include "engine/assets/Resources.h"
@@ -651,6 +652,42 @@ TEST_F(FrameTest, OnceTheWindowHasShownAFrameOfItsSizeTheNextOnesAreDrawnStraigh
     EXPECT_TRUE(blue(drawn())) << "a frame of another size than the window's";
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     Graphics::Stop();
+}
+
+// A still camera keeps what it sees of the scenery that does not change, and draws only what moves over it.
+TEST_F(FrameTest, KeptSceneryLooksAsIfDrawnAnewAndAnyChangeToItShowsInTheNextFrame) {
+    MeshRenderer& scenery = AddSquare({0, 0, 10}, 6, Color::FromRgb(0x806040), "Environment/Baked");
+    const auto lightmap = New<Texture>(Picture(2, 2, {160, 200, 240, 255}));
+    scenery.Materials()[0]->SetTexture("_MainTex", lightmap);
+    // Half behind the scenery, where the kept depth must hide it.
+    SceneObject& figure = AddSquare({3, 0, 12}, 4, Color::Red).Owner();
+    const auto anew = [] {
+        Graphics::Stop();
+        return TakePicture();
+    };
+    const auto same = [](const Picture& a, const Picture& b) { return std::ranges::equal(a.Pixels(), b.Pixels()); };
+
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"what moves", [&] { figure.SetLocalPosition({3, 1, 13}); }},
+        {"the scenery's colour", [&] { scenery.Materials()[0]->SetColor("_Color", Color::FromRgb(0x4080C0)); }},
+        {"its texture's pixels", [&] { lightmap->SetPixels({0, 0, 1, 1}, Bytes{40, 40, 40, 255}); }},
+        {"its place", [&] { scenery.Owner().SetLocalPosition({-1, 0, 10}); }},
+        {"the camera", [&] { Eye.Owner().SetLocalPosition({0.5f, 0, 0}); }},
+        {"the fog", [] { RenderSettings::Current().Fog = true; }},
+    };
+    Picture before = anew();
+    const int triangles = Graphics::LastFrame().Triangles;
+    for (const auto& [change, make] : changes) {
+        // The second frame keeps the scenery, and the third shows what was kept.
+        for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(same(TakePicture(), before)) << "kept, before " << change;
+        EXPECT_EQ(Graphics::LastFrame().Triangles, triangles) << "what was kept counts as drawn";
+        make();
+        const Picture after = TakePicture();
+        EXPECT_FALSE(same(after, before)) << change;
+        EXPECT_TRUE(same(after, anew())) << change;
+        before = after;
+    }
+    RenderSettings::Current().Fog = false;
 }
 
 TEST_F(FrameTest, WithoutGraphicsAFrameRunsAndWhatWasDrawnBeforeDrawsAgain) {
