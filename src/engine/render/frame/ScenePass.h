@@ -24,6 +24,7 @@ public:
 
 private:
     static bool IsStill(const DrawItem& item);
+    static Gl::Features FeaturesOf(const DrawItem& item, const Lighting::Points& points);
     void DrawOne(const DrawItem& item);
     void DrawMesh(const DrawItem& item);
     void DrawSky();
