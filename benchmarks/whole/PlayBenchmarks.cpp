@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <GLES3/gl3.h>
+#include <SDL_video.h>
 
 #include "Figure.h"
 #include "engine/platform/Application.h"
@@ -150,21 +151,26 @@ void StartOfAReturningPlayer(benchmark::State& state) {
 BENCHMARK(StartOfAReturningPlayer)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// The processor time that the street takes while the player does nothing, on every thread of the process (the software
-/// renderer draws on several), as the window's loop paces and shows it: in front, and paused behind another window. On
-/// a busy machine the frames fall behind their pace, and then only the time for each frame tells a change apart.
+/// renderer draws on several), as the window's loop paces and shows it: in front, paused behind another window, and
+/// minimised. On a busy machine the frames fall behind their pace, and then only the time for each frame tells a change
+/// apart.
 struct IdleStreet : DrawnGame<Testing::StreetTest> {
     void Measure(benchmark::State& state) {
         StartWindow();
         Enter();
         WaitUntil(StreetTakesInput, "the street");
-        // From here on the frames reach a window, as the game's own loop shows them.
+        // From here on the frames reach a window, as the game's own loop draws and shows them.
         Engine::Graphics::Stop();
         Engine::Window window({.Size = c_size, .Offscreen = true});
-        Engine::Graphics::Start(Engine::Graphics::Drawing::OnDemand);
+        Engine::Graphics::Start();
         for ([[maybe_unused]] auto iteration : state) {
             Report(state, "street.idle", window);
             Engine::Application::SetPaused(true);
             Report(state, "street.paused", window);
+            // Minimising pauses too. A window on no display cannot be minimised, but hiding it is the same to the game.
+            SDL_HideWindow(SDL_GL_GetCurrentWindow());
+            Report(state, "street.minimized", window);
+            SDL_ShowWindow(SDL_GL_GetCurrentWindow());
             Engine::Application::SetPaused(false);
         }
         Engine::Graphics::Stop();
@@ -176,8 +182,9 @@ struct IdleStreet : DrawnGame<Testing::StreetTest> {
         const Clock::time_point start = Clock::now();
         int frames = 0;
         for (; Clock::now() - start < c_measured; ++frames) {
-            Headless.RunFrame(pacer.WaitForNextFrame());
-            Engine::Graphics::DrawFrame();
+            const double seconds = pacer.WaitForNextFrame();
+            window.PollEvents();
+            Headless.RunFrame(seconds);
             Engine::Graphics::Present(c_size.x, c_size.y);
             window.Present();
             glFinish();

@@ -17,6 +17,7 @@ namespace Engine::Application {
 namespace {
 
 bool s_paused = false;
+bool s_hidden = false;
 std::atomic<bool> s_quitRequested = false;
 std::function<void(const std::string&)> s_urlOpener;
 
@@ -53,6 +54,14 @@ void SetPaused(bool paused) {
     s_paused = paused;
     PauseChanged().Raise(paused);
     if (paused) Preferences::Save();
+}
+
+bool IsHidden() {
+    return s_hidden;
+}
+
+void SetHidden(bool hidden) {
+    s_hidden = hidden;
 }
 
 void HandleSignals() {

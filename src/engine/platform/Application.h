@@ -17,6 +17,12 @@ bool IsPaused();
 /// Raises `PauseChanged` when the state changes, and saves the preferences after a pause.
 void SetPaused(bool paused);
 
+/// True while the window is minimised or hidden, when nobody can see it: the loop goes on, but nothing is drawn or
+/// shown.
+bool IsHidden();
+/// For the window.
+void SetHidden(bool hidden);
+
 /// Turns SIGTERM and SIGINT into a request to quit; a second one ends the process at once.
 void HandleSignals();
 void RequestQuit();

@@ -223,6 +223,12 @@ struct Window::State {
         Screen::SetDpi(Dpi());
     }
 
+    /// From the window's state rather than from its events: the desktop may send both or either of the events that
+    /// hide a window, and one for a window that has gone.
+    void ReportVisibility() const {
+        Application::SetHidden((SDL_GetWindowFlags(Native.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0);
+    }
+
     VideoSystem Video;
     /// Whether it was given its place on the desktop, rather than a size.
     bool Placed = false;
@@ -238,6 +244,7 @@ Window::Window(const WindowOptions& options) : _state(std::make_unique<State>(op
     Screen::SetVerticalSync(Screen::VerticalSync());
     Screen::SetKeepAwake(Screen::KeepsAwake());
     _state->ReportToScreen();
+    _state->ReportVisibility();
     ReportGraphicsDevice();
 }
 
@@ -276,7 +283,10 @@ std::vector<InputEvent> Window::PollEvents() {
             SetFullScreen(!IsFullScreen());
             continue;
         }
-        if (event.type == SDL_WINDOWEVENT) _state->ReportToScreen();
+        if (event.type == SDL_WINDOWEVENT) {
+            _state->ReportToScreen();
+            _state->ReportVisibility();
+        }
         const int change = event.type == SDL_WINDOWEVENT ? event.window.event : 0;
         if (change == SDL_WINDOWEVENT_MOVED || change == SDL_WINDOWEVENT_SIZE_CHANGED) _state->KeepPlace();
         // Nobody can focus or close an offscreen window, whatever its driver reports.
@@ -289,7 +299,7 @@ std::vector<InputEvent> Window::PollEvents() {
 }
 
 void Window::Present() {
-    SDL_GL_SwapWindow(_state->Native.get());
+    if (!Application::IsHidden()) SDL_GL_SwapWindow(_state->Native.get());
 }
 
 }  // namespace Engine

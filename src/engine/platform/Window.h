@@ -24,8 +24,9 @@ struct WindowOptions {
 
 /// The one window of the process, with an OpenGL ES 3.0 context that is current on the creating thread for as long as
 /// the window lives. Its default framebuffer is RGB8 without depth or stencil, not multisampled. The window
-/// keeps `Screen` up to date and tells `Application` about focus and closing. F11 and Alt+Enter take it to full screen
-/// and back, and the game never sees those keys. A key pressed with Alt is a shortcut, and types nothing.
+/// keeps `Screen` up to date and tells `Application` about focus, being minimised or hidden, and closing. F11 and
+/// Alt+Enter take it to full screen and back, and the game never sees those keys. A key pressed with Alt is a shortcut,
+/// and types nothing.
 class Window {
 public:
     /// Throws, with one line fit to show to the user, when there is no display or no such context.
@@ -46,7 +47,7 @@ public:
     /// What the user did since the last call, in order. Call once a frame.
     std::vector<InputEvent> PollEvents();
 
-    /// Shows the default framebuffer.
+    /// Shows the default framebuffer, unless the window is minimised or hidden.
     void Present();
 
 private:

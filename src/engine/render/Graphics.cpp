@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/text/Strings.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -28,8 +29,9 @@ struct Settling {
     double LastDrawn = 0;
 };
 
+// A window that nobody can see is drawn nothing, and the frames go on.
 const FrameHook s_drawEveryFrame{Phase::Render, [] {
-                                     if (s_drawing == Drawing::EveryFrame) DrawFrame();
+                                     if (s_drawing == Drawing::EveryFrame && !Application::IsHidden()) DrawFrame();
                                  }};
 
 bool IsSoftwareRenderer() {
@@ -78,7 +80,7 @@ void DrawFrame() {
 }
 
 void Present(int width, int height) {
-    if (!s_renderer) return;
+    if (!s_renderer || Application::IsHidden()) return;
     if (s_renderer->Frame() && !s_renderer->DrewIntoWindow()) s_renderer->Frame()->Show(width, height);
     // A context without a window is never shown anything, and keeps drawing out of sight.
     s_renderer->SetWindowSize(width, height);

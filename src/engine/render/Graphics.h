@@ -7,7 +7,7 @@
 namespace Engine::Graphics {
 
 enum class Drawing {
-    /// In the render phase of every frame.
+    /// In the render phase of every frame, while the window is neither minimised nor hidden.
     EveryFrame,
     /// Only for `DrawFrame` and `Capture`.
     OnDemand,
@@ -32,7 +32,7 @@ void SetAntiAliasing(AntiAliasing antiAliasing);
 /// own framebuffer has that size, and from then on straight into it.
 void DrawFrame();
 /// Puts the last frame drawn into the context's own framebuffer, which has that size: copies it there, unless it was
-/// drawn there.
+/// drawn there. Nothing while the window is minimised or hidden.
 void Present(int width, int height);
 /// Draws a frame and reads it. Black when graphics are not started.
 Picture Capture();

@@ -34,6 +34,7 @@ Shared<Shader> ReadShader(pugi::xml_node entry) {
     shader->Defines = entry.attribute("defines").value();
     shader->Blends = entry.attribute("blend").as_bool();
     shader->CullsBackFaces = entry.attribute("cull").as_bool(true);
+    shader->Still = entry.attribute("still").as_bool();
     shader->Queue = entry.attribute("queue").as_int(shader->Blends ? RenderQueues::Transparent : RenderQueues::Opaque);
     for (const pugi::xml_node node : {entry.parent(), entry}) {
         for (const pugi::xml_attribute property : node.attributes()) {

@@ -36,6 +36,9 @@ public:
     int Queue = RenderQueues::Opaque;
     bool Blends = false;
     bool CullsBackFaces = true;
+    /// Draws the same for the same mesh, place, material and camera, whatever the clock and the lights say, so that
+    /// what a still camera sees of it can be kept.
+    bool Still = false;
     PropertyBlock Defaults;
 };
 

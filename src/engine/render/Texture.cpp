@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <set>
@@ -108,10 +109,17 @@ void Texture::SetPixels(PixelRect area, ByteView bytes) {
     // The file no longer holds these pixels.
     ForgetFile();
     _changed = _changed.Union(area);
+    _revision = NextRevision();
 }
 
 void Texture::Changed(PixelRect area) {
     _changed = _changed.Union(area.Intersection({0, 0, _width, _height}));
+    _revision = NextRevision();
+}
+
+std::uint64_t Texture::NextRevision() {
+    static std::atomic<std::uint64_t> s_last = 0;
+    return ++s_last;
 }
 
 Picture Texture::ToPicture() const {

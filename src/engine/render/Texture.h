@@ -59,6 +59,8 @@ public:
     /// The owner of its pixels has changed that area.
     void Changed(PixelRect area);
     Picture ToPicture() const;
+    /// Differs from that of every other texture, and changes with the pixels.
+    std::uint64_t Revision() const { return _revision; }
 
     /// Uploads what has changed and binds the texture to the active unit.
     void Bind() const;
@@ -102,6 +104,9 @@ private:
     mutable PixelRect _changed;
     mutable Gl::Object _gpu;
     mutable double _lastDrawn = 0;
+    std::uint64_t _revision = NextRevision();
+
+    static std::uint64_t NextRevision();
 };
 
 }  // namespace Engine

@@ -1,9 +1,12 @@
 #include <GLES3/gl3.h>
+#include <SDL_video.h>
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <ranges>
 
 #include "engine/assets/Resources.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/BlobShadow.h"
@@ -18,8 +21,10 @@
 #include "engine/render/Texture.h"
 #include "engine/render/frame/EffectChain.h"
 #include "engine/render/gl/Program.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "support/engine/HeadlessEngine.h"
 #include "support/engine/Pictures.h"
 
@@ -560,6 +565,52 @@ TEST_F(FrameTest, EachFrameReachesTheWindowUpright) {
     Graphics::Stop();
 }
 
+Routine TurnGreenAfter(Shared<Material> material, float seconds) {
+    co_await Seconds(seconds);
+    material->SetColor("_Color", Color::Green);
+}
+
+// A minimised window costs a software renderer as much as one in front, and shows nobody anything.
+TEST_F(FrameTest, AWindowThatNobodyCanSeeIsDrawnNothingWhileItsFramesGoOn) {
+    MeshRenderer& square = AddSquare({0, 0, 10}, 4, Color::Red);
+    Testing::StartGraphics();
+    Graphics::Stop();
+    Window window({.Size = glm::ivec2(200, 200), .Offscreen = true});
+    Graphics::Start();
+    // As the game's loop runs a frame.
+    const auto frame = [&] {
+        window.PollEvents();
+        Headless.RunFrame();
+        Graphics::Present(200, 200);
+        window.Present();
+    };
+    const auto shown = [] {
+        Color32 pixel;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(100, 100, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+        return pixel;
+    };
+    frame();
+    frame();
+    ASSERT_THAT(shown(), Shows(0xFF0000));
+
+    // What minimising does to a window, for one on no display, which cannot be minimised.
+    SDL_HideWindow(SDL_GL_GetCurrentWindow());
+    square.StartRoutine(TurnGreenAfter(square.Materials()[0], 0.5f));
+    const float start = Time::Now();
+    for (int count = 0; count < 30; ++count) frame();
+    EXPECT_TRUE(Application::IsHidden());
+    EXPECT_NEAR(Time::Now() - start, 1, 0.01f);
+    EXPECT_EQ(square.Materials()[0]->GetColor("_Color"), Color::Green) << "the routine went on";
+    EXPECT_THAT(shown(), Shows(0xFF0000)) << "no frame was drawn";
+
+    SDL_ShowWindow(SDL_GL_GetCurrentWindow());
+    frame();
+    EXPECT_FALSE(Application::IsHidden());
+    EXPECT_THAT(shown(), Shows(0x00FF00));
+    Graphics::Stop();
+}
+
 // Copying each frame into the window would cost a software renderer as much as a full-screen pass.
 TEST_F(FrameTest, OnceTheWindowHasShownAFrameOfItsSizeTheNextOnesAreDrawnStraightIntoItAndLookTheSame) {
     Eye.Background = Color::FromRgb(0x404040);
@@ -611,6 +662,42 @@ TEST_F(FrameTest, OnceTheWindowHasShownAFrameOfItsSizeTheNextOnesAreDrawnStraigh
     EXPECT_TRUE(blue(drawn())) << "a frame of another size than the window's";
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     Graphics::Stop();
+}
+
+// A still camera keeps what it sees of the scenery that does not change, and draws only what moves over it.
+TEST_F(FrameTest, KeptSceneryLooksAsIfDrawnAnewAndAnyChangeToItShowsInTheNextFrame) {
+    MeshRenderer& scenery = AddSquare({0, 0, 10}, 6, Color::FromRgb(0x806040), "Environment/Baked");
+    const auto lightmap = New<Texture>(Picture(2, 2, {160, 200, 240, 255}));
+    scenery.Materials()[0]->SetTexture("_MainTex", lightmap);
+    // Half behind the scenery, where the kept depth must hide it.
+    SceneObject& figure = AddSquare({3, 0, 12}, 4, Color::Red).Owner();
+    const auto anew = [] {
+        Graphics::Stop();
+        return TakePicture();
+    };
+    const auto same = [](const Picture& a, const Picture& b) { return std::ranges::equal(a.Pixels(), b.Pixels()); };
+
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"what moves", [&] { figure.SetLocalPosition({3, 1, 13}); }},
+        {"the scenery's colour", [&] { scenery.Materials()[0]->SetColor("_Color", Color::FromRgb(0x4080C0)); }},
+        {"its texture's pixels", [&] { lightmap->SetPixels({0, 0, 1, 1}, Bytes{40, 40, 40, 255}); }},
+        {"its place", [&] { scenery.Owner().SetLocalPosition({-1, 0, 10}); }},
+        {"the camera", [&] { Eye.Owner().SetLocalPosition({0.5f, 0, 0}); }},
+        {"the fog", [] { RenderSettings::Current().Fog = true; }},
+    };
+    Picture before = anew();
+    const int triangles = Graphics::LastFrame().Triangles;
+    for (const auto& [change, make] : changes) {
+        // The second frame keeps the scenery, and the third shows what was kept.
+        for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(same(TakePicture(), before)) << "kept, before " << change;
+        EXPECT_EQ(Graphics::LastFrame().Triangles, triangles) << "what was kept counts as drawn";
+        make();
+        const Picture after = TakePicture();
+        EXPECT_FALSE(same(after, before)) << change;
+        EXPECT_TRUE(same(after, anew())) << change;
+        before = after;
+    }
+    RenderSettings::Current().Fog = false;
 }
 
 TEST_F(FrameTest, WithoutGraphicsAFrameRunsAndWhatWasDrawnBeforeDrawsAgain) {

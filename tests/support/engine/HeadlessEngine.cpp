@@ -38,6 +38,7 @@ HeadlessEngine::HeadlessEngine(const Path& dataFolder) : _options{dataFolder, 1}
     WallClock::Freeze(c_startOfTests);
     Screen::SetSize({1280, 720});
     Application::SetPaused(false);
+    Application::SetHidden(false);
     Restart();
 }
 

@@ -40,10 +40,17 @@ void Device::BeginFrame() {
 const Gl::Program& Device::Use(const Material& material, Gl::Features features, const PropertyBlock* overrides) {
     const Shader& shader = *material.Shader;
     const Gl::Program& program = _programs.Use(shader, features);
-    program.SetProperties(
-        std::array<const PropertyBlock*, 4>{overrides, &material.Properties, &ShaderGlobals(), &shader.Defaults});
+    program.SetProperties(PropertiesOf(material, overrides));
     (shader.Blends ? glEnable : glDisable)(GL_BLEND);
     return program;
+}
+
+const Gl::Program& Device::ProgramFor(const Material& material, Gl::Features features) {
+    return _programs.Get(*material.Shader, features);
+}
+
+std::array<const PropertyBlock*, 4> Device::PropertiesOf(const Material& material, const PropertyBlock* overrides) {
+    return {overrides, &material.Properties, &ShaderGlobals(), &material.Shader->Defaults};
 }
 
 const Gl::Program& Device::Use(std::string_view shader, Gl::Features features) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <optional>
 
 #include "engine/render/Graphics.h"
@@ -32,6 +34,10 @@ public:
     const Gl::Program& Use(const Material& material, Gl::Features features = 0,
                            const PropertyBlock* overrides = nullptr);
     const Gl::Program& Use(std::string_view shader, Gl::Features features = 0);
+    /// The program that `Use` would make current, left as it is.
+    const Gl::Program& ProgramFor(const Material& material, Gl::Features features);
+    /// Where `Use` takes the program's properties from, the first that has one.
+    static std::array<const PropertyBlock*, 4> PropertiesOf(const Material& material, const PropertyBlock* overrides);
     static void SetPass(const Gl::Program& program, const PassUniforms& pass);
     /// The feature that a draw needs for the "_MainTex" of either.
     static Gl::Features Texturing(const Material& material, const PropertyBlock* overrides);

@@ -59,9 +59,8 @@ void FrameRenderer::DrawCamera(const Camera& camera) {
     const Gl::Target& scene = SceneTarget(_device, view.Viewport);
 
     if (filtersEdges) {
-        scene.Bind();
-        Device::Clear(background);
-        ScenePass(_device, view).Draw();
+        ScenePass pass(_device, view);
+        _still.Draw(_device, pass, scene, background);
     } else if (clears) {
         DrawMultisampled(view, background, effects.NeedsDepth());
     } else {

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/render/frame/Device.h"
+#include "engine/render/frame/StillScenery.h"
 
 namespace Engine {
 
@@ -32,6 +33,8 @@ private:
     void DrawSurfacesOf(const Camera* camera);
 
     Device _device;
+    /// Of the cameras that clear and smooth their edges afterwards, which draw straight into their scene target.
+    StillScenery _still;
     // Of no size until it is known.
     Gl::Target _window = Gl::Target::Window(0, 0);
     const Gl::Target* _frame = nullptr;

@@ -3,11 +3,15 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <bit>
+#include <span>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
 #include "engine/render/frame/View.h"
+#include "engine/scene/Scenes.h"
 
 namespace Engine {
 namespace {
@@ -43,6 +47,75 @@ void ScenePass::Draw() {
     glDisable(GL_DEPTH_TEST);
 }
 
+void ScenePass::DrawStill() {
+    glEnable(GL_DEPTH_TEST);
+    for (const DrawItem& item : _view.Opaque()) {
+        if (IsStill(item)) DrawOne(item);
+    }
+    glDisable(GL_DEPTH_TEST);
+}
+
+void ScenePass::DrawMoving() {
+    glEnable(GL_DEPTH_TEST);
+    for (const DrawItem& item : _view.Opaque()) {
+        if (!IsStill(item)) DrawOne(item);
+    }
+    if (_view.Source.Clear == CameraClear::Sky) DrawSky();
+    for (const DrawItem& item : _view.Transparent()) DrawOne(item);
+    glDisable(GL_DEPTH_TEST);
+}
+
+bool ScenePass::IsStill(const DrawItem& item) {
+    return item.Mesh && item.JointRows.empty() && item.Material->Shader->Still;
+}
+
+// Everything that a still item's pixels depend on, with the values of just the properties that its program reads.
+// Textures are told apart by their revision, which no other texture has, and meshes, which never change, by their place
+// in memory, which a load may give to another one.
+std::vector<std::uint64_t> ScenePass::StillKey() const {
+    std::vector<std::uint64_t> key;
+    const auto add = [&](std::span<const float> numbers) {
+        for (const float number : numbers) key.push_back(std::bit_cast<std::uint32_t>(number));
+    };
+    key.push_back(Scenes::Replacements());
+    key.insert(key.end(), {std::uint64_t(_view.Viewport.Width), std::uint64_t(_view.Viewport.Height)});
+    add(std::span(&_pass.ViewProjection[0][0], 16));
+    add(std::span(&_pass.Eye.x, 3));
+    add(std::span(&_pass.FogColor.x, 3));
+    add(std::span(&_pass.FogRamp.x, 2));
+    key.push_back(_pass.GlowInAlpha);
+    for (const DrawItem& item : _view.Opaque()) {
+        if (!IsStill(item)) continue;
+        key.insert(key.end(), {reinterpret_cast<std::uintptr_t>(item.Mesh), item.Chunk->FirstIndex,
+                               item.Chunk->IndexCount, reinterpret_cast<std::uintptr_t>(item.Material->Shader.Get()),
+                               item.Material->DoubleSided, item.Lightmap ? item.Lightmap->Revision() : 0});
+        add(std::span(&item.Model[0][0], 16));
+        add(std::span(&item.LightmapScaleOffset.x, 4));
+        const Gl::Program& program = _device.ProgramFor(*item.Material, FeaturesOf(item, {}));
+        const auto properties = Device::PropertiesOf(*item.Material, item.Overrides);
+        for (const PropertyId id : program.Properties()) {
+            const PropertyBlock::Value* value = Gl::Program::ValueOf(properties, id);
+            key.push_back(value && value->Texture ? value->Texture->Revision() : 0);
+            const Vec4 vector = value ? value->Vector : Vec4();
+            add(std::span(&vector.x, 4));
+        }
+    }
+    return key;
+}
+
+void ScenePass::KeepStillTextures() const {
+    for (const DrawItem& item : _view.Opaque()) {
+        if (!IsStill(item)) continue;
+        for (const PropertyBlock* properties : {&item.Material->Properties, item.Overrides}) {
+            if (!properties) continue;
+            for (const PropertyBlock::Value& value : properties->Values()) {
+                if (value.Texture) value.Texture->Bind();
+            }
+        }
+        if (item.Lightmap) item.Lightmap->Bind();
+    }
+}
+
 void ScenePass::DrawOne(const DrawItem& item) {
     glDepthMask(item.Mesh && !item.Material->Shader->Blends);
     if (item.Mesh) {
@@ -52,13 +125,19 @@ void ScenePass::DrawOne(const DrawItem& item) {
     }
 }
 
-void ScenePass::DrawMesh(const DrawItem& item) {
-    const Lighting::Points points = _lighting.PointsFor(item);
+// Of a still item without the point lights, which it does not read.
+Gl::Features ScenePass::FeaturesOf(const DrawItem& item, const Lighting::Points& points) {
     Gl::Features features = Device::Texturing(*item.Material, item.Overrides);
     if (!item.JointRows.empty()) features |= Gl::Skinned;
     if (item.Lightmap) features |= Gl::Lightmap;
     if (points.Count > 0) features |= Gl::PointLights;
     if (points.Count > 2) features |= points.Count > 4 ? Gl::EightPointLights : Gl::FourPointLights;
+    return features;
+}
+
+void ScenePass::DrawMesh(const DrawItem& item) {
+    const Lighting::Points points = IsStill(item) ? Lighting::Points{} : _lighting.PointsFor(item);
+    const Gl::Features features = FeaturesOf(item, points);
 
     static const PropertyId model = "uModel", normalMatrix = "uNormalMatrix", joints = "uJoints";
     const Gl::Program& program = _device.Use(*item.Material, features, item.Overrides);

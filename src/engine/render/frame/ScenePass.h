@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/render/frame/Device.h"
 #include "engine/render/frame/Lighting.h"
 
@@ -11,8 +14,17 @@ public:
     ScenePass(Device& device, const View& view);
 
     void Draw();
+    /// The same, in two parts: first the opaque items whose shader is `Still`, which draw the same for as long as
+    /// `StillKey` stays the same, then everything else.
+    void DrawStill();
+    void DrawMoving();
+    std::vector<std::uint64_t> StillKey() const;
+    /// For a frame that shows the still items without drawing them: their textures stay uploaded.
+    void KeepStillTextures() const;
 
 private:
+    static bool IsStill(const DrawItem& item);
+    static Gl::Features FeaturesOf(const DrawItem& item, const Lighting::Points& points);
     void DrawOne(const DrawItem& item);
     void DrawMesh(const DrawItem& item);
     void DrawSky();

@@ -122,12 +122,16 @@ void Program::SetTexture(PropertyId id, const Texture& texture) const {
     if (SelectUnitOf(id)) texture.Bind();
 }
 
+const PropertyBlock::Value* Program::ValueOf(std::span<const PropertyBlock* const> blocks, PropertyId id) {
+    for (const PropertyBlock* block : blocks) {
+        if (const PropertyBlock::Value* value = block ? block->Find(id) : nullptr) return value;
+    }
+    return nullptr;
+}
+
 void Program::SetProperties(std::span<const PropertyBlock* const> blocks) const {
     for (const PropertyId id : _properties) {
-        const PropertyBlock::Value* value = nullptr;
-        for (const PropertyBlock* block : blocks) {
-            if (block && (value = block->Find(id))) break;
-        }
+        const PropertyBlock::Value* value = ValueOf(blocks, id);
         if (value && value->Texture) {
             SetTexture(id, *value->Texture);
         } else {
@@ -136,8 +140,12 @@ void Program::SetProperties(std::span<const PropertyBlock* const> blocks) const 
     }
 }
 
+const Program& ProgramCache::Get(const Shader& shader, Features features) {
+    return _programs.try_emplace({&shader, features}, shader, features).first->second;
+}
+
 const Program& ProgramCache::Use(const Shader& shader, Features features) {
-    const Program& program = _programs.try_emplace({&shader, features}, shader, features).first->second;
+    const Program& program = Get(shader, features);
     program.Use();
     return program;
 }

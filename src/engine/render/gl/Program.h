@@ -58,6 +58,10 @@ public:
 
     /// Sets each uniform whose name starts with "_" from the first of the blocks that has it; null blocks are skipped.
     void SetProperties(std::span<const PropertyBlock* const> blocks) const;
+    /// Those uniforms.
+    const std::vector<PropertyId>& Properties() const { return _properties; }
+    /// What `SetProperties` sets that uniform from: null for zero.
+    static const PropertyBlock::Value* ValueOf(std::span<const PropertyBlock* const> blocks, PropertyId id);
 
 private:
     struct Uniform {
@@ -80,6 +84,8 @@ private:
 /// Compiles each combination once.
 class ProgramCache {
 public:
+    const Program& Get(const Shader& shader, Features features = 0);
+    /// The same, in use.
     const Program& Use(const Shader& shader, Features features = 0);
 
 private:

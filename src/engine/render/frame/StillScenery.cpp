@@ -1,0 +1,38 @@
+#include "engine/render/frame/StillScenery.h"
+
+#include <bit>
+
+#include "engine/render/frame/ScenePass.h"
+
+namespace Engine {
+
+void StillScenery::Draw(Device& device, ScenePass& pass, const Gl::Target& scene, Color background) {
+    std::vector<std::uint64_t> key = pass.StillKey();
+    for (const float channel : {background.R, background.G, background.B})
+        key.push_back(std::bit_cast<std::uint32_t>(channel));
+    const bool same = key == _key;
+    if (same && _kept) {
+        scene.CopyFrom(*_kept, scene.Area(), scene.Area(), true);
+        pass.KeepStillTextures();
+        device.Statistics.DrawCalls += _keptStatistics.DrawCalls;
+        device.Statistics.Triangles += _keptStatistics.Triangles;
+    } else {
+        const Graphics::Statistics before = device.Statistics;
+        scene.Bind();
+        Device::Clear(background);
+        pass.DrawStill();
+        _keptStatistics = {device.Statistics.DrawCalls - before.DrawCalls,
+                           device.Statistics.Triangles - before.Triangles};
+        if (same) {
+            _kept.emplace(scene.Area().Width, scene.Area().Height, Gl::Target::Kind::ColorAndDepth);
+            _kept->CopyFrom(scene, scene.Area(), scene.Area(), true);
+        } else {
+            _kept.reset();
+            _key = std::move(key);
+        }
+    }
+    scene.Bind();
+    pass.DrawMoving();
+}
+
+}  // namespace Engine
