@@ -4,6 +4,7 @@
 #include "engine/platform/SaveHealth.h"
 #include "engine/platform/WallClock.h"
 #include "pipeline/device/CommandPipelineRecorder.h"
+#include "pipeline/device/services/DeviceLoggingService.h"
 #include "pipeline/device/services/DeviceStorageService.h"
 #include "pipeline/device/services/FileSet.h"
 #include "service/commands/ModelCommandContext.h"
@@ -261,6 +262,25 @@ TEST_F(OfflineTest, ModelsThatTheWriterCouldNotTakeInAreSavedAgainByThemselves) 
     EXPECT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::None);
     Restart();
     EXPECT_EQ(Root()->Purse->Coins, 5);
+}
+
+/// The failed save that the writer keeps holds the newest bytes of a model: a read serves them, and the next save
+/// writes them, rather than the bytes kept for the save before they were collected.
+TEST_F(OfflineTest, AModelCollectedIntoASaveThatTheWriterCouldNotTakeInReadsAsItsNewestBytes) {
+    DeviceLoggingService logging("Storage");
+    DeviceStorageService storage(logging);
+    {
+        const NoNewThreads none;
+        storage.KeepForNextSave("7", AsBytes("kept"));
+        storage.SaveTogether([&] { storage.SaveModel("7", AsBytes("newest")); });
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to save the models")));
+    EXPECT_EQ(AsText(storage.ReadModel("7").value_or(Bytes())), "newest");
+
+    storage.SaveTogether([] {});
+    storage.FinishSaving();
+    EXPECT_EQ(Files::ReadText(DeviceStorageService::GetModelPath("7")), "newest");
+    EXPECT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::None);
 }
 
 TEST_F(OfflineTest, APipelineThatWasLeftBehindDoesNotSaveAtQuit) {

@@ -21,6 +21,7 @@ using namespace Testing;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 struct OnlineTest : DeviceTest {
     OnlineTest() { Certificate.Trust(); }
@@ -155,8 +156,8 @@ TEST_F(OnlineTest, ContentIsDownloadedButNeverReadFromALocalFile) {
 }
 
 /// The device's models are only a copy of what the service keeps: a copy whose record is damaged starts over, rather
-/// than failing every save after.
-TEST_F(OnlineTest, ACopyOfTheModelsWhoseRecordIsDamagedStartsOver) {
+/// than failing every save after. The folder is the one an offline save lives in, so what it held is set aside first.
+TEST_F(OnlineTest, ACopyOfTheModelsWhoseRecordIsDamagedIsSetAsideAndStartsOver) {
     Connect();
     Earn(3);
     Pipeline->SaveModels();
@@ -164,13 +165,28 @@ TEST_F(OnlineTest, ACopyOfTheModelsWhoseRecordIsDamagedStartsOver) {
     const Path left = device / "Model99.txt";
     Files::Write(left, AsBytes("of an earlier session"));
     Files::Write(device / FileSet::c_recordName, AsBytes("files:3\n"));
+    const Bytes earlier = Files::Read(DeviceStorageService::GetModelPath(""));
+    const Path copies = device / "Damaged saves";
+    Files::Write(copies, AsBytes("in the way of the copies"));
 
     Earn(4);
+    Pipeline->SaveModels();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to save the models")));
+    EXPECT_TRUE(exists(left)) << "nothing goes that could not be set aside";
+    EXPECT_EQ(Files::Read(DeviceStorageService::GetModelPath("")), earlier);
+
+    remove(copies);
     Pipeline->SaveModels();
     EXPECT_EQ(DeviceStorageService::FindDamage().value_or(Path()), Path());
     EXPECT_FALSE(exists(left));
     EXPECT_THAT(Files::ReadText(DeviceStorageService::GetModelPath("")), HasSubstr(R"("Coins":7)"));
     EXPECT_THAT(Errors, IsEmpty());
+
+    const List<Path> copied(std::filesystem::directory_iterator(copies), {});
+    ASSERT_THAT(copied, SizeIs(1));
+    EXPECT_EQ(Files::Read(copied[0] / "Model.txt"), earlier);
+    EXPECT_EQ(Files::ReadText(copied[0] / "Model99.txt"), "of an earlier session");
+    EXPECT_EQ(Files::ReadText(copied[0] / FileSet::c_recordName), "files:3\n");
 }
 
 TEST_F(OnlineTest, ARecordingIsWellFormedAndHoldsNoToken) {

@@ -59,13 +59,74 @@ List<std::string> ModelNames(const Path& folder) {
     return names;
 }
 
+/// The model files of `folder`, and the record that vouches for them, as they stand.
+std::map<std::string, Bytes> SaveAsItStands(const Path& folder) {
+    std::map<std::string, Bytes> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const Path& file = entry.path();
+        if (IsModelFile(file) || file.filename() == FileSet::c_recordName) files[file.filename()] = Files::Read(file);
+    }
+    return files;
+}
+
+/// As "2026-12-29 08.03.10", which sorts as the times do.
+std::string UtcTimeName() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(Engine::WallClock::UtcNow());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    std::array<char, 32> text{};
+    std::strftime(text.data(), text.size(), "%Y-%m-%d %H.%M.%S", &utc);
+    return text.data();
+}
+
+std::map<std::string, Bytes> FilesOf(const Path& folder) {
+    std::map<std::string, Bytes> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        files[entry.path().filename()] = Files::Read(entry.path());
+    }
+    return files;
+}
+
+/// As `DeviceStorageService::SetDamagedSaveAside`, for the save in `folder`, once nothing writes it.
+Path SetAside(const FileSet& set, const Path& folder) {
+    set.Recover();
+    const std::map<std::string, Bytes> files = SaveAsItStands(folder);
+    const Path copies = folder / "Damaged saves";
+    // A copy is written here and named once it is whole, so that one cut short never passes for a whole one.
+    const Path unfinished = copies / ".unfinished";
+    Files::CreateFolders(copies);
+    remove_all(unfinished);
+
+    List<Path> earlier(std::filesystem::directory_iterator(copies), {});
+    std::ranges::sort(earlier);
+    if (!earlier.empty() && FilesOf(earlier.back()) == files) return earlier.back();
+
+    const std::string name = UtcTimeName();
+    Path copy = copies / name;
+    for (int again = 2; exists(copy); ++again) copy = copies / Format("{0} ({1})", name, again);
+    try {
+        Files::CreateFolders(unfinished);
+        for (const auto& [name, bytes] : files) Files::WriteDurably(unfinished / name, bytes);
+        Files::FlushFolder(unfinished);
+        rename(unfinished, copy);
+    } catch (const std::exception&) {
+        std::error_code ignored;
+        remove_all(unfinished, ignored);
+        throw;
+    }
+    Files::FlushFolder(copies);
+    return copy;
+}
+
 /// Changes the model files. A copy of the service's models whose record is damaged starts over, since the service holds
-/// the truth; the player's own save is left as it is, for the next start to find and set aside.
+/// the truth, but only once it is set aside: the folder is the one an offline save is kept in, and may hold one. The
+/// player's own save is left as it is, for the next start to find and set aside.
 void Change(const FileSet& files, const Path& folder, bool isTheSave, const Action<>& change) {
     try {
         change();
     } catch (const DamagedFileException&) {
         if (isTheSave) throw;
+        SetAside(files, folder);
         files.RemoveAll(ModelNames(folder));
         change();
     }
@@ -140,34 +201,6 @@ void ForgetUnwritten() {
     DeviceStorageService::Writer().Forget(Engine::Folders::PersistentData(), [](const std::string&) { return true; });
 }
 
-/// The model files, and the record that vouches for them, as they stand.
-std::map<std::string, Bytes> SaveAsItStands() {
-    std::map<std::string, Bytes> files;
-    for (const auto& entry : std::filesystem::directory_iterator(Engine::Folders::PersistentData())) {
-        const Path& file = entry.path();
-        if (IsModelFile(file) || file.filename() == FileSet::c_recordName) files[file.filename()] = Files::Read(file);
-    }
-    return files;
-}
-
-/// As "2026-12-29 08.03.10", which sorts as the times do.
-std::string UtcTimeName() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(Engine::WallClock::UtcNow());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    std::array<char, 32> text{};
-    std::strftime(text.data(), text.size(), "%Y-%m-%d %H.%M.%S", &utc);
-    return text.data();
-}
-
-std::map<std::string, Bytes> FilesOf(const Path& folder) {
-    std::map<std::string, Bytes> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        files[entry.path().filename()] = Files::Read(entry.path());
-    }
-    return files;
-}
-
 /// Without its primary model, a save whose other models are there is damaged, not a new player.
 bool HoldsOtherModels() {
     return !UnrecordedModels(Engine::Folders::PersistentData()).empty();
@@ -198,33 +231,7 @@ void DeviceStorageService::ClearClientStorage() {
 
 Path DeviceStorageService::SetDamagedSaveAside() {
     Writer().Finish();
-    ModelFiles().Recover();
-    const std::map<std::string, Bytes> files = SaveAsItStands();
-    const Path copies = Engine::Folders::PersistentData() / "Damaged saves";
-    // A copy is written here and named once it is whole, so that one cut short never passes for a whole one.
-    const Path unfinished = copies / ".unfinished";
-    Files::CreateFolders(copies);
-    remove_all(unfinished);
-
-    List<Path> earlier(std::filesystem::directory_iterator(copies), {});
-    std::ranges::sort(earlier);
-    if (!earlier.empty() && FilesOf(earlier.back()) == files) return earlier.back();
-
-    const std::string name = UtcTimeName();
-    Path copy = copies / name;
-    for (int again = 2; exists(copy); ++again) copy = copies / Format("{0} ({1})", name, again);
-    try {
-        Files::CreateFolders(unfinished);
-        for (const auto& [name, bytes] : files) Files::WriteDurably(unfinished / name, bytes);
-        Files::FlushFolder(unfinished);
-        rename(unfinished, copy);
-    } catch (const std::exception&) {
-        std::error_code ignored;
-        remove_all(unfinished, ignored);
-        throw;
-    }
-    Files::FlushFolder(copies);
-    return copy;
+    return SetAside(ModelFiles(), Engine::Folders::PersistentData());
 }
 
 void DeviceStorageService::ForgetSave() {
@@ -246,11 +253,9 @@ Optional<Path> DeviceStorageService::FindDamage() {
 }
 
 void DeviceStorageService::SaveTogether(const Action<>& save) {
-    const OrderedMap<std::string, Bytes> kept = _unsaved;
     try {
         Writer().Write(Collect(save));
     } catch (const std::exception& error) {
-        _unsaved = kept;
         TellFailure(error);
     }
 }
