@@ -4,6 +4,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/WallClock.h"
 #include "engine/scene/Colliders.h"
+#include "engine/ui/WidgetGroup.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/guilds/PlayerInfoController.h"
 #include "game/location/camera/CameraController.h"
@@ -180,12 +181,12 @@ TEST_F(StreetTest, ANameKeepsItsSizeOnScreenAboveTheHeadAsTheCameraComesClose) {
     EXPECT_GT(plate->ScreenRect().Min().y, PixelOf(*giver, head).y);
 }
 
-TEST_F(StreetTest, ANameFadesOutWhileItLiesBehindAControlOfTheHudAndOnlyThen) {
+TEST_F(StreetTest, ANameFadesToAFaintOneWhileItLiesBehindAControlBesideTheStreetAndOnlyThen) {
     Enter();
     const Slots givers = Givers();
     const Camera& camera = *MainCamera::Instance()->Camera;
-    const auto nameOf = [](const CharacterNode& giver) {
-        return giver.Owner().FindChild("NameTag")->FindDescendant("Plate")->GetComponent<Widget>();
+    const auto alphaOf = [](const CharacterNode& giver) {
+        return giver.Owner().FindChild("NameTag")->GetComponentInChildren<WidgetGroup>()->Alpha();
     };
     // The foot of its name on that point of the screen, as far away as it stood.
     const auto carry = [&](const CharacterNode& giver, Vec2 pixel) {
@@ -196,15 +197,21 @@ TEST_F(StreetTest, ANameFadesOutWhileItLiesBehindAControlOfTheHudAndOnlyThen) {
 
     const Vec2 middle = Vec2(Screen::Size()) / 2.f;
     carry(*givers[1], middle);
-    for (const char* control : {"StreetHUD/TimedMissionsButton", "StreetHUD/MapButton", "StreetHUD/Gold"}) {
+    // The top bar runs above every head in the street, so that nothing there is behind it.
+    const std::pair<const char*, float> behind[] = {{"StreetHUD/TimedMissionsButton", 0.3f},
+                                                    {"StreetHUD/MapButton", 0.3f},
+                                                    {"StreetHUD/MissionInfo", 0.3f},
+                                                    {"StreetHUD/ChatButton", 0.3f},
+                                                    {"StreetHUD/Gold", 1}};
+    for (const auto& [control, alpha] : behind) {
         carry(*givers[0], Ui.Find(control)->ScreenRect().Center());
         Headless.RunFor(0.5);
-        EXPECT_FALSE(Ui.IsShown(nameOf(*givers[0]))) << control;
-        EXPECT_TRUE(Ui.IsShown(nameOf(*givers[1]))) << "in the open";
+        EXPECT_FLOAT_EQ(alphaOf(*givers[0]), alpha) << control;
+        EXPECT_FLOAT_EQ(alphaOf(*givers[1]), 1) << "in the open";
     }
     carry(*givers[0], middle + Vec2(0, -200));
     Headless.RunFor(0.5);
-    EXPECT_TRUE(Ui.IsShown(nameOf(*givers[0])));
+    EXPECT_FLOAT_EQ(alphaOf(*givers[0]), 1);
 }
 
 TEST_F(StreetTest, EvidenceIsCollectedOnceAndDissolves) {

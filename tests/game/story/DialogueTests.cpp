@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/combat/character/CharacterAnimation.h"
@@ -12,6 +14,7 @@
 #include "game/story/evidence/SpecialEvidenceItem.h"
 #include "game/ux/Localization.h"
 #include "game/ux/look/SceneShaderSettings.h"
+#include "model/combat/CombatModel.h"
 #include "model/content/NarrativeTables.h"
 #include "model/content/StoryTables.h"
 #include "support/game/StoryTest.h"
@@ -200,6 +203,105 @@ TEST_F(DialogueTest, ABattleGoesOnAfterASearchWithNothingToFind) {
     EXPECT_FALSE(IsOpen<MissionEndPopup>());
     FightUntil(IsOpen<MissionEndPopup>);
 }
+
+/// When the window shrinks, as a player drags its corner: in the first case's first battle, which a dialogue opens and
+/// another ends, or on its victory screen, before the next battle opens with a third. The dialogue is kept closed
+/// between them.
+enum class Resized {
+    WhileTheArenaLoads,
+    AsTheFirstDialogueComesIn,
+    MidBattle,
+    AsTheLastDialogueComesIn,
+    OnTheVictoryScreen
+};
+ENUM_NAMES(Resized, WhileTheArenaLoads, AsTheFirstDialogueComesIn, MidBattle, AsTheLastDialogueComesIn,
+           OnTheVictoryScreen);
+
+struct ResizeCase {
+    Resized When;
+    /// The dialogue that opens next, or is coming in, counted from the first battle's first.
+    int Dialogue;
+    int32_t NarrativeId;
+};
+
+class DialogueAfterAResizeTest : public DialogueTest, public testing::WithParamInterface<ResizeCase> {
+protected:
+    static constexpr glm::ivec2 c_before{1600, 900}, c_after{1000, 600};
+
+    DialogueAfterAResizeTest() { Screen::SetSize(c_before); }
+
+    void RunFrameWhileWaiting() override {
+        if (Screen::Size() == c_before && IsTheMoment()) Screen::SetSize(c_after);
+        DialogueTest::RunFrameWhileWaiting();
+    }
+
+    bool IsTheMoment() const {
+        const int64_t sinceOpened = Time::FrameCount() - _openedInFrame;
+        switch (GetParam().When) {
+            case Resized::WhileTheArenaLoads: return _engaging && !Combat::CombatVisualization::Instance();
+            case Resized::AsTheFirstDialogueComesIn: return _dialogues == 1 && sinceOpened == 3;
+            case Resized::MidBattle: return _dialogues == 1 && !IsOpen<DialoguePopup>() && Battle().CurrentWave == 1;
+            case Resized::AsTheLastDialogueComesIn: return _dialogues == 2 && sinceOpened == 3;
+            case Resized::OnTheVictoryScreen: return _lastOpened == "MissionEndPopup" && sinceOpened == 10;
+        }
+        return false;
+    }
+
+    /// Plays on as the screens ask, and lets that dialogue come in.
+    void PlayUntilDialogue(int count) {
+        int frame = 0;
+        WaitUntil([&] {
+            if (_dialogues == count && IsOpen<DialoguePopup>()) return true;
+            if (++frame % 9 == 0) DoWhatTheScreenAsks();
+            return false;
+        });
+        for (int i = 0; i < 40; ++i) RunFrameWhileWaiting();
+    }
+
+    std::string Rectangles() const {
+        std::string all;
+        for (const char* part : {"Canvas", "Back", "DialogueBars", "Continue", "Container", "DialogueText"}) {
+            const Rect rect = Ui.Find(Format("DialoguePopup/{0}", part))->ScreenRect();
+            all += Format("{0} {1} {2} {3} {4}; ", part, rect.X, rect.Y, rect.Width, rect.Height);
+        }
+        return all;
+    }
+
+    bool _engaging = false;
+    int _dialogues = 0;
+    std::string _lastOpened;
+    int64_t _openedInFrame = 0;
+};
+
+TEST_P(DialogueAfterAResizeTest, IsLaidOutAsInAFreshWindowOfTheNewSize) {
+    StartCase(1);
+    Popups().PopupOpened.Add([this](const Handle<PopupBase>& popup) {
+        _lastOpened = popup->Owner().Name();
+        _openedInFrame = Time::FrameCount();
+        if (popup.Is<DialoguePopup>()) ++_dialogues;
+    });
+    _engaging = true;
+    EngageTarget();
+    PlayUntilDialogue(GetParam().Dialogue);
+    ASSERT_EQ(Screen::Size(), c_after) << "the moment came";
+    const std::string seen = Rectangles(), text = Ui.TextOf("DialogueText");
+
+    // The same line in a dialogue made anew in the window of the new size, as a fresh window would show it.
+    Popups().DestroyPopups();
+    Headless.RunFrames(2);
+    Open<DialoguePopup>([](DialoguePopup& popup) { popup.Init(GetParam().NarrativeId, {}); });
+    Headless.RunFor(1);
+    ASSERT_EQ(Ui.TextOf("DialogueText"), text);
+    EXPECT_EQ(seen, Rectangles());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, DialogueAfterAResizeTest,
+                         testing::Values(ResizeCase{Resized::WhileTheArenaLoads, 1, 111},
+                                         ResizeCase{Resized::AsTheFirstDialogueComesIn, 1, 111},
+                                         ResizeCase{Resized::MidBattle, 2, 112},
+                                         ResizeCase{Resized::AsTheLastDialogueComesIn, 2, 112},
+                                         ResizeCase{Resized::OnTheVictoryScreen, 3, 121}),
+                         [](const auto& info) { return std::string(EnumName(info.param.When)); });
 
 }  // namespace
 }  // namespace Velmora

@@ -36,6 +36,8 @@ using Navigation::UnitNavigator;
 constexpr size_t c_shortestId = 4;
 constexpr float c_nameTagClearance = 0.2f;
 constexpr float c_nameTagFadeSeconds = 0.15f;
+/// Behind the HUD a name is still there, so that a giver still reads as one, but too faint to fight what covers it.
+constexpr float c_nameTagBehindHudAlpha = 0.3f;
 
 /// -1 when no node has the tag.
 int32_t AnyNodeTagged(std::string_view tag) {
@@ -101,7 +103,9 @@ void CharacterNode::Place(const SceneObject& figure, const SceneObject& nameTemp
     _nameTag->SetLocalPosition({0, height + c_nameTagClearance, 0});
     _nameTag->GetComponentInChildren<Label>()->SetText(PlayerProfile.PlayerDiscovery->PlayerName);
     _nameTag->SetActive(_showsNameTag);
+    _namePlate = _nameTag->FindDescendant("Plate")->GetComponent<Widget>();
     _offerMark = _nameTag->FindDescendant("Offer");
+    _nameTagFade = _nameTag->GetComponentInChildren<WidgetGroup>();
     ShowOffer();
 
     _collider = Owner().AddComponent<CapsuleCollider>();
@@ -184,13 +188,13 @@ void CharacterNode::OnUpdate() {
 void CharacterNode::FadeNameTagBehindHud() {
     if (!_nameTag || !_nameTag->IsActiveInHierarchy()) return;
     const auto hud = Popups().GetFromCache<StreetHUD>();
-    const auto isBehindHud = [&](const SceneObject& part) {
-        return part.IsActiveInHierarchy() && hud->Covers(part.GetComponent<Widget>()->ScreenRect());
+    const auto isBehindHud = [&](const Widget& part) {
+        return part.Owner().IsActiveInHierarchy() && hud->Covers(part.ScreenRect());
     };
-    const bool hidden =
-        hud && (isBehindHud(*_nameTag->FindDescendant("Plate")) || (_offerMark && isBehindHud(*_offerMark)));
-    WidgetGroup& fade = *_nameTag->GetComponentInChildren<WidgetGroup>();
-    fade.SetAlpha(MoveTowards(fade.Alpha(), hidden ? 0 : 1, Time::Delta() / c_nameTagFadeSeconds));
+    const bool behind =
+        hud && (isBehindHud(*_namePlate) || (_offerMark && isBehindHud(*_offerMark->GetComponent<Widget>())));
+    const float alpha = behind ? c_nameTagBehindHudAlpha : 1;
+    _nameTagFade->SetAlpha(MoveTowards(_nameTagFade->Alpha(), alpha, Time::Delta() / c_nameTagFadeSeconds));
 }
 
 Routine CharacterNode::CoOnceStanding(Action<> action) {

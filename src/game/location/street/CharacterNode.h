@@ -7,7 +7,9 @@
 
 namespace Engine {
 class CapsuleCollider;
-}
+class Widget;
+class WidgetGroup;
+}  // namespace Engine
 
 namespace Velmora {
 
@@ -26,8 +28,8 @@ class CharacterAnimation;
 
 /// A place in a street for one character: it loads the figure, walks it in and out, carries the mission that it offers
 /// and reports taps on it. The figure and its name tag are its children, and its object has a `UnitNavigator`. The
-/// name tag fades out while it lies behind a control of the HUD, so that it neither seems to cover the control nor is
-/// read in part.
+/// name tag fades to a faint one while it lies behind a control of the HUD, so that it neither seems to cover the
+/// control nor fights it.
 class CharacterNode final : public Engine::Component {
 public:
     /// Whom the character stands for: another player, or somebody invented.
@@ -106,8 +108,10 @@ private:
     Handle<Engine::SceneObject> _character;
     Handle<CharacterAnimation> _characterAnimation;
     Handle<Engine::SceneObject> _nameTag;
+    Handle<Engine::Widget> _namePlate;
     /// The part of the name tag that says there is something on offer, if it has one.
     Handle<Engine::SceneObject> _offerMark;
+    Handle<Engine::WidgetGroup> _nameTagFade;
     Handle<Engine::CapsuleCollider> _collider;
     Engine::RoutineHandle _arriving;
     Engine::RoutineHandle _leaving;

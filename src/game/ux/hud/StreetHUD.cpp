@@ -85,11 +85,20 @@ void StreetHUD::OnLanguageChanged() {
     UpdateCaseButton();
 }
 
-bool StreetHUD::Covers(const Engine::Rect& screenRect) const {
+bool StreetHUD::Covers(const Engine::Rect& screenRect) {
+    if (_coversGatheredInFrame != Engine::Time::FrameCount()) GatherCovers();
+    return _covers.Any([&](const Engine::Rect& cover) { return cover.Overlaps(screenRect); });
+}
+
+/// Every control shown beside the street, the chat's among them, but none of the top bar: that runs above the heads of
+/// the street's people in each of its views, where no name rises.
+void StreetHUD::GatherCovers() {
+    _coversGatheredInFrame = Engine::Time::FrameCount();
+    _covers.clear();
     const Handle<Engine::Canvas> canvas = _graphicRaycaster->GetComponent<Engine::Canvas>();
-    if (State != PopupState::Open || !canvas->IsActiveAndEnabled()) return false;
-    return GetComponentsInChildren<Engine::Control>().Any(
-        [&](const auto& control) { return control->GetWidget().ScreenRect().Overlaps(screenRect); });
+    if (State != PopupState::Open || !canvas->IsActiveAndEnabled()) return;
+    for (const Handle<Engine::Control>& control : GetComponentsInChildren<Engine::Control>())
+        if (!control->Owner().IsWithin(_topHud->Owner())) _covers.Add(control->GetWidget().ScreenRect());
 }
 
 void StreetHUD::OnUpdate() {

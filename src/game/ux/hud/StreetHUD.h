@@ -1,12 +1,12 @@
 #pragma once
 
 #include "client/ui/popups/PopupBase.h"
+#include "engine/scene/Maths.h"
 
 namespace Engine {
 class Button;
 class Label;
 class Raycaster;
-struct Rect;
 }  // namespace Engine
 
 namespace Velmora::Model {
@@ -41,9 +41,9 @@ public:
     void UpdateGuildNotificationAmount();
     void CheckGuildState();
     bool IsFeatureUnlocked(Model::LevelupFeature feature) const;
-    /// Whether one of its controls, as shown, lies over part of that rectangle of the screen: what the street shows
-    /// there is hidden behind the HUD.
-    bool Covers(const Engine::Rect& screenRect) const;
+    /// Whether one of the controls that stand beside the street, as shown in this frame, lies over part of that
+    /// rectangle of the screen: what the street shows there lies behind the HUD.
+    bool Covers(const Engine::Rect& screenRect);
 
     /// For every button at once.
     void SetInputState(bool state);
@@ -86,6 +86,7 @@ private:
     void ShowMissionButtons();
     void PrepareEvents();
     void BlockInputUntilClosed(PopupBase& popup);
+    void GatherCovers();
     static Engine::Routine CoOpenGachaSelection(Handle<StreetHUD> hud, Handle<GachaRevealPopup> stage);
 
     Handle<TopHud> _topHud;
@@ -110,6 +111,9 @@ private:
     /// Empty unless a request is pending.
     std::string _specificCaseContext;
     float _eventsNotificationUpdateTimer = 0;
+    /// What `Covers` compares with, gathered once a frame for all the street's names.
+    List<Engine::Rect> _covers;
+    std::int64_t _coversGatheredInFrame = -1;
 };
 
 }  // namespace Velmora
