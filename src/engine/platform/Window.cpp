@@ -178,6 +178,7 @@ struct Window::State {
         const WindowBounds bounds = PlaceWindow(RememberedBounds(), FreeAreas(), frame, c_minimumSize);
         SDL_SetWindowSize(window, bounds.Size.x, bounds.Size.y);
         SDL_SetWindowPosition(window, bounds.Position.x, bounds.Position.y);
+        Offset.Asked(bounds.Position);
     }
 
     bool IsFullScreen() const { return (SDL_GetWindowFlags(Native.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
@@ -189,11 +190,13 @@ struct Window::State {
     }
 
     /// Only the place of a window that is neither full screen nor maximised is its own.
-    void KeepPlace() const {
+    void KeepPlace(bool moved) {
         if (!Keys || (SDL_GetWindowFlags(Native.get()) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)))
             return;
         WindowBounds bounds;
         SDL_GetWindowPosition(Native.get(), &bounds.Position.x, &bounds.Position.y);
+        if (moved) Offset.Moved(bounds.Position);
+        bounds.Position = Offset.Kept(bounds.Position);
         bounds.Size = Size();
         Keys->Keep(bounds);
     }
@@ -233,6 +236,7 @@ struct Window::State {
     /// Whether it was given its place on the desktop, rather than a size.
     bool Placed = false;
     std::optional<Remembered> Keys;
+    DesktopOffset Offset;
     /// Some input methods (X11's) type the letter of a shortcut as well: that text is not the user's.
     bool AfterShortcut = false;
     WindowPointer Native;
@@ -288,7 +292,8 @@ std::vector<InputEvent> Window::PollEvents() {
             _state->ReportVisibility();
         }
         const int change = event.type == SDL_WINDOWEVENT ? event.window.event : 0;
-        if (change == SDL_WINDOWEVENT_MOVED || change == SDL_WINDOWEVENT_SIZE_CHANGED) _state->KeepPlace();
+        if (change == SDL_WINDOWEVENT_MOVED || change == SDL_WINDOWEVENT_SIZE_CHANGED)
+            _state->KeepPlace(change == SDL_WINDOWEVENT_MOVED);
         // Nobody can focus or close an offscreen window, whatever its driver reports.
         if (event.type == SDL_WINDOWEVENT && VideoSystem::IsOffscreen()) continue;
         ReportToApplication(event);

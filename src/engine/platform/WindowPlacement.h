@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <utility>
 
 #include <glm/vec2.hpp>
 
@@ -26,5 +27,24 @@ struct WindowFrame {
 /// with its frame. Never smaller than `minimum`.
 WindowBounds PlaceWindow(const std::optional<WindowBounds>& remembered, std::span<const WindowBounds> freeAreas,
                          const WindowFrame& frame, glm::ivec2 minimum);
+
+/// Some desktops put a window's frame where the window was asked to stand, others its drawing area. The first move
+/// the desktop reports after a window was asked to stand somewhere tells how far from there this desktop puts it, and
+/// that is taken off every place kept, so that the window opens next time where it was left.
+class DesktopOffset {
+public:
+    void Asked(glm::ivec2 position) { _asked = position; }
+
+    void Moved(glm::ivec2 position) {
+        if (_asked) _offset = position - *std::exchange(_asked, std::nullopt);
+    }
+
+    /// Where to ask for the window next time, the desktop having put it at `position`.
+    glm::ivec2 Kept(glm::ivec2 position) const { return position - _offset; }
+
+private:
+    std::optional<glm::ivec2> _asked;
+    glm::ivec2 _offset{};
+};
 
 }  // namespace Engine

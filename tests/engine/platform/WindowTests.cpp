@@ -89,6 +89,32 @@ TEST(WindowPlacement, FillsTheFreeScreenOrGoesBackWhereItWasLeft) {
     EXPECT_EQ(PlaceWindow({}, {}, frame, least).Size, least);
 }
 
+TEST(WindowPlacement, StartsWhereItWasLeftWhereverTheDesktopPutsWhatItIsAskedFor) {
+    const WindowBounds screen[] = {{{0, 0}, {1920, 1080}}};
+    const WindowBounds left{{300, 200}, {1000, 600}};
+    const glm::ivec2 border{1, 20};
+    for (const glm::ivec2& drawingAreaFromAsked : {border, glm::ivec2()}) {
+        std::optional<WindowBounds> remembered = left;
+        for (int start = 1; start <= 3; ++start) {
+            DesktopOffset offset;
+            const WindowBounds asked = PlaceWindow(remembered, screen, {}, {640, 360});
+            offset.Asked(asked.Position);
+            offset.Moved(asked.Position + drawingAreaFromAsked);
+            remembered = {offset.Kept(asked.Position + drawingAreaFromAsked), asked.Size};
+            EXPECT_EQ(remembered, left) << "start " << start << ", the desktop putting the drawing area "
+                                        << drawingAreaFromAsked.x << ", " << drawingAreaFromAsked.y
+                                        << " from where it was asked";
+        }
+        DesktopOffset offset;
+        offset.Asked(left.Position);
+        offset.Moved(left.Position + drawingAreaFromAsked);
+        const glm::ivec2 dragged{500, 400};
+        offset.Moved(dragged);
+        EXPECT_EQ(offset.Kept(dragged) + drawingAreaFromAsked, dragged)
+            << "dragged by the player afterwards, it is asked for where the desktop then puts it where it was left";
+    }
+}
+
 TEST(Window, SaysSoWhenThereIsNoDisplay) {
     ExpectInOwnProcess([] {
         for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);
