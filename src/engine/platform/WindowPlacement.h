@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <optional>
 #include <span>
 #include <utility>
@@ -30,13 +31,18 @@ WindowBounds PlaceWindow(const std::optional<WindowBounds>& remembered, std::spa
 
 /// Some desktops put a window's frame where the window was asked to stand, others its drawing area. The first move
 /// the desktop reports after a window was asked to stand somewhere tells how far from there this desktop puts it, and
-/// that is taken off every place kept, so that the window opens next time where it was left.
+/// that is taken off every place kept, so that the window opens next time where it was left. A desktop that puts the
+/// window where asked may report no move at all: a first move further off than any frame is wide is the player's.
 class DesktopOffset {
 public:
+    static constexpr int c_widestFrame = 64;
+
     void Asked(glm::ivec2 position) { _asked = position; }
 
     void Moved(glm::ivec2 position) {
-        if (_asked) _offset = position - *std::exchange(_asked, std::nullopt);
+        if (!_asked) return;
+        const glm::ivec2 offset = position - *std::exchange(_asked, std::nullopt);
+        if (std::abs(offset.x) <= c_widestFrame && std::abs(offset.y) <= c_widestFrame) _offset = offset;
     }
 
     /// Where to ask for the window next time, the desktop having put it at `position`.

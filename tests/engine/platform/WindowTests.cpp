@@ -113,6 +113,11 @@ TEST(WindowPlacement, StartsWhereItWasLeftWhereverTheDesktopPutsWhatItIsAskedFor
         EXPECT_EQ(offset.Kept(dragged) + drawingAreaFromAsked, dragged)
             << "dragged by the player afterwards, it is asked for where the desktop then puts it where it was left";
     }
+    DesktopOffset silent;
+    silent.Asked(left.Position);
+    const glm::ivec2 dragged{900, 500};
+    silent.Moved(dragged);
+    EXPECT_EQ(silent.Kept(dragged), dragged) << "a desktop that reports no move of its own: the first move is a drag";
 }
 
 TEST(Window, SaysSoWhenThereIsNoDisplay) {
