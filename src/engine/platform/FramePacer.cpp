@@ -15,7 +15,8 @@ namespace {
 int FramesPerSecond() {
     const int target = Host::TargetFrameRate();
     const int wanted = target > 0 ? target : Screen::VerticalSync() ? 240 : 60;
-    return Application::IsPaused() ? std::min(wanted, FramePacer::PausedFramesPerSecond) : wanted;
+    const bool slow = Application::IsPaused() || Application::IsHidden();
+    return slow ? std::min(wanted, FramePacer::PausedFramesPerSecond) : wanted;
 }
 
 }  // namespace

@@ -88,6 +88,8 @@ void Present(int width, int height) {
 
 Picture Capture() {
     if (!s_renderer) return Picture(Screen::Width(), Screen::Height(), Color32::From(Color::Black));
+    // What a window holds while nobody can see it is undefined; the next `Present` copies the frame there.
+    if (Application::IsHidden()) s_renderer->SetWindowSize(0, 0);
     DrawFrame();
     return s_renderer->Frame()->Read();
 }

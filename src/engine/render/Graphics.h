@@ -34,13 +34,16 @@ void DrawFrame();
 /// Puts the last frame drawn into the context's own framebuffer, which has that size: copies it there, unless it was
 /// drawn there. Nothing while the window is minimised or hidden.
 void Present(int width, int height);
-/// Draws a frame and reads it. Black when graphics are not started.
+/// Draws a frame and reads it, out of sight while the window is minimised or hidden. Black when graphics are not
+/// started.
 Picture Capture();
 
 /// Of the meshes and draw lists in the last frame drawn.
 struct Statistics {
     int DrawCalls = 0;
     int Triangles = 0;
+    /// Of those, the draws of still scenery that a camera copied from what it had kept instead of drawing them.
+    int KeptDrawCalls = 0;
 };
 Statistics LastFrame();
 

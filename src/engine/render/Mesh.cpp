@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <set>
 
@@ -95,6 +96,11 @@ Mesh::Mesh(std::vector<MeshVertex> vertices, const std::vector<std::vector<std::
 
 Mesh::~Mesh() {
     Uploaded().erase(this);
+}
+
+std::uint64_t Mesh::NextSerial() {
+    static std::atomic<std::uint64_t> s_last = 0;
+    return ++s_last;
 }
 
 Shared<Mesh> Mesh::Cube() {

@@ -53,6 +53,8 @@ public:
     static Shared<Mesh> Quad();
 
     const Engine::Bounds& Bounds() const { return _bounds; }
+    /// Differs from that of every other mesh, even one made in the place of a mesh that is gone.
+    std::uint64_t Serial() const { return _serial; }
     /// Empty while only the graphics library holds them.
     const std::vector<MeshVertex>& Vertices() const { return _vertices; }
     const std::vector<Part>& Parts() const { return _parts; }
@@ -70,6 +72,7 @@ private:
     void MeasureJoints();
     void Upload() const;
     void TakeBack() const;
+    static std::uint64_t NextSerial();
 
     mutable std::vector<MeshVertex> _vertices;
     mutable std::vector<std::uint32_t> _indices;
@@ -78,6 +81,7 @@ private:
     std::vector<Mat4> _bindPoses;
     std::vector<std::optional<Engine::Bounds>> _jointBounds;
     Engine::Bounds _bounds;
+    std::uint64_t _serial = NextSerial();
     mutable Gl::Object _vertexArray, _vertexBuffer, _indexBuffer;
 };
 

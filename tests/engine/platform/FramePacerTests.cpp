@@ -17,7 +17,7 @@ double SecondsOf(int frames) {
     return seconds;
 }
 
-TEST(FramePacer, GivesAPausedWindowOnlyAFewFramesASecond) {
+TEST(FramePacer, GivesAPausedOrHiddenWindowOnlyAFewFramesASecond) {
     const Testing::HeadlessEngine engine;
     Host::SetTargetFrameRate(30);
     // Only the lower bound is sure on a busy machine; the upper one is left ample room.
@@ -25,9 +25,11 @@ TEST(FramePacer, GivesAPausedWindowOnlyAFewFramesASecond) {
     EXPECT_GE(inFront, 6.0 / 30 - 0.01);
     EXPECT_LT(inFront, 6.0 / FramePacer::PausedFramesPerSecond);
 
-    Application::SetPaused(true);
-    EXPECT_GE(SecondsOf(3), 3.0 / FramePacer::PausedFramesPerSecond - 0.01);
-    Application::SetPaused(false);
+    for (void (*set)(bool) : {Application::SetPaused, Application::SetHidden}) {
+        set(true);
+        EXPECT_GE(SecondsOf(3), 3.0 / FramePacer::PausedFramesPerSecond - 0.01);
+        set(false);
+    }
 }
 
 }  // namespace

@@ -101,6 +101,21 @@ TEST_F(FrameTest, EveryShaderCompilesPlainAndWithEveryFeature) {
     }
 }
 
+// What it draws is kept whatever the clock and the lights say.
+TEST_F(FrameTest, AStillShaderThatReadsTheClockOrTheLightsIsRefused) {
+    Testing::StartGraphics();
+    for (const auto& [source, uniform] : {std::pair{"Sky.glsl", "uTime"}, {"Lit.glsl", "uAmbientSky"}}) {
+        Shader shader;
+        shader.SetName("Still/Wrong");
+        shader.SourceFile = source;
+        shader.Still = true;
+        EXPECT_THAT([&] { Gl::Program(shader, 0); },
+                    testing::ThrowsMessage<InvalidOperationException>(
+                        testing::AllOf(testing::HasSubstr("Still/Wrong"), testing::HasSubstr(uniform))))
+            << source;
+    }
+}
+
 TEST_F(FrameTest, PointsAreDrawnWhereTheCameraSaysTheyAre) {
     Eye.Owner().SetLocalPose({3, 2, -1}, Euler(10, 20, 0), Vec3(2));
     Eye.Viewport = {0.25f, -0.5f, 0.75f, 1.25f};
@@ -632,10 +647,13 @@ TEST_F(FrameTest, OnceTheWindowHasShownAFrameOfItsSizeTheNextOnesAreDrawnStraigh
         glReadPixels(0, 0, 200, 200, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
         return picture;
     };
-    const auto drawn = [&] {
+    const auto clearWindow = [] {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glClearColor(0, 0, 1, 1);
         glClear(GL_COLOR_BUFFER_BIT);
+    };
+    const auto drawn = [&] {
+        clearWindow();
         Graphics::DrawFrame();
         return shown();
     };
@@ -658,6 +676,15 @@ TEST_F(FrameTest, OnceTheWindowHasShownAFrameOfItsSizeTheNextOnesAreDrawnStraigh
     EXPECT_LE(differences(drawn()), 20) << "drawn into the window before it is shown";
     EXPECT_LE(differences(Graphics::Capture()), 20);
 
+    // Until it is shown again, what a hidden window holds is undefined.
+    Application::SetHidden(true);
+    clearWindow();
+    EXPECT_LE(differences(Graphics::Capture()), 20) << "captured while hidden";
+    EXPECT_TRUE(blue(shown())) << "not drawn into the window while it is hidden";
+    Application::SetHidden(false);
+    Graphics::Present(200, 200);
+    EXPECT_LE(differences(shown()), 20) << "shown again";
+
     Graphics::Present(100, 100);
     EXPECT_TRUE(blue(drawn())) << "a frame of another size than the window's";
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
@@ -676,28 +703,66 @@ TEST_F(FrameTest, KeptSceneryLooksAsIfDrawnAnewAndAnyChangeToItShowsInTheNextFra
         return TakePicture();
     };
     const auto same = [](const Picture& a, const Picture& b) { return std::ranges::equal(a.Pixels(), b.Pixels()); };
+    const auto kept = [] { return Graphics::LastFrame().KeptDrawCalls; };
+    // A smaller square in the memory of the one that it replaces, with the same part, place and material.
+    const auto replaceMesh = [&] {
+        std::vector<MeshVertex> corners;
+        for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
+            corners.push_back({.Position = Vec3(corner - 0.5f, 0) / 2.f, .Normal = -Axis::Forward, .UV = corner});
+        std::vector<std::vector<std::uint32_t>> parts{{0, 1, 2, 0, 2, 3}};
+        const Mesh* old = scenery.Mesh.Get();
+        scenery.Mesh = {};
+        scenery.Mesh = New<Mesh>(std::move(corners), parts);
+        EXPECT_EQ(scenery.Mesh.Get(), old) << "the memory was not reused, and the test shows nothing";
+    };
 
-    const std::pair<std::string_view, std::function<void()>> changes[] = {
-        {"what moves", [&] { figure.SetLocalPosition({3, 1, 13}); }},
+    const struct {
+        std::string_view Change;
+        std::function<void()> Make;
+        bool Seen = true;
+        bool KeepsScenery = false;
+    } changes[] = {
+        {"what moves", [&] { figure.SetLocalPosition({3, 1, 13}); }, true, true},
         {"the scenery's colour", [&] { scenery.Materials()[0]->SetColor("_Color", Color::FromRgb(0x4080C0)); }},
         {"its texture's pixels", [&] { lightmap->SetPixels({0, 0, 1, 1}, Bytes{40, 40, 40, 255}); }},
         {"its place", [&] { scenery.Owner().SetLocalPosition({-1, 0, 10}); }},
+        {"its mesh", replaceMesh},
         {"the camera", [&] { Eye.Owner().SetLocalPosition({0.5f, 0, 0}); }},
+        {"the background", [&] { Eye.Background = Color::FromRgb(0x203040); }},
+        {"the window's size", [] { Screen::SetSize({160, 200}); }},
         {"the fog", [] { RenderSettings::Current().Fog = true; }},
+        // Set every frame by the game, and read by no still shader.
+        {"the clock", [] { ShaderGlobals().SetFloat("_unscaledTime", 12.5f); }, false, true},
     };
     Picture before = anew();
     const int triangles = Graphics::LastFrame().Triangles;
-    for (const auto& [change, make] : changes) {
+    for (const auto& [change, make, seen, keepsScenery] : changes) {
         // The second frame keeps the scenery, and the third shows what was kept.
         for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(same(TakePicture(), before)) << "kept, before " << change;
+        EXPECT_EQ(kept(), 1) << "before " << change;
         EXPECT_EQ(Graphics::LastFrame().Triangles, triangles) << "what was kept counts as drawn";
         make();
         const Picture after = TakePicture();
-        EXPECT_FALSE(same(after, before)) << change;
+        EXPECT_EQ(kept(), keepsScenery ? 1 : 0) << change;
+        EXPECT_EQ(!same(after, before), seen) << change;
         EXPECT_TRUE(same(after, anew())) << change;
         before = after;
     }
     RenderSettings::Current().Fog = false;
+}
+
+// A kept frame draws no scenery, yet the textures that its programs read stay uploaded.
+TEST_F(FrameTest, TheTexturesOfKeptSceneryStayUploaded) {
+    const auto texture = New<Texture>(Picture(2, 2, {160, 200, 240, 255}));
+    AddSquare({0, 0, 10}, 6, Color::White, "Environment/Baked").Materials()[0]->SetTexture("_MainTex", texture);
+    TakePicture();
+    const GLuint name = GraphicsNameOf(*texture);
+    for (int second = 0; second < 2 * Texture::IdleSeconds; ++second) {
+        Headless.RunFor(1);
+        TakePicture();
+    }
+    EXPECT_EQ(Graphics::LastFrame().KeptDrawCalls, 1);
+    EXPECT_TRUE(glIsTexture(name));
 }
 
 TEST_F(FrameTest, WithoutGraphicsAFrameRunsAndWhatWasDrawnBeforeDrawsAgain) {

@@ -11,7 +11,6 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
 #include "engine/render/frame/View.h"
-#include "engine/scene/Scenes.h"
 
 namespace Engine {
 namespace {
@@ -69,15 +68,20 @@ bool ScenePass::IsStill(const DrawItem& item) {
     return item.Mesh && item.JointRows.empty() && item.Material->Shader->Still;
 }
 
+// What a still item's program reads of each property, as `Device::Use` sets it: null for zero.
+template <typename Take>
+void ScenePass::ForEachStillValue(const DrawItem& item, Take take) const {
+    const Gl::Program& program = _device.ProgramFor(*item.Material, FeaturesOf(item, {}));
+    const auto properties = Device::PropertiesOf(*item.Material, item.Overrides);
+    for (const PropertyId id : program.Properties()) take(Gl::Program::ValueOf(properties, id));
+}
+
 // Everything that a still item's pixels depend on, with the values of just the properties that its program reads.
-// Textures are told apart by their revision, which no other texture has, and meshes, which never change, by their place
-// in memory, which a load may give to another one.
-std::vector<std::uint64_t> ScenePass::StillKey() const {
-    std::vector<std::uint64_t> key;
+// Meshes, which never change, and textures are told apart by serial numbers that no other one has.
+void ScenePass::AddStillKey(std::vector<std::uint64_t>& key) const {
     const auto add = [&](std::span<const float> numbers) {
         for (const float number : numbers) key.push_back(std::bit_cast<std::uint32_t>(number));
     };
-    key.push_back(Scenes::Replacements());
     key.insert(key.end(), {std::uint64_t(_view.Viewport.Width), std::uint64_t(_view.Viewport.Height)});
     add(std::span(&_pass.ViewProjection[0][0], 16));
     add(std::span(&_pass.Eye.x, 3));
@@ -86,32 +90,25 @@ std::vector<std::uint64_t> ScenePass::StillKey() const {
     key.push_back(_pass.GlowInAlpha);
     for (const DrawItem& item : _view.Opaque()) {
         if (!IsStill(item)) continue;
-        key.insert(key.end(), {reinterpret_cast<std::uintptr_t>(item.Mesh), item.Chunk->FirstIndex,
-                               item.Chunk->IndexCount, reinterpret_cast<std::uintptr_t>(item.Material->Shader.Get()),
+        key.insert(key.end(), {item.Mesh->Serial(), item.Chunk->FirstIndex, item.Chunk->IndexCount,
+                               reinterpret_cast<std::uintptr_t>(item.Material->Shader.Get()),
                                item.Material->DoubleSided, item.Lightmap ? item.Lightmap->Revision() : 0});
         add(std::span(&item.Model[0][0], 16));
         add(std::span(&item.LightmapScaleOffset.x, 4));
-        const Gl::Program& program = _device.ProgramFor(*item.Material, FeaturesOf(item, {}));
-        const auto properties = Device::PropertiesOf(*item.Material, item.Overrides);
-        for (const PropertyId id : program.Properties()) {
-            const PropertyBlock::Value* value = Gl::Program::ValueOf(properties, id);
+        ForEachStillValue(item, [&](const PropertyBlock::Value* value) {
             key.push_back(value && value->Texture ? value->Texture->Revision() : 0);
             const Vec4 vector = value ? value->Vector : Vec4();
             add(std::span(&vector.x, 4));
-        }
+        });
     }
-    return key;
 }
 
 void ScenePass::KeepStillTextures() const {
     for (const DrawItem& item : _view.Opaque()) {
         if (!IsStill(item)) continue;
-        for (const PropertyBlock* properties : {&item.Material->Properties, item.Overrides}) {
-            if (!properties) continue;
-            for (const PropertyBlock::Value& value : properties->Values()) {
-                if (value.Texture) value.Texture->Bind();
-            }
-        }
+        ForEachStillValue(item, [](const PropertyBlock::Value* value) {
+            if (value && value->Texture) value->Texture->Bind();
+        });
         if (item.Lightmap) item.Lightmap->Bind();
     }
 }

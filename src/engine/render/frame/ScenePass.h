@@ -14,17 +14,19 @@ public:
     ScenePass(Device& device, const View& view);
 
     void Draw();
-    /// The same, in two parts: first the opaque items whose shader is `Still`, which draw the same for as long as
-    /// `StillKey` stays the same, then everything else.
+    /// The same, in two parts: first the opaque items whose shader is `Still`, which draw the same for as long as what
+    /// `AddStillKey` adds stays the same, then everything else.
     void DrawStill();
     void DrawMoving();
-    std::vector<std::uint64_t> StillKey() const;
+    void AddStillKey(std::vector<std::uint64_t>& key) const;
     /// For a frame that shows the still items without drawing them: their textures stay uploaded.
     void KeepStillTextures() const;
 
 private:
     static bool IsStill(const DrawItem& item);
     static Gl::Features FeaturesOf(const DrawItem& item, const Lighting::Points& points);
+    template <typename Take>
+    void ForEachStillValue(const DrawItem& item, Take take) const;
     void DrawOne(const DrawItem& item);
     void DrawMesh(const DrawItem& item);
     void DrawSky();

@@ -7,7 +7,9 @@
 namespace Engine {
 
 void StillScenery::Draw(Device& device, ScenePass& pass, const Gl::Target& scene, Color background) {
-    std::vector<std::uint64_t> key = pass.StillKey();
+    std::vector<std::uint64_t> key;
+    key.reserve(_key.size());
+    pass.AddStillKey(key);
     for (const float channel : {background.R, background.G, background.B})
         key.push_back(std::bit_cast<std::uint32_t>(channel));
     const bool same = key == _key;
@@ -16,13 +18,14 @@ void StillScenery::Draw(Device& device, ScenePass& pass, const Gl::Target& scene
         pass.KeepStillTextures();
         device.Statistics.DrawCalls += _keptStatistics.DrawCalls;
         device.Statistics.Triangles += _keptStatistics.Triangles;
+        device.Statistics.KeptDrawCalls += _keptStatistics.DrawCalls;
     } else {
         const Graphics::Statistics before = device.Statistics;
         scene.Bind();
         Device::Clear(background);
         pass.DrawStill();
-        _keptStatistics = {device.Statistics.DrawCalls - before.DrawCalls,
-                           device.Statistics.Triangles - before.Triangles};
+        _keptStatistics = {.DrawCalls = device.Statistics.DrawCalls - before.DrawCalls,
+                           .Triangles = device.Statistics.Triangles - before.Triangles};
         if (same) {
             _kept.emplace(scene.Area().Width, scene.Area().Height, Gl::Target::Kind::ColorAndDepth);
             _kept->CopyFrom(scene, scene.Area(), scene.Area(), true);

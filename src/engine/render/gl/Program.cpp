@@ -40,6 +40,20 @@ std::string Attach(GLuint program, GLenum stage, const std::string& body) {
     return log.data();
 }
 
+// What the key of the still scenery leaves out: the clock and the lights, and the joints of a skinned item, which is
+// never kept.
+void CheckStill(const Shader& shader, Features features, const Program& program) {
+    static const PropertyId joints = "uJoints";
+    static const std::array<PropertyId, 9> unread{"uTime",        "uAmbientSky",    "uAmbientGround",
+                                                  "uRimColor",    "uSunDirections", "uSunColors",
+                                                  "uPointPlaces", "uPointColors",   joints};
+    for (const PropertyId id : unread) {
+        if (program.Has(id) && !(id == joints && features & Skinned)) {
+            throw InvalidOperationException("Shader \"" + shader.Name() + "\" is still, yet reads " + id.Name());
+        }
+    }
+}
+
 }  // namespace
 
 Program::Program(const Shader& shader, Features features) {
@@ -64,6 +78,7 @@ Program::Program(const Shader& shader, Features features) {
     // again.
     glReleaseShaderCompiler();
     FindUniforms();
+    if (shader.Still) CheckStill(shader, features, *this);
 }
 
 void Program::FindUniforms() {

@@ -39,7 +39,8 @@ enum Feature : Features {
 /// A shader compiled with some features. Setting a uniform that it does not have does nothing.
 class Program {
 public:
-    /// Throws, with the compiler's message, when the shader is faulty.
+    /// Throws, with the compiler's message, when the shader is faulty, and when a `Still` one reads the clock, the
+    /// lights or joints that it is not skinned with.
     Program(const Shader& shader, Features features);
 
     /// The setters need the program to be in use.
