@@ -713,7 +713,12 @@ TEST_F(FrameTest, KeptSceneryLooksAsIfDrawnAnewAndAnyChangeToItShowsInTheNextFra
         const Mesh* old = scenery.Mesh.Get();
         scenery.Mesh = {};
         scenery.Mesh = New<Mesh>(std::move(corners), parts);
+        // The address sanitizer holds freed memory back, so only a plain build can show a reused address.
+#if !__has_feature(address_sanitizer)
         EXPECT_EQ(scenery.Mesh.Get(), old) << "the memory was not reused, and the test shows nothing";
+#else
+        static_cast<void>(old);
+#endif
     };
 
     const struct {
