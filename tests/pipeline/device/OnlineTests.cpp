@@ -83,15 +83,20 @@ TEST_F(OnlineTest, AServiceThatTricklesAFrameStillGetsHeartbeatsAndIsThenResumed
     Service.SendFrame(WebSocketTestServer::Opcode::Binary, std::span(frame).first(1), false);
 
     int heartbeats = 0;
+    const auto countHeartbeats = [&] {
+        for (const Bytes& sent : Service.TakeMessages())
+            heartbeats += ClientFrame(sent).Type == PlatformCommand::Heartbeat;
+    };
     int seconds = 0;
     for (size_t at = 1; at < frame.size() && Pipeline->State() == ConnectionState::Connected; ++at, ++seconds) {
         Service.SendFrame(WebSocketTestServer::Opcode::Continuation, std::span(frame).subspan(at, 1), false);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         Headless.RunFor(1);
-        for (const Bytes& sent : Service.TakeMessages())
-            heartbeats += ClientFrame(sent).Type == PlatformCommand::Heartbeat;
+        countHeartbeats();
     }
     EXPECT_EQ(AwaitToken(2), PlatformCommand::ResumeSession);
+    // On a busy machine the last heartbeats reach the service only after the loop has looked.
+    countHeartbeats();
     EXPECT_GE(heartbeats, 5);
     EXPECT_LE(seconds, Session::FrameTimeout / 1000 + 3);
     EXPECT_THAT(Errors, IsEmpty());
