@@ -285,6 +285,7 @@ TEST_P(DialogueAfterAResizeTest, IsLaidOutAsInAFreshWindowOfTheNewSize) {
     PlayUntilDialogue(GetParam().Dialogue);
     ASSERT_EQ(Screen::Size(), c_after) << "the moment came";
     const std::string seen = Rectangles(), text = Ui.TextOf("DialogueText");
+    Picture(Format("Resized-{0}", EnumName(GetParam().When)));
 
     // The same line in a dialogue made anew in the window of the new size, as a fresh window would show it.
     Popups().DestroyPopups();
