@@ -15,6 +15,7 @@ constexpr char32_t c_replacementCharacter = 0xFFFD;
 /// Reads the character at `position` and moves past it; negative for a broken sequence.
 UChar32 Decode(std::string_view text, size_t& position) {
     UChar32 character;
+    // NOLINTNEXTLINE(bugprone-inc-dec-in-conditions): ICU's own steps
     U8_NEXT(reinterpret_cast<const uint8_t*>(text.data()), position, text.size(), character);
     return character;
 }
@@ -31,6 +32,7 @@ Optional<Number> TryParse(std::string_view text) {
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     Number number{};
     const char* end = text.data() + text.size();
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): `end` bounds it
     const auto [stop, error] = std::from_chars(text.data(), end, number);
     return error == std::errc() && stop == end ? Optional<Number>(number) : Optional<Number>();
 }
