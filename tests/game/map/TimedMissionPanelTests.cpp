@@ -4,6 +4,7 @@
 #include "engine/platform/WallClock.h"
 #include "game/map/panels/HVTEscalationPopup.h"
 #include "game/missions/team/TeamSelectionPopup3D.h"
+#include "game/missions/timed/TimedMissionListPopup.h"
 #include "game/missions/underfire/UnderfireMissionPopup.h"
 #include "game/shell/KillswitchManager.h"
 #include "game/ux/widgets/LoadingIndicator.h"
@@ -93,6 +94,31 @@ TEST_F(TimedMissionPanel, IsSentRushedAndCollected) {
     WaitUntil([] { return !IsOpen<MapInfoPopup>(); }, "the rewards");
     EXPECT_GT(cash(), before);
     ExpectTheWholeMapWithoutTheMission();
+}
+
+TEST_F(TimedMissionPanel, NamesEachActWithTheVerbOfTheErrandList) {
+    SendTeam();
+    const auto onTheMap = [&](std::string_view button) {
+        TapPin(Pins<AreaOfInterest>()[0]);
+        const std::string verb = Ui.TextOf(Format("MapInfoPopup/{0}", button));
+        Ui.Tap("MapInfoPopup/Close");
+        Headless.RunFor(0.5);
+        return verb;
+    };
+    const auto cardAction = [] {
+        return Popups().GetFromCache<TimedMissionListPopup>()->Owner().FindDescendant("Action");
+    };
+
+    const std::string rush = onTheMap("Rush");
+    Ui.Tap("StreetHUD/TimedMissionsButton");
+    WaitForPopup<TimedMissionListPopup>();
+    EXPECT_EQ(Ui.TextOf(*cardAction()), rush);
+    Ui.Tap(*cardAction());
+    ASSERT_TRUE(Mission->IsRushed);
+    const std::string collect = Ui.TextOf(*cardAction());
+    Ui.Tap("TimedMissionListPopup/Close");
+    Headless.RunFor(0.8);
+    EXPECT_EQ(onTheMap("Claim"), collect);
 }
 
 TEST_F(TimedMissionPanel, AnOfferThatLapsesWhileItIsShownIsDismissed) {
