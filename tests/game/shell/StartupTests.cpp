@@ -412,7 +412,8 @@ TEST_F(StartupTest, AStoredModelThatDoesNotReadIsDamagedWithOrWithoutARecord) {
             WaitForPopup<ConfirmationPopup>();
             EXPECT_EQ(Ui.TextOf("ConfirmationPopup/Dialog/Title"), "Your save is damaged") << damage.Name;
             EXPECT_THAT(Ui.TextOf("ConfirmationPopup/Message"), HasSubstr(nameOf(damage.File))) << damage.Name;
-            EXPECT_THAT(TakeErrors(), Contains(HasSubstr("The save is damaged: " + damage.File.native()))) << damage.Name;
+            EXPECT_THAT(TakeErrors(), Contains(HasSubstr("The save is damaged: " + damage.File.native())))
+                << damage.Name;
             EXPECT_EQ(SaveAsItStands(), damaged) << damage.Name << ": left as it is";
             EXPECT_EQ(FilesOf(LatestCopy()), damaged) << damage.Name << ": the copy set aside";
             if (attempt == 0) Ui.Tap("ConfirmationPopup/Yes");

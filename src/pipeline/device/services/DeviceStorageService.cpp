@@ -6,8 +6,6 @@
 
 #include "core/ScopeExit.h"
 #include "core/types/Json.h"
-#include "service/host/ModelEnvelope.h"
-#include "service/serialization/JsonSerializer.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SaveHealth.h"
@@ -15,6 +13,8 @@
 #include "engine/scene/PerHost.h"
 #include "pipeline/device/services/FileSet.h"
 #include "pipeline/device/services/SaveWriter.h"
+#include "service/host/ModelEnvelope.h"
+#include "service/serialization/JsonSerializer.h"
 
 namespace Lumo::Sdk {
 namespace {
@@ -303,7 +303,7 @@ Optional<Path> DeviceStorageService::FindDamage() {
     if (const List<std::string> damaged = files.FindDamage(); !damaged.empty()) {
         return Engine::Folders::PersistentData() / damaged.front();
     }
-    const Path primary = GetModelPath("");
+    Path primary = GetModelPath("");
     if (!exists(primary) && HoldsOtherModels()) return primary;
     return std::nullopt;
 }
