@@ -30,6 +30,7 @@
 #include "game/tutorial/overlay/FTUEControl.h"
 #include "game/tutorial/overlay/FTUEPointsOfInterest.h"
 #include "game/tutorial/overlay/FTUEPopup.h"
+#include "game/ux/effects/LabelEffects.h"
 #include "game/ux/effects/ValueBar.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "model/character/CharacterInventoryModel.h"
@@ -163,15 +164,21 @@ TEST_F(NewPlayerTest, IsLedFromTheTermsToTheFirstPatrol) {
                     EXPECT_FALSE(panel.Overlaps(rect)) << prompt << " " << what;
             }
         }
-        // Left waiting, the team screen's hint blinks in the muted colour of every hint, not in an error's red.
+        // Left waiting, the team screen's hint keeps the muted colour of every hint and blinks in one of its own: in
+        // the text's colour the blink would smear the letters, and an error's red would alarm.
         if (IsOpen<TeamSelectionPopup3D>() && !sawTheHintBlink) {
             sawTheHintBlink = true;
-            Headless.RunFor(2.5);
-            Picture("tutorial/TeamSelectionPopup3D-Hint");
             const Handle<Label> hint = Ui.Get<Label>("TeamSelectionPopup3D/TrayHint");
-            EXPECT_EQ(hint->GetColor(),
-                      TextForm<Color>::Parse(*Engine::Markup::Theme::Current().FindConstant("muted")));
-            EXPECT_EQ(hint->OutlineColor(), hint->GetColor());
+            const float widest = hint->GetComponent<WaitAndThenBlink>()->OutlineWidthOfBlink;
+            Headless.RunFor(2.5);
+            WaitUntil([&] { return hint->OutlineWidth() > widest * 0.95f; }, "the blink at its widest");
+            Picture("tutorial/TeamSelectionPopup3D-Hint");
+            const auto palette = [](const char* name) {
+                return TextForm<Color>::Parse(*Engine::Markup::Theme::Current().FindConstant(name));
+            };
+            EXPECT_EQ(hint->GetColor(), palette("muted"));
+            EXPECT_NE(hint->OutlineColor(), hint->GetColor());
+            EXPECT_NE(hint->OutlineColor(), palette("coral"));
         }
         // The pointer at Set Out leaves the leader's skill in sight.
         if (IsOpen<TeamSelectionPopup3D>() && Ui.IsShown("FTUEPopup/Pointer/Arrow")) {
