@@ -13,8 +13,9 @@ std::string Headline(const std::exception& error) {
 
 }  // namespace
 
+// The inner error is kept, not thrown.
 Exception::Exception(std::string message, std::exception_ptr inner)
-    : _message(std::move(message)), _inner(std::move(inner)) {}
+    : _message(std::move(message)), _inner(std::move(inner)) {}  // NOLINT(bugprone-throw-keyword-missing)
 
 std::string Exception::ToString() const {
     return _inner ? Headline(*this) + " ---> " + ErrorText(_inner) : Headline(*this);

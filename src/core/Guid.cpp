@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <boost/uuid/random_generator.hpp>
-#include <cctype>
+#include <charconv>
 
 #include "core/text/Strings.h"
 
@@ -33,13 +33,17 @@ Optional<Guid> Guid::TryParse(std::string_view text) {
 
     const bool hyphenated = text.size() == 2 * Size + std::size(c_hyphenPositions) &&
                             std::ranges::all_of(c_hyphenPositions, [&](size_t at) { return text[at] == '-'; });
-    const std::string digits = hyphenated ? Strings::Replace(text, "-", "") : std::string(text);
-    if (digits.size() != 2 * Size || !std::ranges::all_of(digits, [](uint8_t c) { return std::isxdigit(c); })) {
-        return {};
-    }
+    // On the stack, for the identifiers of a model are read by the thousand.
+    char withoutHyphens[2 * Size + std::size(c_hyphenPositions)];
+    const std::string_view digits =
+        hyphenated ? std::string_view(withoutHyphens, std::ranges::remove_copy(text, withoutHyphens, '-').out) : text;
+    if (digits.size() != 2 * Size) return {};
 
     Guid guid;
-    std::ranges::copy(FromHex(digits), guid._bytes.begin());
+    for (size_t i = 0; i < Size; ++i) {
+        const char* pair = digits.data() + 2 * i;
+        if (std::from_chars(pair, pair + 2, guid._bytes[i], 16).ptr != pair + 2) return {};
+    }
     return guid;
 }
 
@@ -61,8 +65,14 @@ std::array<uint8_t, Guid::Size> Guid::ToByteArray() const {
 }
 
 std::string Guid::ToString() const {
-    std::string text = ToHex(_bytes);
-    for (const size_t at : c_hyphenPositions) text.insert(at, 1, '-');
+    constexpr std::string_view hexDigits = "0123456789abcdef";
+    std::string text;
+    text.reserve(2 * Size + std::size(c_hyphenPositions));
+    for (const uint8_t byte : _bytes) {
+        if (std::ranges::find(c_hyphenPositions, text.size()) != std::end(c_hyphenPositions)) text += '-';
+        text += hexDigits[byte >> 4];
+        text += hexDigits[byte & 15];
+    }
     return text;
 }
 

@@ -25,8 +25,8 @@ CommandPipeline::CommandPipeline(Dependencies dependencies)
     const auto onData = [this](ByteView data) {
         // A handler may let go of the pipeline.
         const Shared<CommandPipeline> self = Share(this);
-        _session.OnFrameReceived();
-        _incoming.Receive(data);
+        self->_session.OnFrameReceived();
+        self->_incoming.Receive(data);
     };
     const auto onError = [this](const std::string& error) {
         _link.Log->Warn([&] { return Format("OnTransportError {0}", error); });

@@ -75,7 +75,8 @@ void CommandPipeline::OnAcknowledgement(LumoMessageReader& message) {
 void CommandPipeline::OnCommandFailed(LumoMessageReader& message) {
     const int64_t sequence = ReadRequestSequence(message);
     const std::string text = Format("Command sequence {0} failed: {1}", sequence, message.ReadString());
-    _link.Log->Trace([&] { return text; });
+    // The text is this function's, so the lambda's return copies it whatever its constness.
+    _link.Log->Trace([&] { return text; });  // NOLINT(performance-no-automatic-move)
     _link.Report(SdkTransportError::ExecuteCommand, text);
 }
 

@@ -1,10 +1,27 @@
 #include "runtime/BuildConfiguration.h"
 
+#include <algorithm>
+
 #include "core/text/Strings.h"
 #include "core/types/Describe.h"
 #include "runtime/BuildConfigurationManager.h"
 
 namespace Kestrix::Sdk {
+namespace {
+
+bool IsControl(char32_t character) {
+    return character < 0x20 || (character >= 0x7F && character <= 0x9F);
+}
+
+/// These texts go to the service, into addresses and into the log as they stand.
+void RequirePlainText(std::string_view text, std::string_view field) {
+    if (!Strings::IsValidUtf8(text)) throw InvalidOperationException(Format("the {0} is not valid UTF-8", field));
+    if (std::ranges::any_of(Strings::ToCharacters(text), IsControl)) {
+        throw InvalidOperationException(Format("the {0} holds a control character", field));
+    }
+}
+
+}  // namespace
 
 DESCRIBE(BuildConfiguration) {
     type.FIELDS(Branch, AndroidVersionCode, BundleIdIOS, BundleIdGooglePlay, DisplayName, DevelopmentBuild)
@@ -32,6 +49,10 @@ void BuildConfiguration::CheckForStart() const {
     require(!RuntimeServerVersion().empty(), "ServerVersion");
     require(!ServerEndpoint.empty(), "ServerEndpoint");
     require(ServerPort != 0, "ServerPort");
+    RequirePlainText(GameCode, "GameCode");
+    RequirePlainText(ServerVersion, "ServerVersion");
+    RequirePlainText(ServerEndpoint, "ServerEndpoint");
+    RequirePlainText(LogUdpEndpoint, "LogUdpEndpoint");
     if (ServerPort > 65535) {
         throw InvalidOperationException(Format("the ServerPort {0} is outside 1-65535", ServerPort));
     }

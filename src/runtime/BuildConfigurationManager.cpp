@@ -15,6 +15,9 @@
 namespace Kestrix::Sdk {
 namespace {
 
+/// Every branch's configuration together takes a few kilobytes.
+constexpr size_t c_largestFile = 1 << 20;
+
 BuildConfiguration& ConfigurationOfActiveBranch(BuildConfigurationData& data) {
     for (BuildConfiguration& configuration : data.BuildConfigurations) {
         if (configuration.Branch == data.ActiveBranch) return configuration;
@@ -50,7 +53,9 @@ Optional<std::string> FieldThatCannotBeRead(std::string_view json) {
 
 Shared<BuildConfigurationData> ReadReplacement(const char* file) {
     try {
-        const std::string json = Files::ReadText(file);
+        const std::string json = Files::ReadRegularText(file, c_largestFile);
+        // The reader would mend broken sequences, and the texts would reach the service changed.
+        if (!Strings::IsValidUtf8(json)) throw FormatException("it is not valid UTF-8");
         const auto data = New<BuildConfigurationData>();
         try {
             Json::Read(json, ShapeOf<BuildConfigurationData>(), data.Get());

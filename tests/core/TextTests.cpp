@@ -45,6 +45,8 @@ TEST(Strings, CountCharactersInAnyScript) {
     EXPECT_EQ(Strings::ToUpper("жéß"), "ЖÉß");
     EXPECT_EQ(Strings::Trim("\u00a0 a b\u3000\n"), "a b");
     EXPECT_EQ(Strings::Trim("  "), "");
+    EXPECT_EQ(Strings::Trim("a b\u3000"), "a b");
+    EXPECT_EQ(Strings::Trim("\va"), "a");
     EXPECT_THAT(Strings::Split(",a,", ','), ElementsAre("", "a", ""));
 }
 
@@ -58,7 +60,20 @@ TEST(Guid, HasAMixedEndianWireForm) {
     EXPECT_EQ(guid.ToString(), "00112233-4455-6677-8899-aabbccddeeff");
     EXPECT_EQ(ToHex(guid.ToByteArray()), "33221100554477668899aabbccddeeff");
     EXPECT_EQ(Guid::FromByteArray(guid.ToByteArray()), guid);
-    EXPECT_FALSE(Guid::TryParse("0011223-34455-6677-8899-aabbccddeeff"));
+}
+
+TEST(Guid, ReadsThirtyTwoDigitsWithOrWithoutHyphensAndBraces) {
+    for (const char* text : {"00112233-4455-6677-8899-aabbccddeeff", "\u00a0{00112233-4455-6677-8899-AABBCCDDEEFF}\n",
+                             "00112233445566778899AaBbCcDdEeFf", "{00112233445566778899aabbccddeeff}"}) {
+        EXPECT_EQ(Guid::Parse(text).ToString(), "00112233-4455-6677-8899-aabbccddeeff") << text;
+    }
+    for (const char* text : {"", "{}", "0011223-34455-6677-8899-aabbccddeeff", "00112233-4455-6677-8899-aabbccddeef-",
+                             "00112233-4455-6677-8899aabbccddeeff", "0011223344556677-899aabbccddeeff",
+                             "0x112233445566778899aabbccddeeff", "+0112233445566778899aabbccddeeff",
+                             "00112233-4455-6677-8899-aabbccddeefg", "00112233445566778899aabbccddeeff0",
+                             "{00112233445566778899aabbccddeeff", "00 112233445566778899aabbccddeeff"}) {
+        EXPECT_FALSE(Guid::TryParse(text)) << text;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "devtools/diagnostics/FrameRateMeter.h"
 #include "devtools/diagnostics/HUDFPS.h"
 #include "devtools/diagnostics/LogCollectors.h"
+#include "devtools/menu/CheatCommands.h"
 #include "devtools/menu/DeviceModels.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Folders.h"
@@ -218,13 +219,55 @@ TEST_F(DebugMenuTest, CheatsSetTheEnergyAndTheLevelAndGrantCharacters) {
     const int owned = roster.Count();
     ChooseInMenu({"Cheats", "Add character"});
     const std::string id = Entries()[2];
-    TypeInto("Character level (default = 1)...", "17");
+    TypeInto("Character level (default = 1)...", "15");
     TypeInto("Character rarity (default = 1)...", "3");
     Press(id);
     ASSERT_EQ(roster.Count(), owned + 1);
     EXPECT_EQ(roster.back()->GetId(), id);
-    EXPECT_EQ(roster.back()->Progression->Level, 17);
+    EXPECT_EQ(roster.back()->Progression->Level, 15) << "The highest level of rarity 3";
     EXPECT_EQ(roster.back()->Progression->Rarity, 3);
+}
+
+/// A character's stats are read from its curve's row whenever it is shown, so one without a row would break the roster
+/// for good.
+TEST_F(DebugMenuTest, ACheatThatCouldNotBeCarriedOutIsRefusedAndChangesNothing) {
+    const auto& roster = Root().CharacterInventoryDynamic->Inventory;
+    const int owned = roster.Count();
+    const int64_t entries = Root().Cashier->RewardEntryCount;
+    struct Case {
+        const char* Entry;
+        const char* Level;  // none for a pull
+        const char* Rarity;
+        const char* Refusal;
+    };
+    const Case cases[] = {
+        {"0011_Character_ConstablePike", "30", "5", "At rarity 5 the levels are 1 to 25, not 30"},
+        {"0011_Character_ConstablePike", "1", "6", "0011_Character_ConstablePike has rarities 1 to 5, not 6"},
+        {"0011_Character_ConstablePike", "1", "25", "has rarities 1 to 5, not 25"},
+        {"Street", nullptr, "6", "The highest rarity is 5, not 6"},
+    };
+    for (const Case& cheat : cases) {
+        if (cheat.Level) {
+            ChooseInMenu({"Cheats", "Add character"});
+            TypeInto("Character level (default = 1)...", cheat.Level);
+            TypeInto("Character rarity (default = 1)...", cheat.Rarity);
+        } else {
+            ChooseInMenu({"Cheats", "Pull gacha"});
+            TypeInto("Rarity (default = 1)...", cheat.Rarity);
+        }
+        Press(cheat.Entry);
+        EXPECT_THAT(TakeNotice(&cheat == cases ? "NotificationPopup-CheatRefused" : ""), HasSubstr(cheat.Refusal));
+        EXPECT_EQ(roster.Count(), owned) << cheat.Refusal;
+        EXPECT_EQ(Root().Cashier->RewardEntryCount, entries) << cheat.Refusal;
+        EXPECT_TRUE(Game().PipelineActive) << cheat.Refusal;
+    }
+
+    // Sent by other means, the command refuses before it changes anything.
+    Change([&](Lumo::Sdk::ModelCommandContext& context) {
+        AddCharacterDebugCommand command(Game().VelmoraModel, "0011_Character_ConstablePike", 30, 5);
+        EXPECT_THROW(command.Execute(context), ArgumentOutOfRangeException);
+    });
+    EXPECT_EQ(roster.Count(), owned);
 }
 
 /// As a player types: into the field as it first shows, one key at a time, or by pasting, without clearing it first.

@@ -1,4 +1,10 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include "core/text/Strings.h"
 #include "core/types/Json.h"
@@ -117,6 +123,60 @@ TEST_F(BuildConfigurationTest, AFileWithoutWhatTheStartNeedsIsRefusedWhenRead) {
     Files::Write(
         file, AsBytes(R"({"ActiveBranch": "m", "BuildConfigurations": [{)" + whole + R"(, "DefaultLogLevel": 5}]})"));
     EXPECT_EQ(BuildConfiguration::Active()->DefaultLogLevel, LogLevel::Fatal);
+}
+
+/// Opens the pipe for writing and closes it again after a while, unless stopped: a reader that waits for a writer then
+/// reads nothing, and so its test fails instead of hanging.
+class WriterThatComesLate {
+public:
+    explicit WriterThatComesLate(Path pipe)
+        : _thread([pipe = std::move(pipe)](const std::stop_token& stop) {
+              for (int wait = 0; wait < 300 && !stop.stop_requested(); ++wait)
+                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+              if (const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0) close(writer);
+          }) {}
+
+private:
+    std::jthread _thread;
+};
+
+TEST_F(BuildConfigurationTest, OnlyASmallRegularFileOfPlainTextsIsRead) {
+    const std::string whole = R"({"ActiveBranch": "m", "BuildConfigurations": [{"Branch": "m", "GameCode": "velmora",
+        "ServerVersion": "1.1.1", "ServerEndpoint": "localhost", "ServerPort": 443, "LogUdpEndpoint": ""}]})";
+    const Path pipe = Folder / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const Path large = Folder / "large.json";
+    Files::Write(large, AsBytes(whole + std::string(2 << 20, ' ')));
+
+    const std::pair<std::string, std::string> files[] = {
+        {"/dev/null", "is not a regular file"},
+        {Folder.Root(), "is not a regular file"},
+        {pipe, "is not a regular file"},
+        {large, "is larger than"},
+    };
+    for (const auto& [file, says] : files) {
+        const ScopedVariable variable("VELMORA_BUILD_CONFIGURATION", file);
+        const WriterThatComesLate writer(pipe);
+        EXPECT_THAT(FailureOf(BuildConfiguration::Active),
+                    testing::AllOf(testing::StartsWith("Cannot use the build configuration " + file),
+                                   testing::HasSubstr(says), testing::Not(testing::HasSubstr("\n"))));
+    }
+
+    const std::string file = Folder / "build.json";
+    const ScopedVariable variable("VELMORA_BUILD_CONFIGURATION", file);
+    const std::tuple<std::string, std::string, std::string> texts[] = {
+        {R"("velmora")", R"("vel\u0000mora")", "the GameCode holds a control character"},
+        {R"("velmora")", "\"vel\xFFmora\"", "is not valid UTF-8"},
+        {R"("1.1.1")", R"("1.1.1\n")", "the ServerVersion holds a control character"},
+        {R"("localhost")", R"("local\thost")", "the ServerEndpoint holds a control character"},
+        {R"("LogUdpEndpoint": "")", R"("LogUdpEndpoint": "logs\u009b:9")", "the LogUdpEndpoint holds a control"},
+    };
+    for (const auto& [good, bad, says] : texts) {
+        Files::Write(file, AsBytes(Strings::Replace(whole, good, bad)));
+        EXPECT_THAT(FailureOf(BuildConfiguration::Active), testing::HasSubstr(says)) << bad;
+    }
+    Files::Write(file, AsBytes(Strings::Replace(whole, "velmora", "velmöra")));
+    EXPECT_EQ(BuildConfiguration::Active()->GameCode, "velmöra");
 }
 
 TEST(ShippedSettings, PlayOfflineAndCacheTheTables) {

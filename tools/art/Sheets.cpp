@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/Errors.h"
+#include "core/text/Format.h"
 
 namespace Art {
 namespace {
@@ -41,7 +42,7 @@ public:
         for (const pugi::xpath_node& found : sheet.select_nodes("//*[@id]")) {
             const std::string id = found.node().attribute("id").value();
             if (!_parts.emplace(id, found.node()).second)
-                throw FormatException(path + ": the id '" + id + "' is taken");
+                throw FormatException(Format("{0}: the id '{1}' is taken", path, id));
         }
     }
 
@@ -52,7 +53,7 @@ public:
             for (const Node drawing : sheet.document_element().children()) {
                 const std::string name = drawing.attribute("name").as_string(drawing.attribute("id").value());
                 if (name.empty()) continue;
-                const std::string path = folder + "/" + name;
+                const std::string path = Format("{0}/{1}", folder, name);
                 if (!drawings.emplace(path, Cut(drawing, path)).second) throw FormatException(path + " is drawn twice");
             }
         }

@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/text/Format.h"
 #include "engine/assets/markup/Vocabulary.h"
 #include "engine/scene/Component.h"
 
@@ -193,7 +194,7 @@ std::vector<std::string> CheckReach(const Layout& layout, const fs::path& source
         if (const std::string* kept = rules.KeptEntry(name))
             keeping.insert(*kept);
         else
-            problems.push_back(name + ": " + missing);
+            problems.push_back(Format("{0}: {1}", name, missing));
     }
     // An entry that keeps nothing back any more would let the next component of its name go unnoticed.
     for (const auto& [kept, reason] : rules.KeptUnplaced) {

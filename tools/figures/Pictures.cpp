@@ -81,6 +81,7 @@ Picture Card(const Cast& cast, const Figure& figure, glm::ivec2 size) {
 std::vector<float> Moments(const ModelKit::Clip& clip, int count) {
     const float step = clip.Length / (clip.Loops ? count : count - 1);
     std::vector<float> moments;
+    moments.reserve(count);
     for (int i = 0; i < count; ++i) moments.push_back(step * i);
     for (const ModelKit::Marker& marker : clip.Markers) {
         moments[std::min<long>(std::lround(marker.Time / step), count - 1)] = marker.Time;

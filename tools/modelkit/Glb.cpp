@@ -27,6 +27,7 @@ glm::mat4 RightHanded(const glm::mat4& transform) {
 template <class T>
 auto RightHanded(const std::vector<T>& values) {
     std::vector<decltype(RightHanded(values[0]))> mirrored;
+    mirrored.reserve(values.size());
     for (const T& value : values) mirrored.push_back(RightHanded(value));
     return mirrored;
 }
@@ -106,7 +107,7 @@ private:
 
     int AddPositions(const std::vector<glm::vec3>& positions) {
         glm::vec3 low = positions[0], high = positions[0];
-        for (glm::vec3 position : positions) {
+        for (const glm::vec3& position : positions) {
             low = glm::min(low, position);
             high = glm::max(high, position);
         }
@@ -210,6 +211,7 @@ private:
     void AddChannel(int node, const char* property, const std::vector<T>& samples, float length) {
         if (samples.empty()) return;
         std::vector<float> times;
+        times.reserve(samples.size());
         for (size_t i = 0; i < samples.size(); ++i) times.push_back(length * (i / std::max(1.f, samples.size() - 1.f)));
         tinygltf::Animation& animation = _file.animations.back();
         tinygltf::AnimationChannel& channel = animation.channels.emplace_back();

@@ -56,7 +56,7 @@ void Picture::Caption(const std::string& text, glm::ivec2 centre, float height, 
 std::string Picture::EncodePng() const {
     std::vector<glm::u8vec4> bytes;
     bytes.reserve(_pixels.size());
-    for (glm::vec4 pixel : _pixels) bytes.emplace_back(glm::clamp(pixel, 0.f, 1.f) * 255.f + 0.5f);
+    for (const glm::vec4& pixel : _pixels) bytes.emplace_back(glm::clamp(pixel, 0.f, 1.f) * 255.f + 0.5f);
     std::string png;
     const auto append = [](void* target, void* data, int size) {
         static_cast<std::string*>(target)->append(static_cast<const char*>(data), size);

@@ -70,6 +70,7 @@ public:
         for (const Face& face : mesh.Faces) {
             if (face.IsDecal || face.Surface.Glows) continue;
             std::vector<glm::vec3> polygon;
+            polygon.reserve(face.Corners.size());
             for (const Vertex& corner : face.Corners) polygon.push_back(Map(corner.Position));
             _depths.Fill(polygon, 0);
         }

@@ -94,10 +94,10 @@ std::vector<Outline> ConvexPieces(Outline outline) {
 /// What is left of a polygon inside a convex outline, seen along z.
 Loop Clip(Loop polygon, const Outline& window) {
     for (size_t edge = 0; edge < window.size() && !polygon.empty(); ++edge) {
-        const glm::vec2 a = window[edge], b = window[(edge + 1) % window.size()];
+        const glm::vec2 &a = window[edge], &b = window[(edge + 1) % window.size()];
         Loop kept;
         for (size_t i = 0; i < polygon.size(); ++i) {
-            const glm::vec3 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+            const glm::vec3 &from = polygon[i], &to = polygon[(i + 1) % polygon.size()];
             const float fromSide = Side(a, b, from), toSide = Side(a, b, to);
             if (fromSide >= 0) kept.push_back(from);
             if ((fromSide >= 0) != (toSide >= 0)) kept.push_back(glm::mix(from, to, fromSide / (fromSide - toSide)));
@@ -118,7 +118,7 @@ Mesh Loft(std::vector<Ring> rings, const SweepStyle& style) {
     std::vector<Loop> loops;
     for (const Ring& ring : rings) {
         Loop& loop = loops.emplace_back();
-        for (glm::vec2 corner : Section(ring, style, open)) {
+        for (const glm::vec2& corner : Section(ring, style, open)) {
             const float rise = ring.Slope * corner.y + style.Curl * corner.x * corner.x;
             loop.push_back(ring.Centre + glm::vec3(corner.x, rise, corner.y));
         }
@@ -136,7 +136,7 @@ Mesh Tube(const std::vector<Ring>& rings, const SweepStyle& style) {
         if (i == 0 && std::abs(along.x) > 0.8f) across = {0, 1, 0};
         across = glm::normalize(across - along * glm::dot(across, along));
         Loop& loop = loops.emplace_back();
-        for (glm::vec2 corner : Section(rings[i], style, false)) {
+        for (const glm::vec2& corner : Section(rings[i], style, false)) {
             loop.push_back(rings[i].Centre + across * corner.x + glm::cross(across, along) * corner.y);
         }
     }
@@ -173,7 +173,7 @@ Mesh Prism(Outline outline, float depth, const Surface& surface) {
     Mesh mesh;
     for (const Outline& piece : ConvexPieces(outline)) {
         Loop front, back;
-        for (glm::vec2 point : piece) {
+        for (const glm::vec2& point : piece) {
             front.emplace_back(point, z);
             back.emplace(back.begin(), point, -z);
         }
@@ -181,7 +181,7 @@ Mesh Prism(Outline outline, float depth, const Surface& surface) {
         mesh.Add(back, surface);
     }
     for (size_t i = 0; i < outline.size(); ++i) {
-        const glm::vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        const glm::vec2 &a = outline[i], &b = outline[(i + 1) % outline.size()];
         mesh.Add({{a, -z}, {b, -z}, {b, z}, {a, z}}, surface);
     }
     return mesh;
@@ -192,7 +192,7 @@ Mesh Sheet(Outline outline, const Surface& surface) {
     Mesh mesh;
     for (const Outline& piece : ConvexPieces(outline)) {
         Loop corners;
-        for (glm::vec2 point : piece) corners.emplace(corners.begin(), point, 0);
+        for (const glm::vec2& point : piece) corners.emplace(corners.begin(), point, 0);
         mesh.Add(corners, surface);
     }
     return mesh;

@@ -12,8 +12,11 @@ std::string Unquoted(std::string_view quoted) {
             if (i + 1 < quoted.size()) throw FormatException("a quote inside a text is written \\\"");
             return std::string(quoted.substr(1, i - 1));
         }
-        if (quoted[i] == '\\' && ++i < quoted.size() && quoted[i] != 'n' && quoted[i] != '"') {
-            throw FormatException("the only escapes are \\n and \\\"");
+        if (quoted[i] == '\\') {
+            ++i;  // to the escaped character
+            if (i < quoted.size() && quoted[i] != 'n' && quoted[i] != '"') {
+                throw FormatException("the only escapes are \\n and \\\"");
+            }
         }
     }
     throw FormatException("the closing quote is missing");

@@ -128,6 +128,7 @@ private:
 /// Places the patches in rows, tallest first, and returns the height that they take.
 int Pack(std::vector<Patch>& patches) {
     std::vector<Patch*> order;
+    order.reserve(patches.size());
     for (Patch& patch : patches) order.push_back(&patch);
     std::ranges::sort(order, {}, [](const Patch* patch) { return std::pair(-patch->Size.y, patch); });
     glm::ivec2 pen(0);
@@ -145,6 +146,7 @@ int Pack(std::vector<Patch>& patches) {
 
 ModelKit::Picture BakeLightmap(ModelKit::Mesh& mesh, const Illumination& illumination, Detail detail) {
     std::vector<Patch> patches;
+    patches.reserve(mesh.Faces.size());
     for (const Face& face : mesh.Faces) patches.emplace_back(face, detail);
     ModelKit::Picture picture({c_width, Pack(patches)}, {0.25f, 0.25f, 0.25f, 1});
     for (size_t i = 0; i < patches.size(); ++i) {

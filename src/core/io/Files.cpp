@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <system_error>
 
 #include "core/text/Format.h"
@@ -28,15 +29,23 @@ public:
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() { close(_descriptor); }
 
-    Bytes ReadAll() const {
+    /// Stops once it holds more than `limit` bytes.
+    Bytes ReadAll(size_t limit = SIZE_MAX) const {
         Bytes bytes;
-        while (true) {
+        while (bytes.size() <= limit) {
             uint8_t chunk[64 * 1024];
             const ssize_t count = read(_descriptor, chunk, sizeof chunk);
             if (count == 0) return bytes;
             if (count > 0) bytes.insert(bytes.end(), chunk, chunk + count);
             if (count < 0 && errno != EINTR) Fail("read", _path);
         }
+        return bytes;
+    }
+
+    struct stat Status() const {
+        struct stat status{};
+        if (fstat(_descriptor, &status) != 0) Fail("inspect", _path);
+        return status;
     }
 
     void WriteAll(ByteView bytes) const {
@@ -64,6 +73,20 @@ Bytes Read(const Path& file) {
 
 std::string ReadText(const Path& file) {
     return std::string(AsText(Read(file)));
+}
+
+std::string ReadRegularText(const Path& file, size_t limit) {
+    // Opening a pipe without a writer waits unless it is non-blocking; the opened file is what is inspected, so that
+    // nothing can be put in its place in between.
+    const OpenFile input(file, O_RDONLY | O_NONBLOCK);
+    const struct stat status = input.Status();
+    if (!S_ISREG(status.st_mode)) throw IOException(Format("'{0}' is not a regular file", file.string()));
+    const auto tooLarge = [&] { return IOException(Format("'{0}' is larger than {1} bytes", file.string(), limit)); };
+    if (size_t(status.st_size) > limit) throw tooLarge();
+    // It may have grown since.
+    const Bytes bytes = input.ReadAll(limit);
+    if (bytes.size() > limit) throw tooLarge();
+    return std::string(AsText(bytes));
 }
 
 void Write(const Path& file, ByteView bytes) {

@@ -26,6 +26,10 @@ namespace Files {
 Bytes Read(const Path& file);
 std::string ReadText(const Path& file);
 
+/// For a name from outside: refuses, without waiting, anything but a regular file (a device would be read without end
+/// and a pipe would block), and a file of more than `limit` bytes.
+std::string ReadRegularText(const Path& file, size_t limit);
+
 void Write(const Path& file, ByteView bytes);
 
 /// Returns once the bytes are on the disk.

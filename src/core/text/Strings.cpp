@@ -15,6 +15,7 @@ constexpr char32_t c_replacementCharacter = 0xFFFD;
 /// Reads the character at `position` and moves past it; negative for a broken sequence.
 UChar32 Decode(std::string_view text, size_t& position) {
     UChar32 character;
+    // NOLINTNEXTLINE(bugprone-inc-dec-in-conditions): ICU's macro, whose conditions are sequenced by &&
     U8_NEXT(reinterpret_cast<const uint8_t*>(text.data()), position, text.size(), character);
     return character;
 }
@@ -30,8 +31,9 @@ Optional<Number> TryParse(std::string_view text) {
     text = Trim(text);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     Number number{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const auto [stop, error] = std::from_chars(begin, end, number);
     return error == std::errc() && stop == end ? Optional<Number>(number) : Optional<Number>();
 }
 
@@ -71,6 +73,10 @@ bool Contains(std::string_view text, std::string_view piece) {
 }
 
 std::string_view Trim(std::string_view text) {
+    // Most texts have nothing to trim, and a byte below 0x80 at either end is a whole character.
+    const auto isKept = [](char end) { return static_cast<uint8_t>(end) < 0x80 && !u_isUWhiteSpace(end); };
+    if (!text.empty() && isKept(text.front()) && isKept(text.back())) return text;
+
     size_t begin = text.size();
     size_t end = text.size();
     for (size_t position = 0; position < text.size();) {

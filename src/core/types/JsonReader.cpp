@@ -167,7 +167,7 @@ void Compare(const Node& expected, const Node& actual, const std::string& path, 
         if (expectedKeys != actualKeys) report(Strings::Join(expectedKeys, ","), Strings::Join(actualKeys, ","));
         for (const std::string& key : expectedKeys) {
             if (const Node* other = actual.get_object().if_contains(key)) {
-                Compare(expected.at(key), *other, path.empty() ? key : path + '.' + key, differences);
+                Compare(expected.at(key), *other, path.empty() ? key : Format("{0}.{1}", path, key), differences);
             }
         }
     } else if (expected.is_array() && actual.is_array()) {

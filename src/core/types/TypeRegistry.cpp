@@ -63,6 +63,7 @@ private:
 
     TypeRegistry& DescribeAll() {
         std::vector<const std::type_info*> registered;
+        registered.reserve(_byId.size());
         for (const auto& [id, entry] : _byId) registered.push_back(id);
         for (const std::type_info* id : registered) Described(*id);
         std::ranges::sort(_all, {}, &TypeInfo::FullName);

@@ -9,6 +9,7 @@
 #include "engine/platform/Application.h"
 #include "game/shell/GameManager.h"
 #include "game/ux/Popups.h"
+#include "game/ux/Prompts.h"
 #include "model/content/GachaTables.h"
 #include "model/economy/CashierModel.h"
 #include "runtime/BuildConfiguration.h"
@@ -38,6 +39,20 @@ bool CanCheat() {
     return isOffline;
 }
 
+/// A refused command ends the session, so a cheat is checked first, and a refusal is shown in its place.
+template <class Command, class... Args>
+bool Cheat(Args&&... arguments) {
+    if (!CanCheat()) return false;
+    const auto command = New<Command>(Game().VelmoraModel, std::forward<Args>(arguments)...);
+    if (const auto refusal = Game().Check(*command)) {
+        Console::LogWarning("Cheat refused: " + refusal->Message);
+        Prompts::Notify("Cheat refused", refusal->Message);
+        return false;
+    }
+    Game().Pipeline->ExecuteCommand(command);
+    return true;
+}
+
 MenuNode::Callback Run(Action<> action) {
     return [action = std::move(action)](const std::string&) { action(); };
 }
@@ -60,8 +75,7 @@ void LoadStressTest() {
 void PullGacha(const std::string& boxId, int32_t rarity) {
     const Shared<Model::CashierModel> cashier = Game().VelmoraModel->Cashier;
     const int64_t next = cashier->RewardEntryCount;
-    Game().Execute<PullGachaDebugCommand>(Game().VelmoraModel, boxId, rarity);
-    if (cashier->RewardEntryCount > next) Game().ConsumeReward(next);
+    if (Cheat<PullGachaDebugCommand>(boxId, rarity) && cashier->RewardEntryCount > next) Game().ConsumeReward(next);
 }
 
 void DrawSupportFacts(const std::string&) {
@@ -84,14 +98,14 @@ void DebugMenu::CreateMenuItems() {
     energy.Add("Set energy", Bind(this, [this](const std::string&) {
                    const int32_t amount = GetEnergyAmount();
                    if (amount < 0) return Console::LogWarning("Type the energy as a whole number first");
-                   if (CanCheat()) Game().Execute<SetEnergyDebugCommand>(Game().VelmoraModel, amount);
+                   Cheat<SetEnergyDebugCommand>(amount);
                }));
     MenuNode& level = cheats.Add("Level");
     level.AddInput(c_levelInput);
     level.Add("Set level", Bind(this, [this](const std::string&) {
                   const int32_t level = GetLevelAmount();
                   if (level < 1) return Console::LogWarning("Type a level of 1 or more first");
-                  if (CanCheat()) Game().Execute<SetPlayerLevelDebugCommand>(Game().VelmoraModel, level);
+                  Cheat<SetPlayerLevelDebugCommand>(level);
               }));
     _characterList = &cheats.Add("Add character");
     _characterList->AddInput(c_characterLevelInput);
@@ -131,13 +145,17 @@ void DebugMenu::CreateContentItems() {
         _characterList->Add(character->Id, Bind(this, [this](const std::string& id) {
                                 int32_t rarity = 1, level = 1;
                                 GetLevelAndRarity(rarity, level);
-                                if (CanCheat())
-                                    Game().Execute<AddCharacterDebugCommand>(Game().VelmoraModel, id, level, rarity);
+                                // The check reads the roster.
+                                if (!HasGameLoaded()) return;
+                                Game().SubscribeToModelLoading(Game().VelmoraModel->CharacterInventoryDynamic,
+                                                               Bind(this, [id, level, rarity](const auto&) {
+                                                                   Cheat<AddCharacterDebugCommand>(id, level, rarity);
+                                                               }));
                             }));
     }
     for (const auto& gacha : Game().Content().Table<Model::GachaList>()) {
         _gachaList->Add(gacha->Id, Bind(this, [this, boxId = std::string(gacha->BoxId)](const std::string&) {
-                            if (CanCheat()) PullGacha(boxId, GetGachaCharacterRarity());
+                            PullGacha(boxId, GetGachaCharacterRarity());
                         }));
     }
 }

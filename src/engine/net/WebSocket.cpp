@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "core/Errors.h"
+#include "core/logging/Console.h"
 #include "engine/net/WebSocketAddress.h"
 #include "engine/platform/MainThread.h"
 
@@ -49,7 +50,7 @@ private:
     std::thread _thread{[this] { _context.run(); }};
 };
 
-const std::string& HeaderText(const std::string& text) {
+std::string HeaderText(const std::string& text) {
     const auto breaksHeader = [](unsigned char c) { return c <= ' ' || c == ';' || c >= 0x7F; };
     // The text may be a credential, so the message leaves it out.
     if (std::ranges::any_of(text, breaksHeader))
@@ -134,14 +135,11 @@ private:
     }
 
     void Secure() {
-        ErrorCode error;
-        Socket().set_option(tcp::no_delay(true), error);
-        if (_trustedFile.empty()) {
-            _tls.set_default_verify_paths(error);
-        } else {
-            _tls.load_verify_file(_trustedFile, error);
-        }
-        if (error) return Fail("Cannot read the trusted certificates: " + error.message());
+        ErrorCode ignored, error;
+        // Without it small messages may wait a little, and the link works all the same.
+        Socket().set_option(tcp::no_delay(true), ignored);  // NOLINT(bugprone-unused-return-value)
+        if (_trustedFile.empty() ? _tls.set_default_verify_paths(error) : _tls.load_verify_file(_trustedFile, error))
+            return Fail("Cannot read the trusted certificates: " + error.message());
 
         SSL_set_verify(Tls(), SSL_VERIFY_PEER, nullptr);
         if (!ExpectHost()) return Fail("Cannot verify the host name " + _address.Host);
@@ -214,8 +212,9 @@ private:
         _closed = true;
         _deadline.cancel();
         _resolver.cancel();
+        // A socket that cannot close is done with all the same.
         ErrorCode ignored;
-        Socket().close(ignored);
+        Socket().close(ignored);  // NOLINT(bugprone-unused-return-value)
     }
 
     template <class Handler, class Argument>
@@ -256,7 +255,12 @@ WebSocket::WebSocket(const WebSocketRequest& request, WebSocketHandlers handlers
 }
 
 WebSocket::~WebSocket() {
-    _connection->Abort();
+    try {
+        _connection->Abort();
+    } catch (const std::exception& error) {
+        // Most likely the memory ran out; the handlers are gone, so the link only lingers until the server ends it.
+        Console::LogError(std::string("A WebSocket cannot close: ") + error.what());
+    }
 }
 
 void WebSocket::Send(std::vector<std::uint8_t> message) {

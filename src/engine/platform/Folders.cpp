@@ -41,8 +41,8 @@ fs::path UserFolder(const fs::path& overridden, const char* variable, const char
 
 fs::path FindReadOnlyData() {
     const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
-    const fs::path beside = programFolder / "data";
-    const fs::path installed = programFolder.parent_path() / "share" / "velmora";
+    fs::path beside = programFolder / "data";
+    fs::path installed = programFolder.parent_path() / "share" / "velmora";
     if (fs::is_directory(beside)) return beside;
     if (fs::is_directory(installed)) return installed;
     throw IOException("Cannot find the game's data in " + beside.string() + " or " + installed.string());

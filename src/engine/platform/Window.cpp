@@ -152,7 +152,8 @@ struct Window::State {
     explicit State(const WindowOptions& options)
         : Video(options.Offscreen), Native(Open(options)), Context(CreateContext(Native.get())) {
         if (!Placed) return;
-        Place();
+        SDL_ShowWindow(Native.get());
+        Place(Frame());
         if (Keys && Preferences::GetInt(Keys->FullScreen) != 0) SetFullScreen(true);
     }
 
@@ -162,26 +163,42 @@ struct Window::State {
             return OpenWindow(options.Title, options.Size.value_or(c_offscreenSize));
         Placed = true;
         if (!options.RememberedAs.empty()) Keys.emplace(options.RememberedAs);
+        if (Keys) Left = Keys->Bounds();
         // Hidden until it stands in its place, which depends on the frame that the desktop gives it once shown.
-        return OpenWindow(options.Title, PlaceWindow(RememberedBounds(), FreeAreas(), {}, c_minimumSize).Size,
+        return OpenWindow(options.Title, PlaceWindow(Left, FreeAreas(), std::nullopt, c_minimumSize).Size,
                           SDL_WINDOW_HIDDEN);
     }
 
-    std::optional<WindowBounds> RememberedBounds() const { return Keys ? Keys->Bounds() : std::nullopt; }
-
-    void Place() {
-        SDL_Window* window = Native.get();
-        SDL_ShowWindow(window);
+    /// Empty while the desktop has not told it, which it does only some time after the window is shown.
+    std::optional<WindowFrame> Frame() const {
         WindowFrame frame;
-        SDL_GetWindowBordersSize(window, &frame.TopLeft.y, &frame.TopLeft.x, &frame.BottomRight.y,
-                                 &frame.BottomRight.x);
-        const WindowBounds bounds = PlaceWindow(RememberedBounds(), FreeAreas(), frame, c_minimumSize);
-        SDL_SetWindowSize(window, bounds.Size.x, bounds.Size.y);
-        SDL_SetWindowPosition(window, bounds.Position.x, bounds.Position.y);
+        if (SDL_GetWindowBordersSize(Native.get(), &frame.TopLeft.y, &frame.TopLeft.x, &frame.BottomRight.y,
+                                     &frame.BottomRight.x) != 0 ||
+            frame == WindowFrame{})
+            return std::nullopt;
+        return frame;
+    }
+
+    void Place(const std::optional<WindowFrame>& frame) {
+        FrameTold = frame.has_value();
+        const WindowBounds bounds = PlaceWindow(Left, FreeAreas(), frame, c_minimumSize);
+        SDL_SetWindowSize(Native.get(), bounds.Size.x, bounds.Size.y);
+        SDL_SetWindowPosition(Native.get(), bounds.Position.x, bounds.Position.y);
         Offset.Asked(bounds.Position);
     }
 
+    /// The desktop has moved, sized or drawn the window that it was asked to place, by which time it has told the
+    /// frame if it gives one: the window is placed again with it, once, where it was left last time or filling what
+    /// is free.
+    void PlaceFramed() {
+        if (!Placed || FrameTold || IsFullScreenOrMaximized()) return;
+        Place(Frame().value_or(WindowFrame{}));
+    }
+
     bool IsFullScreen() const { return (SDL_GetWindowFlags(Native.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+    bool IsFullScreenOrMaximized() const {
+        return (SDL_GetWindowFlags(Native.get()) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) != 0;
+    }
 
     void SetFullScreen(bool fullScreen) {
         if (SDL_SetWindowFullscreen(Native.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
@@ -191,8 +208,7 @@ struct Window::State {
 
     /// Only the place of a window that is neither full screen nor maximised is its own.
     void KeepPlace(bool moved) {
-        if (!Keys || (SDL_GetWindowFlags(Native.get()) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)))
-            return;
+        if (!Keys || IsFullScreenOrMaximized()) return;
         WindowBounds bounds;
         SDL_GetWindowPosition(Native.get(), &bounds.Position.x, &bounds.Position.y);
         if (moved) Offset.Moved(bounds.Position);
@@ -236,6 +252,9 @@ struct Window::State {
     /// Whether it was given its place on the desktop, rather than a size.
     bool Placed = false;
     std::optional<Remembered> Keys;
+    /// Where the window was left when this run began; the window keeps its place under `Keys` as it goes.
+    std::optional<WindowBounds> Left;
+    bool FrameTold = false;
     DesktopOffset Offset;
     /// Some input methods (X11's) type the letter of a shortcut as well: that text is not the user's.
     bool AfterShortcut = false;
@@ -280,6 +299,7 @@ void Window::SetFullScreen(bool fullScreen) {
 
 std::vector<InputEvent> Window::PollEvents() {
     std::vector<InputEvent> input;
+    bool desktopAnswered = false;
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_KEYDOWN) _state->AfterShortcut = IsShortcut(event) || IsFullScreenToggle(event);
         if (event.type == SDL_TEXTINPUT && _state->AfterShortcut) continue;
@@ -294,12 +314,17 @@ std::vector<InputEvent> Window::PollEvents() {
         const int change = event.type == SDL_WINDOWEVENT ? event.window.event : 0;
         if (change == SDL_WINDOWEVENT_MOVED || change == SDL_WINDOWEVENT_SIZE_CHANGED)
             _state->KeepPlace(change == SDL_WINDOWEVENT_MOVED);
+        desktopAnswered = desktopAnswered || change == SDL_WINDOWEVENT_MOVED ||
+                          change == SDL_WINDOWEVENT_SIZE_CHANGED || change == SDL_WINDOWEVENT_EXPOSED;
         // Nobody can focus or close an offscreen window, whatever its driver reports.
         if (event.type == SDL_WINDOWEVENT && VideoSystem::IsOffscreen()) continue;
         ReportToApplication(event);
         if (auto translated = TranslateEvent(event, _state->Size(), Screen::Size()))
             input.push_back(std::move(*translated));
     }
+    // After all of them, so that the move by which the desktop answered the first place is not taken for its answer
+    // to the second.
+    if (desktopAnswered) _state->PlaceFramed();
     return input;
 }
 

@@ -5,6 +5,8 @@
 namespace Engine {
 namespace {
 
+constexpr WindowFrame c_untoldFrame{{0, 40}, {0, 0}};
+
 int OverlapArea(const WindowBounds& a, const WindowBounds& b) {
     const glm::ivec2 low = glm::max(a.Position, b.Position);
     const glm::ivec2 high = glm::min(a.Position + a.Size, b.Position + b.Size);
@@ -19,9 +21,10 @@ WindowBounds Inside(const WindowBounds& area, const WindowFrame& frame) {
 }  // namespace
 
 WindowBounds PlaceWindow(const std::optional<WindowBounds>& remembered, std::span<const WindowBounds> freeAreas,
-                         const WindowFrame& frame, glm::ivec2 minimum) {
+                         const std::optional<WindowFrame>& told, glm::ivec2 minimum) {
     if (freeAreas.empty()) return {{}, glm::max(remembered ? remembered->Size : minimum, minimum)};
 
+    const WindowFrame& frame = told ? *told : c_untoldFrame;
     WindowBounds area = Inside(freeAreas.front(), frame);
     WindowBounds window = area;
     if (remembered) {

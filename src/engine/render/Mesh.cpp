@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cstring>
 #include <set>
+#include <type_traits>
 
 #include "core/types/Describe.h"
 #include "engine/render/gl/VertexAttribute.h"
@@ -46,12 +48,39 @@ std::set<const Mesh*>& Uploaded() {
     return *s_meshes;
 }
 
+/// Sets `into` from the bytes at `from`. GLM's vectors have constructors of their own here (GLM_FORCE_CTOR_INIT), so
+/// they are not trivially copyable and are set a component at a time.
+template <class T>
+void Read(const std::byte* from, T& into) {
+    if constexpr (std::is_trivially_copyable_v<T>) {
+        std::memcpy(&into, from, sizeof into);
+    } else {
+        static_assert(sizeof into == sizeof into[0] * T::length());
+        for (glm::length_t i = 0; i < T::length(); ++i) Read(from + i * sizeof into[0], into[i]);
+    }
+}
+
+void Read(const std::byte* from, MeshVertex& vertex) {
+    static_assert(sizeof vertex == 2 * sizeof(Vec3) + sizeof(float) + sizeof(Color32) + 2 * sizeof(Vec2) +
+                                       sizeof vertex.Joints + sizeof(Vec4),
+                  "every member is read back");
+    Read(from + offsetof(MeshVertex, Position), vertex.Position);
+    Read(from + offsetof(MeshVertex, Normal), vertex.Normal);
+    Read(from + offsetof(MeshVertex, Emission), vertex.Emission);
+    Read(from + offsetof(MeshVertex, Color), vertex.Color);
+    Read(from + offsetof(MeshVertex, UV), vertex.UV);
+    Read(from + offsetof(MeshVertex, LightmapUV), vertex.LightmapUV);
+    Read(from + offsetof(MeshVertex, Joints), vertex.Joints);
+    Read(from + offsetof(MeshVertex, Weights), vertex.Weights);
+}
+
 template <class T>
 void ReadBuffer(const Gl::Object& buffer, std::vector<T>& into, std::size_t count) {
     into.resize(count);
     glBindBuffer(GL_COPY_READ_BUFFER, buffer.Name());
     if (const void* mapped = glMapBufferRange(GL_COPY_READ_BUFFER, 0, count * sizeof(T), GL_MAP_READ_BIT)) {
-        std::memcpy(into.data(), mapped, count * sizeof(T));
+        const auto* bytes = static_cast<const std::byte*>(mapped);
+        for (std::size_t i = 0; i < count; ++i) Read(bytes + i * sizeof(T), into[i]);
     }
     glUnmapBuffer(GL_COPY_READ_BUFFER);
 }

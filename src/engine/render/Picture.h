@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -14,8 +15,8 @@ namespace Engine {
 struct Color32 {
     std::uint8_t R = 255, G = 255, B = 255, A = 255;
 
-    static constexpr Color32 From(Color color) {
-        const auto byte = [](float channel) { return std::uint8_t(Clamp01(channel) * 255 + 0.5f); };
+    static Color32 From(Color color) {
+        const auto byte = [](float channel) { return std::uint8_t(std::lround(Clamp01(channel) * 255)); };
         return {byte(color.R), byte(color.G), byte(color.B), byte(color.A)};
     }
     constexpr Color ToColor() const { return Color{float(R), float(G), float(B), float(A)} * (1.f / 255); }

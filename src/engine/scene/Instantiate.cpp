@@ -166,7 +166,8 @@ private:
     void Redirect(const Shape& shape, void* value) const {
         if (const auto* pointer = shape.As<PointerShape>()) {
             Instance target = pointer->IsOwning ? Instance() : pointer->Get(value);
-            if ((target.Address = CounterpartOf(target.Address))) pointer->Set(value, target);
+            target.Address = CounterpartOf(target.Address);
+            if (target.Address) pointer->Set(value, target);
         } else if (const auto* list = shape.As<ListShape>()) {
             for (int i = 0; i < list->Count(value); ++i) Redirect(list->Element(), list->At(value, i));
         } else if (const auto* map = shape.As<MapShape>()) {

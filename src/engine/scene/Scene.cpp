@@ -10,6 +10,7 @@ namespace {
 /// Callbacks move roots about, so they are visited from a copy of the list.
 std::vector<Handle<SceneObject>> HandlesTo(const std::vector<std::unique_ptr<SceneObject>>& objects) {
     std::vector<Handle<SceneObject>> handles;
+    handles.reserve(objects.size());
     for (const auto& object : objects) handles.emplace_back(object.get());
     return handles;
 }

@@ -37,8 +37,9 @@ const FontFace& FontLibrary::Face(std::string_view family, bool bold, bool itali
     return family == c_defaultFamily ? _placeholder : Face(c_defaultFamily, bold, italic);
 }
 
+// Faces are held by a library and never made for one call, so `preferred` outlives the call.
 const FontFace& FontLibrary::FaceFor(char32_t character, const FontFace& preferred) {
-    if (preferred.Has(character)) return preferred;
+    if (preferred.Has(character)) return preferred;  // NOLINT(bugprone-return-const-ref-from-parameter)
     const bool bold = preferred.IsBold();
     if (const FontFace& usual = Face(c_defaultFamily, bold, false); usual.Has(character)) return usual;
     const struct {
@@ -49,7 +50,7 @@ const FontFace& FontLibrary::FaceFor(char32_t character, const FontFace& preferr
         if (!*file) continue;
         if (const FontFace* fallback = Load(file, required); fallback && fallback->Has(character)) return *fallback;
     }
-    return preferred;
+    return preferred;  // NOLINT(bugprone-return-const-ref-from-parameter)
 }
 
 const FontFace* FontLibrary::Load(const std::string& file, bool required) {

@@ -31,8 +31,8 @@ GlyphAtlas::GlyphAtlas(int side) : _side(side) {
 
 const AtlasGlyph& GlyphAtlas::Find(const FontFace& face, std::uint32_t glyph, float pixelSize, float outline) {
     const float size = std::clamp(pixelSize, c_minPixelSize, c_maxPixelSize);
-    const Key key{&face, glyph, static_cast<std::uint16_t>(size * 4 + 0.5f),
-                  static_cast<std::uint16_t>(std::clamp(outline, 0.0f, c_maxOutline) * 2 + 0.5f)};
+    const Key key{&face, glyph, static_cast<std::uint16_t>(std::lround(size * 4)),
+                  static_cast<std::uint16_t>(std::lround(std::clamp(outline, 0.0f, c_maxOutline) * 2))};
     if (const auto known = _glyphs.find(key); known != _glyphs.end()) return known->second;
     const AtlasGlyph drawn = Draw(key);
     return _glyphs[key] = drawn;

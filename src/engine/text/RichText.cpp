@@ -24,7 +24,7 @@ char32_t TakeCharacter(std::string_view& text) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     std::int32_t taken = 0;
     UChar32 character = 0;
-    U8_NEXT_OR_FFFD(bytes, taken, length, character);
+    U8_NEXT_OR_FFFD(bytes, taken, length, character);  // NOLINT(bugprone-inc-dec-in-conditions): ICU's own steps
     text.remove_prefix(taken);
     return character;
 }

@@ -119,6 +119,10 @@ void MapPopup::OnUpdate() {
     if (_initialized && Game().VelmoraModel && _checkUpdateTime < Game().Pipeline->Time()) CheckPeriodically();
 }
 
+void MapPopup::CheckMissionsNow() {
+    if (_initialized) CheckPeriodically();
+}
+
 void MapPopup::CheckPeriodically() {
     _checkUpdateTime = Game().Pipeline->Time() + c_checkUpdateInterval;
     CheckMissions();

@@ -43,6 +43,9 @@ public:
 
     /// Turns the selected pin, that of a collected timed mission, into the pin of the shared mission that it became.
     void ShowEscalation(const Shared<Model::TimedMissionProgress>& mission);
+    /// For a screen over the map that has changed the player's missions: checks them at once, without waiting for the
+    /// minute, and brings the pins in line. Nothing happens before the map is ready.
+    void CheckMissionsNow();
 
 private:
     using PinSearch = std::function<Handle<MapItem>()>;

@@ -21,7 +21,7 @@ constexpr auto c_rewardGone = "LOC_ERROR_REWARD_GONE";
 
 /// A load registers no model that sits in the ledger, so one that was pulled in an earlier session is unknown so far.
 template <class T>
-const Shared<T>& Adopted(const Shared<T>& model, ModelCommandContext& context) {
+Shared<T> Adopted(const Shared<T>& model, ModelCommandContext& context) {
     context.ModelService.Adopt(model);
     return model;
 }

@@ -50,7 +50,8 @@ Bytes MigrationSteps::Run(const TypeInfo& type, ByteView data, const Lumo::Sdk::
         boost::json::value document = boost::json::parse(AsText(stored), {}, {.max_depth = 128});
 
         const std::string summary = Edit(document.as_object());
-        context.LoggingService.Info([&] { return summary; });
+        // The summary is this function's, so the lambda's return copies it whatever its constness.
+        context.LoggingService.Info([&] { return summary; });  // NOLINT(performance-no-automatic-move)
 
         std::string json;
         if (Reads() == Input::OldShape) {

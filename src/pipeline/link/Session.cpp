@@ -152,7 +152,8 @@ void Session::OnResumeSession(LumoMessageReader& reply) {
     const auto status = static_cast<ResumeSessionStatus>(reply.ReadByte());
     if (status != ResumeSessionStatus::OK) {
         const std::string text = Format("Unable to resume session: {0} {1}", status, reply.ReadString());
-        _link.Log->Trace([&] { return text; });
+        // The text is this function's, so the lambda's return copies it whatever its constness.
+        _link.Log->Trace([&] { return text; });  // NOLINT(performance-no-automatic-move)
         return _link.Report(SdkTransportError::ForcedDisconnect, text);
     }
 

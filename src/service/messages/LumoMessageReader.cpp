@@ -70,6 +70,8 @@ std::vector<std::string> LumoMessageReader::ReadStringArray() {
     // Texts at the frame's end consume nothing, so an unchecked count could conjure billions of them.
     if (static_cast<size_t>(count) > _message.size()) ThrowObjectTooLong();
     std::vector<std::string> texts;
+    // Not reserved: room for `count` texts would be many times the frame's size before any of them is read.
+    // NOLINTNEXTLINE(performance-inefficient-vector-operation)
     for (int32_t i = 0; i < count; ++i) texts.push_back(ReadString());
     return texts;
 }

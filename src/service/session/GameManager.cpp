@@ -50,6 +50,7 @@ Shared<SharedModelManager> GameManager::CreateSharedModelManager() const {
 
 std::vector<std::string> GameManager::SupportViews() const {
     std::vector<std::string> names;
+    names.reserve(_supportViews.size());
     for (const SupportViewDefinition& definition : _supportViews) names.push_back(definition.Name);
     return names;
 }

@@ -89,6 +89,21 @@ TEST(WindowPlacement, FillsTheFreeScreenOrGoesBackWhereItWasLeft) {
     EXPECT_EQ(PlaceWindow({}, {}, frame, least).Size, least);
 }
 
+TEST(WindowPlacement, LeavesRoomForATitleBarUntilTheDesktopTellsTheFrameAndThenFitsItsFrame) {
+    const WindowBounds screen[] = {{{0, 0}, {1600, 900}}};
+    const WindowFrame frame{{1, 20}, {1, 5}};
+    const glm::ivec2 least{640, 360};
+    const WindowBounds filling{{1, 20}, {1598, 875}};
+    for (const std::optional<WindowBounds>& left : {std::optional<WindowBounds>(), std::optional(filling),
+                                                    std::optional(WindowBounds{{300, 200}, {1000, 600}})}) {
+        const WindowBounds untold = PlaceWindow(left, screen, std::nullopt, least);
+        EXPECT_GE(untold.Position.y, frame.TopLeft.y);
+        EXPECT_LE(untold.Position.y + untold.Size.y, 900) << "the bottom on the screen below a title bar";
+        EXPECT_EQ(PlaceWindow(left, screen, frame, least), left.value_or(filling))
+            << "placed again once the frame is told: where it was left, or as large as fits with the frame";
+    }
+}
+
 TEST(WindowPlacement, StartsWhereItWasLeftWhereverTheDesktopPutsWhatItIsAskedFor) {
     const WindowBounds screen[] = {{{0, 0}, {1920, 1080}}};
     const WindowBounds left{{300, 200}, {1000, 600}};
@@ -97,7 +112,7 @@ TEST(WindowPlacement, StartsWhereItWasLeftWhereverTheDesktopPutsWhatItIsAskedFor
         std::optional<WindowBounds> remembered = left;
         for (int start = 1; start <= 3; ++start) {
             DesktopOffset offset;
-            const WindowBounds asked = PlaceWindow(remembered, screen, {}, {640, 360});
+            const WindowBounds asked = PlaceWindow(remembered, screen, WindowFrame{}, {640, 360});
             offset.Asked(asked.Position);
             offset.Moved(asked.Position + drawingAreaFromAsked);
             remembered = {offset.Kept(asked.Position + drawingAreaFromAsked), asked.Size};
@@ -118,6 +133,12 @@ TEST(WindowPlacement, StartsWhereItWasLeftWhereverTheDesktopPutsWhatItIsAskedFor
     const glm::ivec2 dragged{900, 500};
     silent.Moved(dragged);
     EXPECT_EQ(silent.Kept(dragged), dragged) << "a desktop that reports no move of its own: the first move is a drag";
+    DesktopOffset placedAgain;
+    placedAgain.Asked(left.Position);
+    placedAgain.Moved(left.Position + border);
+    placedAgain.Asked(left.Position);
+    EXPECT_EQ(placedAgain.Kept(left.Position), left.Position)
+        << "asked for again once the frame is known, and put where asked without a word";
 }
 
 TEST(Window, SaysSoWhenThereIsNoDisplay) {

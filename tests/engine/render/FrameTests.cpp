@@ -781,5 +781,37 @@ TEST_F(FrameTest, WithoutGraphicsAFrameRunsAndWhatWasDrawnBeforeDrawsAgain) {
     EXPECT_THAT(TakePicture().At(100, 100), Shows(0x00FF00));
 }
 
+TEST_F(FrameTest, AMeshTakesBackEveryPartOfItsVerticesWhenTheGraphicsStop) {
+    std::vector<MeshVertex> vertices;
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0)}) {
+        vertices.push_back({.Position = Vec3(corner, 0),
+                            .Normal = {0.6f, 0, -0.8f},
+                            .Emission = 0.25f,
+                            .Color = {10, 20, 30, 40},
+                            .UV = corner * 0.5f,
+                            .LightmapUV = {0.125f, 0.375f},
+                            .Joints = {1, 2, 3, 4},
+                            .Weights = {0.4f, 0.3f, 0.2f, 0.1f}});
+    }
+    MeshRenderer& triangle = AddSquare({0, 0, 10}, 4, Color::White);
+    triangle.Mesh = New<Mesh>(vertices, std::vector<std::vector<std::uint32_t>>{{0, 1, 2}});
+    TakePicture();
+    ASSERT_TRUE(triangle.Mesh->Vertices().empty()) << "only the graphics library holds them";
+
+    Graphics::Stop();
+    const std::vector<MeshVertex>& back = triangle.Mesh->Vertices();
+    ASSERT_EQ(back.size(), vertices.size());
+    for (std::size_t i = 0; i < back.size(); ++i) {
+        EXPECT_EQ(back[i].Position, vertices[i].Position);
+        EXPECT_EQ(back[i].Normal, vertices[i].Normal);
+        EXPECT_EQ(back[i].Emission, vertices[i].Emission);
+        EXPECT_EQ(back[i].Color, vertices[i].Color);
+        EXPECT_EQ(back[i].UV, vertices[i].UV);
+        EXPECT_EQ(back[i].LightmapUV, vertices[i].LightmapUV);
+        EXPECT_EQ(back[i].Joints, vertices[i].Joints);
+        EXPECT_EQ(back[i].Weights, vertices[i].Weights);
+    }
+}
+
 }  // namespace
 }  // namespace Engine

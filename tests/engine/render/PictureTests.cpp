@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <png.h>
 
+#include <cmath>
+
 #include "engine/assets/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -112,6 +114,14 @@ TEST(PictureTest, ABlockCopyIsClippedToBothPictures) {
     EXPECT_EQ(target.At(0, 3), c_blue);
     EXPECT_EQ(target.At(1, 2).A, 0);
     EXPECT_EQ(target.At(0, 1).A, 0);
+}
+
+TEST(PictureTest, AColourChannelGoesToTheNearestByteAndAHalfGoesUp) {
+    const float justUnderHalf = std::nextafter(0.5f / 255, 0.f);
+    ASSERT_LT(justUnderHalf * 255, 0.5f);
+    const Color32 color = Color32::From({justUnderHalf, 0.5f / 255, -1, 2});
+    EXPECT_EQ(color, (Color32{0, 1, 0, 255}));
+    EXPECT_EQ(Color32::From({127.49f / 255, 0.5f, 1, 0}), (Color32{127, 128, 255, 0}));
 }
 
 TEST(PictureTest, BadFilesAreRefused) {

@@ -4,8 +4,11 @@
 #include "engine/platform/WallClock.h"
 #include "game/map/panels/HVTEscalationPopup.h"
 #include "game/missions/team/TeamSelectionPopup3D.h"
+#include "game/missions/timed/TimedMissionActions.h"
+#include "game/missions/timed/TimedMissionListPopup.h"
 #include "game/missions/underfire/UnderfireMissionPopup.h"
 #include "game/shell/KillswitchManager.h"
+#include "game/ux/rewards/RewardPopup.h"
 #include "game/ux/widgets/LoadingIndicator.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/content/MissionTables.h"
@@ -93,6 +96,61 @@ TEST_F(TimedMissionPanel, IsSentRushedAndCollected) {
     WaitUntil([] { return !IsOpen<MapInfoPopup>(); }, "the rewards");
     EXPECT_GT(cash(), before);
     ExpectTheWholeMapWithoutTheMission();
+}
+
+TEST_F(TimedMissionPanel, NamesEachActWithTheVerbOfTheErrandList) {
+    SendTeam();
+    const auto onTheMap = [&](std::string_view button) {
+        TapPin(Pins<AreaOfInterest>()[0]);
+        const std::string verb = Ui.TextOf(Format("MapInfoPopup/{0}", button));
+        Ui.Tap("MapInfoPopup/Close");
+        Headless.RunFor(0.5);
+        return verb;
+    };
+    const auto cardAction = [] {
+        return Popups().GetFromCache<TimedMissionListPopup>()->Owner().FindDescendant("Action");
+    };
+
+    const std::string rush = onTheMap("Rush");
+    Ui.Tap("StreetHUD/TimedMissionsButton");
+    WaitForPopup<TimedMissionListPopup>();
+    EXPECT_EQ(Ui.TextOf(*cardAction()), rush);
+    Ui.Tap(*cardAction());
+    ASSERT_TRUE(Mission->IsRushed);
+    const std::string collect = Ui.TextOf(*cardAction());
+    Ui.Tap("TimedMissionListPopup/Close");
+    Headless.RunFor(0.8);
+    EXPECT_EQ(onTheMap("Claim"), collect);
+}
+
+TEST_F(TimedMissionPanel, AnErrandCollectedFromTheListLeavesTheOpenMap) {
+    SendTeam();
+    WallClock::Advance(std::chrono::milliseconds(Mission->Duration));
+    Headless.RunFor(0.5);
+    Ui.Tap("StreetHUD/TimedMissionsButton");
+    WaitForPopup<TimedMissionListPopup>();
+    Errands().CurrentEscalationChange = 0;
+    Ui.Tap(*Popups().GetFromCache<TimedMissionListPopup>()->Owner().FindDescendant("Action"));
+    WaitForPopup<RewardPopup>();
+    Ui.Tap("RewardPopup/Claim");
+    Headless.RunFor(1);
+    Ui.Tap("TimedMissionListPopup/Close");
+    Headless.RunFor(1);
+    ASSERT_TRUE(Mission->IsCollected);
+    Picture("MapPopup-Collected");
+    EXPECT_FALSE(
+        Pins<AreaOfInterest>().Any([&](const auto& pin) { return pin->GetMission()->RefId == Mission->RefId; }));
+
+    // Until the map checks again, the pin of an errand collected elsewhere is still there: it offers nothing to
+    // collect.
+    Mission = Errands().CurrentMissions.Find([](const auto& offer) { return !offer->IsStarted; });
+    SendTeam();
+    Game().Execute<Model::SpeedUpTimedMissionCommand>(Mission->RefId, Root().TimedMissionsDynamic, Root().Cashier);
+    TimedMissionActions::Collect(Mission);
+    TapPin(Pins<AreaOfInterest>().Find([&](const auto& pin) { return pin->GetMission() == Mission; }));
+    Picture("MapInfoPopup-Collected");
+    EXPECT_TRUE(Ui.IsShown("MapInfoPopup/TimedMissionFinished"));
+    EXPECT_FALSE(Ui.IsShown("MapInfoPopup/Claim"));
 }
 
 TEST_F(TimedMissionPanel, AnOfferThatLapsesWhileItIsShownIsDismissed) {

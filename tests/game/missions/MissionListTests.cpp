@@ -297,6 +297,12 @@ TEST_F(MissionListTest, EventsFollowTheirMissionsAndLeadToTheMap) {
     Headless.RunFrame();
     EXPECT_TRUE(Ui.IsShown("EventsPopup/Timed/Caption"));
     Picture("EventsPopup-Offer");
+    // An offer that lapses says so, in the words of the errand list.
+    const int64_t expiry = std::exchange(mission->ExpirationTime, Game().Pipeline->Time() - 1);
+    Headless.RunFrame();
+    EXPECT_EQ(Ui.TextOf("EventsPopup/Timed/Info"), Texts().GetText("LOC_UI_MISSION_TIMED_EXPIRED"));
+    Picture("EventsPopup-Lapsed");
+    mission->ExpirationTime = expiry;
     mission->IsStarted = true;
     Headless.RunFrame();
 

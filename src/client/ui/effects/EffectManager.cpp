@@ -54,7 +54,7 @@ Handle<EffectController> EffectManager::AttachEffect(std::string_view name, Scen
 
 Handle<EffectController> EffectManager::FollowEffect(std::string_view name, SceneObject& followThis, float duration,
                                                      Vec3 offset) {
-    const Handle<EffectController> effect = AttachEffect(name, EffectContainer(), duration);
+    Handle<EffectController> effect = AttachEffect(name, EffectContainer(), duration);
     if (!effect) return {};
     effect->FollowThis = &followThis;
     effect->Offset = offset;
@@ -63,7 +63,7 @@ Handle<EffectController> EffectManager::FollowEffect(std::string_view name, Scen
 
 Handle<EffectController> EffectManager::HudEffect(std::string_view name, Vec3 worldPos, const Camera& camera,
                                                   SceneObject& canvasParent, float duration) {
-    const Handle<EffectController> effect = Create(name, &canvasParent, duration);
+    Handle<EffectController> effect = Create(name, &canvasParent, duration);
     if (!effect) return {};
     const Vec3 inView = camera.WorldToViewport(worldPos);
     const Handle<Widget> widget = effect->Owner().GetOrAddComponent<Widget>();

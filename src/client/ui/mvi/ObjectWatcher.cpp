@@ -63,7 +63,7 @@ WatchEntry& ObjectWatcher::GetContentsWatchEntry(const Value& target) {
 
 Shared<WatchEntry> ObjectWatcher::FindEntry(const Value& target, const std::string& fieldName) {
     CheckTarget(target);
-    const Shared<WatchEntry> known = _entries.Get(fieldName, target.Identity());
+    Shared<WatchEntry> known = _entries.Get(fieldName, target.Identity());
     if (!known || !known->Target.IsNull()) return known;
     // The address of a target that has gone is another's by now.
     RemoveEntry(*known);

@@ -202,8 +202,9 @@ private:
 using OpenFlags = PopupManager::OpenFlags;
 ENUM_NAMES(OpenFlags, Default, SortOnTop, CloseOthers, Additive, ForceKeepOpen, OpenHidden, KeepActive, PauseGame);
 
+// Flags combine into values that no one enumerator names, which an enum class holds all the same.
 constexpr OpenFlags operator|(OpenFlags a, OpenFlags b) {
-    return OpenFlags(int(a) | int(b));
+    return OpenFlags(int(a) | int(b));  // NOLINT(clang-analyzer-optin.core.EnumCastOutOfRange)
 }
 
 }  // namespace Kestrix::Sdk::UX::Popup

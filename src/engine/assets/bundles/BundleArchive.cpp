@@ -57,6 +57,7 @@ void BundleArchive::ReadDirectory() {
 
 std::vector<std::string> BundleArchive::List() const {
     std::vector<std::string> paths;
+    paths.reserve(_entries.size());
     for (const auto& [path, entry] : _entries) paths.push_back(path);
     return paths;
 }

@@ -38,12 +38,13 @@ std::string_view FirstStep(std::string_view path) {
     return path.substr(0, path.find('.'));
 }
 
-/// A value that came as a parameter means what it meant where it was written.
+/// A value that came as a parameter means what it meant where it was written. The scopes are the builder's own, which
+/// outlive every use of the one found.
 const Scope& ScopeOf(const Place& place, const Scope& innermost) {
     for (const Scope* scope = &innermost; scope; scope = scope->Outer) {
         if (scope->File == place.File) return *scope;
     }
-    return innermost;
+    return innermost;  // NOLINT(bugprone-return-const-ref-from-parameter)
 }
 
 }  // namespace

@@ -74,8 +74,10 @@ Gl::Features Device::Texturing(const Material& material, const PropertyBlock* ov
 }
 
 void Device::DrawIndexed(std::uint32_t firstIndex, std::uint32_t count) {
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+    const std::size_t offset = firstIndex * sizeof(std::uint32_t);
+    // The library takes the offset into the bound index buffer as a pointer.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
     ++Statistics.DrawCalls;
     Statistics.Triangles += int(count / 3);
 }

@@ -79,11 +79,13 @@ struct SpreadLookup {
 EffectChain::EffectChain(Device& device, const Camera& camera, bool smoothsEdges) : _device(device), _camera(camera) {
     _layer = camera.Owner().FindComponent<PostProcessLayer>();
     if (_layer && _layer->IsEnabled()) _volume = _layer->ActiveVolume();
-    if (_volume) _features = EffectsOf(*_volume);
-    // A lens that leaves every distance sharp would cost as much as one that blurs.
-    if (_features & Gl::DepthOfField) {
-        const Vec2 ramp = FocusRamp();
-        if (std::max(std::abs(ramp.y), std::abs(ramp.x + ramp.y)) <= c_sharpBlur) _features &= ~Gl::DepthOfField;
+    if (_volume) {
+        _features = EffectsOf(*_volume);
+        // A lens that leaves every distance sharp would cost as much as one that blurs.
+        if (_features & Gl::DepthOfField) {
+            const Vec2 ramp = FocusRamp();
+            if (std::max(std::abs(ramp.y), std::abs(ramp.x + ramp.y)) <= c_sharpBlur) _features &= ~Gl::DepthOfField;
+        }
     }
     if (smoothsEdges) _features |= Gl::SmoothEdges;
 

@@ -119,6 +119,7 @@ void Program::SetArray(PropertyId id, const float* values, std::size_t count) co
         case GL_FLOAT_VEC3: return glUniform3fv(uniform->Location, count, values);
         case GL_FLOAT_VEC4: return glUniform4fv(uniform->Location, count, values);
         case GL_FLOAT_MAT4: return glUniformMatrix4fv(uniform->Location, count, GL_FALSE, values);
+        default: return;  // a uniform of another kind takes no floats
     }
 }
 

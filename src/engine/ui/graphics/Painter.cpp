@@ -135,7 +135,7 @@ Painter::Clip Painter::Narrow(const Clip& outer, const Outline& outline, const A
     std::vector<Vec2> points = outline.Points();
     if (Cross(transform.X, transform.Y) < 0) std::ranges::reverse(points);
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const Vec2 next = points[(i + 1) % points.size()];
+        const Vec2& next = points[(i + 1) % points.size()];
         if (glm::distance(next, points[i]) > 0.01f)
             _planes.push_back(HalfPlane::LeftOf(transform(points[i]), transform(next)));
     }

@@ -1,11 +1,13 @@
 #include "engine/ui/graphics/UiMesh.h"
 
+#include <cmath>
+
 namespace Engine {
 namespace {
 
 DrawVertex Between(const DrawVertex& a, const DrawVertex& b, float t) {
     const auto mix = [t](std::uint8_t from, std::uint8_t to) {
-        return static_cast<std::uint8_t>(Lerp(from, to, t) + 0.5f);
+        return static_cast<std::uint8_t>(std::lround(Lerp(from, to, t)));
     };
     return {
         LerpUnclamped(a.Position, b.Position, t),

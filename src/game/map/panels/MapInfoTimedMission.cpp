@@ -83,6 +83,8 @@ void MapInfoPopup::ShowCountdown() {
         Texts().GetText(step == Step::Refresh ? "LOC_UI_MAP_DISMISS" : "LOC_UI_MAP_SEND_TEAM"));
     _timedMissionNotFinished->SetActive(step == Step::SpeedUp);
     _timedMissionFinished->SetActive(step != Step::SpeedUp);
+    // A mission that is collected, and has no escalation left to finish, has nothing more to give.
+    _timedMissionClaimButton->Owner().SetActive(step == Step::Collect || step == Step::FinishEscalation || _isClaiming);
     _timedMissionClaimButton->SetInteractable(!_isClaiming);
     if (step != Step::SpeedUp) return;
 

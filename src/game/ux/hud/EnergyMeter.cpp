@@ -27,7 +27,7 @@ void EnergyMeter::OnUpdate() {
     _amount->SetText(Format("{0}/{1}", _cashier->GetCurrencyAmount(energy, now), _cashier->GetCurrencyMax(energy)));
     _timeLeft->SetText(UXHelpers::FormatTime(left));
     // In whole seconds, so that the canvas is not rebuilt in every frame.
-    _energyBar->SetFillAmount(left == 0 ? 1 : 1 - float(left / 1000 * 1000) / float(_cashier->GetRechargeTime(energy)));
+    _energyBar->SetFillAmount(left == 0 ? 1 : 1 - float(left - left % 1000) / float(_cashier->GetRechargeTime(energy)));
 }
 
 }  // namespace Velmora

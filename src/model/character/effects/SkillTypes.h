@@ -86,13 +86,16 @@ ENUM_NAMES(EffectTargets, User, Target, NonTargetTeam, TargetTeam, Stealth, Dead
 template <class E>
 concept TargetFlags = std::is_same_v<E, PrimaryTargets> || std::is_same_v<E, EffectTargets>;
 
+// Flags combine into values that no one enumerator names, which a type with a fixed underlying type holds all the same.
 template <TargetFlags E>
 constexpr E operator|(E a, E b) {
+    // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange)
     return static_cast<E>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
 }
 
 template <TargetFlags E>
 constexpr E operator^(E a, E b) {
+    // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange)
     return static_cast<E>(static_cast<int32_t>(a) ^ static_cast<int32_t>(b));
 }
 

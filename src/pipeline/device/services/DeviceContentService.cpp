@@ -127,9 +127,9 @@ void DeviceContentService::DownloadItem(const std::string& url, DownloadCallback
         OnDownloaded(url, response.IsSuccess() ? Optional<Bytes>(response.Body) : std::nullopt);
     };
     const std::string address = url.starts_with("//") ? "https:" + url : url;
-    _downloads.Add(url, {New<Engine::HttpRequest>(address, Bind(this, onResponse),
-                                                  Engine::HttpOptions{.MaxBodySize = MaxContentSize}),
-                         {std::move(onData)}});
+    Shared<Engine::HttpRequest> request =
+        New<Engine::HttpRequest>(address, Bind(this, onResponse), Engine::HttpOptions{.MaxBodySize = MaxContentSize});
+    _downloads.Add(url, {std::move(request), {std::move(onData)}});
 }
 
 void DeviceContentService::OnDownloaded(const std::string& url, const Optional<Bytes>& content) {

@@ -247,7 +247,7 @@ Optional<Path> DeviceStorageService::FindDamage() {
     if (const List<std::string> damaged = files.FindDamage(); !damaged.empty()) {
         return Engine::Folders::PersistentData() / damaged.front();
     }
-    const Path primary = GetModelPath("");
+    Path primary = GetModelPath("");
     if (!exists(primary) && HoldsOtherModels()) return primary;
     return std::nullopt;
 }

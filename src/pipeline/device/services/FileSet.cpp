@@ -71,7 +71,7 @@ void FileSet::Commit(const OrderedMap<std::string, Bytes>& files, const Record& 
         Files::WriteDurably(_staging / name, bytes);
     }
     std::string lines = Format("{0}{1}\n", c_countPrefix, record.Count());
-    for (const auto& [name, digest] : record) lines += digest + ' ' + name + '\n';
+    for (const auto& [name, digest] : record) lines += Format("{0} {1}\n", digest, name);
     _beforeStep();
     Files::WriteDurably(_staging / c_recordName, AsBytes(lines));
     Files::FlushFolder(_staging);

@@ -1,5 +1,6 @@
 #include "pipeline/device/services/SaveWriter.h"
 
+#include <utility>
 #include <vector>
 
 #include "core/ScopeExit.h"
@@ -37,6 +38,8 @@ struct SaveWriter::State : std::enable_shared_from_this<State> {
     Optional<Save> Writing;
     Optional<Save> Failed;
     std::vector<std::exception_ptr> Outcomes;
+    /// An outcome that could not be kept, told as a failure with the next ones.
+    bool OutcomeLost = false;
     bool IsEnding = false;
 
     bool IsBusy() const { return Waiting || Writing; }
@@ -89,17 +92,21 @@ struct SaveWriter::State : std::enable_shared_from_this<State> {
                 if (const auto state = weak.lock()) state->TellOutcomes();
             });
         } catch (...) {
-            // The memory ran out: what is left is told by the next save, or by `Finish`.
+            // The memory ran out. The outcome may be missing, so the next save or `Finish` tells a failure.
+            OutcomeLost = true;
         }
     }
 
     /// Main thread.
     void TellOutcomes() {
         std::vector<std::exception_ptr> outcomes;
+        bool lost = false;
         {
             const std::scoped_lock lock(Mutex);
             outcomes.swap(Outcomes);
+            lost = std::exchange(OutcomeLost, false);
         }
+        if (lost) Written(std::make_exception_ptr(IOException("A save ran out of memory")));
         for (const std::exception_ptr& error : outcomes) Written(error);
     }
 };
