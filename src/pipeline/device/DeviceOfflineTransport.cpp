@@ -154,13 +154,21 @@ void DeviceOfflineTransport::AnswerDiscovery(const Request& request, bool isQuer
     List<Bytes> records = LocalRecords ? LocalRecords(query) : List<Bytes>();
     if (records.empty() && !isQuery) {
         for (const std::string& id : query.Parameters) {
-            if (auto saved = _context->DiscoveryService().FindDiscoverable(query.TypeName, id)) records.Add(*saved);
+            if (auto saved = SavedRecord(query.TypeName, id)) records.Add(*saved);
         }
     }
 
     LumoMessageBuilder answer = Answer(request);
     for (const Bytes& record : records) answer.Write(record);
     Queue(answer);
+}
+
+void DeviceOfflineTransport::SaveRecord(const std::string& id, const IDiscoverable& record) {
+    _context->DiscoveryService().SaveDiscoverable(id, record);
+}
+
+Optional<Bytes> DeviceOfflineTransport::SavedRecord(std::string_view typeName, const std::string& id) const {
+    return _context->DiscoveryService().FindDiscoverable(typeName, id);
 }
 
 void DeviceOfflineTransport::OnPublish(PlatformCommand type, Guid id, Guid senderId, ByteView payload) {
