@@ -3,6 +3,7 @@
 #include "client/media/audio/AudioEventManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/location/street/CharacterNode.h"
@@ -126,6 +127,42 @@ TEST_F(CaseFileTest, ANewCaseIsTypedOutOnceAndSendsThePlayerForIntel) {
     Ui.Tap("CaseProgressionPopup/Action");
     EXPECT_FALSE(IsOpen<CaseProgressionPopup>());
     WaitForPopup<LocationCharacterPopup>();
+}
+
+TEST_F(CaseFileTest, AReportTooLongForItsPageFadesUnderTheRuleInsteadOfCuttingALineAcross) {
+    StartCase(1);
+    WinMissions(1);
+    GatherIntel();
+    OpenFiles();
+    HearCall();
+    Headless.RunFor(2);
+    const Rect view = Ui.Find("CaseProgressionPopup/Pages")->ScreenRect();
+    const Rect fade = Ui.Find("CaseProgressionPopup/Pages/TopFade")->ScreenRect();
+    ASSERT_TRUE(Ui.IsShown("CaseProgressionPopup/Pages/TopFade"));
+    EXPECT_FLOAT_EQ(fade.Max().y, view.Max().y);
+
+    // Shown from its newest line, the report runs up past the page's top: each line of text that the edge cuts
+    // shows only within the fade.
+    int cut = 0;
+    for (const auto& label : Ui.Find("CaseProgressionPopup/Lines")->GetComponentsInChildren<Label>()) {
+        if (!label->Owner().IsActiveInHierarchy()) continue;
+        const Rect paragraph = Ui.Find(*label)->ScreenRect();
+        const float pitch = label->TextHeight() / static_cast<float>(label->LineCount());
+        for (int line = 0; line < label->LineCount(); ++line) {
+            const float top = paragraph.Max().y - static_cast<float>(line) * pitch;
+            if (top <= view.Max().y) continue;
+            ++cut;
+            EXPECT_GE(top - pitch, fade.Y - 0.5f) << "line " << line + 1 << " of \"" << label->Text() << "\"";
+        }
+    }
+    EXPECT_GT(cut, 0) << "the report fits its page, and nothing is cut";
+
+    const auto pages = Ui.Get<ScrollView>("CaseProgressionPopup/Pages");
+    pages->SetVerticalPosition(1);
+    const Rect first = Ui.Find(Ui.Find("CaseProgressionPopup/Lines")->Owner().Child(0))->ScreenRect();
+    EXPECT_LE(first.Max().y, fade.Y + 0.5f) << "read from its top, its first line stands clear of the fade";
+    pages->SetVerticalPosition(0);
+    Picture("CaseProgressionPopup-LongReport");
 }
 
 TEST_F(CaseFileTest, AStreetWithoutIntelSendsThePlayerToTheMapAndBack) {
