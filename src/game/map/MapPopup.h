@@ -43,9 +43,6 @@ public:
 
     /// Turns the selected pin, that of a collected timed mission, into the pin of the shared mission that it became.
     void ShowEscalation(const Shared<Model::TimedMissionProgress>& mission);
-    /// For a screen over the map that has changed the player's missions: checks them at once, without waiting for the
-    /// minute, and brings the pins in line. Nothing happens before the map is ready.
-    void CheckMissionsNow();
 
 private:
     using PinSearch = std::function<Handle<MapItem>()>;
@@ -85,6 +82,8 @@ private:
     /// The models are there and the first refresh of this opening has run.
     bool _initialized = false;
     bool _updatingVisuals = false;
+    /// Its own checks' commands are no news to it.
+    bool _isChecking = false;
     /// A timed mission's pin is on its way out, and nothing is refreshed.
     bool _isAnimationRunning = false;
     /// A screen asked for the glide to a case's street, which has not arrived: until then, no opening of the map
