@@ -41,7 +41,8 @@ std::string ExpiryText(const Model::TimedMissionProgress& mission) {
     if (mission.IsExpired(Now())) return Texts().GetText("LOC_UI_MISSION_TIMED_EXPIRED");
     const int64_t remaining = mission.ExpireTimeRemaining(Now());
     if (remaining >= int64_t{Settings().TimedMissionExpirationNotification} * 1000) return {};
-    return Texts().GetText("LOC_UI_MISSION_TIMED_EXPIRE{time}", FormatTime(remaining));
+    return Texts().GetText("LOC_UI_MISSION_TIMED_EXPIRE{time}",
+                           FormatTime(TimedMissionActions::OfferTimeLeft(mission)));
 }
 
 }  // namespace
