@@ -2,6 +2,7 @@
 
 #include "core/ScopeExit.h"
 #include "core/types/Describe.h"
+#include "engine/platform/Screen.h"
 #include "engine/routines/Routine.h"
 #include "game/assets/probes/FpsStatistics.h"
 #include "game/guilds/PlayerInfoController.h"
@@ -117,6 +118,8 @@ Engine::Routine MapPopup::CoBecomeReady() {
 
 void MapPopup::OnUpdate() {
     if (_initialized && Game().VelmoraModel && _checkUpdateTime < Game().Pipeline->Time()) CheckPeriodically();
+    // A view framed for another shape of the window may put pins off the screen or under the HUD.
+    if (_initialized && _mapCamera->IsFramed() && Engine::Screen::Size() != _framedFor) FrameTheCity();
 }
 
 void MapPopup::CheckPeriodically() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include "client/ui/popups/PopupBase.h"
 #include "core/Guid.h"
 
@@ -59,6 +61,7 @@ private:
     // MapSelection.cpp
     /// Shows every place where a pin may stand, clear of the HUD.
     Engine::Routine CoFrameTheCity();
+    void FrameTheCity();
     Engine::Routine CoWaitUntilReady();
     Engine::Routine CoFocusOnSoloMission();
     Engine::Routine CoMoveTo(PinSearch findPin, Shared<Model::DailyDungeonMission> dungeon = {});
@@ -90,6 +93,8 @@ private:
     /// centres it on the player's street.
     bool _focusOnLocation = false;
     int64_t _checkUpdateTime = 0;
+    /// The window's size when the city was last framed.
+    glm::ivec2 _framedFor{};
     Handle<MapItem> _lastSelectedMapItem;
     Engine::RoutineHandle _escalation;
 };
