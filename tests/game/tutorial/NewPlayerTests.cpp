@@ -17,6 +17,7 @@
 #include "engine/ui/layout/LayoutGroups.h"
 #include "game/combat/results/MissionEndPopup.h"
 #include "game/combat/results/MissionEndSlot.h"
+#include "game/guilds/PlayerInfoController.h"
 #include "game/map/MapPopup.h"
 #include "game/missions/street/LocationCharacterPopup.h"
 #include "game/missions/team/TeamSelectionPopup3D.h"
@@ -349,6 +350,24 @@ TEST_F(NewPlayerTest, MayPressEverythingOnANarrowScreenAndStillFinish) {
     ExpectTheGameToBeOpen();
 }
 
+TEST_F(NewPlayerTest, MayTakeAutoTheMomentItIsOfferedAndStillFinish) {
+    // Offered before a skill that a step still waits for, Auto would fight the battle out from under that step.
+    bool tookAuto = false;
+    Player.Dawdle = [&] {
+        for (double time = 0; time < Testing::TutorialPlayer::ReactionTime;
+             time += Testing::HeadlessEngine::FrameTime) {
+            Headless.RunFrame();
+            if (!tookAuto && Ui.CanTap("CombatHUD/AutoplayButton")) {
+                Ui.Tap("CombatHUD/AutoplayButton");
+                tookAuto = true;
+            }
+        }
+    };
+    StartNewPlayer();
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
+    EXPECT_TRUE(tookAuto);
+}
+
 TEST_F(NewPlayerTest, LightsWhatAStepExplainsNoLongerWithoutAWordThanTheLightTakesToComeUp) {
     const auto scrim = [] {
         const Handle<MainCamera> rig = MainCamera::Instance();
@@ -418,6 +437,52 @@ TEST_F(DeveloperTest, MaySkipTheTutorialForGood) {
     Restart();
     WaitForTheFlight();
     EXPECT_FALSE(Popups().GetFromCache<FTUEDebugPopup>());
+    EXPECT_TRUE(Tutorial().IsFTUEComplete());
+}
+
+/// A player who began under the shipped configuration and starts again under the developer's, with no choice stored.
+class FormerPlayerTest : public NewPlayerTest {
+    void Configure(Kestrix::Sdk::BuildConfiguration& build) override {
+        NewPlayerTest::Configure(build);
+        build.ShowDebugMenu = IsDeveloper;
+    }
+
+protected:
+    bool IsDeveloper = false;
+};
+
+TEST_F(FormerPlayerTest, MaySkipTheRestOfTheTutorialKeepingTheirCharacterAndCase) {
+    struct Standing {
+        std::string Character, Leader;
+        int32_t CaseId = 0;
+    };
+    const auto standing = [] {
+        const auto leader = Game().PlayerInfoController->GetOwnDiscoveryInfo();
+        return Standing{Root().Player->PlayerCharacterId, leader ? std::string(leader->LeaderCharacterId) : "",
+                        Root().CaseContainerDynamic->CurrentCaseId};
+    };
+    Standing before, after;
+    // Quits at the first step in the street, once the opening's choice and the verdict are behind.
+    Player.OnPrompt = [&](const std::string&) {
+        if (IsDeveloper || !IsOpen<StreetHUD>()) return true;
+        IsDeveloper = true;
+        Restart();
+        LoadAllModels();
+        WaitForPopup<FTUEDebugPopup>();
+        before = standing();
+        Ui.Tap("FTUEDebugPopup/Skip");
+        WaitForTheFlight();
+        after = standing();
+        return false;
+    };
+    StartNewPlayer();
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
+    ASSERT_TRUE(IsDeveloper);
+
+    EXPECT_EQ(before.Character, "0084_Character_TemlowF") << "The second of the opening's candidates";
+    EXPECT_EQ(after.Character, before.Character);
+    EXPECT_EQ(after.Leader, before.Leader);
+    EXPECT_EQ(after.CaseId, before.CaseId);
     EXPECT_TRUE(Tutorial().IsFTUEComplete());
 }
 
