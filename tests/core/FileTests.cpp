@@ -41,8 +41,8 @@ TEST(Files, AreOwnerOnlyAndAFailedReplacementKeepsTheOldBytes) {
     EXPECT_EQ(Files::ReadText(file), "old");
 }
 
-/// A name from outside may lead anywhere: through a link to a file, which is read, to a pipe, which would block, or to a
-/// file that holds more than it said when it was opened, as the kernel's own files do.
+/// A name from outside may lead anywhere: through a link to a file, which is read, to a pipe, which would block, or to
+/// a file that holds more than it said when it was opened, as the kernel's own files do.
 TEST(Files, ReadsARegularTextThroughALinkAndNoMoreThanItsLimit) {
     const Testing::TemporaryFolder folder;
     Files::Write(folder / "file", AsBytes("text"));
