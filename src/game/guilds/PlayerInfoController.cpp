@@ -8,6 +8,8 @@
 #include "model/content/Config.h"
 #include "model/player/PlayerModel.h"
 #include "model/social/DiscoveryCommands.h"
+#include "pipeline/device/DeviceCommandPipeline.h"
+#include "service/serialization/JsonSerializer.h"
 
 namespace Velmora {
 namespace {
@@ -82,8 +84,40 @@ Shared<PlayerDataInfoDiscovery> PlayerInfoController::CreateOwnPlayerInfoDiscove
     return record;
 }
 
+/// The record as the last run saved it, with the player's level, which may have been reached while nothing kept the
+/// record. Saving it at once keeps the digits of one made here.
 void PlayerInfoController::MakeOfflineInfo() {
-    CacheOwnInfo(CreateOwnPlayerInfoDiscovery());
+    const auto kept = KeptOwnInfo();
+    CacheOwnInfo(kept ? kept : CreateOwnPlayerInfoDiscovery());
+    UpdatePlayerInfo([level = PlayerOf(*_pipeline).Level](PlayerDataInfoDiscovery& own) { own.PlayerLevel = level; },
+                     true);
+}
+
+/// A record that cannot be read is begun anew: its statistics are lost, but not the game.
+Shared<PlayerDataInfoDiscovery> PlayerInfoController::KeptOwnInfo() const {
+    const auto device = Lumo::Sdk::DeviceCommandPipeline::OfflineTransportOf(_pipeline);
+    const auto kept =
+        device ? device->SavedRecord(TypeOf<PlayerDataInfoDiscovery>().Name(), _pipeline->PublicId().ToString())
+               : std::nullopt;
+    if (!kept) return nullptr;
+    try {
+        return Lumo::Sdk::JsonSerializer::Default().Deserialize<PlayerDataInfoDiscovery>(*kept);
+    } catch (const std::exception& error) {
+        _log.Warn("The kept record of the player cannot be read, and is begun anew: {0}", ErrorText(error));
+        return nullptr;
+    }
+}
+
+/// The device keeps the record where the service would. One that a full disk refuses is written with its next change;
+/// the save tells the player of the disk.
+void PlayerInfoController::KeepOwnInfo(const PlayerDataInfoDiscovery& record) const {
+    const auto device = Lumo::Sdk::DeviceCommandPipeline::OfflineTransportOf(_pipeline);
+    if (!device) return;
+    try {
+        device->SaveRecord(record.PlayerId.ToString(), record);
+    } catch (const IOException& error) {
+        _log.Warn("The record of the player is not kept: {0}", error.what());
+    }
 }
 
 void PlayerInfoController::OnOwnInfo(const PlayerList& records) {
@@ -99,7 +133,9 @@ void PlayerInfoController::UpdatePlayerInfo(Action<PlayerDataInfoDiscovery&> edi
 
     if (edit) edit(*record);
     record->PlayerId = _pipeline->PublicId();
-    if (save && !_shell->IsOffline()) _pipeline->ExecuteCommand(New<Model::SavePlayerInfoCommand>(record));
+    if (!save) return;
+    if (_shell->IsOffline()) return KeepOwnInfo(*record);
+    _pipeline->ExecuteCommand(New<Model::SavePlayerInfoCommand>(record));
 }
 
 Shared<PlayerCharacterDiscovery> PlayerInfoController::CharacterModelToDiscovery(const Model::CharacterModel& character,

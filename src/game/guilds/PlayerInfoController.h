@@ -42,9 +42,10 @@ public:
     void CacheOwnInfo(const Shared<PlayerDataInfoDiscovery>& record);
     /// Empty until it has been cached or `QueryPlayersOwnInfo` has found it.
     Shared<PlayerDataInfoDiscovery> GetOwnDiscoveryInfo() const;
-    /// Fetches the record, or makes one if the service has none or the build is offline.
+    /// Fetches the record, or makes one if the service has none. Offline the device keeps it between runs.
     void QueryPlayersOwnInfo();
-    /// Edits the record and, with `save`, publishes it. An edit that comes before the record waits for it.
+    /// Edits the record and, with `save`, publishes it, or offline keeps it on the device. An edit that comes before
+    /// the record waits for it.
     void UpdatePlayerInfo(Action<PlayerDataInfoDiscovery&> edit, bool save);
 
     // The player's own characters
@@ -85,6 +86,9 @@ private:
     static List<std::string> CharacterDocumentIds(const PlayerDataInfoDiscovery& player);
 
     void MakeOfflineInfo();
+    /// Offline, the record as the device keeps it; empty when it has none.
+    Shared<PlayerDataInfoDiscovery> KeptOwnInfo() const;
+    void KeepOwnInfo(const PlayerDataInfoDiscovery& record) const;
     void OnOwnInfo(const List<Shared<PlayerDataInfoDiscovery>>& records);
     void PublishRoster(const Model::CharacterInventoryModel& inventory);
     Shared<PlayerDataInfoDiscovery> CacheFetched(const Shared<PlayerDataInfoDiscovery>& record);

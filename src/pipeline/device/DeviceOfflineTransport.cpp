@@ -100,9 +100,7 @@ void DeviceOfflineTransport::Send(ByteView data) {
 /// Empty data makes a new player, whose first save would replace the real one: only a missing file may give it.
 void DeviceOfflineTransport::AnswerModelRequest(const Request& request, const std::string& id) {
     try {
-        const Optional<Bytes> stored = _context->StorageService().ReadModel(id);
-        if (stored && stored->empty()) throw IOException(DeviceStorageService::GetModelPath(id).native() + " is empty");
-        const Bytes data = stored.value_or(Bytes());
+        const Bytes data = _context->StorageService().ReadForSession(id);
         _log.Info("GetModelData {0} length {1}", id, data.size());
         LumoMessageBuilder answer = ModelMessage(_sequence + 1, PlatformCommand::CommandAcknowledgement, data);
         Queue(answer.Write(request.Sequence).Write(request.Time).Write(data));
@@ -154,13 +152,21 @@ void DeviceOfflineTransport::AnswerDiscovery(const Request& request, bool isQuer
     List<Bytes> records = LocalRecords ? LocalRecords(query) : List<Bytes>();
     if (records.empty() && !isQuery) {
         for (const std::string& id : query.Parameters) {
-            if (auto saved = _context->DiscoveryService().FindDiscoverable(query.TypeName, id)) records.Add(*saved);
+            if (auto saved = SavedRecord(query.TypeName, id)) records.Add(*saved);
         }
     }
 
     LumoMessageBuilder answer = Answer(request);
     for (const Bytes& record : records) answer.Write(record);
     Queue(answer);
+}
+
+void DeviceOfflineTransport::SaveRecord(const std::string& id, const IDiscoverable& record) {
+    _context->DiscoveryService().SaveDiscoverable(id, record);
+}
+
+Optional<Bytes> DeviceOfflineTransport::SavedRecord(std::string_view typeName, const std::string& id) const {
+    return _context->DiscoveryService().FindDiscoverable(typeName, id);
 }
 
 void DeviceOfflineTransport::OnPublish(PlatformCommand type, Guid id, Guid senderId, ByteView payload) {

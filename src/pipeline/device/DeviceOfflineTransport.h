@@ -10,6 +10,7 @@ namespace Lumo::Sdk {
 
 class CommandPipeline;
 class DeviceCommandExecutionContext;
+class IDiscoverable;
 class LumoMessageBuilder;
 class LumoMessageReader;
 
@@ -32,6 +33,11 @@ public:
     /// The records that the game knows locally, as plain JSON. When it gives none, a fetch by ids is answered with
     /// those that commands have saved.
     std::function<List<Bytes>(const DiscoveryQuery&)> LocalRecords;
+
+    /// The records that the device keeps in the service's place, saved without a sink and read back as plain JSON.
+    /// They outlive the run. File errors are thrown.
+    void SaveRecord(const std::string& id, const IDiscoverable& record);
+    Optional<Bytes> SavedRecord(std::string_view typeName, const std::string& id) const;
 
     /// Ties the transport to the pipeline that it carries, whose shared models it then keeps in the service's place.
     void Serve(CommandPipeline& pipeline);

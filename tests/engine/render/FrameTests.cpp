@@ -693,6 +693,7 @@ TEST_F(FrameTest, OnceTheWindowHasShownAFrameOfItsSizeTheNextOnesAreDrawnStraigh
 
 // A still camera keeps what it sees of the scenery that does not change, and draws only what moves over it.
 TEST_F(FrameTest, KeptSceneryLooksAsIfDrawnAnewAndAnyChangeToItShowsInTheNextFrame) {
+    Eye.KeepsStillScenery = true;
     MeshRenderer& scenery = AddSquare({0, 0, 10}, 6, Color::FromRgb(0x806040), "Environment/Baked");
     const auto lightmap = New<Texture>(Picture(2, 2, {160, 200, 240, 255}));
     scenery.Materials()[0]->SetTexture("_MainTex", lightmap);
@@ -758,6 +759,7 @@ TEST_F(FrameTest, KeptSceneryLooksAsIfDrawnAnewAndAnyChangeToItShowsInTheNextFra
 
 // A kept frame draws no scenery, yet the textures that its programs read stay uploaded.
 TEST_F(FrameTest, TheTexturesOfKeptSceneryStayUploaded) {
+    Eye.KeepsStillScenery = true;
     const auto texture = New<Texture>(Picture(2, 2, {160, 200, 240, 255}));
     AddSquare({0, 0, 10}, 6, Color::White, "Environment/Baked").Materials()[0]->SetTexture("_MainTex", texture);
     TakePicture();
@@ -768,6 +770,33 @@ TEST_F(FrameTest, TheTexturesOfKeptSceneryStayUploaded) {
     }
     EXPECT_EQ(Graphics::LastFrame().KeptDrawCalls, 1);
     EXPECT_TRUE(glIsTexture(name));
+}
+
+// The copy is held only for a camera that keeps, and let go in the first frame that does not keep it: a camera that
+// keeps again then makes it anew, which it would not need to if the copy had been held.
+TEST_F(FrameTest, OnlyACameraThatKeepsItsSceneryHoldsACopyOfIt) {
+    AddSquare({0, 0, 10}, 6, Color::White, "Environment/Baked");
+    const auto keptOver = [](int frames) {
+        std::vector<int> kept;
+        for (int frame = 0; frame < frames; ++frame) {
+            TakePicture();
+            kept.push_back(Graphics::LastFrame().KeptDrawCalls);
+        }
+        return kept;
+    };
+    EXPECT_THAT(keptOver(3), testing::ElementsAre(0, 0, 0)) << "a camera that does not keep";
+    Eye.KeepsStillScenery = true;
+    EXPECT_THAT(keptOver(3), testing::ElementsAre(0, 0, 1));
+
+    Eye.KeepsStillScenery = false;
+    EXPECT_THAT(keptOver(1), testing::ElementsAre(0));
+    Eye.KeepsStillScenery = true;
+    EXPECT_THAT(keptOver(3), testing::ElementsAre(0, 0, 1)) << "after a frame that did not keep";
+
+    Eye.SetEnabled(false);
+    TakePicture();
+    Eye.SetEnabled(true);
+    EXPECT_THAT(keptOver(3), testing::ElementsAre(0, 0, 1)) << "after a frame without the camera";
 }
 
 TEST_F(FrameTest, WithoutGraphicsAFrameRunsAndWhatWasDrawnBeforeDrawsAgain) {

@@ -3,6 +3,7 @@
 #include "client/media/bundles/AssetBundleManager.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/WallClock.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Colliders.h"
 #include "engine/ui/WidgetGroup.h"
 #include "engine/ui/graphics/Label.h"
@@ -39,6 +40,7 @@
 #include "model/world/EvidenceModel.h"
 #include "runtime/BuildConfiguration.h"
 #include "support/client/TestBundles.h"
+#include "support/engine/Pictures.h"
 #include "support/game/StreetTest.h"
 
 namespace Testing {
@@ -150,6 +152,26 @@ TEST_F(StreetTest, TurnsToATappedGiverAndBack) {
     Ui.TapAt(PixelOf(*givers[0], 1));
     EXPECT_EQ(Street().WasSelectedNode(), givers[0]);
     EXPECT_FALSE(Street().SelectedNode());
+}
+
+// The copy of the kept scenery holds a whole scene of memory, and is held only while the street is what is shown.
+TEST_F(StreetTest, KeepsItsSceneryOnlyWhileNothingIsOverItsHud) {
+    Enter();
+    const auto kept = [this] {
+        for (int frame = 0; frame < 3; ++frame) {
+            Headless.RunFrame();
+            TakePicture();
+        }
+        return Graphics::LastFrame().KeptDrawCalls;
+    };
+    EXPECT_GT(kept(), 0) << "the street under its HUD";
+    Ui.TapAt(PixelOf(*Givers()[1], 1));
+    WaitForPopup<LocationCharacterPopup>();
+    Headless.RunFor(1.5);
+    EXPECT_EQ(kept(), 0) << "a giver's popup over the street";
+    Ui.Tap("LocationCharacterPopup/Close");
+    Headless.RunFor(1.5);
+    EXPECT_GT(kept(), 0) << "the street under its HUD again";
 }
 
 TEST_F(StreetTest, AGiverWhoseMissionHasGoneMeanwhileIsShownWithoutABattle) {

@@ -144,6 +144,27 @@ TEST_F(MissionListTest, ADungeonIsChosenFoughtAndPaysOnce) {
     EXPECT_FALSE(Ui.IsShown("DailyDungeonListPopup/Confirm"));
 }
 
+TEST_F(MissionListTest, DungeonCardsKeepTheirRowsInLineWhateverStateEachShows) {
+    Enter();
+    // Today's dungeons ask for levels 5, 10 and 12: one done, one to be had, one locked.
+    Root().Player->Level = 10;
+    Root().DailyDungeonDynamic->Missions.front()->IsCompleted = true;
+    Open<DailyDungeonListPopup>();
+    Picture("DailyDungeonListPopup-States");
+    const auto row = [](int card, std::string_view name) {
+        return Item<DailyDungeonListPopup>("Dungeons", card)->FindDescendant(name);
+    };
+    ASSERT_TRUE(Ui.IsShown(row(0, "CompletedContainer")));
+    ASSERT_TRUE(Ui.IsShown(row(1, "AvailableContainer")));
+    ASSERT_TRUE(Ui.IsShown(row(2, "LockedContainer")));
+    for (const std::string_view name : {"Difficulty", "DungeonName", "Waves", "State"}) {
+        for (int card = 1; card < 3; ++card) {
+            EXPECT_EQ(Ui.Find(row(card, name))->ScreenRect().Max().y, Ui.Find(row(0, name))->ScreenRect().Max().y)
+                << name << " of card " << card;
+        }
+    }
+}
+
 TEST_F(MissionListTest, ADungeonCardShowsTheRangeOfItsRewardRarities) {
     Enter();
     const struct {

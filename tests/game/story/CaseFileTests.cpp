@@ -3,6 +3,7 @@
 #include "client/media/audio/AudioEventManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/location/street/CharacterNode.h"
@@ -13,6 +14,7 @@
 #include "game/story/cases/CaseProgressionPopup.h"
 #include "game/story/cases/CaseTargetItem.h"
 #include "game/story/radio/CassunCallingLine.h"
+#include "game/ux/Localization.h"
 #include "game/ux/Popups.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "game/ux/popups/ConfirmationPopup.h"
@@ -48,6 +50,11 @@ protected:
     }
 
     int CallLines() { return Ui.Find("RadioCall")->GetComponentsInChildren<CassunCallingLine>().Count(); }
+
+    /// The name on the team screen's card of the opposition.
+    std::string Opposition() {
+        return Ui.TextOf(*Ui.Find("TeamSelectionPopup3D/Boss")->Owner().FindDescendant("Name"));
+    }
 
     void HearCall() {
         Ui.WaitFor("RadioCall/Continue");
@@ -122,6 +129,42 @@ TEST_F(CaseFileTest, ANewCaseIsTypedOutOnceAndSendsThePlayerForIntel) {
     WaitForPopup<LocationCharacterPopup>();
 }
 
+TEST_F(CaseFileTest, AReportTooLongForItsPageFadesUnderTheRuleInsteadOfCuttingALineAcross) {
+    StartCase(1);
+    WinMissions(1);
+    GatherIntel();
+    OpenFiles();
+    HearCall();
+    Headless.RunFor(2);
+    const Rect view = Ui.Find("CaseProgressionPopup/Pages")->ScreenRect();
+    const Rect fade = Ui.Find("CaseProgressionPopup/Pages/TopFade")->ScreenRect();
+    ASSERT_TRUE(Ui.IsShown("CaseProgressionPopup/Pages/TopFade"));
+    EXPECT_FLOAT_EQ(fade.Max().y, view.Max().y);
+
+    // Shown from its newest line, the report runs up past the page's top: each line of text that the edge cuts
+    // shows only within the fade.
+    int cut = 0;
+    for (const auto& label : Ui.Find("CaseProgressionPopup/Lines")->GetComponentsInChildren<Label>()) {
+        if (!label->Owner().IsActiveInHierarchy()) continue;
+        const Rect paragraph = Ui.Find(*label)->ScreenRect();
+        const float pitch = label->TextHeight() / static_cast<float>(label->LineCount());
+        for (int line = 0; line < label->LineCount(); ++line) {
+            const float top = paragraph.Max().y - static_cast<float>(line) * pitch;
+            if (top <= view.Max().y) continue;
+            ++cut;
+            EXPECT_GE(top - pitch, fade.Y - 0.5f) << "line " << line + 1 << " of \"" << label->Text() << "\"";
+        }
+    }
+    EXPECT_GT(cut, 0) << "the report fits its page, and nothing is cut";
+
+    const auto pages = Ui.Get<ScrollView>("CaseProgressionPopup/Pages");
+    pages->SetVerticalPosition(1);
+    const Rect first = Ui.Find(Ui.Find("CaseProgressionPopup/Lines")->Owner().Child(0))->ScreenRect();
+    EXPECT_LE(first.Max().y, fade.Y + 0.5f) << "read from its top, its first line stands clear of the fade";
+    pages->SetVerticalPosition(0);
+    Picture("CaseProgressionPopup-LongReport");
+}
+
 TEST_F(CaseFileTest, AStreetWithoutIntelSendsThePlayerToTheMapAndBack) {
     StartCase(1);
     OpenFiles();
@@ -167,6 +210,36 @@ TEST_F(CaseFileTest, FullIntelBringsACallThatRevealsTheTarget) {
     Ui.Tap("CaseProgressionPopup/Action");
     WaitForPopup<TeamSelectionPopup3D>();
     EXPECT_FALSE(IsOpen<CaseProgressionPopup>());
+    Headless.RunFor(0.5);
+    Picture("TeamSelectionPopup3D-Target");
+    EXPECT_EQ(Opposition(), "Smuggler") << "the opposition is whom the files send the player after";
+}
+
+TEST_F(CaseFileTest, EveryMissionOpposesThePlayerWithTheTargetThatTheFilesName) {
+    StartPastTutorial();
+    const struct {
+        int32_t Case, Route;
+    } routes[] = {{1, 1}, {2, 1}, {2, 2}, {3, 1}, {4, 1}};
+    for (const auto& [caseId, route] : routes) {
+        Game().ProgressCaseFileMission(caseId);
+        Headless.RunFor(0.5);
+        ASSERT_EQ(Case().CaseId, caseId);
+        if (Case().Route != route) {
+            WinMissions(1);
+            Change([route](auto& context) { Case().SelectRoute(route, context.ContentManager); });
+        }
+        for (int mission = 0; mission < 6 && !Case().CaseClosed; ++mission) {
+            const std::string target = Case().GetRemainingTargetIds(Game().Content()).front();
+            OpenOnTop<TeamSelectionPopup3D>();
+            WaitForPopup<TeamSelectionPopup3D>();
+            Headless.RunFor(0.5);
+            EXPECT_EQ(Opposition(), Texts().GetCharacterName(target))
+                << "case " << caseId << ", route " << route << ", mission " << Case().CurrentMissionId;
+            Popups().Close<TeamSelectionPopup3D>();
+            Headless.RunFor(0.5);
+            WinMissions(1);
+        }
+    }
 }
 
 TEST_F(CaseFileTest, ACallWithoutLinesNeverComesUp) {

@@ -47,6 +47,7 @@ void FrameRenderer::Draw(int width, int height) {
         DrawSurfacesOf(camera);
     }
     DrawSurfacesOf(nullptr);
+    _still.EndFrame();
     _device.Targets.EndFrame();
 }
 
@@ -60,7 +61,7 @@ void FrameRenderer::DrawCamera(const Camera& camera) {
 
     if (filtersEdges) {
         ScenePass pass(_device, view);
-        _still.Draw(_device, pass, scene, background);
+        _still.Draw(_device, pass, scene, background, camera.KeepsStillScenery);
     } else if (clears) {
         DrawMultisampled(view, background, effects.NeedsDepth());
     } else {

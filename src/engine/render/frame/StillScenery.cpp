@@ -1,18 +1,23 @@
 #include "engine/render/frame/StillScenery.h"
 
 #include <bit>
+#include <utility>
 
 #include "engine/render/frame/ScenePass.h"
 
 namespace Engine {
 
-void StillScenery::Draw(Device& device, ScenePass& pass, const Gl::Target& scene, Color background) {
+void StillScenery::Draw(Device& device, ScenePass& pass, const Gl::Target& scene, Color background, bool keeps) {
     std::vector<std::uint64_t> key;
-    key.reserve(_key.size());
-    pass.AddStillKey(key);
-    for (const float channel : {background.R, background.G, background.B})
-        key.push_back(std::bit_cast<std::uint32_t>(channel));
-    const bool same = key == _key;
+    if (keeps) {
+        key.reserve(_key.size());
+        pass.AddStillKey(key);
+        for (const float channel : {background.R, background.G, background.B})
+            key.push_back(std::bit_cast<std::uint32_t>(channel));
+    }
+    _keptThisFrame = _keptThisFrame || keeps;
+    // The copy of a camera that does not keep would only cost memory: it is let go, and the key with it.
+    const bool same = keeps && key == _key;
     if (same && _kept) {
         scene.CopyFrom(*_kept, scene.Area(), scene.Area(), true);
         pass.KeepStillTextures();
@@ -36,6 +41,12 @@ void StillScenery::Draw(Device& device, ScenePass& pass, const Gl::Target& scene
     }
     scene.Bind();
     pass.DrawMoving();
+}
+
+void StillScenery::EndFrame() {
+    if (std::exchange(_keptThisFrame, false)) return;
+    _kept.reset();
+    _key.clear();
 }
 
 }  // namespace Engine

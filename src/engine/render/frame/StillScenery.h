@@ -12,15 +12,19 @@ class ScenePass;
 
 /// What a camera that stands still sees of the scenery that does not change, kept from one frame to the next: a
 /// software renderer then shades only what moves. It is kept once it has stayed the same for two frames, so that a
-/// camera on the move pays for no copy, and let go as soon as it changes.
+/// camera on the move pays for no copy, and let go as soon as it changes, as soon as a camera draws without keeping,
+/// and at the end of a frame in which no camera kept it.
 class StillScenery {
 public:
     /// Draws the pass into the scene target over the background: the kept scenery or the scenery anew, then the rest.
-    void Draw(Device& device, ScenePass& pass, const Gl::Target& scene, Color background);
+    /// Only a camera that `keeps` uses or makes a copy.
+    void Draw(Device& device, ScenePass& pass, const Gl::Target& scene, Color background, bool keeps);
+    void EndFrame();
 
 private:
     std::vector<std::uint64_t> _key;
     std::optional<Gl::Target> _kept;
+    bool _keptThisFrame = false;
     /// Of drawing what was kept, which a frame that shows it counts as drawn.
     Graphics::Statistics _keptStatistics;
 };

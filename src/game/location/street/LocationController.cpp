@@ -1,6 +1,7 @@
 #include "game/location/street/LocationController.h"
 
 #include "core/types/Describe.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/PerHost.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
@@ -12,6 +13,7 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/camera/MainCamera.h"
 #include "game/ux/Popups.h"
+#include "game/ux/hud/StreetHUD.h"
 #include "game/ux/popups/LoadingScreen.h"
 #include "model/VelmoraModel.h"
 #include "model/economy/CashierModel.h"
@@ -45,6 +47,10 @@ Shared<Model::SoloClueMissionSet> ActiveMissionSet() {
     const Model::VelmoraModel& root = *Game().VelmoraModel;
     return root.SoloClueModelDynamic->GetMissionSetByLocationId(root.LocationModelDynamic->CurrentLocationId,
                                                                 Game().Pipeline->Time());
+}
+
+void KeepStillScenery(bool keep) {
+    if (const auto rig = MainCamera::Instance(); rig && rig->Camera) rig->Camera->KeepsStillScenery = keep;
 }
 
 Routine KeepShuffling(Shared<StreetPopulation> population) {
@@ -120,6 +126,17 @@ Routine LocationController::FadeIn(Handle<SceneObject> dimmer) {
 void LocationController::OnUpdate() {
     _glide.Update();
     if (_allowMissionsUpdate && !_singleSceneMode && Game().VelmoraModel) RefreshSoloClues();
+}
+
+// The copy of the kept scenery holds a whole scene of memory, which is worth it only while the player looks at the
+// street itself: under its HUD, with nothing over it.
+void LocationController::OnLateUpdate() {
+    KeepStillScenery(Popups().FindTopmostPopup().Is<StreetHUD>());
+}
+
+// Also when the street goes.
+void LocationController::OnDisable() {
+    KeepStillScenery(false);
 }
 
 /// In every frame in which the location has no set, until it has one.

@@ -87,6 +87,8 @@ private:
     // LocationController.cpp
     void OnStart() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
+    void OnDisable() override;
     Engine::Routine SetUp();
     Handle<Engine::SceneObject> CreateDimmer() const;
     Engine::Routine FadeIn(Handle<Engine::SceneObject> dimmer);

@@ -27,8 +27,6 @@
 #include "model/player/CreatePlayerCommand.h"
 #include "model/player/PlayerModel.h"
 #include "model/shop/ShopModel.h"
-#include "model/social/Discovery.h"
-#include "model/social/DiscoveryCommands.h"
 #include "model/support/FixCommands.h"
 #include "model/tutorial/FTUEBattlesModel.h"
 #include "model/tutorial/FTUEModel.h"
@@ -83,9 +81,8 @@ void PlayerSetup::CreatePlayer() {
 }
 
 void PlayerSetup::PublishNewPlayer() {
-    const auto info = _game.PlayerInfoController->CreateOwnPlayerInfoDiscovery();
-    _game.PlayerInfoController->CacheOwnInfo(info);
-    _game.Execute<Model::SavePlayerInfoCommand>(info);
+    _game.PlayerInfoController->CacheOwnInfo(_game.PlayerInfoController->CreateOwnPlayerInfoDiscovery());
+    _game.PlayerInfoController->UpdatePlayerInfo({}, true);
 }
 
 /// Ends when the service's answer has set, or cleared, the root's `RunFixes`.
