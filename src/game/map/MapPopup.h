@@ -59,7 +59,7 @@ private:
     static void ToggleStreetHUD(std::string context, bool forceOpen);
 
     // MapSelection.cpp
-    /// Shows every place where a pin may stand, clear of the HUD.
+    /// Shows the pins that stand and the player's street, clear of the HUD.
     Engine::Routine CoFrameTheCity();
     void FrameTheCity();
     Engine::Routine CoWaitUntilReady();

@@ -66,7 +66,14 @@ Routine MapPopup::CoFrameTheCity() {
 
 void MapPopup::FrameTheCity() {
     _framedFor = Screen::Size();
-    _mapCamera->Frame(MapCamera::Bounds, c_pinFootprint, WhatTheHudShows());
+    // The pins that stand, the player's street among them; not every place where one may stand.
+    List<Vec2> standing;
+    for (const Handle<MapItem>& pin : _pins->All<MapItem>()) {
+        if (!pin->Owner().IsActiveInHierarchy()) continue;
+        const Vec3 at = pin->Owner().LocalPosition();
+        standing.Add({at.x, at.z});
+    }
+    _mapCamera->Frame(standing, c_pinFootprint, WhatTheHudShows());
 }
 
 Routine MapPopup::CoWaitUntilReady() {

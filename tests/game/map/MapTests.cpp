@@ -6,6 +6,7 @@
 #include "engine/platform/WallClock.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/missions/dungeons/DailyDungeonListPopup.h"
@@ -63,7 +64,8 @@ TEST_F(CityMap, OpensWithEveryPlaceWhereAPinMayStandClearOfTheHud) {
     };
 
     // The first shape is that of the opening; the window then takes the others with the map open, the widest first,
-    // whose view is the nearest.
+    // whose view is the nearest. At each, the map opens again with an errand's pin at each of the city's corners,
+    // edges and middle.
     Screen::SetSize({2560, 1080});
     Headless.RunFrames(2);
     OpenMap();
@@ -75,19 +77,32 @@ TEST_F(CityMap, OpensWithEveryPlaceWhereAPinMayStandClearOfTheHud) {
         const auto isOnScreen = [&](const Rect& rect) {
             return rect.X >= 0 && rect.Y >= 0 && rect.Max().x <= float(shape.x) && rect.Max().y <= float(shape.y);
         };
-        const auto pin = Pins<AreaOfInterest>()[0];
-        pin->Owner().FindDescendant("LocationTypeText")->GetComponent<Label>()->SetText("The Second Lighthouse");
+        const auto expectClear = [&](const MapItem& pin, const std::string& which) {
+            for (const char* part : {"Pin", "Plate"}) {
+                const auto found = pin.Owner().FindDescendant(part);
+                if (!found) continue;
+                const Rect rect = found->GetComponent<Widget>()->ScreenRect();
+                const std::string where = Format("{0} of {1} on {2}x{3}", part, which, shape.x, shape.y);
+                EXPECT_TRUE(isOnScreen(rect)) << where << " leaves the screen";
+                EXPECT_EQ(coveringButton(rect), "") << where << " lies under the HUD";
+            }
+        };
+        for (const auto& pin : Pins<MapItem>()) {
+            if (pin->Owner().IsActiveInHierarchy()) expectClear(*pin, pin->Owner().Name());
+        }
+
+        const auto errand = Pins<AreaOfInterest>()[0];
+        errand->Owner().FindDescendant("LocationTypeText")->GetComponent<Label>()->SetText("The Second Lighthouse");
         const Rect area = MapCamera::Bounds;
         for (const float x : {area.Min().x, area.Center().x, area.Max().x}) {
             for (const float z : {area.Min().y, -3.5f, 0.f, 3.5f, area.Max().y}) {
-                pin->Owner().SetLocalPosition({x, 0, z});
-                Headless.RunFrames(2);
-                for (const char* part : {"Pin", "Plate"}) {
-                    const Rect rect = pin->Owner().FindDescendant(part)->GetComponent<Widget>()->ScreenRect();
-                    const std::string where = Format("{0} at {1}, {2} on {3}x{4}", part, x, z, shape.x, shape.y);
-                    EXPECT_TRUE(isOnScreen(rect)) << where << " leaves the screen";
-                    EXPECT_EQ(coveringButton(rect), "") << where << " lies under the HUD";
-                }
+                errand->Owner().SetLocalPosition({x, 0, z});
+                Ui.Tap("MapPopup/Close");
+                Headless.RunFor(0.5);
+                OpenMap();
+                Headless.RunFor(1.5);
+                ASSERT_LT(glm::distance(errand->Owner().LocalPosition(), Vec3(x, 0, z)), 0.01f);
+                expectClear(*errand, Format("the errand at {0}, {1}", x, z));
             }
         }
     }
@@ -99,6 +114,32 @@ TEST_F(CityMap, OpensWithEveryPlaceWhereAPinMayStandClearOfTheHud) {
     Screen::SetSize({1920, 1080});
     Headless.RunFor(2);
     EXPECT_LT(glm::distance(View().TargetPosition(), moved), 0.01f);
+}
+
+TEST_F(CityMap, OpensCloseEnoughOnItsPinsForTheirNamesToBeRead) {
+    Enter();
+    OpenMap();
+    for (const glm::ivec2& shape : {glm::ivec2(1920, 1080), {1280, 720}}) {
+        Screen::SetSize(shape);
+        Headless.RunFor(2);
+        // In the HUD's units, which are those of a 1920 x 1080 screen.
+        const float pixelsPerUnit = Popups()
+                                        .GetFromCache<StreetHUD>()
+                                        ->Owner()
+                                        .GetComponentsInChildren<Button>()[0]
+                                        ->GetWidget()
+                                        .RootCanvas()
+                                        ->ScaleFactor();
+        float smallest = std::numeric_limits<float>::max();
+        for (const auto& pin : Pins<MapItem>()) {
+            const auto name = pin->Owner().FindDescendant("LocationTypeText");
+            if (!pin->Owner().IsActiveInHierarchy() || !name) continue;
+            const auto label = name->GetComponent<Label>();
+            smallest = std::min(smallest, label->GetWidget().ScreenRectOf(label->TextRect()).Height / pixelsPerUnit);
+        }
+        // As large as the view that opened on the player's street made them.
+        EXPECT_GE(smallest, 20.37f) << "the smallest name on " << shape.x << "x" << shape.y;
+    }
 }
 
 TEST_F(CityMap, ALockedStreetTellsWhatOpensItAboveItsPinOrBelowWhereTheHudLeavesNoRoom) {

@@ -18,9 +18,8 @@ namespace {
 constexpr float c_zoomPerPixel = 0.004f;
 constexpr float c_zoomPerWheelTurn = 0.5f;
 constexpr float c_notchesPerWheelTurn = 10;
-/// Of a framing: how often the range of zooms is halved, and the places of the area that are looked at.
+/// Of a framing: how often the range of zooms is halved.
 constexpr int c_frameHalvings = 6;
-constexpr int c_frameColumns = 7, c_frameRows = 5;
 /// Of a framing, in pixels: how far, and in what steps, the area's picture may be moved off the middle of the screen
 /// to keep clear.
 constexpr int c_frameShiftSteps = 6;
@@ -78,18 +77,29 @@ void MapCamera::FocusToPosition(Vec3 position, Action<> callback) {
     _isFramed = false;
 }
 
-void MapCamera::Frame(const Rect& area, Footprint pin, const List<Rect>& keepClear) {
-    const Vec3 middle = _mapHolder->TransformPoint(Vec3(area.Center().x, 0, area.Center().y));
+void MapCamera::OnStart() {
+    _openingZoom = ZoomLevel;
+}
+
+void MapCamera::Frame(const List<Vec2>& places, Footprint pin, const List<Rect>& keepClear) {
+    Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+    for (const Vec2& place : places) {
+        min = glm::min(min, place);
+        max = glm::max(max, place);
+    }
+    const Vec2 centre = places.empty() ? Bounds.Center() : (min + max) / 2.f;
+    const Vec3 middle = _mapHolder->TransformPoint(Vec3(centre.x, 0, centre.y));
     const auto findClearPoint = [&](float zoom) -> std::optional<Vec3> {
         for (const Vec2& shift : FrameShifts()) {
             Vec3 point = PointShowing(middle, zoom, shift);
-            if (ShowsClear(ViewAt(point, zoom), area, pin, keepClear)) return point;
+            if (ShowsClear(ViewAt(point, zoom), places, pin, keepClear)) return point;
         }
         return std::nullopt;
     };
 
-    // Farther out, more of the area fits: the nearest zoom that shows it clear is found by halving.
-    float nearer = 0, zoom = 0;
+    // Farther out, more of the places fit: the nearest zoom that shows them clear is found by halving. Nearer than
+    // the opening zoom, a city with few pins would open on a street or two.
+    float nearer = _openingZoom, zoom = _openingZoom;
     std::optional<Vec3> goal = findClearPoint(zoom);
     if (!goal) goal = findClearPoint(zoom = 1);
     for (int halving = 0; goal && zoom > nearer && halving < c_frameHalvings; ++halving) {
@@ -123,19 +133,14 @@ Vec3 MapCamera::PointShowing(Vec3 point, float zoom, Vec2 shift) {
     return OnGround(point + across * steps.x + along * steps.y);
 }
 
-bool MapCamera::ShowsClear(const View& view, const Rect& area, Footprint pin, const List<Rect>& keepClear) {
+bool MapCamera::ShowsClear(const View& view, const List<Vec2>& places, Footprint pin, const List<Rect>& keepClear) {
     PlaceEye(view);
     const Vec2 screen = Screen::Size();
-    for (int column = 0; column < c_frameColumns; ++column) {
-        for (int row = 0; row < c_frameRows; ++row) {
-            const Vec2 place =
-                area.Min() + area.Size() * Vec2(float(column) / (c_frameColumns - 1), float(row) / (c_frameRows - 1));
-            const Rect footprint = FootprintOnScreen(place, pin, view.IconScale);
-            if (glm::any(glm::lessThan(footprint.Min(), Vec2(0))) ||
-                glm::any(glm::greaterThan(footprint.Max(), screen)))
-                return false;
-            if (keepClear.Any([&](const Rect& rect) { return rect.Overlaps(footprint); })) return false;
-        }
+    for (const Vec2& place : places) {
+        const Rect footprint = FootprintOnScreen(place, pin, view.IconScale);
+        if (glm::any(glm::lessThan(footprint.Min(), Vec2(0))) || glm::any(glm::greaterThan(footprint.Max(), screen)))
+            return false;
+        if (keepClear.Any([&](const Rect& rect) { return rect.Overlaps(footprint); })) return false;
     }
     return true;
 }

@@ -41,10 +41,10 @@ public:
 
     /// Glides to a point of the map. This replaces a glide under way, which then never calls back.
     void FocusToPosition(Engine::Vec3 position, Action<> callback = {});
-    /// Glides to the nearest plain view from which every place of `area` (x and z of the map) has room on the screen
-    /// for a pin that stays clear of `keepClear`, rectangles of the screen such as a HUD's buttons. Where no view does,
-    /// to the farthest one, with the area in the middle.
-    void Frame(const Engine::Rect& area, Footprint pin, const List<Engine::Rect>& keepClear);
+    /// Glides to the nearest plain view, no nearer than the zoom that the map opens with, from which every one of
+    /// `places` (x and z of the map) has room on the screen for a pin that stays clear of `keepClear`, rectangles of
+    /// the screen such as a HUD's buttons. Where no view does, to the farthest one, with the places in the middle.
+    void Frame(const List<Engine::Vec2>& places, Footprint pin, const List<Engine::Rect>& keepClear);
     /// The view is still the one that the last framing chose: nobody has dragged or zoomed it, or glided it elsewhere.
     bool IsFramed() const { return _isFramed; }
     /// In the world.
@@ -54,6 +54,7 @@ public:
 private:
     struct View;
 
+    void OnStart() override;
     void OnUpdate() override;
 
     bool IsOverMap(Engine::Vec2 point) const;
@@ -72,7 +73,8 @@ private:
     // Framing
     /// The point to look at, at that zoom, that shows the map's point in the middle of the screen, moved by `shift`.
     Engine::Vec3 PointShowing(Engine::Vec3 point, float zoom, Engine::Vec2 shift);
-    bool ShowsClear(const View& view, const Engine::Rect& area, Footprint pin, const List<Engine::Rect>& keepClear);
+    bool ShowsClear(const View& view, const List<Engine::Vec2>& places, Footprint pin,
+                    const List<Engine::Rect>& keepClear);
     /// Seen from where the eye is, the rectangle of the screen that a pin takes at a place of the map.
     Engine::Rect FootprintOnScreen(Engine::Vec2 place, Footprint pin, float iconScale) const;
 
@@ -109,6 +111,8 @@ private:
     Engine::Quat _eyeRotation;
     float _eyeFieldOfView = 0;
     bool _isFramed = false;
+    /// As the scene sets it: the nearest that a framing goes.
+    float _openingZoom = 0;
 
     Optional<Engine::Vec2> _lastPanPosition;
     int _panFingerId = 0;
