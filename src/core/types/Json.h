@@ -22,6 +22,9 @@ void Read(std::string_view json, const Shape& shape, void* value);
 /// A new object of the given type; empty for null.
 Instance Read(std::string_view json, const TypeInfo& type);
 
+/// Throws `FormatException` unless `json` is one whole JSON value.
+void Validate(std::string_view json);
+
 /// Calls `visit` with the text of each value in a run of values, which white space may separate.
 void ForEachValue(std::string_view json, const std::function<void(std::string_view)>& visit);
 

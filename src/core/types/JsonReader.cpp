@@ -192,6 +192,10 @@ Instance Read(std::string_view json, const TypeInfo& type) {
     return ReadNew(Document(json).Root(), type);
 }
 
+void Validate(std::string_view json) {
+    const Document document(json);
+}
+
 void ForEachValue(std::string_view json, const std::function<void(std::string_view)>& visit) {
     boost::json::parser parser({}, c_options);
     for (size_t start; (start = json.find_first_not_of(" \t\r\n")) != json.npos;) {

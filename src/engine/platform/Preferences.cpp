@@ -39,7 +39,7 @@ Stored Read() {
     try {
         return std::filesystem::exists(file) ? Json::Read<Stored>(Files::ReadText(file)) : Stored();
     } catch (const std::exception& error) {
-        const Path aside = Path(file) += ".damaged";
+        const Path aside = DamagedFile();
         std::error_code ignored;
         std::filesystem::rename(file, aside, ignored);
         Console::LogWarning(
@@ -115,6 +115,16 @@ void Save() {
 void Reload() {
     s_values.reset();
     s_changed = false;
+}
+
+Optional<Path> FindDamage() {
+    Values();
+    if (!std::filesystem::exists(DamagedFile())) return std::nullopt;
+    return File();
+}
+
+Path DamagedFile() {
+    return Path(File()) += ".damaged";
 }
 
 }  // namespace Engine::Preferences

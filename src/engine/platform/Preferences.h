@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "core/Optional.h"
+#include "core/io/Files.h"
+
 /// Small settings of this device, kept in one file of the persistent-data folder and read on first use. A key holds an
 /// integer or a text; read as the other kind it gives the fallback. Main thread only.
 namespace Engine::Preferences {
@@ -21,5 +24,10 @@ void Save();
 
 /// Forgets what was not saved; the next use reads the file again.
 void Reload();
+
+/// The file, when it was found damaged. A damaged file is moved to `DamagedFile` as it is read, so that no save
+/// replaces it, and waits there to be set aside with the damaged save and told (docs/shell.md).
+Optional<Path> FindDamage();
+Path DamagedFile();
 
 }  // namespace Engine::Preferences

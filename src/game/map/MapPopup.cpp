@@ -112,7 +112,7 @@ Engine::Routine MapPopup::CoBecomeReady() {
     if (!AreModelsLoaded()) co_await WithModels([](const auto&... models) { return Game().WhenLoaded(models...); });
     CheckPeriodically();
     _initialized = true;
-    if (!_focusOnLocation) SetAndZoomToCurrentLocation();
+    if (!_focusOnLocation) StartRoutine(CoFrameTheCity());
 }
 
 void MapPopup::OnUpdate() {

@@ -60,7 +60,8 @@ private:
     static void ToggleStreetHUD(std::string context, bool forceOpen);
 
     // MapSelection.cpp
-    void SetAndZoomToCurrentLocation();
+    /// Shows every place where a pin may stand, clear of the HUD.
+    Engine::Routine CoFrameTheCity();
     Engine::Routine CoWaitUntilReady();
     Engine::Routine CoFocusOnSoloMission();
     Engine::Routine CoMoveTo(PinSearch findPin, Shared<Model::DailyDungeonMission> dungeon = {});

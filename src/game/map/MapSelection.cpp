@@ -1,4 +1,9 @@
 #include "engine/routines/Routine.h"
+#include "engine/routines/Wait.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Widget.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Label.h"
 #include "game/map/MapPopup.h"
 #include "game/map/camera/MapCamera.h"
 #include "game/map/panels/MapInfoPopup.h"
@@ -25,6 +30,25 @@ bool IsPlayerAt(const MapLocation& pin) {
     return Game().VelmoraModel->LocationModelDynamic->CurrentLocationId == pin.Id;
 }
 
+/// The widest that a pin of the templates is, with its caption: to each side, above and below its point.
+constexpr MapCamera::Footprint c_pinFootprint{.Side = 2.4f, .Above = 2.3f, .Below = 1.2f};
+
+/// Where the HUD over the map has a control or a text, on the screen.
+List<Rect> WhatTheHudShows() {
+    List<Rect> shown;
+    const Handle<StreetHUD> hud = Popups().GetFromCache<StreetHUD>();
+    if (!hud || !Popups().IsOpen<StreetHUD>()) return shown;
+    Canvas::RefreshAll();
+    for (const Handle<Button>& button : hud->Owner().GetComponentsInChildren<Button>()) {
+        if (button->Owner().IsActiveInHierarchy()) shown.Add(button->GetWidget().ScreenRect());
+    }
+    for (const Handle<Label>& label : hud->Owner().GetComponentsInChildren<Label>()) {
+        if (label->Owner().IsActiveInHierarchy() && !label->Text().empty())
+            shown.Add(label->GetWidget().ScreenRectOf(label->TextRect()));
+    }
+    return shown;
+}
+
 bool HoldsDungeons(const MapLocation& pin) {
     return pin.LocationDefinition->LocationType == Model::MapLocationType::DailyDungeon ||
            std::ranges::any_of(Game().VelmoraModel->DailyDungeonDynamic->Missions,
@@ -33,9 +57,10 @@ bool HoldsDungeons(const MapLocation& pin) {
 
 }  // namespace
 
-void MapPopup::SetAndZoomToCurrentLocation() {
-    if (const auto pin = _pins->Find<MapLocation>(IsPlayerAt))
-        _mapCamera->FocusToPosition(pin->Owner().LocalPosition());
+Routine MapPopup::CoFrameTheCity() {
+    // The HUD takes its form over the map in the frame in which the map opens.
+    co_await NextFrame();
+    if (!_focusOnLocation) _mapCamera->Frame(MapCamera::Bounds, c_pinFootprint, WhatTheHudShows());
 }
 
 Routine MapPopup::CoWaitUntilReady() {

@@ -73,8 +73,11 @@ Optional<Bytes> ReadDeviceToken() {
     }
 }
 
-/// A save that cannot be read at all is left to the session, which reports it as it loads.
+/// The preferences hold who the player is, online too; the models are the player's only copy offline. A save that
+/// cannot be read at all is left to the session, which reports it as it loads.
 Optional<Path> FindDamagedSave() {
+    if (Optional<Path> preferences = Preferences::FindDamage()) return preferences;
+    if (!BuildConfiguration::Active()->OfflineMode) return std::nullopt;
     try {
         return Lumo::Sdk::DeviceStorageService::FindDamage();
     } catch (const std::exception&) {
@@ -170,11 +173,9 @@ void GameManager::InitializeGame() {
     _failures->OnSessionRequested(deviceToken.has_value());
     UpdateLoadingStep("InitializeGame");
 
+    if (const Optional<Path> damaged = FindDamagedSave()) return _failures->OnDamagedSave(*damaged);
     if (!BuildConfiguration::Active()->OfflineMode && Device::Reachability() == NetworkReachability::NotReachable) {
         return ErrorCallback(Lumo::Sdk::SdkTransportError::Connection, "NoInternetConnection");
-    }
-    if (BuildConfiguration::Active()->OfflineMode) {
-        if (const Optional<Path> damaged = FindDamagedSave()) return _failures->OnDamagedSave(*damaged);
     }
     Pipeline->CreateSession(deviceToken);
 }

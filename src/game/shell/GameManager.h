@@ -166,10 +166,12 @@ public:
     void OpenFTUEPopup();
     /// Asks for the player's name where one is due. After the tutorial it only calls back if it did not have to ask.
     void BeginCheckPlayerName(Action<> callback);
-    void MarkFTUEVerdictDone();
+    /// Completes the verdict step where it is the next one, and only then calls `completed`.
+    void MarkFTUEVerdictDone(Action<> completed = {});
 
     // Shortcuts through the opening, for developers.
     void SkipOpeningSequence();
+    /// Gives a player who has no character yet the first of the opening's candidates, as if chosen there.
     void AutopickPlayerCharacter();
     void ProgressCaseFileMission(int32_t caseMissionId);
 

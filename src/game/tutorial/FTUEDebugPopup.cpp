@@ -32,9 +32,9 @@ void FTUEDebugPopup::OnButtonPlayFTUESkipIntroClick() {
 
 void FTUEDebugPopup::OnButtonSkipFTUEClick() {
     Choose(false);
-    Game().MarkFTUEVerdictDone();
+    // A player past the verdict has moved on from its case already, maybe beyond the next.
+    Game().MarkFTUEVerdictDone([] { Game().ProgressCaseFileMission(c_caseAfterTheTutorial); });
     Game().AutopickPlayerCharacter();
-    Game().ProgressCaseFileMission(c_caseAfterTheTutorial);
     Game().LoadScene();
 }
 

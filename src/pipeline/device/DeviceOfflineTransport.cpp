@@ -100,9 +100,7 @@ void DeviceOfflineTransport::Send(ByteView data) {
 /// Empty data makes a new player, whose first save would replace the real one: only a missing file may give it.
 void DeviceOfflineTransport::AnswerModelRequest(const Request& request, const std::string& id) {
     try {
-        const Optional<Bytes> stored = _context->StorageService().ReadModel(id);
-        if (stored && stored->empty()) throw IOException(DeviceStorageService::GetModelPath(id).native() + " is empty");
-        const Bytes data = stored.value_or(Bytes());
+        const Bytes data = _context->StorageService().ReadForSession(id);
         _log.Info("GetModelData {0} length {1}", id, data.size());
         LumoMessageBuilder answer = ModelMessage(_sequence + 1, PlatformCommand::CommandAcknowledgement, data);
         Queue(answer.Write(request.Sequence).Write(request.Time).Write(data));

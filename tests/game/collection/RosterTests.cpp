@@ -120,6 +120,9 @@ TEST_F(RosterScreens, IsBrowsedInOrderWithOneFigureOnTheStage) {
     for (int i = 0; i < 12; ++i) GiveCharacter("0032_Character_Kettle", 1, 1);
     OpenRoster();
     Picture("CharacterRosterPopup");
+    // The first tab shows a character's figures: "Profile" is the word of the player's own record.
+    EXPECT_NE(Ui.TextOf("StatsTab"), Texts().GetText("LOC_UI_BUTTON_PROFILE"));
+    EXPECT_NE(Ui.TextOf("CharacterRosterPopup/Page/Title"), Texts().GetText("LOC_UI_BUTTON_PROFILE"));
     EXPECT_EQ(CountIn("Roster/Items"), 18);
     EXPECT_EQ(Ui.TextOf("CharacterRosterPopup/NameText"), Texts().GetCharacterName(c_aria));
     EXPECT_EQ(Ui.TextOf("StatsView/LevelText"), "1/20");

@@ -2,10 +2,15 @@
 
 #include "MapTest.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/WallClock.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Label.h"
 #include "game/missions/dungeons/DailyDungeonListPopup.h"
+#include "game/ux/Localization.h"
+#include "game/ux/popups/Tooltip.h"
 #include "model/missions/cases/CaseContainerModel.h"
 #include "model/missions/dungeons/DailyDungeonModel.h"
 #include "model/missions/social/SocialMissionsModel.h"
@@ -19,16 +24,19 @@ using namespace std::chrono_literals;
 
 using CityMap = Testing::MapTest;
 
-TEST_F(CityMap, OpensOnThePlayersStreetAndGivesTheStreetBack) {
+TEST_F(CityMap, OpensOverTheCityWithThePlayersStreetMarkedAndGivesTheStreetBack) {
     Enter();
     const float streetFog = RenderSettings::Current().FogEnd;
 
+    Optional<Vec3> framed;
     for (const char* wayOut : {"MapPopup/Close", "StreetHUD/MapButton"}) {
         OpenMap();
+        Headless.RunFor(1);
         Picture("MapPopup");
         EXPECT_FALSE(MainCamera::Instance()->Camera->IsEnabled());
         EXPECT_EQ(Pins<MapLocation>().Count(), 4);
-        EXPECT_NEAR(View().TargetPosition().x, -5.5f, 0.01f);
+        if (!framed) framed = View().TargetPosition();
+        EXPECT_LT(glm::distance(View().TargetPosition(), *framed), 0.01f) << "every opening shows the city alike";
         EXPECT_TRUE(Ui.IsShown("MapPopup/Quay/PlayerIndicatorRoot"));
         EXPECT_TRUE(Ui.IsShown("MapPopup/Quay/Step1"));
         EXPECT_FALSE(Ui.CanTap("MapPopup/Arcade/Pin"));
@@ -40,6 +48,83 @@ TEST_F(CityMap, OpensOnThePlayersStreetAndGivesTheStreetBack) {
         EXPECT_TRUE(Ui.CanTap("StreetHUD/SettingsButton"));
         EXPECT_EQ(RenderSettings::Current().FogEnd, streetFog);
     }
+}
+
+TEST_F(CityMap, OpensWithEveryPlaceWhereAPinMayStandClearOfTheHud) {
+    Enter();
+    // What the player would see of a pin, against the HUD's controls over the map.
+    const auto coveringButton = [](const Rect& rect) {
+        const auto hud = Popups().GetFromCache<StreetHUD>();
+        for (const auto& button : hud->Owner().GetComponentsInChildren<Button>()) {
+            if (button->Owner().IsActiveInHierarchy() && button->GetWidget().ScreenRect().Overlaps(rect))
+                return button->Owner().Name();
+        }
+        return std::string{};
+    };
+
+    for (const glm::ivec2& shape : {glm::ivec2(1920, 1080), {1024, 768}, {2560, 1080}}) {
+        Screen::SetSize(shape);
+        Headless.RunFrames(2);
+        OpenMap();
+        Headless.RunFor(2);
+        Picture(Format("MapPopup-Framed-{0}x{1}", shape.x, shape.y));
+
+        const auto isOnScreen = [&](const Rect& rect) {
+            return rect.X >= 0 && rect.Y >= 0 && rect.Max().x <= float(shape.x) && rect.Max().y <= float(shape.y);
+        };
+        const auto pin = Pins<AreaOfInterest>()[0];
+        pin->Owner().FindDescendant("LocationTypeText")->GetComponent<Label>()->SetText("The Second Lighthouse");
+        const Rect area = MapCamera::Bounds;
+        for (const float x : {area.Min().x, area.Center().x, area.Max().x}) {
+            for (const float z : {area.Min().y, -3.5f, 0.f, 3.5f, area.Max().y}) {
+                pin->Owner().SetLocalPosition({x, 0, z});
+                Headless.RunFrames(2);
+                for (const char* part : {"Pin", "Plate"}) {
+                    const Rect rect = pin->Owner().FindDescendant(part)->GetComponent<Widget>()->ScreenRect();
+                    const std::string where = Format("{0} at {1}, {2} on {3}x{4}", part, x, z, shape.x, shape.y);
+                    EXPECT_TRUE(isOnScreen(rect)) << where << " leaves the screen";
+                    EXPECT_EQ(coveringButton(rect), "") << where << " lies under the HUD";
+                }
+            }
+        }
+        Ui.Tap("MapPopup/Close");
+        Headless.RunFor(0.5);
+    }
+}
+
+TEST_F(CityMap, ALockedStreetTellsWhatOpensItAboveItsPinOrBelowWhereTheHudLeavesNoRoom) {
+    Enter();
+    OpenMap();
+    Headless.RunFor(1);
+    const auto hudButtons = Popups().GetFromCache<StreetHUD>()->Owner().GetComponentsInChildren<Button>();
+    const auto tellWhatOpens = [&] {
+        Ui.Tap("MapPopup/Heights/LockedRoot");
+        WaitForPopup<Tooltip>();
+        const Rect bubble = Ui.Find("Tooltip/MessageBubble")->ScreenRect();
+        EXPECT_EQ(Ui.TextOf("Tooltip/MessageBubble"), Texts().GetText("LOC_UI_MAP_OPENS_WITH_CASE", 3));
+        EXPECT_TRUE(bubble.X >= 0 && bubble.Y >= 0 && bubble.Max().x <= 1920 && bubble.Max().y <= 1080)
+            << "on the screen";
+        for (const auto& button : hudButtons) {
+            EXPECT_FALSE(button->Owner().IsActiveInHierarchy() && button->GetWidget().ScreenRect().Overlaps(bubble))
+                << "over the HUD's " << button->Owner().Name();
+        }
+        return bubble;
+    };
+    const auto lock = [&] { return Ui.Find("MapPopup/Heights/LockedRoot")->ScreenRect(); };
+
+    EXPECT_GE(tellWhatOpens().Y, lock().Max().y) << "above the pin";
+    Picture("MapPopup-LockedAbove");
+    Headless.RunFor(5.5);
+    ASSERT_FALSE(IsOpen<Tooltip>());
+
+    // The street dragged up under the money: there is no room above it.
+    for (int drag = 0; drag < 4 && lock().Max().y < 1080 - 180; ++drag) {
+        Ui.Drag("MapPopup/Heights/LockedRoot", {0, 1080 - 120 - lock().Max().y});
+        Headless.RunFor(0.5);
+    }
+    ASSERT_GE(lock().Max().y, 1080 - 180);
+    EXPECT_LE(tellWhatOpens().Max().y, Ui.Find("MapPopup/Heights/Caption")->ScreenRect().Y) << "below the pin";
+    Picture("MapPopup-LockedBelow");
 }
 
 TEST_F(CityMap, TravelsToAStreetThatItsCaseHasOpened) {
@@ -116,6 +201,8 @@ TEST_F(CityMap, IsDraggedAndZoomedByMouseAndFingersButNotThroughAPanel) {
 TEST_F(CityMap, AGlideToABattleWhenNoStreetOffersOneLeavesTheViewWhereItIsUntilAGlideArrives) {
     Enter();
     OpenMap();
+    Headless.RunFor(1);
+    const Vec3 framed = View().TargetPosition();
     for (const auto& pin : Pins<MapLocation>()) pin->ClearNotification();
     View().FocusToPosition({10, 0, 5});
     Headless.RunFor(3);
@@ -148,7 +235,7 @@ TEST_F(CityMap, AGlideToABattleWhenNoStreetOffersOneLeavesTheViewWhereItIsUntilA
     Ui.Tap("MapInfoPopup/Close");
     reopenAwayFromTheStreet();
     Headless.RunFor(3);
-    EXPECT_NEAR(View().TargetPosition().x, -5.5f, 0.01f) << "back on the player's street";
+    EXPECT_LT(glm::distance(View().TargetPosition(), framed), 0.01f) << "back on the view of the whole city";
 }
 
 TEST_F(CityMap, ASendingScreenLeadsToItsOwnOfferWhenTwoShareAMission) {

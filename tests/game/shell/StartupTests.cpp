@@ -325,28 +325,180 @@ TEST_F(StartupTest, ADamagedSaveIsCopiedAsideAndOffersToTryAgainOrToBeginAnew) {
     EXPECT_EQ(Files::Read(copied[0] / "Model.txt"), damaged) << "the copy stays";
 }
 
-/// A record cut short vouches for nothing past the cut: it is a damaged save, as a damaged model is, and not one from
-/// before the record.
+std::map<std::string, Bytes> FilesOf(const Path& folder) {
+    std::map<std::string, Bytes> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_regular_file()) files[entry.path().filename()] = Files::Read(entry.path());
+    }
+    return files;
+}
+
+/// The model files of the save and its record, by name, as they stand.
+std::map<std::string, Bytes> SaveAsItStands() {
+    std::map<std::string, Bytes> files = FilesOf(Folders::PersistentData());
+    std::erase_if(files, [](const auto& file) {
+        return !file.first.starts_with("Model") && file.first != Lumo::Sdk::FileSet::c_recordName;
+    });
+    return files;
+}
+
+/// The copy of the damaged save that was set aside last.
+Path LatestCopy() {
+    List<Path> copies(std::filesystem::directory_iterator(Folders::PersistentData() / "Damaged saves"), {});
+    std::ranges::sort(copies);
+    return copies.empty() ? Path() : copies.back();
+}
+
+Bytes CutInHalf(const Bytes& bytes) {
+    return {bytes.begin(), bytes.begin() + std::ptrdiff_t(bytes.size() / 2)};
+}
+
+/// Whatever a record says, or without one, a stored model that does not read is a damaged save, found before anything
+/// is loaded or, for a model that the others name but that is not stored, as the session meets it. Tried again, it
+/// asks again until the file is whole, and nothing writes a record that vouches for it.
+TEST_F(StartupTest, AStoredModelThatDoesNotReadIsDamagedWithOrWithoutARecord) {
+    StartNewPlayer();
+    const std::string identifier = Root().Player->Identifier;
+    const Path inventory = DeviceStorageService::GetModelPath(ToText(Root().CharacterInventoryDynamic.RefId()));
+    const Path tutorial = DeviceStorageService::GetModelPath(ToText(Root().FTUEModelDynamic.RefId()));
+    const Path primary = DeviceStorageService::GetModelPath("");
+    Quit();
+    const std::map<std::string, Bytes> whole = SaveAsItStands();
+    const std::string record = Lumo::Sdk::FileSet::c_recordName;
+    const auto nameOf = [](const Path& file) { return file.filename().native(); };
+
+    const struct {
+        const char* Name;
+        Path File;
+        std::function<void(std::map<std::string, Bytes>&)> Damage;
+    } cases[] = {
+        {"no record and a model cut in half", inventory,
+         [&](auto& save) {
+             save.erase(record);
+             save[nameOf(inventory)] = CutInHalf(save[nameOf(inventory)]);
+         }},
+        {"no record and an emptied model", inventory,
+         [&](auto& save) {
+             save.erase(record);
+             save[nameOf(inventory)] = {};
+         }},
+        {"an empty record and the primary model cut in half", primary,
+         [&](auto& save) {
+             save[record] = {};
+             save[nameOf(primary)] = CutInHalf(save[nameOf(primary)]);
+         }},
+        {"a record that vouches for a model cut in half", inventory,
+         [&](auto& save) {
+             save[nameOf(inventory)] = CutInHalf(save[nameOf(inventory)]);
+             const std::string entry = ToHex(Md5(whole.at(nameOf(inventory))));
+             std::string text(AsText(save[record]));
+             text.replace(text.find(entry), entry.size(), ToHex(Md5(save[nameOf(inventory)])));
+             save[record] = ToBytes(text);
+         }},
+        {"no record and a model that the others name deleted", tutorial,
+         [&](auto& save) {
+             save.erase(record);
+             save.erase(nameOf(tutorial));
+         }},
+    };
+    for (const auto& damage : cases) {
+        std::map<std::string, Bytes> damaged = whole;
+        damage.Damage(damaged);
+        for (const auto& [name, bytes] : SaveAsItStands()) remove(Folders::PersistentData() / name);
+        for (const auto& [name, bytes] : damaged) Files::Write(Folders::PersistentData() / name, bytes);
+
+        Launch();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            WaitForPopup<ConfirmationPopup>();
+            EXPECT_EQ(Ui.TextOf("ConfirmationPopup/Dialog/Title"), "Your save is damaged") << damage.Name;
+            EXPECT_THAT(Ui.TextOf("ConfirmationPopup/Message"), HasSubstr(nameOf(damage.File))) << damage.Name;
+            EXPECT_THAT(TakeErrors(), Contains(HasSubstr("The save is damaged: " + damage.File.native())))
+                << damage.Name;
+            EXPECT_EQ(SaveAsItStands(), damaged) << damage.Name << ": left as it is";
+            EXPECT_EQ(FilesOf(LatestCopy()), damaged) << damage.Name << ": the copy set aside";
+            if (attempt == 0) Ui.Tap("ConfirmationPopup/Yes");
+        }
+        if (std::string_view(damage.Name).starts_with("an empty record")) Picture("ConfirmationPopup-UnreadableModel");
+
+        for (const auto& [name, bytes] : damaged) remove(Folders::PersistentData() / name);
+        for (const auto& [name, bytes] : whole) Files::Write(Folders::PersistentData() / name, bytes);
+        Ui.Tap("ConfirmationPopup/Yes");
+        WaitUntilReady();
+        EXPECT_EQ(Root().Player->Identifier, identifier) << damage.Name;
+        Quit();
+    }
+
+    remove(tutorial);
+    Launch();
+    WaitForPopup<ConfirmationPopup>();
+    TakeErrors();
+    Ui.Tap("ConfirmationPopup/No");
+    AcceptTerms();
+    WaitUntilReady();
+    EXPECT_NE(Root().Player->Identifier, identifier) << "begun anew";
+}
+
+/// A record cut short vouches for nothing past the cut, and one cut to nothing for nothing at all: either is a damaged
+/// save, as a damaged model is, and not one from before the record.
 TEST_F(StartupTest, ASaveWhoseRecordIsCutShortIsDamaged) {
     StartNewPlayer();
     Quit();
     const Path record = Folders::PersistentData() / Lumo::Sdk::FileSet::c_recordName;
-    const std::string whole = Files::ReadText(record);
-    const std::string cut = whole.substr(0, whole.size() / 2);
-    Files::Write(record, AsBytes(cut));
+    for (const bool toNothing : {false, true}) {
+        const std::string whole = Files::ReadText(record);
+        const std::string cut = toNothing ? "" : whole.substr(0, whole.size() / 2);
+        Files::Write(record, AsBytes(cut));
 
-    Launch();
-    WaitForPopup<ConfirmationPopup>();
-    EXPECT_EQ(Ui.TextOf("ConfirmationPopup/Dialog/Title"), "Your save is damaged");
-    EXPECT_THAT(Ui.TextOf("ConfirmationPopup/Message"), AllOf(HasSubstr("Save.record"), HasSubstr("Damaged saves")));
-    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("The save is damaged: " + record.native())));
-    Picture("ConfirmationPopup-DamagedRecord");
-    EXPECT_FALSE(Game().VelmoraModel) << "nothing is loaded";
-    EXPECT_EQ(Files::ReadText(record), cut) << "left as it is";
-    const List<Path> copied(std::filesystem::directory_iterator(Folders::PersistentData() / "Damaged saves"), {});
-    ASSERT_THAT(copied, SizeIs(1));
-    EXPECT_EQ(Files::ReadText(copied[0] / "Save.record"), cut);
-    EXPECT_TRUE(exists(copied[0] / "Model.txt"));
+        Launch();
+        WaitForPopup<ConfirmationPopup>();
+        EXPECT_EQ(Ui.TextOf("ConfirmationPopup/Dialog/Title"), "Your save is damaged");
+        EXPECT_THAT(Ui.TextOf("ConfirmationPopup/Message"),
+                    AllOf(HasSubstr("Save.record"), HasSubstr("Damaged saves")));
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("The save is damaged: " + record.native())));
+        if (!toNothing) Picture("ConfirmationPopup-DamagedRecord");
+        EXPECT_FALSE(Game().VelmoraModel) << "nothing is loaded";
+        EXPECT_EQ(Files::ReadText(record), cut) << "left as it is";
+        EXPECT_EQ(Files::ReadText(LatestCopy() / "Save.record"), cut);
+        EXPECT_TRUE(exists(LatestCopy() / "Model.txt"));
+
+        Files::Write(record, AsBytes(whole));
+        Ui.Tap("ConfirmationPopup/Yes");
+        WaitUntilReady();
+        Quit();
+    }
+}
+
+/// The preferences hold the device's token, by which the service knows the player: damaged, they are told and go into
+/// the copy of the save, once. The save itself goes on as it was.
+TEST_F(StartupTest, DamagedPreferencesAreToldAndSetAsideWithTheSave) {
+    StartNewPlayer();
+    const std::string identifier = Root().Player->Identifier;
+    Quit();
+    const Path preferences = Folders::PersistentData() / "preferences.json";
+    const Bytes whole = Files::Read(preferences);
+    for (const Bytes& damaged : {CutInHalf(whole), Bytes()}) {
+        Files::Write(preferences, damaged);
+        const std::map<std::string, Bytes> save = SaveAsItStands();
+
+        Launch();
+        WaitForPopup<ConfirmationPopup>();
+        EXPECT_EQ(Ui.TextOf("ConfirmationPopup/Dialog/Title"), "Your save is damaged");
+        EXPECT_THAT(Ui.TextOf("ConfirmationPopup/Message"),
+                    AllOf(HasSubstr("preferences.json"), HasSubstr("Damaged saves")));
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("The save is damaged: " + preferences.native())));
+        if (!damaged.empty()) Picture("ConfirmationPopup-DamagedPreferences");
+        std::map<std::string, Bytes> copied = save;
+        copied["preferences.json"] = damaged;
+        EXPECT_EQ(FilesOf(LatestCopy()), copied);
+        EXPECT_FALSE(exists(Folders::PersistentData() / "preferences.json.damaged")) << "it went into the copy";
+
+        Ui.Tap("ConfirmationPopup/Yes");
+        WaitUntilReady();
+        EXPECT_EQ(Root().Player->Identifier, identifier) << "the save goes on";
+        Restart();
+        EXPECT_FALSE(IsOpen<ConfirmationPopup>()) << "told once";
+        Quit();
+    }
 }
 
 /// Without a copy, beginning anew would delete the only one: the save stays as it is until a copy can be made.

@@ -523,6 +523,9 @@ TEST_F(SocialOnline, AKickedPlayerFindsTheNoticeBehindTheGuildButton) {
     EXPECT_EQ(Ui.TextOf("GuildBrowsingPopup/InboxNotification/Bubble/Count"), "1");
     Ui.Tap("GuildBrowsingPopup/InboxButton");
     const auto rows = WaitForRows<InboxListItem, InboxPopup>(1);
+    // The guild's letters are not the chat's inbox of rewards, and the button says where it leads.
+    EXPECT_NE(Ui.TextOf("InboxPopup/Title"), Texts().GetText("LOC_UI_INBOX_TITLE"));
+    EXPECT_EQ(Ui.TextOf("GuildBrowsingPopup/InboxButton"), Ui.TextOf("InboxPopup/Title"));
     WaitUntil([&] { return Ui.CanTap(rows[0]->Owner().FindDescendant("Dismiss")); }, "the guild's name");
     EXPECT_EQ(Ui.TextOf(*rows[0]->Owner().FindDescendant("InviteTitle")), "Night Watch");
     Picture("InboxPopup-Kick");
@@ -547,6 +550,9 @@ TEST_F(SocialOnline, TheInboxCountsAndListsOnlyTheNoticesOfGuildsThatAreStillThe
     EXPECT_EQ(Ui.TextOf("GuildBrowsingPopup/InboxNotification/Bubble/Count"), "1");
     Ui.Tap("GuildBrowsingPopup/InboxButton");
     const auto rows = WaitForRows<InboxListItem, InboxPopup>(1);
+    // The guild's letters are not the chat's inbox of rewards, and the button says where it leads.
+    EXPECT_NE(Ui.TextOf("InboxPopup/Title"), Texts().GetText("LOC_UI_INBOX_TITLE"));
+    EXPECT_EQ(Ui.TextOf("GuildBrowsingPopup/InboxButton"), Ui.TextOf("InboxPopup/Title"));
     WaitUntil([&] { return Ui.CanTap(rows[0]->Owner().FindDescendant("Dismiss")); }, "the guild's name");
     EXPECT_FALSE(Ui.IsShown("InboxPopup/Empty"));
 

@@ -14,6 +14,7 @@
 #include "game/story/cases/CaseProgressionPopup.h"
 #include "game/story/cases/CaseTargetItem.h"
 #include "game/story/radio/CassunCallingLine.h"
+#include "game/ux/Localization.h"
 #include "game/ux/Popups.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "game/ux/popups/ConfirmationPopup.h"
@@ -49,6 +50,11 @@ protected:
     }
 
     int CallLines() { return Ui.Find("RadioCall")->GetComponentsInChildren<CassunCallingLine>().Count(); }
+
+    /// The name on the team screen's card of the opposition.
+    std::string Opposition() {
+        return Ui.TextOf(*Ui.Find("TeamSelectionPopup3D/Boss")->Owner().FindDescendant("Name"));
+    }
 
     void HearCall() {
         Ui.WaitFor("RadioCall/Continue");
@@ -204,6 +210,36 @@ TEST_F(CaseFileTest, FullIntelBringsACallThatRevealsTheTarget) {
     Ui.Tap("CaseProgressionPopup/Action");
     WaitForPopup<TeamSelectionPopup3D>();
     EXPECT_FALSE(IsOpen<CaseProgressionPopup>());
+    Headless.RunFor(0.5);
+    Picture("TeamSelectionPopup3D-Target");
+    EXPECT_EQ(Opposition(), "Smuggler") << "the opposition is whom the files send the player after";
+}
+
+TEST_F(CaseFileTest, EveryMissionOpposesThePlayerWithTheTargetThatTheFilesName) {
+    StartPastTutorial();
+    const struct {
+        int32_t Case, Route;
+    } routes[] = {{1, 1}, {2, 1}, {2, 2}, {3, 1}, {4, 1}};
+    for (const auto& [caseId, route] : routes) {
+        Game().ProgressCaseFileMission(caseId);
+        Headless.RunFor(0.5);
+        ASSERT_EQ(Case().CaseId, caseId);
+        if (Case().Route != route) {
+            WinMissions(1);
+            Change([route](auto& context) { Case().SelectRoute(route, context.ContentManager); });
+        }
+        for (int mission = 0; mission < 6 && !Case().CaseClosed; ++mission) {
+            const std::string target = Case().GetRemainingTargetIds(Game().Content()).front();
+            OpenOnTop<TeamSelectionPopup3D>();
+            WaitForPopup<TeamSelectionPopup3D>();
+            Headless.RunFor(0.5);
+            EXPECT_EQ(Opposition(), Texts().GetCharacterName(target))
+                << "case " << caseId << ", route " << route << ", mission " << Case().CurrentMissionId;
+            Popups().Close<TeamSelectionPopup3D>();
+            Headless.RunFor(0.5);
+            WinMissions(1);
+        }
+    }
 }
 
 TEST_F(CaseFileTest, ACallWithoutLinesNeverComesUp) {

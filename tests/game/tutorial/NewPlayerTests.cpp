@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <map>
 #include <random>
 #include <set>
 
 #include "engine/animation/Director.h"
 #include "engine/assets/markup/Theme.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/controls/Button.h"
@@ -14,16 +17,21 @@
 #include "engine/ui/layout/LayoutGroups.h"
 #include "game/combat/results/MissionEndPopup.h"
 #include "game/combat/results/MissionEndSlot.h"
+#include "game/guilds/PlayerInfoController.h"
 #include "game/map/MapPopup.h"
 #include "game/missions/street/LocationCharacterPopup.h"
 #include "game/missions/team/TeamSelectionPopup3D.h"
+#include "game/shell/camera/MainCamera.h"
 #include "game/shell/services/OutsideServices.h"
 #include "game/story/cases/CaseProgressionPopup.h"
 #include "game/tutorial/FTUEDebugPopup.h"
 #include "game/tutorial/FTUEManager.h"
+#include "game/tutorial/FTUEScrimPostProcess.h"
 #include "game/tutorial/opening/FTUEOpeningEstablishingShot.h"
 #include "game/tutorial/overlay/FTUEControl.h"
 #include "game/tutorial/overlay/FTUEPointsOfInterest.h"
+#include "game/tutorial/overlay/FTUEPopup.h"
+#include "game/ux/effects/LabelEffects.h"
 #include "game/ux/effects/ValueBar.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "model/character/CharacterInventoryModel.h"
@@ -157,15 +165,21 @@ TEST_F(NewPlayerTest, IsLedFromTheTermsToTheFirstPatrol) {
                     EXPECT_FALSE(panel.Overlaps(rect)) << prompt << " " << what;
             }
         }
-        // Left waiting, the team screen's hint blinks in the muted colour of every hint, not in an error's red.
+        // Left waiting, the team screen's hint keeps the muted colour of every hint and blinks in one of its own: in
+        // the text's colour the blink would smear the letters, and an error's red would alarm.
         if (IsOpen<TeamSelectionPopup3D>() && !sawTheHintBlink) {
             sawTheHintBlink = true;
-            Headless.RunFor(2.5);
-            Picture("tutorial/TeamSelectionPopup3D-Hint");
             const Handle<Label> hint = Ui.Get<Label>("TeamSelectionPopup3D/TrayHint");
-            EXPECT_EQ(hint->GetColor(),
-                      TextForm<Color>::Parse(*Engine::Markup::Theme::Current().FindConstant("muted")));
-            EXPECT_EQ(hint->OutlineColor(), hint->GetColor());
+            const float widest = hint->GetComponent<WaitAndThenBlink>()->OutlineWidthOfBlink;
+            Headless.RunFor(2.5);
+            WaitUntil([&] { return hint->OutlineWidth() > widest * 0.95f; }, "the blink at its widest");
+            Picture("tutorial/TeamSelectionPopup3D-Hint");
+            const auto palette = [](const char* name) {
+                return TextForm<Color>::Parse(*Engine::Markup::Theme::Current().FindConstant(name));
+            };
+            EXPECT_EQ(hint->GetColor(), palette("muted"));
+            EXPECT_NE(hint->OutlineColor(), hint->GetColor());
+            EXPECT_NE(hint->OutlineColor(), palette("coral"));
         }
         // The pointer at Set Out leaves the leader's skill in sight.
         if (IsOpen<TeamSelectionPopup3D>() && Ui.IsShown("FTUEPopup/Pointer/Arrow")) {
@@ -336,6 +350,45 @@ TEST_F(NewPlayerTest, MayPressEverythingOnANarrowScreenAndStillFinish) {
     ExpectTheGameToBeOpen();
 }
 
+TEST_F(NewPlayerTest, LightsWhatAStepExplainsNoLongerWithoutAWordThanTheLightTakesToComeUp) {
+    const auto scrim = [] {
+        const Handle<MainCamera> rig = MainCamera::Instance();
+        return rig ? rig->Camera->GetComponent<FTUEScrimPostProcess>() : nullptr;
+    };
+    // For each step that darkens the world about what it lifts: how long the light shone before the step's line.
+    std::map<std::string, double> silences;
+    std::string lit;
+    double silence = 0;
+    const auto watch = [&] {
+        const auto overlay = Popups().FindTopmostPopup().As<FTUEPopup>();
+        const std::string step = overlay && overlay->Step() ? std::string(overlay->Step()->Id) : "";
+        if (lit.empty() && scrim() && scrim()->IsEnabled() && !step.empty() && !silences.contains(step)) {
+            lit = step;
+            silence = 0;
+        }
+        if (lit.empty()) return;
+        if (step == lit && Ui.IsShown("FTUEPopup/Message") && !Ui.TextOf("FTUEPopup/Message").empty()) {
+            silences[std::exchange(lit, "")] = silence;
+        } else if (step != lit) {
+            lit.clear();
+        }
+        silence += Testing::HeadlessEngine::FrameTime;
+    };
+    Player.Dawdle = [&] {
+        for (double time = 0; time < Testing::TutorialPlayer::ReactionTime;
+             time += Testing::HeadlessEngine::FrameTime) {
+            Headless.RunFrame();
+            watch();
+        }
+    };
+    StartNewPlayer();
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
+
+    EXPECT_TRUE(silences.contains("FTUE_Step_Second_Foe"));
+    const double fadeIn = scrim()->Material->GetFloat("_FadeInTime");
+    for (const auto& [step, seconds] : silences) EXPECT_LE(seconds, fadeIn) << step;
+}
+
 class DeveloperTest : public NewPlayerTest {
     void Configure(Kestrix::Sdk::BuildConfiguration& build) override {
         NewPlayerTest::Configure(build);
@@ -366,6 +419,52 @@ TEST_F(DeveloperTest, MaySkipTheTutorialForGood) {
     Restart();
     WaitForTheFlight();
     EXPECT_FALSE(Popups().GetFromCache<FTUEDebugPopup>());
+    EXPECT_TRUE(Tutorial().IsFTUEComplete());
+}
+
+/// A player who began under the shipped configuration and starts again under the developer's, with no choice stored.
+class FormerPlayerTest : public NewPlayerTest {
+    void Configure(Kestrix::Sdk::BuildConfiguration& build) override {
+        NewPlayerTest::Configure(build);
+        build.ShowDebugMenu = IsDeveloper;
+    }
+
+protected:
+    bool IsDeveloper = false;
+};
+
+TEST_F(FormerPlayerTest, MaySkipTheRestOfTheTutorialKeepingTheirCharacterAndCase) {
+    struct Standing {
+        std::string Character, Leader;
+        int32_t CaseId = 0;
+    };
+    const auto standing = [] {
+        const auto leader = Game().PlayerInfoController->GetOwnDiscoveryInfo();
+        return Standing{Root().Player->PlayerCharacterId, leader ? std::string(leader->LeaderCharacterId) : "",
+                        Root().CaseContainerDynamic->CurrentCaseId};
+    };
+    Standing before, after;
+    // Quits at the first step in the street, once the opening's choice and the verdict are behind.
+    Player.OnPrompt = [&](const std::string&) {
+        if (IsDeveloper || !IsOpen<StreetHUD>()) return true;
+        IsDeveloper = true;
+        Restart();
+        LoadAllModels();
+        WaitForPopup<FTUEDebugPopup>();
+        before = standing();
+        Ui.Tap("FTUEDebugPopup/Skip");
+        WaitForTheFlight();
+        after = standing();
+        return false;
+    };
+    StartNewPlayer();
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
+    ASSERT_TRUE(IsDeveloper);
+
+    EXPECT_EQ(before.Character, "0084_Character_TemlowF") << "The second of the opening's candidates";
+    EXPECT_EQ(after.Character, before.Character);
+    EXPECT_EQ(after.Leader, before.Leader);
+    EXPECT_EQ(after.CaseId, before.CaseId);
     EXPECT_TRUE(Tutorial().IsFTUEComplete());
 }
 

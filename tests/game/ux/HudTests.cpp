@@ -17,6 +17,7 @@
 #include "game/ux/widgets/NumberNotificationBadge.h"
 #include "model/economy/CashierModel.h"
 #include "model/missions/cases/CaseContainerModel.h"
+#include "model/player/PlayerLevelFeatures.h"
 #include "model/player/PlayerModel.h"
 #include "model/social/Chat.h"
 #include "support/game/GameTest.h"
@@ -170,6 +171,34 @@ TEST_F(HudTest, APromotionComesBeforeTheCaseAndCollectsItsReward) {
     EXPECT_TRUE(Ui.CanTap("StreetHUD/CaseProgressButton"));
     EXPECT_EQ(Ui.TextOf("StreetHUD/UnlockedAtText"), Texts().GetText("LOC_UI_FEATURE_NAME_Guilds") + " from level 7");
     Picture("StreetHUD-Early");
+}
+
+TEST_F(HudTest, ClosingAPromotionAddsToTheWalletNothingThatItDoesNotShow) {
+    StartPastTutorial();
+    const auto wallet = [](int64_t now) {
+        std::vector<int32_t> amounts;
+        for (const Model::CurrencyType type : EnumValues<Model::CurrencyType>())
+            amounts.push_back(Root().Cashier->GetCurrencyAmount(type, now));
+        return amounts;
+    };
+    // With a feature and without. The currency that the popup shows comes with the level itself.
+    for (const int32_t level : {5, 20}) {
+        SCOPED_TRACE(level);
+        Root().Player->Level = level - 1;
+        Change([&](auto& context) {
+            const int32_t xp = Model::PlayerLevelFeatures::GetXpRequiredForLevelup(context.ContentManager, level - 1);
+            Root().Player->AddXp(xp, context, *Root().Cashier);
+        });
+        ReopenHud();
+        WaitForPopup<LevelupPopup>();
+        Headless.RunFor(0.5);
+        const int64_t now = Game().Pipeline->Time();
+        const std::vector<int32_t> shown = wallet(now);
+
+        Ui.Tap("LevelupPopup/Continue");
+        WaitUntil([] { return !IsOpen<LevelupPopup>(); }, "the popup to close");
+        EXPECT_EQ(wallet(now), shown);
+    }
 }
 
 TEST_F(HudTest, TheCaseButtonCountsIntelAndRingsOnlyOnTop) {

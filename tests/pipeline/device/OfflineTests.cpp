@@ -17,6 +17,7 @@ namespace {
 using namespace Lumo::Sdk;
 using namespace Sample;
 using namespace Testing;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -242,6 +243,33 @@ TEST_F(OfflineTest, ASaveThatIsNotAsItWasWrittenIsReportedAndKept) {
     }
 }
 
+/// A save from before the record is recorded as it stands by its first save, but never a model that does not read: the
+/// save fails and leaves it as it is, for the next start to find.
+TEST_F(OfflineTest, NoRecordVouchesForAModelThatDoesNotRead) {
+    Play();
+    Pipeline->ExecuteCommand(New<StoreItemCommand>(Root()));
+    const Path chest = DeviceStorageService::GetModelPath(ToText(Root()->Chest.RefId()));
+    Engine::Application::Quit();
+    const Path record = Engine::Folders::PersistentData() / FileSet::c_recordName;
+    remove(record);
+    const Bytes whole = Files::Read(chest);
+    const Bytes cut(whole.begin(), whole.begin() + std::ptrdiff_t(whole.size() / 2));
+    Files::Write(chest, cut);
+    EXPECT_EQ(DeviceStorageService::FindDamage().value_or(Path()), chest);
+
+    Headless.Restart();
+    Play();
+    Earn(3);
+    Pipeline->SaveModels();
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Failed to save the models"), HasSubstr(chest.native()))));
+    EXPECT_FALSE(exists(record));
+    EXPECT_EQ(Files::Read(chest), cut);
+
+    Pipeline->LoadModel(Root()->Chest, [](const Shared<Chest>&) {});
+    Settle();
+    EXPECT_THAT(Errors, ElementsAre(HasSubstr(chest.native()))) << "the session meets it too";
+}
+
 /// A save that the writer cannot take in, as when its thread cannot start, is tried again by itself as a failed one is.
 TEST_F(OfflineTest, ModelsThatTheWriterCouldNotTakeInAreSavedAgainByThemselves) {
     const Path primary = DeviceStorageService::GetModelPath("");
@@ -340,7 +368,8 @@ TEST(FileSet, ASaveInterruptedAtAnyStepLeavesAWholeSet) {
 }
 
 /// The record is renamed into place whole, so one that is not whole was cut or changed later: it is damaged itself,
-/// nothing it would vouch for reads unchecked, and no save writes over it. A set without a record reads as it is.
+/// nothing it would vouch for reads unchecked, and no save writes over it. So is an empty one beside the files, since
+/// every record written now has its count. A set without a record reads as it is.
 TEST(FileSet, ARecordThatIsNotWholeIsDamageAndOneThatIsMissingIsAnEarlierSave) {
     const OrderedMap<std::string, Bytes> save{
         {"Model.txt", ToBytes("primary")}, {"Model7.txt", ToBytes("chest")}, {"Model42.txt", ToBytes("album")}};
@@ -358,6 +387,7 @@ TEST(FileSet, ARecordThatIsNotWholeIsDamageAndOneThatIsMissingIsAnEarlierSave) {
          [](const std::string& record) { return record.substr(0, record.rfind('\n', record.size() - 2) + 1); }},
         {"cut to its first line", [](const std::string& record) { return record.substr(0, record.find('\n') + 1); }},
         {"a count that is no number", [](const std::string& record) { return "files:x" + record.substr(7); }},
+        {"cut to nothing", [](const std::string&) { return std::string(); }},
     };
     for (const auto& damage : cases) {
         const TemporaryFolder folder;

@@ -3,6 +3,7 @@
 #include "core/types/Describe.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerSurface.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/PerHost.h"
@@ -17,6 +18,27 @@ namespace {
 constexpr float c_zoomPerPixel = 0.004f;
 constexpr float c_zoomPerWheelTurn = 0.5f;
 constexpr float c_notchesPerWheelTurn = 10;
+/// Of a framing: how often the range of zooms is halved, and the places of the area that are looked at.
+constexpr int c_frameHalvings = 6;
+constexpr int c_frameColumns = 7, c_frameRows = 5;
+/// Of a framing, in pixels: how far, and in what steps, the area's picture may be moved off the middle of the screen
+/// to keep clear.
+constexpr int c_frameShiftSteps = 6;
+constexpr float c_frameShiftStep = 40;
+
+/// The ways to move the area's picture, the shortest first.
+const std::vector<Vec2>& FrameShifts() {
+    static const std::vector<Vec2> shifts = [] {
+        std::vector<Vec2> all;
+        for (int x = -c_frameShiftSteps; x <= c_frameShiftSteps; ++x) {
+            for (int y = -c_frameShiftSteps; y <= c_frameShiftSteps; ++y)
+                all.emplace_back(float(x) * c_frameShiftStep, float(y) * c_frameShiftStep);
+        }
+        std::ranges::sort(all, {}, [](Vec2 shift) { return std::tuple(glm::dot(shift, shift), shift.y, shift.x); });
+        return all;
+    }();
+    return shifts;
+}
 
 Vec3 OnGround(Vec3 point) {
     return {point.x, 0, point.z};
@@ -53,6 +75,81 @@ std::optional<float>& MapCamera::DragSpeedOverride() {
 void MapCamera::FocusToPosition(Vec3 position, Action<> callback) {
     _panTargetPosition = _mapHolder->TransformPoint(OnGround(position));
     _panFinishedCallback = std::move(callback);
+}
+
+void MapCamera::Frame(const Rect& area, Footprint pin, const List<Rect>& keepClear) {
+    const Vec3 middle = _mapHolder->TransformPoint(Vec3(area.Center().x, 0, area.Center().y));
+    const auto findClearPoint = [&](float zoom) -> std::optional<Vec3> {
+        for (const Vec2& shift : FrameShifts()) {
+            Vec3 point = PointShowing(middle, zoom, shift);
+            if (ShowsClear(ViewAt(point, zoom), area, pin, keepClear)) return point;
+        }
+        return std::nullopt;
+    };
+
+    // Farther out, more of the area fits: the nearest zoom that shows it clear is found by halving.
+    float nearer = 0, zoom = 0;
+    std::optional<Vec3> goal = findClearPoint(zoom);
+    if (!goal) goal = findClearPoint(zoom = 1);
+    for (int halving = 0; goal && zoom > nearer && halving < c_frameHalvings; ++halving) {
+        const float between = (nearer + zoom) / 2;
+        if (const auto point = findClearPoint(between)) {
+            zoom = between, goal = point;
+        } else {
+            nearer = between;
+        }
+    }
+    if (!goal) goal = PointShowing(middle, zoom, {});
+
+    // Back to what this frame shows, which the glide then leaves.
+    _cam->Owner().SetPosition(_eyePosition);
+    _cam->Owner().SetRotation(_eyeRotation);
+    _cam->FieldOfView = _eyeFieldOfView;
+    if (_overlayCam) _overlayCam->FieldOfView = _eyeFieldOfView;
+    ZoomLevel = zoom;
+    FocusToPosition(_mapHolder->InverseTransformPoint(*goal));
+}
+
+Vec3 MapCamera::PointShowing(Vec3 point, float zoom, Vec2 shift) {
+    // Moving the point looked at moves the picture the other way: near the point, nearly in proportion.
+    PlaceEye(ViewAt(point, zoom));
+    const Vec3 across = OnGround(_cam->Owner().Right()), along = glm::normalize(OnGround(_cam->Owner().Forward()));
+    const Vec2 seen = _cam->WorldToScreen(point);
+    const glm::mat2 pixelsPerStep{Vec2(_cam->WorldToScreen(point + across)) - seen,
+                                  Vec2(_cam->WorldToScreen(point + along)) - seen};
+    const Vec2 steps = glm::inverse(pixelsPerStep) * (seen - (Vec2(Screen::Size()) / 2.f + shift));
+    return OnGround(point + across * steps.x + along * steps.y);
+}
+
+bool MapCamera::ShowsClear(const View& view, const Rect& area, Footprint pin, const List<Rect>& keepClear) {
+    PlaceEye(view);
+    const Vec2 screen = Screen::Size();
+    for (int column = 0; column < c_frameColumns; ++column) {
+        for (int row = 0; row < c_frameRows; ++row) {
+            const Vec2 place =
+                area.Min() + area.Size() * Vec2(float(column) / (c_frameColumns - 1), float(row) / (c_frameRows - 1));
+            const Rect footprint = FootprintOnScreen(place, pin, view.IconScale);
+            if (glm::any(glm::lessThan(footprint.Min(), Vec2(0))) ||
+                glm::any(glm::greaterThan(footprint.Max(), screen)))
+                return false;
+            if (keepClear.Any([&](const Rect& rect) { return rect.Overlaps(footprint); })) return false;
+        }
+    }
+    return true;
+}
+
+Rect MapCamera::FootprintOnScreen(Vec2 place, Footprint pin, float iconScale) const {
+    // A pin turns its face to the camera, and so stands along the eye's own right and up.
+    const Vec3 foot = _mapHolder->TransformPoint(Vec3(place.x, 0, place.y));
+    const Vec3 side = _cam->Owner().Right() * pin.Side * iconScale, up = _cam->Owner().Up() * iconScale;
+    Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+    for (const Vec3& corner : {foot - side + up * pin.Above, foot + side + up * pin.Above, foot - side - up * pin.Below,
+                               foot + side - up * pin.Below}) {
+        const Vec2 pixel = _cam->WorldToScreen(corner);
+        min = glm::min(min, pixel);
+        max = glm::max(max, pixel);
+    }
+    return Rect::FromCorners(min, max);
 }
 
 void MapCamera::SelectTarget(float x, float z) {
@@ -139,11 +236,15 @@ void MapCamera::StepFocusPan() {
 }
 
 MapCamera::View MapCamera::ViewAtZoom() const {
+    return ViewAt(_targetPosition, ZoomLevel);
+}
+
+MapCamera::View MapCamera::ViewAt(Vec3 point, float zoom) const {
     const auto at = [&](auto closest, auto farthest, const Curve& curve) {
-        return Lerp(closest, farthest, curve.Evaluate(ZoomLevel));
+        return Lerp(closest, farthest, curve.Evaluate(zoom));
     };
     return {
-        .Point = {_targetPosition.x, at(_minTargetHeight, _maxTargetHeight, _heightCurve), _targetPosition.z},
+        .Point = {point.x, at(_minTargetHeight, _maxTargetHeight, _heightCurve), point.z},
         .Pitch = at(_minAngle, _maxAngle, _angleCurve),
         .Distance = at(_minDistance, _maxDistance, _distanceCurve),
         .FieldOfView = at(_minFov, _maxFov, _fovCurve),
@@ -183,6 +284,13 @@ void MapCamera::Apply(const View& view) {
     settings.FogStart = view.FogStart;
     settings.FogEnd = view.FogEnd;
 
+    PlaceEye(view);
+    _eyePosition = _cam->Owner().Position();
+    _eyeRotation = _cam->Owner().Rotation();
+    _eyeFieldOfView = view.FieldOfView;
+}
+
+void MapCamera::PlaceEye(const View& view) {
     _cam->FieldOfView = view.FieldOfView;
     if (_overlayCam) _overlayCam->FieldOfView = view.FieldOfView;
 

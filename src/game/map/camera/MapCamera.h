@@ -34,8 +34,17 @@ public:
     Engine::Vec3 TargetPosition() const { return _targetPosition; }
     float GetIconScale() const { return _iconScale; }
 
+    /// What a pin takes of the screen around its point, in map units at an icon scale of 1.
+    struct Footprint {
+        float Side = 0, Above = 0, Below = 0;
+    };
+
     /// Glides to a point of the map. This replaces a glide under way, which then never calls back.
     void FocusToPosition(Engine::Vec3 position, Action<> callback = {});
+    /// Glides to the nearest plain view from which every place of `area` (x and z of the map) has room on the screen
+    /// for a pin that stays clear of `keepClear`, rectangles of the screen such as a HUD's buttons. Where no view does,
+    /// to the farthest one, with the area in the middle.
+    void Frame(const Engine::Rect& area, Footprint pin, const List<Engine::Rect>& keepClear);
     /// In the world.
     void SelectTarget(float x, float z);
     void DeSelectTarget();
@@ -52,9 +61,18 @@ private:
     void PanCamera(Engine::Vec2 pointer);
     void StepFocusPan();
 
+    View ViewAt(Engine::Vec3 point, float zoom) const;
     View ViewAtZoom() const;
     View StepSelectionZoom(const View& plain);
     void Apply(const View& view);
+    void PlaceEye(const View& view);
+
+    // Framing
+    /// The point to look at, at that zoom, that shows the map's point in the middle of the screen, moved by `shift`.
+    Engine::Vec3 PointShowing(Engine::Vec3 point, float zoom, Engine::Vec2 shift);
+    bool ShowsClear(const View& view, const Engine::Rect& area, Footprint pin, const List<Engine::Rect>& keepClear);
+    /// Seen from where the eye is, the rectangle of the screen that a pin takes at a place of the map.
+    Engine::Rect FootprintOnScreen(Engine::Vec2 place, Footprint pin, float iconScale) const;
 
     Handle<Engine::Camera> _cam;
     /// Draws the pins over the city, through the same lens.
@@ -84,6 +102,10 @@ private:
 
     Engine::Vec3 _targetPosition;
     float _iconScale = 1;
+    /// As last applied, for putting the eye back after a framing has tried its views.
+    Engine::Vec3 _eyePosition;
+    Engine::Quat _eyeRotation;
+    float _eyeFieldOfView = 0;
 
     Optional<Engine::Vec2> _lastPanPosition;
     int _panFingerId = 0;

@@ -50,7 +50,7 @@ void MapStreakIcon::SetWon(bool won) {
 DESCRIBE(MapLocation) {
     type.Base<MapItem>()
         .REQUIRED_FIELDS(_locationBackground, _locationTypeText, _timerRoot, _timerText, _playerIndicatorRoot)
-        .REQUIRED_FIELDS(_notificationBadge, _lockedRoot, _unlockedAt)
+        .REQUIRED_FIELDS(_notificationBadge, _lockedRoot, _unlockedAt, _caption)
         .FIELDS(_missionChain)
         .HANDLERS(OnLockedClick);
 }
@@ -82,9 +82,12 @@ void MapLocation::UpdateLockedState() {
 }
 
 void MapLocation::OnLockedClick() {
-    Tooltip::Show(_lockedRoot, LocationDefinition->LocationType == MapLocationType::Location
-                                   ? Texts().GetText("LOC_UI_MAP_OPENS_WITH_CASE", LocationDefinition->UnlockCaseFile)
-                                   : Texts().GetText("LOC_UI_MAP_OPENS_AT_LEVEL", DungeonLevel()));
+    // Where it has no room above the lock, it goes under the whole pin, name and all.
+    Tooltip::Show(_lockedRoot,
+                  LocationDefinition->LocationType == MapLocationType::Location
+                      ? Texts().GetText("LOC_UI_MAP_OPENS_WITH_CASE", LocationDefinition->UnlockCaseFile)
+                      : Texts().GetText("LOC_UI_MAP_OPENS_AT_LEVEL", DungeonLevel()),
+                  _caption);
 }
 
 void MapLocation::SetAsPlayerLocation(bool active) {

@@ -3,6 +3,7 @@
 #include "core/logging/Console.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/SaveHealth.h"
 #include "engine/routines/Routine.h"
 #include "game/shell/GameManager.h"
@@ -100,6 +101,12 @@ Notice MaintenanceNotice(const ServerStatus& status, bool hasBegun) {
             Texts().GetText("LOC_OK"), [] {}};
 }
 
+/// A failure offline may come of a stored model that the session could not read, which the start could not see.
+Optional<Path> FindDamageMet() {
+    if (!Kestrix::Sdk::BuildConfiguration::Active()->OfflineMode) return std::nullopt;
+    return Lumo::Sdk::DeviceStorageService::TakeDamageMet();
+}
+
 const char* SaveFailureKeyOf(Engine::SaveProblem problem) {
     switch (problem) {
         case Engine::SaveProblem::NoSpace: return "LOC_UI_SAVE_FAILED_NO_SPACE";
@@ -142,6 +149,9 @@ void FailureHandler::OnScreenCleared() {
 
 void FailureHandler::OnDamagedSave(const Path& file) {
     using Lumo::Sdk::DeviceStorageService;
+    // Without its preferences the game goes on from the save, but forgets this device's settings and, online, who the
+    // player is.
+    const bool isPreferences = Engine::Preferences::FindDamage() == Optional<Path>(file);
     Optional<Path> copy;
     try {
         copy = DeviceStorageService::SetDamagedSaveAside();
@@ -172,14 +182,21 @@ void FailureHandler::OnDamagedSave(const Path& file) {
         }
         Game().ResetPlayer();
     };
+    const char* message = isPreferences ? "LOC_UI_PREFERENCES_DAMAGED_TEXT" : "LOC_UI_SAVE_DAMAGED_TEXT";
     OpenOnTop<ConfirmationPopup>([=](ConfirmationPopup& popup) {
-        popup.Show(title, Texts().GetText("LOC_UI_SAVE_DAMAGED_TEXT", file.filename().native(), copy->native()),
-                   tryAgain, Texts().GetText("LOC_UI_SAVE_DAMAGED_BEGIN_ANEW"), answer);
+        popup.Show(title, Texts().GetText(message, file.filename().native(), copy->native()), tryAgain,
+                   Texts().GetText("LOC_UI_SAVE_DAMAGED_BEGIN_ANEW"), answer);
     });
 }
 
 void FailureHandler::OnError(SdkTransportError kind, const std::string& error) {
     Console::LogError(Format("Server error type: {0} error:{1}", kind, error));
+    if (const Optional<Path> damaged = FindDamageMet()) {
+        // What the session holds stands on a damaged save, and no save may now vouch for it.
+        _game.Pipeline->EnableSaving = false;
+        _game.Pipeline->Logout();
+        return OnDamagedSave(*damaged);
+    }
     _game.SetLoadingState(Format("Loading failed\n{0}\n{1}", kind, error));
     _game.PipelineActive = false;
 

@@ -20,6 +20,7 @@
 #include "model/player/BlackboardModel.h"
 #include "model/player/CreatePlayerCommand.h"
 #include "model/player/PlayerCommands.h"
+#include "model/player/PlayerModel.h"
 #include "model/social/Discovery.h"
 #include "model/tutorial/FTUEModel.h"
 #include "model/tutorial/TutorialCommands.h"
@@ -68,19 +69,19 @@ Routine LoadOpeningSequenceScene(GameManager& game) {
     FTUECharacterSelectionScreen::Instance()->BeginFTUESkycarSequence(Uncover);
 }
 
-void GameManager::MarkFTUEVerdictDone() {
-    SubscribeToModelLoading(VelmoraModel->FTUEModelDynamic, Bind(this, [this](const Shared<Model::FTUEModel>& steps) {
-                                if (!steps->ShouldShowVerdictScene()) return;
-                                if (SecondaryAuthenticatorController)
-                                    SecondaryAuthenticatorController->ReportFTUEVerdictCompleted();
+void GameManager::MarkFTUEVerdictDone(Action<> completed) {
+    SubscribeToModelLoading(
+        VelmoraModel->FTUEModelDynamic, Bind(this, [this, completed](const Shared<Model::FTUEModel>& steps) {
+            if (!steps->ShouldShowVerdictScene()) return;
+            if (SecondaryAuthenticatorController) SecondaryAuthenticatorController->ReportFTUEVerdictCompleted();
 
-                                FTUEManager& tutorial = *FTUEManager::Instance();
-                                Execute<Model::MarkFTUEStepCompleteCommand>(steps, VelmoraModel->Combat,
-                                                                            tutorial.CurrentFTUEStep()->Id);
-                                tutorial.OnFTUEStepDone();
-                                tutorial.SetCurrentFTUEStep(steps->GetNextFTUEStep());
-                                tutorial.OnFTUEStepDone();
-                            }));
+            FTUEManager& tutorial = *FTUEManager::Instance();
+            Execute<Model::MarkFTUEStepCompleteCommand>(steps, VelmoraModel->Combat, tutorial.CurrentFTUEStep()->Id);
+            tutorial.OnFTUEStepDone();
+            tutorial.SetCurrentFTUEStep(steps->GetNextFTUEStep());
+            tutorial.OnFTUEStepDone();
+            if (completed) completed();
+        }));
 }
 
 void GameManager::SkipOpeningSequence() {
@@ -91,6 +92,9 @@ void GameManager::SkipOpeningSequence() {
 
 void GameManager::AutopickPlayerCharacter() {
     SubscribeToModelLoading(VelmoraModel->CharacterInventoryDynamic, Bind(this, [this](const auto&) {
+                                // The opening's choice is offered only to a player without a character, and one
+                                // refused here would end the session.
+                                if (!VelmoraModel->Player->PlayerCharacterId.empty()) return;
                                 const std::string id = Model::GetConfig(Content()).GetPlayerCharacters().front();
                                 Execute<Model::SelectPlayerCharacterCommand>(VelmoraModel, id);
                                 const auto setLeader = [id](Model::Discovery::PlayerDataInfoDiscovery& info) {

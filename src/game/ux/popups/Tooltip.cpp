@@ -1,6 +1,7 @@
 #include "game/ux/popups/Tooltip.h"
 
 #include "core/types/Describe.h"
+#include "engine/input/PointerSurface.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
@@ -16,6 +17,12 @@ using namespace Engine;
 constexpr float c_seconds = 5;
 /// What the arrow takes between the bubble and the point.
 constexpr float c_gap = 24;
+/// In pixels: how closely the place of a bubble is searched for controls that it would cover.
+constexpr float c_probeStep = 24;
+
+bool IsControl(const SceneObject& object) {
+    return HandlesPointer(object) || (object.Parent() && IsControl(*object.Parent()));
+}
 
 }  // namespace
 
@@ -23,8 +30,11 @@ DESCRIBE(Tooltip) {
     type.Base<PopupBase>().REQUIRED_FIELDS(_messageBubble, _arrow, _label);
 }
 
-void Tooltip::Show(const Handle<SceneObject>& parent, std::string content) {
-    OpenOnTop<Tooltip>([=](Tooltip& tooltip) { tooltip.Init({}, parent, content, {0.5f, 1}); });
+void Tooltip::Show(const Handle<SceneObject>& parent, std::string content, Handle<SceneObject> under) {
+    OpenOnTop<Tooltip>([=](Tooltip& tooltip) {
+        tooltip.Init({}, parent, content, {0.5f, 1});
+        tooltip._under = under;
+    });
 }
 
 void Tooltip::Init(Handle<Camera> uiCamera, Handle<SceneObject> parent, std::string content, Vec2 relativePivot) {
@@ -32,6 +42,8 @@ void Tooltip::Init(Handle<Camera> uiCamera, Handle<SceneObject> parent, std::str
     _parent = parent;
     _relativePivot = relativePivot;
     _secondsLeft = c_seconds;
+    _under = {};
+    _isBelow = {};
     _label->SetText(std::move(content));
 }
 
@@ -46,25 +58,53 @@ void Tooltip::OnLateUpdate() {
     Place();
 }
 
-Vec2 Tooltip::AnchorOnScreen() const {
-    if (const Handle<Widget> widget = _parent->GetComponent<Widget>()) {
+Vec2 Tooltip::AnchorOnScreen(const SceneObject& object, Vec2 relativePivot) const {
+    if (const Handle<Widget> widget = object.GetComponent<Widget>()) {
         const Rect rect = widget->ScreenRect();
-        return rect.Min() + rect.Size() * _relativePivot;
+        return rect.Min() + rect.Size() * relativePivot;
     }
-    return _uiCamera ? _uiCamera->WorldToScreen(_parent->Position()) : _parent->Position();
+    return _uiCamera ? _uiCamera->WorldToScreen(object.Position()) : object.Position();
 }
 
 void Tooltip::Place() {
     _messageBubble->LayOutNow();
     const float pixelsPerUnit = _messageBubble->RootCanvas()->ScaleFactor();
     const Vec2 screen = Vec2(Screen::Size()) / pixelsPerUnit;
-    const Vec2 anchor = AnchorOnScreen() / pixelsPerUnit;
+    const Vec2 above = AnchorOnScreen(*_parent, _relativePivot) / pixelsPerUnit;
+    const Vec2 below = {above.x, AnchorOnScreen(_under ? *_under : *_parent, {_relativePivot.x, 0}).y / pixelsPerUnit};
     const Vec2 size = _messageBubble->Size();
+    const float left = Clamp(above.x, size.x / 2, screen.x - size.x / 2) - size.x / 2;
+    if (!_isBelow) {
+        const auto inPixels = [&](float bottom) {
+            return Rect{left * pixelsPerUnit, bottom * pixelsPerUnit, size.x * pixelsPerUnit, size.y * pixelsPerUnit};
+        };
+        _isBelow = IsInTheWay(inPixels(above.y + c_gap)) && below.y - c_gap - size.y >= 0 &&
+                   !IsInTheWay(inPixels(below.y - c_gap - size.y));
+    }
 
-    const float shift = std::round(Clamp(anchor.x, size.x / 2, screen.x - size.x / 2) - anchor.x);
-    const float bottom = std::min(anchor.y + c_gap, screen.y - size.y);
-    _messageBubble->SetAnchoredPosition({anchor.x + shift, bottom});
-    _arrow->SetAnchoredPosition({-shift, _arrow->AnchoredPosition().y});
+    // The bubble hangs from its edge nearest the widget, and the arrow on that edge points at it.
+    const Vec2 anchor = *_isBelow ? below : above;
+    const float shift = std::round(left + size.x / 2 - anchor.x);
+    const float edge = *_isBelow ? anchor.y - c_gap : std::min(anchor.y + c_gap, screen.y - size.y);
+    _messageBubble->SetPivot({0.5f, *_isBelow ? 1.f : 0.f});
+    _messageBubble->SetAnchoredPosition({anchor.x + shift, edge});
+    const float side = *_isBelow ? -1.f : 1.f;
+    _arrow->SetAnchors({0.5f, *_isBelow ? 1.f : 0.f}, {0.5f, *_isBelow ? 1.f : 0.f});
+    _arrow->SetAnchoredPosition({-shift, -side * std::abs(_arrow->AnchoredPosition().y)});
+    _arrow->Owner().SetLocalScale({1, side, 1});
+}
+
+bool Tooltip::IsInTheWay(const Rect& bubble) const {
+    if (bubble.X < 0 || bubble.Y < 0 || glm::any(glm::greaterThan(bubble.Max(), Vec2(Screen::Size())))) return true;
+    const Handle<PopupBase> parentsPopup = _parent->GetComponentInParent<PopupBase>();
+    for (float x = bubble.X; x <= bubble.Max().x; x += c_probeStep) {
+        for (float y = bubble.Y; y <= bubble.Max().y; y += c_probeStep) {
+            const Handle<SceneObject> hit = PickAt({x, y}).Object;
+            if (!hit || hit->IsWithin(Owner()) || (parentsPopup && hit->IsWithin(parentsPopup->Owner()))) continue;
+            if (IsControl(*hit)) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace Velmora

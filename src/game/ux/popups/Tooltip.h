@@ -15,8 +15,10 @@ class Tooltip final : public Kestrix::Sdk::UX::Popup::PopupBase {
 public:
     static void Describe(TypeBuilder<Tooltip>& type);
 
-    /// Opens the tooltip over the top edge of a widget.
-    static void Show(const Handle<Engine::SceneObject>& parent, std::string content);
+    /// Opens the tooltip over the top edge of a widget, or where there is no room above (it would leave the screen or
+    /// cover a control of another screen, such as the HUD's) under the bottom edge of `under`, or else of the widget.
+    static void Show(const Handle<Engine::SceneObject>& parent, std::string content,
+                     Handle<Engine::SceneObject> under = {});
 
     /// The camera is needed only for a parent that is no widget; `relativePivot` is a point in one that is.
     void Init(Handle<Engine::Camera> uiCamera, Handle<Engine::SceneObject> parent, std::string content,
@@ -25,17 +27,23 @@ public:
 
 private:
     void OnLateUpdate() override;
-    Engine::Vec2 AnchorOnScreen() const;
+    Engine::Vec2 AnchorOnScreen(const Engine::SceneObject& object, Engine::Vec2 relativePivot) const;
     void Place();
+    /// Whether, in pixels of the screen, the bubble would leave the screen or cover a control of another screen.
+    bool IsInTheWay(const Engine::Rect& bubble) const;
 
     Handle<Engine::Widget> _messageBubble;
     Handle<Engine::Widget> _arrow;
     Handle<Engine::Label> _label;
 
     Handle<Engine::SceneObject> _parent;
+    /// What the bubble goes under, when it does; its lowest edge belongs to the same thing as the parent.
+    Handle<Engine::SceneObject> _under;
     Handle<Engine::Camera> _uiCamera;
     Engine::Vec2 _relativePivot;
     float _secondsLeft = 0;
+    /// Decided at the first placement, and kept while the tooltip follows its widget.
+    Optional<bool> _isBelow;
 };
 
 }  // namespace Velmora

@@ -7,17 +7,32 @@
 #include "core/ScopeExit.h"
 #include "core/types/Json.h"
 #include "engine/platform/Folders.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/SaveHealth.h"
 #include "engine/platform/WallClock.h"
 #include "engine/scene/PerHost.h"
 #include "pipeline/device/services/FileSet.h"
 #include "pipeline/device/services/SaveWriter.h"
+#include "service/host/ModelEnvelope.h"
+#include "service/serialization/JsonSerializer.h"
 
 namespace Lumo::Sdk {
 namespace {
 
+bool IsModelName(const std::string& name) {
+    return name.starts_with("Model") && name.ends_with(".txt");
+}
+
+bool IsModelFile(const Path& file) {
+    return IsModelName(file.filename()) && is_regular_file(file);
+}
+
+FileSet ModelFilesIn(const Path& folder, Action<> beforeStep = [] {}) {
+    return FileSet(folder, std::move(beforeStep), IsModelName);
+}
+
 FileSet ModelFiles() {
-    return FileSet(Engine::Folders::PersistentData());
+    return ModelFilesIn(Engine::Folders::PersistentData());
 }
 
 bool Holds(const Path& file, const Bytes& data) {
@@ -25,9 +40,15 @@ bool Holds(const Path& file, const Bytes& data) {
     return file_size(file, missing) == data.size() && Files::Read(file) == data;
 }
 
-bool IsModelFile(const Path& file) {
-    const std::string name = file.filename().native();
-    return name.starts_with("Model") && name.ends_with(".txt") && is_regular_file(file);
+/// A file cut short or emptied does not read as a stored model, whatever a record says of it. Whether its contents
+/// make sense is for the session to find out: an older model reads only once it has been migrated.
+void CheckWhole(const Path& file, ByteView data) {
+    try {
+        const ModelEnvelope envelope = ModelEnvelope::Load(data, nullptr);
+        Json::Validate(AsText(JsonSerializer::Default().ExtractPayload(envelope.Payload)));
+    } catch (const std::exception& error) {
+        throw DamagedFileException(file, Format("cannot be read: {0}", error.what()));
+    }
 }
 
 /// The model files of a save written before the set kept its record, which then vouches for them as they are.
@@ -40,10 +61,13 @@ OrderedMap<std::string, Bytes> UnrecordedModels(const Path& folder) {
     return files;
 }
 
-/// Takes the files of a save from before the record into it, so that the record speaks for the whole save.
+/// Takes the files of a save from before the record into it, so that the record speaks for the whole save; one that
+/// does not read is damage, which no record may vouch for.
 void RecordEarlierSave(const FileSet& files, const Path& folder) {
     files.Recover();
-    files.Replace(UnrecordedModels(folder));
+    const OrderedMap<std::string, Bytes> earlier = UnrecordedModels(folder);
+    for (const auto& [name, bytes] : earlier) CheckWhole(folder / name, bytes);
+    files.Replace(earlier);
 }
 
 void RecordEarlierSave() {
@@ -87,10 +111,11 @@ std::map<std::string, Bytes> FilesOf(const Path& folder) {
     return files;
 }
 
-/// As `DeviceStorageService::SetDamagedSaveAside`, for the save in `folder`, once nothing writes it.
-Path SetAside(const FileSet& set, const Path& folder) {
+/// As `DeviceStorageService::SetDamagedSaveAside`, for the save in `folder`, once nothing writes it, with `others`.
+Path SetAside(const FileSet& set, const Path& folder, const std::map<std::string, Bytes>& others = {}) {
     set.Recover();
-    const std::map<std::string, Bytes> files = SaveAsItStands(folder);
+    std::map<std::string, Bytes> files = SaveAsItStands(folder);
+    files.insert(others.begin(), others.end());
     const Path copies = folder / "Damaged saves";
     // A copy is written here and named once it is whole, so that one cut short never passes for a whole one.
     const Path unfinished = copies / ".unfinished";
@@ -134,7 +159,7 @@ void Change(const FileSet& files, const Path& folder, bool isTheSave, const Acti
 
 /// On the writer's thread: the files that changed.
 void WriteModels(const SaveWriter::Save& save, const Action<>& beforeStep, bool isTheSave) {
-    const FileSet files(save.Folder, beforeStep);
+    const FileSet files = ModelFilesIn(save.Folder, beforeStep);
     Change(files, save.Folder, isTheSave, [&] {
         RecordEarlierSave(files, save.Folder);
         OrderedMap<std::string, Bytes> changed;
@@ -206,6 +231,28 @@ bool HoldsOtherModels() {
     return !UnrecordedModels(Engine::Folders::PersistentData()).empty();
 }
 
+/// The first model file of the folder that does not read as a stored model.
+Optional<Path> FindUnreadable(const Path& folder) {
+    List<Path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (IsModelFile(entry.path())) files.Add(entry.path());
+    }
+    std::ranges::sort(files);
+    for (const Path& file : files) {
+        try {
+            CheckWhole(file, Files::Read(file));
+        } catch (const DamagedFileException&) {
+            return file;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Of this run: the damage that reading a model met since it was last told.
+struct DamageMet {
+    Optional<Path> File;
+};
+
 }  // namespace
 
 void DeviceStorageService::KeepOnlyACopy() {
@@ -231,7 +278,15 @@ void DeviceStorageService::ClearClientStorage() {
 
 Path DeviceStorageService::SetDamagedSaveAside() {
     Writer().Finish();
-    return SetAside(ModelFiles(), Engine::Folders::PersistentData());
+    // Damaged preferences go with the save, under their own name, and are told only once.
+    const Path preferences = Engine::Preferences::DamagedFile();
+    std::map<std::string, Bytes> others;
+    if (const Optional<Path> damaged = Engine::Preferences::FindDamage()) {
+        others[damaged->filename()] = Files::Read(preferences);
+    }
+    const Path copy = SetAside(ModelFiles(), Engine::Folders::PersistentData(), others);
+    if (!others.empty()) remove(preferences);
+    return copy;
 }
 
 void DeviceStorageService::ForgetSave() {
@@ -244,6 +299,7 @@ Optional<Path> DeviceStorageService::FindDamage() {
     Writer().Finish();
     const FileSet files = ModelFiles();
     files.Recover();
+    if (Optional<Path> unreadable = FindUnreadable(Engine::Folders::PersistentData())) return unreadable;
     if (const List<std::string> damaged = files.FindDamage(); !damaged.empty()) {
         return Engine::Folders::PersistentData() / damaged.front();
     }
@@ -303,19 +359,44 @@ void DeviceStorageService::SaveSupportView(const OrderedMap<std::string, std::st
     _log.Trace([&] { return Format("Saving metadata for support {0}", Json::Write(metadata)); });
 }
 
+Optional<Path> DeviceStorageService::TakeDamageMet() {
+    return std::exchange(Engine::PerHost<DamageMet>().File, std::nullopt);
+}
+
 Optional<Bytes> DeviceStorageService::ReadModel(const std::string& id) const {
     if (const Bytes* unsaved = _unsaved.Find(id)) return *unsaved;
     const Path file = GetModelPath(id);
     if (Optional<Bytes> handedOver = Writer().Find(file.parent_path(), file.filename())) return handedOver;
+    try {
+        return ReadStored(file);
+    } catch (const DamagedFileException& damage) {
+        Engine::PerHost<DamageMet>().File = damage.File;
+        throw;
+    }
+}
 
+Optional<Bytes> DeviceStorageService::ReadStored(const Path& file) {
     const auto disk = Writer().HoldDisk();
     const FileSet files = ModelFiles();
     files.Recover();
     Optional<Bytes> data = files.Read(file.filename());
-    if (!data && id.empty() && HoldsOtherModels()) {
+    if (data) {
+        CheckWhole(file, *data);
+    } else if (file == GetModelPath("") && HoldsOtherModels()) {
         throw DamagedFileException(file, "is missing, but the player's other models are there");
     }
     return data;
+}
+
+Bytes DeviceStorageService::ReadForSession(const std::string& id) const {
+    Optional<Bytes> data = ReadModel(id);
+    // The player's other models name this one, and each save stores them all together.
+    if (!data && !id.empty()) {
+        const Path file = GetModelPath(id);
+        Engine::PerHost<DamageMet>().File = file;
+        throw DamagedFileException(file, "is missing, but the player's other models name it");
+    }
+    return data.value_or(Bytes());
 }
 
 Bytes DeviceStorageService::LoadModel(const std::string& id) {

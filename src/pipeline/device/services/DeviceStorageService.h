@@ -23,12 +23,17 @@ public:
     /// Deletes the primary model, and so the player, from this device. Throws.
     static void ClearClientStorage();
 
-    /// The first stored model file that is missing or not as it was saved, if any. Throws when the files cannot be
-    /// read at all.
+    /// The first stored model file that is missing, not as it was saved or does not read as a model at all, if any.
+    /// Throws when the files cannot be read at all.
     static Optional<Path> FindDamage();
 
+    /// The stored model file that a read in this run found damaged since this was last asked, if any: a session meets
+    /// damage that the start cannot see, such as a model that the player's others name but that is not stored.
+    static Optional<Path> TakeDamageMet();
+
     /// Copies every model file and the save's record into a new folder of "Damaged saves", unless the latest copy
-    /// there already holds the same, and returns that folder. Throws.
+    /// there already holds the same, and returns that folder. Damaged preferences that wait to be told go into the copy
+    /// under their own name and leave the data folder. Throws.
     static Path SetDamagedSaveAside();
 
     /// Deletes every model file, and so the player and whatever of theirs is damaged, from this device. Throws.
@@ -55,10 +60,14 @@ public:
 
     /// None only when nothing is stored: a file that cannot be read, or is damaged, throws.
     Optional<Bytes> ReadModel(const std::string& id) const;
+    /// What a session offline loads, where the device holds the only copy: empty only for a new player, and a
+    /// referenced model that is not stored is damage.
+    Bytes ReadForSession(const std::string& id) const;
     Bytes LoadModel(const std::string& id) override;
     std::optional<Bytes> GetModelChecksum(const std::string& id) override;
 
 private:
+    static Optional<Bytes> ReadStored(const Path& file);
     /// The files that `save` hands over, with those kept for the next save.
     SaveWriter::Save Collect(const Action<>& save);
     void Guarded(std::string_view failure, const std::string& id, const Action<>& work);

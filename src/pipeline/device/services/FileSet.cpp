@@ -24,11 +24,12 @@ constexpr std::string_view c_countPrefix = "files:";
 
 const std::string FileSet::c_recordName = "Save.record";
 
-FileSet::FileSet(Path folder, Action<> beforeStep)
+FileSet::FileSet(Path folder, Action<> beforeStep, Membership isMember)
     : _folder(std::move(folder)),
       _staging(_folder / "Save.staging"),
       _decided(_folder / "Save.complete"),
-      _beforeStep(std::move(beforeStep)) {}
+      _beforeStep(std::move(beforeStep)),
+      _isMember(std::move(isMember)) {}
 
 void FileSet::Replace(const OrderedMap<std::string, Bytes>& files) const {
     Recover();
@@ -108,8 +109,11 @@ FileSet::Record FileSet::ReadRecord() const {
     // names unchecked.
     std::string text = Files::ReadText(file);
     // Every record written now has its count, but older builds wrote an empty one when the last recorded file was
-    // removed, so an empty record is a set without entries (and one cut to nothing cannot be told from it).
-    if (text.empty()) return record;
+    // removed: that is a set without entries. Beside files of the set, an empty record was cut to nothing.
+    if (text.empty()) {
+        if (HoldsMembers()) throw DamagedFileException(file, "is empty");
+        return record;
+    }
     if (!text.ends_with('\n')) throw DamagedFileException(file, "is cut short");
     text.pop_back();
     List<std::string> lines = Strings::Split(text, '\n');
@@ -129,6 +133,15 @@ FileSet::Record FileSet::ReadRecord() const {
     // A record without a count is one of an older build, whose end cannot be checked.
     if (count && *count != record.Count()) throw DamagedFileException(file, "is cut short");
     return record;
+}
+
+bool FileSet::HoldsMembers() const {
+    for (const auto& entry : std::filesystem::directory_iterator(_folder)) {
+        const std::string name = entry.path().filename();
+        if (name == c_recordName || !entry.is_regular_file()) continue;
+        if (!_isMember || _isMember(name)) return true;
+    }
+    return false;
 }
 
 bool FileSet::HasRecord() const {

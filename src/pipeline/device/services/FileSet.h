@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/Core.h"
 #include "core/io/Files.h"
 
@@ -13,11 +15,15 @@ namespace Lumo::Sdk {
 /// that the record names reads back as it was written, or is reported as damaged. Files without an entry, written
 /// before the record existed, read as they are; so do all the files of a set that has no record. A record that is there
 /// but cannot be read whole, or holds another number of entries than it gives, is damaged, and so is every file it
-/// would vouch for.
+/// would vouch for. So is an empty record beside files of the set, since every record written now has its count.
 class FileSet {
 public:
-    /// `beforeStep` runs before every change to the disk; tests interrupt a save by throwing from it.
-    explicit FileSet(Path folder, Action<> beforeStep = [] {});
+    /// Tells the set's own files from the others of the folder, by name.
+    using Membership = std::function<bool(const std::string&)>;
+
+    /// `beforeStep` runs before every change to the disk; tests interrupt a save by throwing from it. Every other file
+    /// of the folder belongs to the set unless `isMember` says otherwise.
+    explicit FileSet(Path folder, Action<> beforeStep = [] {}, Membership isMember = {});
 
     void Replace(const OrderedMap<std::string, Bytes>& files) const;
 
@@ -53,6 +59,8 @@ private:
     Record ReadRecord() const;
 
     void Delete(const List<std::string>& names) const;
+    /// Whether the folder holds a file of the set besides the record.
+    bool HoldsMembers() const;
 
     /// Writes the files and the record to the staging folder, and decides.
     void Commit(const OrderedMap<std::string, Bytes>& files, const Record& record) const;
@@ -61,6 +69,7 @@ private:
     Path _staging;
     Path _decided;
     Action<> _beforeStep;
+    Membership _isMember;
 };
 
 /// A stored file that is not what was written.
