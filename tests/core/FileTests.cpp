@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "core/Errors.h"
+#include "support/core/Failure.h"
 #include "support/core/TemporaryFolder.h"
 
 namespace {
@@ -37,6 +39,27 @@ TEST(Files, AreOwnerOnlyAndAFailedReplacementKeepsTheOldBytes) {
     create_symlink("/dev/full", folder / "a/b/save.tmp");
     EXPECT_THROW(Files::WriteAtomically(file, AsBytes("new")), IOException);
     EXPECT_EQ(Files::ReadText(file), "old");
+}
+
+/// A name from outside may lead anywhere: through a link to a file, which is read, to a pipe, which would block, or to
+/// a file that holds more than it said when it was opened, as the kernel's own files do.
+TEST(Files, ReadsARegularTextThroughALinkAndNoMoreThanItsLimit) {
+    const Testing::TemporaryFolder folder;
+    Files::Write(folder / "file", AsBytes("text"));
+    create_symlink(folder / "file", folder / "link");
+    EXPECT_EQ(Files::ReadRegularText(folder / "link", 4), "text");
+
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    create_symlink(folder / "pipe", folder / "link to pipe");
+    const auto failure = [](const Path& file, size_t limit) {
+        return Testing::FailureOf([&] { Files::ReadRegularText(file, limit); });
+    };
+    EXPECT_THAT(failure(folder / "link to pipe", 4), testing::HasSubstr("is not a regular file"));
+    EXPECT_THAT(failure(folder / "file", 3), testing::HasSubstr("is larger than 3 bytes"));
+    const Path kernelFile = "/proc/self/status";
+    ASSERT_TRUE(is_regular_file(kernelFile));
+    ASSERT_EQ(file_size(kernelFile), 0);
+    EXPECT_THAT(failure(kernelFile, 16), testing::HasSubstr("is larger than 16 bytes"));
 }
 
 TEST(Files, TellsANameThatWouldLeaveItsFolder) {

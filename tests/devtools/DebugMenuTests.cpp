@@ -144,8 +144,8 @@ TEST_F(DebugMenuTest, TheFieldsReadTheirNumbersOrTheirDefaults) {
     struct Case {
         const char* Label;
         const char* Typed;
-        std::function<int32_t()> Reader;
-        int32_t Expected;
+        std::function<Optional<int32_t>()> Reader;
+        Optional<int32_t> Expected;
     };
     const auto level = [] {
         int32_t rarity = 0, level = 0;
@@ -162,14 +162,14 @@ TEST_F(DebugMenuTest, TheFieldsReadTheirNumbersOrTheirDefaults) {
         {{"Cheats", "Add character"},
          {{"Character level (default = 1)...", "Character level (default = 1)...", level, 1},
           {"Character level (default = 1)...", " 7 ", level, 7},
-          {"Character level (default = 1)...", "0", level, 1},
-          {"Character rarity (default = 1)...", "-2", rarity, 1},
+          {"Character level (default = 1)...", "0", level, 0},
+          {"Character rarity (default = 1)...", "-2", rarity, -2},
           {"Character rarity (default = 1)...", "3", rarity, 3}}},
         {{"Cheats", "Energy"},
-         {{"Set energy value...", "Set energy value...", energy, -1},
+         {{"Set energy value...", "Set energy value...", energy, {}},
           {"Set energy value...", "0", energy, 0},
-          {"Set energy value...", "-5", energy, -1},
-          {"Set energy value...", "12x", energy, -1}}},
+          {"Set energy value...", "-5", energy, -5},
+          {"Set energy value...", "12x", energy, {}}}},
         {{"Cheats", "Level"}, {{"Set level...", "4", playerLevel, 4}, {"Set level...", "-1", playerLevel, -1}}},
         {{"Cheats", "Pull gacha"},
          {{"Rarity (default = 1)...", "Rarity (default = 1)...", gacha, 1},
@@ -234,31 +234,38 @@ TEST_F(DebugMenuTest, ACheatThatCouldNotBeCarriedOutIsRefusedAndChangesNothing) 
     const auto& roster = Root().CharacterInventoryDynamic->Inventory;
     const int owned = roster.Count();
     const int64_t entries = Root().Cashier->RewardEntryCount;
+    const int32_t energy = Root().Cashier->GetCurrencyModel(Model::CurrencyType::Gas)->Value;
+    const int32_t level = Root().Player->Level;
     struct Case {
-        const char* Entry;
-        const char* Level;  // none for a pull
-        const char* Rarity;
+        List<std::string> Menu;
+        List<std::pair<std::string, std::string>> Typed;
+        std::string Entry;
         const char* Refusal;
     };
+    const auto character = [](const char* level, const char* rarity, const char* refusal) {
+        return Case{{"Cheats", "Add character"},
+                    {{"Character level (default = 1)...", level}, {"Character rarity (default = 1)...", rarity}},
+                    "0011_Character_ConstablePike",
+                    refusal};
+    };
     const Case cases[] = {
-        {"0011_Character_ConstablePike", "30", "5", "At rarity 5 the levels are 1 to 25, not 30"},
-        {"0011_Character_ConstablePike", "1", "6", "0011_Character_ConstablePike has rarities 1 to 5, not 6"},
-        {"0011_Character_ConstablePike", "1", "25", "has rarities 1 to 5, not 25"},
-        {"Street", nullptr, "6", "The highest rarity is 5, not 6"},
+        character("30", "5", "At rarity 5 the levels are 1 to 25, not 30"),
+        character("1", "6", "0011_Character_ConstablePike has rarities 1 to 5, not 6"),
+        character("1", "25", "has rarities 1 to 5, not 25"),
+        character("0", "1", "At rarity 1 the levels are 1 to 10, not 0"),
+        {{"Cheats", "Pull gacha"}, {{"Rarity (default = 1)...", "6"}}, "Street", "The highest rarity is 5, not 6"},
+        {{"Cheats", "Energy"}, {{"Set energy value...", "-5"}}, "Set energy", "Energy cannot be negative, not -5"},
+        {{"Cheats", "Level"}, {{"Set level...", "0"}}, "Set level", "The lowest level is 1, not 0"},
     };
     for (const Case& cheat : cases) {
-        if (cheat.Level) {
-            ChooseInMenu({"Cheats", "Add character"});
-            TypeInto("Character level (default = 1)...", cheat.Level);
-            TypeInto("Character rarity (default = 1)...", cheat.Rarity);
-        } else {
-            ChooseInMenu({"Cheats", "Pull gacha"});
-            TypeInto("Rarity (default = 1)...", cheat.Rarity);
-        }
+        ChooseInMenu(cheat.Menu);
+        for (const auto& [field, typed] : cheat.Typed) TypeInto(field, typed);
         Press(cheat.Entry);
         EXPECT_THAT(TakeNotice(&cheat == cases ? "NotificationPopup-CheatRefused" : ""), HasSubstr(cheat.Refusal));
         EXPECT_EQ(roster.Count(), owned) << cheat.Refusal;
         EXPECT_EQ(Root().Cashier->RewardEntryCount, entries) << cheat.Refusal;
+        EXPECT_EQ(Root().Cashier->GetCurrencyModel(Model::CurrencyType::Gas)->Value, energy) << cheat.Refusal;
+        EXPECT_EQ(Root().Player->Level, level) << cheat.Refusal;
         EXPECT_TRUE(Game().PipelineActive) << cheat.Refusal;
     }
 
@@ -303,6 +310,16 @@ TEST_F(DebugMenuTest, PullsAGachaAtTheTypedRarityAndGrantsWhatItGave) {
     EXPECT_EQ(roster.back()->Progression->Rarity, 4) << "Street recruits are seldom of rarity 4 otherwise";
     EXPECT_TRUE(Root().Cashier->RewardEntries.back()->IsConsumed());
     EXPECT_EQ(Root().Cashier->RewardEntries.back()->RewardSource, Model::RewardSource::Debug);
+}
+
+/// While the game reloads, the menu stays open over it with no player behind it, for a few frames.
+TEST_F(DebugMenuTest, ACheatWhileTheGameReloadsIsNotSent) {
+    ChooseInMenu({"Cheats", "Pull gacha"});
+    Game().Reload();
+    WaitUntil([] { return !Game().VelmoraModel; }, "the session to be dropped");
+    std::ranges::find(Menu().CurrentNode()->Children, "Street", &MenuNode::Name)->InvokeAction();
+    EXPECT_TRUE(Logged.Mentions("The game has not loaded yet"));
+    WaitUntil([] { return Game().PipelineActive && Game().IsReadyToEnter(); }, "the game to come back");
 }
 
 TEST_F(DebugMenuTest, ListsTheStoredDevicesAndLogsInAsTheChosenOne) {

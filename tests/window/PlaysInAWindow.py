@@ -4,8 +4,9 @@
     PlaysInAWindow.py <velmora> [seed]
 
 Clicks through the terms and the opening, closes the window and finds the save; then, round after round, kills the game
-while it plays or while it saves, and checks that the next start loads that save. Exits with 77, for a skipped test,
-when Xvfb is not installed.
+while it plays or while it saves, and checks that the next start loads that save. Where openbox is installed, a first
+start under that window manager must fit the screen with the frame, and the next start open where it was left. Exits
+with 77, for a skipped test, when Xvfb is not installed.
 """
 
 import ctypes
@@ -53,7 +54,7 @@ class Display:
 
     _Event._fields_ = [("message", _ClientMessage), ("pad", ctypes.c_long * 24)]
 
-    def __init__(self, folder):
+    def __init__(self, folder, window_manager=None):
         read, write = os.pipe()
         self._server = subprocess.Popen(
             # Its own fonts, so that it needs no font package: the game draws its texts itself.
@@ -78,12 +79,39 @@ class Display:
         self._x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
                                       ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
         self._x.XFree.argtypes = [ctypes.c_void_p]
+        self._x.XGetSelectionOwner.restype = ctypes.c_ulong
+        self._x.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self._x.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong)] + \
+            [ctypes.POINTER(ctypes.c_int)] * 2 + [ctypes.POINTER(ctypes.c_uint)] * 4
+        self._x.XTranslateCoordinates.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int,
+                                                  ctypes.c_int, ctypes.POINTER(ctypes.c_int),
+                                                  ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong)]
+        self._x.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long,
+                                               ctypes.c_long, ctypes.c_int, ctypes.c_ulong,
+                                               ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_int),
+                                               ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong),
+                                               ctypes.POINTER(ctypes.c_void_p)]
         self._x.XFlush.argtypes = [ctypes.c_void_p]
         self._connection = self._x.XOpenDisplay(self.name.encode())
         if not self._connection:
             raise Failure(f"Cannot open the display {self.name}")
+        self._manager = None
+        if window_manager:
+            self._manager = subprocess.Popen([window_manager], env=dict(os.environ, DISPLAY=self.name),
+                                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            # It manages the screen once it owns the selection that says so.
+            managing = self._x.XInternAtom(self._connection, b"WM_S0", 0)
+            deadline = time.monotonic() + 30
+            while not self._x.XGetSelectionOwner(self._connection, managing):
+                if time.monotonic() > deadline:
+                    self.close()
+                    raise Failure(f"{window_manager} did not start")
+                time.sleep(0.1)
 
     def close(self):
+        if self._manager:
+            self._manager.terminate()
+            self._manager.wait()
         self._server.terminate()
         self._server.wait()
 
@@ -94,6 +122,32 @@ class Display:
     def window(self):
         found = self.xdotool("search", "--name", "^Velmora$")
         return int(found[0]) if found else None
+
+    def bounds(self, window):
+        """The drawing area of a window on the screen, as (x, y, width, height); xdotool counts a frame in twice."""
+        root, child = ctypes.c_ulong(), ctypes.c_ulong()
+        x, y, in_parent_x, in_parent_y = (ctypes.c_int() for _ in range(4))
+        width, height, border, depth = (ctypes.c_uint() for _ in range(4))
+        self._x.XGetGeometry(self._connection, window, ctypes.byref(root), ctypes.byref(in_parent_x),
+                             ctypes.byref(in_parent_y), ctypes.byref(width), ctypes.byref(height), ctypes.byref(border),
+                             ctypes.byref(depth))
+        self._x.XTranslateCoordinates(self._connection, window, root, 0, 0, ctypes.byref(x), ctypes.byref(y),
+                                      ctypes.byref(child))
+        return (x.value, y.value, width.value, height.value)
+
+    def frame(self, window):
+        """What the window manager draws around a window, as (left, right, top, bottom); none before it says."""
+        kind, unit, count, remaining, data = (ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong(),
+                                              ctypes.c_void_p())
+        extents = self._x.XInternAtom(self._connection, b"_NET_FRAME_EXTENTS", 0)
+        if self._x.XGetWindowProperty(self._connection, window, extents, 0, 4, 0, 0, ctypes.byref(kind),
+                                      ctypes.byref(unit), ctypes.byref(count), ctypes.byref(remaining),
+                                      ctypes.byref(data)) != 0 or not data.value:
+            return None
+        # Items of format 32 come as C longs.
+        values = tuple(ctypes.cast(data, ctypes.POINTER(ctypes.c_long))[:count.value])
+        self._x.XFree(data)
+        return values if len(values) == 4 else None
 
     def click(self, point):
         self.xdotool("mousemove", str(point[0]), str(point[1]), "click", "1")
@@ -241,6 +295,42 @@ def kill_at_random(program, display, home, seed):
     game.close()
 
 
+def fits_under_a_window_manager(program, home):
+    """The first window, with the frame that the desktop gives it, as large as the screen and all on it; the next
+    start where that one was left."""
+    if not shutil.which("openbox"):
+        print("Under a window manager: skipped, openbox is not installed")
+        return
+    os.makedirs(home)
+    display = Display(home, "openbox")
+    try:
+        placed = []
+        for number in range(2):
+            game = Game(program, display, home, f"-framed{number}")
+            game.wait_until(lambda: LOADED in game.log() and display.window(), "the window")
+            # Time for the desktop to tell the frame and for the window to be placed again with it.
+            time.sleep(3)
+            game.check()
+            window = display.window()
+            placed.append(display.bounds(window))
+            frame = display.frame(window)
+            if frame is None:
+                raise Failure("The window manager told no frame")
+            left, right, top, bottom = frame
+            x, y, width, height = placed[-1]
+            if x - left < 0 or y - top < 0 or x + width + right > WIDTH or y + height + bottom > HEIGHT:
+                raise Failure(f"Start {number + 1}: the window at {placed[-1]} with its frame {frame} leaves the "
+                              f"{WIDTH}x{HEIGHT} screen")
+            if number == 0 and (width + left + right, height + top + bottom) != (WIDTH, HEIGHT):
+                raise Failure(f"The first window at {placed[-1]} with its frame {frame} does not fill the screen")
+            game.close()
+        if placed[1] != placed[0]:
+            raise Failure(f"The window left at {placed[0]} opens at {placed[1]}")
+        print(f"Under a window manager: placed at {placed[0]} with the frame {frame}, twice")
+    finally:
+        display.close()
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
@@ -253,19 +343,22 @@ def main():
     program = os.path.abspath(sys.argv[1])
     seed = int(sys.argv[2]) if len(sys.argv) > 2 else 1
     with tempfile.TemporaryDirectory(prefix="velmora-window-") as home:
-        display = Display(home)
+        display = None
         try:
+            fits_under_a_window_manager(program, os.path.join(home, "framed"))
+            display = Display(home)
             first_start(program, display, home)
             kill_at_random(program, display, home, seed)
         except Failure as failure:
             print(f"Failed: {failure}")
-            for name in sorted(os.listdir(home)):
-                if name.endswith(".log"):
-                    print(f"--- {name} (end)\n" + "".join(open(os.path.join(home, name), errors="replace")
-                                                      .readlines()[-15:]))
+            for folder, _, names in sorted(os.walk(home)):
+                for name in sorted(name for name in names if name.endswith(".log")):
+                    print(f"--- {name} (end)\n" + "".join(open(os.path.join(folder, name), errors="replace")
+                                                          .readlines()[-15:]))
             return 1
         finally:
-            display.close()
+            if display:
+                display.close()
     print("Passed")
     return 0
 

@@ -48,6 +48,12 @@ public:
         return status;
     }
 
+    /// Where a file system honours it for regular files, a non-blocking read may find nothing yet and fail.
+    void MakeBlocking() const {
+        const int flags = fcntl(_descriptor, F_GETFL);
+        if (flags < 0 || fcntl(_descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) Fail("read", _path);
+    }
+
     void WriteAll(ByteView bytes) const {
         while (!bytes.empty()) {
             const ssize_t count = write(_descriptor, bytes.data(), bytes.size());
@@ -76,11 +82,12 @@ std::string ReadText(const Path& file) {
 }
 
 std::string ReadRegularText(const Path& file, size_t limit) {
-    // Opening a pipe without a writer waits unless it is non-blocking; the opened file is what is inspected, so that
-    // nothing can be put in its place in between.
-    const OpenFile input(file, O_RDONLY | O_NONBLOCK);
+    // Opening a pipe without a writer waits unless it is non-blocking, and a terminal must not become the process's;
+    // the opened file is what is inspected, so that nothing can be put in its place in between.
+    const OpenFile input(file, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     const struct stat status = input.Status();
     if (!S_ISREG(status.st_mode)) throw IOException(Format("'{0}' is not a regular file", file.string()));
+    input.MakeBlocking();
     const auto tooLarge = [&] { return IOException(Format("'{0}' is larger than {1} bytes", file.string(), limit)); };
     if (size_t(status.st_size) > limit) throw tooLarge();
     // It may have grown since.

@@ -79,6 +79,7 @@ std::optional<Refusal> AddCharacterDebugCommand::Check(const CheckContext& conte
 
     // A character is promoted from the rarities that it comes at up to the highest.
     const List<int32_t> rarities = character->GetRarities();
+    if (rarities.empty()) return Refuse<ArgumentOutOfRangeException>(c_noTextKey, "{0} comes at no rarity", Id);
     const int32_t lowest = *std::ranges::min_element(rarities);
     const int32_t highest = CharacterProgressionModel::MaxRarity;
     if (Rarity < lowest || Rarity > highest) {

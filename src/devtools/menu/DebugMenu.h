@@ -61,15 +61,16 @@ public:
     /// Forgets the devices listed under "Devices".
     void ClearDeviceTokens();
 
-    // The numbers typed into the input nodes. A field that holds no number gives the default.
+    // The numbers typed into the input nodes, as typed: what a cheat accepts is for its command to say. A field that
+    // holds no number gives the default.
 
-    /// Both at least 1; 1 by default.
+    /// 1 by default.
     void GetLevelAndRarity(int32_t& rarity, int32_t& level) const;
-    /// 0 or more; -1 by default.
-    int32_t GetEnergyAmount() const;
-    /// 0 or more; -1 by default.
-    int32_t GetLevelAmount() const;
-    /// Any number, as typed; 1 by default.
+    /// None by default.
+    Optional<int32_t> GetEnergyAmount() const;
+    /// None by default.
+    Optional<int32_t> GetLevelAmount() const;
+    /// 1 by default.
     int32_t GetGachaCharacterRarity() const;
 
 private:

@@ -73,6 +73,8 @@ void LoadStressTest() {
 
 /// The reward waits in the ledger until it is granted, as the gacha screens do after a pull.
 void PullGacha(const std::string& boxId, int32_t rarity) {
+    // The session is dropped while the game reloads.
+    if (!CanCheat()) return;
     const Shared<Model::CashierModel> cashier = Game().VelmoraModel->Cashier;
     const int64_t next = cashier->RewardEntryCount;
     if (Cheat<PullGachaDebugCommand>(boxId, rarity) && cashier->RewardEntryCount > next) Game().ConsumeReward(next);
@@ -96,16 +98,16 @@ void DebugMenu::CreateMenuItems() {
     MenuNode& energy = cheats.Add("Energy");
     energy.AddInput(c_energyInput);
     energy.Add("Set energy", Bind(this, [this](const std::string&) {
-                   const int32_t amount = GetEnergyAmount();
-                   if (amount < 0) return Console::LogWarning("Type the energy as a whole number first");
-                   Cheat<SetEnergyDebugCommand>(amount);
+                   const Optional<int32_t> amount = GetEnergyAmount();
+                   if (!amount) return Console::LogWarning("Type the energy as a whole number first");
+                   Cheat<SetEnergyDebugCommand>(*amount);
                }));
     MenuNode& level = cheats.Add("Level");
     level.AddInput(c_levelInput);
     level.Add("Set level", Bind(this, [this](const std::string&) {
-                  const int32_t level = GetLevelAmount();
-                  if (level < 1) return Console::LogWarning("Type a level of 1 or more first");
-                  Cheat<SetPlayerLevelDebugCommand>(level);
+                  const Optional<int32_t> level = GetLevelAmount();
+                  if (!level) return Console::LogWarning("Type the level as a whole number first");
+                  Cheat<SetPlayerLevelDebugCommand>(*level);
               }));
     _characterList = &cheats.Add("Add character");
     _characterList->AddInput(c_characterLevelInput);
@@ -166,19 +168,16 @@ Optional<int32_t> DebugMenu::ReadNumber(const std::string& label) const {
 }
 
 void DebugMenu::GetLevelAndRarity(int32_t& rarity, int32_t& level) const {
-    const auto atLeastOne = [](Optional<int32_t> number) { return number && *number >= 1 ? *number : 1; };
-    level = atLeastOne(ReadNumber(c_characterLevelInput));
-    rarity = atLeastOne(ReadNumber(c_characterRarityInput));
+    level = ReadNumber(c_characterLevelInput).value_or(1);
+    rarity = ReadNumber(c_characterRarityInput).value_or(1);
 }
 
-int32_t DebugMenu::GetEnergyAmount() const {
-    const Optional<int32_t> amount = ReadNumber(c_energyInput);
-    return amount && *amount >= 0 ? *amount : -1;
+Optional<int32_t> DebugMenu::GetEnergyAmount() const {
+    return ReadNumber(c_energyInput);
 }
 
-int32_t DebugMenu::GetLevelAmount() const {
-    const Optional<int32_t> level = ReadNumber(c_levelInput);
-    return level && *level >= 0 ? *level : -1;
+Optional<int32_t> DebugMenu::GetLevelAmount() const {
+    return ReadNumber(c_levelInput);
 }
 
 int32_t DebugMenu::GetGachaCharacterRarity() const {

@@ -16,9 +16,10 @@ ENUM_NAMES(SaveProblem, None, NoSpace, NoPermission, Other);
 /// read-only disk no permission.
 SaveProblem SaveProblemOf(const std::exception& error);
 
-/// Whether what the game keeps on this device (the models, the preferences) can be saved, over all that keep
-/// something, so that a full disk is told once and not once for each of them. Saving works once the last save of each
-/// keeper worked. Of this run of the engine, which begins as if every save had worked. Main thread only.
+/// Whether what the game keeps on this device (the models, the preferences, the records kept offline) can be saved,
+/// over all that keep something, so that a full disk is told once and not once for each of them. Saving works once
+/// the last save of each keeper worked. Of this run of the engine, which begins as if every save had worked. Main
+/// thread only.
 ///
 /// While saving fails, the keepers that fail save again by themselves: `c_firstRetry` seconds of real time after the
 /// first failure, then twice as long after each try, up to `c_longestRetry`. So a disk that comes back is saved to

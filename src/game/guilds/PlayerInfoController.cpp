@@ -84,39 +84,53 @@ Shared<PlayerDataInfoDiscovery> PlayerInfoController::CreateOwnPlayerInfoDiscove
     return record;
 }
 
-/// The record as the last run saved it, with the player's level, which may have been reached while nothing kept the
-/// record. Saving it at once keeps the digits of one made here.
+/// The record as the last run kept it, with what the player model knows better: the level, which may have been reached
+/// while nothing kept the record, and the name. Keeping it at once keeps the digits of one made here. The roster is
+/// published as well, since the device answers for the player's characters with those published in this run only
+/// (`OfflineDiscovery.h`), and the profile shows them.
 void PlayerInfoController::MakeOfflineInfo() {
     const auto kept = KeptOwnInfo();
     CacheOwnInfo(kept ? kept : CreateOwnPlayerInfoDiscovery());
-    UpdatePlayerInfo([level = PlayerOf(*_pipeline).Level](PlayerDataInfoDiscovery& own) { own.PlayerLevel = level; },
-                     true);
+    const Model::PlayerModel& player = PlayerOf(*_pipeline);
+    UpdatePlayerInfo(
+        [level = player.Level, name = player.Name](PlayerDataInfoDiscovery& own) {
+            own.PlayerLevel = level;
+            own.PlayerName = name;
+        },
+        true);
+    UpdatePlayerDiscovery(_pipeline->Primary().Cast<Model::VelmoraModel>());
 }
 
-/// A record that cannot be read is begun anew: its statistics are lost, but not the game.
+/// A record that cannot be read, or that another player's save left (its identifier is not this player's), is set
+/// aside and begun anew: its statistics are lost to the profile, but not the game, and not written over.
 Shared<PlayerDataInfoDiscovery> PlayerInfoController::KeptOwnInfo() const {
     const auto device = Lumo::Sdk::DeviceCommandPipeline::OfflineTransportOf(_pipeline);
-    const auto kept =
-        device ? device->SavedRecord(TypeOf<PlayerDataInfoDiscovery>().Name(), _pipeline->PublicId().ToString())
-               : std::nullopt;
-    if (!kept) return nullptr;
+    if (!device) return nullptr;
+    const std::string_view type = TypeOf<PlayerDataInfoDiscovery>().Name();
+    const std::string id = _pipeline->PublicId().ToString();
     try {
-        return Lumo::Sdk::JsonSerializer::Default().Deserialize<PlayerDataInfoDiscovery>(*kept);
+        const auto kept = device->SavedRecord(type, id);
+        if (!kept) return nullptr;
+        const auto record = Lumo::Sdk::JsonSerializer::Default().Deserialize<PlayerDataInfoDiscovery>(*kept);
+        const bool isOwn =
+            record->PlayerId == _pipeline->PublicId() && record->PlayerIdentifier == PlayerOf(*_pipeline).Identifier;
+        if (isOwn) return record;
+        _log.Warn("The kept record is of another player, {0}#{1}, and is begun anew", record->PlayerName,
+                  record->PlayerIdentifier);
     } catch (const std::exception& error) {
         _log.Warn("The kept record of the player cannot be read, and is begun anew: {0}", ErrorText(error));
-        return nullptr;
     }
+    try {
+        device->SetRecordAside(type, id);
+    } catch (const std::exception& error) {
+        _log.Error("The kept record of the player cannot be set aside: {0}", ErrorText(error));
+    }
+    return nullptr;
 }
 
-/// The device keeps the record where the service would. One that a full disk refuses is written with its next change;
-/// the save tells the player of the disk.
 void PlayerInfoController::KeepOwnInfo(const PlayerDataInfoDiscovery& record) const {
-    const auto device = Lumo::Sdk::DeviceCommandPipeline::OfflineTransportOf(_pipeline);
-    if (!device) return;
-    try {
+    if (const auto device = Lumo::Sdk::DeviceCommandPipeline::OfflineTransportOf(_pipeline)) {
         device->SaveRecord(record.PlayerId.ToString(), record);
-    } catch (const IOException& error) {
-        _log.Warn("The record of the player is not kept: {0}", error.what());
     }
 }
 

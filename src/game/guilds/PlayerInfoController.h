@@ -86,8 +86,9 @@ private:
     static List<std::string> CharacterDocumentIds(const PlayerDataInfoDiscovery& player);
 
     void MakeOfflineInfo();
-    /// Offline, the record as the device keeps it; empty when it has none.
+    /// Offline, the record as the device keeps it; empty when it has none that is the player's.
     Shared<PlayerDataInfoDiscovery> KeptOwnInfo() const;
+    /// Offline, hands the record to the device, which writes it meanwhile: this runs at every edit, in battle too.
     void KeepOwnInfo(const PlayerDataInfoDiscovery& record) const;
     void OnOwnInfo(const List<Shared<PlayerDataInfoDiscovery>>& records);
     void PublishRoster(const Model::CharacterInventoryModel& inventory);

@@ -162,11 +162,15 @@ void DeviceOfflineTransport::AnswerDiscovery(const Request& request, bool isQuer
 }
 
 void DeviceOfflineTransport::SaveRecord(const std::string& id, const IDiscoverable& record) {
-    _context->DiscoveryService().SaveDiscoverable(id, record);
+    _context->DiscoveryService().KeepDiscoverable(id, record);
 }
 
 Optional<Bytes> DeviceOfflineTransport::SavedRecord(std::string_view typeName, const std::string& id) const {
     return _context->DiscoveryService().FindDiscoverable(typeName, id);
+}
+
+void DeviceOfflineTransport::SetRecordAside(std::string_view typeName, const std::string& id) {
+    _context->DiscoveryService().SetDiscoverableAside(typeName, id);
 }
 
 void DeviceOfflineTransport::OnPublish(PlatformCommand type, Guid id, Guid senderId, ByteView payload) {

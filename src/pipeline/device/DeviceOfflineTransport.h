@@ -35,9 +35,12 @@ public:
     std::function<List<Bytes>(const DiscoveryQuery&)> LocalRecords;
 
     /// The records that the device keeps in the service's place, saved without a sink and read back as plain JSON.
-    /// They outlive the run. File errors are thrown.
+    /// They outlive the run. A save returns at once and is written meanwhile (`DeviceDiscoveryService`); a read throws
+    /// when the file cannot be read, and so does setting one aside, which keeps a record that cannot be used from
+    /// being written over.
     void SaveRecord(const std::string& id, const IDiscoverable& record);
     Optional<Bytes> SavedRecord(std::string_view typeName, const std::string& id) const;
+    void SetRecordAside(std::string_view typeName, const std::string& id);
 
     /// Ties the transport to the pipeline that it carries, whose shared models it then keeps in the service's place.
     void Serve(CommandPipeline& pipeline);

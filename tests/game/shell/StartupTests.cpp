@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/guilds/PlayerInfoController.h"
+#include "game/shell/AutoSave.h"
 #include "game/shell/camera/MainCamera.h"
 #include "game/shell/terms/AcceptTermsPopup.h"
 #include "game/tutorial/FTUEManager.h"
@@ -353,14 +354,17 @@ Bytes CutInHalf(const Bytes& bytes) {
     return {bytes.begin(), bytes.begin() + std::ptrdiff_t(bytes.size() / 2)};
 }
 
-/// Whatever a record says, or without one, a stored model that does not read is a damaged save, found before anything
-/// is loaded or, for a model that the others name but that is not stored, as the session meets it. Tried again, it
-/// asks again until the file is whole, and nothing writes a record that vouches for it.
+/// Whatever a record says, or without one, a stored model that does not read, or that the primary model names but that
+/// is not stored, is a damaged save, found before anything is loaded or saved. Tried again, it asks again until the
+/// file is whole, and nothing writes a record that vouches for it.
 TEST_F(StartupTest, AStoredModelThatDoesNotReadIsDamagedWithOrWithoutARecord) {
     StartNewPlayer();
+    // Past its first start, which loads every model to check for fixes, the session loads some only when it needs them.
+    Restart();
     const std::string identifier = Root().Player->Identifier;
     const Path inventory = DeviceStorageService::GetModelPath(ToText(Root().CharacterInventoryDynamic.RefId()));
     const Path tutorial = DeviceStorageService::GetModelPath(ToText(Root().FTUEModelDynamic.RefId()));
+    const Path shop = DeviceStorageService::GetModelPath(ToText(Root().ShopModelDynamic.RefId()));
     const Path primary = DeviceStorageService::GetModelPath("");
     Quit();
     const std::map<std::string, Bytes> whole = SaveAsItStands();
@@ -400,6 +404,12 @@ TEST_F(StartupTest, AStoredModelThatDoesNotReadIsDamagedWithOrWithoutARecord) {
              save.erase(record);
              save.erase(nameOf(tutorial));
          }},
+        // Met only when the shop opens, long after the first save would have recorded the save without it.
+        {"no record and a model deleted that the session loads only later", shop,
+         [&](auto& save) {
+             save.erase(record);
+             save.erase(nameOf(shop));
+         }},
     };
     for (const auto& damage : cases) {
         std::map<std::string, Bytes> damaged = whole;
@@ -436,6 +446,28 @@ TEST_F(StartupTest, AStoredModelThatDoesNotReadIsDamagedWithOrWithoutARecord) {
     AcceptTerms();
     WaitUntilReady();
     EXPECT_NE(Root().Player->Identifier, identifier) << "begun anew";
+}
+
+/// Damage that comes after the start, as a disk that fails while the game plays, is met as the session loads the model:
+/// the same notice, and the session saves nothing more over the save.
+TEST_F(StartupTest, AModelThatTheSessionMeetsDamagedEndsItWithoutSaving) {
+    StartNewPlayer();
+    Restart();
+    const Path shop = DeviceStorageService::GetModelPath(ToText(Root().ShopModelDynamic.RefId()));
+    ASSERT_FALSE(Root().ShopModelDynamic.IsAttached()) << "loaded only when the shop opens";
+    Files::Write(shop, CutInHalf(Files::Read(shop)));
+    Change([](auto&) { Root().Player->Level += 1; });
+    const std::map<std::string, Bytes> damaged = SaveAsItStands();
+
+    Game().Pipeline->LoadModel(Root().ShopModelDynamic, [] {}, {});
+    WaitForPopup<ConfirmationPopup>();
+    EXPECT_EQ(Ui.TextOf("ConfirmationPopup/Dialog/Title"), "Your save is damaged");
+    EXPECT_THAT(Ui.TextOf("ConfirmationPopup/Message"), HasSubstr(shop.filename().native()));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("The save is damaged: " + shop.native())));
+    Headless.RunFor(2 * Velmora::AutoSave::c_delay);
+    DeviceStorageService::Writer().Finish();
+    EXPECT_EQ(SaveAsItStands(), damaged) << "left as it is";
+    EXPECT_EQ(FilesOf(LatestCopy()), damaged);
 }
 
 /// A record cut short vouches for nothing past the cut, and one cut to nothing for nothing at all: either is a damaged
@@ -495,6 +527,7 @@ TEST_F(StartupTest, DamagedPreferencesAreToldAndSetAsideWithTheSave) {
         Ui.Tap("ConfirmationPopup/Yes");
         WaitUntilReady();
         EXPECT_EQ(Root().Player->Identifier, identifier) << "the save goes on";
+        EXPECT_EQ(Preferences::GetString("Player_ID"), identifier) << "the new preferences know the player again";
         Restart();
         EXPECT_FALSE(IsOpen<ConfirmationPopup>()) << "told once";
         Quit();

@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "engine/platform/Folders.h"
 #include "engine/scene/Random.h"
+#include "game/collection/cards/CharacterRosterItem.h"
 #include "game/combat/results/MissionEndPopup.h"
 #include "game/guilds/PlayerInfoController.h"
 #include "game/location/street/LocationController.h"
@@ -8,15 +11,24 @@
 #include "game/social/guild/GuildListItems.h"
 #include "game/social/profile/PlayerInfoPopup.h"
 #include "game/social/profile/PlayerMiniInfoPopup.h"
+#include "model/character/CharacterInventoryModel.h"
+#include "model/character/CharacterModel.h"
 #include "model/combat/CombatModel.h"
 #include "model/player/PlayerModel.h"
 #include "pipeline/CommandPipeline.h"
+#include "pipeline/device/DeviceOfflineTransport.h"
+#include "pipeline/device/services/DeviceDiscoveryService.h"
+#include "service/serialization/JsonSerializer.h"
+#include "support/core/Gate.h"
 #include "support/game/BattleScreenTest.h"
 
 namespace Velmora {
 namespace {
 
+using Lumo::Sdk::DeviceDiscoveryService;
+using Model::Discovery::PlayerDataInfoDiscovery;
 using Social::Controller;
+using testing::HasSubstr;
 
 /// The player's own profile, offline, reached as the player reaches it: through the members of their guild.
 class OwnProfile : public Testing::BattleScreenTest {
@@ -26,9 +38,12 @@ protected:
 
     void SetUp() override {
         StartPastTutorial();
-        // The start gave the level without a level-up, which would have told the record.
+        // The start gave the level and the name without the level-up and the naming, which would have told the record.
         Game().PlayerInfoController->UpdatePlayerInfo(
-            [level = Root().Player->Level](Model::Discovery::PlayerDataInfoDiscovery& own) { own.PlayerLevel = level; },
+            [&player = *Root().Player](PlayerDataInfoDiscovery& own) {
+                own.PlayerLevel = player.Level;
+                own.PlayerName = player.Name;
+            },
             true);
         Controller().CreateNewGuild({.Name = "Night Watch"});
         WaitUntil(Social::IsInGuild, "the guild");
@@ -44,9 +59,11 @@ protected:
         WaitUntilLanded();
     }
 
-    /// With other random draws than the last start's, as a real start has.
-    void StartAgain() {
+    /// With other random draws than the last start's, as a real start has. `betweenRuns` finds the files as the quit
+    /// left them.
+    void StartAgain(const Action<>& betweenRuns = {}) {
         Quit();
+        if (betweenRuns) betweenRuns();
         Engine::Random::Seed(1000 + ++_starts);
         Launch();
         WaitUntilReady();
@@ -65,10 +82,15 @@ protected:
         WaitForPopup<PlayerInfoPopup>();
         Picture(picture);
 
-        Shown shown{{"Level", Ui.TextOf("PlayerInfoPopup/LevelLabel")},
+        Shown shown{{"Name", Ui.TextOf("PlayerInfoPopup/HeaderRow/Title")},
+                    {"Level", Ui.TextOf("PlayerInfoPopup/LevelLabel")},
                     {"Code", Ui.TextOf("PlayerInfoPopup/ModelNumber")}};
         for (const auto& row : Ui.Find("PlayerInfoPopup/StatsParent")->Owner().Children()) {
             shown[row->Name()] = Ui.TextOf(*row->FindChild("Value"));
+        }
+        _highlighted.clear();
+        for (const auto& card : {"PlayerInfoPopup/Highlight1", "PlayerInfoPopup/Highlight2"}) {
+            if (Ui.IsShown(card)) _highlighted.Add(Ui.Get<CharacterRosterItem>(card)->FriendCharacterId());
         }
         for (const auto& popup : {"PlayerInfoPopup", "PlayerMiniInfoPopup", "GuildInfoPopup"}) {
             Ui.Tap(std::string(popup) + "/Close");
@@ -77,16 +99,50 @@ protected:
         return shown;
     }
 
+    /// The characters beside the statistics of the profile opened last.
+    const List<std::string>& Highlighted() const { return _highlighted; }
+
+    /// The first characters of the roster, as many as the profile has room for beside the statistics.
+    static List<std::string> FirstCharacters() {
+        List<std::string> first;
+        for (const auto& character : Root().CharacterInventoryDynamic->Inventory) {
+            if (first.Count() < 2) first.Add(character->Id);
+        }
+        return first;
+    }
+
     static Path KeptRecord() {
         return Engine::Folders::PersistentData() /
-               Format("Discovery_PlayerDataInfoDiscovery_{0}.txt", Game().Pipeline->PublicId());
+               Format("Discovery_PlayerDataInfoDiscovery_{0}.txt", Lumo::Sdk::DeviceOfflineTransport::PublicId());
+    }
+
+    static Shared<PlayerDataInfoDiscovery> RecordOnDisk() {
+        return Lumo::Sdk::JsonSerializer::Default().Deserialize<PlayerDataInfoDiscovery>(Files::Read(KeptRecord()));
     }
 
 private:
     uint64_t _starts = 0;
+    List<std::string> _highlighted;
 };
 
-TEST_F(OwnProfile, KeepsItsFiguresAndCodeAcrossARestart) {
+/// A disk on which the device's records stop before they are written until the gate opens.
+class HeldRecords : public Testing::Gate {
+public:
+    HeldRecords() {
+        DeviceDiscoveryService::Writer().SetBeforeStep([this] { Pass(); });
+    }
+    ~HeldRecords() {
+        Open();
+        DeviceDiscoveryService::Writer().Finish();
+        DeviceDiscoveryService::Writer().SetBeforeStep([] {});
+    }
+    HeldRecords(const HeldRecords&) = delete;
+    HeldRecords& operator=(const HeldRecords&) = delete;
+};
+
+/// Beside its figures, the profile shows the roster's first characters, which the device answers for with those it has
+/// published in this run.
+TEST_F(OwnProfile, KeepsItsFiguresAndCodeAcrossARestartAndShowsTheRoster) {
     WinABattle();
     const Shown before = OpenProfile("PlayerInfoPopup-BeforeARestart");
     EXPECT_EQ(before.at("FightsWon"), "1");
@@ -94,22 +150,66 @@ TEST_F(OwnProfile, KeepsItsFiguresAndCodeAcrossARestart) {
 
     StartAgain();
     EXPECT_EQ(OpenProfile("PlayerInfoPopup-AfterARestart"), before);
+    EXPECT_EQ(Highlighted(), FirstCharacters());
 }
 
-/// A level reached while nothing kept the record, as before the device kept it, is the player's all the same.
-TEST_F(OwnProfile, ShowsThePlayersLevelAndBeginsALostOrDamagedRecordAnew) {
-    const std::pair<const char*, Action<>> losses[] = {
-        {"lost", [] { remove(KeptRecord()); }},
-        {"damaged", [] { Files::Write(KeptRecord(), ToBytes(R"({"PlayerLevel":)")); }},
+/// The figures change at every enemy defeated, in the middle of a battle: the frame only hands the record over, and
+/// the disk gets it meanwhile.
+TEST_F(OwnProfile, AnEditInBattleLeavesTheDiskToAWriterOfItsOwn) {
+    DeviceDiscoveryService::Writer().Finish();
+    const int32_t foughtBefore = RecordOnDisk()->SFightsWon;
+    {
+        HeldRecords held;
+        WinABattle();
+        ASSERT_TRUE(held.WaitForArrival()) << "the record was handed over";
+        EXPECT_EQ(RecordOnDisk()->SFightsWon, foughtBefore) << "the frames went on while the record was held";
+        EXPECT_EQ(OpenProfile("PlayerInfoPopup-RecordHeld").at("FightsWon"), "1");
+    }
+    EXPECT_EQ(RecordOnDisk()->SFightsWon, 1);
+}
+
+/// A disk that takes the models may still refuse the record, and the profile would begin again at the next start.
+TEST_F(OwnProfile, ARecordThatTheDiskRefusesIsToldAndWrittenOnceTheDiskTakesIt) {
+    DeviceDiscoveryService::Writer().Finish();
+    remove(KeptRecord());
+    create_directory(KeptRecord());
+    Game().PlayerInfoController->UpdatePlayerInfo([](PlayerDataInfoDiscovery& own) { ++own.SFightsWon; }, true);
+    EXPECT_THAT(TakeNotice(), HasSubstr("not being saved"));
+
+    remove(KeptRecord());
+    EXPECT_THAT(TakeNotice(), HasSubstr("saved again"));
+    TakeErrors();
+    StartAgain();
+    EXPECT_EQ(OpenProfile("PlayerInfoPopup-Refused").at("FightsWon"), "1");
+}
+
+/// A level reached while nothing kept the record, as before the device kept it, is the player's all the same. A record
+/// that cannot be read, or that is another player's, is kept aside rather than written over.
+TEST_F(OwnProfile, ShowsThePlayersLevelAndBeginsALostDamagedOrForeignRecordAnew) {
+    const auto foreign = [] {
+        const auto record = RecordOnDisk();
+        record->PlayerName = "Someone Else";
+        record->PlayerIdentifier = "OTHER1";
+        record->SFightsWon = 5;
+        Files::Write(KeptRecord(), Lumo::Sdk::JsonSerializer::Default().Serialize(record));
     };
-    for (const auto& [loss, lose] : losses) {
+    const std::tuple<const char*, Action<>, bool> losses[] = {
+        {"lost", [] { remove(KeptRecord()); }, false},
+        {"damaged", [] { Files::Write(KeptRecord(), ToBytes(R"({"PlayerLevel":)")); }, true},
+        {"another player's", foreign, true},
+    };
+    for (const auto& [loss, lose, isSetAside] : losses) {
         SCOPED_TRACE(loss);
         Change([](auto&) { Root().Player->Level = 8; });
-        lose();
+        const std::string name = Root().Player->Name;
+        remove(Path(KeptRecord()) += ".damaged");
 
-        StartAgain();
+        StartAgain(lose);
         const Shown begunAnew = OpenProfile("PlayerInfoPopup-BegunAnew");
         EXPECT_EQ(begunAnew.at("Level"), "Level 8");
+        EXPECT_EQ(begunAnew.at("FightsWon"), "0");
+        EXPECT_EQ(begunAnew.at("Name"), name);
+        EXPECT_EQ(exists(Path(KeptRecord()) += ".damaged"), isSetAside);
         StartAgain();
         EXPECT_EQ(OpenProfile("PlayerInfoPopup-BegunAnewThenKept").at("Code"), begunAnew.at("Code"));
     }

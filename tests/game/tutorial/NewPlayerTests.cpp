@@ -350,6 +350,24 @@ TEST_F(NewPlayerTest, MayPressEverythingOnANarrowScreenAndStillFinish) {
     ExpectTheGameToBeOpen();
 }
 
+TEST_F(NewPlayerTest, MayTakeAutoTheMomentItIsOfferedAndStillFinish) {
+    // Offered before a skill that a step still waits for, Auto would fight the battle out from under that step.
+    bool tookAuto = false;
+    Player.Dawdle = [&] {
+        for (double time = 0; time < Testing::TutorialPlayer::ReactionTime;
+             time += Testing::HeadlessEngine::FrameTime) {
+            Headless.RunFrame();
+            if (!tookAuto && Ui.CanTap("CombatHUD/AutoplayButton")) {
+                Ui.Tap("CombatHUD/AutoplayButton");
+                tookAuto = true;
+            }
+        }
+    };
+    StartNewPlayer();
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
+    EXPECT_TRUE(tookAuto);
+}
+
 TEST_F(NewPlayerTest, LightsWhatAStepExplainsNoLongerWithoutAWordThanTheLightTakesToComeUp) {
     const auto scrim = [] {
         const Handle<MainCamera> rig = MainCamera::Instance();

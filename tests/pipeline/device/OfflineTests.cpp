@@ -270,6 +270,22 @@ TEST_F(OfflineTest, NoRecordVouchesForAModelThatDoesNotRead) {
     EXPECT_THAT(Errors, ElementsAre(HasSubstr(chest.native()))) << "the session meets it too";
 }
 
+/// Earlier builds left an empty record when they removed the last recorded file. Beside the device's other files and no
+/// model, it is an empty save, in which a new player begins and is saved.
+TEST_F(OfflineTest, AnEmptyRecordWithoutModelsBesideItIsAnEmptySave) {
+    const Path record = Engine::Folders::PersistentData() / FileSet::c_recordName;
+    Files::Write(record, {});
+    Files::Write(Engine::Folders::PersistentData() / "preferences.json", AsBytes("{}"));
+    EXPECT_EQ(DeviceStorageService::FindDamage().value_or(Path()), Path());
+
+    Play();
+    Earn(1);
+    Pipeline->SaveModels();
+    DeviceStorageService::Writer().Finish();
+    EXPECT_THAT(Files::ReadText(record), StartsWith("files:"));
+    EXPECT_THAT(Errors, IsEmpty());
+}
+
 /// A save that the writer cannot take in, as when its thread cannot start, is tried again by itself as a failed one is.
 TEST_F(OfflineTest, ModelsThatTheWriterCouldNotTakeInAreSavedAgainByThemselves) {
     const Path primary = DeviceStorageService::GetModelPath("");

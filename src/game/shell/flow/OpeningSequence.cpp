@@ -20,7 +20,6 @@
 #include "model/player/BlackboardModel.h"
 #include "model/player/CreatePlayerCommand.h"
 #include "model/player/PlayerCommands.h"
-#include "model/player/PlayerModel.h"
 #include "model/social/Discovery.h"
 #include "model/tutorial/FTUEModel.h"
 #include "model/tutorial/TutorialCommands.h"
@@ -92,10 +91,10 @@ void GameManager::SkipOpeningSequence() {
 
 void GameManager::AutopickPlayerCharacter() {
     SubscribeToModelLoading(VelmoraModel->CharacterInventoryDynamic, Bind(this, [this](const auto&) {
-                                // The opening's choice is offered only to a player without a character, and one
-                                // refused here would end the session.
-                                if (!VelmoraModel->Player->PlayerCharacterId.empty()) return;
                                 const std::string id = Model::GetConfig(Content()).GetPlayerCharacters().front();
+                                // A player who has chosen already keeps the character, and the profile its leader:
+                                // the choice would be refused, and a refused command ends the session.
+                                if (Check<Model::SelectPlayerCharacterCommand>(VelmoraModel, id)) return;
                                 Execute<Model::SelectPlayerCharacterCommand>(VelmoraModel, id);
                                 const auto setLeader = [id](Model::Discovery::PlayerDataInfoDiscovery& info) {
                                     info.LeaderCharacterId = id;

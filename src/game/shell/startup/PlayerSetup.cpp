@@ -56,6 +56,7 @@ Routine PlayerSetup::InitializePrimaryModelAndPlayerInfo() {
         co_return;
     }
 
+    RestorePlayerId();
     co_await CheckFixes();
     if (_game.VelmoraModel->RunFixes && !IsKillswitched(GameFeature::RunHotfixes)) {
         co_await CoRunFixes();
@@ -78,6 +79,15 @@ void PlayerSetup::CreatePlayer() {
     Engine::Preferences::SetString(ShellPreferences::PlayerId, _game.VelmoraModel->Player->Identifier);
     ShowPlayerId();
     PublishNewPlayer();
+}
+
+/// The id is stored as the player is created; preferences that were found damaged and begun anew lack it, though the
+/// player's save is there.
+void PlayerSetup::RestorePlayerId() {
+    const std::string& identifier = _game.VelmoraModel->Player->Identifier;
+    if (Engine::Preferences::GetString(ShellPreferences::PlayerId) != identifier) {
+        Engine::Preferences::SetString(ShellPreferences::PlayerId, identifier);
+    }
 }
 
 void PlayerSetup::PublishNewPlayer() {

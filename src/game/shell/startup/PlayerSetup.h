@@ -18,6 +18,7 @@ public:
 private:
     void CreatePlayer();
     void PublishNewPlayer();
+    void RestorePlayerId();
     Engine::Routine CheckFixes();
     Engine::Routine CoRunFixes();
 

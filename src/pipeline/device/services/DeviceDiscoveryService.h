@@ -2,12 +2,13 @@
 
 #include "core/Core.h"
 #include "core/io/Files.h"
+#include "pipeline/device/services/SaveWriter.h"
 #include "service/commands/Services.h"
 
 namespace Lumo::Sdk {
 
 /// Offline, keeps the discovery records that commands save as JSON files of the persistent-data folder. Online it does
-/// nothing: the game service keeps them. File errors are thrown.
+/// nothing: the game service keeps them. File errors are thrown, except where it says otherwise.
 class DeviceDiscoveryService final : public IDiscoveryService {
 public:
     explicit DeviceDiscoveryService(bool offline) : _offline(offline) {}
@@ -21,10 +22,24 @@ public:
 
     Optional<Bytes> LoadDiscoverable(DiscoverySink sink, const std::string& id) const;
 
-    /// A record that was saved without a sink, by its class's short name.
+    /// Saves without a sink, as `SaveDiscoverable` does, but hands the file to the run's writer of records and returns
+    /// at once: for a record that changes in play, as the player's own does at every enemy defeated. Whether the
+    /// writing works is told to `Engine::SaveHealth`, and a record that could not be written goes with the next one or
+    /// is handed over again on its timer.
+    void KeepDiscoverable(const std::string& id, const IDiscoverable& record) const;
+
+    /// A record that was saved without a sink, by its class's short name; one that is kept but not yet written is
+    /// served as it was handed over.
     Optional<Bytes> FindDiscoverable(std::string_view typeName, const std::string& id) const;
 
+    /// Moves the file of a record saved without a sink out of the way, to the same name with ".damaged" after it,
+    /// where it replaces an earlier one: for a record that cannot be used and should not be written over unseen.
+    void SetDiscoverableAside(std::string_view typeName, const std::string& id) const;
+
     static void ClearAllPlayerDiscoverables();
+
+    /// The writer of this run's kept records.
+    static SaveWriter& Writer();
 
 private:
     /// `sink` is a sink's name or a record class's.

@@ -14,6 +14,7 @@
 #include "pipeline/device/services/FileSet.h"
 #include "pipeline/device/services/SaveWriter.h"
 #include "service/host/ModelEnvelope.h"
+#include "service/models/Model.h"
 #include "service/serialization/JsonSerializer.h"
 
 namespace Lumo::Sdk {
@@ -248,6 +249,26 @@ Optional<Path> FindUnreadable(const Path& folder) {
     return std::nullopt;
 }
 
+/// The first model that the stored primary model names but that is not stored, since every save stores them together.
+/// Found before anything is saved over the save, which would otherwise record it without the model. A primary model
+/// that does not read as it stands is left to the session, which checks each model as it loads it.
+Optional<Path> FindUnstoredModel() {
+    const Path primary = DeviceStorageService::GetModelPath("");
+    if (!exists(primary)) return std::nullopt;
+    Shared<Model> root;
+    try {
+        const ModelEnvelope envelope = ModelEnvelope::Load(Files::Read(primary), nullptr);
+        root = JsonSerializer::Default().DeserializeWithType<Model>(envelope.Payload);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    for (const ModelRefBase& reference : root->GetDynamicRefs()) {
+        Path file = DeviceStorageService::GetModelPath(std::to_string(reference.RefId()));
+        if (!exists(file)) return file;
+    }
+    return std::nullopt;
+}
+
 /// Of this run: the damage that reading a model met since it was last told.
 struct DamageMet {
     Optional<Path> File;
@@ -305,7 +326,7 @@ Optional<Path> DeviceStorageService::FindDamage() {
     }
     Path primary = GetModelPath("");
     if (!exists(primary) && HoldsOtherModels()) return primary;
-    return std::nullopt;
+    return FindUnstoredModel();
 }
 
 void DeviceStorageService::SaveTogether(const Action<>& save) {
