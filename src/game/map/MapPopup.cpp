@@ -2,6 +2,7 @@
 
 #include "core/ScopeExit.h"
 #include "core/types/Describe.h"
+#include "engine/platform/Screen.h"
 #include "engine/routines/Routine.h"
 #include "game/assets/probes/FpsStatistics.h"
 #include "game/guilds/PlayerInfoController.h"
@@ -117,10 +118,8 @@ Engine::Routine MapPopup::CoBecomeReady() {
 
 void MapPopup::OnUpdate() {
     if (_initialized && Game().VelmoraModel && _checkUpdateTime < Game().Pipeline->Time()) CheckPeriodically();
-}
-
-void MapPopup::CheckMissionsNow() {
-    if (_initialized) CheckPeriodically();
+    // A view framed for another shape of the window may put pins off the screen or under the HUD.
+    if (_initialized && _mapCamera->IsFramed() && Engine::Screen::Size() != _framedFor) FrameTheCity();
 }
 
 void MapPopup::CheckPeriodically() {
@@ -130,6 +129,8 @@ void MapPopup::CheckPeriodically() {
 }
 
 void MapPopup::CheckMissions() {
+    _isChecking = true;
+    const ScopeExit done([this] { _isChecking = false; });
     // These draw from stored generators, so their order matters.
     const VelmoraModel& root = Root();
     Game().Execute<CheckSoloCluesCommand>(Game().VelmoraModel, root.SoloClueModelDynamic, root.Cashier, root.Player,
@@ -157,6 +158,12 @@ void MapPopup::OnCommandExecuted(const Shared<Lumo::Sdk::ModelCommand>& command)
         command.Is<StartWatchingHVTMissionSuccessfulCommand>()) {
         UpdateMapVisuals();
     }
+    // Another screen, such as the errand list over the map, may collect, discard or replace timed missions and leave
+    // their pins behind: the check that takes them away is due at once, and runs in the next frame rather than inside
+    // this command. A pin's own popup has the map check as it closes.
+    const bool changesErrands = command.Is<CollectTimedMissionCommand>() || command.Is<RefreshTimedMissionCommand>() ||
+                                command.Is<CheckTimedMissionsCommand>();
+    if (changesErrands && !_isChecking && !_pins->HasSelection()) _checkUpdateTime = 0;
 }
 
 void MapPopup::ToggleStreetHUD(std::string context, bool forceOpen) {

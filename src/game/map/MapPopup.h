@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include "client/ui/popups/PopupBase.h"
 #include "core/Guid.h"
 
@@ -43,9 +45,6 @@ public:
 
     /// Turns the selected pin, that of a collected timed mission, into the pin of the shared mission that it became.
     void ShowEscalation(const Shared<Model::TimedMissionProgress>& mission);
-    /// For a screen over the map that has changed the player's missions: checks them at once, without waiting for the
-    /// minute, and brings the pins in line. Nothing happens before the map is ready.
-    void CheckMissionsNow();
 
 private:
     using PinSearch = std::function<Handle<MapItem>()>;
@@ -62,6 +61,7 @@ private:
     // MapSelection.cpp
     /// Shows every place where a pin may stand, clear of the HUD.
     Engine::Routine CoFrameTheCity();
+    void FrameTheCity();
     Engine::Routine CoWaitUntilReady();
     Engine::Routine CoFocusOnSoloMission();
     Engine::Routine CoMoveTo(PinSearch findPin, Shared<Model::DailyDungeonMission> dungeon = {});
@@ -85,12 +85,16 @@ private:
     /// The models are there and the first refresh of this opening has run.
     bool _initialized = false;
     bool _updatingVisuals = false;
+    /// Its own checks' commands are no news to it.
+    bool _isChecking = false;
     /// A timed mission's pin is on its way out, and nothing is refreshed.
     bool _isAnimationRunning = false;
     /// A screen asked for the glide to a case's street, which has not arrived: until then, no opening of the map
     /// centres it on the player's street.
     bool _focusOnLocation = false;
     int64_t _checkUpdateTime = 0;
+    /// The window's size when the city was last framed.
+    glm::ivec2 _framedFor{};
     Handle<MapItem> _lastSelectedMapItem;
     Engine::RoutineHandle _escalation;
 };

@@ -1,3 +1,4 @@
+#include "engine/platform/Screen.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/Wait.h"
 #include "engine/ui/Canvas.h"
@@ -60,7 +61,12 @@ bool HoldsDungeons(const MapLocation& pin) {
 Routine MapPopup::CoFrameTheCity() {
     // The HUD takes its form over the map in the frame in which the map opens.
     co_await NextFrame();
-    if (!_focusOnLocation) _mapCamera->Frame(MapCamera::Bounds, c_pinFootprint, WhatTheHudShows());
+    if (!_focusOnLocation) FrameTheCity();
+}
+
+void MapPopup::FrameTheCity() {
+    _framedFor = Screen::Size();
+    _mapCamera->Frame(MapCamera::Bounds, c_pinFootprint, WhatTheHudShows());
 }
 
 Routine MapPopup::CoWaitUntilReady() {

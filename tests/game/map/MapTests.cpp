@@ -62,10 +62,13 @@ TEST_F(CityMap, OpensWithEveryPlaceWhereAPinMayStandClearOfTheHud) {
         return std::string{};
     };
 
-    for (const glm::ivec2& shape : {glm::ivec2(1920, 1080), {1024, 768}, {2560, 1080}}) {
+    // The first shape is that of the opening; the window then takes the others with the map open, the widest first,
+    // whose view is the nearest.
+    Screen::SetSize({2560, 1080});
+    Headless.RunFrames(2);
+    OpenMap();
+    for (const glm::ivec2& shape : {glm::ivec2(2560, 1080), {1024, 768}, {1280, 720}, {1920, 1080}}) {
         Screen::SetSize(shape);
-        Headless.RunFrames(2);
-        OpenMap();
         Headless.RunFor(2);
         Picture(Format("MapPopup-Framed-{0}x{1}", shape.x, shape.y));
 
@@ -87,9 +90,15 @@ TEST_F(CityMap, OpensWithEveryPlaceWhereAPinMayStandClearOfTheHud) {
                 }
             }
         }
-        Ui.Tap("MapPopup/Close");
-        Headless.RunFor(0.5);
     }
+
+    // A view that the player has moved is theirs: a new shape of the window leaves it.
+    Ui.Drag("MapPopup/Quay/Pin", {-120, 0});
+    Headless.RunFor(0.5);
+    const Vec3 moved = View().TargetPosition();
+    Screen::SetSize({1920, 1080});
+    Headless.RunFor(2);
+    EXPECT_LT(glm::distance(View().TargetPosition(), moved), 0.01f);
 }
 
 TEST_F(CityMap, ALockedStreetTellsWhatOpensItAboveItsPinOrBelowWhereTheHudLeavesNoRoom) {

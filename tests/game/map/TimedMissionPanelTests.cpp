@@ -141,16 +141,31 @@ TEST_F(TimedMissionPanel, AnErrandCollectedFromTheListLeavesTheOpenMap) {
     EXPECT_FALSE(
         Pins<AreaOfInterest>().Any([&](const auto& pin) { return pin->GetMission()->RefId == Mission->RefId; }));
 
-    // Until the map checks again, the pin of an errand collected elsewhere is still there: it offers nothing to
-    // collect.
+    // The panel of a pin that is open while the list collects its errand offers nothing more to collect.
     Mission = Errands().CurrentMissions.Find([](const auto& offer) { return !offer->IsStarted; });
     SendTeam();
     Game().Execute<Model::SpeedUpTimedMissionCommand>(Mission->RefId, Root().TimedMissionsDynamic, Root().Cashier);
-    TimedMissionActions::Collect(Mission);
     TapPin(Pins<AreaOfInterest>().Find([&](const auto& pin) { return pin->GetMission() == Mission; }));
+    ASSERT_TRUE(Ui.IsShown("MapInfoPopup/Claim"));
+    TimedMissionActions::Collect(Mission);
+    Headless.RunFor(0.5);
     Picture("MapInfoPopup-Collected");
     EXPECT_TRUE(Ui.IsShown("MapInfoPopup/TimedMissionFinished"));
     EXPECT_FALSE(Ui.IsShown("MapInfoPopup/Claim"));
+    Ui.Tap("MapInfoPopup/Close");
+    Headless.RunFor(1);
+    EXPECT_EQ(ShownPins(), Pins<MapItem>().Count());
+}
+
+TEST_F(TimedMissionPanel, ALapsedOfferThatTheListReplacesLeavesTheOpenMap) {
+    Mission->ExpirationTime = Game().Pipeline->Time() - 1;
+    Ui.Tap("StreetHUD/TimedMissionsButton");
+    WaitForPopup<TimedMissionListPopup>();
+    Headless.RunFor(0.5);
+    ASSERT_FALSE(Errands().GetMissionProgressByRefId(Mission->RefId)) << "replaced by the list's check";
+    EXPECT_FALSE(
+        Pins<AreaOfInterest>().Any([&](const auto& pin) { return pin->GetMission()->RefId == Mission->RefId; }));
+    Ui.Tap("TimedMissionListPopup/Close");
 }
 
 TEST_F(TimedMissionPanel, AnOfferThatLapsesWhileItIsShownIsDismissed) {

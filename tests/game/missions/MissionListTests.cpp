@@ -16,6 +16,7 @@
 #include "game/missions/timed/TimedMissionListPopup.h"
 #include "game/missions/underfire/UnderfireMissionPopup.h"
 #include "game/ux/Localization.h"
+#include "game/ux/UXHelpers.h"
 #include "game/ux/rewards/LevelupPopup.h"
 #include "game/ux/rewards/RewardPopup.h"
 #include "model/character/CharacterInventoryModel.h"
@@ -238,6 +239,11 @@ TEST_F(MissionListTest, ATimedMissionIsSentRushedAndCollectedAndALapsedOneReplac
     Popups().Close<TimedMissionListPopup>();
 
     const auto offer = OfferTimedMission();
+    // An offer near its end counts down to its last second, and does not read as a time of nothing.
+    offer->ExpirationTime = Game().Pipeline->Time() + 400;
+    Headless.RunFrame();
+    EXPECT_EQ(Ui.TextOf(Item<TimedMissionListPopup>("Missions", 0)->FindDescendant("ExpireTime")),
+              Texts().GetText("LOC_UI_MISSION_TIMED_EXPIRE{time}", UXHelpers::FormatTime(1000)));
     offer->ExpirationTime = 0;
     TapTimedAction();
     EXPECT_FALSE(Root().TimedMissionsDynamic->CurrentMissions.Contains(offer));
@@ -318,8 +324,12 @@ TEST_F(MissionListTest, EventsFollowTheirMissionsAndLeadToTheMap) {
     Headless.RunFrame();
     EXPECT_TRUE(Ui.IsShown("EventsPopup/Timed/Caption"));
     Picture("EventsPopup-Offer");
-    // An offer that lapses says so, in the words of the errand list.
-    const int64_t expiry = std::exchange(mission->ExpirationTime, Game().Pipeline->Time() - 1);
+    // In its last second an offer still has a time to show; one that lapses says so, in the words of the errand list.
+    const int64_t expiry = std::exchange(mission->ExpirationTime, Game().Pipeline->Time() + 400);
+    Headless.RunFrame();
+    EXPECT_EQ(Ui.TextOf("EventsPopup/Timed/Info"),
+              Texts().GetText("LOC_UI_LABEL_MISSION_AVAILABLE") + ": " + UXHelpers::FormatTime(1000));
+    mission->ExpirationTime = Game().Pipeline->Time() - 1;
     Headless.RunFrame();
     EXPECT_EQ(Ui.TextOf("EventsPopup/Timed/Info"), Texts().GetText("LOC_UI_MISSION_TIMED_EXPIRED"));
     Picture("EventsPopup-Lapsed");

@@ -75,6 +75,7 @@ std::optional<float>& MapCamera::DragSpeedOverride() {
 void MapCamera::FocusToPosition(Vec3 position, Action<> callback) {
     _panTargetPosition = _mapHolder->TransformPoint(OnGround(position));
     _panFinishedCallback = std::move(callback);
+    _isFramed = false;
 }
 
 void MapCamera::Frame(const Rect& area, Footprint pin, const List<Rect>& keepClear) {
@@ -108,6 +109,7 @@ void MapCamera::Frame(const Rect& area, Footprint pin, const List<Rect>& keepCle
     if (_overlayCam) _overlayCam->FieldOfView = _eyeFieldOfView;
     ZoomLevel = zoom;
     FocusToPosition(_mapHolder->InverseTransformPoint(*goal));
+    _isFramed = true;
 }
 
 Vec3 MapCamera::PointShowing(Vec3 point, float zoom, Vec2 shift) {
@@ -186,7 +188,10 @@ void MapCamera::HandleMouse() {
     }
 
     const float turns = Input::Wheel().y / c_notchesPerWheelTurn;
-    if (turns != 0 && IsOverMap(pointer)) ZoomLevel = Clamp01(ZoomLevel - turns * c_zoomPerWheelTurn);
+    if (turns != 0 && IsOverMap(pointer)) {
+        ZoomLevel = Clamp01(ZoomLevel - turns * c_zoomPerWheelTurn);
+        _isFramed = false;
+    }
 }
 
 void MapCamera::HandleTouches() {
@@ -207,7 +212,10 @@ void MapCamera::HandleTouches() {
 
 void MapCamera::Pinch(const Touch& first, const Touch& second) {
     const float distance = glm::distance(first.Position, second.Position);
-    if (_pinchDistance) ZoomLevel = Clamp01(ZoomLevel - (distance - *_pinchDistance) * c_zoomPerPixel);
+    if (_pinchDistance) {
+        ZoomLevel = Clamp01(ZoomLevel - (distance - *_pinchDistance) * c_zoomPerPixel);
+        _isFramed = false;
+    }
     if (_pinchDistance || IsOverMap(first.Position)) _pinchDistance = distance;
 }
 
@@ -215,6 +223,7 @@ void MapCamera::PanCamera(Vec2 pointer) {
     if (!_lastPanPosition) return;
     const Vec3 delta = _cam->ScreenToViewport(Vec3(*_lastPanPosition - pointer, 0));
     _lastPanPosition = pointer;
+    _isFramed = _isFramed && delta.x == 0 && delta.y == 0;
     _targetPosition += Vec3(delta.x, 0, delta.y) * DragSpeedOverride().value_or(DragSpeed) / 10.f;
     OnMapOffsetChanged.Raise(_targetPosition);
 

@@ -45,6 +45,8 @@ public:
     /// for a pin that stays clear of `keepClear`, rectangles of the screen such as a HUD's buttons. Where no view does,
     /// to the farthest one, with the area in the middle.
     void Frame(const Engine::Rect& area, Footprint pin, const List<Engine::Rect>& keepClear);
+    /// The view is still the one that the last framing chose: nobody has dragged or zoomed it, or glided it elsewhere.
+    bool IsFramed() const { return _isFramed; }
     /// In the world.
     void SelectTarget(float x, float z);
     void DeSelectTarget();
@@ -106,6 +108,7 @@ private:
     Engine::Vec3 _eyePosition;
     Engine::Quat _eyeRotation;
     float _eyeFieldOfView = 0;
+    bool _isFramed = false;
 
     Optional<Engine::Vec2> _lastPanPosition;
     int _panFingerId = 0;

@@ -25,6 +25,7 @@ public:
     /// Until `ShowAll`, new pins are hidden too.
     void ShowOnly(const MapItem& selected);
     void ShowAll();
+    bool HasSelection() const { return _hasSelection; }
 
     /// In the order in which they were made.
     template <class Pin>

@@ -122,9 +122,10 @@ EventSummary EventSummary::Of(const Model::TimedMissionProgress& mission) {
     if (!mission.IsStarted) {
         summary.State = States::Available;
         // A lapsed offer has no time left to show, and says so as the errand list does.
-        summary.Info = mission.IsExpired(Now()) ? Texts().GetText("LOC_UI_MISSION_TIMED_EXPIRED")
-                                                : Texts().GetText("LOC_UI_LABEL_MISSION_AVAILABLE") + ": " +
-                                                      UXHelpers::FormatTime(mission.ExpireTimeRemaining(Now()));
+        summary.Info = mission.IsExpired(Now())
+                           ? Texts().GetText("LOC_UI_MISSION_TIMED_EXPIRED")
+                           : Texts().GetText("LOC_UI_LABEL_MISSION_AVAILABLE") + ": " +
+                                 UXHelpers::FormatTime(TimedMissionActions::OfferTimeLeft(mission));
         summary.Time = mission.Duration;
         summary.IsLength = true;
     } else if (mission.TimeRemaining(Now()) > 0) {

@@ -53,6 +53,11 @@ Step NextAction(const TimedMissionProgress& mission) {
     return mission.EscalationResolved ? Step::None : Step::FinishEscalation;
 }
 
+int64_t OfferTimeLeft(const TimedMissionProgress& offer) {
+    // A time is shown in whole seconds, and less than one would read as nothing.
+    return std::max<int64_t>(offer.ExpireTimeRemaining(Game().Pipeline->Time()), 1000);
+}
+
 int32_t SpeedUpCost(const TimedMissionProgress& mission) {
     const Config& config = GetConfig(Game().Content());
     return mission.GetSpeedupCost(Game().Pipeline->Time(), config.TimedMissionRushBaseCost,

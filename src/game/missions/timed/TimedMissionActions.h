@@ -16,6 +16,8 @@ enum class Step { None, Start, SpeedUp, Collect, FinishEscalation, Refresh };
 
 Step NextAction(const Model::TimedMissionProgress& mission);
 
+/// What is left of an offer, to be shown: never nothing, since in its last second an offer still stands.
+int64_t OfferTimeLeft(const Model::TimedMissionProgress& offer);
 int32_t SpeedUpCost(const Model::TimedMissionProgress& mission);
 bool CanSpeedUp(const Model::TimedMissionProgress& mission);
 

@@ -6,7 +6,6 @@
 #include "engine/ui/graphics/Label.h"
 #include "game/assets/IconHolders.h"
 #include "game/guilds/PlayerInfoController.h"
-#include "game/map/MapPopup.h"
 #include "game/missions/MissionScreens.h"
 #include "game/missions/team/TeamSelectionPopup3D.h"
 #include "game/missions/timed/TimedMissionActions.h"
@@ -42,12 +41,8 @@ std::string ExpiryText(const Model::TimedMissionProgress& mission) {
     if (mission.IsExpired(Now())) return Texts().GetText("LOC_UI_MISSION_TIMED_EXPIRED");
     const int64_t remaining = mission.ExpireTimeRemaining(Now());
     if (remaining >= int64_t{Settings().TimedMissionExpirationNotification} * 1000) return {};
-    return Texts().GetText("LOC_UI_MISSION_TIMED_EXPIRE{time}", FormatTime(remaining));
-}
-
-/// The map may lie under the list, showing the same missions.
-void UpdateOpenMap() {
-    if (Popups().IsOpen<MapPopup>()) Popups().GetFromCache<MapPopup>()->CheckMissionsNow();
+    return Texts().GetText("LOC_UI_MISSION_TIMED_EXPIRE{time}",
+                           FormatTime(TimedMissionActions::OfferTimeLeft(mission)));
 }
 
 }  // namespace
@@ -106,10 +101,7 @@ void TimedMissionItem::OnClick() {
                 [mission = _mission](TeamSelectionPopup3D& popup) { popup.Init(mission, {}); });
         case Step::SpeedUp: return TimedMissionActions::SpeedUp(*_mission);
         case Step::Collect: return Collect();
-        case Step::Refresh:
-            TimedMissionActions::Refresh(*_mission);
-            UpdateOpenMap();
-            return _onDiscarded();
+        case Step::Refresh: TimedMissionActions::Refresh(*_mission); return _onDiscarded();
         default: return;
     }
 }
@@ -117,7 +109,6 @@ void TimedMissionItem::OnClick() {
 void TimedMissionItem::Collect() {
     const auto entries = TimedMissionActions::Collect(_mission);
     Game().PlayerInfoController->UpdatePlayerInfo({}, false);
-    UpdateOpenMap();
     OpenOnTop<RewardPopup>([entries](RewardPopup& popup) { popup.Init(entries); });
 }
 
