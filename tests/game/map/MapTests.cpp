@@ -67,7 +67,7 @@ TEST_F(CityMap, OpensWithEveryPlaceWhereAPinMayStandClearOfTheHud) {
     Screen::SetSize({2560, 1080});
     Headless.RunFrames(2);
     OpenMap();
-    for (const glm::ivec2& shape : {glm::ivec2(2560, 1080), {1024, 768}, {1920, 1080}}) {
+    for (const glm::ivec2& shape : {glm::ivec2(2560, 1080), {1024, 768}, {1280, 720}, {1920, 1080}}) {
         Screen::SetSize(shape);
         Headless.RunFor(2);
         Picture(Format("MapPopup-Framed-{0}x{1}", shape.x, shape.y));
