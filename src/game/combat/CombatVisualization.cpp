@@ -6,8 +6,10 @@
 #include "engine/scene/PerHost.h"
 #include "game/combat/director/BattleCrew.h"
 #include "game/combat/director/BattleResume.h"
+#include "game/combat/hud/CombatHUD.h"
 #include "game/combat/targeting/TutorialQueries.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/camera/KeptScenery.h"
 #include "game/shell/camera/MainCamera.h"
 #include "model/combat/CombatModel.h"
 
@@ -64,7 +66,9 @@ void CombatVisualization::OnEnable() {
 }
 
 void CombatVisualization::OnDisable() {
-    if (Instance() == this) PerHost<Directors>().Current = nullptr;
+    if (Instance() != this) return;
+    PerHost<Directors>().Current = nullptr;
+    KeepStillScenery(false);
 }
 
 void CombatVisualization::OnStart() {
@@ -89,6 +93,7 @@ void CombatVisualization::OnUpdate() {
 
 /// Late, so that the overlays are where their units have walked to in this frame.
 void CombatVisualization::OnLateUpdate() {
+    KeepStillSceneryUnder<UX::Popup::CombatHUD>();
     if (!IsUnderWay() || PlaybackOn()) return;
     _crew->Roster.UpdateActors();
     _crew->Targeting.UpdatePreviews();

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Widget.h"
@@ -31,6 +32,7 @@
 #include "model/missions/solo/SoloClueMissionSet.h"
 #include "model/missions/solo/SoloClueModel.h"
 #include "model/player/PlayerModel.h"
+#include "support/engine/Pictures.h"
 #include "support/game/BattleScreenTest.h"
 
 namespace Velmora::Combat {
@@ -113,6 +115,30 @@ TEST_F(BattleInterfaceTest, SkillsAreSelectedExplainedAndConfirmedByPointer) {
     const auto number = Engine::Scenes::FindComponents<CombatUnitDamageEffect>().front();
     number->Play(number->Owner().Position(), 0, {.Physical = 20, .Direct = 6});
     Picture("DamageNumber-Burn");
+}
+
+// The copy of the kept scenery holds a whole scene of memory, and is held only while the battle is what is shown.
+TEST_F(BattleInterfaceTest, KeepsItsSceneryOnlyWhileNothingIsOverItsHud) {
+    BeginStreetBattle();
+    Headless.RunFor(1);
+    const auto kept = [this] {
+        for (int frame = 0; frame < 3; ++frame) {
+            Headless.RunFrame();
+            Testing::TakePicture();
+        }
+        return Graphics::LastFrame().KeptDrawCalls;
+    };
+    EXPECT_GT(kept(), 0) << "the arena under its HUD, at the choice";
+    Ui.Tap("CombatHUD/PauseButton");
+    WaitForPopup<CombatSettingsPopup>();
+    EXPECT_EQ(kept(), 0) << "the pause menu over the battle";
+    Ui.Tap("CombatSettingsPopup/Continue");
+    EXPECT_GT(kept(), 0) << "the arena under its HUD again";
+
+    Director().ToggleAutoplay(true);
+    WaitForPopup<MissionEndPopup>();
+    Headless.RunFor(1);
+    EXPECT_EQ(kept(), 0) << "the mission's end over the battle";
 }
 
 TEST_F(BattleInterfaceTest, TheSkillBoxIsAsHighAsAuthoredAndAFurtherLinesSpacingForEachLineOfDescription) {

@@ -181,8 +181,9 @@ TEST_F(HudTest, ClosingAPromotionAddsToTheWalletNothingThatItDoesNotShow) {
             amounts.push_back(Root().Cashier->GetCurrencyAmount(type, now));
         return amounts;
     };
-    // With a feature and without. The currency that the popup shows comes with the level itself.
-    for (const int32_t level : {5, 20}) {
+    // With a feature and without, and with a ticket and a seal, which are currencies too. The currency that the
+    // popup shows comes with the level itself.
+    for (const int32_t level : {2, 5, 6, 20}) {
         SCOPED_TRACE(level);
         Root().Player->Level = level - 1;
         Change([&](auto& context) {
@@ -192,6 +193,7 @@ TEST_F(HudTest, ClosingAPromotionAddsToTheWalletNothingThatItDoesNotShow) {
         ReopenHud();
         WaitForPopup<LevelupPopup>();
         Headless.RunFor(0.5);
+        if (level == 2) Picture("LevelupPopup-Ticket");
         const int64_t now = Game().Pipeline->Time();
         const std::vector<int32_t> shown = wallet(now);
 

@@ -1,7 +1,6 @@
 #include "game/location/street/LocationController.h"
 
 #include "core/types/Describe.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/PerHost.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
@@ -11,6 +10,7 @@
 #include "game/location/street/StreetPopulation.h"
 #include "game/missions/team/TeamSelectionPopup3D.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/camera/KeptScenery.h"
 #include "game/shell/camera/MainCamera.h"
 #include "game/ux/Popups.h"
 #include "game/ux/hud/StreetHUD.h"
@@ -47,10 +47,6 @@ Shared<Model::SoloClueMissionSet> ActiveMissionSet() {
     const Model::VelmoraModel& root = *Game().VelmoraModel;
     return root.SoloClueModelDynamic->GetMissionSetByLocationId(root.LocationModelDynamic->CurrentLocationId,
                                                                 Game().Pipeline->Time());
-}
-
-void KeepStillScenery(bool keep) {
-    if (const auto rig = MainCamera::Instance(); rig && rig->Camera) rig->Camera->KeepsStillScenery = keep;
 }
 
 Routine KeepShuffling(Shared<StreetPopulation> population) {
@@ -128,10 +124,8 @@ void LocationController::OnUpdate() {
     if (_allowMissionsUpdate && !_singleSceneMode && Game().VelmoraModel) RefreshSoloClues();
 }
 
-// The copy of the kept scenery holds a whole scene of memory, which is worth it only while the player looks at the
-// street itself: under its HUD, with nothing over it.
 void LocationController::OnLateUpdate() {
-    KeepStillScenery(Popups().FindTopmostPopup().Is<StreetHUD>());
+    KeepStillSceneryUnder<StreetHUD>();
 }
 
 // Also when the street goes.
