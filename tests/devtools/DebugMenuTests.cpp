@@ -14,6 +14,7 @@
 #include "game/shell/popups/SettingsPopup.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/economy/CashierModel.h"
+#include "model/player/PlayerLevelFeatures.h"
 #include "model/player/PlayerModel.h"
 
 namespace Testing {
@@ -190,7 +191,14 @@ TEST_F(DebugMenuTest, TheFieldsReadTheirNumbersOrTheirDefaults) {
 
 TEST_F(DebugMenuTest, CheatsSetTheEnergyAndTheLevelAndGrantCharacters) {
     Model::CashierModel& cashier = *Root().Cashier;
-    const int32_t diamonds = cashier.GetCurrencyModel(Model::CurrencyType::Diamonds)->Value;
+    // What the levels passed on the way to 15 give, each in its own currency, on top of what the wallet holds.
+    std::map<Model::CurrencyType, int32_t> wallet;
+    for (int32_t level = Root().Player->Level + 1; level <= 15; ++level) {
+        if (const auto grant = Model::PlayerLevelFeatures::GetCurrencyRewards(Game().Content(), level))
+            wallet[grant->Currency] += grant->Amount;
+    }
+    ASSERT_FALSE(wallet.empty());
+    for (auto& [currency, amount] : wallet) amount += cashier.GetCurrencyModel(currency)->Value;
     ChooseInMenu({"Cheats", "Energy"});
     TypeInto("Set energy value...", "75");
     Picture("DebugMenu-Energy");
@@ -203,8 +211,8 @@ TEST_F(DebugMenuTest, CheatsSetTheEnergyAndTheLevelAndGrantCharacters) {
     Press("Set level");
     EXPECT_EQ(Root().Player->Level, 15);
     EXPECT_EQ(Root().Player->CurrentLevelXP, 0);
-    EXPECT_EQ(cashier.GetCurrencyModel(Model::CurrencyType::Diamonds)->Value, diamonds + 3 * 20)
-        << "Each level's reward";
+    for (const auto& [currency, amount] : wallet)
+        EXPECT_EQ(cashier.GetCurrencyModel(currency)->Value, amount) << "Each level's reward, " << EnumName(currency);
 
     ChooseInMenu({"Cheats", "Level"});
     TypeInto("Set level...", "3");
