@@ -4,6 +4,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/routines/Routine.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/combat/CombatVisualization.h"
@@ -12,6 +13,7 @@
 #include "game/combat/hud/CombatUISkillButtons.h"
 #include "game/combat/hud/RaidHealthBars.h"
 #include "game/shell/GameManager.h"
+#include "game/story/dialogue/DialoguePopup.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/ux/Localization.h"
 #include "game/ux/Popups.h"
@@ -190,6 +192,7 @@ void CombatHUD::OnPerformTurnActionEnd(const Model::TurnAction& action) {
 }
 
 void CombatHUD::OnUpdate() {
+    HideWhileADialoguePlays(*GetComponentInChildren<Canvas>());
     if (!_timeInfo->Text().empty()) ShowTimeLeft();
 }
 
