@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/combat/CombatVisualization.h"
+#include "game/combat/director/Actor.h"
 #include "game/combat/hud/CombatSettingsPopup.h"
 #include "game/combat/hud/CombatUICharacterInfoPopup.h"
 #include "game/combat/hud/CombatUISkillButtons.h"
@@ -156,7 +157,7 @@ void CombatHUD::EnableAttackSelection(const Shared<Actor>& attacker, const Share
 void CombatHUD::UpdateAttackSelection(const Shared<Actor>& attacker, const Shared<Actor>& target,
                                       const Shared<ISkill>& currentAttack,
                                       const Combat::SkillAvailabilityChecker& isAvailable) {
-    const Choice choice{attacker, target, currentAttack};
+    const Choice choice{attacker, target, currentAttack, attacker->Stats()->Energy.FinalValue().ToInt32()};
     if (!AttackSelectionActive || std::exchange(_visible, choice) == choice) return;
     PreviousAttack = std::exchange(SelectedAttack, choice.Skill);
     _buttons->UpdateAvailableSkills(attacker, target, choice.Skill, isAvailable);
