@@ -108,7 +108,12 @@ bool DeviceSave::HoldsUnrecordedModels() const {
 }
 
 Optional<Bytes> DeviceSave::Read(const std::string& name) const {
-    _files.Recover();
+    // A file that the disk does not let be replaced keeps the rest of a decided save from its place, but not from
+    // being read: the save that could not be finished is told as it is written.
+    try {
+        _files.Recover();
+    } catch (const std::exception&) {
+    }
     const Path file = _folder / name;
     if (is_directory(file)) throw DamagedFileException(file, "is a folder");
     Optional<Bytes> data = _files.Read(name);
