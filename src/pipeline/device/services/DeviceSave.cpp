@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "core/logging/Log.h"
 #include "core/types/Json.h"
 #include "engine/platform/WallClock.h"
 #include "service/host/ModelEnvelope.h"
@@ -112,7 +113,8 @@ Optional<Bytes> DeviceSave::Read(const std::string& name) const {
     // being read: the save that could not be finished is told as it is written.
     try {
         _files.Recover();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        LogManager::GetLogger<DeviceSave>().Warn("The save waits to be put in place: {0}", ErrorText(error));
     }
     const Path file = _folder / name;
     if (is_directory(file)) throw DamagedFileException(file, "is a folder");
