@@ -37,7 +37,7 @@ Path File() {
 Stored Read() {
     const Path file = File();
     try {
-        return std::filesystem::exists(file) ? Json::Read<Stored>(Files::ReadText(file)) : Stored();
+        return Files::Exists(file) ? Json::Read<Stored>(Files::ReadText(file)) : Stored();
     } catch (const std::exception& error) {
         const Path aside = DamagedFile();
         std::error_code ignored;
@@ -119,7 +119,7 @@ void Reload() {
 
 Optional<Path> FindDamage() {
     Values();
-    if (!std::filesystem::exists(DamagedFile())) return std::nullopt;
+    if (!Files::Exists(DamagedFile())) return std::nullopt;
     return File();
 }
 
