@@ -144,7 +144,9 @@ TEST_F(SavingTest, TheGamePlaysOnWhileASaveIsWrittenAndTheLastOfThoseAskedForMea
     EXPECT_TRUE(HasCharacter(first) && HasCharacter(second) && HasCharacter(third));
 }
 
-TEST_F(SavingTest, AQuitWaitsForTheSavesInPlay) {
+/// A disk that stops answering holds up neither a focus change nor a quit, which ask for the save and go on; the run's
+/// end waits for the disk, and so the next start has everything.
+TEST_F(SavingTest, APauseAndAQuitDoNotWaitForAHeldSaveButTheEndOfTheRunDoes) {
     StartPastTutorial();
     LoadAllModels();
     HeldDisk disk;
@@ -152,18 +154,39 @@ TEST_F(SavingTest, AQuitWaitsForTheSavesInPlay) {
     Headless.RunFor(AutoSave::c_delay + 0.5);
     ASSERT_TRUE(disk.WaitForArrival());
 
+    const auto waited = [](const std::function<void()>& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        return std::chrono::steady_clock::now() - start;
+    };
+    EXPECT_LT(waited([] { Engine::Application::SetPaused(true); }), std::chrono::seconds(2));
+    Engine::Application::SetPaused(false);
+    EXPECT_LT(waited(&Engine::Application::Quit), std::chrono::seconds(2));
+
     const std::jthread slowDisk([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         disk.Open();
     });
-    Engine::Application::Quit();
-    const std::map<std::string, Bytes> atQuit = SaveOnDisk();
     Headless.Restart();
-    EXPECT_TRUE(SaveOnDisk() == atQuit) << "nothing was left to write after the quit";
     Launch();
     WaitUntilReady();
     LoadAllModels();
     EXPECT_TRUE(HasCharacter(recruit));
+}
+
+/// A save that the disk holds for seconds is told as a full disk is, with its own reason, and so is its landing.
+TEST_F(SavingTest, ASaveThatTheDiskDoesNotAnswerIsToldAndSoIsItsLanding) {
+    StartPastTutorial();
+    LoadAllModels();
+    HeldDisk disk;
+    const int64_t recruit = GiveCharacter("0013_Character_InesCalloway")->RefId;
+    EXPECT_THAT(TakeNotice("shell/SaveUnanswered"), AllOf(HasSubstr("not being saved"), HasSubstr("does not answer")));
+
+    disk.Open();
+    EXPECT_THAT(TakeNotice(), HasSubstr("saved again"));
+    KillAndStartAgain();
+    EXPECT_TRUE(HasCharacter(recruit));
+    TakeErrors();
 }
 
 TEST_F(SavingTest, APlayerIsToldOnceThatNothingIsSavedAndWhyAndOnceWhenItIsAgain) {

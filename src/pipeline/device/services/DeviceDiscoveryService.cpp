@@ -4,6 +4,7 @@
 #include "core/types/TypeInfo.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/SaveHealth.h"
+#include "engine/scene/Host.h"
 #include "engine/scene/PerHost.h"
 #include "service/serialization/JsonSerializer.h"
 
@@ -32,6 +33,8 @@ void TellWritten(const std::exception_ptr& error);
 struct RecordWriter {
     SaveWriter Writer{&WriteRecords, &TellWritten};
 };
+
+const Engine::FrameHook s_watchTheDisk{Engine::Phase::Platform, [] { DeviceDiscoveryService::Writer().Watch(); }};
 
 void WriteAgain() {
     try {

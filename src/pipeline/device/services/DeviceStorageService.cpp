@@ -10,6 +10,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SaveHealth.h"
 #include "engine/platform/WallClock.h"
+#include "engine/scene/Host.h"
 #include "engine/scene/PerHost.h"
 #include "pipeline/device/services/FileSet.h"
 #include "pipeline/device/services/SaveWriter.h"
@@ -186,6 +187,8 @@ bool IsTheSave() {
     return Engine::PerHost<ModelWriter>().IsTheSave;
 }
 
+const Engine::FrameHook s_watchTheDisk{Engine::Phase::Platform, [] { DeviceStorageService::Writer().Watch(); }};
+
 void SaveAgain();
 
 void Tell(Engine::SaveProblem problem) {
@@ -348,7 +351,7 @@ SaveWriter::Save DeviceStorageService::Collect(const Action<>& save) {
 }
 
 void DeviceStorageService::FinishSaving() {
-    Writer().Finish();
+    Writer().FinishWithin(c_patience);
 }
 
 void DeviceStorageService::SaveModel(const std::string& id, ByteView data) {
@@ -397,9 +400,10 @@ Optional<Bytes> DeviceStorageService::ReadModel(const std::string& id) const {
 }
 
 Optional<Bytes> DeviceStorageService::ReadStored(const Path& file) {
-    const auto disk = Writer().HoldDisk();
     const FileSet files = ModelFiles();
-    files.Recover();
+    // A writer on the disk holds this file in none of its saves, or it would have served it: what is stored of it
+    // reads as it stands, whatever the writer changes meanwhile, and the set is left for the writer to recover.
+    if (const std::unique_lock disk = Writer().TryHoldDisk(); disk.owns_lock()) files.Recover();
     Optional<Bytes> data = files.Read(file.filename());
     if (data) {
         CheckWhole(file, *data);

@@ -12,10 +12,14 @@ namespace Lumo::Sdk {
 /// whether saving works is told to `Engine::SaveHealth`.
 ///
 /// A save is written by the run's `SaveWriter`, on its thread: `SaveTogether` returns once the models are collected,
-/// and reads serve what was handed over until it is on the disk. Every other use of the files first waits for the
-/// writer.
+/// and reads serve what was handed over until it is on the disk. `FinishSaving` waits for the writer a short while at
+/// most, since a pause or a quit must not wait on a disk that stops answering; a read meanwhile takes what the writer
+/// does not hold from the disk as it stands. Every other use of the files first waits for the writer.
 class DeviceStorageService final : public IStorageService, public IClientSaveContext {
 public:
+    /// How long `FinishSaving` waits for the saves asked for.
+    static constexpr std::chrono::milliseconds c_patience{500};
+
     explicit DeviceStorageService(ILoggingService& loggingService) : _loggingService(loggingService) {}
 
     static Path GetModelPath(const std::string& id);
