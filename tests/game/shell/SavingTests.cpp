@@ -27,16 +27,19 @@ using namespace testing;
 
 using Testing::SmallDisk;
 
-/// A disk on which the saves of the game stop before their first change until the gate opens.
+/// A disk on which the saves of the game stop before their first change until the gate opens. Unless it is told
+/// otherwise, it is slow rather than gone: a save that it holds is not told as one that the disk does not answer.
 class HeldDisk : public Testing::Gate {
 public:
-    HeldDisk() {
+    explicit HeldDisk(std::chrono::milliseconds unanswered = std::chrono::hours(1)) {
         Lumo::Sdk::DeviceStorageService::Writer().SetBeforeStep([this] { Pass(); });
+        Lumo::Sdk::DeviceStorageService::Writer().SetUnanswered(unanswered);
     }
     ~HeldDisk() {
         Open();
         Lumo::Sdk::DeviceStorageService::Writer().Finish();
         Lumo::Sdk::DeviceStorageService::Writer().SetBeforeStep([] {});
+        Lumo::Sdk::DeviceStorageService::Writer().SetUnanswered(Engine::SaveWriter::c_unanswered);
     }
     HeldDisk(const HeldDisk&) = delete;
     HeldDisk& operator=(const HeldDisk&) = delete;
@@ -150,7 +153,10 @@ TEST_F(SavingTest, APauseAndAQuitDoNotWaitForAHeldSaveButTheEndOfTheRunDoes) {
     StartPastTutorial();
     LoadAllModels();
     HeldDisk disk;
+    Engine::Preferences::Writer().SetBeforeStep([&] { disk.Pass(); });
+    Engine::Preferences::Writer().SetUnanswered(std::chrono::hours(1));
     const int64_t recruit = GiveCharacter("0013_Character_InesCalloway")->RefId;
+    Engine::Preferences::SetString(ShellPreferences::PlayerFullName, "Ines Calloway");
     Headless.RunFor(AutoSave::c_delay + 0.5);
     ASSERT_TRUE(disk.WaitForArrival());
 
@@ -172,13 +178,14 @@ TEST_F(SavingTest, APauseAndAQuitDoNotWaitForAHeldSaveButTheEndOfTheRunDoes) {
     WaitUntilReady();
     LoadAllModels();
     EXPECT_TRUE(HasCharacter(recruit));
+    EXPECT_EQ(Engine::Preferences::GetString(ShellPreferences::PlayerFullName), "Ines Calloway");
 }
 
 /// A save that the disk holds for seconds is told as a full disk is, with its own reason, and so is its landing.
 TEST_F(SavingTest, ASaveThatTheDiskDoesNotAnswerIsToldAndSoIsItsLanding) {
     StartPastTutorial();
     LoadAllModels();
-    HeldDisk disk;
+    HeldDisk disk(Engine::SaveWriter::c_unanswered);
     const int64_t recruit = GiveCharacter("0013_Character_InesCalloway")->RefId;
     EXPECT_THAT(TakeNotice("shell/SaveUnanswered"), AllOf(HasSubstr("not being saved"), HasSubstr("does not answer")));
 

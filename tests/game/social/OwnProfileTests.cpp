@@ -130,11 +130,14 @@ class HeldRecords : public Testing::Gate {
 public:
     HeldRecords() {
         DeviceDiscoveryService::Writer().SetBeforeStep([this] { Pass(); });
+        // A slow disk, not one that has gone: the record is held for a whole battle.
+        DeviceDiscoveryService::Writer().SetUnanswered(std::chrono::hours(1));
     }
     ~HeldRecords() {
         Open();
         DeviceDiscoveryService::Writer().Finish();
         DeviceDiscoveryService::Writer().SetBeforeStep([] {});
+        DeviceDiscoveryService::Writer().SetUnanswered(Engine::SaveWriter::c_unanswered);
     }
     HeldRecords(const HeldRecords&) = delete;
     HeldRecords& operator=(const HeldRecords&) = delete;

@@ -19,19 +19,12 @@ std::string FormatSinkForPath(std::string_view sink) {
     return Format("Discovery_{0}", sink);
 }
 
-/// On the writer's thread. Each record is a file of its own, replaced whole.
-void WriteRecords(const SaveWriter::Save& save, const Action<>& beforeStep) {
-    for (const auto& [name, bytes] : save.Files) {
-        beforeStep();
-        Files::WriteAtomically(save.Folder / name, bytes);
-    }
-}
-
 void TellWritten(const std::exception_ptr& error);
 
 /// Of this run, so that a record kept by one session is served to the next before it is on the disk.
 struct RecordWriter {
-    SaveWriter Writer{&WriteRecords, &TellWritten};
+    // Each record is a file of its own.
+    SaveWriter Writer{&SaveWriter::WriteEach, &TellWritten};
 };
 
 const Engine::FrameHook s_watchTheDisk{Engine::Phase::Platform, [] { DeviceDiscoveryService::Writer().Watch(); }};

@@ -2,10 +2,12 @@
 
 #include "core/Core.h"
 #include "core/io/Files.h"
-#include "pipeline/device/services/SaveWriter.h"
+#include "engine/platform/SaveWriter.h"
 #include "service/commands/Services.h"
 
 namespace Lumo::Sdk {
+
+using Engine::SaveWriter;
 
 /// Offline, keeps the discovery records that commands save as JSON files of the persistent-data folder. Online it does
 /// nothing: the game service keeps them. File errors are thrown, except where it says otherwise.

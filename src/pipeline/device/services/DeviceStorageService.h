@@ -2,10 +2,12 @@
 
 #include "core/io/Files.h"
 #include "core/logging/Log.h"
+#include "engine/platform/SaveWriter.h"
 #include "pipeline/ClientServices.h"
-#include "pipeline/device/services/SaveWriter.h"
 
 namespace Lumo::Sdk {
+
+using Engine::SaveWriter;
 
 /// Keeps each model in a file of the persistent-data folder. The primary model's id is empty, a referenced model's is
 /// its reference id and a shared model's its GUID. File errors are logged, not thrown, except where it says otherwise;

@@ -3,13 +3,13 @@
 #include <thread>
 
 #include "engine/platform/MainThread.h"
-#include "pipeline/device/services/SaveWriter.h"
+#include "engine/platform/SaveWriter.h"
 #include "support/core/Gate.h"
 #include "support/core/NoNewThreads.h"
 
 namespace {
 
-using namespace Lumo::Sdk;
+using namespace Engine;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

@@ -1,4 +1,4 @@
-#include "pipeline/device/services/SaveWriter.h"
+#include "engine/platform/SaveWriter.h"
 
 #include <utility>
 #include <vector>
@@ -6,7 +6,7 @@
 #include "core/ScopeExit.h"
 #include "engine/platform/MainThread.h"
 
-namespace Lumo::Sdk {
+namespace Engine {
 namespace {
 
 /// `later` over `earlier`, of the same folder.
@@ -38,6 +38,7 @@ struct SaveWriter::State : std::enable_shared_from_this<State> {
     Optional<Save> Writing;
     Optional<Save> Failed;
     std::chrono::steady_clock::time_point WritingSince;
+    std::chrono::milliseconds Unanswered = c_unanswered;
     /// Whether the save being written was told as one that the disk does not answer.
     bool IsUnansweredTold = false;
     std::vector<std::exception_ptr> Outcomes;
@@ -93,7 +94,7 @@ struct SaveWriter::State : std::enable_shared_from_this<State> {
                 Failed = std::move(*Writing);
             }
             Outcomes.push_back(error);
-            Engine::MainThread::Post([weak = weak_from_this()] {
+            MainThread::Post([weak = weak_from_this()] {
                 if (const auto state = weak.lock()) state->TellOutcomes();
             });
         } catch (...) {
@@ -115,6 +116,13 @@ struct SaveWriter::State : std::enable_shared_from_this<State> {
         for (const std::exception_ptr& error : outcomes) Written(error);
     }
 };
+
+void SaveWriter::WriteEach(const Save& save, const Action<>& beforeStep) {
+    for (const auto& [name, bytes] : save.Files) {
+        beforeStep();
+        Files::WriteAtomically(save.Folder / name, bytes);
+    }
+}
 
 SaveWriter::SaveWriter(WriteSave write, OnWritten onWritten)
     : _state(std::make_shared<State>(std::move(write), std::move(onWritten))) {}
@@ -189,7 +197,7 @@ bool SaveWriter::FinishWithin(std::chrono::milliseconds patience) {
 void SaveWriter::Watch() {
     {
         const std::scoped_lock lock(_state->Mutex);
-        const bool isLate = std::chrono::steady_clock::now() - _state->WritingSince >= c_unanswered;
+        const bool isLate = std::chrono::steady_clock::now() - _state->WritingSince >= _state->Unanswered;
         if (!_state->Writing || _state->IsUnansweredTold || !isLate) return;
         _state->IsUnansweredTold = true;
     }
@@ -221,4 +229,9 @@ void SaveWriter::SetBeforeStep(Action<> beforeStep) {
     _state->BeforeStep = std::move(shared);
 }
 
-}  // namespace Lumo::Sdk
+void SaveWriter::SetUnanswered(std::chrono::milliseconds after) {
+    const std::scoped_lock lock(_state->Mutex);
+    _state->Unanswered = after;
+}
+
+}  // namespace Engine

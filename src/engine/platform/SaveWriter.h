@@ -10,7 +10,7 @@
 #include "core/Core.h"
 #include "core/io/Files.h"
 
-namespace Lumo::Sdk {
+namespace Engine {
 
 /// Writes saves on a thread of its own, so that a save in play costs the frame loop no more than handing its files
 /// over. The saves are written one at a time, in the order they were handed over; one handed over while another is
@@ -37,6 +37,9 @@ public:
     using WriteSave = std::function<void(const Save& save, const Action<>& beforeStep)>;
     /// Told on the main thread of every save written, in order: with the error of one that failed, else empty.
     using OnWritten = std::function<void(const std::exception_ptr& error)>;
+
+    /// A `WriteSave` that replaces each file whole, in a step of its own: for files that need not change together.
+    static void WriteEach(const Save& save, const Action<>& beforeStep);
 
     SaveWriter(WriteSave write, OnWritten onWritten);
     ~SaveWriter();
@@ -76,6 +79,10 @@ public:
     /// Runs on the writer's thread before every change to the disk; tests hold a save up or break it with it.
     void SetBeforeStep(Action<> beforeStep);
 
+    /// How long a save may be on its way to the disk before `Watch` tells it: `c_unanswered`, unless a test that holds
+    /// saves up for a while sets it longer.
+    void SetUnanswered(std::chrono::milliseconds after);
+
 private:
     struct State;
 
@@ -83,4 +90,4 @@ private:
     std::thread _thread;
 };
 
-}  // namespace Lumo::Sdk
+}  // namespace Engine
