@@ -32,15 +32,17 @@ namespace {
 std::optional<Stored> s_values;
 bool s_changed = false;
 
-Path File() {
-    return Folders::PersistentData() / "preferences.json";
-}
-
 void TellWritten(const std::exception_ptr& error);
 
 /// Of this run: the file is written on a thread of its own, so that a pause or a quit never waits for the disk.
 struct PreferencesWriter {
-    SaveWriter Writer{&SaveWriter::WriteEach, &TellWritten};
+    SaveWriter Writer{[](const SaveWriter::Save& save, const Action<>& beforeStep) {
+                          for (const auto& [name, bytes] : save.Files) {
+                              beforeStep();
+                              Files::WriteAtomically(save.Folder / name, bytes);
+                          }
+                      },
+                      &TellWritten};
 };
 
 const FrameHook s_watchTheDisk{Phase::Platform, [] { Writer().Watch(); }};
@@ -154,6 +156,10 @@ Optional<Path> FindDamage() {
     Values();
     if (!std::filesystem::exists(DamagedFile())) return std::nullopt;
     return File();
+}
+
+Path File() {
+    return Folders::PersistentData() / "preferences.json";
 }
 
 Path DamagedFile() {

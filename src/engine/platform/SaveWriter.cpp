@@ -117,13 +117,6 @@ struct SaveWriter::State : std::enable_shared_from_this<State> {
     }
 };
 
-void SaveWriter::WriteEach(const Save& save, const Action<>& beforeStep) {
-    for (const auto& [name, bytes] : save.Files) {
-        beforeStep();
-        Files::WriteAtomically(save.Folder / name, bytes);
-    }
-}
-
 SaveWriter::SaveWriter(WriteSave write, OnWritten onWritten)
     : _state(std::make_shared<State>(std::move(write), std::move(onWritten))) {}
 

@@ -38,9 +38,6 @@ public:
     /// Told on the main thread of every save written, in order: with the error of one that failed, else empty.
     using OnWritten = std::function<void(const std::exception_ptr& error)>;
 
-    /// A `WriteSave` that replaces each file whole, in a step of its own: for files that need not change together.
-    static void WriteEach(const Save& save, const Action<>& beforeStep);
-
     SaveWriter(WriteSave write, OnWritten onWritten);
     ~SaveWriter();
     SaveWriter(const SaveWriter&) = delete;
