@@ -74,7 +74,7 @@ Stored Read() {
         return Json::Read<Stored>(AsText(*saved));
     }
     try {
-        return std::filesystem::exists(file) ? Json::Read<Stored>(Files::ReadText(file)) : Stored();
+        return Files::Exists(file) ? Json::Read<Stored>(Files::ReadText(file)) : Stored();
     } catch (const std::exception& error) {
         const Path aside = DamagedFile();
         std::error_code ignored;
@@ -154,7 +154,7 @@ void Reload() {
 
 Optional<Path> FindDamage() {
     Values();
-    if (!std::filesystem::exists(DamagedFile())) return std::nullopt;
+    if (!Files::Exists(DamagedFile())) return std::nullopt;
     return File();
 }
 
