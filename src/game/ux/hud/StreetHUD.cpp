@@ -102,9 +102,7 @@ void StreetHUD::GatherCovers() {
 }
 
 void StreetHUD::OnUpdate() {
-    // A dialogue plays between bars, out of which the HUD would stick.
-    const Handle<Engine::Canvas> canvas = _graphicRaycaster->GetComponent<Engine::Canvas>();
-    if (const bool shown = !Popups().IsOpen<DialoguePopup>(); canvas->IsEnabled() != shown) canvas->SetEnabled(shown);
+    HideWhileADialoguePlays(*_graphicRaycaster->GetComponent<Engine::Canvas>());
     if (!Game().VelmoraModel) return;
     // The level may change under the HUD: by a reward claimed on a screen over it, or by the developer menu's cheat.
     if (Root().Player->Level != _shownLevel) ShowLevelGates();
