@@ -30,10 +30,6 @@ namespace {
 std::optional<Stored> s_values;
 bool s_changed = false;
 
-Path File() {
-    return Folders::PersistentData() / "preferences.json";
-}
-
 Stored Read() {
     const Path file = File();
     try {
@@ -121,6 +117,10 @@ Optional<Path> FindDamage() {
     Values();
     if (!std::filesystem::exists(DamagedFile())) return std::nullopt;
     return File();
+}
+
+Path File() {
+    return Folders::PersistentData() / "preferences.json";
 }
 
 Path DamagedFile() {
