@@ -33,7 +33,7 @@ bool s_changed = false;
 Stored Read() {
     const Path file = File();
     try {
-        return std::filesystem::exists(file) ? Json::Read<Stored>(Files::ReadText(file)) : Stored();
+        return Files::Exists(file) ? Json::Read<Stored>(Files::ReadText(file)) : Stored();
     } catch (const std::exception& error) {
         const Path aside = DamagedFile();
         std::error_code ignored;
@@ -115,7 +115,7 @@ void Reload() {
 
 Optional<Path> FindDamage() {
     Values();
-    if (!std::filesystem::exists(DamagedFile())) return std::nullopt;
+    if (!Files::Exists(DamagedFile())) return std::nullopt;
     return File();
 }
 

@@ -29,6 +29,7 @@
 #include "pipeline/device/services/DeviceStorageService.h"
 #include "pipeline/device/services/FileSet.h"
 #include "service/serialization/JsonSerializer.h"
+#include "support/core/HeldFile.h"
 #include "support/core/TemporaryFolder.h"
 #include "support/game/GameTest.h"
 
@@ -115,6 +116,19 @@ TEST_F(StartupTest, WithoutANetworkItMakesAPlayerWhomLaterStartsFind) {
         EXPECT_EQ(Root().Player->Identifier, identifier);
         EXPECT_EQ(std::ranges::count(Steps, "LoginCompleted"), logins);
     }
+}
+
+/// The analytics are written on their own thread, and the start waits for their first pass only a few seconds: a disk
+/// that does not answer them is told as a save that does not land, until it answers.
+TEST_F(StartupTest, ADiskThatDoesNotAnswerTheAnalyticsIsToldAndTheStartGoesOn) {
+    StartPastTutorial();
+    Quit();
+    Testing::HeldFile counter(Folders::PersistentData() / "Analytics" / "PrevAnalyticsEventId.txt");
+    Launch();
+    EXPECT_THAT(TakeNotice("shell/SaveNoAnswer"), AllOf(HasSubstr("not being saved"), HasSubstr("does not answer")));
+    WaitUntilReady();
+    counter.Release();
+    EXPECT_THAT(TakeNotice(), HasSubstr("saved again"));
 }
 
 TEST_F(StartupTest, ALanguageThatIsNotOfferedGivesWayToTheDefault) {
