@@ -5,6 +5,7 @@
 #include "model/economy/EconomyTypes.h"
 
 namespace Engine {
+class Camera;
 class Label;
 class ScrollView;
 }  // namespace Engine
@@ -49,6 +50,7 @@ public:
 
     void OnCreated() override;
     void OnOpen() override;
+    void OnLateUpdate() override;
     void OnClose() override;
 
 private:
@@ -73,6 +75,7 @@ private:
     Handle<Engine::SceneObject> _rosterContainer;
     Handle<Engine::ScrollView> _rosterScroll;
     Handle<CharacterStand> _stand;
+    Handle<Engine::Camera> _stageCamera;
     Handle<CharacterRotator> _characterRotator;
 
     Tab _currentTab = Tab::None;
