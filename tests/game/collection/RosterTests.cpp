@@ -177,6 +177,7 @@ TEST_F(RosterScreens, TrainsWithUpToFiveItemsThatCanBePaidFor) {
     for (int i = 0; i < 6; ++i) Ui.Tap(Child("XpItems/Items", 0));
     EXPECT_EQ(CountIn("Picked"), 5);
     EXPECT_EQ(Ui.TextOf("UpgradeView/UpgradeCostText"), "Crowns 150");
+    EXPECT_EQ(Ui.TextOf("UpgradeView/UpgradeCostCaption"), "Cost") << "the sum is a price, not a balance";
     EXPECT_FALSE(IsOn("UpgradeView/Upgrade"));
 
     Ui.Tap(Child("Picked", 0));

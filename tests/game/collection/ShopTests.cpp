@@ -91,6 +91,24 @@ TEST_F(ShopScreens, ATileListsOnlyTheCurrenciesAndNamedCharactersOfItsBox) {
     EXPECT_THAT(shownLines("Training"), IsEmpty()) << "training items are neither";
 }
 
+// A product whose price rises says so, and how many it draws, before each purchase.
+TEST_F(ShopScreens, TheBooksSayHowManyComeAndThatTheNextLotCostsMore) {
+    Change([](auto& context) { Root().Cashier->DebugSet(CurrencyType::Cash, context.Time, 5000); });
+    Ui.Tap("StreetHUD/ShopButton");
+    WaitForPopup<ShopPopup>();
+    Picture("ShopPopup-Books");
+    for (const char* badge : {"3 at random, then dearer", "4 at random, then dearer", "5 at random, the last lot"}) {
+        EXPECT_EQ(Ui.TextOf("ShopPopup/Pages/Training/Badge"), badge);
+        Ui.Tap("ShopPopup/Pages/Training");
+        WaitForPopup<ShopProductDetailsPopup>();
+        Ui.Tap("ShopProductDetailsPopup/Buy");
+        WaitForPopup<RewardPopup>();
+        Ui.Tap("RewardPopup/Claim");
+        Headless.RunFor(1);
+    }
+    EXPECT_EQ(Owned(CurrencyType::Cash), 5000 - 400 - 800 - 1200);
+}
+
 TEST_F(ShopScreens, ARefusedPurchaseShowsNoRewardsAndLeavesTheWalletAlone) {
     Ui.Tap("StreetHUD/ShopButton");
     WaitForPopup<ShopPopup>();
@@ -207,6 +225,10 @@ TEST_F(ShopScreens, EveryPullIsStagedAndThenGranted) {
         Headless.RunFor(0.5);
         Picture("GachaRevealPopup-" + gacha);
         EXPECT_GT(UnclaimedRewards(), unclaimed);
+        if (gacha == "Plates") {
+            EXPECT_THAT(Ui.TextOf("GachaRevealPopup/RewardItems/MemoryNameText"), testing::Not(IsEmpty()))
+                << "a memory comes as the card that names it";
+        }
 
         Ui.Tap("GachaRevealPopup/Claim");
         Headless.RunFor(0.5);

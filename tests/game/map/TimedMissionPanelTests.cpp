@@ -79,6 +79,8 @@ TEST_F(TimedMissionPanel, IsSentRushedAndCollected) {
     const int64_t duration = std::exchange(Mission->Duration, (25 * 3600 + 30) * 1000);
     Headless.RunFrame();
     EXPECT_EQ(Ui.TextOf("MapInfoPopup/Remaining/Value"), "01:00") << "whole days are not counted";
+    EXPECT_THAT(Ui.TextOf("MapInfoPopup/Remaining/Name"), testing::HasSubstr("hh:mm"))
+        << "the caption says what 01:00 is";
     Mission->Duration = duration;
     Headless.RunFrame();
 

@@ -157,6 +157,10 @@ TEST_F(StreetMissionTest, TheAllyIsWhoStandsInTheStreetAlsoForARecordWithoutALea
     Picture("TeamSelectionPopup3D-Ally");
     const int allySlot = MissionScreens::Settings().CampaignTeamSizeMax + 1;
     ASSERT_TRUE(Ui.IsShown(Format("TeamSelectionPopup3D/Slot{0}/AllyText", allySlot)));
+    EXPECT_FALSE(Ui.Find(Format("TeamSelectionPopup3D/Slot{0}/AllyText", allySlot))
+                     ->ScreenRect()
+                     .Overlaps(Ui.Find(Format("TeamSelectionPopup3D/Slot{0}/IdText", allySlot))->ScreenRect()))
+        << "the chip leaves the card's id line to be read";
     EXPECT_EQ(Ui.TextOf(Format("TeamSelectionPopup3D/Slot{0}/Face/Name", allySlot)),
               Texts().GetCharacterName(CharacterHelpers::GetCharacterVisualId(giver->CharacterId())));
 

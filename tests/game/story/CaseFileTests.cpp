@@ -297,6 +297,24 @@ TEST_F(CaseFileTest, AWonMissionStampsItsTargetAndPointsToTheNext) {
     EXPECT_TRUE(Ui.CanTap("CaseProgressionPopup/Action"));
 }
 
+// It marks the new target without hiding the photographs under it.
+TEST_F(CaseFileTest, ANewTargetsFlashIsFaintAndBrief) {
+    StartCase(1);
+    OpenFiles();
+    const auto target = Ui.Find("TargetsRoot")->GetComponentInChildren<CaseTargetItem>();
+    const auto flash = target->Owner().FindDescendant("ActiveTargetPhotoEffect")->GetComponent<Image>();
+    target->Flash();
+    float brightest = 0;
+    double lit = 0;
+    for (double time = 0; time < 1.5; time += c_frame) {
+        brightest = std::max(brightest, flash->Alpha());
+        if (flash->Alpha() > 0.02f) lit += c_frame;
+        Headless.RunFor(c_frame);
+    }
+    EXPECT_LE(brightest, 0.5f);
+    EXPECT_LE(lit, 0.45);
+}
+
 TEST_F(CaseFileTest, ABeatWhoseStateNeverComesFreesTheFilesAfterAFewSeconds) {
     StartCase(1);
     WinMissions(1);
@@ -330,6 +348,8 @@ TEST_F(CaseFileTest, AClosedCaseLeadsToTheNextAndCanBeReplayed) {
     Headless.RunFor(4);
     Picture("CaseProgressionPopup-Closed");
     EXPECT_EQ(Ui.TextOf("Case1/DifficultyText"), "Reopened");
+    EXPECT_THAT(Targets(), ElementsAre("Wharf Tough (done)", "Smuggler (done)", "Silas Crake (done)"))
+        << "the last target is stamped as the report tells";
     EXPECT_FALSE(Ui.IsShown("CaseProgressionPopup/Intel"));
 
     const auto answer = [this](const std::string& button, const std::string& choice) {

@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/combat/character/CharacterAnimation.h"
+#include "game/combat/hud/CombatHUD.h"
 #include "game/combat/overlay/CombatUnitUIOverlay.h"
 #include "game/combat/results/MissionEndPopup.h"
 #include "game/story/dialogue/DialoguePopup.h"
@@ -138,6 +139,32 @@ TEST_F(DialogueTest, SurvivesAnEmptyNarrativeAndLoadsThatEndOrOverlap) {
     WaitUntil([] { return !Figures().empty(); });
     Headless.RunFor(1);
     EXPECT_THAT(Figures(), ElementsAre(HasSubstr("0051")));
+}
+
+// The dialogue takes every click, so a button of the battle's HUD shown over it would seem to ignore them.
+TEST_F(DialogueTest, TheBattlesHudMakesWayForTheDialogueBeforeTheFightAndTakesAutoAfterIt) {
+    StartCase(1);
+    // By pointer from the street: the case's button, its target, a team.
+    WaitUntil(
+        [this] {
+            if (IsOpen<UX::Popup::CombatHUD>() && IsOpen<DialoguePopup>()) return true;
+            DoWhatTheScreenAsks();
+            Headless.RunFor(0.3);
+            return false;
+        },
+        "the dialogue before the case's battle");
+    // Until the bars have come in, nothing else covers them.
+    Headless.RunFrame();
+    Picture("CombatHUD-UnderDialogue");
+    for (const char* control : {"CombatHUD/AutoplayButton", "CombatHUD/PauseButton", "CombatHUD/Notices"})
+        EXPECT_FALSE(Ui.IsShown(control)) << control;
+
+    ReadDialogue();
+    Ui.WaitFor("CombatHUD/AutoplayButton");
+    Ui.Tap("CombatHUD/AutoplayButton");
+    EXPECT_TRUE(Director().IsAutoplayOn());
+    Headless.RunFor(1);
+    EXPECT_TRUE(Director().IsAutoplayOn()) << "it sticks";
 }
 
 TEST_F(DialogueTest, AChoiceInABattleChangesTheRoute) {

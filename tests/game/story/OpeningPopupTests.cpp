@@ -3,6 +3,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/guilds/PlayerInfoController.h"
 #include "game/shell/ShellPreferences.h"
@@ -57,13 +58,25 @@ TEST_F(OpeningPopupTest, TapsHurryTheTextAndEndItOnce) {
     }
     EXPECT_EQ(_timesDone, 1);
     EXPECT_THAT(paragraphs[0]->Text(), HasSubstr("<alpha=#FF>Velmora.<alpha=#00>"));
+
+    // Out into the first flight: a fade, not a cut.
+    const auto background = Ui.Get<Image>("BeginningStoryTextPopup/Background");
+    const float seconds = popup->InitTransitionOut();
+    Headless.RunFor(1);
+    EXPECT_LT(background->Alpha(), 0.95f) << "still fading after a second";
+    Headless.RunFor(seconds);
+    EXPECT_EQ(background->Alpha(), 1);
 }
 
 TEST_F(OpeningPopupTest, TheLastCandidatePickedBecomesThePlayer) {
     StartBeforeTheOpening();
     Open<CharacterSelectionPopup>([&](auto& popup) { popup.Init(_onDone); });
-    Headless.RunFor(2);
+    const auto login = Ui.Get<Label>("BootupText");
+    WaitUntil([&] { return login->VisibleCharacters() >= login->CharacterCount(); }, "the register typed out");
+    // Its last line stays long enough to be read before the photographs come.
+    Headless.RunFor(2.5);
     Picture("CharacterSelectionPopup-Boot");
+    EXPECT_FALSE(Ui.IsShown("Candidate1"));
     Ui.WaitFor("Candidate1");
     Headless.RunFor(1);
     EXPECT_FALSE(Ui.IsShown("CharacterSelectionPopup/Confirm"));
@@ -100,6 +113,7 @@ TEST_F(OpeningPopupTest, ANameOfFourCharactersCompletesOneTutorialStep) {
     const std::string number = Root().Player->Identifier;
     EXPECT_TRUE(Ui.IsShown("PlayerNameSelectionPopup/Field/Placeholder")) << "the empty field says what it is for";
     EXPECT_THAT(Ui.TextOf("PlayerNameSelectionPopup/Field/Placeholder"), Not(IsEmpty()));
+    EXPECT_THAT(Ui.TextOf("DescriptionText"), HasSubstr("4 to 16")) << "it says how long a name may be";
 
     // What is typed before anything is clicked goes into the field.
     Engine::Input::Feed(Engine::TextEvent{"Zo"});

@@ -13,8 +13,13 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/layout/LayoutGroups.h"
+#include "game/combat/CombatVisualization.h"
+#include "game/combat/director/Actor.h"
+#include "game/combat/hud/CombatHUD.h"
+#include "game/combat/hud/CombatUISkillButton.h"
 #include "game/combat/results/MissionEndPopup.h"
 #include "game/combat/results/MissionEndSlot.h"
 #include "game/guilds/PlayerInfoController.h"
@@ -34,8 +39,10 @@
 #include "game/ux/effects/LabelEffects.h"
 #include "game/ux/effects/ValueBar.h"
 #include "game/ux/hud/StreetHUD.h"
+#include "game/ux/widgets/SkillEnergyHelper.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/character/CharacterProgressionModel.h"
+#include "model/character/effects/ISkill.h"
 #include "model/combat/CombatModel.h"
 #include "model/content/TutorialTables.h"
 #include "model/missions/cases/CaseContainerModel.h"
@@ -105,6 +112,35 @@ protected:
         return rects;
     }
 
+    /// Each skill in sight lights a pip for each point of energy that the one choosing has, where no pointer hides it.
+    void ExpectThePipsToShowTheEnergy(const std::string& prompt) const {
+        const auto director = Combat::CombatVisualization::Instance();
+        const auto attacker = director ? director->CurrentAttacker() : nullptr;
+        if (!attacker) return;
+        const int32_t energy = attacker->Stats()->Energy.FinalValue().ToInt32();
+        // The row's own buttons know their skills; the overlay's copies of them are named alike.
+        std::map<std::string, int32_t> costs;
+        for (const auto& button : Popups().Owner().GetComponentsInChildren<Combat::CombatUISkillButton>()) {
+            if (button->Owner().IsActiveInHierarchy() && button->CurrentSkill())
+                costs[button->Owner().Name()] = button->CurrentSkill()->EnergyCost().ToInt32();
+        }
+        const Color unlit = TextForm<Color>::Parse("#41606B");  // as widgets/SkillEnergy has it
+        for (const auto& pips : Popups().Owner().GetComponentsInChildren<SkillEnergyHelper>()) {
+            const std::string skill = pips->Owner().Parent()->Name();
+            if (!Ui.IsShown(pips->Owner()) || !costs.contains(skill)) continue;
+            const int lit = pips->GetComponentsInChildren<Image>().Count([&](const Handle<Image>& pip) {
+                return pip->Owner().Name().starts_with("Pip") && Ui.IsShown(pip->Owner()) && pip->GetColor() != unlit;
+            });
+            EXPECT_EQ(lit, std::min(costs[skill], energy)) << prompt << " " << pips->Owner().Path();
+            if (Ui.IsShown("FTUEPopup/Pointer/Arrow")) {
+                EXPECT_FALSE(Ui.Find("FTUEPopup/Pointer/Arrow")
+                                 ->ScreenRect()
+                                 .Overlaps(pips->GetComponent<Widget>()->ScreenRect()))
+                    << prompt << " " << pips->Owner().Path();
+            }
+        }
+    }
+
     void ExpectTheGameToBeOpen() {
         EXPECT_EQ(Root().Player->Name, "Marlow");
         EXPECT_TRUE(Popups().FindTopmostPopup().Is<StreetHUD>());
@@ -164,6 +200,11 @@ TEST_F(NewPlayerTest, IsLedFromTheTermsToTheFirstPatrol) {
                 for (const auto& [what, rect] : KeptClear(*step))
                     EXPECT_FALSE(panel.Overlaps(rect)) << prompt << " " << what;
             }
+            ExpectThePipsToShowTheEnergy(prompt);
+            // A battle's line names only the controls that it has shown.
+            if (IsOpen<UX::Popup::CombatHUD>() && Ui.IsShown("FTUEPopup/Message") &&
+                Ui.TextOf("FTUEPopup/Message").find("Auto") != std::string::npos)
+                EXPECT_TRUE(Ui.IsShown("AutoplayButton")) << prompt;
         }
         // Left waiting, the team screen's hint keeps the muted colour of every hint and blinks in one of its own: in
         // the text's colour the blink would smear the letters, and an error's red would alarm.

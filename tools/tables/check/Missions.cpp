@@ -7,10 +7,12 @@
 #include "model/content/MapTables.h"
 #include "model/content/MissionTables.h"
 #include "model/content/NarrativeTables.h"
+#include "model/content/ProgressionTables.h"
 #include "model/content/SocialMissionTables.h"
 #include "model/content/SocialTables.h"
 #include "model/content/StoryTables.h"
 #include "model/content/TutorialTables.h"
+#include "model/missions/cases/CaseProgressionModel.h"
 #include "model/missions/raids/HVTMissionSharedModel.h"
 #include "tables/check/Inspection.h"
 
@@ -20,6 +22,15 @@ namespace Tables {
 namespace {
 
 constexpr int32_t c_verdictMoment = 4;
+
+/// The features that the rules keep locked until a level opens them. The others are open from the start, and a level
+/// that named one would announce what the player has had all along.
+const std::set<LevelupFeature> c_lockedFeatures = {
+    LevelupFeature::TimedMissions,        LevelupFeature::Guilds,         LevelupFeature::EscalationsHighValueTarget,
+    LevelupFeature::EscalationsUnderFire, LevelupFeature::CharacterTeams, LevelupFeature::DailyDungeon1,
+    LevelupFeature::DailyDungeon2,        LevelupFeature::DailyDungeon3,  LevelupFeature::DailyDungeon4,
+    LevelupFeature::DailyDungeon5,        LevelupFeature::BattleSpeed,
+};
 
 List<int32_t> IntegersOf(const IKepItem& row, const std::string& column) {
     return Strings::Split(Inspection::CellOf(row, column), ',').Select([](const std::string& element) {
@@ -61,6 +72,11 @@ void CheckSettings(Inspection& inspection) {
     ExpectLength(inspection, config, "HVTDamageMultiplier", 2);
     ExpectLength(inspection, config, "HVTHealthMultiplierSpread", 3);
     ExpectLength(inspection, *inspection.All<MapConfig>().First(), "HVTCooldownPopulationSec", 2);
+    for (const auto& level : inspection.All<PlayerXP>()) {
+        const LevelupFeature feature = level->FeatureUnlocked;
+        inspection.Expect(feature == LevelupFeature::None || c_lockedFeatures.contains(feature), *level,
+                          "nothing locks {0} before its level, so no level can open it", feature);
+    }
 }
 
 void CheckStreets(Inspection& inspection) {
@@ -139,7 +155,12 @@ void CheckStep(Inspection& inspection, const StoryMissions& route, int step, boo
     const List<int32_t> intel = route.GetIntelAmount();
     inspection.Expect((isLast && step > 1) || (intel.HasIndex(step - 1) && intel[step - 1] > 0), route,
                       "step {0} needs intel", step);
-    if (isLast) CheckVerdict(inspection, *waves.back());
+    if (!isLast) return;
+    CheckVerdict(inspection, *waves.back());
+    const List<int32_t> conclusions = route.GetSuspectConclusion();
+    inspection.Expect(
+        conclusions.HasIndex(step - 1) && conclusions[step - 1] != static_cast<int32_t>(SuspectConclusion::Unknown),
+        route, "the last target of a case needs a conclusion");
 }
 
 void CheckCases(Inspection& inspection) {

@@ -4,14 +4,17 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/routines/Routine.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/combat/CombatVisualization.h"
+#include "game/combat/director/Actor.h"
 #include "game/combat/hud/CombatSettingsPopup.h"
 #include "game/combat/hud/CombatUICharacterInfoPopup.h"
 #include "game/combat/hud/CombatUISkillButtons.h"
 #include "game/combat/hud/RaidHealthBars.h"
 #include "game/shell/GameManager.h"
+#include "game/story/dialogue/DialoguePopup.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/ux/Localization.h"
 #include "game/ux/Popups.h"
@@ -154,7 +157,7 @@ void CombatHUD::EnableAttackSelection(const Shared<Actor>& attacker, const Share
 void CombatHUD::UpdateAttackSelection(const Shared<Actor>& attacker, const Shared<Actor>& target,
                                       const Shared<ISkill>& currentAttack,
                                       const Combat::SkillAvailabilityChecker& isAvailable) {
-    const Choice choice{attacker, target, currentAttack};
+    const Choice choice{attacker, target, currentAttack, attacker->Stats()->Energy.FinalValue().ToInt32()};
     if (!AttackSelectionActive || std::exchange(_visible, choice) == choice) return;
     PreviousAttack = std::exchange(SelectedAttack, choice.Skill);
     _buttons->UpdateAvailableSkills(attacker, target, choice.Skill, isAvailable);
@@ -190,6 +193,7 @@ void CombatHUD::OnPerformTurnActionEnd(const Model::TurnAction& action) {
 }
 
 void CombatHUD::OnUpdate() {
+    HideWhileADialoguePlays(*GetComponentInChildren<Canvas>());
     if (!_timeInfo->Text().empty()) ShowTimeLeft();
 }
 

@@ -74,6 +74,8 @@ private:
         Shared<Actor> Attacker;
         Shared<Actor> Target;
         Shared<Model::ISkill> Skill;
+        /// The attacker's, which the skills' pips show.
+        int32_t Energy = 0;
 
         bool operator==(const Choice&) const = default;
     };

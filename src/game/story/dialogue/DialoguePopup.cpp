@@ -3,6 +3,7 @@
 #include "core/types/Describe.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/location/street/LocationController.h"
 #include "game/shell/GameManager.h"
@@ -55,6 +56,10 @@ Routine PlayNarrative(NarrativeRows rows, DialogueOptions options) {
     const Signal read;
     Popups().Open<DialoguePopup>(OpenFlags::Additive, [=](DialoguePopup& popup) { popup.Init(rows, read, options); });
     co_await read.Called();
+}
+
+void HideWhileADialoguePlays(Canvas& hud) {
+    if (const bool shown = !Popups().IsOpen<DialoguePopup>(); hud.IsEnabled() != shown) hud.SetEnabled(shown);
 }
 
 DESCRIBE(DialoguePopup) {

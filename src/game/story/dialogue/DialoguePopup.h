@@ -3,6 +3,7 @@
 #include "client/ui/popups/PopupBase.h"
 
 namespace Engine {
+class Canvas;
 class Image;
 class Label;
 }  // namespace Engine
@@ -42,6 +43,10 @@ struct DialogueOptions {
 
 /// For routines: opens the popup with those rows, and waits until they have been read.
 Engine::Routine PlayNarrative(NarrativeRows rows, DialogueOptions options = {});
+
+/// For a HUD that stays open under a dialogue, each frame: hidden while one plays, as it would stick out between the
+/// bars, and its buttons would seem to take the clicks that go to the dialogue.
+void HideWhileADialoguePlays(Engine::Canvas& hud);
 
 /// Shows a narrative line by line, with its speakers, and the choice of route in which it may end. Open it additively
 /// and call `Init` in the callback; `onDone` runs once, and the popup closes by itself.

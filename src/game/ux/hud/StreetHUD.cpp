@@ -102,9 +102,7 @@ void StreetHUD::GatherCovers() {
 }
 
 void StreetHUD::OnUpdate() {
-    // A dialogue plays between bars, out of which the HUD would stick.
-    const Handle<Engine::Canvas> canvas = _graphicRaycaster->GetComponent<Engine::Canvas>();
-    if (const bool shown = !Popups().IsOpen<DialoguePopup>(); canvas->IsEnabled() != shown) canvas->SetEnabled(shown);
+    HideWhileADialoguePlays(*_graphicRaycaster->GetComponent<Engine::Canvas>());
     if (!Game().VelmoraModel) return;
     _missionInfo->Refresh(_isOverMap);
     _eventsNotificationUpdateTimer += Engine::Time::Delta();

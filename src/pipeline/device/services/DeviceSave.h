@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+
+#include "core/Core.h"
+#include "core/io/Files.h"
+#include "pipeline/device/services/FileSet.h"
+
+namespace Lumo::Sdk {
+
+/// The player's save in one folder: which of its files belong to it, how their damage is found, and how the whole set
+/// is copied aside and begun anew. The files are replaced together by a `FileSet`, whose record vouches for them.
+/// Failures are thrown.
+class DeviceSave {
+public:
+    /// `beforeStep` runs before every change to the disk, as for `FileSet`.
+    explicit DeviceSave(Path folder, Action<> beforeStep = [] {});
+
+    /// The file of the model `id`: the primary model's id is empty.
+    static Path ModelFile(const Path& folder, const std::string& id);
+
+    const Path& Folder() const { return _folder; }
+    const FileSet& Files() const { return _files; }
+
+    /// The stored bytes of the file, checked: none when it is neither there nor recorded. Throws
+    /// `DamagedFileException` when it is not as it was saved or does not read as a stored model, and for a missing
+    /// primary model beside other models.
+    Optional<Bytes> Read(const std::string& name) const;
+
+    /// Takes the files of a save from before the record into it, so that the record speaks for the whole save; one that
+    /// does not read is damage, which no record may vouch for.
+    void RecordEarlierSave() const;
+
+    /// The first file of the save that is missing, not as it was saved or does not read at all, if any.
+    Optional<Path> FindDamage() const;
+
+    /// Copies every file of the save, with `others` by name, into a new folder of "Damaged saves", unless the latest
+    /// copy there already holds the same, and returns that folder.
+    Path SetAside(const std::map<std::string, Bytes>& others = {}) const;
+
+    /// Deletes every file of the save, the record last.
+    void Forget() const;
+
+    /// Runs `change` on the files. A copy of the service's models (not `isTheSave`) whose record is damaged starts
+    /// over, since the service holds the truth, but only once it is set aside: the folder is the one an offline save is
+    /// kept in, and may hold one. The player's own save is left as it is, for the next start to find and set aside.
+    void Change(bool isTheSave, const Action<>& change) const;
+
+private:
+    /// The files of the save that the folder holds, by name, in order.
+    List<std::string> MemberNames() const;
+    /// The member files of a save written before the set kept its record, which then vouches for them as they are.
+    OrderedMap<std::string, Bytes> Unrecorded() const;
+    Optional<Path> FindUnreadable() const;
+    Optional<Path> FindUnstoredModel() const;
+
+    Path _folder;
+    FileSet _files;
+};
+
+}  // namespace Lumo::Sdk
