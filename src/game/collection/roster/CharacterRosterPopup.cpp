@@ -45,8 +45,8 @@ DESCRIBE(CharacterRosterPopup::TabButton) {
 DESCRIBE(CharacterRosterPopup) {
     type.Base<PopupBase>()
         .REQUIRED_FIELDS(_tabs, _loadingViewRoot, _emptyViewRoot, _characterViewRoot, _tabTitleText, _nameText)
-        .REQUIRED_FIELDS(_rarityStars, _characterIconTemplate, _rosterContainer, _rosterScroll, _stand, _stageCamera,
-                         _characterRotator)
+        .REQUIRED_FIELDS(_rarityStars, _characterIconTemplate, _rosterContainer, _rosterScroll, _stand,
+                         _characterRotator, _stageCamera)
         .FIELDS(_currencies)
         .HANDLERS(OpenTab, Close);
 }

@@ -75,8 +75,8 @@ private:
     Handle<Engine::SceneObject> _rosterContainer;
     Handle<Engine::ScrollView> _rosterScroll;
     Handle<CharacterStand> _stand;
-    Handle<Engine::Camera> _stageCamera;
     Handle<CharacterRotator> _characterRotator;
+    Handle<Engine::Camera> _stageCamera;
 
     Tab _currentTab = Tab::None;
     Shared<Model::CharacterModel> _selectedCharacter;
