@@ -1,5 +1,4 @@
 #include <cstdlib>
-#include <iostream>
 
 #include "core/ScopeExit.h"
 #include "engine/audio/Audio.h"
@@ -48,6 +47,6 @@ int main() try {
     RunUntilQuit(host, window);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
-    std::cerr << "velmora: " << error.what() << '\n';
+    Application::ReportFailure(error.what());
     return EXIT_FAILURE;
 }

@@ -136,6 +136,11 @@ void FlushFolder(const Path& folder) {
     OpenFile(folder, O_RDONLY | O_DIRECTORY).Flush();
 }
 
+bool Exists(const Path& file) {
+    std::error_code unreachable;
+    return std::filesystem::exists(file, unreachable);
+}
+
 bool IsContainedPath(std::string_view relativePath) {
     const std::string path = Strings::Replace(relativePath, "\\", "/");
     return !path.empty() && !path.starts_with('/') && path.find('\0') == std::string::npos &&

@@ -41,6 +41,10 @@ void Append(const Path& file, ByteView bytes);
 
 void CreateFolders(const Path& folder);
 
+/// Whether the file is there. One that cannot even be looked for, in a folder whose path leaves no room for its name
+/// say, is not: nothing can have been written there either, and writing it fails with the reason.
+bool Exists(const Path& file);
+
 /// Returns once the folder's renames and deletions are on the disk.
 void FlushFolder(const Path& folder);
 

@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include <SDL_error.h>
+#include <SDL_messagebox.h>
 #include <SDL_misc.h>
 #include <strings.h>
 
@@ -8,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <csignal>
+#include <iostream>
 #include <string_view>
 
 #include "core/logging/Console.h"
@@ -94,6 +96,11 @@ void Quit() {
     }
     Preferences::Save();
     s_quitRequested = false;
+}
+
+void ReportFailure(const std::string& reason) {
+    std::cerr << PackageId() << ": " << reason << '\n';
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Velmora", reason.c_str(), nullptr);
 }
 
 void OpenUrl(const std::string& url) {

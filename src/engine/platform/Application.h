@@ -32,6 +32,11 @@ Event<>& Quitting();
 /// For the frame loop, once it has stopped: raises `Quitting`, saves the preferences and clears the request.
 void Quit();
 
+/// Tells the user why the program cannot go on: on standard error, and in a message box of its own, which needs no
+/// window of the program's, for a user who started it from the desktop and sees no terminal. Returns once the box has
+/// been closed, or at once where no box can be shown.
+void ReportFailure(const std::string& reason);
+
 /// Hands a web, mail or store address to the system. Any other kind is refused with a warning, because addresses also
 /// come from other players' texts.
 void OpenUrl(const std::string& url);

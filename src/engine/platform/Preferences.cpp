@@ -30,14 +30,10 @@ namespace {
 std::optional<Stored> s_values;
 bool s_changed = false;
 
-Path File() {
-    return Folders::PersistentData() / "preferences.json";
-}
-
 Stored Read() {
     const Path file = File();
     try {
-        return std::filesystem::exists(file) ? Json::Read<Stored>(Files::ReadText(file)) : Stored();
+        return Files::Exists(file) ? Json::Read<Stored>(Files::ReadText(file)) : Stored();
     } catch (const std::exception& error) {
         const Path aside = DamagedFile();
         std::error_code ignored;
@@ -119,8 +115,12 @@ void Reload() {
 
 Optional<Path> FindDamage() {
     Values();
-    if (!std::filesystem::exists(DamagedFile())) return std::nullopt;
+    if (!Files::Exists(DamagedFile())) return std::nullopt;
     return File();
+}
+
+Path File() {
+    return Folders::PersistentData() / "preferences.json";
 }
 
 Path DamagedFile() {

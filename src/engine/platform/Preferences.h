@@ -30,4 +30,7 @@ void Reload();
 Optional<Path> FindDamage();
 Path DamagedFile();
 
+/// Where the preferences are kept.
+Path File();
+
 }  // namespace Engine::Preferences

@@ -69,6 +69,7 @@ SaveProblem SaveProblemOf(const std::exception& error) {
     const auto is = [&](int number) { return isErrno && reason.value() == number; };
     if (is(ENOSPC) || is(EDQUOT) || is(EFBIG)) return SaveProblem::NoSpace;
     if (is(EACCES) || is(EPERM) || is(EROFS)) return SaveProblem::NoPermission;
+    if (is(ETIMEDOUT)) return SaveProblem::NoAnswer;
     return SaveProblem::Other;
 }
 

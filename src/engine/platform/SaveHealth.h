@@ -9,11 +9,11 @@
 namespace Engine {
 
 /// What keeps a save from the disk, as the player can act on it.
-enum class SaveProblem { None, NoSpace, NoPermission, Other };
-ENUM_NAMES(SaveProblem, None, NoSpace, NoPermission, Other);
+enum class SaveProblem { None, NoSpace, NoPermission, NoAnswer, Other };
+ENUM_NAMES(SaveProblem, None, NoSpace, NoPermission, NoAnswer, Other);
 
 /// The problem behind a failed file operation: a full disk or an exhausted quota is no space, a closed folder or a
-/// read-only disk no permission.
+/// read-only disk no permission, and one that timed out, as a save that has not landed for seconds, no answer.
 SaveProblem SaveProblemOf(const std::exception& error);
 
 /// Whether what the game keeps on this device (the models, the preferences, the records kept offline) can be saved,

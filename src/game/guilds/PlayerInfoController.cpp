@@ -101,31 +101,27 @@ void PlayerInfoController::MakeOfflineInfo() {
     UpdatePlayerDiscovery(_pipeline->Primary().Cast<Model::VelmoraModel>());
 }
 
-/// A record that cannot be read, or that another player's save left (its identifier is not this player's), is set
-/// aside and begun anew: its statistics are lost to the profile, but not the game, and not written over.
+/// The record is a file of the player's save. One that is not as it was saved throws as the read finds it; one that
+/// does not read as a record, or that another player's save left (its identifier is not this player's), is refused in
+/// the same way: the session ends and the save is told as damaged, rather than the record written over.
 Shared<PlayerDataInfoDiscovery> PlayerInfoController::KeptOwnInfo() const {
     const auto device = Lumo::Sdk::DeviceCommandPipeline::OfflineTransportOf(_pipeline);
     if (!device) return nullptr;
     const std::string_view type = TypeOf<PlayerDataInfoDiscovery>().Name();
     const std::string id = _pipeline->PublicId().ToString();
+    const auto kept = device->SavedRecord(type, id);
+    if (!kept) return nullptr;
+    Shared<PlayerDataInfoDiscovery> record;
     try {
-        const auto kept = device->SavedRecord(type, id);
-        if (!kept) return nullptr;
-        const auto record = Lumo::Sdk::JsonSerializer::Default().Deserialize<PlayerDataInfoDiscovery>(*kept);
-        const bool isOwn =
-            record->PlayerId == _pipeline->PublicId() && record->PlayerIdentifier == PlayerOf(*_pipeline).Identifier;
-        if (isOwn) return record;
-        _log.Warn("The kept record is of another player, {0}#{1}, and is begun anew", record->PlayerName,
-                  record->PlayerIdentifier);
+        record = Lumo::Sdk::JsonSerializer::Default().Deserialize<PlayerDataInfoDiscovery>(*kept);
     } catch (const std::exception& error) {
-        _log.Warn("The kept record of the player cannot be read, and is begun anew: {0}", ErrorText(error));
+        device->RefuseRecord(type, id, Format("cannot be read: {0}", ErrorText(error)));
     }
-    try {
-        device->SetRecordAside(type, id);
-    } catch (const std::exception& error) {
-        _log.Error("The kept record of the player cannot be set aside: {0}", ErrorText(error));
+    if (record->PlayerId != _pipeline->PublicId() || record->PlayerIdentifier != PlayerOf(*_pipeline).Identifier) {
+        device->RefuseRecord(
+            type, id, Format("is the record of another player, {0}#{1}", record->PlayerName, record->PlayerIdentifier));
     }
-    return nullptr;
+    return record;
 }
 
 void PlayerInfoController::KeepOwnInfo(const PlayerDataInfoDiscovery& record) const {

@@ -8,6 +8,7 @@
 #include "core/types/Describe.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/SaveHealth.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Time.h"
 #include "game/location/travel/TransitionManager.h"
@@ -25,7 +26,6 @@
 #include "game/shell/startup/LoadingSequence.h"
 #include "game/shell/startup/SessionOptions.h"
 #include "game/shell/utilities/ClientUtils.h"
-#include "game/shell/utilities/Signal.h"
 #include "game/ux/Popups.h"
 #include "game/ux/hud/ChatTicker.h"
 #include "game/ux/popups/LoadingScreen.h"
@@ -42,6 +42,9 @@ using Kestrix::Sdk::BuildConfiguration;
 using Kestrix::Sdk::Analytics::ClientAnalyticsManager;
 
 namespace {
+
+/// How long the start waits for the analytics' first pass, in real time, since the disk may not answer at all.
+constexpr std::chrono::seconds c_analyticsPatience{3};
 
 void ConfigureProcess() {
     LogManager::SetLogLevel(BuildConfiguration::Active()->DefaultLogLevel);
@@ -159,11 +162,26 @@ void GameManager::DropSession() {
     if (ChatTicker) ChatTicker->Owner().Destroy();
 }
 
-/// What an earlier run could not upload goes first.
+/// What an earlier run could not upload goes first, unless the disk does not answer the analytics: then the start goes
+/// on, and the player hears that the disk does not answer, as of a save, until the analytics have done their pass.
 Routine GameManager::StartLogging() {
-    const Signal flushed;
-    ClientAnalyticsManager::Instance()->FlushCache(flushed);
-    co_await flushed.Called();
+    struct Flush {
+        bool IsDone = false;
+        bool IsLate = false;
+    };
+    const auto flush = std::make_shared<Flush>();
+    ClientAnalyticsManager::Instance()->FlushCache([flush] {
+        flush->IsDone = true;
+        if (flush->IsLate) SaveHealth::Tell("analytics", SaveProblem::None);
+    });
+    const auto patienceEnds = std::chrono::steady_clock::now() + c_analyticsPatience;
+    co_await Until([&] { return flush->IsDone || std::chrono::steady_clock::now() >= patienceEnds; });
+    if (!flush->IsDone) {
+        flush->IsLate = true;
+        LogManager::GetLogger<GameManager>().Warn(
+            "The disk has not answered the analytics for {0} s; the start goes on", c_analyticsPatience.count());
+        SaveHealth::Tell("analytics", SaveProblem::NoAnswer);
+    }
     InitializeGame();
 }
 

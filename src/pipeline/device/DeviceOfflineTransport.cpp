@@ -169,8 +169,8 @@ Optional<Bytes> DeviceOfflineTransport::SavedRecord(std::string_view typeName, c
     return _context->DiscoveryService().FindDiscoverable(typeName, id);
 }
 
-void DeviceOfflineTransport::SetRecordAside(std::string_view typeName, const std::string& id) {
-    _context->DiscoveryService().SetDiscoverableAside(typeName, id);
+void DeviceOfflineTransport::RefuseRecord(std::string_view typeName, const std::string& id, const std::string& why) {
+    _context->DiscoveryService().RefuseDiscoverable(typeName, id, why);
 }
 
 void DeviceOfflineTransport::OnPublish(PlatformCommand type, Guid id, Guid senderId, ByteView payload) {

@@ -35,12 +35,12 @@ public:
     std::function<List<Bytes>(const DiscoveryQuery&)> LocalRecords;
 
     /// The records that the device keeps in the service's place, saved without a sink and read back as plain JSON.
-    /// They outlive the run. A save returns at once and is written meanwhile (`DeviceDiscoveryService`); a read throws
-    /// when the file cannot be read, and so does setting one aside, which keeps a record that cannot be used from
-    /// being written over.
+    /// They are files of the player's save. A save returns at once and is written meanwhile (`DeviceDiscoveryService`);
+    /// a read throws when the file cannot be read or is damaged, and refusing one that cannot be used throws
+    /// `DamagedFileException`, so that the session ends and the save is told as damaged rather than written over.
     void SaveRecord(const std::string& id, const IDiscoverable& record);
     Optional<Bytes> SavedRecord(std::string_view typeName, const std::string& id) const;
-    void SetRecordAside(std::string_view typeName, const std::string& id);
+    [[noreturn]] void RefuseRecord(std::string_view typeName, const std::string& id, const std::string& why);
 
     /// Ties the transport to the pipeline that it carries, whose shared models it then keeps in the service's place.
     void Serve(CommandPipeline& pipeline);

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "client/media/analytics/AnalyticsFile.h"
 #include "client/media/analytics/AnalyticsFilter.h"
 #include "client/media/analytics/AnalyticsStore.h"
 #include "client/media/analytics/ClientAnalyticsManager.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/WallClock.h"
+#include "support/core/HeldFile.h"
 #include "support/engine/HeadlessEngine.h"
 #include "support/pipeline/MemoryClient.h"
 #include "support/pipeline/SampleGame.h"
@@ -149,6 +152,33 @@ TEST_F(AnalyticsTest, EventsSurviveARestartAndAreUploadedUntilAcknowledged) {
     Flush();
     EXPECT_THAT(takeUploads(), IsEmpty());
     EXPECT_THAT(EventFiles(), IsEmpty());
+}
+
+TEST_F(AnalyticsTest, ADiskThatDoesNotAnswerHoldsTheWorkerAlone) {
+    using Clock = std::chrono::steady_clock;
+    Testing::HeldFile counter(Root / "PrevAnalyticsEventId.txt");
+    Analytics().CreateEvent("Step").AddMessage("held").Send();
+    bool isFlushed = false;
+    Analytics().FlushCache([&] { isFlushed = true; });
+
+    const Clock::time_point framesStart = Clock::now();
+    for (int frame = 0; frame < 20; ++frame) Analytics().Tick();
+    EXPECT_LT(Clock::now() - framesStart, 300ms) << "frames wait for a flush once, not each of them";
+    EXPECT_FALSE(isFlushed);
+
+    const Clock::time_point endStart = Clock::now();
+    ClientAnalyticsManager::Deinit();
+    EXPECT_LT(Clock::now() - endStart, 2s);
+
+    counter.Release();
+    const auto isWritten = [&] {
+        const List<std::string> files = EventFiles();
+        return !files.empty() && std::filesystem::file_size(Root / (files[0] + ".analytics")) > 4;
+    };
+    for (const Clock::time_point givenUp = Clock::now() + 10s; !isWritten() && Clock::now() < givenUp;) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_TRUE(isWritten()) << "the event is written once the disk answers";
 }
 
 }  // namespace

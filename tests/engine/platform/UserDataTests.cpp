@@ -1,5 +1,7 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <optional>
 
 #include "engine/platform/Application.h"
@@ -7,6 +9,7 @@
 #include "engine/platform/Preferences.h"
 #include "support/core/CapturedLog.h"
 #include "support/core/Failure.h"
+#include "support/core/LongPath.h"
 #include "support/core/ScopedVariable.h"
 #include "support/engine/TemporaryDevice.h"
 
@@ -36,7 +39,8 @@ TEST(InstanceLock, AdmitsOneHolderAtATime) {
     std::optional<InstanceLock> first(folder.Root());
     const auto lockAgain = [&] { InstanceLock second(folder.Root()); };
 
-    EXPECT_TRUE(FailureOf(lockAgain).starts_with("Another copy is already running"));
+    EXPECT_EQ(FailureOf(lockAgain), "Another copy is already running on " + folder.Root().string() + ": process " +
+                                        std::to_string(getpid()) + " (" + program_invocation_short_name + ")");
     first.reset();
     EXPECT_NO_THROW(lockAgain());
 }
@@ -70,6 +74,23 @@ TEST(Preferences, ADamagedFileIsSetAside) {
         Preferences::Save();
         EXPECT_TRUE(log.Mentions("damaged"));
         EXPECT_EQ(Files::ReadText(Folders::PersistentData() / "preferences.json.damaged"), damaged);
+    }
+}
+
+/// Near the longest path that the system takes, the preferences, or the place for damaged ones, cannot even be looked
+/// for. That is no damage: there are none, and saving them fails as any other save that cannot be written.
+TEST(Preferences, AFolderWhosePathIsTooLongForThemHoldsNone) {
+    for (const size_t length : {4075, 4083}) {
+        const TemporaryDevice device;
+        Folders::Override({FolderOfLength(Folders::PersistentData(), length), Folders::TemporaryCache()});
+        Preferences::Reload();
+        const CapturedLog log;
+
+        EXPECT_EQ(Preferences::GetInt("a", 7), 7);
+        EXPECT_FALSE(Preferences::FindDamage());
+        Preferences::SetInt("a", 2);
+        Preferences::Save();
+        EXPECT_THAT(log.Messages(), testing::ElementsAre(testing::HasSubstr("Cannot save the preferences"))) << length;
     }
 }
 

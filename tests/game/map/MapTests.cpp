@@ -16,6 +16,7 @@
 #include "model/missions/dungeons/DailyDungeonModel.h"
 #include "model/missions/social/SocialMissionsModel.h"
 #include "model/player/PlayerModel.h"
+#include "support/engine/Pictures.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ TEST_F(CityMap, OpensCloseEnoughOnItsPinsForTheirNamesToBeRead) {
     }
 }
 
-TEST_F(CityMap, ALockedStreetTellsWhatOpensItAboveItsPinOrBelowWhereTheHudLeavesNoRoom) {
+TEST_F(CityMap, ALockedStreetTellsWhatOpensItAboveItsPinOrBelowWhereTheHudOrAnotherPinsNameIsInTheWay) {
     Enter();
     OpenMap();
     Headless.RunFor(1);
@@ -173,8 +174,101 @@ TEST_F(CityMap, ALockedStreetTellsWhatOpensItAboveItsPinOrBelowWhereTheHudLeaves
         Headless.RunFor(0.5);
     }
     ASSERT_GE(lock().Max().y, 1080 - 180);
-    EXPECT_LE(tellWhatOpens().Max().y, Ui.Find("MapPopup/Heights/Caption")->ScreenRect().Y) << "below the pin";
+    const auto underThePin = [&] { return Ui.Find("MapPopup/Heights/Caption")->ScreenRect().Y; };
+    EXPECT_LE(tellWhatOpens().Max().y, underThePin()) << "below the pin";
     Picture("MapPopup-LockedBelow");
+    Headless.RunFor(5.5);
+
+    // Nearer, where the note has room above and below, an errand stands behind the street with its name where the
+    // note was: the note goes below the pin.
+    const Vec3 street =
+        Pins<MapLocation>().Find([](const auto& pin) { return pin->Id == "Heights"; })->Owner().LocalPosition();
+    View().ZoomLevel = 0.3f;
+    View().FocusToPosition(street);
+    Headless.RunFor(2.5);
+    const Rect above = tellWhatOpens();
+    ASSERT_GE(above.Y, lock().Max().y);
+    Headless.RunFor(5.5);
+    const auto errand = Pins<AreaOfInterest>()[0];
+    const auto errandsName = [&] { return Ui.Find(*errand->Owner().FindDescendant("Plate"))->ScreenRect(); };
+    for (float behind = 0.25f; behind < 8 && !errandsName().Overlaps(above); behind += 0.25f) {
+        errand->Owner().SetLocalPosition(street + Vec3(0, 0, behind));
+    }
+    Headless.RunFor(0.5);
+    ASSERT_TRUE(errandsName().Overlaps(above));
+    const Rect clearOfTheName = tellWhatOpens();
+    EXPECT_FALSE(clearOfTheName.Overlaps(errandsName()));
+    EXPECT_LE(clearOfTheName.Max().y, underThePin()) << "below the pin";
+    Picture("MapPopup-LockedUnderAName");
+}
+
+TEST_F(CityMap, DrawsWhatEachPinSaysOverTheMarkersAndBadgesOfThoseInFront) {
+    Enter();
+    // The Foundry is locked, with the level that opens it on its badge.
+    Root().Player->Level = 4;
+    OpenMap();
+    for (int i = 0; i < 2; ++i) WallClock::Advance(3min), Headless.RunFor(0.2);
+    const auto errands = Pins<AreaOfInterest>();
+    ASSERT_EQ(errands.Count(), 3);
+    // The first runs, with a timer below its name.
+    errands[0]->GetMission()->IsStarted = true;
+    errands[0]->GetMission()->StartTime = Game().Pipeline->Time();
+    const auto street = [](std::string_view id) {
+        return Pins<MapLocation>().Find([&](const auto& pin) { return pin->Id == id; });
+    };
+    const auto quay = street("Quay"), foundry = street("Foundry");
+    ASSERT_TRUE(foundry->IsLocked());
+
+    // A label's text, or the middle of anything else, within its round or cut edge.
+    const auto rectOf = [](const MapItem& pin, std::string_view part) {
+        const auto widget = pin.Owner().FindDescendant(part)->GetComponent<Widget>();
+        if (const auto label = widget->Owner().GetComponent<Label>()) return widget->ScreenRectOf(label->TextRect());
+        const Rect whole = widget->ScreenRect();
+        return Rect{whole.X + whole.Width / 4, whole.Y + whole.Height / 4, whole.Width / 2, whole.Height / 2};
+    };
+    // Stands the errand near the street, behind it or in front, where the farther one's part lies most under the
+    // nearer one's.
+    const auto stand = [&](const MapItem& errand, const MapItem& street, bool isBehind, std::string_view farPart,
+                           std::string_view nearPart) {
+        const MapItem &farther = isBehind ? errand : street, &nearer = isBehind ? street : errand;
+        float most = 0;
+        Vec3 best;
+        for (float x = -2; x <= 2; x += 0.25f) {
+            for (float z = 0.25f; z <= 4; z += 0.25f) {
+                const Vec3 place = street.Owner().LocalPosition() + Vec3(x, 0, isBehind ? z : -z);
+                errand.Owner().SetLocalPosition(place);
+                const Rect overlap = rectOf(farther, farPart).Intersection(rectOf(nearer, nearPart));
+                if (overlap.Width * overlap.Height > most) most = overlap.Width * overlap.Height, best = place;
+            }
+        }
+        ASSERT_GT(most, 0) << farPart << " of " << farther.Owner().Name() << " under " << nearer.Owner().Name();
+        errand.Owner().SetLocalPosition(best);
+    };
+    stand(*errands[0], *quay, true, "LocationTypeText", "PlayerIndicatorRoot");
+    stand(*errands[1], *quay, true, "AvailableRoot", "Pin");
+    stand(*errands[2], *foundry, true, "LocationTypeText", "Level");
+    Headless.RunFor(0.5);
+    Picture("MapPopup-Crowded");
+
+    // What hiding the nearer pin changes in a part of the farther one, beyond what shows through a caption's plate.
+    const auto changedByHiding = [&](MapItem& nearer, const MapItem& farther, std::string_view part) {
+        const Rect rect = rectOf(farther, part);
+        const Engine::Picture with = Testing::TakePicture();
+        nearer.Owner().SetActive(false);
+        const Engine::Picture without = Testing::TakePicture();
+        nearer.Owner().SetActive(true);
+        int changed = 0;
+        for (int y = int(rect.Y); y < int(rect.Max().y); ++y) {
+            for (int x = int(rect.X); x < int(rect.Max().x); ++x) {
+                changed += Testing::ColorDistance(with.At(x, y), without.At(x, y)) > 48;
+            }
+        }
+        return changed;
+    };
+    EXPECT_EQ(changedByHiding(*quay, *errands[0], "LocationTypeText"), 0) << "the name behind the player's figure";
+    EXPECT_EQ(changedByHiding(*quay, *errands[0], "TimerText"), 0) << "the timer behind the player's street";
+    EXPECT_EQ(changedByHiding(*quay, *errands[1], "AvailableRoot"), 0) << "a badge behind the player's street";
+    EXPECT_EQ(changedByHiding(*foundry, *errands[2], "LocationTypeText"), 0) << "the name behind the lock's level";
 }
 
 TEST_F(CityMap, TravelsToAStreetThatItsCaseHasOpened) {

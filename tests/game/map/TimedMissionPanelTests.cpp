@@ -3,6 +3,7 @@
 #include "MapTest.h"
 #include "engine/platform/WallClock.h"
 #include "game/map/panels/HVTEscalationPopup.h"
+#include "game/missions/events/EventsPopup.h"
 #include "game/missions/team/TeamSelectionPopup3D.h"
 #include "game/missions/timed/TimedMissionActions.h"
 #include "game/missions/timed/TimedMissionListPopup.h"
@@ -21,6 +22,7 @@ namespace {
 using namespace Engine;
 using namespace Velmora;
 using namespace std::chrono_literals;
+using testing::Contains;
 using Escalation = Model::TimedMissionProgress::EscalationTypes;
 
 struct TimedMissionPanel : Testing::MapTest {
@@ -100,7 +102,7 @@ TEST_F(TimedMissionPanel, IsSentRushedAndCollected) {
     ExpectTheWholeMapWithoutTheMission();
 }
 
-TEST_F(TimedMissionPanel, NamesEachActWithTheVerbOfTheErrandList) {
+TEST_F(TimedMissionPanel, NamesEachActWithOneVerbOnEveryScreenThatOffersIt) {
     SendTeam();
     const auto onTheMap = [&](std::string_view button) {
         TapPin(Pins<AreaOfInterest>()[0]);
@@ -123,6 +125,25 @@ TEST_F(TimedMissionPanel, NamesEachActWithTheVerbOfTheErrandList) {
     Ui.Tap("TimedMissionListPopup/Close");
     Headless.RunFor(0.8);
     EXPECT_EQ(onTheMap("Claim"), collect);
+
+    // The events popup offers the same rewards, and the popup that the list shows them in hands them over.
+    Ui.Tap("StreetHUD/EventsButton");
+    WaitForPopup<EventsPopup>();
+    Ui.Tap("EventsPopup/TimedTab");
+    Headless.RunFor(0.3);
+    List<std::string> offers;
+    for (const auto& entry : Ui.Find("EventsPopup/Timed")->Owner().Children()) {
+        if (const auto go = entry->FindDescendant("Go"); go && Ui.IsShown(*go)) offers.Add(Ui.TextOf(*go));
+    }
+    EXPECT_THAT(offers, Contains(collect));
+    Ui.Tap("EventsPopup/Close");
+    Headless.RunFor(0.5);
+    Ui.Tap("StreetHUD/TimedMissionsButton");
+    WaitForPopup<TimedMissionListPopup>();
+    Errands().CurrentEscalationChange = 0;
+    Ui.Tap(*cardAction());
+    WaitForPopup<RewardPopup>();
+    EXPECT_EQ(Ui.TextOf("RewardPopup/Claim"), collect);
 }
 
 TEST_F(TimedMissionPanel, AnErrandCollectedFromTheListLeavesTheOpenMap) {

@@ -29,6 +29,7 @@
 #include "pipeline/device/services/DeviceStorageService.h"
 #include "pipeline/device/services/FileSet.h"
 #include "service/serialization/JsonSerializer.h"
+#include "support/core/HeldFile.h"
 #include "support/core/TemporaryFolder.h"
 #include "support/game/GameTest.h"
 
@@ -115,6 +116,19 @@ TEST_F(StartupTest, WithoutANetworkItMakesAPlayerWhomLaterStartsFind) {
         EXPECT_EQ(Root().Player->Identifier, identifier);
         EXPECT_EQ(std::ranges::count(Steps, "LoginCompleted"), logins);
     }
+}
+
+/// The analytics are written on their own thread, and the start waits for their first pass only a few seconds: a disk
+/// that does not answer them is told as a save that does not land, until it answers.
+TEST_F(StartupTest, ADiskThatDoesNotAnswerTheAnalyticsIsToldAndTheStartGoesOn) {
+    StartPastTutorial();
+    Quit();
+    Testing::HeldFile counter(Folders::PersistentData() / "Analytics" / "PrevAnalyticsEventId.txt");
+    Launch();
+    EXPECT_THAT(TakeNotice("shell/SaveNoAnswer"), AllOf(HasSubstr("not being saved"), HasSubstr("does not answer")));
+    WaitUntilReady();
+    counter.Release();
+    EXPECT_THAT(TakeNotice(), HasSubstr("saved again"));
 }
 
 TEST_F(StartupTest, ALanguageThatIsNotOfferedGivesWayToTheDefault) {
@@ -334,11 +348,14 @@ std::map<std::string, Bytes> FilesOf(const Path& folder) {
     return files;
 }
 
-/// The model files of the save and its record, by name, as they stand.
+/// The files of the whole save, by name, as they stand: the models, their record, the player's own record and the
+/// preferences.
 std::map<std::string, Bytes> SaveAsItStands() {
     std::map<std::string, Bytes> files = FilesOf(Folders::PersistentData());
     std::erase_if(files, [](const auto& file) {
-        return !file.first.starts_with("Model") && file.first != Lumo::Sdk::FileSet::c_recordName;
+        const std::string& name = file.first;
+        return !name.starts_with("Model") && !name.starts_with("Discovery_PlayerDataInfoDiscovery_") &&
+               name != Lumo::Sdk::FileSet::c_recordName && name != "preferences.json";
     });
     return files;
 }
@@ -530,6 +547,82 @@ TEST_F(StartupTest, DamagedPreferencesAreToldAndSetAsideWithTheSave) {
         EXPECT_EQ(Preferences::GetString("Player_ID"), identifier) << "the new preferences know the player again";
         Restart();
         EXPECT_FALSE(IsOpen<ConfirmationPopup>()) << "told once";
+        Quit();
+    }
+}
+
+/// The player's own record, which holds what the profile shows.
+Path OwnRecord() {
+    for (const auto& [name, bytes] : SaveAsItStands()) {
+        if (name.starts_with("Discovery_PlayerDataInfoDiscovery_")) return Folders::PersistentData() / name;
+    }
+    return {};
+}
+
+List<Path> Copies() {
+    const Path copies = Folders::PersistentData() / "Damaged saves";
+    return exists(copies) ? List<Path>(std::filesystem::directory_iterator(copies), {}) : List<Path>();
+}
+
+/// Beginning anew replaces the whole save: the copy set aside holds all of it as it was, the player's own record and
+/// preferences as well, so that putting it back gives the player back whole.
+TEST_F(StartupTest, BeginningAnewAfterDamageToTheOwnRecordKeepsTheWholeSaveInTheCopy) {
+    StartNewPlayer();
+    Restart();
+    const std::string identifier = Root().Player->Identifier;
+    Quit();
+    const Path own = OwnRecord();
+    ASSERT_FALSE(own.empty());
+    Files::Write(own, CutInHalf(Files::Read(own)));
+    const std::map<std::string, Bytes> damaged = SaveAsItStands();
+
+    Launch();
+    WaitForPopup<ConfirmationPopup>();
+    EXPECT_EQ(Ui.TextOf("ConfirmationPopup/Dialog/Title"), "Your save is damaged");
+    EXPECT_THAT(Ui.TextOf("ConfirmationPopup/Message"), AllOf(HasSubstr(own.filename()), HasSubstr("Damaged saves")));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("The save is damaged: " + own.native())));
+    Picture("ConfirmationPopup-DamagedOwnRecord");
+    Ui.Tap("ConfirmationPopup/No");
+    AcceptTerms();
+    WaitUntilReady();
+    EXPECT_NE(Root().Player->Identifier, identifier);
+    EXPECT_EQ(FilesOf(LatestCopy()), damaged) << "the old player's models, records and preferences";
+    EXPECT_THAT(Files::ReadText(LatestCopy() / "preferences.json"), HasSubstr(identifier));
+}
+
+/// A folder where a file of the save belongs is damage like any other: told, set aside with what it holds and, for the
+/// preferences, gone from the way once it is in the copy.
+TEST_F(StartupTest, AFolderInPlaceOfAFileOfTheSaveIsSetAsideWithWhatItHolds) {
+    StartNewPlayer();
+    Restart();
+    const std::string identifier = Root().Player->Identifier;
+    Quit();
+    const Path preferences = Folders::PersistentData() / "preferences.json";
+    const std::tuple<Path, const char*> cases[] = {{preferences, "settings"}, {OwnRecord(), "cannot go on"}};
+    for (const auto& [file, says] : cases) {
+        SCOPED_TRACE(file.filename().native());
+        const Bytes whole = Files::Read(file);
+        remove(file);
+        Files::CreateFolders(file);
+        Files::Write(file / "left here", AsBytes("by hand"));
+        const size_t copies = Copies().Count();
+
+        Launch();
+        WaitForPopup<ConfirmationPopup>();
+        EXPECT_EQ(Ui.TextOf("ConfirmationPopup/Dialog/Title"), "Your save is damaged");
+        EXPECT_THAT(Ui.TextOf("ConfirmationPopup/Message"), AllOf(HasSubstr(file.filename()), HasSubstr(says)));
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("The save is damaged: " + file.native())));
+        EXPECT_EQ(Copies().Count(), copies + 1) << "a copy of its own, beside the earlier one";
+        EXPECT_EQ(Files::ReadText(LatestCopy() / file.filename() / "left here"), "by hand");
+        if (file == preferences) Picture("ConfirmationPopup-PreferencesAFolder");
+
+        if (file != preferences) {
+            remove_all(file);
+            Files::Write(file, whole);
+        }
+        Ui.Tap("ConfirmationPopup/Yes");
+        WaitUntilReady();
+        EXPECT_EQ(Root().Player->Identifier, identifier) << "the save goes on";
         Quit();
     }
 }

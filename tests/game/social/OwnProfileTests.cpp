@@ -11,13 +11,15 @@
 #include "game/social/guild/GuildListItems.h"
 #include "game/social/profile/PlayerInfoPopup.h"
 #include "game/social/profile/PlayerMiniInfoPopup.h"
+#include "game/ux/popups/ConfirmationPopup.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/character/CharacterModel.h"
 #include "model/combat/CombatModel.h"
 #include "model/player/PlayerModel.h"
 #include "pipeline/CommandPipeline.h"
 #include "pipeline/device/DeviceOfflineTransport.h"
-#include "pipeline/device/services/DeviceDiscoveryService.h"
+#include "pipeline/device/services/DeviceSave.h"
+#include "pipeline/device/services/DeviceStorageService.h"
 #include "service/serialization/JsonSerializer.h"
 #include "support/core/Gate.h"
 #include "support/game/BattleScreenTest.h"
@@ -25,10 +27,13 @@
 namespace Velmora {
 namespace {
 
-using Lumo::Sdk::DeviceDiscoveryService;
+using Lumo::Sdk::DeviceSave;
+using Lumo::Sdk::DeviceStorageService;
 using Model::Discovery::PlayerDataInfoDiscovery;
 using Social::Controller;
+using testing::Contains;
 using testing::HasSubstr;
+using testing::SizeIs;
 
 /// The player's own profile, offline, reached as the player reaches it: through the members of their guild.
 class OwnProfile : public Testing::BattleScreenTest {
@@ -129,12 +134,12 @@ private:
 class HeldRecords : public Testing::Gate {
 public:
     HeldRecords() {
-        DeviceDiscoveryService::Writer().SetBeforeStep([this] { Pass(); });
+        DeviceStorageService::Writer().SetBeforeStep([this] { Pass(); });
     }
     ~HeldRecords() {
         Open();
-        DeviceDiscoveryService::Writer().Finish();
-        DeviceDiscoveryService::Writer().SetBeforeStep([] {});
+        DeviceStorageService::Writer().Finish();
+        DeviceStorageService::Writer().SetBeforeStep([] {});
     }
     HeldRecords(const HeldRecords&) = delete;
     HeldRecords& operator=(const HeldRecords&) = delete;
@@ -156,7 +161,7 @@ TEST_F(OwnProfile, KeepsItsFiguresAndCodeAcrossARestartAndShowsTheRoster) {
 /// The figures change at every enemy defeated, in the middle of a battle: the frame only hands the record over, and
 /// the disk gets it meanwhile.
 TEST_F(OwnProfile, AnEditInBattleLeavesTheDiskToAWriterOfItsOwn) {
-    DeviceDiscoveryService::Writer().Finish();
+    DeviceStorageService::Writer().Finish();
     const int32_t foughtBefore = RecordOnDisk()->SFightsWon;
     {
         HeldRecords held;
@@ -170,7 +175,7 @@ TEST_F(OwnProfile, AnEditInBattleLeavesTheDiskToAWriterOfItsOwn) {
 
 /// A disk that takes the models may still refuse the record, and the profile would begin again at the next start.
 TEST_F(OwnProfile, ARecordThatTheDiskRefusesIsToldAndWrittenOnceTheDiskTakesIt) {
-    DeviceDiscoveryService::Writer().Finish();
+    DeviceStorageService::Writer().Finish();
     remove(KeptRecord());
     create_directory(KeptRecord());
     Game().PlayerInfoController->UpdatePlayerInfo([](PlayerDataInfoDiscovery& own) { ++own.SFightsWon; }, true);
@@ -183,36 +188,70 @@ TEST_F(OwnProfile, ARecordThatTheDiskRefusesIsToldAndWrittenOnceTheDiskTakesIt) 
     EXPECT_EQ(OpenProfile("PlayerInfoPopup-Refused").at("FightsWon"), "1");
 }
 
-/// A level reached while nothing kept the record, as before the device kept it, is the player's all the same. A record
-/// that cannot be read, or that is another player's, is kept aside rather than written over.
-TEST_F(OwnProfile, ShowsThePlayersLevelAndBeginsALostDamagedOrForeignRecordAnew) {
+/// A level reached while nothing kept the record, as before the device kept it, is the player's all the same: a save
+/// that holds no record begins one anew, and keeps it.
+TEST_F(OwnProfile, ShowsThePlayersLevelInARecordBegunAnewWhereTheSaveHeldNone) {
+    Change([](auto&) { Root().Player->Level = 8; });
+    const std::string name = Root().Player->Name;
+    StartAgain([] { DeviceSave(Engine::Folders::PersistentData()).Files().Remove({KeptRecord().filename()}); });
+    const Shown begunAnew = OpenProfile("PlayerInfoPopup-BegunAnew");
+    EXPECT_EQ(begunAnew.at("Level"), "Level 8");
+    EXPECT_EQ(begunAnew.at("FightsWon"), "0");
+    EXPECT_EQ(begunAnew.at("Name"), name);
+    StartAgain();
+    EXPECT_EQ(OpenProfile("PlayerInfoPopup-BegunAnewThenKept").at("Code"), begunAnew.at("Code"));
+}
+
+/// The record is a file of the save: cut, emptied, changed or another player's, it is told as a damaged save and set
+/// aside in a copy of its own, whether the start finds it against the save's record or, in a save that does not
+/// record it, the session as it reads it. Tried again once it is whole, the profile goes on.
+TEST_F(OwnProfile, DamageToTheRecordIsToldAsOfTheSaveAndCopiedWithIt) {
+    WinABattle();
+    DeviceStorageService::Writer().Finish();
     const auto foreign = [] {
         const auto record = RecordOnDisk();
-        record->PlayerName = "Someone Else";
         record->PlayerIdentifier = "OTHER1";
-        record->SFightsWon = 5;
-        Files::Write(KeptRecord(), Lumo::Sdk::JsonSerializer::Default().Serialize(record));
+        return Lumo::Sdk::JsonSerializer::Default().Serialize(record);
     };
-    const std::tuple<const char*, Action<>, bool> losses[] = {
-        {"lost", [] { remove(KeptRecord()); }, false},
-        {"damaged", [] { Files::Write(KeptRecord(), ToBytes(R"({"PlayerLevel":)")); }, true},
-        {"another player's", foreign, true},
+    const auto unrecorded = [](const Bytes& bytes) {
+        DeviceSave(Engine::Folders::PersistentData()).Files().Remove({KeptRecord().filename()});
+        Files::Write(KeptRecord(), bytes);
     };
-    for (const auto& [loss, lose, isSetAside] : losses) {
-        SCOPED_TRACE(loss);
-        Change([](auto&) { Root().Player->Level = 8; });
-        const std::string name = Root().Player->Name;
-        remove(Path(KeptRecord()) += ".damaged");
+    const std::tuple<const char*, Action<>> damages[] = {
+        {"cut", [] { Files::Write(KeptRecord(), ToBytes(R"({"PlayerLevel":)")); }},
+        {"emptied", [] { Files::Write(KeptRecord(), {}); }},
+        {"another player's", [&] { Files::Write(KeptRecord(), foreign()); }},
+        {"another player's, unrecorded", [&] { unrecorded(foreign()); }},
+        {"cut, unrecorded", [&] { unrecorded(ToBytes(R"({"PlayerLevel":)")); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        Quit();
+        const Bytes whole = Files::Read(KeptRecord());
+        damage();
+        const Bytes damaged = Files::Read(KeptRecord());
+        Launch();
+        WaitForPopup<ConfirmationPopup>();
+        EXPECT_EQ(Ui.TextOf("ConfirmationPopup/Dialog/Title"), "Your save is damaged");
+        EXPECT_THAT(Ui.TextOf("ConfirmationPopup/Message"), HasSubstr(KeptRecord().filename()));
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("The save is damaged: " + KeptRecord().native())));
+        const Path copies = Engine::Folders::PersistentData() / "Damaged saves";
+        List<Path> copied(std::filesystem::directory_iterator(copies), {});
+        std::ranges::sort(copied);
+        EXPECT_EQ(Files::Read(copied.back() / KeptRecord().filename()), damaged);
+        EXPECT_EQ(Files::Read(KeptRecord()), damaged) << "left as it is";
 
-        StartAgain(lose);
-        const Shown begunAnew = OpenProfile("PlayerInfoPopup-BegunAnew");
-        EXPECT_EQ(begunAnew.at("Level"), "Level 8");
-        EXPECT_EQ(begunAnew.at("FightsWon"), "0");
-        EXPECT_EQ(begunAnew.at("Name"), name);
-        EXPECT_EQ(exists(Path(KeptRecord()) += ".damaged"), isSetAside);
-        StartAgain();
-        EXPECT_EQ(OpenProfile("PlayerInfoPopup-BegunAnewThenKept").at("Code"), begunAnew.at("Code"));
+        Files::Write(KeptRecord(), whole);
+        Ui.Tap("ConfirmationPopup/Yes");
+        WaitUntilReady();
+        WaitUntilLanded();
+        WaitUntil(Social::IsInGuild, "the guild");
+        EXPECT_EQ(OpenProfile("PlayerInfoPopup-TriedAgain").at("FightsWon"), "1");
     }
+    EXPECT_THAT(
+        List<Path>(std::filesystem::directory_iterator(Engine::Folders::PersistentData() / "Damaged saves"), {}),
+        SizeIs(std::size(damages)))
+        << "never one over another";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "service/commands/ModelCommandContext.h"
 #include "service/messages/LumoMessageReader.h"
 #include "support/core/Failure.h"
+#include "support/core/LongPath.h"
 #include "support/core/NoNewThreads.h"
 
 namespace {
@@ -453,6 +454,16 @@ TEST(FileSet, ARecordOfAnOlderBuildReadsAsItIs) {
     Files::Write(record, {});
     files.Replace({{"Model.txt", ToBytes("primary")}});
     EXPECT_THAT(Files::ReadText(record), StartsWith("files:1\n"));
+}
+
+/// A folder whose path leaves no room for the set's own names holds no set, and writing one fails as any file operation
+/// that the system refuses, which the writer tells as a save that cannot be written.
+TEST(FileSet, AFolderWithNoRoomForItsNamesHoldsNoneAndRefusesToBeWritten) {
+    const TemporaryFolder root;
+    const FileSet files(FolderOfLength(root.Root(), 4090));
+    EXPECT_FALSE(files.HasRecord());
+    EXPECT_THAT(files.FindDamage(), IsEmpty());
+    EXPECT_THROW(files.Replace({{"Model.txt", ToBytes("primary")}}), IOException);
 }
 
 /// Deleting a whole save: whatever a kill leaves of it is still checked against the record, and is never read as it is.

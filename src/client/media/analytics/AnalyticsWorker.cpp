@@ -26,15 +26,23 @@ private:
 
 }  // namespace
 
-AnalyticsWorker::AnalyticsWorker(Path root) : _thread(&AnalyticsWorker::ProcessAnalyticsFiles, this, std::move(root)) {}
+std::shared_ptr<AnalyticsWorker> AnalyticsWorker::Start(Path root) {
+    auto worker = std::make_shared<AnalyticsWorker>();
+    worker->_thread = std::thread(&AnalyticsWorker::ProcessAnalyticsFiles, worker, std::move(root));
+    return worker;
+}
 
-AnalyticsWorker::~AnalyticsWorker() {
-    {
-        const std::scoped_lock lock(_mutex);
-        _killThread = true;
-    }
+void AnalyticsWorker::Stop(std::chrono::milliseconds patience) {
+    std::unique_lock lock(_mutex);
+    _killThread = true;
     _changed.notify_all();
-    _thread.join();
+    const bool hasEnded = _changed.wait_for(lock, patience, [this] { return _hasEnded; });
+    lock.unlock();
+    if (hasEnded) {
+        _thread.join();
+    } else {
+        _thread.detach();
+    }
 }
 
 void AnalyticsWorker::RequestFlush() {
@@ -43,9 +51,9 @@ void AnalyticsWorker::RequestFlush() {
     _changed.notify_all();
 }
 
-bool AnalyticsWorker::TakeFinishedFlush(std::chrono::milliseconds patience) {
+bool AnalyticsWorker::TakeFinishedFlush(std::chrono::steady_clock::time_point patienceEnds) {
     std::unique_lock lock(_mutex);
-    _changed.wait_for(lock, patience, [this] { return _flushStatus != FlushStatus::FlushRequested; });
+    _changed.wait_until(lock, patienceEnds, [this] { return _flushStatus != FlushStatus::FlushRequested; });
     if (_flushStatus != FlushStatus::FlushPerformedOnWorker) return false;
     _flushStatus = FlushStatus::None;
     return true;
@@ -75,6 +83,7 @@ void AnalyticsWorker::ProcessAnalyticsFiles(const Path& root) {
 
         lock.lock();
         if (isFlush) _flushStatus = FlushStatus::FlushPerformedOnWorker;
+        _hasEnded = isLastRound;
         _changed.notify_all();
     }
 }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <thread>
 
 #include "client/media/analytics/AnalyticsFilter.h"
@@ -10,8 +11,9 @@
 
 namespace Kestrix::Sdk::Analytics {
 
-/// The thread that does all the file work of client analytics. What is public may be used from any thread. Destroying
-/// it waits for one last round, which writes what is still queued.
+/// The thread that does all the file work of client analytics. What is public may be used from any thread. The thread
+/// shares the worker, so that a disk that does not answer holds the thread alone: nobody else waits for it longer than
+/// they choose.
 class AnalyticsWorker {
 public:
     template <class T>
@@ -20,8 +22,10 @@ public:
     /// The age at which a file with events in it is closed, to be uploaded by the next pass.
     static constexpr std::chrono::milliseconds SplitFileAfterMilliseconds{10000};
 
-    explicit AnalyticsWorker(Path root);
-    ~AnalyticsWorker();
+    static std::shared_ptr<AnalyticsWorker> Start(Path root);
+    /// Ends it after one last round, which writes what is still queued, and waits at most `patience` for that round.
+    /// A round that the disk holds longer is finished by the thread alone, once the disk answers.
+    void Stop(std::chrono::milliseconds patience);
 
     // To the worker
     const std::shared_ptr<ClientAnalyticsEvent::Queue> EventsToWrite = std::make_shared<ClientAnalyticsEvent::Queue>();
@@ -37,8 +41,8 @@ public:
 
     /// Wakes it for an upload pass, unless one has been asked for already.
     void RequestFlush();
-    /// Whether that pass is over, which is told once.
-    bool TakeFinishedFlush(std::chrono::milliseconds patience);
+    /// Whether that pass is over, which is told once; waits for it until `patienceEnds` at most.
+    bool TakeFinishedFlush(std::chrono::steady_clock::time_point patienceEnds);
 
 private:
     enum class FlushStatus { None, FlushRequested, FlushPerformedOnWorker };
@@ -51,6 +55,7 @@ private:
     std::condition_variable _changed;
     FlushStatus _flushStatus = FlushStatus::None;
     bool _killThread = false;
+    bool _hasEnded = false;
     std::thread _thread;
 };
 

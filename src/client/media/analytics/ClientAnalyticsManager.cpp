@@ -10,8 +10,11 @@
 namespace Kestrix::Sdk::Analytics {
 namespace {
 
-/// How long a frame waits for a flush. Start-up waits for one anyway, and so takes the same frames on every run.
+/// How long frames wait for a flush, all together, from the first request. Start-up waits for one anyway, and so takes
+/// the same frames on every run; a disk that does not answer costs this once, not in every frame.
 constexpr std::chrono::milliseconds c_flushPatience{30};
+/// How long the end waits for the worker's last writes.
+constexpr std::chrono::milliseconds c_stopPatience{1000};
 
 Shared<ClientAnalyticsManager>& Current() {
     return Engine::PerHost<Shared<ClientAnalyticsManager>>();
@@ -29,9 +32,11 @@ void ClientAnalyticsManager::Deinit() {
 }
 
 ClientAnalyticsManager::ClientAnalyticsManager()
-    : _worker(std::make_unique<AnalyticsWorker>(Engine::Folders::PersistentData() / "Analytics")) {}
+    : _worker(AnalyticsWorker::Start(Engine::Folders::PersistentData() / "Analytics")) {}
 
-ClientAnalyticsManager::~ClientAnalyticsManager() = default;
+ClientAnalyticsManager::~ClientAnalyticsManager() {
+    _worker->Stop(c_stopPatience);
+}
 
 ClientAnalyticsEvent ClientAnalyticsManager::CreateEvent(std::string_view eventType) const {
     const ByteView token = _commandPipeline ? ByteView(_commandPipeline->SessionToken()) : ByteView();
@@ -58,6 +63,7 @@ void ClientAnalyticsManager::SetBlackListString(std::string text) {
 }
 
 void ClientAnalyticsManager::FlushCache(Action<> onReady) {
+    if (_flushRequestQueue.empty()) _flushPatienceEnds = std::chrono::steady_clock::now() + c_flushPatience;
     _flushRequestQueue.Add(std::move(onReady));
     _worker->RequestFlush();
 }
@@ -65,7 +71,7 @@ void ClientAnalyticsManager::FlushCache(Action<> onReady) {
 void ClientAnalyticsManager::Tick() {
     const auto self = Share(this);  // a callback may call Deinit
     // Asked first, so that the pass's blocks have been handed over when its callbacks run.
-    const bool isFlushed = !_flushRequestQueue.empty() && _worker->TakeFinishedFlush(c_flushPatience);
+    const bool isFlushed = !_flushRequestQueue.empty() && _worker->TakeFinishedFlush(_flushPatienceEnds);
     const List<Action<>> callbacks = isFlushed ? std::exchange(_flushRequestQueue, {}) : List<Action<>>();
 
     SendQueuedAnalyticsEvents();

@@ -17,7 +17,8 @@ public:
     static constexpr std::string_view LogEntryEventName = "LogEntry";
 
     static Shared<ClientAnalyticsManager> Instance();
-    /// Ends the worker and forgets the instance. What has not been uploaded stays for the next one.
+    /// Ends the worker and forgets the instance. What has not been uploaded stays for the next one. Waits a moment at
+    /// most for the worker's last writes: a disk that does not answer keeps them, and not the caller.
     static void Deinit();
 
     ClientAnalyticsManager();
@@ -32,7 +33,7 @@ public:
     /// Replaces the filter, for later runs too; see `AnalyticsFilter`.
     void SetBlackListString(std::string text);
 
-    /// Asks for an upload pass now. `onReady` runs in the first `Tick` after it.
+    /// Asks for an upload pass now. `onReady` runs in the first `Tick` after it, however long the disk takes.
     void FlushCache(Action<> onReady);
 
     /// To be called every frame.
@@ -42,11 +43,12 @@ public:
 private:
     void GiveUpWaiting();
 
-    std::unique_ptr<AnalyticsWorker> _worker;
+    std::shared_ptr<AnalyticsWorker> _worker;
     Shared<Lumo::Sdk::CommandPipeline> _commandPipeline;
     /// The files whose upload has not been acknowledged.
     List<std::string> _waitingForSentResponse;
     List<Action<>> _flushRequestQueue;
+    std::chrono::steady_clock::time_point _flushPatienceEnds;
 };
 
 }  // namespace Kestrix::Sdk::Analytics

@@ -1,6 +1,7 @@
 #include "game/map/pins/MapItem.h"
 
 #include "core/types/Describe.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/assets/probes/ButtonAnalytics.h"
@@ -9,7 +10,13 @@
 namespace Velmora {
 
 DESCRIBE(MapItem) {
-    type.Base<Component>().REQUIRED_FIELDS(_button).FIELDS(SafeMargin);
+    type.Base<Component>().REQUIRED_FIELDS(_button, _caption).FIELDS(SafeMargin);
+}
+
+List<Handle<Engine::Widget>> MapItem::CaptionRows() const {
+    List<Handle<Engine::Widget>> rows;
+    for (const auto& row : _caption->Children()) rows.Add(row->GetComponent<Engine::Widget>());
+    return rows;
 }
 
 void MapItem::SetTapHandler(Action<> onTap) {

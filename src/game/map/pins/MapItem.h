@@ -5,6 +5,7 @@
 namespace Engine {
 class Image;
 class Label;
+class Widget;
 }  // namespace Engine
 
 namespace Velmora {
@@ -22,6 +23,8 @@ public:
     float SafeMargin = 0.5f;
 
     void SetTapHandler(Action<> onTap);
+    /// The rows below its marker: its name, and a timer or a streak.
+    List<Handle<Engine::Widget>> CaptionRows() const;
     /// What it stands for has left the player's models.
     virtual bool IsStale() const = 0;
     virtual void UpdateLockedState() {}
@@ -31,6 +34,7 @@ protected:
     void Identify(const std::string& id);
 
     Handle<UX::ButtonAnalytics> _button;
+    Handle<Engine::SceneObject> _caption;
 };
 
 /// A pin with no fixed place. The map finds it a free spot, which the player's models keep.

@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/assets/IconHolders.h"
+#include "game/map/pins/MapPins.h"
 #include "game/shell/GameManager.h"
 #include "game/ux/ColorHolder.h"
 #include "game/ux/Localization.h"
@@ -50,7 +51,7 @@ void MapStreakIcon::SetWon(bool won) {
 DESCRIBE(MapLocation) {
     type.Base<MapItem>()
         .REQUIRED_FIELDS(_locationBackground, _locationTypeText, _timerRoot, _timerText, _playerIndicatorRoot)
-        .REQUIRED_FIELDS(_notificationBadge, _lockedRoot, _unlockedAt, _caption)
+        .REQUIRED_FIELDS(_notificationBadge, _lockedRoot, _unlockedAt)
         .FIELDS(_missionChain)
         .HANDLERS(OnLockedClick);
 }
@@ -76,18 +77,23 @@ void MapLocation::UpdateLockedState() {
     const bool isStreet = LocationDefinition->LocationType == MapLocationType::Location;
     _locked = !(isStreet ? IsStreetOpen(*LocationDefinition) : AreDungeonsOpen());
     _lockedRoot->SetActive(_locked);
-    _unlockedAt->Owner().Parent()->SetActive(!isStreet);
+    _unlockedAt->Owner().Parent()->SetActive(_locked && !isStreet);
     _unlockedAt->SetText(ToText(DungeonLevel()));
     _locationTypeText->SetText(Texts().GetMapLocationName(Id));
 }
 
 void MapLocation::OnLockedClick() {
-    // Where it has no room above the lock, it goes under the whole pin, name and all.
+    // Where it has no room above the lock, or would cover what another pin says, it goes under the whole pin, name
+    // and all.
+    List<Handle<Engine::Widget>> othersSay;
+    for (const auto& pin : Owner().GetComponentInParent<MapPins>()->All<MapItem>()) {
+        if (pin.Get() != this) othersSay.AddRange(pin->CaptionRows());
+    }
     Tooltip::Show(_lockedRoot,
                   LocationDefinition->LocationType == MapLocationType::Location
                       ? Texts().GetText("LOC_UI_MAP_OPENS_WITH_CASE", LocationDefinition->UnlockCaseFile)
                       : Texts().GetText("LOC_UI_MAP_OPENS_AT_LEVEL", DungeonLevel()),
-                  _caption);
+                  _caption, othersSay);
 }
 
 void MapLocation::SetAsPlayerLocation(bool active) {

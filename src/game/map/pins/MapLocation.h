@@ -59,8 +59,6 @@ private:
     Handle<Engine::SceneObject> _playerIndicatorRoot;
     Handle<Engine::SceneObject> _notificationBadge;
     Handle<Engine::SceneObject> _lockedRoot;
-    /// The name and what is below it.
-    Handle<Engine::SceneObject> _caption;
     Handle<Engine::Label> _unlockedAt;
     List<Handle<MapStreakIcon>> _missionChain;
 

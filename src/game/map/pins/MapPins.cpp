@@ -54,7 +54,7 @@ template <class Pin, class Subject>
 void MapPins::Add(const Handle<Pin>& pinTemplate, const Subject& subject) {
     const Handle<Pin> pin = Instantiate(pinTemplate, &Owner());
     if (const auto face = pin->template GetComponentInChildren<RotateToFaceCamera>()) face->CameraToFace = _camera3d;
-    pin->template GetComponentInChildren<Canvas>()->WorldCamera = _camera3d;
+    for (const auto& canvas : pin->template GetComponentsInChildren<Canvas>()) canvas->WorldCamera = _camera3d;
     pin->Init(subject);
     pin->SetTapHandler(Bind(this, [this, pin] { Tapped.Raise(pin); }));
     if constexpr (std::derived_from<Pin, MissionPin>) pin->Owner().SetLocalPosition(pin->StoredSpot().Position());

@@ -52,7 +52,9 @@ bool AreaOfInterest::IsStale() const {
 
 void AreaOfInterest::UpdateLockedState() {
     constexpr auto feature = LevelupFeature::TimedMissions;
-    _lockedRoot->SetActive(!PlayerLevelFeatures::IsFeatureAvailable(Game().Content(), feature, Root().Player->Level));
+    const bool isLocked = !PlayerLevelFeatures::IsFeatureAvailable(Game().Content(), feature, Root().Player->Level);
+    _lockedRoot->SetActive(isLocked);
+    _unlockedAt->Owner().Parent()->SetActive(isLocked);
     _unlockedAt->SetText(ToText(PlayerLevelFeatures::GetLevelForLevelupFeature(Game().Content(), feature)));
 }
 

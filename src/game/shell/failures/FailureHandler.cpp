@@ -111,6 +111,7 @@ const char* SaveFailureKeyOf(Engine::SaveProblem problem) {
     switch (problem) {
         case Engine::SaveProblem::NoSpace: return "LOC_UI_SAVE_FAILED_NO_SPACE";
         case Engine::SaveProblem::NoPermission: return "LOC_UI_SAVE_FAILED_NO_PERMISSION";
+        case Engine::SaveProblem::NoAnswer: return "LOC_UI_SAVE_FAILED_NO_ANSWER";
         default: return "LOC_UI_SAVE_FAILED_OTHER";
     }
 }

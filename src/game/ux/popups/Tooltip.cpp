@@ -30,10 +30,12 @@ DESCRIBE(Tooltip) {
     type.Base<PopupBase>().REQUIRED_FIELDS(_messageBubble, _arrow, _label);
 }
 
-void Tooltip::Show(const Handle<SceneObject>& parent, std::string content, Handle<SceneObject> under) {
+void Tooltip::Show(const Handle<SceneObject>& parent, std::string content, Handle<SceneObject> under,
+                   List<Handle<Widget>> keepClear) {
     OpenOnTop<Tooltip>([=](Tooltip& tooltip) {
         tooltip.Init({}, parent, content, {0.5f, 1});
         tooltip._under = under;
+        tooltip._keepClear = keepClear;
     });
 }
 
@@ -43,6 +45,7 @@ void Tooltip::Init(Handle<Camera> uiCamera, Handle<SceneObject> parent, std::str
     _relativePivot = relativePivot;
     _secondsLeft = c_seconds;
     _under = {};
+    _keepClear = {};
     _isBelow = {};
     _label->SetText(std::move(content));
 }
@@ -78,8 +81,7 @@ void Tooltip::Place() {
         const auto inPixels = [&](float bottom) {
             return Rect{left * pixelsPerUnit, bottom * pixelsPerUnit, size.x * pixelsPerUnit, size.y * pixelsPerUnit};
         };
-        _isBelow = IsInTheWay(inPixels(above.y + c_gap)) && below.y - c_gap - size.y >= 0 &&
-                   !IsInTheWay(inPixels(below.y - c_gap - size.y));
+        _isBelow = FaultAt(inPixels(below.y - c_gap - size.y)) < FaultAt(inPixels(above.y + c_gap));
     }
 
     // The bubble hangs from its edge nearest the widget, and the arrow on that edge points at it.
@@ -94,17 +96,22 @@ void Tooltip::Place() {
     _arrow->Owner().SetLocalScale({1, side, 1});
 }
 
-bool Tooltip::IsInTheWay(const Rect& bubble) const {
-    if (bubble.X < 0 || bubble.Y < 0 || glm::any(glm::greaterThan(bubble.Max(), Vec2(Screen::Size())))) return true;
+Tooltip::Fault Tooltip::FaultAt(const Rect& bubble) const {
+    if (bubble.X < 0 || bubble.Y < 0 || glm::any(glm::greaterThan(bubble.Max(), Vec2(Screen::Size())))) {
+        return Fault::InTheWay;
+    }
     const Handle<PopupBase> parentsPopup = _parent->GetComponentInParent<PopupBase>();
     for (float x = bubble.X; x <= bubble.Max().x; x += c_probeStep) {
         for (float y = bubble.Y; y <= bubble.Max().y; y += c_probeStep) {
             const Handle<SceneObject> hit = PickAt({x, y}).Object;
             if (!hit || hit->IsWithin(Owner()) || (parentsPopup && hit->IsWithin(parentsPopup->Owner()))) continue;
-            if (IsControl(*hit)) return true;
+            if (IsControl(*hit)) return Fault::InTheWay;
         }
     }
-    return false;
+    const auto covers = [&](const Handle<Widget>& widget) {
+        return widget && widget->Owner().IsActiveInHierarchy() && widget->ScreenRect().Overlaps(bubble);
+    };
+    return _keepClear.Any(covers) ? Fault::CoversWhatToKeepClear : Fault::None;
 }
 
 }  // namespace Velmora

@@ -15,10 +15,11 @@ class Tooltip final : public Kestrix::Sdk::UX::Popup::PopupBase {
 public:
     static void Describe(TypeBuilder<Tooltip>& type);
 
-    /// Opens the tooltip over the top edge of a widget, or where there is no room above (it would leave the screen or
-    /// cover a control of another screen, such as the HUD's) under the bottom edge of `under`, or else of the widget.
+    /// Opens the tooltip over the top edge of a widget, or under the bottom edge of `under` (or else of the widget)
+    /// where it is less in the way there: leaving the screen or covering a control of another screen, such as the
+    /// HUD's, is worse than covering one of `keepClear` that shows, which is worse than nothing.
     static void Show(const Handle<Engine::SceneObject>& parent, std::string content,
-                     Handle<Engine::SceneObject> under = {});
+                     Handle<Engine::SceneObject> under = {}, List<Handle<Engine::Widget>> keepClear = {});
 
     /// The camera is needed only for a parent that is no widget; `relativePivot` is a point in one that is.
     void Init(Handle<Engine::Camera> uiCamera, Handle<Engine::SceneObject> parent, std::string content,
@@ -29,8 +30,9 @@ private:
     void OnLateUpdate() override;
     Engine::Vec2 AnchorOnScreen(const Engine::SceneObject& object, Engine::Vec2 relativePivot) const;
     void Place();
-    /// Whether, in pixels of the screen, the bubble would leave the screen or cover a control of another screen.
-    bool IsInTheWay(const Engine::Rect& bubble) const;
+    /// What is wrong with a place for the bubble, in pixels of the screen; the worse, the greater.
+    enum class Fault { None, CoversWhatToKeepClear, InTheWay };
+    Fault FaultAt(const Engine::Rect& bubble) const;
 
     Handle<Engine::Widget> _messageBubble;
     Handle<Engine::Widget> _arrow;
@@ -39,6 +41,7 @@ private:
     Handle<Engine::SceneObject> _parent;
     /// What the bubble goes under, when it does; its lowest edge belongs to the same thing as the parent.
     Handle<Engine::SceneObject> _under;
+    List<Handle<Engine::Widget>> _keepClear;
     Handle<Engine::Camera> _uiCamera;
     Engine::Vec2 _relativePivot;
     float _secondsLeft = 0;

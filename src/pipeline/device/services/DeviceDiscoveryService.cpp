@@ -3,8 +3,7 @@
 #include "core/logging/Log.h"
 #include "core/types/TypeInfo.h"
 #include "engine/platform/Folders.h"
-#include "engine/platform/SaveHealth.h"
-#include "engine/scene/PerHost.h"
+#include "pipeline/device/services/DeviceStorageService.h"
 #include "service/serialization/JsonSerializer.h"
 
 namespace Lumo::Sdk {
@@ -18,51 +17,7 @@ std::string FormatSinkForPath(std::string_view sink) {
     return Format("Discovery_{0}", sink);
 }
 
-/// On the writer's thread. Each record is a file of its own, replaced whole.
-void WriteRecords(const SaveWriter::Save& save, const Action<>& beforeStep) {
-    for (const auto& [name, bytes] : save.Files) {
-        beforeStep();
-        Files::WriteAtomically(save.Folder / name, bytes);
-    }
-}
-
-void TellWritten(const std::exception_ptr& error);
-
-/// Of this run, so that a record kept by one session is served to the next before it is on the disk.
-struct RecordWriter {
-    SaveWriter Writer{&WriteRecords, &TellWritten};
-};
-
-void WriteAgain() {
-    try {
-        DeviceDiscoveryService::Writer().WriteAgain();
-    } catch (...) {
-        TellWritten(std::current_exception());
-    }
-}
-
-/// The player's own record holds what the profile shows, which only this device keeps: the player hears of a disk that
-/// refuses it as of one that refuses the models.
-void TellWritten(const std::exception_ptr& error) {
-    Engine::SaveProblem problem = Engine::SaveProblem::None;
-    if (error) {
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& failure) {
-            Log().Error("Failed to keep the discovery records : {0}", ErrorText(failure));
-            problem = Engine::SaveProblemOf(failure);
-        } catch (...) {
-            problem = Engine::SaveProblem::Other;
-        }
-    }
-    Engine::SaveHealth::Tell("discovery records", problem, &WriteAgain);
-}
-
 }  // namespace
-
-SaveWriter& DeviceDiscoveryService::Writer() {
-    return Engine::PerHost<RecordWriter>().Writer;
-}
 
 bool DeviceDiscoveryService::TryCreateDiscoverable(DiscoverySink sink, Guid id, const IDiscoverable& record) {
     return TryCreateDiscoverable(sink, id.ToString(), record);
@@ -119,26 +74,17 @@ void DeviceDiscoveryService::KeepDiscoverable(const std::string& id, const IDisc
     Log().Debug("Keep discoverable: {0}", file.native());
     SaveWriter::Save save{.Folder = file.parent_path()};
     save.Files.Add(file.filename(), JsonSerializer().Serialize(record));
-    try {
-        Writer().Write(std::move(save));
-    } catch (...) {
-        TellWritten(std::current_exception());
-    }
+    DeviceStorageService::SaveFiles(std::move(save));
 }
 
 Optional<Bytes> DeviceDiscoveryService::FindDiscoverable(std::string_view typeName, const std::string& id) const {
     if (!_offline) return std::nullopt;
-    const Path file = GetDiscoveryPath(typeName, id);
-    if (Optional<Bytes> kept = Writer().Find(file.parent_path(), file.filename())) return kept;
-    return exists(file) ? Optional<Bytes>(Files::Read(file)) : std::nullopt;
+    return DeviceStorageService::ReadSaved(GetDiscoveryPath(typeName, id).filename());
 }
 
-void DeviceDiscoveryService::SetDiscoverableAside(std::string_view typeName, const std::string& id) const {
-    const Path file = GetDiscoveryPath(typeName, id);
-    Writer().Forget(file.parent_path(), [&](const std::string& name) { return name == file.filename(); });
-    if (!exists(file)) return;
-    Log().Warn("Setting discoverable aside: {0}", file.native());
-    std::filesystem::rename(file, Path(file) += ".damaged");
+void DeviceDiscoveryService::RefuseDiscoverable(std::string_view typeName, const std::string& id,
+                                                const std::string& why) const {
+    DeviceStorageService::MeetDamage(GetDiscoveryPath(typeName, id), why);
 }
 
 void DeviceDiscoveryService::ClearAllPlayerDiscoverables() {

@@ -2,7 +2,6 @@
 
 #include "core/Core.h"
 #include "core/io/Files.h"
-#include "pipeline/device/services/SaveWriter.h"
 #include "service/commands/Services.h"
 
 namespace Lumo::Sdk {
@@ -22,24 +21,21 @@ public:
 
     Optional<Bytes> LoadDiscoverable(DiscoverySink sink, const std::string& id) const;
 
-    /// Saves without a sink, as `SaveDiscoverable` does, but hands the file to the run's writer of records and returns
-    /// at once: for a record that changes in play, as the player's own does at every enemy defeated. Whether the
-    /// writing works is told to `Engine::SaveHealth`, and a record that could not be written goes with the next one or
-    /// is handed over again on its timer.
+    /// Saves without a sink, as `SaveDiscoverable` does, but as a file of the player's save: for the player's own
+    /// record, which changes in play, at every enemy defeated, and which only this device keeps. It is handed to the
+    /// save's writer (`DeviceStorageService::SaveFiles`) and returns at once; the save's record vouches for it.
     void KeepDiscoverable(const std::string& id, const IDiscoverable& record) const;
 
     /// A record that was saved without a sink, by its class's short name; one that is kept but not yet written is
-    /// served as it was handed over.
+    /// served as it was handed over. Throws `DamagedFileException` for a kept record that is not as it was saved.
     Optional<Bytes> FindDiscoverable(std::string_view typeName, const std::string& id) const;
 
-    /// Moves the file of a record saved without a sink out of the way, to the same name with ".damaged" after it,
-    /// where it replaces an earlier one: for a record that cannot be used and should not be written over unseen.
-    void SetDiscoverableAside(std::string_view typeName, const std::string& id) const;
+    /// Throws `DamagedFileException` for a kept record that cannot be used, such as one of another player, so that the
+    /// session ends and the save is told as damaged rather than written over.
+    [[noreturn]] void RefuseDiscoverable(std::string_view typeName, const std::string& id,
+                                         const std::string& why) const;
 
     static void ClearAllPlayerDiscoverables();
-
-    /// The writer of this run's kept records.
-    static SaveWriter& Writer();
 
 private:
     /// `sink` is a sink's name or a record class's.

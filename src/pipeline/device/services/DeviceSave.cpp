@@ -1,5 +1,6 @@
 #include "pipeline/device/services/DeviceSave.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "core/types/Json.h"
@@ -15,18 +16,44 @@ bool IsModelName(const std::string& name) {
     return name.starts_with("Model") && name.ends_with(".txt");
 }
 
-bool IsMember(const Path& file) {
-    return IsModelName(file.filename()) && is_regular_file(file);
+/// The player's own record, which offline discovery keeps in the service's place and only this device holds.
+bool IsOwnRecordName(const std::string& name) {
+    return name.starts_with("Discovery_PlayerDataInfoDiscovery_") && name.ends_with(".txt");
 }
 
-/// A file cut short or emptied does not read as a stored model, whatever a record says of it. Whether its contents
-/// make sense is for the session to find out: an older model reads only once it has been migrated.
+bool IsMemberName(const std::string& name) {
+    return IsModelName(name) || IsOwnRecordName(name);
+}
+
+/// A file cut short or emptied does not read as a stored model or record, whatever a record says of it. Whether its
+/// contents make sense is for the session to find out: an older model reads only once it has been migrated.
 void CheckWhole(const Path& file, ByteView data) {
     try {
+        if (IsOwnRecordName(file.filename())) return Json::Validate(AsText(data));
         const ModelEnvelope envelope = ModelEnvelope::Load(data, nullptr);
         Json::Validate(AsText(JsonSerializer::Default().ExtractPayload(envelope.Payload)));
     } catch (const std::exception& error) {
         throw DamagedFileException(file, Format("cannot be read: {0}", error.what()));
+    }
+}
+
+/// The bytes of the file, checked. A folder where a file of the save belongs is damage, as a file cut short is.
+Bytes ReadWhole(const Path& file) {
+    if (is_directory(file)) throw DamagedFileException(file, "is a folder");
+    Bytes data = Files::Read(file);
+    CheckWhole(file, data);
+    return data;
+}
+
+/// Adds the file to `files` under `name`, or every file of the folder under its path below `name`: a folder that stands
+/// where a file belongs is damage, and its contents are what it replaced.
+void AddAsItStands(std::map<std::string, Bytes>& files, const Path& entry, const std::string& name) {
+    if (!is_directory(entry)) {
+        files[name] = Files::Read(entry);
+        return;
+    }
+    for (const auto& inner : std::filesystem::recursive_directory_iterator(entry)) {
+        if (inner.is_regular_file()) files[name / inner.path().lexically_relative(entry)] = Files::Read(inner.path());
     }
 }
 
@@ -43,7 +70,7 @@ std::string UtcTimeName() {
 std::map<std::string, Bytes> FilesOf(const Path& folder) {
     std::map<std::string, Bytes> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        files[entry.path().filename()] = Files::Read(entry.path());
+        AddAsItStands(files, entry.path(), entry.path().filename());
     }
     return files;
 }
@@ -51,7 +78,7 @@ std::map<std::string, Bytes> FilesOf(const Path& folder) {
 }  // namespace
 
 DeviceSave::DeviceSave(Path folder, Action<> beforeStep)
-    : _folder(std::move(folder)), _files(_folder, std::move(beforeStep), IsModelName) {}
+    : _folder(std::move(folder)), _files(_folder, std::move(beforeStep), IsMemberName) {}
 
 Path DeviceSave::ModelFile(const Path& folder, const std::string& id) {
     if (id.find('/') != id.npos) throw ArgumentException("A model id cannot name a folder: " + id);
@@ -60,8 +87,9 @@ Path DeviceSave::ModelFile(const Path& folder, const std::string& id) {
 
 List<std::string> DeviceSave::MemberNames() const {
     List<std::string> names;
+    if (!exists(_folder)) return names;
     for (const auto& entry : std::filesystem::directory_iterator(_folder)) {
-        if (IsMember(entry.path())) names.Add(entry.path().filename());
+        if (IsMemberName(entry.path().filename())) names.Add(entry.path().filename());
     }
     std::ranges::sort(names);
     return names;
@@ -69,18 +97,24 @@ List<std::string> DeviceSave::MemberNames() const {
 
 OrderedMap<std::string, Bytes> DeviceSave::Unrecorded() const {
     OrderedMap<std::string, Bytes> files;
-    if (_files.HasRecord() || !exists(_folder)) return files;
-    for (const std::string& name : MemberNames()) files.Add(name, Files::Read(_folder / name));
+    if (_files.HasRecord()) return files;
+    for (const std::string& name : MemberNames()) files.Add(name, ReadWhole(_folder / name));
     return files;
+}
+
+bool DeviceSave::HoldsUnrecordedModels() const {
+    if (_files.HasRecord()) return false;
+    return std::ranges::any_of(MemberNames(), [](const std::string& name) { return IsModelName(name); });
 }
 
 Optional<Bytes> DeviceSave::Read(const std::string& name) const {
     _files.Recover();
     const Path file = _folder / name;
+    if (is_directory(file)) throw DamagedFileException(file, "is a folder");
     Optional<Bytes> data = _files.Read(name);
-    if (data) {
+    if (data && IsMemberName(name)) {
         CheckWhole(file, *data);
-    } else if (file == ModelFile(_folder, "") && !Unrecorded().empty()) {
+    } else if (file == ModelFile(_folder, "") && HoldsUnrecordedModels()) {
         throw DamagedFileException(file, "is missing, but the player's other models are there");
     }
     return data;
@@ -88,9 +122,7 @@ Optional<Bytes> DeviceSave::Read(const std::string& name) const {
 
 void DeviceSave::RecordEarlierSave() const {
     _files.Recover();
-    const OrderedMap<std::string, Bytes> earlier = Unrecorded();
-    for (const auto& [name, bytes] : earlier) CheckWhole(_folder / name, bytes);
-    _files.Replace(earlier);
+    _files.Replace(Unrecorded());
 }
 
 Optional<Path> DeviceSave::FindDamage() const {
@@ -99,14 +131,14 @@ Optional<Path> DeviceSave::FindDamage() const {
     if (const List<std::string> damaged = _files.FindDamage(); !damaged.empty()) return _folder / damaged.front();
     // Without its primary model, a save whose other models are there is damaged, not a new player.
     Path primary = ModelFile(_folder, "");
-    if (!exists(primary) && !Unrecorded().empty()) return primary;
+    if (!exists(primary) && HoldsUnrecordedModels()) return primary;
     return FindUnstoredModel();
 }
 
 Optional<Path> DeviceSave::FindUnreadable() const {
     for (const std::string& name : MemberNames()) {
         try {
-            CheckWhole(_folder / name, Files::Read(_folder / name));
+            ReadWhole(_folder / name);
         } catch (const DamagedFileException&) {
             return _folder / name;
         }
@@ -134,10 +166,11 @@ Optional<Path> DeviceSave::FindUnstoredModel() const {
     return std::nullopt;
 }
 
-Path DeviceSave::SetAside(const std::map<std::string, Bytes>& others) const {
+Path DeviceSave::SetAside(const std::map<std::string, Path>& others) const {
     _files.Recover();
-    std::map<std::string, Bytes> files = others;
-    for (const std::string& name : MemberNames()) files[name] = Files::Read(_folder / name);
+    std::map<std::string, Bytes> files;
+    for (const auto& [name, file] : others) AddAsItStands(files, file, name);
+    for (const std::string& name : MemberNames()) AddAsItStands(files, _folder / name, name);
     if (_files.HasRecord()) files[FileSet::c_recordName] = Files::Read(_folder / FileSet::c_recordName);
     const Path copies = _folder / "Damaged saves";
     // A copy is written here and named once it is whole, so that one cut short never passes for a whole one.
@@ -154,7 +187,10 @@ Path DeviceSave::SetAside(const std::map<std::string, Bytes>& others) const {
     for (int again = 2; exists(copy); ++again) copy = copies / Format("{0} ({1})", name, again);
     try {
         Files::CreateFolders(unfinished);
-        for (const auto& [name, bytes] : files) Files::WriteDurably(unfinished / name, bytes);
+        for (const auto& [name, bytes] : files) {
+            Files::CreateFolders((unfinished / name).parent_path());
+            Files::WriteDurably(unfinished / name, bytes);
+        }
         Files::FlushFolder(unfinished);
         rename(unfinished, copy);
     } catch (const std::exception&) {
@@ -166,9 +202,22 @@ Path DeviceSave::SetAside(const std::map<std::string, Bytes>& others) const {
     return copy;
 }
 
+void DeviceSave::ForgetPlayer() const {
+    RecordEarlierSave();
+    List<std::string> names = MemberNames();
+    std::erase_if(names, [](const std::string& name) { return !IsOwnRecordName(name); });
+    names.Add(ModelFile(_folder, "").filename());
+    _files.Remove(names);
+}
+
 void DeviceSave::Forget() const {
     _files.Recover();
-    _files.RemoveAll(MemberNames());
+    List<std::string> names = MemberNames();
+    // A folder in a file's place is damage that the copy holds: it goes with the rest, whatever it holds.
+    for (const std::string& name : names) {
+        if (is_directory(_folder / name)) remove_all(_folder / name);
+    }
+    _files.RemoveAll(names);
 }
 
 void DeviceSave::Change(bool isTheSave, const Action<>& change) const {

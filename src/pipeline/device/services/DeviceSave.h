@@ -9,8 +9,9 @@
 namespace Lumo::Sdk {
 
 /// The player's save in one folder: which of its files belong to it, how their damage is found, and how the whole set
-/// is copied aside and begun anew. The files are replaced together by a `FileSet`, whose record vouches for them.
-/// Failures are thrown.
+/// is copied aside and begun anew. The save is the models and the player's own record, which offline discovery keeps in
+/// the service's place (`Discovery_PlayerDataInfoDiscovery_<id>.txt`); they are replaced together by a `FileSet`,
+/// whose record vouches for each. Failures are thrown.
 class DeviceSave {
 public:
     /// `beforeStep` runs before every change to the disk, as for `FileSet`.
@@ -23,8 +24,8 @@ public:
     const FileSet& Files() const { return _files; }
 
     /// The stored bytes of the file, checked: none when it is neither there nor recorded. Throws
-    /// `DamagedFileException` when it is not as it was saved or does not read as a stored model, and for a missing
-    /// primary model beside other models.
+    /// `DamagedFileException` when it is not as it was saved, is a folder or does not read as a stored model or record,
+    /// and for a missing primary model beside other models.
     Optional<Bytes> Read(const std::string& name) const;
 
     /// Takes the files of a save from before the record into it, so that the record speaks for the whole save; one that
@@ -34,9 +35,14 @@ public:
     /// The first file of the save that is missing, not as it was saved or does not read at all, if any.
     Optional<Path> FindDamage() const;
 
-    /// Copies every file of the save, with `others` by name, into a new folder of "Damaged saves", unless the latest
-    /// copy there already holds the same, and returns that folder.
-    Path SetAside(const std::map<std::string, Bytes>& others = {}) const;
+    /// Copies every file of the save (the models, their record and the player's own record), with the files or folders
+    /// of `others` under the names given, into a new folder of "Damaged saves", unless the latest copy there already
+    /// holds the same, and returns that folder. A folder in a file's place is copied with what it holds.
+    Path SetAside(const std::map<std::string, Path>& others = {}) const;
+
+    /// Deletes the primary model and the player's own record, and so the player, taking an earlier save into the record
+    /// first.
+    void ForgetPlayer() const;
 
     /// Deletes every file of the save, the record last.
     void Forget() const;
@@ -47,10 +53,12 @@ public:
     void Change(bool isTheSave, const Action<>& change) const;
 
 private:
-    /// The files of the save that the folder holds, by name, in order.
+    /// The files of the save that the folder holds, by name, in order, with any folder that stands in one's place.
     List<std::string> MemberNames() const;
     /// The member files of a save written before the set kept its record, which then vouches for them as they are.
     OrderedMap<std::string, Bytes> Unrecorded() const;
+    /// Without its primary model, a save whose other models are there is damaged, not a new player.
+    bool HoldsUnrecordedModels() const;
     Optional<Path> FindUnreadable() const;
     Optional<Path> FindUnstoredModel() const;
 

@@ -114,23 +114,19 @@ Path DeviceStorageService::GetModelPath(const std::string& id) {
 
 void DeviceStorageService::ClearClientStorage() {
     ForgetUnwritten();
-    ChangeModels([] {
-        const DeviceSave save = TheSave();
-        save.RecordEarlierSave();
-        save.Files().Remove({GetModelPath("").filename()});
-    });
+    ChangeModels([] { TheSave().ForgetPlayer(); });
 }
 
 Path DeviceStorageService::SetDamagedSaveAside() {
     Writer().Finish();
-    // Damaged preferences go with the save, under their own name, and are told only once.
-    const Path preferences = Engine::Preferences::DamagedFile();
-    std::map<std::string, Bytes> others;
-    if (const Optional<Path> damaged = Engine::Preferences::FindDamage()) {
-        others[damaged->filename()] = Files::Read(preferences);
-    }
+    // The preferences go with the save, since they hold who the player is. Damaged ones go under their own name, and
+    // are told only once.
+    const bool isDamaged = Engine::Preferences::FindDamage().has_value();
+    const Path preferences = isDamaged ? Engine::Preferences::DamagedFile() : Engine::Preferences::File();
+    std::map<std::string, Path> others;
+    if (exists(preferences)) others[Engine::Preferences::File().filename()] = preferences;
     const Path copy = TheSave().SetAside(others);
-    if (!others.empty()) remove(preferences);
+    if (isDamaged) remove_all(preferences);
     return copy;
 }
 
@@ -145,8 +141,12 @@ Optional<Path> DeviceStorageService::FindDamage() {
 }
 
 void DeviceStorageService::SaveTogether(const Action<>& save) {
+    SaveFiles(Collect(save));
+}
+
+void DeviceStorageService::SaveFiles(SaveWriter::Save save) {
     try {
-        Writer().Write(Collect(save));
+        Writer().Write(std::move(save));
     } catch (const std::exception& error) {
         TellFailure(error);
     }
@@ -202,14 +202,23 @@ Optional<Path> DeviceStorageService::TakeDamageMet() {
 
 Optional<Bytes> DeviceStorageService::ReadModel(const std::string& id) const {
     if (const Bytes* unsaved = _unsaved.Find(id)) return *unsaved;
-    const Path file = GetModelPath(id);
-    if (Optional<Bytes> handedOver = Writer().Find(file.parent_path(), file.filename())) return handedOver;
+    return ReadSaved(GetModelPath(id).filename());
+}
+
+Optional<Bytes> DeviceStorageService::ReadSaved(const std::string& name) {
+    const Path folder = Engine::Folders::PersistentData();
+    if (Optional<Bytes> handedOver = Writer().Find(folder, name)) return handedOver;
     try {
-        return ReadStored(file);
+        return ReadStored(folder / name);
     } catch (const DamagedFileException& damage) {
         Engine::PerHost<DamageMet>().File = damage.File;
         throw;
     }
+}
+
+void DeviceStorageService::MeetDamage(const Path& file, const std::string& why) {
+    Engine::PerHost<DamageMet>().File = file;
+    throw DamagedFileException(file, why);
 }
 
 Optional<Bytes> DeviceStorageService::ReadStored(const Path& file) {

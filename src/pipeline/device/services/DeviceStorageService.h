@@ -20,7 +20,7 @@ public:
 
     static Path GetModelPath(const std::string& id);
 
-    /// Deletes the primary model, and so the player, from this device. Throws.
+    /// Deletes the primary model and the player's own record, and so the player, from this device. Throws.
     static void ClearClientStorage();
 
     /// The first stored model file that is missing, not as it was saved or does not read as a model at all, if any.
@@ -31,12 +31,12 @@ public:
     /// damage that the start cannot see, such as a model that the player's others name but that is not stored.
     static Optional<Path> TakeDamageMet();
 
-    /// Copies every model file and the save's record into a new folder of "Damaged saves", unless the latest copy
-    /// there already holds the same, and returns that folder. Damaged preferences that wait to be told go into the copy
-    /// under their own name and leave the data folder. Throws.
+    /// Copies the whole save (`DeviceSave::SetAside`) and the preferences into a new folder of "Damaged saves", unless
+    /// the latest copy there already holds the same, and returns that folder. Damaged preferences that wait to be told
+    /// go into the copy under their own name and leave the data folder. Throws.
     static Path SetDamagedSaveAside();
 
-    /// Deletes every model file, and so the player and whatever of theirs is damaged, from this device. Throws.
+    /// Deletes every file of the save, and so the player and whatever of theirs is damaged, from this device. Throws.
     static void ForgetSave();
 
     /// From now on in this run, the models on this device are a copy of what the service keeps, as online: one that
@@ -45,6 +45,16 @@ public:
 
     /// The writer of this run's saves.
     static SaveWriter& Writer();
+
+    /// Hands files of the save over to the writer, as a save of the models does.
+    static void SaveFiles(SaveWriter::Save save);
+
+    /// A file of the save by name, as `ReadModel` reads a model: as handed over to the writer, else as stored, checked.
+    static Optional<Bytes> ReadSaved(const std::string& name);
+
+    /// Throws `DamagedFileException` for a file of the save that a session found it cannot use, which `TakeDamageMet`
+    /// then gives.
+    [[noreturn]] static void MeetDamage(const Path& file, const std::string& why);
 
     ILoggingService& LoggingService() override { return _loggingService; }
 

@@ -58,7 +58,7 @@ void FileSet::RemoveAll(const List<std::string>& names) const {
 
 void FileSet::Delete(const List<std::string>& names) const {
     for (const std::string& name : names) {
-        if (!exists(_folder / name)) continue;
+        if (!Files::Exists(_folder / name)) continue;
         _beforeStep();
         remove(_folder / name);
     }
@@ -84,11 +84,11 @@ void FileSet::Commit(const OrderedMap<std::string, Bytes>& files, const Record& 
 }
 
 void FileSet::Recover() const {
-    if (exists(_staging)) {
+    if (Files::Exists(_staging)) {
         _beforeStep();
         remove_all(_staging);
     }
-    if (!exists(_decided)) return;
+    if (!Files::Exists(_decided)) return;
 
     const List<Path> files(std::filesystem::directory_iterator(_decided), {});
     for (const Path& file : files) {
@@ -103,7 +103,7 @@ void FileSet::Recover() const {
 FileSet::Record FileSet::ReadRecord() const {
     Record record;
     const Path file = _folder / c_recordName;
-    if (!exists(file)) return record;
+    if (!Files::Exists(file)) return record;
     // The record is renamed into place whole, so one that is not whole lines of a digest and a name, or that holds
     // fewer than its count, was cut or changed later: reading what is left of it would leave the files it no longer
     // names unchecked.
@@ -145,7 +145,7 @@ bool FileSet::HoldsMembers() const {
 }
 
 bool FileSet::HasRecord() const {
-    return exists(_folder / c_recordName);
+    return Files::Exists(_folder / c_recordName);
 }
 
 bool FileSet::IsRecorded(const std::string& name) const {
@@ -156,7 +156,7 @@ Optional<Bytes> FileSet::Read(const std::string& name) const {
     const Path file = _folder / name;
     const Record record = ReadRecord();
     const std::string* digest = record.Find(name);
-    if (!exists(file)) {
+    if (!Files::Exists(file)) {
         if (digest) throw DamagedFileException(file, "is missing");
         return std::nullopt;
     }
@@ -175,7 +175,7 @@ List<std::string> FileSet::FindDamage() const {
     List<std::string> damaged;
     for (const auto& [name, digest] : record) {
         const Path file = _folder / name;
-        if (!exists(file) || DigestOf(Files::Read(file)) != digest) damaged.Add(name);
+        if (!Files::Exists(file) || DigestOf(Files::Read(file)) != digest) damaged.Add(name);
     }
     return damaged;
 }
