@@ -10,6 +10,7 @@
 #include "engine/platform/TextInput.h"
 #include "engine/platform/WallClock.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Button.h"
 #include "game/shell/ShellSettings.h"
 #include "game/shell/popups/SettingsPopup.h"
 #include "model/character/CharacterInventoryModel.h"
@@ -234,6 +235,33 @@ TEST_F(DebugMenuTest, CheatsSetTheEnergyAndTheLevelAndGrantCharacters) {
     EXPECT_EQ(roster.back()->GetId(), id);
     EXPECT_EQ(roster.back()->Progression->Level, 15) << "The highest level of rarity 3";
     EXPECT_EQ(roster.back()->Progression->Rarity, 3);
+}
+
+TEST_F(DebugMenuTest, TheStreetsButtonsOpenAndLockAtOnceAtTheLevelThatACheatSets) {
+    const auto locked = [this] {
+        List<std::string> shown;
+        for (const char* lock : {"TimedMissionsButton/Lock", "DailyDungeonsButton/Lock", "GuildButton/LockedContainer"})
+            if (Ui.IsShown(Format("StreetHUD/{0}", lock))) shown.Add(lock);
+        return shown;
+    };
+    const auto setLevel = [this](const char* level) {
+        ChooseInMenu({"Cheats", "Level"});
+        TypeInto("Set level...", level);
+        Press("Set level");
+        Headless.RunFrame();
+    };
+    ASSERT_THAT(locked(), testing::IsEmpty());
+
+    setLevel("1");
+    Picture("StreetHUD-AfterTheLevelCheat");
+    EXPECT_EQ(Ui.TextOf("StreetHUD/PlayerLevel"), "1");
+    EXPECT_EQ(locked().Count(), 3) << Strings::Join(locked(), ", ");
+    EXPECT_FALSE(Ui.Get<Button>("StreetHUD/DailyDungeonsButton")->Interactable());
+    setLevel("6");
+    EXPECT_EQ(locked(), List<std::string>{"GuildButton/LockedContainer"});
+    setLevel("7");
+    EXPECT_THAT(locked(), testing::IsEmpty());
+    EXPECT_TRUE(Ui.Get<Button>("StreetHUD/DailyDungeonsButton")->Interactable());
 }
 
 /// A character's stats are read from its curve's row whenever it is shown, so one without a row would break the roster

@@ -183,6 +183,10 @@ bool FTUEManager::ShouldAllowClickOnFTUEMissionGiver() const {
     return !_shouldPlayFTUE || !_currentStep || HasSpecialCondition(AllowClickOnCharacter);
 }
 
+bool FTUEManager::HoldsScreen(std::string_view sceneName) const {
+    return _shouldPlayFTUE && _currentStep && _currentStep->SceneName == sceneName;
+}
+
 bool FTUEManager::GetIsClickAllowed(std::string_view popup, std::string_view buttonInfo) {
     if (IsFTUEComplete() || !_currentStep || _currentStep->Target.empty() || _currentStep->SceneName.empty())
         return true;

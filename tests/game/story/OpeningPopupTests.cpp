@@ -120,19 +120,31 @@ TEST_F(OpeningPopupTest, ANameOfFourCharactersCompletesOneTutorialStep) {
     Headless.RunFrame();
     EXPECT_THAT(Ui.TextOf("FullNameText"), HasSubstr("Zo#" + number));
 
+    const Handle<Label> error = Ui.Get<Label>("ErrorText");
     Ui.Type("PlayerNameSelectionPopup/Field", "Zoë");
     Ui.Tap("PlayerNameSelectionPopup/Done");
     Picture("PlayerNameSelectionPopup");
+    EXPECT_TRUE(error->IsEnabled());
     EXPECT_THAT(Ui.TextOf("ErrorText"), HasSubstr("4"));
     EXPECT_THAT(Ui.TextOf("FullNameText"), HasSubstr("Zoë#" + number));
     EXPECT_FALSE(Root().Player->IsNameSetted);
+
+    // The field keeps the keyboard after a refusal, which goes as soon as the name changes.
+    Engine::Input::Feed(Engine::TextEvent{"y"});
+    Headless.RunFrame();
+    Picture("PlayerNameSelectionPopup-Mended");
+    EXPECT_THAT(Ui.TextOf("FullNameText"), HasSubstr("Zoëy#" + number));
+    EXPECT_FALSE(error->IsEnabled());
 
     // Enter in the field does what Done does; Escape is nothing here, for the popup has no way out.
     Ui.Type("PlayerNameSelectionPopup/Field", "Zoë ");
     Ui.PressKey(Engine::Key::Escape);
     Ui.PressKey(Engine::Key::Escape);
     EXPECT_TRUE(IsOpen<PlayerNameSelectionPopup>());
-    Ui.Type("PlayerNameSelectionPopup/Field", "Zoë ");
+    Ui.Type("PlayerNameSelectionPopup/Field", "Zo");
+    Ui.PressKey(Engine::Key::Return);
+    EXPECT_TRUE(error->IsEnabled());
+    Engine::Input::Feed(Engine::TextEvent{"ë "});
     Ui.PressKey(Engine::Key::Return);
     EXPECT_FALSE(IsOpen<PlayerNameSelectionPopup>());
     EXPECT_EQ(Preferences::GetString(ShellPreferences::PlayerFullName), "Zoë #" + number);

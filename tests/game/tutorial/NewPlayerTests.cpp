@@ -6,7 +6,6 @@
 #include <set>
 
 #include "engine/animation/Director.h"
-#include "engine/assets/markup/Theme.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -36,7 +35,6 @@
 #include "game/tutorial/overlay/FTUEControl.h"
 #include "game/tutorial/overlay/FTUEPointsOfInterest.h"
 #include "game/tutorial/overlay/FTUEPopup.h"
-#include "game/ux/effects/LabelEffects.h"
 #include "game/ux/effects/ValueBar.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "game/ux/widgets/SkillEnergyHelper.h"
@@ -175,7 +173,7 @@ protected:
 
 TEST_F(NewPlayerTest, IsLedFromTheTermsToTheFirstPatrol) {
     std::set<std::string> seen, framed;
-    bool pointedOnTheTeamScreen = false, sawTheHintBlink = false;
+    bool pointedOnTheTeamScreen = false, sawTheTeamScreenWait = false;
     Player.OnPrompt = [&](const std::string& prompt) {
         if (seen.insert(prompt).second) {
             Headless.RunFor(0.5);
@@ -206,21 +204,13 @@ TEST_F(NewPlayerTest, IsLedFromTheTermsToTheFirstPatrol) {
                 Ui.TextOf("FTUEPopup/Message").find("Auto") != std::string::npos)
                 EXPECT_TRUE(Ui.IsShown("AutoplayButton")) << prompt;
         }
-        // Left waiting, the team screen's hint keeps the muted colour of every hint and blinks in one of its own: in
-        // the text's colour the blink would smear the letters, and an error's red would alarm.
-        if (IsOpen<TeamSelectionPopup3D>() && !sawTheHintBlink) {
-            sawTheHintBlink = true;
-            const Handle<Label> hint = Ui.Get<Label>("TeamSelectionPopup3D/TrayHint");
-            const float widest = hint->GetComponent<WaitAndThenBlink>()->OutlineWidthOfBlink;
-            Headless.RunFor(2.5);
-            WaitUntil([&] { return hint->OutlineWidth() > widest * 0.95f; }, "the blink at its widest");
-            Picture("tutorial/TeamSelectionPopup3D-Hint");
-            const auto palette = [](const char* name) {
-                return TextForm<Color>::Parse(*Engine::Markup::Theme::Current().FindConstant(name));
-            };
-            EXPECT_EQ(hint->GetColor(), palette("muted"));
-            EXPECT_NE(hint->OutlineColor(), hint->GetColor());
-            EXPECT_NE(hint->OutlineColor(), palette("coral"));
+        // A step that holds the team screen lets only Set Out be pressed, so the hint to choose who stands where, left
+        // waiting, would blink at a player who cannot.
+        if (IsOpen<TeamSelectionPopup3D>() && !sawTheTeamScreenWait) {
+            sawTheTeamScreenWait = true;
+            Headless.RunFor(3);
+            Picture("tutorial/TeamSelectionPopup3D-Waiting");
+            EXPECT_FALSE(Ui.IsShown("TeamSelectionPopup3D/TrayHint")) << prompt;
         }
         // The pointer at Set Out leaves the leader's skill in sight.
         if (IsOpen<TeamSelectionPopup3D>() && Ui.IsShown("FTUEPopup/Pointer/Arrow")) {

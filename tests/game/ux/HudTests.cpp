@@ -13,6 +13,7 @@
 #include "game/ux/Localization.h"
 #include "game/ux/hud/HUDReusedComponentsPopup.h"
 #include "game/ux/hud/StreetHUD.h"
+#include "game/ux/popups/Tooltip.h"
 #include "game/ux/rewards/LevelupPopup.h"
 #include "game/ux/widgets/NumberNotificationBadge.h"
 #include "model/economy/CashierModel.h"
@@ -100,9 +101,18 @@ TEST_F(HudTest, OpensTheMissionListsOnceTheirLevelIsReached) {
     StartPastTutorial();
     Root().Player->Level = 1;
     ReopenHud();
-    for (const char* button : {"StreetHUD/TimedMissionsButton", "StreetHUD/DailyDungeonsButton"}) {
+    using Model::LevelupFeature;
+    for (const auto& [button, feature] : {std::pair{"StreetHUD/TimedMissionsButton", LevelupFeature::TimedMissions},
+                                          std::pair{"StreetHUD/DailyDungeonsButton", LevelupFeature::DailyDungeon1}}) {
         EXPECT_FALSE(Ui.Get<Engine::Button>(button)->Interactable()) << button;
         EXPECT_TRUE(Ui.IsShown(Format("{0}/Lock", button))) << button;
+        // A press, which its cover takes, says when it opens, as the map's locked pin does.
+        Ui.Tap(Format("{0}/Locked", button));
+        WaitForPopup<Tooltip>();
+        Picture("StreetHUD-" + EnumName(feature));
+        const int32_t level = Model::PlayerLevelFeatures::GetLevelForLevelupFeature(Game().Content(), feature);
+        EXPECT_EQ(Ui.TextOf("Tooltip/MessageBubble"), Texts().GetText("LOC_UI_MAP_OPENS_AT_LEVEL", level)) << button;
+        Popups().Close<Tooltip>();
     }
 
     Root().Player->Level = VeteranLevel;

@@ -68,7 +68,8 @@ void TeamSelectionPopup3D::PointTrayAt(int slot) {
 void TeamSelectionPopup3D::HideTray() {
     for (const auto& slot : _slots) slot->SetSelected(false);
     _tray->SetActive(false);
-    _trayHint->SetActive(true);
+    // The hint asks for a press on a slot, which a tutorial step that holds the screen does not let through.
+    _trayHint->SetActive(!FTUEManager::Instance()->HoldsScreen(Owner().Name()));
 }
 
 void TeamSelectionPopup3D::CharacterSelected(const Shared<Model::CharacterModel>& character) {

@@ -53,7 +53,7 @@ Engine::Routine CompleteTutorialStep(Action<> onDone) {
 DESCRIBE(PlayerNameSelectionPopup) {
     type.Base<AnimatedPopup>()
         .REQUIRED_FIELDS(_doneBtn, _inputField, _errorText, _descriptionText, _fullNameText)
-        .HANDLERS(OnDonePressed, OnNameEntered);
+        .HANDLERS(OnDonePressed, OnNameEntered, HideError);
 }
 
 void PlayerNameSelectionPopup::Init(Action<> onDone) {
@@ -94,9 +94,11 @@ void PlayerNameSelectionPopup::OnNameEntered() {
     if (_inputField->WasSubmitted() && _doneBtn->IsUsable()) _doneBtn->Click();
 }
 
+// The field keeps the keyboard, so that the name can be mended at once.
 void PlayerNameSelectionPopup::OnError(std::string message) {
     _errorText->SetEnabled(true);
     _errorText->SetText(std::move(message));
+    _inputField->BeginEdit();
 }
 
 void PlayerNameSelectionPopup::HideError() {

@@ -25,6 +25,7 @@ private:
     /// Enter in the field does what Done does.
     void OnNameEntered();
     void OnError(std::string message);
+    /// Also as soon as the name changes.
     void HideError();
 
     Handle<Engine::Button> _doneBtn;

@@ -19,6 +19,7 @@
 #include "game/ux/hud/StreetHudGuildButton.h"
 #include "game/ux/hud/StreetHudMissionInfo.h"
 #include "game/ux/hud/TopHud.h"
+#include "game/ux/popups/Tooltip.h"
 #include "game/ux/rewards/LevelupPopup.h"
 #include "game/ux/widgets/NumberNotificationBadge.h"
 #include "model/economy/CashierModel.h"
@@ -50,7 +51,8 @@ DESCRIBE(StreetHUD) {
         .REQUIRED_FIELDS(_shopButtonHolder, _settingsButtonHolder, _bottomLeftHolder, _bottomBar)
         .HANDLERS(OnRecruitButtonClick, OnRosterButtonClick, OnMissionChainButtonClick, OnTimedMissiondButtonClick)
         .HANDLERS(OnTeamSelectionButtonClick, OnDailyDungeonButtonClick, OnMapButtonClick, OnShopClicked)
-        .HANDLERS(CaseProgressionClicked, OnLeaderboardClicked, OnEventsButtonClick, ButtonChatClick);
+        .HANDLERS(CaseProgressionClicked, OnLeaderboardClicked, OnEventsButtonClick, ButtonChatClick)
+        .HANDLERS(OnLockedButtonClick);
 }
 
 void StreetHUD::OnOpen() {
@@ -61,12 +63,10 @@ void StreetHUD::OnOpen() {
     ToggleWidgets(!_showLimitedWidgets);
     ToggleWidgetsBasedOnSpecificConditions();
 
-    UpdateName();
     UpdateCurrencies();
     UpdateGuildNotificationAmount();
-    CheckGuildState();
+    ShowLevelGates();
     ShowLocation();
-    ShowMissionButtons();
     PrepareEvents();
     ShowLevelupOrCase();
 
@@ -104,6 +104,8 @@ void StreetHUD::GatherCovers() {
 void StreetHUD::OnUpdate() {
     HideWhileADialoguePlays(*_graphicRaycaster->GetComponent<Engine::Canvas>());
     if (!Game().VelmoraModel) return;
+    // The level may change under the HUD: by a reward claimed on a screen over it, or by the developer menu's cheat.
+    if (Root().Player->Level != _shownLevel) ShowLevelGates();
     _missionInfo->Refresh(_isOverMap);
     _eventsNotificationUpdateTimer += Engine::Time::Delta();
     if (_eventsNotificationUpdateTimer >= c_eventsNotificationUpdateInterval) UpdateEventsCount();
@@ -136,14 +138,33 @@ void StreetHUD::ShowLocation() {
                                    }));
 }
 
+void StreetHUD::ShowLevelGates() {
+    _shownLevel = Root().Player->Level;
+    UpdateName();
+    CheckGuildState();
+    ShowMissionButtons();
+}
+
+List<std::pair<Handle<Engine::Button>, Model::LevelupFeature>> StreetHUD::MissionButtons() const {
+    return {{_timedMissionsButton, Model::LevelupFeature::TimedMissions},
+            {_dailyDungeonsButton, Model::LevelupFeature::DailyDungeon1}};
+}
+
+// A locked button takes no click, so its cover takes it instead.
 void StreetHUD::ShowMissionButtons() {
-    const std::pair<Handle<Engine::Button>, Model::LevelupFeature> buttons[] = {
-        {_timedMissionsButton, Model::LevelupFeature::TimedMissions},
-        {_dailyDungeonsButton, Model::LevelupFeature::DailyDungeon1}};
-    for (const auto& [button, feature] : buttons) {
+    for (const auto& [button, feature] : MissionButtons()) {
         const bool isUnlocked = IsFeatureUnlocked(feature);
         button->SetInteractable(isUnlocked);
         button->Owner().FindDescendant("Lock")->SetActive(!isUnlocked);
+        button->Owner().FindDescendant("Locked")->SetActive(!isUnlocked);
+    }
+}
+
+void StreetHUD::OnLockedButtonClick(Handle<Engine::Button> cover) {
+    for (const auto& [button, feature] : MissionButtons()) {
+        if (!cover->Owner().IsWithin(button->Owner())) continue;
+        const int32_t level = Model::PlayerLevelFeatures::GetLevelForLevelupFeature(Game().Content(), feature);
+        Tooltip::Show(&cover->Owner(), Texts().GetText("LOC_UI_MAP_OPENS_AT_LEVEL", level));
     }
 }
 

@@ -73,6 +73,8 @@ public:
     void OnLeaderboardClicked();
     void OnEventsButtonClick();
     void ButtonChatClick();
+    /// The cover of a button whose feature opens at a later level: it says which.
+    void OnLockedButtonClick(Handle<Engine::Button> cover);
 
 private:
     void OnUpdate() override;
@@ -82,8 +84,12 @@ private:
     bool ShowLevelup();
     void ShowCase(const Shared<Model::CaseContainerModel>& cases);
     void ShowMapCaption();
+    /// What the player's level opens, and what it keeps locked: as the level changes, by any way.
+    void ShowLevelGates();
     /// Those whose feature opens at a later level are shown locked.
     void ShowMissionButtons();
+    /// Each with the feature that opens it.
+    List<std::pair<Handle<Engine::Button>, Model::LevelupFeature>> MissionButtons() const;
     void PrepareEvents();
     void BlockInputUntilClosed(PopupBase& popup);
     void GatherCovers();
@@ -108,6 +114,7 @@ private:
     bool _showLimitedWidgets = false;
     bool _areWidgetsShown = true;
     bool _isOverMap = false;
+    int32_t _shownLevel = 0;
     /// Empty unless a request is pending.
     std::string _specificCaseContext;
     float _eventsNotificationUpdateTimer = 0;

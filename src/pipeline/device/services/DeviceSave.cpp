@@ -108,11 +108,11 @@ bool DeviceSave::HoldsUnrecordedModels() const {
     return std::ranges::any_of(MemberNames(), [](const std::string& name) { return IsModelName(name); });
 }
 
-Optional<Bytes> DeviceSave::Read(const std::string& name) const {
+Optional<Bytes> DeviceSave::Read(const std::string& name, bool recovers) const {
     // A file that the disk does not let be replaced keeps the rest of a decided save from its place, but not from
     // being read: the save that could not be finished is told as it is written.
     try {
-        _files.Recover();
+        if (recovers) _files.Recover();
     } catch (const std::exception& error) {
         LogManager::GetLogger<DeviceSave>().Warn("The save waits to be put in place: {0}", ErrorText(error));
     }
