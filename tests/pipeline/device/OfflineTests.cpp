@@ -4,6 +4,7 @@
 #include "engine/platform/SaveHealth.h"
 #include "engine/platform/WallClock.h"
 #include "pipeline/device/CommandPipelineRecorder.h"
+#include "pipeline/device/services/DeviceDiscoveryService.h"
 #include "pipeline/device/services/DeviceLoggingService.h"
 #include "pipeline/device/services/DeviceStorageService.h"
 #include "pipeline/device/services/FileSet.h"
@@ -274,6 +275,25 @@ TEST_F(OfflineTest, NoRecordVouchesForAModelThatDoesNotRead) {
 
 /// Earlier builds left an empty record when they removed the last recorded file. Beside the device's other files and no
 /// model, it is an empty save, in which a new player begins and is saved.
+/// The player's own record is named as a player record is, and clearing those must not leave the save's record naming
+/// it, or the next start would find the save damaged.
+TEST_F(OfflineTest, ClearingThePlayerRecordsLeavesTheSaveWhole) {
+    Play();
+    const Path device = Engine::Folders::PersistentData();
+    const std::string own = "Discovery_PlayerDataInfoDiscovery_00ff00ff-00ff-00ff-00ff-00ff00ff00ff.txt";
+    SaveWriter::Save save{.Folder = device};
+    save.Files.Add(own, ToBytes("{}"));
+    DeviceStorageService::SaveFiles(std::move(save));
+    DeviceStorageService::Writer().Finish();
+    Files::Write(device / "Discovery_Player_other.txt", AsBytes("{}"));
+    ASSERT_TRUE(FileSet(device).IsRecorded(own));
+
+    DeviceDiscoveryService::ClearAllPlayerDiscoverables();
+    EXPECT_FALSE(exists(device / own));
+    EXPECT_FALSE(exists(device / "Discovery_Player_other.txt"));
+    EXPECT_FALSE(DeviceStorageService::FindDamage());
+}
+
 TEST_F(OfflineTest, AnEmptyRecordWithoutModelsBesideItIsAnEmptySave) {
     const Path record = Engine::Folders::PersistentData() / FileSet::c_recordName;
     Files::Write(record, {});

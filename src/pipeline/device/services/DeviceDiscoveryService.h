@@ -35,6 +35,8 @@ public:
     [[noreturn]] void RefuseDiscoverable(std::string_view typeName, const std::string& id,
                                          const std::string& why) const;
 
+    /// Deletes every player record, the player's own among them, through the save
+    /// (`DeviceStorageService::DeleteFiles`).
     static void ClearAllPlayerDiscoverables();
 
 private:

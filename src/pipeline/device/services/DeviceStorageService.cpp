@@ -184,14 +184,17 @@ void DeviceStorageService::KeepForNextSave(const std::string& id, ByteView data)
 
 void DeviceStorageService::DeleteModel(const std::string& id) {
     Guarded("Failed to delete cached {0} : {1}", id, [&] {
-        const Path file = GetModelPath(id);
         _unsaved.Remove(id);
-        Writer().Forget(file.parent_path(), [&](const std::string& name) { return name == file.filename(); });
-        ChangeModels([&] {
-            const DeviceSave save = TheSave();
-            save.RecordEarlierSave();
-            save.Files().Remove({file.filename()});
-        });
+        DeleteFiles({GetModelPath(id).filename()});
+    });
+}
+
+void DeviceStorageService::DeleteFiles(const List<std::string>& names) {
+    Writer().Forget(Engine::Folders::PersistentData(), [&](const std::string& name) { return names.Contains(name); });
+    ChangeModels([&] {
+        const DeviceSave save = TheSave();
+        save.RecordEarlierSave();
+        save.Files().Remove(names);
     });
 }
 

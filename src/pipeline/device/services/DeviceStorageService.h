@@ -55,6 +55,10 @@ public:
     /// Hands files of the save over to the writer, as a save of the models does.
     static void SaveFiles(SaveWriter::Save save);
 
+    /// Deletes files of the persistent-data folder by name, as `DeleteModel` deletes a model's: the writer forgets
+    /// them, and the save's record forgets those it vouches for, so that none reads as missing later. Throws.
+    static void DeleteFiles(const List<std::string>& names);
+
     /// A file of the save by name, as `ReadModel` reads a model: as handed over to the writer, else as stored, checked.
     static Optional<Bytes> ReadSaved(const std::string& name);
 
