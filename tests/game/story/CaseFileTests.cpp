@@ -306,13 +306,15 @@ TEST_F(CaseFileTest, ANewTargetsFlashIsFaintAndBrief) {
     target->Flash();
     float brightest = 0;
     double lit = 0;
-    for (double time = 0; time < 1.5; time += c_frame) {
+    for (int frame = 0; frame < 45; ++frame) {
         brightest = std::max(brightest, flash->Alpha());
-        if (flash->Alpha() > 0.02f) lit += c_frame;
-        Headless.RunFor(c_frame);
+        if (flash->Alpha() > 0.02f) lit += Headless.FrameTime;
+        Headless.RunFrame();
     }
     EXPECT_LE(brightest, 0.5f);
     EXPECT_LE(lit, 0.45);
+    target->Flash();
+    Picture("CaseProgressionPopup-Flash");
 }
 
 TEST_F(CaseFileTest, ABeatWhoseStateNeverComesFreesTheFilesAfterAFewSeconds) {
