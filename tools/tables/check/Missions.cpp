@@ -66,8 +66,8 @@ void CheckSettings(Inspection& inspection) {
     ExpectLength(inspection, *inspection.All<MapConfig>().First(), "HVTCooldownPopulationSec", 2);
     for (const auto& level : inspection.All<PlayerXP>()) {
         const LevelupFeature feature = level->FeatureUnlocked;
-        inspection.Expect(feature == LevelupFeature::None || PlayerLevelFeatures::IsLockedUntilItsLevel(feature), *level,
-                          "nothing locks {0} before its level, so no level can open it", feature);
+        inspection.Expect(feature == LevelupFeature::None || PlayerLevelFeatures::IsLockedUntilItsLevel(feature),
+                          *level, "nothing locks {0} before its level, so no level can open it", feature);
     }
 }
 
