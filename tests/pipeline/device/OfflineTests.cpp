@@ -10,6 +10,7 @@
 #include "service/commands/ModelCommandContext.h"
 #include "service/messages/LumoMessageReader.h"
 #include "support/core/Failure.h"
+#include "support/core/Gate.h"
 #include "support/core/LongPath.h"
 #include "support/core/NoNewThreads.h"
 
@@ -326,6 +327,32 @@ TEST_F(OfflineTest, AModelCollectedIntoASaveThatTheWriterCouldNotTakeInReadsAsIt
     storage.FinishSaving();
     EXPECT_EQ(Files::ReadText(DeviceStorageService::GetModelPath("7")), "newest");
     EXPECT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::None);
+}
+
+/// A disk that stops answering holds up its save and nothing else: asking for the next save waits a moment at most, and
+/// a model that the writer does not hold is read from the disk as it stands. Both saves land once the disk answers.
+TEST_F(OfflineTest, ASaveThatTheDiskHoldsHoldsUpNeitherTheNextSaveNorARead) {
+    Play();
+    Pipeline->ExecuteCommand(New<StoreItemCommand>(Root()));
+    Restart();
+    Gate disk;
+    DeviceStorageService::Writer().SetBeforeStep([&] { disk.Pass(); });
+    Earn(5);
+    Pipeline->StartSavingModels();
+    ASSERT_TRUE(disk.WaitForArrival());
+
+    const auto asked = std::chrono::steady_clock::now();
+    Earn(2);
+    Pipeline->SaveModels();
+    Pipeline->LoadModel(Root()->Chest, [](const Shared<Chest>&) {});
+    Settle();
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));
+    EXPECT_THAT(Root()->Chest->Items, SizeIs(1));
+
+    disk.Open();
+    Restart();
+    EXPECT_EQ(Root()->Purse->Coins, 7);
+    EXPECT_THAT(Errors, IsEmpty());
 }
 
 TEST_F(OfflineTest, APipelineThatWasLeftBehindDoesNotSaveAtQuit) {

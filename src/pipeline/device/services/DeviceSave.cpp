@@ -107,8 +107,8 @@ bool DeviceSave::HoldsUnrecordedModels() const {
     return std::ranges::any_of(MemberNames(), [](const std::string& name) { return IsModelName(name); });
 }
 
-Optional<Bytes> DeviceSave::Read(const std::string& name) const {
-    _files.Recover();
+Optional<Bytes> DeviceSave::Read(const std::string& name, bool recovers) const {
+    if (recovers) _files.Recover();
     const Path file = _folder / name;
     if (is_directory(file)) throw DamagedFileException(file, "is a folder");
     Optional<Bytes> data = _files.Read(name);
