@@ -26,6 +26,8 @@ void RunUntilQuit(Host& host, Window& window) {
         Graphics::Present(window.PixelSize().x, window.PixelSize().y);
         window.Present();
     }
+    // The player has left: the quit's saves, and the end of the process, may wait for the disk unseen.
+    window.Hide();
     Application::Quit();
 }
 

@@ -38,7 +38,8 @@ public:
     /// Stores all the models that `save` hands to `SaveModel`, or none of them. They may still be on their way to the
     /// disk when it returns.
     virtual void SaveTogether(const Action<>& save) = 0;
-    /// Returns once every save before it is stored, or has failed.
+    /// Returns once every save before it is stored, or has failed, or once a short while has passed: a save that the
+    /// disk does not take by then goes on, and is told as it lands.
     virtual void FinishSaving() = 0;
 };
 

@@ -16,7 +16,8 @@ vec3 SmoothedPixel() {
                         BrightnessAt(high));
 
     // The nearer an edge lies to an axis, the longer its steps and the farther the blur reaches. It reaches one way
-    // only: a second read would cost as much again on a software renderer, for a difference hard to see.
+    // only: a second read would cost as much again on a software renderer, for a difference hard to see. With the
+    // filtered read, a pixel depends on none that is more than two away (EffectChain::Reach).
     vec2 along = vec2(dot(corners, vec4(1.0, 1.0, -1.0, -1.0)), dot(corners, vec4(-1.0, 1.0, -1.0, 1.0)));
     float contrast = max(abs(along.x), abs(along.y));
     along = clamp(along / (min(abs(along.x), abs(along.y)) + contrast * 0.2 + 0.004), -5.0, 5.0) * 0.36 * uSourceSize.xy;

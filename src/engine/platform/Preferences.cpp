@@ -10,6 +10,8 @@
 #include "core/types/Json.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/SaveHealth.h"
+#include "engine/scene/Host.h"
+#include "engine/scene/PerHost.h"
 
 namespace Engine::Preferences {
 
@@ -30,8 +32,47 @@ namespace {
 std::optional<Stored> s_values;
 bool s_changed = false;
 
+void TellWritten(const std::exception_ptr& error);
+
+/// Of this run: the file is written on a thread of its own, so that a pause or a quit never waits for the disk.
+struct PreferencesWriter {
+    SaveWriter Writer{[](const SaveWriter::Save& save, const Action<>& beforeStep) {
+                          for (const auto& [name, bytes] : save.Files) {
+                              beforeStep();
+                              Files::WriteAtomically(save.Folder / name, bytes);
+                          }
+                      },
+                      &TellWritten};
+};
+
+const FrameHook s_watchTheDisk{Phase::Platform, [] { Writer().Watch(); }};
+
+/// They hold the player's credential, so the player hears of a failure as of the models'; written whole once more when
+/// the disk comes back, since a reload meanwhile may have forgotten what was changed.
+void TellWritten(const std::exception_ptr& error) {
+    SaveProblem problem = SaveProblem::None;
+    if (error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& failure) {
+            Console::LogError(Format("Cannot save the preferences: {0}", failure.what()));
+            problem = SaveProblemOf(failure);
+        } catch (...) {
+            problem = SaveProblem::Other;
+        }
+    }
+    SaveHealth::Tell("preferences", problem, [] {
+        s_changed = true;
+        Save();
+    });
+}
+
 Stored Read() {
     const Path file = File();
+    // What was handed over last is what was saved, though it may not be on the disk yet.
+    if (const Optional<Bytes> saved = Writer().Find(file.parent_path(), file.filename())) {
+        return Json::Read<Stored>(AsText(*saved));
+    }
     try {
         return Files::Exists(file) ? Json::Read<Stored>(Files::ReadText(file)) : Stored();
     } catch (const std::exception& error) {
@@ -92,20 +133,18 @@ void DeleteAll() {
 
 void Save() {
     if (!s_changed) return;
-    SaveProblem problem = SaveProblem::None;
+    SaveWriter::Save save{.Folder = File().parent_path()};
+    save.Files.Add(File().filename(), ToBytes(Json::Write(Values())));
+    s_changed = false;
     try {
-        Files::WriteAtomically(File(), AsBytes(Json::Write(Values())));
-        s_changed = false;
-    } catch (const std::exception& error) {
-        Console::LogError(Format("Cannot save the preferences: {0}", error.what()));
-        problem = SaveProblemOf(error);
+        Writer().Write(std::move(save));
+    } catch (...) {
+        TellWritten(std::current_exception());
     }
-    // They hold the player's credential, so the player hears of it as of the models; written whole once more when
-    // the disk comes back, since a reload meanwhile may have forgotten what was changed.
-    SaveHealth::Tell("preferences", problem, [] {
-        s_changed = true;
-        Save();
-    });
+}
+
+SaveWriter& Writer() {
+    return PerHost<PreferencesWriter>().Writer;
 }
 
 void Reload() {

@@ -4,6 +4,7 @@
 
 #include "core/Optional.h"
 #include "core/io/Files.h"
+#include "engine/platform/SaveWriter.h"
 
 /// Small settings of this device, kept in one file of the persistent-data folder and read on first use. A key holds an
 /// integer or a text; read as the other kind it gives the fallback. Main thread only.
@@ -18,9 +19,13 @@ bool HasKey(const std::string& key);
 void DeleteKey(const std::string& key);
 void DeleteAll();
 
-/// Replaces the file in one step when something changed; a failure is logged and told to `SaveHealth`. Pausing and
+/// Replaces the file in one step when something changed, on a thread of its own: it returns at once, and the file is
+/// written when the disk takes it, before the run ends. A failure is logged and told to `SaveHealth`. Pausing and
 /// quitting save as well.
 void Save();
+
+/// The writer of the file, of this run.
+SaveWriter& Writer();
 
 /// Forgets what was not saved; the next use reads the file again.
 void Reload();

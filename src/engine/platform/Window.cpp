@@ -332,4 +332,8 @@ void Window::Present() {
     if (!Application::IsHidden()) SDL_GL_SwapWindow(_state->Native.get());
 }
 
+void Window::Hide() {
+    SDL_HideWindow(_state->Native.get());
+}
+
 }  // namespace Engine

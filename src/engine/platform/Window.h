@@ -50,6 +50,10 @@ public:
     /// Shows the default framebuffer, unless the window is minimised or hidden.
     void Present();
 
+    /// Takes the window off the screen at once, as the program ends: what it does after, such as waiting for a disk
+    /// that does not answer, keeps no dead window on the desktop.
+    void Hide();
+
 private:
     struct State;
     std::unique_ptr<State> _state;

@@ -64,8 +64,9 @@ public:
     /// Hands the scene's depth to the camera's image effects as "_CameraDepthTexture".
     bool DepthTexture = false;
     /// Keeps what it drew of the still scenery while that stays the same, at the price of a copy of its scene, colour
-    /// and depth, which it holds for as long as this is on. Only a camera that clears and smooths its edges afterwards
-    /// keeps anything (docs/rendering.md). Not a field of scenes: whoever shows the camera knows when it is worth it.
+    /// and depth, which it holds for as long as this is on; with no effect but the edge filter, also of the filtered
+    /// copy. Only a camera that clears and smooths its edges afterwards keeps anything (docs/rendering.md). Not a field
+    /// of scenes: whoever shows the camera knows when it is worth it.
     bool KeepsStillScenery = false;
 
 private:

@@ -18,7 +18,7 @@ TEST(SaveProblem, IsWhatTheFailureMeansToThePlayer) {
     const std::pair<int, SaveProblem> cases[] = {
         {ENOSPC, SaveProblem::NoSpace},      {EDQUOT, SaveProblem::NoSpace},     {EFBIG, SaveProblem::NoSpace},
         {EACCES, SaveProblem::NoPermission}, {EPERM, SaveProblem::NoPermission}, {EROFS, SaveProblem::NoPermission},
-        {EIO, SaveProblem::Other},           {ENOENT, SaveProblem::Other},
+        {ETIMEDOUT, SaveProblem::NoAnswer},  {EIO, SaveProblem::Other},          {ENOENT, SaveProblem::Other},
     };
     for (const auto& [number, expected] : cases) {
         const std::error_code reason(number, std::system_category());

@@ -90,6 +90,7 @@ TEST(Preferences, AFolderWhosePathIsTooLongForThemHoldsNone) {
         EXPECT_FALSE(Preferences::FindDamage());
         Preferences::SetInt("a", 2);
         Preferences::Save();
+        Preferences::Writer().Finish();
         EXPECT_THAT(log.Messages(), testing::ElementsAre(testing::HasSubstr("Cannot save the preferences"))) << length;
     }
 }

@@ -757,6 +757,20 @@ TEST_F(FrameTest, KeptSceneryLooksAsIfDrawnAnewAndAnyChangeToItShowsInTheNextFra
     RenderSettings::Current().Fog = false;
 }
 
+// Only round what moves is a kept frame filtered anew, and the sky is drawn with what moves.
+TEST_F(FrameTest, KeptSceneryUnderASkyLooksAsIfDrawnAnew) {
+    Headless.AddFiles({{"Night.asset", R"(<Material shader="Sky/Gradient" properties="_ZenithColor=#0000FF"/>)"}});
+    RenderSettings::Current().Skybox = Resources::Require<Material>("Night");
+    Eye.Clear = CameraClear::Sky;
+    Eye.KeepsStillScenery = true;
+    AddSquare({0, 0, 10}, 6, Color::White, "Environment/Baked");
+    for (int frame = 0; frame < 3; ++frame) TakePicture();
+    const Picture kept = TakePicture();
+    EXPECT_EQ(Graphics::LastFrame().KeptDrawCalls, 1);
+    Graphics::Stop();
+    EXPECT_TRUE(std::ranges::equal(kept.Pixels(), TakePicture().Pixels()));
+}
+
 // A kept frame draws no scenery, yet the textures that its programs read stay uploaded.
 TEST_F(FrameTest, TheTexturesOfKeptSceneryStayUploaded) {
     Eye.KeepsStillScenery = true;

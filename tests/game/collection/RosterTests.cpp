@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/Graphics.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/collection/Funds.h"
@@ -24,6 +25,7 @@
 #include "model/character/stats/StatList.h"
 #include "model/content/CharacterTables.h"
 #include "model/economy/CashierModel.h"
+#include "support/engine/Pictures.h"
 #include "support/game/GameTest.h"
 
 namespace Velmora {
@@ -255,6 +257,31 @@ TEST_F(RosterScreens, ScrapsOnlyADuplicateThatIsAtHome) {
     EXPECT_FALSE(Root().CharacterInventoryDynamic->Contains(twin));
     EXPECT_EQ(CountIn("Roster/Items"), 6);
     EXPECT_TRUE(Child("Roster/Items", 0).GetComponent<CharacterRosterItem>()->IsSelected());
+}
+
+// Only the figure moves on the stage: the set is drawn once and kept while the player looks at the roster itself, and
+// the frames look as if it were drawn anew.
+TEST_F(RosterScreens, KeepsItsStageSetOnlyWhileItIsOnTop) {
+    GiveCharacter(c_aria, 1, 3);
+    OpenRoster();
+    const auto kept = [this] {
+        for (int frame = 0; frame < 3; ++frame) {
+            Headless.RunFrame();
+            Testing::TakePicture();
+        }
+        return Engine::Graphics::LastFrame().KeptDrawCalls;
+    };
+    EXPECT_GT(kept(), 0) << "the roster on top";
+    const Engine::Picture overKept = Testing::TakePicture();
+    Engine::Graphics::Stop();
+    EXPECT_TRUE(std::ranges::equal(Testing::TakePicture().Pixels(), overKept.Pixels()));
+
+    Ui.Tap(Child("Roster/Items", 3));
+    Ui.Tap("Scrap");
+    WaitForPopup<ScrapConfirmationPopup>();
+    EXPECT_EQ(kept(), 0) << "the question over it";
+    Answer<ScrapConfirmationPopup>("Cancel");
+    EXPECT_GT(kept(), 0) << "the roster on top again";
 }
 
 TEST_F(RosterScreens, MemoriesAreFittedFilteredReplacedAndRemoved) {

@@ -27,16 +27,19 @@ using namespace testing;
 
 using Testing::SmallDisk;
 
-/// A disk on which the saves of the game stop before their first change until the gate opens.
+/// A disk on which the saves of the game stop before their first change until the gate opens. Unless it is told
+/// otherwise, it is slow rather than gone: a save that it holds is not told as one that the disk does not answer.
 class HeldDisk : public Testing::Gate {
 public:
-    HeldDisk() {
+    explicit HeldDisk(std::chrono::milliseconds unanswered = std::chrono::hours(1)) {
         Lumo::Sdk::DeviceStorageService::Writer().SetBeforeStep([this] { Pass(); });
+        Lumo::Sdk::DeviceStorageService::Writer().SetUnanswered(unanswered);
     }
     ~HeldDisk() {
         Open();
         Lumo::Sdk::DeviceStorageService::Writer().Finish();
         Lumo::Sdk::DeviceStorageService::Writer().SetBeforeStep([] {});
+        Lumo::Sdk::DeviceStorageService::Writer().SetUnanswered(Engine::SaveWriter::c_unanswered);
     }
     HeldDisk(const HeldDisk&) = delete;
     HeldDisk& operator=(const HeldDisk&) = delete;
@@ -144,26 +147,53 @@ TEST_F(SavingTest, TheGamePlaysOnWhileASaveIsWrittenAndTheLastOfThoseAskedForMea
     EXPECT_TRUE(HasCharacter(first) && HasCharacter(second) && HasCharacter(third));
 }
 
-TEST_F(SavingTest, AQuitWaitsForTheSavesInPlay) {
+/// A disk that stops answering holds up neither a focus change nor a quit, which ask for the save and go on; the run's
+/// end waits for the disk, and so the next start has everything.
+TEST_F(SavingTest, APauseAndAQuitDoNotWaitForAHeldSaveButTheEndOfTheRunDoes) {
     StartPastTutorial();
     LoadAllModels();
     HeldDisk disk;
+    Engine::Preferences::Writer().SetBeforeStep([&] { disk.Pass(); });
+    Engine::Preferences::Writer().SetUnanswered(std::chrono::hours(1));
     const int64_t recruit = GiveCharacter("0013_Character_InesCalloway")->RefId;
+    Engine::Preferences::SetString(ShellPreferences::PlayerFullName, "Ines Calloway");
     Headless.RunFor(AutoSave::c_delay + 0.5);
     ASSERT_TRUE(disk.WaitForArrival());
+
+    const auto waited = [](const std::function<void()>& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        return std::chrono::steady_clock::now() - start;
+    };
+    EXPECT_LT(waited([] { Engine::Application::SetPaused(true); }), std::chrono::seconds(2));
+    Engine::Application::SetPaused(false);
+    EXPECT_LT(waited(&Engine::Application::Quit), std::chrono::seconds(2));
 
     const std::jthread slowDisk([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         disk.Open();
     });
-    Engine::Application::Quit();
-    const std::map<std::string, Bytes> atQuit = SaveOnDisk();
     Headless.Restart();
-    EXPECT_TRUE(SaveOnDisk() == atQuit) << "nothing was left to write after the quit";
     Launch();
     WaitUntilReady();
     LoadAllModels();
     EXPECT_TRUE(HasCharacter(recruit));
+    EXPECT_EQ(Engine::Preferences::GetString(ShellPreferences::PlayerFullName), "Ines Calloway");
+}
+
+/// A save that the disk holds for seconds is told as a full disk is, with its own reason, and so is its landing.
+TEST_F(SavingTest, ASaveThatTheDiskDoesNotAnswerIsToldAndSoIsItsLanding) {
+    StartPastTutorial();
+    LoadAllModels();
+    HeldDisk disk(Engine::SaveWriter::c_unanswered);
+    const int64_t recruit = GiveCharacter("0013_Character_InesCalloway")->RefId;
+    EXPECT_THAT(TakeNotice("shell/SaveUnanswered"), AllOf(HasSubstr("not being saved"), HasSubstr("does not answer")));
+
+    disk.Open();
+    EXPECT_THAT(TakeNotice(), HasSubstr("saved again"));
+    KillAndStartAgain();
+    EXPECT_TRUE(HasCharacter(recruit));
+    TakeErrors();
 }
 
 TEST_F(SavingTest, APlayerIsToldOnceThatNothingIsSavedAndWhyAndOnceWhenItIsAgain) {

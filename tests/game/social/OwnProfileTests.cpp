@@ -135,11 +135,14 @@ class HeldRecords : public Testing::Gate {
 public:
     HeldRecords() {
         DeviceStorageService::Writer().SetBeforeStep([this] { Pass(); });
+        // A slow disk, not one that has gone: the record is held for a whole battle.
+        DeviceStorageService::Writer().SetUnanswered(std::chrono::hours(1));
     }
     ~HeldRecords() {
         Open();
         DeviceStorageService::Writer().Finish();
         DeviceStorageService::Writer().SetBeforeStep([] {});
+        DeviceStorageService::Writer().SetUnanswered(Engine::SaveWriter::c_unanswered);
     }
     HeldRecords(const HeldRecords&) = delete;
     HeldRecords& operator=(const HeldRecords&) = delete;

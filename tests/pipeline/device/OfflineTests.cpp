@@ -10,6 +10,7 @@
 #include "service/commands/ModelCommandContext.h"
 #include "service/messages/LumoMessageReader.h"
 #include "support/core/Failure.h"
+#include "support/core/Gate.h"
 #include "support/core/LongPath.h"
 #include "support/core/NoNewThreads.h"
 
@@ -328,6 +329,32 @@ TEST_F(OfflineTest, AModelCollectedIntoASaveThatTheWriterCouldNotTakeInReadsAsIt
     EXPECT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::None);
 }
 
+/// A disk that stops answering holds up its save and nothing else: asking for the next save waits a moment at most, and
+/// a model that the writer does not hold is read from the disk as it stands. Both saves land once the disk answers.
+TEST_F(OfflineTest, ASaveThatTheDiskHoldsHoldsUpNeitherTheNextSaveNorARead) {
+    Play();
+    Pipeline->ExecuteCommand(New<StoreItemCommand>(Root()));
+    Restart();
+    Gate disk;
+    DeviceStorageService::Writer().SetBeforeStep([&] { disk.Pass(); });
+    Earn(5);
+    Pipeline->StartSavingModels();
+    ASSERT_TRUE(disk.WaitForArrival());
+
+    const auto asked = std::chrono::steady_clock::now();
+    Earn(2);
+    Pipeline->SaveModels();
+    Pipeline->LoadModel(Root()->Chest, [](const Shared<Chest>&) {});
+    Settle();
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));
+    EXPECT_THAT(Root()->Chest->Items, SizeIs(1));
+
+    disk.Open();
+    Restart();
+    EXPECT_EQ(Root()->Purse->Coins, 7);
+    EXPECT_THAT(Errors, IsEmpty());
+}
+
 TEST_F(OfflineTest, APipelineThatWasLeftBehindDoesNotSaveAtQuit) {
     Play();
     Pipeline->Logout();
@@ -382,6 +409,28 @@ TEST(FileSet, ASaveInterruptedAtAnyStepLeavesAWholeSet) {
         }
     }
     EXPECT_THAT(outcomes, ElementsAre("oldoldold", "newnewnew"));
+}
+
+/// A file that the disk does not let be replaced stops the moves into place midway, after the save was decided: until
+/// they are finished, every file reads as the set that the recovery leaves, without damage.
+TEST(FileSet, ASetThatIsDecidedReadsAsDecidedBeforeItIsAllInPlace) {
+    const OrderedMap<std::string, Bytes> old{{"a", ToBytes("old")}, {"b", ToBytes("old")}};
+    for (int step = 0; step < 10; ++step) {
+        const TemporaryFolder folder;
+        FileSet(folder.Root()).Replace(old);
+        FailureOf([&] {
+            FileSet(folder.Root(), [step]() mutable {
+                if (step-- <= 0) throw IOException("cannot be replaced");
+            }).Replace({{"a", ToBytes("new")}, {"b", ToBytes("new")}});
+        });
+        const FileSet files(folder.Root());
+        const Optional<Bytes> a = files.Read("a");
+        const Optional<Bytes> b = files.Read("b");
+        files.Recover();
+        EXPECT_EQ(a, files.Read("a")) << step;
+        EXPECT_EQ(b, files.Read("b")) << step;
+        EXPECT_EQ(a, b) << step;
+    }
 }
 
 /// The record is renamed into place whole, so one that is not whole was cut or changed later: it is damaged itself,

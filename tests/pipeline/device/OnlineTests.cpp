@@ -166,6 +166,7 @@ TEST_F(OnlineTest, ACopyOfTheModelsWhoseRecordIsDamagedIsSetAsideAndStartsOver) 
     Connect();
     Earn(3);
     Pipeline->SaveModels();
+    DeviceStorageService::Writer().Finish();
     const Path device = Engine::Folders::PersistentData();
     const Path left = device / "Model99.txt";
     Files::Write(left, AsBytes("of an earlier session"));
@@ -176,12 +177,14 @@ TEST_F(OnlineTest, ACopyOfTheModelsWhoseRecordIsDamagedIsSetAsideAndStartsOver) 
 
     Earn(4);
     Pipeline->SaveModels();
+    DeviceStorageService::Writer().Finish();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to save the models")));
     EXPECT_TRUE(exists(left)) << "nothing goes that could not be set aside";
     EXPECT_EQ(Files::Read(DeviceStorageService::GetModelPath("")), earlier);
 
     remove(copies);
     Pipeline->SaveModels();
+    DeviceStorageService::Writer().Finish();
     EXPECT_EQ(DeviceStorageService::FindDamage().value_or(Path()), Path());
     EXPECT_FALSE(exists(left));
     EXPECT_THAT(Files::ReadText(DeviceStorageService::GetModelPath("")), HasSubstr(R"("Coins":7)"));

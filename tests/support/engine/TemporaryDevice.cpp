@@ -18,6 +18,7 @@ TemporaryDevice::TemporaryDevice() : _before(Folders::Override({})) {
 TemporaryDevice::~TemporaryDevice() {
     Application::OverrideUrlOpener({});
     Device::OverrideReachability(std::nullopt);
+    Preferences::Writer().Finish();
     Preferences::Reload();
     Folders::Override(_before);
 }

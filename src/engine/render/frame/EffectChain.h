@@ -18,6 +18,10 @@ public:
 
     bool IsEmpty() const { return _features == 0 && _imageEffects.empty(); }
     bool NeedsDepth() const;
+    /// Whether each pixel of the picture depends only on the scene's pixels at most `Reach` away from it, and in the
+    /// same way in every frame. Only smoothing edges does.
+    bool IsLocal() const { return _features == Gl::SmoothEdges && _imageEffects.empty(); }
+    static constexpr int Reach = 2;
 
     /// Draws the scene, which has the size of the area, into that area of the frame.
     void Apply(const Gl::Target& scene, const Gl::Target& frame, PixelRect area);

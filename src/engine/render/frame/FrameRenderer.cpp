@@ -61,7 +61,11 @@ void FrameRenderer::DrawCamera(const Camera& camera) {
 
     if (filtersEdges) {
         ScenePass pass(_device, view);
-        _still.Draw(_device, pass, scene, background, camera.KeepsStillScenery);
+        const bool overKept = _still.Draw(_device, pass, scene, background, camera.KeepsStillScenery);
+        // A sky is drawn with what moves, wherever the scenery leaves room.
+        if (overKept && effects.IsLocal() && camera.Clear == CameraClear::Color) {
+            return ApplyRoundMoving(view, effects, scene);
+        }
     } else if (clears) {
         DrawMultisampled(view, background, effects.NeedsDepth());
     } else {
@@ -123,6 +127,22 @@ void FrameRenderer::DrawAround(const View& view, std::span<const PixelRect> area
         _device.Filter(_device.Use("Post/Over"), figure, *_frame, {onFrame.X, onFrame.Y, width, height});
         Device::SetScissor({});
     }
+}
+
+// Only round what moves, as far as the effects reach from it, can the picture differ from the kept scenery as the
+// effects made it.
+void FrameRenderer::ApplyRoundMoving(const View& view, EffectChain& effects, const Gl::Target& scene) {
+    const Gl::Target& still = _still.Processed(effects);
+    _frame->CopyFrom(still, still.Area(), view.Viewport);
+    constexpr int reach = EffectChain::Reach;
+    const PixelRect whole{0, 0, view.Viewport.Width, view.Viewport.Height};
+    for (const PixelRect& moving : view.Coverage([](const DrawItem& item) { return !ScenePass::IsStill(item); })) {
+        const PixelRect area = whole.Intersection(
+            {moving.X - reach, moving.Y - reach, moving.Width + 2 * reach, moving.Height + 2 * reach});
+        Device::SetScissor(PixelRect{view.Viewport.X + area.X, view.Viewport.Y + area.Y, area.Width, area.Height});
+        effects.Apply(scene, *_frame, view.Viewport);
+    }
+    Device::SetScissor({});
 }
 
 void FrameRenderer::DrawSurfacesOf(const Camera* camera) {

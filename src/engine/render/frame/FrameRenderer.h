@@ -8,6 +8,7 @@
 namespace Engine {
 
 class Camera;
+class EffectChain;
 class View;
 
 /// Puts a frame together: each camera's scene, effects and surfaces in the order of their depth, then the overlays.
@@ -29,6 +30,7 @@ private:
     void DrawMultisampled(const View& view, Color background, bool withDepth);
     void DrawOverFrame(const View& view, bool withDepth);
     void DrawAround(const View& view, std::span<const PixelRect> areas);
+    void ApplyRoundMoving(const View& view, EffectChain& effects, const Gl::Target& scene);
     /// Null for the overlays.
     void DrawSurfacesOf(const Camera* camera);
 

@@ -22,8 +22,9 @@ public:
     /// For a frame that shows the still items without drawing them: their textures stay uploaded.
     void KeepStillTextures() const;
 
-private:
     static bool IsStill(const DrawItem& item);
+
+private:
     static Gl::Features FeaturesOf(const DrawItem& item, const Lighting::Points& points);
     template <typename Take>
     void ForEachStillValue(const DrawItem& item, Take take) const;

@@ -3,11 +3,12 @@
 #include <bit>
 #include <utility>
 
+#include "engine/render/frame/EffectChain.h"
 #include "engine/render/frame/ScenePass.h"
 
 namespace Engine {
 
-void StillScenery::Draw(Device& device, ScenePass& pass, const Gl::Target& scene, Color background, bool keeps) {
+bool StillScenery::Draw(Device& device, ScenePass& pass, const Gl::Target& scene, Color background, bool keeps) {
     std::vector<std::uint64_t> key;
     if (keeps) {
         key.reserve(_key.size());
@@ -35,18 +36,32 @@ void StillScenery::Draw(Device& device, ScenePass& pass, const Gl::Target& scene
             _kept.emplace(scene.Area().Width, scene.Area().Height, Gl::Target::Kind::ColorAndDepth);
             _kept->CopyFrom(scene, scene.Area(), scene.Area(), true);
         } else {
-            _kept.reset();
+            LetGo();
             _key = std::move(key);
         }
     }
     scene.Bind();
     pass.DrawMoving();
+    return same;
+}
+
+const Gl::Target& StillScenery::Processed(EffectChain& effects) {
+    if (!_processed) {
+        _processed.emplace(_kept->Area().Width, _kept->Area().Height, Gl::Target::Kind::Color);
+        effects.Apply(*_kept, *_processed, _processed->Area());
+    }
+    return *_processed;
 }
 
 void StillScenery::EndFrame() {
     if (std::exchange(_keptThisFrame, false)) return;
-    _kept.reset();
+    LetGo();
     _key.clear();
+}
+
+void StillScenery::LetGo() {
+    _kept.reset();
+    _processed.reset();
 }
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 
 namespace Engine {
 
+class EffectChain;
 class ScenePass;
 
 /// What a camera that stands still sees of the scenery that does not change, kept from one frame to the next: a
@@ -17,13 +18,17 @@ class ScenePass;
 class StillScenery {
 public:
     /// Draws the pass into the scene target over the background: the kept scenery or the scenery anew, then the rest.
-    /// Only a camera that `keeps` uses or makes a copy.
-    void Draw(Device& device, ScenePass& pass, const Gl::Target& scene, Color background, bool keeps);
+    /// Only a camera that `keeps` uses or makes a copy. Returns whether the scene was drawn over what is kept.
+    bool Draw(Device& device, ScenePass& pass, const Gl::Target& scene, Color background, bool keeps);
+    /// What the effects, which must be local, make of what is kept. They are applied once for as long as it is kept.
+    const Gl::Target& Processed(EffectChain& effects);
     void EndFrame();
 
 private:
+    void LetGo();
+
     std::vector<std::uint64_t> _key;
-    std::optional<Gl::Target> _kept;
+    std::optional<Gl::Target> _kept, _processed;
     bool _keptThisFrame = false;
     /// Of drawing what was kept, which a frame that shows it counts as drawn.
     Graphics::Statistics _keptStatistics;

@@ -66,9 +66,10 @@ bool View::HasMeshes() const {
     return std::ranges::any_of(_items, [](const DrawItem& item) { return item.Mesh != nullptr; });
 }
 
-std::vector<PixelRect> View::Coverage() const {
+std::vector<PixelRect> View::Coverage(bool (*counts)(const DrawItem&)) const {
     std::vector<PixelRect> areas;
     for (const DrawItem& item : _items) {
+        if (counts && !counts(item)) continue;
         PixelRect area = AreaOf(item.Bounds);
         if (area.IsEmpty()) continue;
         // An area that grows may come to overlap one that it missed before.

@@ -54,8 +54,8 @@ public:
     bool IsEmpty() const { return _items.empty(); }
     bool HasMeshes() const;
     /// The pixels of the viewport, counted from its own corner, that the items may touch: an area for each group of
-    /// items that overlap on the screen, apart from the others.
-    std::vector<PixelRect> Coverage() const;
+    /// items that overlap on the screen, apart from the others. Of only those that `counts`, when it is given.
+    std::vector<PixelRect> Coverage(bool (*counts)(const DrawItem&) = nullptr) const;
 
     const Camera& Source;
     const PixelRect Viewport;

@@ -4,6 +4,7 @@
 
 #include "core/types/Describe.h"
 #include "engine/assets/markup/Vocabulary.h"
+#include "engine/render/Camera.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -45,7 +46,7 @@ DESCRIBE(CharacterRosterPopup) {
     type.Base<PopupBase>()
         .REQUIRED_FIELDS(_tabs, _loadingViewRoot, _emptyViewRoot, _characterViewRoot, _tabTitleText, _nameText)
         .REQUIRED_FIELDS(_rarityStars, _characterIconTemplate, _rosterContainer, _rosterScroll, _stand,
-                         _characterRotator)
+                         _characterRotator, _stageCamera)
         .FIELDS(_currencies)
         .HANDLERS(OpenTab, Close);
 }
@@ -80,6 +81,12 @@ Routine CharacterRosterPopup::WaitForModels() {
     OpenTab(int(Tab::MainStats));
     _loadingViewRoot->SetActive(false);
     Game().NotifyUIReady(this);
+}
+
+// Only the figure moves on the stage, so it is drawn over what the camera kept of the set, while the player looks at
+// the roster itself.
+void CharacterRosterPopup::OnLateUpdate() {
+    _stageCamera->KeepsStillScenery = Popups().FindTopmostPopup() == this;
 }
 
 void CharacterRosterPopup::Close() {

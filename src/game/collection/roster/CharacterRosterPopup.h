@@ -5,6 +5,7 @@
 #include "model/economy/EconomyTypes.h"
 
 namespace Engine {
+class Camera;
 class Label;
 class ScrollView;
 }  // namespace Engine
@@ -49,6 +50,7 @@ public:
 
     void OnCreated() override;
     void OnOpen() override;
+    void OnLateUpdate() override;
     void OnClose() override;
 
 private:
@@ -74,6 +76,7 @@ private:
     Handle<Engine::ScrollView> _rosterScroll;
     Handle<CharacterStand> _stand;
     Handle<CharacterRotator> _characterRotator;
+    Handle<Engine::Camera> _stageCamera;
 
     Tab _currentTab = Tab::None;
     Shared<Model::CharacterModel> _selectedCharacter;

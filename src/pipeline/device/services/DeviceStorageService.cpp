@@ -8,9 +8,10 @@
 #include "engine/platform/Folders.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SaveHealth.h"
+#include "engine/platform/SaveWriter.h"
+#include "engine/scene/Host.h"
 #include "engine/scene/PerHost.h"
 #include "pipeline/device/services/DeviceSave.h"
-#include "pipeline/device/services/SaveWriter.h"
 
 namespace Lumo::Sdk {
 namespace {
@@ -51,6 +52,8 @@ struct ModelWriter {
 bool IsTheSave() {
     return Engine::PerHost<ModelWriter>().IsTheSave;
 }
+
+const Engine::FrameHook s_watchTheDisk{Engine::Phase::Platform, [] { DeviceStorageService::Writer().Watch(); }};
 
 void SaveAgain();
 
@@ -163,7 +166,7 @@ SaveWriter::Save DeviceStorageService::Collect(const Action<>& save) {
 }
 
 void DeviceStorageService::FinishSaving() {
-    Writer().Finish();
+    Writer().FinishWithin(c_patience);
 }
 
 void DeviceStorageService::SaveModel(const std::string& id, ByteView data) {
@@ -222,8 +225,10 @@ void DeviceStorageService::MeetDamage(const Path& file, const std::string& why) 
 }
 
 Optional<Bytes> DeviceStorageService::ReadStored(const Path& file) {
-    const auto disk = Writer().HoldDisk();
-    return TheSave().Read(file.filename());
+    // A writer on the disk holds this file in none of its saves, or it would have served it: what is stored of it
+    // reads as it stands, whatever the writer changes meanwhile, and the set is left for the writer to recover.
+    const std::unique_lock disk = Writer().TryHoldDisk();
+    return TheSave().Read(file.filename(), disk.owns_lock());
 }
 
 Bytes DeviceStorageService::ReadForSession(const std::string& id) const {

@@ -2,20 +2,26 @@
 
 #include "core/io/Files.h"
 #include "core/logging/Log.h"
+#include "engine/platform/SaveWriter.h"
 #include "pipeline/ClientServices.h"
-#include "pipeline/device/services/SaveWriter.h"
 
 namespace Lumo::Sdk {
+
+using Engine::SaveWriter;
 
 /// Keeps each model in a file of the persistent-data folder. The primary model's id is empty, a referenced model's is
 /// its reference id and a shared model's its GUID. File errors are logged, not thrown, except where it says otherwise;
 /// whether saving works is told to `Engine::SaveHealth`.
 ///
 /// A save is written by the run's `SaveWriter`, on its thread: `SaveTogether` returns once the models are collected,
-/// and reads serve what was handed over until it is on the disk. Every other use of the files first waits for the
-/// writer.
+/// and reads serve what was handed over until it is on the disk. `FinishSaving` waits for the writer a short while at
+/// most, since a pause or a quit must not wait on a disk that stops answering; a read meanwhile takes what the writer
+/// does not hold from the disk as it stands. Every other use of the files first waits for the writer.
 class DeviceStorageService final : public IStorageService, public IClientSaveContext {
 public:
+    /// How long `FinishSaving` waits for the saves asked for.
+    static constexpr std::chrono::milliseconds c_patience{500};
+
     explicit DeviceStorageService(ILoggingService& loggingService) : _loggingService(loggingService) {}
 
     static Path GetModelPath(const std::string& id);

@@ -3,14 +3,15 @@
 #include <thread>
 
 #include "engine/platform/MainThread.h"
-#include "pipeline/device/services/SaveWriter.h"
+#include "engine/platform/SaveWriter.h"
 #include "support/core/Gate.h"
 #include "support/core/NoNewThreads.h"
 
 namespace {
 
-using namespace Lumo::Sdk;
+using namespace Engine;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 /// A writer whose disk is a list of the saves written, each as "a=1 b=1", and which the test can hold up.
 struct SaveWriterTest : testing::Test {
@@ -150,3 +151,29 @@ TEST_F(SaveWriterTest, AWriterAtItsEndWritesWhatWaits) {
 }
 
 }  // namespace
+
+/// A disk that stops answering: nothing on the main thread waits for it beyond its patience, a read may go on beside
+/// it, and the save that it holds is told once as failed after a few seconds, and again when it lands.
+TEST_F(SaveWriterTest, ASaveThatTheDiskHoldsKeepsNobodyWaitingAndIsToldLate) {
+    using namespace std::chrono;
+    EXPECT_TRUE(Writer->TryHoldDisk().owns_lock()) << "an idle writer leaves the disk to a read";
+    HoldTheDisk();
+    Hand({{"a", "1"}});
+    ASSERT_TRUE(Disk.WaitForArrival());
+    const auto handedOver = steady_clock::now();
+    EXPECT_FALSE(Writer->FinishWithin(milliseconds(50)));
+    EXPECT_FALSE(Writer->TryHoldDisk().owns_lock());
+    EXPECT_LT(steady_clock::now() - handedOver, seconds(1));
+
+    Writer->Watch();
+    EXPECT_THAT(Told, IsEmpty()) << "told only once the disk has not answered for seconds";
+    std::this_thread::sleep_for(SaveWriter::c_unanswered);
+    Writer->Watch();
+    Writer->Watch();
+    EXPECT_THAT(Told, ElementsAre("The disk does not answer"));
+
+    Disk.Open();
+    EXPECT_TRUE(Writer->FinishWithin(seconds(10)));
+    EXPECT_THAT(Written, ElementsAre("a=1"));
+    EXPECT_THAT(Told, ElementsAre("The disk does not answer", "fine"));
+}

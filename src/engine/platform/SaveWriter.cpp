@@ -1,4 +1,4 @@
-#include "pipeline/device/services/SaveWriter.h"
+#include "engine/platform/SaveWriter.h"
 
 #include <utility>
 #include <vector>
@@ -6,7 +6,7 @@
 #include "core/ScopeExit.h"
 #include "engine/platform/MainThread.h"
 
-namespace Lumo::Sdk {
+namespace Engine {
 namespace {
 
 /// `later` over `earlier`, of the same folder.
@@ -37,6 +37,10 @@ struct SaveWriter::State : std::enable_shared_from_this<State> {
     Optional<Save> Waiting;
     Optional<Save> Writing;
     Optional<Save> Failed;
+    std::chrono::steady_clock::time_point WritingSince;
+    std::chrono::milliseconds Unanswered = c_unanswered;
+    /// Whether the save being written was told as one that the disk does not answer.
+    bool IsUnansweredTold = false;
     std::vector<std::exception_ptr> Outcomes;
     /// An outcome that could not be kept, told as a failure with the next ones.
     bool OutcomeLost = false;
@@ -57,6 +61,7 @@ struct SaveWriter::State : std::enable_shared_from_this<State> {
             Changed.wait(lock, [this] { return Waiting || IsEnding; });
             if (!Waiting) return;
             Writing = std::exchange(Waiting, std::nullopt);
+            WritingSince = std::chrono::steady_clock::now();
             const std::shared_ptr<const Action<>> beforeStep = BeforeStep;
             lock.unlock();
             const std::exception_ptr error = WriteNow(*beforeStep);
@@ -79,6 +84,7 @@ struct SaveWriter::State : std::enable_shared_from_this<State> {
     void Settle(const std::exception_ptr& error) noexcept {
         const ScopeExit done([this] {
             Writing.reset();
+            IsUnansweredTold = false;
             Changed.notify_all();
         });
         try {
@@ -88,7 +94,7 @@ struct SaveWriter::State : std::enable_shared_from_this<State> {
                 Failed = std::move(*Writing);
             }
             Outcomes.push_back(error);
-            Engine::MainThread::Post([weak = weak_from_this()] {
+            MainThread::Post([weak = weak_from_this()] {
                 if (const auto state = weak.lock()) state->TellOutcomes();
             });
         } catch (...) {
@@ -171,6 +177,27 @@ void SaveWriter::Finish() {
     _state->TellOutcomes();
 }
 
+bool SaveWriter::FinishWithin(std::chrono::milliseconds patience) {
+    bool isDone = false;
+    {
+        std::unique_lock lock(_state->Mutex);
+        isDone = _state->Changed.wait_for(lock, patience, [this] { return !_state->IsBusy(); });
+    }
+    _state->TellOutcomes();
+    return isDone;
+}
+
+void SaveWriter::Watch() {
+    {
+        const std::scoped_lock lock(_state->Mutex);
+        const bool isLate = std::chrono::steady_clock::now() - _state->WritingSince >= _state->Unanswered;
+        if (!_state->Writing || _state->IsUnansweredTold || !isLate) return;
+        _state->IsUnansweredTold = true;
+    }
+    _state->Written(std::make_exception_ptr(
+        FileSystemException("The disk does not answer", std::make_error_code(std::errc::timed_out))));
+}
+
 void SaveWriter::Forget(const Path& folder, const std::function<bool(const std::string& name)>& forget) {
     {
         const std::scoped_lock lock(_state->Mutex);
@@ -185,8 +212,8 @@ void SaveWriter::Forget(const Path& folder, const std::function<bool(const std::
     Finish();
 }
 
-std::unique_lock<std::mutex> SaveWriter::HoldDisk() {
-    return std::unique_lock(_state->Disk);
+std::unique_lock<std::mutex> SaveWriter::TryHoldDisk() {
+    return std::unique_lock(_state->Disk, std::try_to_lock);
 }
 
 void SaveWriter::SetBeforeStep(Action<> beforeStep) {
@@ -195,4 +222,9 @@ void SaveWriter::SetBeforeStep(Action<> beforeStep) {
     _state->BeforeStep = std::move(shared);
 }
 
-}  // namespace Lumo::Sdk
+void SaveWriter::SetUnanswered(std::chrono::milliseconds after) {
+    const std::scoped_lock lock(_state->Mutex);
+    _state->Unanswered = after;
+}
+
+}  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <memory>
@@ -9,16 +10,23 @@
 #include "core/Core.h"
 #include "core/io/Files.h"
 
-namespace Lumo::Sdk {
+namespace Engine {
 
 /// Writes saves on a thread of its own, so that a save in play costs the frame loop no more than handing its files
 /// over. The saves are written one at a time, in the order they were handed over; one handed over while another is
 /// written waits, together with any others that follow it, as one save in which a file's later bytes win. The files of
 /// a save that failed stay with the next one, so that nothing handed over is lost before it is on the disk.
 ///
+/// A disk may also stop answering, as a network home whose server went away does: the frame loop never waits for it
+/// beyond a short patience, and a save that has not landed after `c_unanswered` is told as one that failed.
+///
 /// Everything public is for the main thread. Destroying the writer writes what is still waiting, and then ends it.
 class SaveWriter {
 public:
+    /// How long a save may be on its way to the disk before it is told as failed, with the reason
+    /// `std::errc::timed_out`.
+    static constexpr std::chrono::seconds c_unanswered{4};
+
     /// The bytes of each file, by name, and the folder that holds them.
     struct Save {
         Path Folder;
@@ -48,15 +56,29 @@ public:
     /// Returns once every save handed over has been written or has failed, having told of each.
     void Finish();
 
+    /// As `Finish`, but waits no longer than `patience`; whether every save was done by then. Those still on their way
+    /// are told as they land.
+    bool FinishWithin(std::chrono::milliseconds patience);
+
+    /// Tells the save being written as failed, once, when it has been on its way to the disk for `c_unanswered`; it
+    /// goes on, and its outcome is told when it lands. Call it once a frame.
+    void Watch();
+
     /// Forgets the files of `folder` that `forget` names, of the saves not yet written or failed, and then finishes
     /// as `Finish` does: for files that are about to be deleted on purpose.
     void Forget(const Path& folder, const std::function<bool(const std::string& name)>& forget);
 
-    /// Keeps the writer's thread off the disk for as long as it is held. Hand nothing over and wait for nothing then.
-    [[nodiscard]] std::unique_lock<std::mutex> HoldDisk();
+    /// Keeps the writer's thread off the disk for as long as it is held, unless it is on the disk now: then the lock
+    /// owns nothing, and only files that the writer does not hold may be read, as they stand. Hand nothing over and
+    /// wait for nothing while it is held.
+    [[nodiscard]] std::unique_lock<std::mutex> TryHoldDisk();
 
     /// Runs on the writer's thread before every change to the disk; tests hold a save up or break it with it.
     void SetBeforeStep(Action<> beforeStep);
+
+    /// How long a save may be on its way to the disk before `Watch` tells it: `c_unanswered`, unless a test that holds
+    /// saves up for a while sets it longer.
+    void SetUnanswered(std::chrono::milliseconds after);
 
 private:
     struct State;
@@ -65,4 +87,4 @@ private:
     std::thread _thread;
 };
 
-}  // namespace Lumo::Sdk
+}  // namespace Engine
