@@ -90,6 +90,23 @@ Optional<Unlock> GetNextLevelupFeature(const IContentManager& content, int32_t c
     return {};
 }
 
+bool IsLockedUntilItsLevel(LevelupFeature feature) {
+    switch (feature) {
+        case LevelupFeature::TimedMissions:
+        case LevelupFeature::Guilds:
+        case LevelupFeature::EscalationsHighValueTarget:
+        case LevelupFeature::EscalationsUnderFire:
+        case LevelupFeature::CharacterTeams:
+        case LevelupFeature::DailyDungeon1:
+        case LevelupFeature::DailyDungeon2:
+        case LevelupFeature::DailyDungeon3:
+        case LevelupFeature::DailyDungeon4:
+        case LevelupFeature::DailyDungeon5:
+        case LevelupFeature::BattleSpeed: return true;
+        default: return false;
+    }
+}
+
 bool IsFeatureAvailable(const IContentManager& content, LevelupFeature feature, int32_t level) {
     return GetLevelForLevelupFeature(content, feature) == 0 || HasUnlockedFeature(content, feature, level);
 }

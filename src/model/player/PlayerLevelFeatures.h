@@ -35,6 +35,10 @@ int32_t GetUnlockedDailyDungeonDifficulty(const IContentManager& content, int32_
 bool HasUnlockedFeature(const IContentManager& content, LevelupFeature feature, int32_t level);
 Optional<Unlock> GetNextLevelupFeature(const IContentManager& content, int32_t currentLevel);
 
+/// Whether some rule keeps the feature from a player below its level: the features that the gates below are asked
+/// about, so a new gate names its feature here too. Only these belong on the level track; the others are open from the
+/// start, and a level that named one would announce what the player has had all along.
+bool IsLockedUntilItsLevel(LevelupFeature feature);
 /// Unlocked, or not on the level track at all.
 bool IsFeatureAvailable(const IContentManager& content, LevelupFeature feature, int32_t level);
 /// The text key of a refusal for want of a level, which screens tell apart from the others.

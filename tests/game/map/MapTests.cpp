@@ -200,6 +200,36 @@ TEST_F(CityMap, ALockedStreetTellsWhatOpensItAboveItsPinOrBelowWhereTheHudOrAnot
     EXPECT_FALSE(clearOfTheName.Overlaps(errandsName()));
     EXPECT_LE(clearOfTheName.Max().y, underThePin()) << "below the pin";
     Picture("MapPopup-LockedUnderAName");
+    Headless.RunFor(5.5);
+
+    // Where either place covers a name, the note covers the least: here the edge of a name in front rather than the
+    // whole of the one behind.
+    const auto area = [](const Rect& rect) { return rect.IsEmpty() ? 0.f : rect.Width * rect.Height; };
+    float most = 0;
+    for (float behind = 0.25f; behind < 8; behind += 0.25f) {
+        errand->Owner().SetLocalPosition(street + Vec3(0, 0, behind));
+        most = std::max(most, area(errandsName().Intersection(above)));
+    }
+    for (float behind = 0.25f; area(errandsName().Intersection(above)) < most; behind += 0.25f) {
+        errand->Owner().SetLocalPosition(street + Vec3(0, 0, behind));
+    }
+    // A new errand comes with each check of the map.
+    for (int check = 0; check < 3 && Pins<AreaOfInterest>().Count() < 2; ++check) {
+        WallClock::Advance(3min), Headless.RunFor(0.2);
+    }
+    ASSERT_GE(Pins<AreaOfInterest>().Count(), 2);
+    const auto inFront = Pins<AreaOfInterest>().Find([&](const auto& pin) { return pin != errand; });
+    const auto inFrontsName = [&] { return Ui.Find(*inFront->Owner().FindDescendant("Plate"))->ScreenRect(); };
+    for (float before = 8; before > 0 && !inFrontsName().Overlaps(clearOfTheName); before -= 0.02f) {
+        inFront->Owner().SetLocalPosition(street - Vec3(0, 0, before));
+    }
+    Headless.RunFor(0.5);
+    ASSERT_TRUE(inFrontsName().Overlaps(clearOfTheName));
+    ASSERT_LT(area(inFrontsName().Intersection(clearOfTheName)), area(errandsName().Intersection(above)));
+    const Rect overTheEdge = tellWhatOpens();
+    EXPECT_LE(overTheEdge.Max().y, underThePin()) << "below the pin";
+    EXPECT_FALSE(overTheEdge.Overlaps(errandsName()));
+    Picture("MapPopup-LockedOverTheEdgeOfAName");
 }
 
 TEST_F(CityMap, DrawsWhatEachPinSaysOverTheMarkersAndBadgesOfThoseInFront) {

@@ -81,10 +81,16 @@ TEST_F(TimedMissionPanel, IsSentRushedAndCollected) {
     const int64_t duration = std::exchange(Mission->Duration, (25 * 3600 + 30) * 1000);
     Headless.RunFrame();
     EXPECT_EQ(Ui.TextOf("MapInfoPopup/Remaining/Value"), "01:00") << "whole days are not counted";
-    EXPECT_THAT(Ui.TextOf("MapInfoPopup/Remaining/Name"), testing::HasSubstr("hh:mm"))
-        << "the caption says what 01:00 is";
+    EXPECT_EQ(Ui.TextOf("MapInfoPopup/Remaining/Name"), "Back in (hh:mm)") << "the caption says what 01:00 is";
+    // In the last minute the count names its own units, and the caption no longer speaks of hours.
+    Mission->Duration = Game().Pipeline->Time() - Mission->StartTime + 45'500;
+    Headless.RunFrame();
+    EXPECT_EQ(Ui.TextOf("MapInfoPopup/Remaining/Value"), "45s");
+    EXPECT_EQ(Ui.TextOf("MapInfoPopup/Remaining/Name"), "Back in");
+    Picture("MapInfoPopup-LastMinute");
     Mission->Duration = duration;
     Headless.RunFrame();
+    EXPECT_EQ(Ui.TextOf("MapInfoPopup/Remaining/Name"), "Back in (hh:mm)");
 
     Ui.Tap("MapInfoPopup/Rush");
     EXPECT_TRUE(Mission->IsRushed);

@@ -43,9 +43,9 @@ using Lumo::Sdk::DeviceStorageService;
 class StartupTest : public Testing::GameTest {
 protected:
     void RecordSteps() {
-        Steps.clear();
+        _steps.clear();
         _listening = Analytics::Sent().Add([this](const std::string& name, const Analytics::Parameters& parameters) {
-            if (name == "Loading_Step") Steps.Add(std::get<std::string>(parameters.front().second));
+            if (name == "Loading_Step") _steps.Add(std::get<std::string>(parameters.front().second));
         });
     }
     void TearDown() override { Analytics::Sent().Remove(_listening); }
@@ -67,7 +67,7 @@ protected:
         Ui.Tap("NotificationPopup/Ok");
     }
 
-    List<std::string> Steps;
+    List<std::string> _steps;
 
 private:
     Testing::TemporaryFolder _data;
@@ -96,13 +96,13 @@ TEST_F(StartupTest, WithoutANetworkItMakesAPlayerWhomLaterStartsFind) {
     AcceptTerms();
     WaitUntilReady();
 
-    Steps.RemoveAll([](const std::string& step) { return step == "GoToFirstLocation"; });
-    Steps.resize(Steps.IndexOf("ReadyToEnter") + 1);
-    EXPECT_THAT(Steps, ElementsAre("Awake", "InitializeGame", "LoginCompleted", "InitializeLocalization",
-                                   "SubscribeToPlatformInbox", "InitializePrimaryModelAndPlayerInfo",
-                                   "LoadKepForCreatePlayer", "SetFtueSteps", "LoadInitialAssets", "GdprCheck",
-                                   "InitializeGameInbox", "InitializeGuild", "BeginInitialSceneLoad",
-                                   "LoadRemainingKep", "LoadSocialMissions", "SetAudioSettings", "ReadyToEnter"));
+    _steps.RemoveAll([](const std::string& step) { return step == "GoToFirstLocation"; });
+    _steps.resize(_steps.IndexOf("ReadyToEnter") + 1);
+    EXPECT_THAT(_steps, ElementsAre("Awake", "InitializeGame", "LoginCompleted", "InitializeLocalization",
+                                    "SubscribeToPlatformInbox", "InitializePrimaryModelAndPlayerInfo",
+                                    "LoadKepForCreatePlayer", "SetFtueSteps", "LoadInitialAssets", "GdprCheck",
+                                    "InitializeGameInbox", "InitializeGuild", "BeginInitialSceneLoad",
+                                    "LoadRemainingKep", "LoadSocialMissions", "SetAudioSettings", "ReadyToEnter"));
     const std::string identifier = Root().Player->Identifier;
     EXPECT_EQ(Preferences::GetString("Player_ID"), identifier);
 
@@ -114,7 +114,7 @@ TEST_F(StartupTest, WithoutANetworkItMakesAPlayerWhomLaterStartsFind) {
         Launch();
         WaitUntilReady();
         EXPECT_EQ(Root().Player->Identifier, identifier);
-        EXPECT_EQ(std::ranges::count(Steps, "LoginCompleted"), logins);
+        EXPECT_EQ(std::ranges::count(_steps, "LoginCompleted"), logins);
     }
 }
 

@@ -411,6 +411,28 @@ TEST(FileSet, ASaveInterruptedAtAnyStepLeavesAWholeSet) {
     EXPECT_THAT(outcomes, ElementsAre("oldoldold", "newnewnew"));
 }
 
+/// A file that the disk does not let be replaced stops the moves into place midway, after the save was decided: until
+/// they are finished, every file reads as the set that the recovery leaves, without damage.
+TEST(FileSet, ASetThatIsDecidedReadsAsDecidedBeforeItIsAllInPlace) {
+    const OrderedMap<std::string, Bytes> old{{"a", ToBytes("old")}, {"b", ToBytes("old")}};
+    for (int step = 0; step < 10; ++step) {
+        const TemporaryFolder folder;
+        FileSet(folder.Root()).Replace(old);
+        FailureOf([&] {
+            FileSet(folder.Root(), [step]() mutable {
+                if (step-- <= 0) throw IOException("cannot be replaced");
+            }).Replace({{"a", ToBytes("new")}, {"b", ToBytes("new")}});
+        });
+        const FileSet files(folder.Root());
+        const Optional<Bytes> a = files.Read("a");
+        const Optional<Bytes> b = files.Read("b");
+        files.Recover();
+        EXPECT_EQ(a, files.Read("a")) << step;
+        EXPECT_EQ(b, files.Read("b")) << step;
+        EXPECT_EQ(a, b) << step;
+    }
+}
+
 /// The record is renamed into place whole, so one that is not whole was cut or changed later: it is damaged itself,
 /// nothing it would vouch for reads unchecked, and no save writes over it. So is an empty one beside the files, since
 /// every record written now has its count. A set without a record reads as it is.

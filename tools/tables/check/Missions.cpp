@@ -14,6 +14,7 @@
 #include "model/content/TutorialTables.h"
 #include "model/missions/cases/CaseProgressionModel.h"
 #include "model/missions/raids/HVTMissionSharedModel.h"
+#include "model/player/PlayerLevelFeatures.h"
 #include "tables/check/Inspection.h"
 
 using namespace Velmora::Model;
@@ -22,15 +23,6 @@ namespace Tables {
 namespace {
 
 constexpr int32_t c_verdictMoment = 4;
-
-/// The features that the rules keep locked until a level opens them. The others are open from the start, and a level
-/// that named one would announce what the player has had all along.
-const std::set<LevelupFeature> c_lockedFeatures = {
-    LevelupFeature::TimedMissions,        LevelupFeature::Guilds,         LevelupFeature::EscalationsHighValueTarget,
-    LevelupFeature::EscalationsUnderFire, LevelupFeature::CharacterTeams, LevelupFeature::DailyDungeon1,
-    LevelupFeature::DailyDungeon2,        LevelupFeature::DailyDungeon3,  LevelupFeature::DailyDungeon4,
-    LevelupFeature::DailyDungeon5,        LevelupFeature::BattleSpeed,
-};
 
 List<int32_t> IntegersOf(const IKepItem& row, const std::string& column) {
     return Strings::Split(Inspection::CellOf(row, column), ',').Select([](const std::string& element) {
@@ -74,8 +66,8 @@ void CheckSettings(Inspection& inspection) {
     ExpectLength(inspection, *inspection.All<MapConfig>().First(), "HVTCooldownPopulationSec", 2);
     for (const auto& level : inspection.All<PlayerXP>()) {
         const LevelupFeature feature = level->FeatureUnlocked;
-        inspection.Expect(feature == LevelupFeature::None || c_lockedFeatures.contains(feature), *level,
-                          "nothing locks {0} before its level, so no level can open it", feature);
+        inspection.Expect(feature == LevelupFeature::None || PlayerLevelFeatures::IsLockedUntilItsLevel(feature),
+                          *level, "nothing locks {0} before its level, so no level can open it", feature);
     }
 }
 

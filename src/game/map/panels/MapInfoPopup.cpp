@@ -39,7 +39,8 @@ DESCRIBE(MapInfoPopup) {
         .REQUIRED_FIELDS(_timedMission, _timedMissionDescription, _timedMissionRewardsHolder)
         .REQUIRED_FIELDS(_timedMissionAvailable, _timedMissionAvailableTime, _timedMissionAvailableButtonText)
         .REQUIRED_FIELDS(_timedMissionInProgress, _timedMissionCharactersHolder, _characterTemplate)
-        .REQUIRED_FIELDS(_timedMissionNotFinished, _timedMissionTime, _timedMissionButton, _speedupCost, _speedupIcon)
+        .REQUIRED_FIELDS(_timedMissionNotFinished, _timedMissionTime, _timedMissionTimeCaption, _timedMissionButton)
+        .REQUIRED_FIELDS(_speedupCost, _speedupIcon)
         .REQUIRED_FIELDS(_timedMissionFinished, _timedMissionClaimButton)
         .FIELDS(_canAffordText, _cantAffordText)
         .HANDLERS(OnTravelClick, OnCaseTargetClicked, OnTimedMissionButtonClick);

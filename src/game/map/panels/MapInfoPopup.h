@@ -80,6 +80,7 @@ private:
     Handle<CharacterRosterItem> _characterTemplate;
     Handle<Engine::SceneObject> _timedMissionNotFinished;
     Handle<Engine::Label> _timedMissionTime;
+    Handle<Engine::Label> _timedMissionTimeCaption;
     Handle<Engine::Button> _timedMissionButton;
     Handle<Engine::Label> _speedupCost;
     Handle<Engine::Image> _speedupIcon;

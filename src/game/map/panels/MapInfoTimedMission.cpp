@@ -89,7 +89,11 @@ void MapInfoPopup::ShowCountdown() {
     if (step != Step::SpeedUp) return;
 
     const bool canAfford = TimedMissionActions::CanSpeedUp(mission);
-    _timedMissionTime->SetText(FormatCountdown(mission.TimeRemaining(Game().Pipeline->Time())));
+    const int64_t remaining = mission.TimeRemaining(Game().Pipeline->Time());
+    _timedMissionTime->SetText(FormatCountdown(remaining));
+    // "00:08" needs its caption to say that it is hours and minutes; the last minute's "45s" names its own unit.
+    _timedMissionTimeCaption->SetText(
+        Texts().GetText(remaining < c_minute ? "LOC_UI_MAP_REMAINING" : "LOC_UI_MAP_REMAINING_HOURS_MINUTES"));
     _speedupCost->SetText(ToText(TimedMissionActions::SpeedUpCost(mission)));
     _speedupCost->SetColor(canAfford ? _canAffordText : _cantAffordText);
     _timedMissionButton->SetInteractable(canAfford);

@@ -1,5 +1,7 @@
 #include "game/ux/popups/Tooltip.h"
 
+#include <limits>
+
 #include "core/types/Describe.h"
 #include "engine/input/PointerSurface.h"
 #include "engine/platform/Screen.h"
@@ -81,7 +83,7 @@ void Tooltip::Place() {
         const auto inPixels = [&](float bottom) {
             return Rect{left * pixelsPerUnit, bottom * pixelsPerUnit, size.x * pixelsPerUnit, size.y * pixelsPerUnit};
         };
-        _isBelow = FaultAt(inPixels(below.y - c_gap - size.y)) < FaultAt(inPixels(above.y + c_gap));
+        _isBelow = HowMuchInTheWay(inPixels(below.y - c_gap - size.y)) < HowMuchInTheWay(inPixels(above.y + c_gap));
     }
 
     // The bubble hangs from its edge nearest the widget, and the arrow on that edge points at it.
@@ -96,22 +98,25 @@ void Tooltip::Place() {
     _arrow->Owner().SetLocalScale({1, side, 1});
 }
 
-Tooltip::Fault Tooltip::FaultAt(const Rect& bubble) const {
-    if (bubble.X < 0 || bubble.Y < 0 || glm::any(glm::greaterThan(bubble.Max(), Vec2(Screen::Size())))) {
-        return Fault::InTheWay;
-    }
+float Tooltip::HowMuchInTheWay(const Rect& bubble) const {
+    constexpr float inTheWay = std::numeric_limits<float>::infinity();
+    if (bubble.X < 0 || bubble.Y < 0 || glm::any(glm::greaterThan(bubble.Max(), Vec2(Screen::Size())))) return inTheWay;
     const Handle<PopupBase> parentsPopup = _parent->GetComponentInParent<PopupBase>();
     for (float x = bubble.X; x <= bubble.Max().x; x += c_probeStep) {
         for (float y = bubble.Y; y <= bubble.Max().y; y += c_probeStep) {
             const Handle<SceneObject> hit = PickAt({x, y}).Object;
             if (!hit || hit->IsWithin(Owner()) || (parentsPopup && hit->IsWithin(parentsPopup->Owner()))) continue;
-            if (IsControl(*hit)) return Fault::InTheWay;
+            if (IsControl(*hit)) return inTheWay;
         }
     }
-    const auto covers = [&](const Handle<Widget>& widget) {
-        return widget && widget->Owner().IsActiveInHierarchy() && widget->ScreenRect().Overlaps(bubble);
-    };
-    return _keepClear.Any(covers) ? Fault::CoversWhatToKeepClear : Fault::None;
+    // The less of them it covers the better: the corner of one rather than the whole of another.
+    float covered = 0;
+    for (const auto& widget : _keepClear) {
+        if (!widget || !widget->Owner().IsActiveInHierarchy()) continue;
+        const Rect overlap = widget->ScreenRect().Intersection(bubble);
+        if (!overlap.IsEmpty()) covered += overlap.Width * overlap.Height;
+    }
+    return covered;
 }
 
 }  // namespace Velmora

@@ -17,7 +17,7 @@ public:
 
     /// Opens the tooltip over the top edge of a widget, or under the bottom edge of `under` (or else of the widget)
     /// where it is less in the way there: leaving the screen or covering a control of another screen, such as the
-    /// HUD's, is worse than covering one of `keepClear` that shows, which is worse than nothing.
+    /// HUD's, is worse than covering any of `keepClear` that shows, and covering more of them is worse than less.
     static void Show(const Handle<Engine::SceneObject>& parent, std::string content,
                      Handle<Engine::SceneObject> under = {}, List<Handle<Engine::Widget>> keepClear = {});
 
@@ -30,9 +30,9 @@ private:
     void OnLateUpdate() override;
     Engine::Vec2 AnchorOnScreen(const Engine::SceneObject& object, Engine::Vec2 relativePivot) const;
     void Place();
-    /// What is wrong with a place for the bubble, in pixels of the screen; the worse, the greater.
-    enum class Fault { None, CoversWhatToKeepClear, InTheWay };
-    Fault FaultAt(const Engine::Rect& bubble) const;
+    /// How much a place for the bubble, in pixels of the screen, is in the way: infinite where it would leave the
+    /// screen or cover a control of another screen, or else the area of `keepClear` that it would cover.
+    float HowMuchInTheWay(const Engine::Rect& bubble) const;
 
     Handle<Engine::Widget> _messageBubble;
     Handle<Engine::Widget> _arrow;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "core/logging/Log.h"
 #include "core/types/Json.h"
 #include "engine/platform/WallClock.h"
 #include "service/host/ModelEnvelope.h"
@@ -108,7 +109,13 @@ bool DeviceSave::HoldsUnrecordedModels() const {
 }
 
 Optional<Bytes> DeviceSave::Read(const std::string& name, bool recovers) const {
-    if (recovers) _files.Recover();
+    // A file that the disk does not let be replaced keeps the rest of a decided save from its place, but not from
+    // being read: the save that could not be finished is told as it is written.
+    try {
+        if (recovers) _files.Recover();
+    } catch (const std::exception& error) {
+        LogManager::GetLogger<DeviceSave>().Warn("The save waits to be put in place: {0}", ErrorText(error));
+    }
     const Path file = _folder / name;
     if (is_directory(file)) throw DamagedFileException(file, "is a folder");
     Optional<Bytes> data = _files.Read(name);

@@ -102,7 +102,7 @@ void FileSet::Recover() const {
 
 FileSet::Record FileSet::ReadRecord() const {
     Record record;
-    const Path file = _folder / c_recordName;
+    const Path file = Located(c_recordName);
     if (!Files::Exists(file)) return record;
     // The record is renamed into place whole, so one that is not whole lines of a digest and a name, or that holds
     // fewer than its count, was cut or changed later: reading what is left of it would leave the files it no longer
@@ -152,15 +152,21 @@ bool FileSet::IsRecorded(const std::string& name) const {
     return ReadRecord().Contains(name);
 }
 
+Path FileSet::Located(const std::string& name) const {
+    Path waiting = _decided / name;
+    return Files::Exists(waiting) ? waiting : _folder / name;
+}
+
 Optional<Bytes> FileSet::Read(const std::string& name) const {
     const Path file = _folder / name;
     const Record record = ReadRecord();
     const std::string* digest = record.Find(name);
-    if (!Files::Exists(file)) {
+    const Path located = Located(name);
+    if (!Files::Exists(located)) {
         if (digest) throw DamagedFileException(file, "is missing");
         return std::nullopt;
     }
-    Bytes bytes = Files::Read(file);
+    Bytes bytes = Files::Read(located);
     if (digest && *digest != DigestOf(bytes)) throw DamagedFileException(file, "is damaged");
     return bytes;
 }

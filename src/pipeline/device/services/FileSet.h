@@ -38,7 +38,8 @@ public:
     void Recover() const;
 
     /// None when the file is neither there nor recorded. Throws `DamagedFileException` when the record names a file
-    /// that is missing or holds other bytes, or is damaged itself.
+    /// that is missing or holds other bytes, or is damaged itself. A decided replacement that `Recover` could not move
+    /// into place whole (a file that the disk does not let be replaced) reads as decided, from where it waits.
     Optional<Bytes> Read(const std::string& name) const;
 
     /// The recorded files that are missing or hold other bytes, by name; the record alone when it is damaged.
@@ -58,6 +59,8 @@ private:
     /// nor a new record passes over what it no longer names.
     Record ReadRecord() const;
 
+    /// The file as decided: where it waits to be moved into place, if it does, else in the folder.
+    Path Located(const std::string& name) const;
     void Delete(const List<std::string>& names) const;
     /// Whether the folder holds a file of the set besides the record.
     bool HoldsMembers() const;
