@@ -183,14 +183,13 @@ bool FTUEManager::ShouldAllowClickOnFTUEMissionGiver() const {
     return !_shouldPlayFTUE || !_currentStep || HasSpecialCondition(AllowClickOnCharacter);
 }
 
-bool FTUEManager::HoldsScreen(std::string_view sceneName) const {
-    return _shouldPlayFTUE && _currentStep && _currentStep->SceneName == sceneName;
+bool FTUEManager::HoldsScreen(std::string_view sceneName) {
+    return !IsFTUEComplete() && _currentStep && !_currentStep->Target.empty() && !_currentStep->SceneName.empty() &&
+           _currentStep->SceneName == sceneName;
 }
 
 bool FTUEManager::GetIsClickAllowed(std::string_view popup, std::string_view buttonInfo) {
-    if (IsFTUEComplete() || !_currentStep || _currentStep->Target.empty() || _currentStep->SceneName.empty())
-        return true;
-    return _currentStep->SceneName != popup || _currentStep->Target == buttonInfo;
+    return !HoldsScreen(popup) || _currentStep->Target == buttonInfo;
 }
 
 void FTUEManager::SetValueInSceneNameToEnabledWidgetsMap(const std::string& sceneName, const std::string& widgetName) {

@@ -71,8 +71,8 @@ public:
     bool ShouldWaitTillNextCombatTurnForFTUEStep() const;
     bool ShouldCheckForFTUEOnUpdateCaseStatus() const;
     bool ShouldAllowClickOnFTUEMissionGiver() const;
-    /// Whether the current step is one of that screen's, which lets the player press only what the step points at.
-    bool HoldsScreen(std::string_view sceneName) const;
+    /// Whether the current step points at a widget of that screen, which lets the player press nothing else there.
+    bool HoldsScreen(std::string_view sceneName);
     bool HasAdvancedCombatTurn() const { return CombatTurnOnLastFTUEStep < CurrentCombatTurn; }
 
     /// A step that points at a widget of a screen allows no other there.

@@ -252,11 +252,14 @@ TEST_F(FTUEOverlayTest, AStepRestrictsOnlyTheScreenThatItNamesAndRevealsItsWidge
     for (const auto& [screen, widget, allowed] : clicks) {
         EXPECT_EQ(tutorial.GetIsClickAllowed(screen, widget), allowed) << screen << " " << widget;
     }
+    EXPECT_TRUE(tutorial.HoldsScreen("CombatHUD"));
+    EXPECT_FALSE(tutorial.HoldsScreen("StreetHUD"));
     EXPECT_TRUE(tutorial.IsBattleStartStep());
     EXPECT_FALSE(tutorial.ShouldAllowClickOnFTUEMissionGiver());
     step->Target = "";
     tutorial.SetCurrentFTUEStep(step);
     EXPECT_TRUE(tutorial.GetIsClickAllowed("CombatHUD", "1"));
+    EXPECT_FALSE(tutorial.HoldsScreen("CombatHUD"));
 
     // A revealed widget is found however deep it lies; one that the screen lacks is passed over.
     const auto autoplay = Ui.Find("CombatHUD/AutoplayButton");

@@ -112,6 +112,11 @@ TEST_F(HudTest, OpensTheMissionListsOnceTheirLevelIsReached) {
         Picture("StreetHUD-" + EnumName(feature));
         const int32_t level = Model::PlayerLevelFeatures::GetLevelForLevelupFeature(Game().Content(), feature);
         EXPECT_EQ(Ui.TextOf("Tooltip/MessageBubble"), Texts().GetText("LOC_UI_MAP_OPENS_AT_LEVEL", level)) << button;
+        // It leaves the street's challenge above the buttons in sight, for the street below has room.
+        ASSERT_TRUE(Ui.IsShown("StreetHUD/MissionInfo"));
+        EXPECT_FALSE(
+            Ui.Find("Tooltip/MessageBubble")->ScreenRect().Overlaps(Ui.Find("StreetHUD/MissionInfo")->ScreenRect()))
+            << button;
         Popups().Close<Tooltip>();
     }
 

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "DeviceFixture.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
@@ -353,6 +355,25 @@ TEST_F(OfflineTest, ASaveThatTheDiskHoldsHoldsUpNeitherTheNextSaveNorARead) {
     Restart();
     EXPECT_EQ(Root()->Purse->Coins, 7);
     EXPECT_THAT(Errors, IsEmpty());
+}
+
+/// The copy of a damaged save holds the preferences as they were last handed over, though the disk has not taken them
+/// yet: they say who the player is.
+TEST_F(OfflineTest, ACopyOfADamagedSaveHoldsThePreferencesStillOnTheirWayToTheDisk) {
+    Play();
+    Gate disk;
+    Engine::Preferences::Writer().SetBeforeStep([&] { disk.Pass(); });
+    Engine::Preferences::SetString("Detective", "Ines Calloway");
+    Engine::Preferences::Save();
+    ASSERT_TRUE(disk.WaitForArrival());
+
+    const std::jthread slowDisk([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        disk.Open();
+    });
+    const Path copy = DeviceStorageService::SetDamagedSaveAside();
+    ASSERT_TRUE(exists(copy / "preferences.json"));
+    EXPECT_THAT(Files::ReadText(copy / "preferences.json"), HasSubstr("Ines Calloway"));
 }
 
 TEST_F(OfflineTest, APipelineThatWasLeftBehindDoesNotSaveAtQuit) {

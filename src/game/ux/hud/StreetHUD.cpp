@@ -4,6 +4,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/layout/LayoutGroups.h"
@@ -164,7 +165,9 @@ void StreetHUD::OnLockedButtonClick(Handle<Engine::Button> cover) {
     for (const auto& [button, feature] : MissionButtons()) {
         if (!cover->Owner().IsWithin(button->Owner())) continue;
         const int32_t level = Model::PlayerLevelFeatures::GetLevelForLevelupFeature(Game().Content(), feature);
-        Tooltip::Show(&cover->Owner(), Texts().GetText("LOC_UI_MAP_OPENS_AT_LEVEL", level));
+        // Over the buttons it would hide the street's challenge, so it goes under them where the street leaves room.
+        Tooltip::Show(&cover->Owner(), Texts().GetText("LOC_UI_MAP_OPENS_AT_LEVEL", level), {},
+                      {_missionInfo->GetComponent<Engine::Widget>()});
     }
 }
 

@@ -26,6 +26,15 @@ bool IsControl(const SceneObject& object) {
     return HandlesPointer(object) || (object.Parent() && IsControl(*object.Parent()));
 }
 
+/// Such as what takes the street's presses under every screen: no place of a bubble keeps clear of it.
+bool FillsTheScreen(const SceneObject& object) {
+    const Handle<Widget> widget = object.GetComponent<Widget>();
+    if (!widget) return false;
+    const Rect rect = widget->ScreenRect();
+    const Vec2 screen(Screen::Size());
+    return rect.X <= 0.5f && rect.Y <= 0.5f && rect.Max().x >= screen.x - 0.5f && rect.Max().y >= screen.y - 0.5f;
+}
+
 }  // namespace
 
 DESCRIBE(Tooltip) {
@@ -106,7 +115,7 @@ float Tooltip::HowMuchInTheWay(const Rect& bubble) const {
         for (float y = bubble.Y; y <= bubble.Max().y; y += c_probeStep) {
             const Handle<SceneObject> hit = PickAt({x, y}).Object;
             if (!hit || hit->IsWithin(Owner()) || (parentsPopup && hit->IsWithin(parentsPopup->Owner()))) continue;
-            if (IsControl(*hit)) return inTheWay;
+            if (IsControl(*hit) && !FillsTheScreen(*hit)) return inTheWay;
         }
     }
     // The less of them it covers the better: the corner of one rather than the whole of another.

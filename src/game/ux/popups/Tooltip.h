@@ -17,7 +17,8 @@ public:
 
     /// Opens the tooltip over the top edge of a widget, or under the bottom edge of `under` (or else of the widget)
     /// where it is less in the way there: leaving the screen or covering a control of another screen, such as the
-    /// HUD's, is worse than covering any of `keepClear` that shows, and covering more of them is worse than less.
+    /// HUD's, is worse than covering any of `keepClear` that shows, and covering more of them is worse than less. A
+    /// control that fills the screen, such as the street's, is in the way of every place alike, and so of none.
     static void Show(const Handle<Engine::SceneObject>& parent, std::string content,
                      Handle<Engine::SceneObject> under = {}, List<Handle<Engine::Widget>> keepClear = {});
 

@@ -122,8 +122,9 @@ void DeviceStorageService::ClearClientStorage() {
 
 Path DeviceStorageService::SetDamagedSaveAside() {
     Writer().Finish();
-    // The preferences go with the save, since they hold who the player is. Damaged ones go under their own name, and
-    // are told only once.
+    // The preferences go with the save, since they hold who the player is: as they were last handed over, which their
+    // writer may still hold. Damaged ones go under their own name, and are told only once.
+    Engine::Preferences::Writer().Finish();
     const bool isDamaged = Engine::Preferences::FindDamage().has_value();
     const Path preferences = isDamaged ? Engine::Preferences::DamagedFile() : Engine::Preferences::File();
     std::map<std::string, Path> others;
