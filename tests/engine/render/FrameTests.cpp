@@ -757,18 +757,27 @@ TEST_F(FrameTest, KeptSceneryLooksAsIfDrawnAnewAndAnyChangeToItShowsInTheNextFra
     RenderSettings::Current().Fog = false;
 }
 
-// Only round what moves is a kept frame filtered anew, and the sky is drawn with what moves.
-TEST_F(FrameTest, KeptSceneryUnderASkyLooksAsIfDrawnAnew) {
+// Only round what it draws over the kept scenery is a kept frame filtered anew: the sky, and a still item drawn with
+// the transparent ones, which is not kept.
+TEST_F(FrameTest, WhatAKeptFrameDrawsOverTheSceneryLooksAsIfDrawnAnew) {
     Headless.AddFiles({{"Night.asset", R"(<Material shader="Sky/Gradient" properties="_ZenithColor=#0000FF"/>)"}});
     RenderSettings::Current().Skybox = Resources::Require<Material>("Night");
-    Eye.Clear = CameraClear::Sky;
     Eye.KeepsStillScenery = true;
-    AddSquare({0, 0, 10}, 6, Color::White, "Environment/Baked");
-    for (int frame = 0; frame < 3; ++frame) TakePicture();
-    const Picture kept = TakePicture();
-    EXPECT_EQ(Graphics::LastFrame().KeptDrawCalls, 1);
-    Graphics::Stop();
-    EXPECT_TRUE(std::ranges::equal(kept.Pixels(), TakePicture().Pixels()));
+    const auto lightmap = New<Texture>(Picture(2, 2, {160, 200, 240, 255}));
+    for (const std::optional<int> queue : {std::optional<int>(), std::optional(RenderQueues::Transparent)}) {
+        Material& material =
+            *AddSquare({queue ? 3.f : -3.f, 0, 10}, 4, Color::White, "Environment/Baked").Materials()[0];
+        material.SetTexture("_MainTex", lightmap);
+        material.RenderQueue = queue;
+    }
+    for (const CameraClear clear : {CameraClear::Color, CameraClear::Sky}) {
+        Eye.Clear = clear;
+        for (int frame = 0; frame < 3; ++frame) TakePicture();
+        const Picture kept = TakePicture();
+        EXPECT_EQ(Graphics::LastFrame().KeptDrawCalls, 1);
+        Graphics::Stop();
+        EXPECT_TRUE(std::ranges::equal(kept.Pixels(), TakePicture().Pixels())) << "clearing to " << int(clear);
+    }
 }
 
 // A kept frame draws no scenery, yet the textures that its programs read stay uploaded.

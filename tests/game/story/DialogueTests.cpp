@@ -141,8 +141,13 @@ TEST_F(DialogueTest, SurvivesAnEmptyNarrativeAndLoadsThatEndOrOverlap) {
     EXPECT_THAT(Figures(), ElementsAre(HasSubstr("0051")));
 }
 
-// The dialogue takes every click, so a button of the battle's HUD shown over it would seem to ignore them.
-TEST_F(DialogueTest, TheBattlesHudMakesWayForTheDialogueBeforeTheFightAndTakesAutoAfterIt) {
+// The dialogue takes every click, so a button of the battle's HUD shown over it would seem to ignore them. Nor may the
+// HUD show in the frame that opens a dialogue: the load of its figures can keep that frame on the screen for a while.
+TEST_F(DialogueTest, TheBattlesHudMakesWayForTheDialoguesBeforeAndAfterTheFightAndTakesAutoBetween) {
+    const auto expectTheHudHidden = [this](const char* when) {
+        for (const char* control : {"CombatHUD/AutoplayButton", "CombatHUD/PauseButton", "CombatHUD/Notices"})
+            EXPECT_FALSE(Ui.IsShown(control)) << control << " " << when;
+    };
     StartCase(1);
     // By pointer from the street: the case's button, its target, a team.
     WaitUntil(
@@ -156,8 +161,7 @@ TEST_F(DialogueTest, TheBattlesHudMakesWayForTheDialogueBeforeTheFightAndTakesAu
     // Until the bars have come in, nothing else covers them.
     Headless.RunFrame();
     Picture("CombatHUD-UnderDialogue");
-    for (const char* control : {"CombatHUD/AutoplayButton", "CombatHUD/PauseButton", "CombatHUD/Notices"})
-        EXPECT_FALSE(Ui.IsShown(control)) << control;
+    expectTheHudHidden("under the dialogue before the fight");
 
     ReadDialogue();
     Ui.WaitFor("CombatHUD/AutoplayButton");
@@ -165,6 +169,10 @@ TEST_F(DialogueTest, TheBattlesHudMakesWayForTheDialogueBeforeTheFightAndTakesAu
     EXPECT_TRUE(Director().IsAutoplayOn());
     Headless.RunFor(1);
     EXPECT_TRUE(Director().IsAutoplayOn()) << "it sticks";
+
+    // Checked after every frame, so in the one that opens it.
+    WaitUntil(IsOpen<DialoguePopup>, "the dialogue after the victory");
+    expectTheHudHidden("as the dialogue after the victory opens");
 }
 
 TEST_F(DialogueTest, AChoiceInABattleChangesTheRoute) {

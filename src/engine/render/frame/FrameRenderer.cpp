@@ -136,7 +136,7 @@ void FrameRenderer::ApplyRoundMoving(const View& view, EffectChain& effects, con
     _frame->CopyFrom(still, still.Area(), view.Viewport);
     constexpr int reach = EffectChain::Reach;
     const PixelRect whole{0, 0, view.Viewport.Width, view.Viewport.Height};
-    for (const PixelRect& moving : view.Coverage([](const DrawItem& item) { return !ScenePass::IsStill(item); })) {
+    for (const PixelRect& moving : view.Coverage(ScenePass::IsMoving)) {
         const PixelRect area = whole.Intersection(
             {moving.X - reach, moving.Y - reach, moving.Width + 2 * reach, moving.Height + 2 * reach});
         Device::SetScissor(PixelRect{view.Viewport.X + area.X, view.Viewport.Y + area.Y, area.Width, area.Height});

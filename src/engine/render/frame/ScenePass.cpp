@@ -57,11 +57,16 @@ void ScenePass::DrawStill() {
 void ScenePass::DrawMoving() {
     glEnable(GL_DEPTH_TEST);
     for (const DrawItem& item : _view.Opaque()) {
-        if (!IsStill(item)) DrawOne(item);
+        if (IsMoving(item)) DrawOne(item);
     }
     if (_view.Source.Clear == CameraClear::Sky) DrawSky();
     for (const DrawItem& item : _view.Transparent()) DrawOne(item);
     glDisable(GL_DEPTH_TEST);
+}
+
+// A still item among the transparent ones is drawn after the sky and what moves, which may show through it.
+bool ScenePass::IsMoving(const DrawItem& item) {
+    return !IsStill(item) || item.Queue > RenderQueues::LastOpaque;
 }
 
 bool ScenePass::IsStill(const DrawItem& item) {

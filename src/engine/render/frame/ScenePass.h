@@ -21,10 +21,11 @@ public:
     void AddStillKey(std::vector<std::uint64_t>& key) const;
     /// For a frame that shows the still items without drawing them: their textures stay uploaded.
     void KeepStillTextures() const;
-
-    static bool IsStill(const DrawItem& item);
+    /// Whether `DrawMoving` draws it.
+    static bool IsMoving(const DrawItem& item);
 
 private:
+    static bool IsStill(const DrawItem& item);
     static Gl::Features FeaturesOf(const DrawItem& item, const Lighting::Points& points);
     template <typename Take>
     void ForEachStillValue(const DrawItem& item, Take take) const;

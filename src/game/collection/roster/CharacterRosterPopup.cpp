@@ -16,6 +16,7 @@
 #include "game/collection/roster/CharacterStand.h"
 #include "game/collection/roster/tabs/RosterTab.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/camera/KeptScenery.h"
 #include "game/shell/camera/MainCamera.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/ux/Localization.h"
@@ -83,10 +84,9 @@ Routine CharacterRosterPopup::WaitForModels() {
     Game().NotifyUIReady(this);
 }
 
-// Only the figure moves on the stage, so it is drawn over what the camera kept of the set, while the player looks at
-// the roster itself.
+// Only the figure moves on the stage, so it is drawn over what the camera kept of the set.
 void CharacterRosterPopup::OnLateUpdate() {
-    _stageCamera->KeepsStillScenery = Popups().FindTopmostPopup() == this;
+    KeepStillSceneryUnder<CharacterRosterPopup>(_stageCamera.Get());
 }
 
 void CharacterRosterPopup::Close() {

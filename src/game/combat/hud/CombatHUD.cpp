@@ -193,8 +193,11 @@ void CombatHUD::OnPerformTurnActionEnd(const Model::TurnAction& action) {
 }
 
 void CombatHUD::OnUpdate() {
-    HideWhileADialoguePlays(*GetComponentInChildren<Canvas>());
     if (!_timeInfo->Text().empty()) ShowTimeLeft();
+}
+
+void CombatHUD::OnLateUpdate() {
+    HideWhileADialoguePlays(*GetComponentInChildren<Canvas>());
 }
 
 void CombatHUD::ShowTimeLeft() {

@@ -81,6 +81,7 @@ private:
     };
 
     void OnUpdate() override;
+    void OnLateUpdate() override;
     Engine::Routine WaitForBattle();
     void ToggleWidgets(bool shown);
     void SetCamerasEnabled(bool enabled);

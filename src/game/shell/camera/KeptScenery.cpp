@@ -5,8 +5,9 @@
 
 namespace Velmora {
 
-void KeepStillScenery(bool keep) {
-    if (const auto rig = MainCamera::Instance(); rig && rig->Camera) rig->Camera->KeepsStillScenery = keep;
+void KeepStillScenery(bool keep, Engine::Camera* camera) {
+    if (const auto rig = MainCamera::Instance(); !camera && rig) camera = rig->Camera.Get();
+    if (camera) camera->KeepsStillScenery = keep;
 }
 
 }  // namespace Velmora

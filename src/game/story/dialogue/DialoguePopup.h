@@ -45,7 +45,9 @@ struct DialogueOptions {
 Engine::Routine PlayNarrative(NarrativeRows rows, DialogueOptions options = {});
 
 /// For a HUD that stays open under a dialogue, each frame: hidden while one plays, as it would stick out between the
-/// bars, and its buttons would seem to take the clicks that go to the dialogue.
+/// bars, and its buttons would seem to take the clicks that go to the dialogue. Call it late in the frame, after the
+/// updates and routines that open dialogues, or the HUD shows over the first frame of one; the load of its figures can
+/// keep that frame on the screen for a while.
 void HideWhileADialoguePlays(Engine::Canvas& hud);
 
 /// Shows a narrative line by line, with its speakers, and the choice of route in which it may end. Open it additively

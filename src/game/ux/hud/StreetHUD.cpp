@@ -103,13 +103,16 @@ void StreetHUD::GatherCovers() {
 }
 
 void StreetHUD::OnUpdate() {
-    HideWhileADialoguePlays(*_graphicRaycaster->GetComponent<Engine::Canvas>());
     if (!Game().VelmoraModel) return;
     // The level may change under the HUD: by a reward claimed on a screen over it, or by the developer menu's cheat.
     if (Root().Player->Level != _shownLevel) ShowLevelGates();
     _missionInfo->Refresh(_isOverMap);
     _eventsNotificationUpdateTimer += Engine::Time::Delta();
     if (_eventsNotificationUpdateTimer >= c_eventsNotificationUpdateInterval) UpdateEventsCount();
+}
+
+void StreetHUD::OnLateUpdate() {
+    HideWhileADialoguePlays(*_graphicRaycaster->GetComponent<Engine::Canvas>());
 }
 
 void StreetHUD::UpdateName() {

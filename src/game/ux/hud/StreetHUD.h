@@ -78,6 +78,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void ShowLocation();
     void ShowLevelupOrCase();
     /// False when no level is pending.
