@@ -159,7 +159,8 @@ void FailureHandler::OnDamagedSave(const Path& file) {
         copy = DeviceStorageService::SetDamagedSaveAside();
     } catch (const std::exception& error) {
         Console::LogError(Format("Cannot set the damaged save aside: {0}", error.what()));
-        if (Engine::SaveProblemOf(error) == Engine::SaveProblem::NoAnswer) uncopied = "LOC_UI_SAVE_DAMAGED_UNANSWERED_TEXT";
+        if (Engine::SaveProblemOf(error) == Engine::SaveProblem::NoAnswer)
+            uncopied = "LOC_UI_SAVE_DAMAGED_UNANSWERED_TEXT";
     }
     Console::LogError(Format("The save is damaged: {0} (a copy: {1})", file.native(), copy.value_or("none").native()));
     _game.SetLoadingState(Format("Loading failed\nThe save is damaged\n{0}", file.native()));

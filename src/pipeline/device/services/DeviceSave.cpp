@@ -26,8 +26,8 @@ bool IsMemberName(const std::string& name) {
     return IsModelName(name) || IsOwnRecordName(name);
 }
 
-/// Finishes a decided replacement if the disk lets it, so that what it decided is checked or copied where it stands; one
-/// that it does not let be put in place is left where it waits, for what keeps it from its place to be found.
+/// Finishes a decided replacement if the disk lets it, so that what it decided is checked or copied where it stands;
+/// one that it does not let be put in place is left where it waits, for what keeps it from its place to be found.
 void TryToRecover(const FileSet& files) {
     try {
         files.Recover();
