@@ -9,14 +9,29 @@
 namespace Engine {
 namespace {
 
-/// `later` over `earlier`, of the same folder.
+bool IsWithin(const std::string& name, const std::string& deleted) {
+    return deleted.empty() || name == deleted || (name.starts_with(deleted) && name[deleted.size()] == '/');
+}
+
+/// `later` over `earlier`, of the same folder. What is deleted goes before what is written, so a deletion takes the
+/// files handed over before it with it.
 SaveWriter::Save Merged(SaveWriter::Save earlier, SaveWriter::Save later) {
+    for (std::string& deleted : later.Deleted) {
+        for (const std::string& name : earlier.Files.Keys()) {
+            if (IsWithin(name, deleted)) earlier.Files.Remove(name);
+        }
+        if (!earlier.Deleted.Contains(deleted)) earlier.Deleted.Add(std::move(deleted));
+    }
     for (auto& [name, bytes] : later.Files) earlier.Files.Set(name, std::move(bytes));
     return earlier;
 }
 
-const Bytes* FileOf(const Optional<SaveWriter::Save>& save, const Path& folder, const std::string& name) {
-    return save && save->Folder == folder ? save->Files.Find(name) : nullptr;
+/// What `save` does to a file: writes these bytes, deletes it, or nothing (none).
+Optional<const Bytes*> FileOf(const Optional<SaveWriter::Save>& save, const Path& folder, const std::string& name) {
+    if (!save || save->Folder != folder) return std::nullopt;
+    if (const Bytes* bytes = save->Files.Find(name)) return bytes;
+    if (save->Deleted.Any([&](const std::string& deleted) { return IsWithin(name, deleted); })) return nullptr;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -164,9 +179,19 @@ void SaveWriter::WriteAgain() {
 Optional<Bytes> SaveWriter::Find(const Path& folder, const std::string& name) const {
     const std::scoped_lock lock(_state->Mutex);
     for (const Optional<Save>* save : {&_state->Waiting, &_state->Writing, &_state->Failed}) {
-        if (const Bytes* bytes = FileOf(*save, folder, name)) return *bytes;
+        if (const Optional<const Bytes*> file = FileOf(*save, folder, name)) {
+            return *file ? Optional<Bytes>(**file) : std::nullopt;
+        }
     }
     return std::nullopt;
+}
+
+bool SaveWriter::IsDeleting(const Path& folder, const std::string& name) const {
+    const std::scoped_lock lock(_state->Mutex);
+    for (const Optional<Save>* save : {&_state->Waiting, &_state->Writing, &_state->Failed}) {
+        if (const Optional<const Bytes*> file = FileOf(*save, folder, name)) return *file == nullptr;
+    }
+    return false;
 }
 
 void SaveWriter::Finish() {
@@ -206,7 +231,7 @@ void SaveWriter::Forget(const Path& folder, const std::function<bool(const std::
             for (const std::string& name : (*save)->Files.Keys()) {
                 if (forget(name)) (*save)->Files.Remove(name);
             }
-            if ((*save)->Files.empty()) save->reset();
+            if ((*save)->Files.empty() && (*save)->Deleted.empty()) save->reset();
         }
     }
     Finish();

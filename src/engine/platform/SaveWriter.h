@@ -27,10 +27,12 @@ public:
     /// `std::errc::timed_out`.
     static constexpr std::chrono::seconds c_unanswered{4};
 
-    /// The bytes of each file, by name, and the folder that holds them.
+    /// The bytes of each file, by name, and the folder that holds them; and what of that folder goes first, by name,
+    /// each with all that it holds ("" for the folder itself). A file handed over after one of these goes stands.
     struct Save {
         Path Folder;
         OrderedMap<std::string, Bytes> Files;
+        List<std::string> Deleted;
     };
 
     /// Writes one save; it runs on the writer's thread, and calls `beforeStep` before every change to the disk.
@@ -50,8 +52,12 @@ public:
     /// Hands the files of the save that failed over once more, if any: for a disk that may have come back.
     void WriteAgain();
 
-    /// The latest bytes handed over for a file that are not known to be on the disk yet.
+    /// The latest bytes handed over for a file that are not known to be on the disk yet; none for a file that was
+    /// handed over as deleted since.
     Optional<Bytes> Find(const Path& folder, const std::string& name) const;
+
+    /// Whether the latest that was handed over for a file, and is not known to be done on the disk yet, deletes it.
+    bool IsDeleting(const Path& folder, const std::string& name) const;
 
     /// Returns once every save handed over has been written or has failed, having told of each.
     void Finish();

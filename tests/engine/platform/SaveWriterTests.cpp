@@ -25,6 +25,7 @@ struct SaveWriterTest : testing::Test {
         beforeStep();
         if (FailsNext.exchange(false)) throw IOException("No space left on device");
         std::string text;
+        for (const std::string& name : save.Deleted) text += (text.empty() ? "-" : " -") + name;
         for (const auto& [name, bytes] : save.Files)
             text += (text.empty() ? "" : " ") + name + "=" + std::string(AsText(bytes));
         Written.Add(text);
@@ -55,6 +56,8 @@ struct SaveWriterTest : testing::Test {
         return bytes ? std::string(AsText(*bytes)) : "(on the disk)";
     }
 
+    void Delete(const std::string& name) { Writer->Write({.Folder = Folder, .Deleted = {name}}); }
+
     void HoldTheDisk() {
         Writer->SetBeforeStep([this] { Disk.Pass(); });
     }
@@ -68,6 +71,26 @@ struct SaveWriterTest : testing::Test {
     bool IsToldOnTheMainThread = true;
     std::optional<SaveWriter> Writer;
 };
+
+TEST_F(SaveWriterTest, ADeletionTakesTheFilesHandedOverBeforeItAndLeavesThoseAfterIt) {
+    HoldTheDisk();
+    Hand({{"a", "1"}});
+    ASSERT_TRUE(Disk.WaitForArrival());
+    Hand({{"c", "1"}, {"d/e", "1"}, {"dd", "1"}});
+    Delete("d");
+    Delete("c");
+    Hand({{"c", "2"}});
+    EXPECT_EQ(Find("a") + Find("c") + Find("dd"), "121");
+    EXPECT_EQ(Find("d/e"), "(on the disk)");
+    EXPECT_TRUE(Writer->IsDeleting(Folder, "d/e"));
+    EXPECT_FALSE(Writer->IsDeleting(Folder, "c"));
+    EXPECT_FALSE(Writer->IsDeleting(Folder, "dd"));
+
+    Disk.Open();
+    Writer->Finish();
+    EXPECT_THAT(Written, ElementsAre("a=1", "-d -c dd=1 c=2"));
+    EXPECT_FALSE(Writer->IsDeleting(Folder, "d/e"));
+}
 
 TEST_F(SaveWriterTest, SavesHandedOverMeanwhileFollowAsOneInWhichTheLatestBytesWin) {
     HoldTheDisk();
