@@ -1,10 +1,10 @@
 #include "DeviceFixture.h"
-#include "pipeline/device/services/DeviceContentCache.h"
-#include "pipeline/device/services/DeviceContentService.h"
 #include "core/types/Json.h"
 #include "engine/platform/PatientReader.h"
 #include "engine/platform/SaveHealth.h"
 #include "engine/platform/SaveWriter.h"
+#include "pipeline/device/services/DeviceContentCache.h"
+#include "pipeline/device/services/DeviceContentService.h"
 #include "support/core/Gate.h"
 #include "support/net/HttpTestServer.h"
 
@@ -62,8 +62,8 @@ TEST_F(ContentTest, TheCacheForgetsADamagedFileAndAnOldVersion) {
     EXPECT_FALSE(exists(CachedFile("kept")));
 }
 
-/// A disk that holds every change and every read: the cache waits for it once, for the reader's patience, serves what it
-/// was given from its writer, has the service ask for whole content meanwhile, and lands each file as it was given.
+/// A disk that holds every change and every read: the cache waits for it once, for the reader's patience, serves what
+/// it was given from its writer, has the service ask for whole content meanwhile, and lands each file as it was given.
 TEST_F(ContentTest, ACacheOnADiskThatDoesNotAnswerServesWhatItWasGivenAndLandsItWhole) {
     Gate disk;
     DeviceContentCache::Writer().SetBeforeStep([&] { disk.Pass(); });
@@ -87,8 +87,8 @@ TEST_F(ContentTest, ACacheOnADiskThatDoesNotAnswerServesWhatItWasGivenAndLandsIt
     const Path folder = Engine::Folders::PersistentData() / "ContentCache/Item";
     List<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) names.Add(entry.path().filename());
-    EXPECT_THAT(names, UnorderedElementsAre("index.txt", CachedFile("kept").filename(),
-                                            CachedFile("newest").filename()));
+    EXPECT_THAT(names,
+                UnorderedElementsAre("index.txt", CachedFile("kept").filename(), CachedFile("newest").filename()));
     EXPECT_EQ(Files::ReadText(CachedFile("kept")) + Files::ReadText(CachedFile("newest")), "keptnewest");
     const List<DeviceContentCache::CacheFile> index{{"d", "url d", Md5(AsBytes("newest"))},
                                                     {"c", "url c", Md5(AsBytes("kept"))},
