@@ -41,6 +41,8 @@ struct PatientReader::State : std::enable_shared_from_this<State> {
     int Unanswered = 0;
     /// Whether the reader is gone: a read that comes back then tells nobody.
     bool IsEnded = false;
+    /// Whether a read that was given up came back without a word.
+    bool IsAnsweringUntold = false;
     // Shared, so that a read's thread takes it without copying the action, which could throw.
     std::shared_ptr<const Action<>> BeforeRead = std::make_shared<const Action<>>([] {});
 
@@ -63,7 +65,8 @@ struct PatientReader::State : std::enable_shared_from_this<State> {
                 if (state && state->IsAnswering() && state->Answering) state->Answering(true);
             });
         } catch (...) {
-            // The memory ran out: the disk is told as answering with the next read that is answered.
+            // The memory ran out: the disk is told as answering with the next read.
+            IsAnsweringUntold = true;
         }
     }
 };
@@ -77,11 +80,14 @@ PatientReader::~PatientReader() {
 
 PatientReader::Result PatientReader::Read(const Path& file) {
     std::shared_ptr<const Action<>> beforeRead;
+    bool isAnsweringUntold = false;
     {
         const std::scoped_lock lock(_state->Mutex);
         if (_state->Unanswered > 0) return {.Outcome = Outcome::NoAnswer};
         beforeRead = _state->BeforeRead;
+        isAnsweringUntold = std::exchange(_state->IsAnsweringUntold, false);
     }
+    if (isAnsweringUntold && _state->Answering) _state->Answering(true);
     const auto pending = std::make_shared<Pending>();
     try {
         std::thread([state = _state, pending, file, beforeRead = std::move(beforeRead)] {
@@ -91,6 +97,7 @@ PatientReader::Result PatientReader::Read(const Path& file) {
                 result = ReadNow(file);
             } catch (...) {
                 // The memory ran out: the read failed, without a reason that could be kept.
+                result.Outcome = Outcome::Failed;
             }
             state->Finish(*pending, std::move(result));
         }).detach();
