@@ -26,16 +26,9 @@ ILog& Log() {
     return LogManager::GetLogger<DeviceContentCache>();
 }
 
-/// On the writer's thread. The cache folder itself (deleted as "") and its version file are the whole cache's, whose
-/// errors go to the console; a file of one type is that type's.
+/// On the writer's thread. The version file is the whole cache's, whose errors go to the console; a file of one type
+/// is that type's.
 void WriteChanges(const SaveWriter::Save& changes, const Action<>& beforeStep) {
-    for (const std::string& deleted : changes.Deleted) {
-        beforeStep();
-        std::error_code error;
-        remove_all(deleted.empty() ? changes.Folder : changes.Folder / deleted, error);
-        if (error && deleted.empty()) Console::LogError(error.message());
-        if (error && !deleted.empty()) Log().Error("DeleteFile {0}", error.message());
-    }
     for (const auto& [name, bytes] : changes.Files) {
         beforeStep();
         const Path file = changes.Folder / name;
@@ -52,6 +45,19 @@ void WriteChanges(const SaveWriter::Save& changes, const Action<>& beforeStep) {
             if (name != c_versionFile) Log().Error("WriteFile {0}", error.what());
         }
     }
+}
+
+/// Deletes the whole cache, after every change handed over before, and forgets those.
+void HandWipe(const Path& root) {
+    Engine::SaveWriter& writer = DeviceContentCache::Writer();
+    writer.Then(
+        root, [](const std::string&) { return true; },
+        [root](const Action<>& beforeStep) {
+            beforeStep();
+            std::error_code error;
+            remove_all(root, error);
+            if (error) Console::LogError(error.message());
+        });
 }
 
 /// The cache's failures are only logged, as they happen.
@@ -75,7 +81,7 @@ PatientReader::Result ReadFile(const Path& root, const std::string& name) {
         return {.Outcome = PatientReader::Outcome::Read, .Bytes = std::move(*held)};
     }
     const Path file = root / name;
-    if (DeviceContentCache::Writer().IsDeleting(root, name)) {
+    if (DeviceContentCache::Writer().IsDeleted(root, name)) {
         return {.Error = Format("Could not open '{0}': {1}", file.string(),
                                 std::make_error_code(std::errc::no_such_file_or_directory).message())};
     }
@@ -124,7 +130,8 @@ void DeviceContentCache::CheckVersion(const std::string& gameVersion) {
             if (Strings::Trim(AsText(version.Bytes)) == gameVersion) return;
             Console::Log("Clearing the content cache for version " + gameVersion);
         }
-        SaveWriter::Save changes{.Folder = RootPath(), .Deleted = {""}};
+        HandWipe(RootPath());
+        SaveWriter::Save changes{.Folder = RootPath()};
         changes.Files.Add(std::string(c_versionFile), ToBytes(gameVersion));
         Writer().Write(std::move(changes));
     } catch (const std::exception& error) {
@@ -134,7 +141,7 @@ void DeviceContentCache::CheckVersion(const std::string& gameVersion) {
 
 void DeviceContentCache::DeleteAll() {
     try {
-        Writer().Write({.Folder = RootPath(), .Deleted = {""}});
+        HandWipe(RootPath());
     } catch (const std::exception& error) {
         Console::LogError(error.what());
     }
@@ -203,7 +210,7 @@ void DeviceContentCache::SetContent(const std::string& id, const OptionalText& u
     while (_files.Count() > _maxFiles) {
         const Bytes oldest = std::move(_files.back().Checksum);
         _files.pop_back();
-        if (!IsStored(oldest)) DeleteFile(changes, ToHex(oldest));
+        if (!IsStored(oldest)) DeleteFile(ToHex(oldest));
     }
     WriteIndex(changes);
     Hand(std::move(changes));
@@ -211,8 +218,8 @@ void DeviceContentCache::SetContent(const std::string& id, const OptionalText& u
 
 void DeviceContentCache::DeleteContent(const Bytes& checksum) {
     if (_files.RemoveAll([&](const CacheFile& file) { return file.Checksum == checksum; }) == 0) return;
+    DeleteFile(ToHex(checksum));
     Changes changes{.Folder = RootPath()};
-    DeleteFile(changes, ToHex(checksum));
     WriteIndex(changes);
     Hand(std::move(changes));
 }
@@ -238,11 +245,20 @@ void DeviceContentCache::WriteFile(Changes& changes, std::string_view name, Byte
     changes.Files.Set(NameOf(name), Bytes(bytes.begin(), bytes.end()));
 }
 
-void DeviceContentCache::DeleteFile(Changes& changes, std::string_view name) {
-    _log.Trace("DeleteFile {0}", GetFilePath(name).native());
-    const std::string file = NameOf(name);
-    changes.Files.Remove(file);
-    if (!changes.Deleted.Contains(file)) changes.Deleted.Add(file);
+void DeviceContentCache::DeleteFile(std::string_view name) {
+    const Path file = GetFilePath(name);
+    _log.Trace("DeleteFile {0}", file.native());
+    try {
+        Writer().Then(
+            RootPath(), [deleted = NameOf(name)](const std::string& other) { return other == deleted; },
+            [file](const Action<>& beforeStep) {
+                beforeStep();
+                if (std::error_code error; !remove(file, error) && error)
+                    Log().Error("DeleteFile {0}", error.message());
+            });
+    } catch (const std::exception& error) {
+        _log.Error("DeleteFile {0}", error.what());
+    }
 }
 
 void DeviceContentCache::Hand(Changes changes) {

@@ -59,7 +59,7 @@ private:
     std::string NameOf(std::string_view name) const;
     void WriteIndex(Changes& changes);
     void WriteFile(Changes& changes, std::string_view name, ByteView bytes);
-    void DeleteFile(Changes& changes, std::string_view name);
+    void DeleteFile(std::string_view name);
     void Hand(Changes changes);
 
     std::string _contentType;
