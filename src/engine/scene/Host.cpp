@@ -106,9 +106,9 @@ Host::Host(const HostOptions& options) {
     // Pictures, sounds and the renderer's buffers come and go with the screens. Each large block gets pages of its own,
     // which go back to the system when it is freed, instead of leaving holes in the heap that it keeps.
     mallopt(M_MMAP_THRESHOLD, c_ownPagesFrom);
-    // Fixing that threshold also fixes the size from which the free top of the heap goes back, to 128 KiB. A software
-    // renderer fills and frees megabytes of smaller blocks in every frame, which then fell back to the system, for the
-    // next frame to take them again one page fault at a time: about half of a frame of the roster's processor time.
+    // Fixing that threshold also fixes the one above which the free top of the heap goes back to the system, at
+    // 128 KiB. A software renderer fills and frees megabytes of smaller blocks in every frame, which the next frame
+    // would then take back one page fault at a time.
     mallopt(M_TRIM_THRESHOLD, c_keptHeapTop);
     // Code that ran without a Host may have left state behind.
     ReleaseEverything();

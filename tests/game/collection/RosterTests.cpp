@@ -121,6 +121,7 @@ protected:
         Answer<ConfirmationPopup>("Yes");
     }
 
+public:
     Shared<CharacterModel> Aria;
     Handle<CharacterRosterPopup> Roster;
 };

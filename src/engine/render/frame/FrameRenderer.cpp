@@ -71,6 +71,7 @@ void FrameRenderer::DrawCamera(const Camera& camera) {
         const std::vector<PixelRect> moving =
             roundMoving && camera.KeepsStillScenery ? view.Coverage(ScenePass::IsMoving) : std::vector<PixelRect>();
         std::vector<PixelRect> read;
+        read.reserve(moving.size());
         for (const PixelRect& area : moving) read.push_back(Around(area, 2 * EffectChain::Reach, scene.Area()));
         const bool overKept = _still.Draw(_device, pass, scene, background, camera.KeepsStillScenery,
                                           roundMoving ? std::optional(std::span<const PixelRect>(read)) : std::nullopt);
