@@ -50,6 +50,8 @@ const FrameHook s_watchTheDisk{Phase::Platform, [] { Writer().Watch(); }};
 /// They hold the player's credential, so the player hears of a failure as of the models'; written whole once more when
 /// the disk comes back, since a reload meanwhile may have forgotten what was changed.
 void TellWritten(const std::exception_ptr& error) {
+    // They are saved again only once nothing handed over waits to be written.
+    if (!error && Writer().HoldsUnwritten()) return;
     SaveProblem problem = SaveProblem::None;
     if (error) {
         try {

@@ -1,5 +1,6 @@
 #include "engine/platform/SaveWriter.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -15,15 +16,29 @@ SaveWriter::Save Merged(SaveWriter::Save earlier, SaveWriter::Save later) {
     return earlier;
 }
 
-const Bytes* FileOf(const Optional<SaveWriter::Save>& save, const Path& folder, const std::string& name) {
-    return save && save->Folder == folder ? save->Files.Find(name) : nullptr;
-}
+std::chrono::milliseconds s_unanswered = SaveWriter::c_unanswered;
 
 }  // namespace
 
 /// What both threads share. The writer's thread reads `Writing` unlocked while it writes, and changes it only locked;
 /// the main thread only reads it.
 struct SaveWriter::State : std::enable_shared_from_this<State> {
+    /// A save, or a step in its place.
+    struct Queued {
+        Save Files;
+        SaveWriter::Deletes Deletes;
+        SaveWriter::Step Step;
+        std::shared_ptr<std::promise<void>> Done;
+
+        bool IsStep() const { return bool(Step); }
+    };
+
+    /// What the writer knows of a file: the bytes handed over last, or that a step deletes it.
+    struct Known {
+        const Bytes* Bytes = nullptr;
+        bool IsDeleted = false;
+    };
+
     State(WriteSave write, OnWritten onWritten) : Write(std::move(write)), Written(std::move(onWritten)) {}
 
     WriteSave Write;
@@ -34,11 +49,14 @@ struct SaveWriter::State : std::enable_shared_from_this<State> {
     std::mutex Disk;
     // Shared, so that the writer's thread takes it without copying the action, which could throw.
     std::shared_ptr<const Action<>> BeforeStep = std::make_shared<const Action<>>([] {});
-    Optional<Save> Waiting;
-    Optional<Save> Writing;
-    Optional<Save> Failed;
+    /// Oldest first. A save merges into the last one only when that is a save of the same folder, so that every save
+    /// and step keeps its place among the others.
+    std::deque<Queued> Waiting;
+    Optional<Queued> Writing;
+    /// At most one a folder.
+    std::vector<Save> Failed;
     std::chrono::steady_clock::time_point WritingSince;
-    std::chrono::milliseconds Unanswered = c_unanswered;
+    std::chrono::milliseconds Unanswered = s_unanswered;
     /// Whether the save being written was told as one that the disk does not answer.
     bool IsUnansweredTold = false;
     std::vector<std::exception_ptr> Outcomes;
@@ -46,21 +64,73 @@ struct SaveWriter::State : std::enable_shared_from_this<State> {
     bool OutcomeLost = false;
     bool IsEnding = false;
 
-    bool IsBusy() const { return Waiting || Writing; }
+    bool IsBusy() const { return !Waiting.empty() || Writing; }
 
-    /// Locked. `save` over the failed save, which goes with it, if of the same folder.
+    /// Locked. `save` over the failed save of its folder, which goes with it.
     Save WithFailed(Save save) {
-        if (Failed && Failed->Folder == save.Folder) save = Merged(std::move(*Failed), std::move(save));
-        Failed.reset();
+        const auto failed = std::ranges::find(Failed, save.Folder, &Save::Folder);
+        if (failed == Failed.end()) return save;
+        save = Merged(std::move(*failed), std::move(save));
+        Failed.erase(failed);
         return save;
+    }
+
+    /// Locked. Keeps the save as failed, over any failed earlier, less what the steps waiting delete.
+    void KeepFailed(Save save) {
+        save = WithFailed(std::move(save));
+        for (const Queued& step : Waiting) {
+            if (step.IsStep() && step.Files.Folder == save.Folder) Forget(save, step.Deletes);
+        }
+        if (!save.Files.empty()) Failed.push_back(std::move(save));
+    }
+
+    static void Forget(Save& save, const SaveWriter::Deletes& deletes) {
+        for (const std::string& name : save.Files.Keys()) {
+            if (deletes(name)) save.Files.Remove(name);
+        }
+    }
+
+    /// Locked. Forgets the files of the saves waiting and failed that `deletes` names, and the saves left empty.
+    void Forget(const Path& folder, const SaveWriter::Deletes& deletes) {
+        for (Queued& queued : Waiting) {
+            if (!queued.IsStep() && queued.Files.Folder == folder) Forget(queued.Files, deletes);
+        }
+        std::erase_if(Waiting, [](const Queued& queued) { return !queued.IsStep() && queued.Files.Files.empty(); });
+        for (Save& failed : Failed) {
+            if (failed.Folder == folder) Forget(failed, deletes);
+        }
+        std::erase_if(Failed, [](const Save& failed) { return failed.Files.empty(); });
+    }
+
+    /// Locked. Newest first: a save that holds the file, or a step that deletes it, speaks for it.
+    Known Find(const Path& folder, const std::string& name) const {
+        const auto know = [&](const Queued& queued) -> Optional<Known> {
+            if (queued.Files.Folder != folder) return std::nullopt;
+            if (queued.IsStep()) {
+                if (queued.Deletes(name)) return Known{.IsDeleted = true};
+            } else if (const Bytes* bytes = queued.Files.Files.Find(name)) {
+                return Known{.Bytes = bytes};
+            }
+            return std::nullopt;
+        };
+        for (auto queued = Waiting.rbegin(); queued != Waiting.rend(); ++queued) {
+            if (const Optional<Known> known = know(*queued)) return *known;
+        }
+        if (Writing) {
+            if (const Optional<Known> known = know(*Writing)) return *known;
+        }
+        const auto failed = std::ranges::find(Failed, folder, &Save::Folder);
+        if (failed != Failed.end()) return {.Bytes = failed->Files.Find(name)};
+        return {};
     }
 
     void Run() {
         std::unique_lock lock(Mutex);
         while (true) {
-            Changed.wait(lock, [this] { return Waiting || IsEnding; });
-            if (!Waiting) return;
-            Writing = std::exchange(Waiting, std::nullopt);
+            Changed.wait(lock, [this] { return !Waiting.empty() || IsEnding; });
+            if (Waiting.empty()) return;
+            Writing = std::move(Waiting.front());
+            Waiting.pop_front();
             WritingSince = std::chrono::steady_clock::now();
             const std::shared_ptr<const Action<>> beforeStep = BeforeStep;
             lock.unlock();
@@ -73,7 +143,11 @@ struct SaveWriter::State : std::enable_shared_from_this<State> {
     std::exception_ptr WriteNow(const Action<>& beforeStep) noexcept {
         try {
             const std::scoped_lock disk(Disk);
-            Write(*Writing, beforeStep);
+            if (Writing->IsStep()) {
+                Writing->Step(beforeStep);
+            } else {
+                Write(Writing->Files, beforeStep);
+            }
             return nullptr;
         } catch (...) {
             return std::current_exception();
@@ -88,10 +162,17 @@ struct SaveWriter::State : std::enable_shared_from_this<State> {
             Changed.notify_all();
         });
         try {
-            if (error && Waiting) {
-                Waiting = Merged(std::move(*Writing), std::move(*Waiting));
+            if (Writing->IsStep()) {
+                if (error) {
+                    Writing->Done->set_exception(error);
+                    return;
+                }
+                Writing->Done->set_value();
+            } else if (error && !Waiting.empty() && !Waiting.front().IsStep() &&
+                       Waiting.front().Files.Folder == Writing->Files.Folder) {
+                Waiting.front().Files = Merged(std::move(Writing->Files), std::move(Waiting.front().Files));
             } else if (error) {
-                Failed = std::move(*Writing);
+                KeepFailed(std::move(Writing->Files));
             }
             Outcomes.push_back(error);
             MainThread::Post([weak = weak_from_this()] {
@@ -135,37 +216,69 @@ void SaveWriter::Write(Save save) {
     // Started before the save is taken in: a thread that cannot start fails this save, not every wait for it after,
     // and the save is kept as failed, for the next one or `WriteAgain`.
     try {
-        if (!_thread.joinable()) _thread = std::thread([state = _state] { state->Run(); });
+        Start();
     } catch (...) {
         const std::scoped_lock lock(state.Mutex);
-        state.Failed = state.WithFailed(std::move(save));
+        state.KeepFailed(std::move(save));
         throw;
     }
-    std::unique_lock lock(state.Mutex);
-    if (state.Waiting && state.Waiting->Folder != save.Folder) {
-        state.Changed.wait(lock, [&] { return !state.Waiting; });
+    {
+        const std::scoped_lock lock(state.Mutex);
+        save = state.WithFailed(std::move(save));
+        State::Queued* last = state.Waiting.empty() ? nullptr : &state.Waiting.back();
+        if (last && !last->IsStep() && last->Files.Folder == save.Folder) {
+            last->Files = Merged(std::move(last->Files), std::move(save));
+        } else {
+            state.Waiting.push_back({.Files = std::move(save)});
+        }
     }
-    save = state.WithFailed(std::move(save));
-    state.Waiting = state.Waiting ? Merged(std::move(*state.Waiting), std::move(save)) : std::move(save);
-    lock.unlock();
     state.Changed.notify_all();
 }
 
+std::shared_future<void> SaveWriter::Then(const Path& folder, Deletes deletes, Step step) {
+    Start();
+    auto done = std::make_shared<std::promise<void>>();
+    std::shared_future<void> landed = done->get_future().share();
+    State& state = *_state;
+    {
+        const std::scoped_lock lock(state.Mutex);
+        // A save before the step that still writes a file it deletes would only make it do more; one that failed would
+        // bring the file back after it.
+        state.Forget(folder, deletes);
+        state.Waiting.push_back(
+            {.Files = {.Folder = folder}, .Deletes = std::move(deletes), .Step = std::move(step), .Done = done});
+    }
+    state.Changed.notify_all();
+    return landed;
+}
+
+void SaveWriter::Start() {
+    if (!_thread.joinable()) _thread = std::thread([state = _state] { state->Run(); });
+}
+
+bool SaveWriter::IsDeleted(const Path& folder, const std::string& name) const {
+    const std::scoped_lock lock(_state->Mutex);
+    return _state->Find(folder, name).IsDeleted;
+}
+
+bool SaveWriter::HoldsUnwritten() const {
+    const std::scoped_lock lock(_state->Mutex);
+    return _state->IsBusy() || !_state->Failed.empty();
+}
+
 void SaveWriter::WriteAgain() {
-    Optional<Path> folder;
+    List<Path> folders;
     {
         const std::scoped_lock lock(_state->Mutex);
-        if (_state->Failed) folder = _state->Failed->Folder;
+        for (const Save& failed : _state->Failed) folders.Add(failed.Folder);
     }
     // Only the main thread takes a failed save, so it is still there to go with this one.
-    if (folder) Write({.Folder = *folder});
+    for (const Path& folder : folders) Write({.Folder = folder});
 }
 
 Optional<Bytes> SaveWriter::Find(const Path& folder, const std::string& name) const {
     const std::scoped_lock lock(_state->Mutex);
-    for (const Optional<Save>* save : {&_state->Waiting, &_state->Writing, &_state->Failed}) {
-        if (const Bytes* bytes = FileOf(*save, folder, name)) return *bytes;
-    }
+    if (const Bytes* bytes = _state->Find(folder, name).Bytes) return *bytes;
     return std::nullopt;
 }
 
@@ -201,13 +314,7 @@ void SaveWriter::Watch() {
 void SaveWriter::Forget(const Path& folder, const std::function<bool(const std::string& name)>& forget) {
     {
         const std::scoped_lock lock(_state->Mutex);
-        for (Optional<Save>* save : {&_state->Waiting, &_state->Failed}) {
-            if (!*save || (*save)->Folder != folder) continue;
-            for (const std::string& name : (*save)->Files.Keys()) {
-                if (forget(name)) (*save)->Files.Remove(name);
-            }
-            if ((*save)->Files.empty()) save->reset();
-        }
+        _state->Forget(folder, forget);
     }
     Finish();
 }
@@ -225,6 +332,14 @@ void SaveWriter::SetBeforeStep(Action<> beforeStep) {
 void SaveWriter::SetUnanswered(std::chrono::milliseconds after) {
     const std::scoped_lock lock(_state->Mutex);
     _state->Unanswered = after;
+}
+
+void SaveWriter::SetUnansweredOfNewWriters(std::chrono::milliseconds after) {
+    s_unanswered = after;
+}
+
+std::chrono::milliseconds SaveWriter::UnansweredOfNewWriters() {
+    return s_unanswered;
 }
 
 }  // namespace Engine

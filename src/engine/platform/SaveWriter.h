@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <exception>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -37,15 +39,35 @@ public:
     using WriteSave = std::function<void(const Save& save, const Action<>& beforeStep)>;
     /// Told on the main thread of every save written, in order: with the error of one that failed, else empty.
     using OnWritten = std::function<void(const std::exception_ptr& error)>;
+    /// Names the files, by name, that a step deletes.
+    using Deletes = std::function<bool(const std::string& name)>;
+    /// A change to a folder's files other than writing them, as deleting some; it runs on the writer's thread, and
+    /// calls `beforeStep` before every change to the disk.
+    using Step = std::function<void(const Action<>& beforeStep)>;
 
     SaveWriter(WriteSave write, OnWritten onWritten);
     ~SaveWriter();
     SaveWriter(const SaveWriter&) = delete;
     SaveWriter& operator=(const SaveWriter&) = delete;
 
-    /// Hands a save over and returns at once. A save for another folder first waits for those handed over before.
-    /// Throws when the writer's thread cannot start; the save is then kept as one that failed.
+    /// Hands a save over and returns at once; saves of several folders wait in the order they came. Throws when the
+    /// writer's thread cannot start; the save is then kept as one that failed.
     void Write(Save save);
+
+    /// Hands a step over and returns at once: it runs after every save and step handed over before it, and before
+    /// those that follow, so that a deletion is never undone by a save from before it, and never undoes one from after.
+    /// The files of `folder` that `deletes` names are forgotten from the saves before it, and read as missing
+    /// (`IsDeleted`) until a later save holds them again. A step that lands is told as a save that worked; what it
+    /// throws goes to the future it returns, and to nobody else. Throws when the writer's thread cannot start.
+    std::shared_future<void> Then(const Path& folder, Deletes deletes, Step step);
+
+    /// Whether a step not done yet deletes the file, with no save after it that holds it: it reads as missing,
+    /// whatever the disk still holds.
+    bool IsDeleted(const Path& folder, const std::string& name) const;
+
+    /// Whether anything handed over is not known to be on the disk yet: a save or step waiting, one on its way or a
+    /// failed save.
+    bool HoldsUnwritten() const;
 
     /// Hands the files of the save that failed over once more, if any: for a disk that may have come back.
     void WriteAgain();
@@ -57,7 +79,7 @@ public:
     void Finish();
 
     /// As `Finish`, but waits no longer than `patience`; whether every save was done by then. Those still on their way
-    /// are told as they land.
+    /// are told as they land. The main thread calls this, not `Finish`, where the disk may have stopped answering.
     bool FinishWithin(std::chrono::milliseconds patience);
 
     /// Tells the save being written as failed, once, when it has been on its way to the disk for `c_unanswered`; it
@@ -80,8 +102,15 @@ public:
     /// saves up for a while sets it longer.
     void SetUnanswered(std::chrono::milliseconds after);
 
+    /// The bound that writers made from now on start with, in place of `c_unanswered`: for tests, whose saves a loaded
+    /// machine may keep from the disk for seconds. Main thread only.
+    static void SetUnansweredOfNewWriters(std::chrono::milliseconds after);
+    static std::chrono::milliseconds UnansweredOfNewWriters();
+
 private:
     struct State;
+
+    void Start();
 
     std::shared_ptr<State> _state;
     std::thread _thread;

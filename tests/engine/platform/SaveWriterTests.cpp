@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <future>
 #include <thread>
 
 #include "engine/platform/MainThread.h"
@@ -53,6 +54,17 @@ struct SaveWriterTest : testing::Test {
     std::string Find(const std::string& name) const {
         const Optional<Bytes> bytes = Writer->Find(Folder, name);
         return bytes ? std::string(AsText(*bytes)) : "(on the disk)";
+    }
+
+    /// A step that deletes `name`, written down as "-name".
+    std::shared_future<void> Delete(const std::string& name, bool fails = false) {
+        return Writer->Then(
+            Folder, [name](const std::string& file) { return file == name; },
+            [this, name, fails](const Action<>& beforeStep) {
+                beforeStep();
+                if (fails) throw IOException("Read-only file system");
+                Written.Add("-" + name);
+            });
     }
 
     void HoldTheDisk() {
@@ -138,6 +150,57 @@ TEST_F(SaveWriterTest, FilesForgottenOnPurposeAreNeitherWrittenNorRead) {
     Hand({{"c", "2"}});
     Writer->Finish();
     EXPECT_THAT(Written, ElementsAre("b=1 c=2"));
+}
+
+/// A save for another folder waits its turn without holding up the one who hands it over, whatever the disk does.
+TEST_F(SaveWriterTest, SavesOfSeveralFoldersAreHandedOverAtOnceAndWrittenInTurn) {
+    HoldTheDisk();
+    Hand({{"a", "1"}});
+    ASSERT_TRUE(Disk.WaitForArrival());
+    // Handed over beside the test, which would otherwise wait for itself to open the disk.
+    std::future<void> handing = std::async(std::launch::async, [this] {
+        Writer->Write({.Folder = "/other", .Files = {{"x", ToBytes("9")}}});
+        Hand({{"a", "2"}});
+    });
+    EXPECT_EQ(handing.wait_for(std::chrono::seconds(1)), std::future_status::ready);
+    EXPECT_EQ(Find("a"), "2");
+
+    Disk.Open();
+    handing.get();
+    Writer->Finish();
+    EXPECT_THAT(Written, ElementsAre("a=1", "x=9", "a=2"));
+}
+
+/// A deletion handed over as a step keeps its place among the saves: reads find the file gone at once, no failed save
+/// from before it brings the file back, and a save after it does. What the step throws goes to its caller only.
+TEST_F(SaveWriterTest, ADeletionIsAStepInOrderWithTheSaves) {
+    HoldTheDisk();
+    Hand({{"a", "1"}, {"b", "1"}});
+    ASSERT_TRUE(Disk.WaitForArrival());
+    FailsNext = true;
+    const std::shared_future<void> deleted = Delete("a");
+    EXPECT_TRUE(Writer->IsDeleted(Folder, "a"));
+    EXPECT_EQ(Find("a"), "(on the disk)");
+    EXPECT_EQ(Find("b"), "1");
+    Hand({{"c", "2"}});
+
+    Disk.Open();
+    Writer->Finish();
+    EXPECT_THAT(Written, ElementsAre("-a", "c=2")) << "the failed save held a, which was deleted after it";
+    EXPECT_NO_THROW(deleted.get());
+    EXPECT_THAT(Told, ElementsAre("No space left on device", "fine", "fine"));
+    EXPECT_TRUE(Writer->HoldsUnwritten()) << "b waits to be written again";
+    Writer->WriteAgain();
+    Writer->Finish();
+    EXPECT_FALSE(Writer->HoldsUnwritten());
+
+    Hand({{"a", "3"}});
+    EXPECT_FALSE(Writer->IsDeleted(Folder, "a"));
+    const std::shared_future<void> failed = Delete("d", true);
+    Writer->Finish();
+    EXPECT_THROW(failed.get(), IOException);
+    EXPECT_THAT(Written, ElementsAre("-a", "c=2", "b=1", "a=3"));
+    EXPECT_THAT(Told, ElementsAre("No space left on device", "fine", "fine", "fine", "fine"));
 }
 
 TEST_F(SaveWriterTest, AWriterAtItsEndWritesWhatWaits) {

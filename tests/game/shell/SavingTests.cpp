@@ -39,7 +39,7 @@ public:
         Open();
         Lumo::Sdk::DeviceStorageService::Writer().Finish();
         Lumo::Sdk::DeviceStorageService::Writer().SetBeforeStep([] {});
-        Lumo::Sdk::DeviceStorageService::Writer().SetUnanswered(Engine::SaveWriter::c_unanswered);
+        Lumo::Sdk::DeviceStorageService::Writer().SetUnanswered(Engine::SaveWriter::UnansweredOfNewWriters());
     }
     HeldDisk(const HeldDisk&) = delete;
     HeldDisk& operator=(const HeldDisk&) = delete;

@@ -627,6 +627,43 @@ TEST_F(StartupTest, AFolderInPlaceOfAFileOfTheSaveIsSetAsideWithWhatItHolds) {
     }
 }
 
+/// A save that was decided but not yet put in place when the game was killed, and a folder put in the way of one of its
+/// files meanwhile: the next start finds the folder as damage, copies it aside with the save that waits, and can begin
+/// anew.
+TEST_F(StartupTest, AFolderInTheWayOfADecidedSaveIsDamageThatCanBeBegunAnew) {
+    StartNewPlayer();
+    Restart();
+    const std::string identifier = Root().Player->Identifier;
+    Quit();
+    const Path own = OwnRecord();
+    ASSERT_FALSE(own.empty());
+    const Path waiting = Folders::PersistentData() / "Save.complete";
+    Files::CreateFolders(waiting);
+    copy_file(own, waiting / own.filename());
+    copy_file(Folders::PersistentData() / Lumo::Sdk::FileSet::c_recordName, waiting / Lumo::Sdk::FileSet::c_recordName);
+    remove(own);
+    Files::CreateFolders(own);
+    Files::Write(own / "left here", AsBytes("by hand"));
+
+    Launch();
+    WaitForPopup<ConfirmationPopup>();
+    EXPECT_EQ(Ui.TextOf("ConfirmationPopup/Dialog/Title"), "Your save is damaged");
+    EXPECT_THAT(Ui.TextOf("ConfirmationPopup/Message"), HasSubstr(own.filename()));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("The save is damaged: " + own.native())));
+    EXPECT_EQ(Files::ReadText(LatestCopy() / own.filename() / "left here"), "by hand");
+    EXPECT_TRUE(exists(LatestCopy() / "Save.complete" / own.filename())) << "the save that waits is in the copy";
+
+    Ui.Tap("ConfirmationPopup/No");
+    AcceptTerms();
+    WaitUntilReady();
+    EXPECT_NE(Root().Player->Identifier, identifier);
+    Quit();
+    Launch();
+    WaitUntilReady();
+    EXPECT_FALSE(IsOpen<ConfirmationPopup>());
+    EXPECT_FALSE(exists(waiting));
+}
+
 /// Without a copy, beginning anew would delete the only one: the save stays as it is until a copy can be made.
 TEST_F(StartupTest, ADamagedSaveThatCannotBeCopiedAsideIsOnlyTriedAgain) {
     StartNewPlayer();

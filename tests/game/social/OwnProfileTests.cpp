@@ -142,7 +142,7 @@ public:
         Open();
         DeviceStorageService::Writer().Finish();
         DeviceStorageService::Writer().SetBeforeStep([] {});
-        DeviceStorageService::Writer().SetUnanswered(Engine::SaveWriter::c_unanswered);
+        DeviceStorageService::Writer().SetUnanswered(Engine::SaveWriter::UnansweredOfNewWriters());
     }
     HeldRecords(const HeldRecords&) = delete;
     HeldRecords& operator=(const HeldRecords&) = delete;

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <thread>
 
 #include "DeviceFixture.h"
@@ -16,6 +17,7 @@
 #include "support/core/Gate.h"
 #include "support/core/LongPath.h"
 #include "support/core/NoNewThreads.h"
+#include "support/core/TemporaryFolder.h"
 
 namespace {
 
@@ -377,8 +379,104 @@ TEST_F(OfflineTest, ASaveThatTheDiskHoldsHoldsUpNeitherTheNextSaveNorARead) {
     EXPECT_THAT(Errors, IsEmpty());
 }
 
+/// On a disk that holds the save, checking it and copying it aside give up after a moment, and a deletion waits as long
+/// at most: it is done in turn once the disk answers, and reads meanwhile find the files gone, whatever the disk still
+/// holds.
+TEST_F(OfflineTest, ADiskThatHoldsTheSaveKeepsNoCheckCopyOrDeletionWaiting) {
+    Play();
+    Pipeline->SaveModels();
+    DeviceStorageService::Writer().Finish();
+    const Path device = Engine::Folders::PersistentData();
+    const std::string own = "Discovery_PlayerDataInfoDiscovery_00ff00ff-00ff-00ff-00ff-00ff00ff00ff.txt";
+    Gate disk;
+    DeviceStorageService::Writer().SetBeforeStep([&] { disk.Pass(); });
+    Earn(5);
+    Pipeline->StartSavingModels();
+    ASSERT_TRUE(disk.WaitForArrival());
+    SaveWriter::Save record{.Folder = device};
+    record.Files.Add(own, ToBytes("{}"));
+    DeviceStorageService::SaveFiles(std::move(record));
+
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_FALSE(DeviceStorageService::FindDamage()) << "not checked";
+    try {
+        DeviceStorageService::SetDamagedSaveAside();
+        ADD_FAILURE() << "copied";
+    } catch (const std::exception& error) {
+        EXPECT_EQ(Engine::SaveProblemOf(error), Engine::SaveProblem::NoAnswer);
+    }
+    DeviceStorageService::ClearClientStorage();
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(3));
+    EXPECT_TRUE(exists(DeviceStorageService::GetModelPath(""))) << "still on the disk";
+    EXPECT_FALSE(DeviceStorageService::ReadSaved("Model.txt"));
+    EXPECT_FALSE(DeviceStorageService::ReadSaved(own));
+
+    disk.Open();
+    DeviceStorageService::Writer().Finish();
+    EXPECT_FALSE(exists(DeviceStorageService::GetModelPath("")));
+    EXPECT_FALSE(exists(device / own));
+    EXPECT_FALSE(DeviceStorageService::FindDamage());
+    TakeErrors();
+}
+
+/// A disk that answers one save and holds the next: saving is told to work again only once that one lands too.
+TEST_F(OfflineTest, SavingIsToldToWorkAgainOnlyOnceNoSaveWaits) {
+    Play();
+    Gate first;
+    Gate second;
+    DeviceStorageService::Writer().SetUnanswered(std::chrono::milliseconds(50));
+    DeviceStorageService::Writer().SetBeforeStep([&] { first.Pass(); });
+    Earn(5);
+    Pipeline->StartSavingModels();
+    ASSERT_TRUE(first.WaitForArrival());
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Headless.RunFrames(2);
+    ASSERT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::NoAnswer);
+    DeviceStorageService::Writer().SetBeforeStep([&] { second.Pass(); });
+    Earn(2);
+    Pipeline->StartSavingModels();
+
+    first.Open();
+    ASSERT_TRUE(second.WaitForArrival()) << "the first save landed";
+    Headless.RunFrames(2);
+    EXPECT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::NoAnswer) << "the second is still on its way";
+    second.Open();
+    DeviceStorageService::Writer().Finish();
+    EXPECT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::None);
+    Restart();
+    EXPECT_EQ(Root()->Purse->Coins, 7);
+    TakeErrors();
+}
+
+/// A read beside a writer that replaces the set meets the bytes before or after, and never a file on its way into
+/// place.
+TEST(FileSetTest, AReadBesideAReplacementReadsTheOldOrTheNewBytes) {
+    const TemporaryFolder folder;
+    const FileSet files(folder.Root());
+    files.Replace({{"a", ToBytes("0")}, {"b", ToBytes("0")}});
+    std::atomic<bool> isDone = false;
+    std::jthread writer([&] {
+        for (int turn = 1; !isDone; ++turn) {
+            const Bytes bytes = ToBytes(std::to_string(turn % 2));
+            files.Replace({{"a", bytes}, {"b", bytes}});
+        }
+    });
+    int failures = 0;
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+         std::chrono::steady_clock::now() < until;) {
+        try {
+            const std::string a(AsText(files.Read("a").value_or(Bytes())));
+            if (a != "0" && a != "1") ++failures;
+        } catch (const std::exception&) {
+            ++failures;
+        }
+    }
+    isDone = true;
+    EXPECT_EQ(failures, 0);
+}
+
 /// The copy of a damaged save holds the preferences as they were last handed over, though the disk has not taken them
-/// yet: they say who the player is.
+/// yet: they say who the player is. The disk answers well within the copy's patience, which a loaded machine shortens.
 TEST_F(OfflineTest, ACopyOfADamagedSaveHoldsThePreferencesStillOnTheirWayToTheDisk) {
     Play();
     Gate disk;
@@ -388,7 +486,7 @@ TEST_F(OfflineTest, ACopyOfADamagedSaveHoldsThePreferencesStillOnTheirWayToTheDi
     ASSERT_TRUE(disk.WaitForArrival());
 
     const std::jthread slowDisk([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
         disk.Open();
     });
     const Path copy = DeviceStorageService::SetDamagedSaveAside();

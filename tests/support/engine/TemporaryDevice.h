@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,8 @@
 
 namespace Testing {
 
-/// A fresh device for as long as it exists: empty user folders and preferences, a local network, and no browser.
+/// A fresh device for as long as it exists: empty user folders and preferences, a local network, no browser, and a disk
+/// that save writers made meanwhile wait for an hour before they tell it as not answering.
 class TemporaryDevice {
 public:
     TemporaryDevice();
@@ -20,6 +22,7 @@ public:
 private:
     TemporaryFolder _folder;
     Engine::Folders::Overrides _before;
+    std::chrono::milliseconds _unansweredBefore;
 };
 
 }  // namespace Testing

@@ -154,10 +154,13 @@ void FailureHandler::OnDamagedSave(const Path& file) {
     // player is.
     const bool isPreferences = Engine::Preferences::FindDamage() == Optional<Path>(file);
     Optional<Path> copy;
+    const char* uncopied = "LOC_UI_SAVE_DAMAGED_UNCOPIED_TEXT";
     try {
         copy = DeviceStorageService::SetDamagedSaveAside();
     } catch (const std::exception& error) {
         Console::LogError(Format("Cannot set the damaged save aside: {0}", error.what()));
+        if (Engine::SaveProblemOf(error) == Engine::SaveProblem::NoAnswer)
+            uncopied = "LOC_UI_SAVE_DAMAGED_UNANSWERED_TEXT";
     }
     Console::LogError(Format("The save is damaged: {0} (a copy: {1})", file.native(), copy.value_or("none").native()));
     _game.SetLoadingState(Format("Loading failed\nThe save is damaged\n{0}", file.native()));
@@ -168,7 +171,7 @@ void FailureHandler::OnDamagedSave(const Path& file) {
     // Beginning anew deletes the save, which is only safe once a copy of it is kept.
     if (!copy) {
         return Show({.Title = title,
-                     .Message = Texts().GetText("LOC_UI_SAVE_DAMAGED_UNCOPIED_TEXT", file.filename().native()),
+                     .Message = Texts().GetText(uncopied, file.filename().native()),
                      .Button = tryAgain,
                      .Flags = OpenFlags::ForceKeepOpen});
     }

@@ -26,6 +26,16 @@ bool IsMemberName(const std::string& name) {
     return IsModelName(name) || IsOwnRecordName(name);
 }
 
+/// Finishes a decided replacement if the disk lets it, so that what it decided is checked or copied where it stands;
+/// one that it does not let be put in place is left where it waits, for what keeps it from its place to be found.
+void TryToRecover(const FileSet& files) {
+    try {
+        files.Recover();
+    } catch (const std::exception& error) {
+        LogManager::GetLogger<DeviceSave>().Warn("The save waits to be put in place: {0}", ErrorText(error));
+    }
+}
+
 /// A file cut short or emptied does not read as a stored model or record, whatever a record says of it. Whether its
 /// contents make sense is for the session to find out: an older model reads only once it has been migrated.
 void CheckWhole(const Path& file, ByteView data) {
@@ -81,6 +91,14 @@ std::map<std::string, Bytes> FilesOf(const Path& folder) {
 DeviceSave::DeviceSave(Path folder, Action<> beforeStep)
     : _folder(std::move(folder)), _files(_folder, std::move(beforeStep), IsMemberName) {}
 
+bool DeviceSave::IsMember(const std::string& name) {
+    return IsMemberName(name);
+}
+
+bool DeviceSave::GoesWithThePlayer(const std::string& name) {
+    return name == ModelFile({}, "").filename() || IsOwnRecordName(name);
+}
+
 Path DeviceSave::ModelFile(const Path& folder, const std::string& id) {
     if (id.find('/') != id.npos) throw ArgumentException("A model id cannot name a folder: " + id);
     return folder / ("Model" + id + ".txt");
@@ -111,11 +129,7 @@ bool DeviceSave::HoldsUnrecordedModels() const {
 Optional<Bytes> DeviceSave::Read(const std::string& name, bool recovers) const {
     // A file that the disk does not let be replaced keeps the rest of a decided save from its place, but not from
     // being read: the save that could not be finished is told as it is written.
-    try {
-        if (recovers) _files.Recover();
-    } catch (const std::exception& error) {
-        LogManager::GetLogger<DeviceSave>().Warn("The save waits to be put in place: {0}", ErrorText(error));
-    }
+    if (recovers) TryToRecover(_files);
     const Path file = _folder / name;
     if (is_directory(file)) throw DamagedFileException(file, "is a folder");
     Optional<Bytes> data = _files.Read(name);
@@ -133,7 +147,7 @@ void DeviceSave::RecordEarlierSave() const {
 }
 
 Optional<Path> DeviceSave::FindDamage() const {
-    _files.Recover();
+    TryToRecover(_files);
     if (Optional<Path> unreadable = FindUnreadable()) return unreadable;
     if (const List<std::string> damaged = _files.FindDamage(); !damaged.empty()) return _folder / damaged.front();
     // Without its primary model, a save whose other models are there is damaged, not a new player.
@@ -174,11 +188,14 @@ Optional<Path> DeviceSave::FindUnstoredModel() const {
 }
 
 Path DeviceSave::SetAside(const std::map<std::string, Path>& others) const {
-    _files.Recover();
+    TryToRecover(_files);
     std::map<std::string, Bytes> files;
     for (const auto& [name, file] : others) AddAsItStands(files, file, name);
     for (const std::string& name : MemberNames()) AddAsItStands(files, _folder / name, name);
     if (_files.HasRecord()) files[FileSet::c_recordName] = Files::Read(_folder / FileSet::c_recordName);
+    if (const Optional<Path> waiting = _files.WaitingReplacement()) {
+        AddAsItStands(files, *waiting, waiting->filename());
+    }
     const Path copies = _folder / "Damaged saves";
     // A copy is written here and named once it is whole, so that one cut short never passes for a whole one.
     const Path unfinished = copies / ".unfinished";
@@ -218,13 +235,13 @@ void DeviceSave::ForgetPlayer() const {
 }
 
 void DeviceSave::Forget() const {
-    _files.Recover();
-    List<std::string> names = MemberNames();
-    // A folder in a file's place is damage that the copy holds: it goes with the rest, whatever it holds.
-    for (const std::string& name : names) {
+    // A folder in a file's place is damage that the copy holds: it goes with the rest, whatever it holds, and first, so
+    // that a decided replacement which it kept from its place can be put there.
+    for (const std::string& name : MemberNames()) {
         if (is_directory(_folder / name)) remove_all(_folder / name);
     }
-    _files.RemoveAll(names);
+    _files.Recover();
+    _files.RemoveAll(MemberNames());
 }
 
 void DeviceSave::Change(bool isTheSave, const Action<>& change) const {

@@ -20,6 +20,11 @@ public:
     /// The file of the model `id`: the primary model's id is empty.
     static Path ModelFile(const Path& folder, const std::string& id);
 
+    /// Whether a file of the folder, by name, belongs to the save.
+    static bool IsMember(const std::string& name);
+    /// Whether it is one of the files that `ForgetPlayer` deletes.
+    static bool GoesWithThePlayer(const std::string& name);
+
     const Path& Folder() const { return _folder; }
     const FileSet& Files() const { return _files; }
 
@@ -33,19 +38,23 @@ public:
     /// does not read is damage, which no record may vouch for.
     void RecordEarlierSave() const;
 
-    /// The first file of the save that is missing, not as it was saved or does not read at all, if any.
+    /// The first file of the save that is missing, not as it was saved or does not read at all, if any. A decided
+    /// replacement that cannot be put in place is checked where it waits, and what stands in its way is found as the
+    /// damage it is.
     Optional<Path> FindDamage() const;
 
     /// Copies every file of the save (the models, their record and the player's own record), with the files or folders
     /// of `others` under the names given, into a new folder of "Damaged saves", unless the latest copy there already
-    /// holds the same, and returns that folder. A folder in a file's place is copied with what it holds.
+    /// holds the same, and returns that folder. A folder in a file's place is copied with what it holds, and so is a
+    /// decided replacement that it keeps from its place.
     Path SetAside(const std::map<std::string, Path>& others = {}) const;
 
     /// Deletes the primary model and the player's own record, and so the player, taking an earlier save into the record
     /// first.
     void ForgetPlayer() const;
 
-    /// Deletes every file of the save, the record last.
+    /// Deletes every file of the save, the record last, and any folder in a file's place first, which could keep a
+    /// decided replacement from its place.
     void Forget() const;
 
     /// Runs `change` on the files. A copy of the service's models (not `isTheSave`) whose record is damaged starts

@@ -1,11 +1,13 @@
 #include "pipeline/device/services/DeviceStorageService.h"
 
 #include <atomic>
+#include <future>
 #include <map>
 
 #include "core/ScopeExit.h"
 #include "core/types/Json.h"
 #include "engine/platform/Folders.h"
+#include "engine/platform/MainThread.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SaveHealth.h"
 #include "engine/platform/SaveWriter.h"
@@ -77,6 +79,9 @@ void SaveAgain() {
 }
 
 void TellWritten(const std::exception_ptr& error) {
+    // Saving works again only once nothing handed over waits to be written, as a later save on a disk that still does
+    // not answer.
+    if (!error && DeviceStorageService::Writer().HoldsUnwritten()) return;
     if (!error) return Tell(Engine::SaveProblem::None);
     try {
         std::rethrow_exception(error);
@@ -87,13 +92,42 @@ void TellWritten(const std::exception_ptr& error) {
     }
 }
 
-/// Changes the model files of this device, as `DeviceSave::Change` does.
-void ChangeModels(const Action<>& change) {
-    TheSave().Change(IsTheSave(), change);
+/// Hands a change to the files of the save over to the writer, as `DeviceSave::Change` makes it, in turn after the
+/// saves handed over before: a disk that does not answer keeps the frame loop waiting for it a short while at most.
+/// Meanwhile reads find the files it deletes gone, and it is done when the disk answers. What it throws within the wait
+/// is thrown here, and what it throws later is logged.
+void ChangeInTurn(SaveWriter::Deletes deletes, std::function<void(const DeviceSave& save)> change) {
+    const Path folder = Engine::Folders::PersistentData();
+    const auto isWaitedFor = std::make_shared<std::atomic<bool>>(true);
+    const std::shared_future<void> done = DeviceStorageService::Writer().Then(
+        folder, std::move(deletes),
+        [folder, isTheSave = IsTheSave(), isWaitedFor, change = std::move(change)](const Action<>& beforeStep) {
+            const DeviceSave save(folder, beforeStep);
+            try {
+                save.Change(isTheSave, [&] { change(save); });
+            } catch (const std::exception& error) {
+                if (!*isWaitedFor) {
+                    Engine::MainThread::Post([text = ErrorText(error)] {
+                        LogManager::GetLogger<DeviceStorageService>().Error("Failed to change the save : {0}", text);
+                    });
+                }
+                throw;
+            }
+        });
+    if (done.wait_for(DeviceStorageService::c_patience) != std::future_status::ready) {
+        *isWaitedFor = false;
+        // It may have ended meanwhile, before it could know that nobody waits.
+        if (done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            LogManager::GetLogger<DeviceStorageService>().Warn("A change to the save waits for the disk to answer");
+            return;
+        }
+    }
+    done.get();
 }
 
-void ForgetUnwritten() {
-    DeviceStorageService::Writer().Forget(Engine::Folders::PersistentData(), [](const std::string&) { return true; });
+/// The disk did not answer within the patience.
+[[noreturn]] void ThrowUnanswered() {
+    throw FileSystemException("The disk does not answer", std::make_error_code(std::errc::timed_out));
 }
 
 /// Of this run: the damage that reading a model met since it was last told.
@@ -116,15 +150,15 @@ Path DeviceStorageService::GetModelPath(const std::string& id) {
 }
 
 void DeviceStorageService::ClearClientStorage() {
-    ForgetUnwritten();
-    ChangeModels([] { TheSave().ForgetPlayer(); });
+    ChangeInTurn(&DeviceSave::GoesWithThePlayer, [](const DeviceSave& save) { save.ForgetPlayer(); });
 }
 
 Path DeviceStorageService::SetDamagedSaveAside() {
-    Writer().Finish();
     // The preferences go with the save, since they hold who the player is: as they were last handed over, which their
     // writer may still hold. Damaged ones go under their own name, and are told only once.
-    Engine::Preferences::Writer().Finish();
+    if (!Writer().FinishWithin(c_patience) || !Engine::Preferences::Writer().FinishWithin(c_patience)) {
+        ThrowUnanswered();
+    }
     const bool isDamaged = Engine::Preferences::FindDamage().has_value();
     const Path preferences = isDamaged ? Engine::Preferences::DamagedFile() : Engine::Preferences::File();
     std::map<std::string, Path> others;
@@ -135,12 +169,16 @@ Path DeviceStorageService::SetDamagedSaveAside() {
 }
 
 void DeviceStorageService::ForgetSave() {
-    ForgetUnwritten();
-    TheSave().Forget();
+    ChangeInTurn(&DeviceSave::IsMember, [](const DeviceSave& save) { save.Forget(); });
 }
 
 Optional<Path> DeviceStorageService::FindDamage() {
-    Writer().Finish();
+    // A save still on its way to the disk is the newest, and reads take it from the writer: what the disk holds
+    // before it is checked at the next start.
+    if (!Writer().FinishWithin(c_patience)) {
+        LogManager::GetLogger<DeviceStorageService>().Warn("The save is not checked, since the disk does not answer");
+        return std::nullopt;
+    }
     return TheSave().FindDamage();
 }
 
@@ -191,12 +229,11 @@ void DeviceStorageService::DeleteModel(const std::string& id) {
 }
 
 void DeviceStorageService::DeleteFiles(const List<std::string>& names) {
-    Writer().Forget(Engine::Folders::PersistentData(), [&](const std::string& name) { return names.Contains(name); });
-    ChangeModels([&] {
-        const DeviceSave save = TheSave();
-        save.RecordEarlierSave();
-        save.Files().Remove(names);
-    });
+    ChangeInTurn([names](const std::string& name) { return names.Contains(name); },
+                 [names](const DeviceSave& save) {
+                     save.RecordEarlierSave();
+                     save.Files().Remove(names);
+                 });
 }
 
 void DeviceStorageService::SaveSupportView(const OrderedMap<std::string, std::string>& metadata) {
@@ -215,6 +252,7 @@ Optional<Bytes> DeviceStorageService::ReadModel(const std::string& id) const {
 Optional<Bytes> DeviceStorageService::ReadSaved(const std::string& name) {
     const Path folder = Engine::Folders::PersistentData();
     if (Optional<Bytes> handedOver = Writer().Find(folder, name)) return handedOver;
+    if (Writer().IsDeleted(folder, name)) return std::nullopt;
     try {
         return ReadStored(folder / name);
     } catch (const DamagedFileException& damage) {

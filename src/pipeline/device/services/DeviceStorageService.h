@@ -16,7 +16,9 @@ using Engine::SaveWriter;
 /// A save is written by the run's `SaveWriter`, on its thread: `SaveTogether` returns once the models are collected,
 /// and reads serve what was handed over until it is on the disk. `FinishSaving` waits for the writer a short while at
 /// most, since a pause or a quit must not wait on a disk that stops answering; a read meanwhile takes what the writer
-/// does not hold from the disk as it stands. Every other use of the files first waits for the writer.
+/// does not hold from the disk as it stands. A deletion is handed over to the writer as a step after the saves before
+/// it, and waited for as long at most; one that checks or copies the files waits for the writer as long, and else
+/// gives up as the disk not answering.
 class DeviceStorageService final : public IStorageService, public IClientSaveContext {
 public:
     /// How long `FinishSaving` waits for the saves asked for.
@@ -26,11 +28,14 @@ public:
 
     static Path GetModelPath(const std::string& id);
 
-    /// Deletes the primary model and the player's own record, and so the player, from this device. Throws.
+    /// Deletes the primary model and the player's own record, and so the player, from this device, in turn after the
+    /// saves handed over. Throws what it meets within the patience; one that the disk keeps longer is done when it
+    /// answers.
     static void ClearClientStorage();
 
     /// The first stored model file that is missing, not as it was saved or does not read as a model at all, if any.
-    /// Throws when the files cannot be read at all.
+    /// Throws when the files cannot be read at all. None, unchecked, when the writer is still on the disk after the
+    /// patience.
     static Optional<Path> FindDamage();
 
     /// The stored model file that a read in this run found damaged since this was last asked, if any: a session meets
@@ -39,10 +44,12 @@ public:
 
     /// Copies the whole save (`DeviceSave::SetAside`) and the preferences into a new folder of "Damaged saves", unless
     /// the latest copy there already holds the same, and returns that folder. Damaged preferences that wait to be told
-    /// go into the copy under their own name and leave the data folder. Throws.
+    /// go into the copy under their own name and leave the data folder. Throws, with `std::errc::timed_out` when the
+    /// writers of the save and the preferences are still on the disk after the patience.
     static Path SetDamagedSaveAside();
 
-    /// Deletes every file of the save, and so the player and whatever of theirs is damaged, from this device. Throws.
+    /// Deletes every file of the save, and so the player and whatever of theirs is damaged, from this device, as
+    /// `ClearClientStorage` deletes the player.
     static void ForgetSave();
 
     /// From now on in this run, the models on this device are a copy of what the service keeps, as online: one that
@@ -56,7 +63,8 @@ public:
     static void SaveFiles(SaveWriter::Save save);
 
     /// Deletes files of the persistent-data folder by name, as `DeleteModel` deletes a model's: the writer forgets
-    /// them, and the save's record forgets those it vouches for, so that none reads as missing later. Throws.
+    /// them, and the save's record forgets those it vouches for, so that none reads as missing later. As
+    /// `ClearClientStorage`, in turn, and waited for as long at most.
     static void DeleteFiles(const List<std::string>& names);
 
     /// A file of the save by name, as `ReadModel` reads a model: as handed over to the writer, else as stored, checked.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <thread>
 
 #include "core/text/Strings.h"
 
@@ -158,6 +159,21 @@ Path FileSet::Located(const std::string& name) const {
 }
 
 Optional<Bytes> FileSet::Read(const std::string& name) const {
+    // A replacement on another thread moves the record and the file into place one after the other, so that a read
+    // between them may meet a record of one set and the file of the other, or a file gone from where it waited: read
+    // again, a while later that set is in place whole.
+    constexpr int c_attempts = 5;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return ReadOnce(name);
+        } catch (const std::exception&) {
+            if (attempt == c_attempts) throw;
+            std::this_thread::sleep_for(std::chrono::milliseconds(attempt));
+        }
+    }
+}
+
+Optional<Bytes> FileSet::ReadOnce(const std::string& name) const {
     const Path file = _folder / name;
     const Record record = ReadRecord();
     const std::string* digest = record.Find(name);
@@ -180,10 +196,14 @@ List<std::string> FileSet::FindDamage() const {
     }
     List<std::string> damaged;
     for (const auto& [name, digest] : record) {
-        const Path file = _folder / name;
+        const Path file = Located(name);
         if (!Files::Exists(file) || DigestOf(Files::Read(file)) != digest) damaged.Add(name);
     }
     return damaged;
+}
+
+Optional<Path> FileSet::WaitingReplacement() const {
+    return Files::Exists(_decided) ? Optional<Path>(_decided) : std::nullopt;
 }
 
 }  // namespace Lumo::Sdk

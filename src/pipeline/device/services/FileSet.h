@@ -39,11 +39,16 @@ public:
 
     /// None when the file is neither there nor recorded. Throws `DamagedFileException` when the record names a file
     /// that is missing or holds other bytes, or is damaged itself. A decided replacement that `Recover` could not move
-    /// into place whole (a file that the disk does not let be replaced) reads as decided, from where it waits.
+    /// into place whole (a file that the disk does not let be replaced) reads as decided, from where it waits. Another
+    /// thread may replace the set meanwhile: the read then gives the bytes before or after, and is no damage.
     Optional<Bytes> Read(const std::string& name) const;
 
-    /// The recorded files that are missing or hold other bytes, by name; the record alone when it is damaged.
+    /// The recorded files that are missing or hold other bytes, by name, as decided; the record alone when it is
+    /// damaged.
     List<std::string> FindDamage() const;
+
+    /// The folder in which a decided replacement waits to be moved into place, if one does.
+    Optional<Path> WaitingReplacement() const;
 
     /// Whether the record exists: sets saved before it have none.
     bool HasRecord() const;
@@ -58,6 +63,7 @@ private:
     /// Empty when there is none. Throws `DamagedFileException` when it is there but not whole, so that neither a read
     /// nor a new record passes over what it no longer names.
     Record ReadRecord() const;
+    Optional<Bytes> ReadOnce(const std::string& name) const;
 
     /// The file as decided: where it waits to be moved into place, if it does, else in the folder.
     Path Located(const std::string& name) const;
