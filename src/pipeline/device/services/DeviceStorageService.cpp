@@ -268,9 +268,9 @@ void DeviceStorageService::MeetDamage(const Path& file, const std::string& why) 
 
 Optional<Bytes> DeviceStorageService::ReadStored(const Path& file) {
     // A writer on the disk holds this file in none of its saves, or it would have served it: what is stored of it
-    // reads as it stands, whatever the writer changes meanwhile, and the set is left for the writer to recover.
+    // reads as it stands, whatever the writer changes meanwhile. Held off the disk, the writer moves nothing meanwhile.
     const std::unique_lock disk = Writer().TryHoldDisk();
-    return TheSave().Read(file.filename(), disk.owns_lock());
+    return TheSave().Read(file.filename());
 }
 
 Bytes DeviceStorageService::ReadForSession(const std::string& id) const {
