@@ -193,7 +193,19 @@ Optional<Path> DeviceStorageService::FindDamage() {
         LogManager::GetLogger<DeviceStorageService>().Warn("The save is not checked, since the disk does not answer");
         return std::nullopt;
     }
-    return TheSave().FindDamage();
+    const DeviceSave save = TheSave();
+    Optional<Path> damage = save.FindDamage();
+    // A session reads some models only late, as at its end: known now, while the disk answers, they are read from
+    // memory beside a writer on a disk that may not.
+    if (damage) return damage;
+    for (const std::string& name : save.MemberNames()) {
+        try {
+            Known().Set(name, save.Read(name));
+        } catch (const std::exception&) {
+            // Left for the session to meet as it reads it.
+        }
+    }
+    return std::nullopt;
 }
 
 void DeviceStorageService::SaveTogether(const Action<>& save) {
