@@ -44,6 +44,8 @@ struct Statistics {
     int Triangles = 0;
     /// Of those, the draws of still scenery that a camera copied from what it had kept instead of drawing them.
     int KeptDrawCalls = 0;
+    /// Copied from one target into another, which a software renderer does on the drawing thread alone.
+    int CopiedPixels = 0;
 };
 Statistics LastFrame();
 

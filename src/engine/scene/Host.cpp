@@ -22,6 +22,7 @@ namespace {
 constexpr std::size_t c_phaseCount = std::size_t(Phase::EndOfFrame) + 1;
 
 constexpr int c_ownPagesFrom = 256 << 10;
+constexpr int c_keptHeapTop = 64 << 20;
 
 bool s_running = false;
 bool s_ending = false;
@@ -105,6 +106,10 @@ Host::Host(const HostOptions& options) {
     // Pictures, sounds and the renderer's buffers come and go with the screens. Each large block gets pages of its own,
     // which go back to the system when it is freed, instead of leaving holes in the heap that it keeps.
     mallopt(M_MMAP_THRESHOLD, c_ownPagesFrom);
+    // Fixing that threshold also fixes the one above which the free top of the heap goes back to the system, at
+    // 128 KiB. A software renderer fills and frees megabytes of smaller blocks in every frame, which the next frame
+    // would then take back one page fault at a time.
+    mallopt(M_TRIM_THRESHOLD, c_keptHeapTop);
     // Code that ran without a Host may have left state behind.
     ReleaseEverything();
     PerHost<LogRelay>();

@@ -1,7 +1,14 @@
+#include <GLES3/gl3.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include <functional>
+
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/collection/Funds.h"
 #include "game/collection/cards/CharacterRosterItem.h"
@@ -114,6 +121,7 @@ protected:
         Answer<ConfirmationPopup>("Yes");
     }
 
+public:
     Shared<CharacterModel> Aria;
     Handle<CharacterRosterPopup> Roster;
 };
@@ -282,6 +290,74 @@ TEST_F(RosterScreens, KeepsItsStageSetOnlyWhileItIsOnTop) {
     EXPECT_EQ(kept(), 0) << "the question over it";
     Answer<ScrapConfirmationPopup>("Cancel");
     EXPECT_GT(kept(), 0) << "the roster on top again";
+}
+
+// A frame of the roster as it stands redoes little of the one before. What the stage's camera kept of its set is copied
+// onto the frame, and back under the figure only round it; and the renderer's memory for the frame is that of the frame
+// before, none of it having gone back to the system in between, to be taken again one page at a time.
+TEST_F(RosterScreens, AStillFrameCopiesLittleAndFaultsInNoMemory) {
+    OpenRoster();
+    Testing::StartGraphics();
+    const auto faults = [this](int frames) {
+        rusage before{}, after{};
+        getrusage(RUSAGE_SELF, &before);
+        for (int frame = 0; frame < frames; ++frame) {
+            Headless.RunFrame();
+            Engine::Graphics::DrawFrame();
+            glFinish();
+        }
+        getrusage(RUSAGE_SELF, &after);
+        return after.ru_minflt - before.ru_minflt;
+    };
+    Headless.RunFor(1);
+    faults(3);
+    EXPECT_LT(faults(10), 100);
+
+    const Engine::Graphics::Statistics frame = Engine::Graphics::LastFrame();
+    EXPECT_GT(frame.KeptDrawCalls, 0);
+    const int screen = Engine::Screen::Width() * Engine::Screen::Height();
+    EXPECT_GE(frame.CopiedPixels, screen);
+    EXPECT_LT(frame.CopiedPixels, screen * 5 / 4);
+}
+
+// Whatever changes on the roster shows in the very next frame, over the kept set just as if all were drawn anew. The
+// clock stands still, so that nothing else changes.
+TEST_F(RosterScreens, AChangeShowsInTheNextFrameAsIfAllWereDrawnAnew) {
+    for (int i = 0; i < 12; ++i) GiveCharacter("0032_Character_Kettle", 1, 1);
+    OpenRoster();
+    Headless.RunFor(1);
+    const auto same = [](const Engine::Picture& a, const Engine::Picture& b) {
+        return std::ranges::equal(a.Pixels(), b.Pixels());
+    };
+    const Engine::Vec2 card = Ui.Aim(Child("Roster/Items", 1));
+    const auto rotator = Roster->Owner().GetComponentInChildren<CharacterRotator>();
+    const struct {
+        std::string_view Change;
+        std::function<void()> Make;
+    } changes[] = {
+        {"a text", [&] { Ui.Get<Engine::Label>("CharacterRosterPopup/NameText")->SetText("Somebody Else"); }},
+        {"a press",
+         [&] {
+             Engine::Input::Feed(Engine::MouseMoveEvent{card});
+             Engine::Input::Feed(Engine::MouseButtonEvent{card, Engine::MouseButton::Left, true});
+         }},
+        {"a scroll", [&] { Ui.Get<Engine::ScrollView>("Roster/Scroll")->SetVerticalPosition(0.5f); }},
+        {"the figure's turn", [&] { rotator->SetRotation(40); }},
+    };
+    for (const auto& [change, make] : changes) {
+        for (int frame = 0; frame < 3; ++frame) {
+            Headless.RunFrame(0);
+            Testing::TakePicture();
+        }
+        const Engine::Picture before = Testing::TakePicture();
+        make();
+        Headless.RunFrame(0);
+        const Engine::Picture after = Testing::TakePicture();
+        EXPECT_GT(Engine::Graphics::LastFrame().KeptDrawCalls, 0) << change;
+        EXPECT_FALSE(same(after, before)) << change;
+        Engine::Graphics::Stop();
+        EXPECT_TRUE(same(after, Testing::TakePicture())) << change;
+    }
 }
 
 TEST_F(RosterScreens, MemoriesAreFittedFilteredReplacedAndRemoved) {

@@ -7,6 +7,7 @@
 #include "engine/platform/SaveHealth.h"
 #include "engine/platform/WallClock.h"
 #include "pipeline/device/CommandPipelineRecorder.h"
+#include "pipeline/device/services/DeviceContentService.h"
 #include "pipeline/device/services/DeviceDiscoveryService.h"
 #include "pipeline/device/services/DeviceLoggingService.h"
 #include "pipeline/device/services/DeviceStorageService.h"
@@ -315,6 +316,8 @@ TEST_F(OfflineTest, AnEmptyRecordWithoutModelsBesideItIsAnEmptySave) {
 /// A save that the writer cannot take in, as when its thread cannot start, is tried again by itself as a failed one is.
 TEST_F(OfflineTest, ModelsThatTheWriterCouldNotTakeInAreSavedAgainByThemselves) {
     const Path primary = DeviceStorageService::GetModelPath("");
+    // The content cache's writer, which would fail to start as well, is of no interest here.
+    Lumo::Sdk::DeviceContentService::Instance();
     {
         const NoNewThreads none;
         Play();

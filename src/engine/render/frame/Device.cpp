@@ -134,6 +134,12 @@ void Device::Filter(const Gl::Program& program, const Gl::Target& source, const 
     DrawFullScreen();
 }
 
+void Device::Copy(const Gl::Target& source, PixelRect from, const Gl::Target& destination, PixelRect to,
+                  bool withDepth) {
+    destination.CopyFrom(source, from, to, withDepth);
+    Statistics.CopiedPixels += to.Width * to.Height;
+}
+
 void Device::Clear(Color color) {
     glDepthMask(GL_TRUE);
     glClearColor(color.R, color.G, color.B, color.A);

@@ -51,6 +51,9 @@ public:
     /// The same into the whole of two targets of one size at once, for a program with two outputs.
     void Filter(const Gl::Program& program, const Gl::Target& source, const Gl::Target& first,
                 const Gl::Target& second);
+    /// The two areas are of one size.
+    void Copy(const Gl::Target& source, PixelRect from, const Gl::Target& destination, PixelRect to,
+              bool withDepth = false);
     static void Clear(Color color);
     static void SetScissor(std::optional<PixelRect> area);
 

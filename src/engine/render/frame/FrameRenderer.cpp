@@ -23,6 +23,10 @@ const Gl::Target& SceneTarget(Device& device, PixelRect viewport) {
     return device.Targets.Get(viewport.Width, viewport.Height, Kind::ColorAndDepth);
 }
 
+PixelRect Around(const PixelRect& area, int reach, const PixelRect& within) {
+    return within.Intersection({area.X - reach, area.Y - reach, area.Width + 2 * reach, area.Height + 2 * reach});
+}
+
 }  // namespace
 
 void FrameRenderer::Draw(int width, int height) {
@@ -61,17 +65,23 @@ void FrameRenderer::DrawCamera(const Camera& camera) {
 
     if (filtersEdges) {
         ScenePass pass(_device, view);
-        const bool overKept = _still.Draw(_device, pass, scene, background, camera.KeepsStillScenery);
-        // A sky is drawn with what moves, wherever the scenery leaves room.
-        if (overKept && effects.IsLocal() && camera.Clear == CameraClear::Color) {
-            return ApplyRoundMoving(view, effects, scene);
-        }
+        // A sky is drawn with what moves, wherever the scenery leaves room. Without one, local effects over the kept
+        // scenery are applied only round what moves, and read no more of the scene than lies within their reach.
+        const bool roundMoving = effects.IsLocal() && camera.Clear == CameraClear::Color;
+        const std::vector<PixelRect> moving =
+            roundMoving && camera.KeepsStillScenery ? view.Coverage(ScenePass::IsMoving) : std::vector<PixelRect>();
+        std::vector<PixelRect> read;
+        read.reserve(moving.size());
+        for (const PixelRect& area : moving) read.push_back(Around(area, 2 * EffectChain::Reach, scene.Area()));
+        const bool overKept = _still.Draw(_device, pass, scene, background, camera.KeepsStillScenery,
+                                          roundMoving ? std::optional(std::span<const PixelRect>(read)) : std::nullopt);
+        if (overKept && roundMoving) return ApplyRoundMoving(view, effects, scene, moving);
     } else if (clears) {
         DrawMultisampled(view, background, effects.NeedsDepth());
     } else {
         DrawOverFrame(view, effects.NeedsDepth());
         if (effects.IsEmpty()) return;
-        scene.CopyFrom(*_frame, view.Viewport, scene.Area());
+        _device.Copy(*_frame, view.Viewport, scene, scene.Area());
     }
     effects.Apply(scene, *_frame, view.Viewport);
 }
@@ -83,7 +93,7 @@ void FrameRenderer::DrawMultisampled(const View& view, Color background, bool wi
     Device::Clear(background);
     ScenePass(_device, view).Draw();
     const Gl::Target& scene = SceneTarget(_device, view.Viewport);
-    scene.CopyFrom(samples, scene.Area(), scene.Area(), withDepth);
+    _device.Copy(samples, scene.Area(), scene, scene.Area(), withDepth);
 }
 
 void FrameRenderer::DrawOverFrame(const View& view, bool withDepth) {
@@ -121,7 +131,7 @@ void FrameRenderer::DrawAround(const View& view, std::span<const PixelRect> area
         pass.Draw();
 
         const PixelRect drawn{0, 0, area.Width, area.Height};
-        figure.CopyFrom(samples, drawn, drawn);
+        _device.Copy(samples, drawn, figure, drawn);
         const PixelRect onFrame{view.Viewport.X + area.X, view.Viewport.Y + area.Y, area.Width, area.Height};
         Device::SetScissor(onFrame);
         _device.Filter(_device.Use("Post/Over"), figure, *_frame, {onFrame.X, onFrame.Y, width, height});
@@ -131,14 +141,12 @@ void FrameRenderer::DrawAround(const View& view, std::span<const PixelRect> area
 
 // Only round what moves, as far as the effects reach from it, can the picture differ from the kept scenery as the
 // effects made it.
-void FrameRenderer::ApplyRoundMoving(const View& view, EffectChain& effects, const Gl::Target& scene) {
+void FrameRenderer::ApplyRoundMoving(const View& view, EffectChain& effects, const Gl::Target& scene,
+                                     std::span<const PixelRect> moving) {
     const Gl::Target& still = _still.Processed(effects);
-    _frame->CopyFrom(still, still.Area(), view.Viewport);
-    constexpr int reach = EffectChain::Reach;
-    const PixelRect whole{0, 0, view.Viewport.Width, view.Viewport.Height};
-    for (const PixelRect& moving : view.Coverage(ScenePass::IsMoving)) {
-        const PixelRect area = whole.Intersection(
-            {moving.X - reach, moving.Y - reach, moving.Width + 2 * reach, moving.Height + 2 * reach});
+    _device.Copy(still, still.Area(), *_frame, view.Viewport);
+    for (const PixelRect& around : moving) {
+        const PixelRect area = Around(around, EffectChain::Reach, scene.Area());
         Device::SetScissor(PixelRect{view.Viewport.X + area.X, view.Viewport.Y + area.Y, area.Width, area.Height});
         effects.Apply(scene, *_frame, view.Viewport);
     }

@@ -30,7 +30,9 @@ private:
     void DrawMultisampled(const View& view, Color background, bool withDepth);
     void DrawOverFrame(const View& view, bool withDepth);
     void DrawAround(const View& view, std::span<const PixelRect> areas);
-    void ApplyRoundMoving(const View& view, EffectChain& effects, const Gl::Target& scene);
+    /// Over the processed kept scenery, round the areas of what moves.
+    void ApplyRoundMoving(const View& view, EffectChain& effects, const Gl::Target& scene,
+                          std::span<const PixelRect> moving);
     /// Null for the overlays.
     void DrawSurfacesOf(const Camera* camera);
 

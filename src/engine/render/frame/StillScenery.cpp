@@ -8,7 +8,8 @@
 
 namespace Engine {
 
-bool StillScenery::Draw(Device& device, ScenePass& pass, const Gl::Target& scene, Color background, bool keeps) {
+bool StillScenery::Draw(Device& device, ScenePass& pass, const Gl::Target& scene, Color background, bool keeps,
+                        std::optional<std::span<const PixelRect>> read) {
     std::vector<std::uint64_t> key;
     if (keeps) {
         key.reserve(_key.size());
@@ -20,7 +21,8 @@ bool StillScenery::Draw(Device& device, ScenePass& pass, const Gl::Target& scene
     // The copy of a camera that does not keep would only cost memory: it is let go, and the key with it.
     const bool same = keeps && key == _key;
     if (same && _kept) {
-        scene.CopyFrom(*_kept, scene.Area(), scene.Area(), true);
+        const PixelRect whole = scene.Area();
+        for (const PixelRect& area : read.value_or(std::span(&whole, 1))) device.Copy(*_kept, area, scene, area, true);
         pass.KeepStillTextures();
         device.Statistics.DrawCalls += _keptStatistics.DrawCalls;
         device.Statistics.Triangles += _keptStatistics.Triangles;
@@ -34,7 +36,7 @@ bool StillScenery::Draw(Device& device, ScenePass& pass, const Gl::Target& scene
                            .Triangles = device.Statistics.Triangles - before.Triangles};
         if (same) {
             _kept.emplace(scene.Area().Width, scene.Area().Height, Gl::Target::Kind::ColorAndDepth);
-            _kept->CopyFrom(scene, scene.Area(), scene.Area(), true);
+            device.Copy(scene, scene.Area(), *_kept, scene.Area(), true);
         } else {
             LetGo();
             _key = std::move(key);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/frame/Device.h"
@@ -18,8 +19,10 @@ class ScenePass;
 class StillScenery {
 public:
     /// Draws the pass into the scene target over the background: the kept scenery or the scenery anew, then the rest.
-    /// Only a camera that `keeps` uses or makes a copy. Returns whether the scene was drawn over what is kept.
-    bool Draw(Device& device, ScenePass& pass, const Gl::Target& scene, Color background, bool keeps);
+    /// Only a camera that `keeps` uses or makes a copy. Returns whether the scene was drawn over what is kept. When
+    /// only some areas of the scene are read afterwards, only they are copied from what is kept.
+    bool Draw(Device& device, ScenePass& pass, const Gl::Target& scene, Color background, bool keeps,
+              std::optional<std::span<const PixelRect>> read = std::nullopt);
     /// What the effects, which must be local, make of what is kept. They are applied once for as long as it is kept.
     const Gl::Target& Processed(EffectChain& effects);
     void EndFrame();
