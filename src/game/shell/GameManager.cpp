@@ -7,9 +7,11 @@
 #include "client/ui/localization/Localization.h"
 #include "core/types/Describe.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/PatientReader.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SaveHealth.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/PerHost.h"
 #include "engine/scene/Time.h"
 #include "game/location/travel/TransitionManager.h"
 #include "game/map/SocialMissionsController.h"
@@ -26,6 +28,7 @@
 #include "game/shell/startup/LoadingSequence.h"
 #include "game/shell/startup/SessionOptions.h"
 #include "game/shell/utilities/ClientUtils.h"
+#include "game/ux/Localization.h"
 #include "game/ux/Popups.h"
 #include "game/ux/hud/ChatTicker.h"
 #include "game/ux/popups/LoadingScreen.h"
@@ -45,6 +48,14 @@ namespace {
 
 /// How long the start waits for the analytics' first pass, in real time, since the disk may not answer at all.
 constexpr std::chrono::seconds c_analyticsPatience{3};
+
+/// Looks into the data folder for the start, which reads the save there on the main thread: a disk that does not
+/// answer is told as one that does not answer a save, and its coming back as saved again.
+struct DataFolderReader {
+    PatientReader Reader{[](bool isAnswering) {
+        SaveHealth::Tell("data folder", isAnswering ? SaveProblem::None : SaveProblem::NoAnswer);
+    }};
+};
 
 void ConfigureProcess() {
     LogManager::SetLogLevel(BuildConfiguration::Active()->DefaultLogLevel);
@@ -163,7 +174,8 @@ void GameManager::DropSession() {
 }
 
 /// What an earlier run could not upload goes first, unless the disk does not answer the analytics: then the start goes
-/// on, and the player hears that the disk does not answer, as of a save, until the analytics have done their pass.
+/// on, and the player hears that the disk does not answer, as of a save, until the analytics have done their pass. A
+/// data folder that does not answer at all is waited for, and told the same way.
 Routine GameManager::StartLogging() {
     struct Flush {
         bool IsDone = false;
@@ -181,6 +193,18 @@ Routine GameManager::StartLogging() {
         LogManager::GetLogger<GameManager>().Warn(
             "The disk has not answered the analytics for {0} s; the start goes on", c_analyticsPatience.count());
         SaveHealth::Tell("analytics", SaveProblem::NoAnswer);
+    }
+    // The save is read on the main thread, so the start first looks for its first file without waiting, and while the
+    // disk does not answer it waits with every frame drawn, as one that holds a change holds every look into its
+    // folder.
+    PatientReader& dataFolder = PerHost<DataFolderReader>().Reader;
+    while (dataFolder.Read(Preferences::DamagedFile()).Outcome == PatientReader::Outcome::NoAnswer) {
+        LogManager::GetLogger<GameManager>().Warn("The disk does not answer the data folder; the start waits for it");
+        // On the loading screen, since notices are told from the start of the session, which this waits for.
+        if (Kestrix::Sdk::UX::Globalization::Localization::Instance()->AppPackageLoaded()) {
+            SetLoadingState(Texts().GetText("LOC_LOADING_DISK_NO_ANSWER"));
+        }
+        co_await Until([&] { return dataFolder.IsAnswering(); });
     }
     InitializeGame();
 }

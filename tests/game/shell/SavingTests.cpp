@@ -15,6 +15,7 @@
 #include "model/combat/CombatModel.h"
 #include "model/combat/commands/BattleCommands.h"
 #include "pipeline/CommandPipeline.h"
+#include "pipeline/device/services/DeviceContentCache.h"
 #include "pipeline/device/services/DeviceStorageService.h"
 #include "support/core/Gate.h"
 #include "support/engine/SmallDisk.h"
@@ -47,6 +48,13 @@ public:
 
 class SavingTest : public Testing::GameTest {
 protected:
+    /// What was logged, once the content cache's writer has done too: it writes beside the save, on the same disk, and
+    /// logs what it could not write as it meets it.
+    List<std::string> TakeErrors() {
+        Lumo::Sdk::DeviceContentCache::Writer().Finish();
+        return GameTest::TakeErrors();
+    }
+
     /// As a crash or a power cut: the game gets neither a pause nor a quit in which to save.
     void KillAndStartAgain() {
         Headless.Restart();

@@ -5,6 +5,7 @@
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/SaveHealth.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/guilds/PlayerInfoController.h"
@@ -49,6 +50,15 @@ protected:
         });
     }
     void TearDown() override { Analytics::Sent().Remove(_listening); }
+
+    /// Keeps how long the longest frame took in real time.
+    void RunFrameWhileWaiting() override {
+        const auto started = std::chrono::steady_clock::now();
+        GameTest::RunFrameWhileWaiting();
+        _longestFrame = std::max(_longestFrame, std::chrono::steady_clock::now() - started);
+    }
+
+    std::chrono::steady_clock::duration _longestFrame{};
 
     /// Gives the game a data folder in which one file has other bytes, or is missing.
     void ReplaceDataFile(const Path& name, std::optional<Bytes> bytes) {
@@ -129,6 +139,30 @@ TEST_F(StartupTest, ADiskThatDoesNotAnswerTheAnalyticsIsToldAndTheStartGoesOn) {
     WaitUntilReady();
     counter.Release();
     EXPECT_THAT(TakeNotice(), HasSubstr("saved again"));
+}
+
+/// On a data folder that answers nothing, as one whose disk holds a change holds every look into it, the start says so
+/// within a second and waits for it with every frame drawn, and the content cache gives up its version check; once the
+/// disk answers, the start goes on.
+TEST_F(StartupTest, ADataFolderThatDoesNotAnswerIsToldWhileFramesAreDrawnAndTheStartGoesOnOnceItAnswers) {
+    StartPastTutorial();
+    Quit();
+    Testing::HeldFile version(Folders::PersistentData() / "ContentCache" / "version.txt");
+    Testing::HeldFile folder(Folders::PersistentData() / "preferences.json.damaged");
+    const auto started = std::chrono::steady_clock::now();
+    Launch();
+    WaitUntil([] { return Game().GetLoadingState().find("does not answer") != std::string::npos; }, "the notice");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    Picture("shell/DataFolderNoAnswer");
+    Headless.RunFor(1);
+    EXPECT_FALSE(Game().PipelineActive);
+    EXPECT_LT(_longestFrame, std::chrono::seconds(1));
+
+    folder.Release();
+    version.Release();
+    WaitUntilReady();
+    EXPECT_EQ(Root().Player->Name, "Marlow");
+    EXPECT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::None);
 }
 
 TEST_F(StartupTest, ALanguageThatIsNotOfferedGivesWayToTheDefault) {

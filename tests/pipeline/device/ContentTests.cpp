@@ -1,6 +1,11 @@
 #include "DeviceFixture.h"
+#include "core/types/Json.h"
+#include "engine/platform/PatientReader.h"
+#include "engine/platform/SaveHealth.h"
+#include "engine/platform/SaveWriter.h"
 #include "pipeline/device/services/DeviceContentCache.h"
 #include "pipeline/device/services/DeviceContentService.h"
+#include "support/core/Gate.h"
 #include "support/net/HttpTestServer.h"
 
 namespace {
@@ -10,6 +15,7 @@ using namespace Testing;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
+using testing::UnorderedElementsAre;
 
 struct ContentTest : DeviceTest {
     static std::string TextOf(const std::optional<Bytes>& bytes) {
@@ -30,6 +36,7 @@ TEST_F(ContentTest, TheCacheTrimsItsOldestButKeepsAFileThatIsStillNamed) {
     }
 
     DeviceContentCache reopened("Item", 3);
+    DeviceContentCache::Writer().Finish();
     EXPECT_FALSE(exists(CachedFile("gone")));
     EXPECT_EQ(TextOf(reopened.GetContentById("b")), "(none)");
     EXPECT_EQ(TextOf(reopened.GetContentById("c")), "shared");
@@ -41,15 +48,53 @@ TEST_F(ContentTest, TheCacheForgetsADamagedFileAndAnOldVersion) {
     DeviceContentCache cache("Item", 3);
     cache.SetContent("a", "url", {}, AsBytes("good"));
     cache.SetContent("b", nullptr, {}, AsBytes("kept"));
+    DeviceContentCache::Writer().Finish();
     Files::Write(CachedFile("good"), AsBytes("evil"));
     EXPECT_EQ(TextOf(cache.GetContentByUrl("url")), "(none)");
     EXPECT_THAT(cache.GetChecksums("a"), IsEmpty());
     EXPECT_THAT(TakeErrors(), ElementsAre("GetContent Checksum mismatch"));
 
     DeviceContentCache::CheckVersion("1");
+    DeviceContentCache::Writer().Finish();
     EXPECT_TRUE(exists(CachedFile("kept")));
     DeviceContentCache::CheckVersion("2");
+    DeviceContentCache::Writer().Finish();
     EXPECT_FALSE(exists(CachedFile("kept")));
+}
+
+/// A disk that holds every change and every read: the cache waits for it once, for the reader's patience, serves what
+/// it was given from its writer, has the service ask for whole content meanwhile, and lands each file as it was given.
+TEST_F(ContentTest, ACacheOnADiskThatDoesNotAnswerServesWhatItWasGivenAndLandsItWhole) {
+    Gate disk;
+    DeviceContentCache::Writer().SetBeforeStep([&] { disk.Pass(); });
+    DeviceContentCache::Reader().SetBeforeRead([&] { disk.Pass(); });
+    const auto started = std::chrono::steady_clock::now();
+    DeviceContentService& service = *DeviceContentService::Instance();
+    const Shared<DeviceContentCache> cache = service.GetCache("Item");
+    for (const auto& [id, text] : {std::pair("a", "trimmed"), {"b", "kept"}, {"c", "kept"}, {"d", "newest"}}) {
+        cache->SetContent(id, Format("url {0}", id), {}, AsBytes(text));
+    }
+    EXPECT_EQ(TextOf(cache->GetContentByUrl("url d")) + TextOf(cache->GetContentById("b")), "newestkept");
+    EXPECT_EQ(TextOf(cache->GetContentById("a")), "(none)");
+    EXPECT_EQ(TextOf(cache->GetContent(Md5(AsBytes("never stored")))), "(none)");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, Engine::PatientReader::c_patience * 2);
+    EXPECT_THAT(service.GetCachedChecksums("Item", "d"), IsEmpty()) << "the content is asked for whole";
+    EXPECT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::NoAnswer);
+
+    disk.Open();
+    DeviceContentCache::Writer().Finish();
+    ASSERT_TRUE(PumpUntil([] { return Engine::SaveHealth::Now() == Engine::SaveProblem::None; }));
+    const Path folder = Engine::Folders::PersistentData() / "ContentCache/Item";
+    List<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.Add(entry.path().filename());
+    EXPECT_THAT(names,
+                UnorderedElementsAre("index.txt", CachedFile("kept").filename(), CachedFile("newest").filename()));
+    EXPECT_EQ(Files::ReadText(CachedFile("kept")) + Files::ReadText(CachedFile("newest")), "keptnewest");
+    const List<DeviceContentCache::CacheFile> index{{"d", "url d", Md5(AsBytes("newest"))},
+                                                    {"c", "url c", Md5(AsBytes("kept"))},
+                                                    {"b", "url b", Md5(AsBytes("kept"))}};
+    EXPECT_EQ(Files::ReadText(folder / "index.txt"), Json::Write(index));
+    EXPECT_THAT(service.GetCachedChecksums("Item", "d"), ElementsAre(Md5(AsBytes("newest"))));
 }
 
 TEST_F(ContentTest, ItemsFromEverySourceAreJoinedAndAnAddressIsFetchedOnce) {

@@ -5,14 +5,87 @@
 #include "core/types/Describe.h"
 #include "core/types/Json.h"
 #include "engine/platform/Folders.h"
+#include "engine/platform/PatientReader.h"
+#include "engine/platform/SaveHealth.h"
+#include "engine/scene/PerHost.h"
 
 namespace Lumo::Sdk {
 namespace {
 
+using Engine::PatientReader;
+using Engine::SaveWriter;
+
 constexpr std::string_view c_indexFile = "index";
+constexpr std::string_view c_versionFile = "version.txt";
 
 Path RootPath() {
     return Engine::Folders::PersistentData() / "ContentCache";
+}
+
+ILog& Log() {
+    return LogManager::GetLogger<DeviceContentCache>();
+}
+
+/// On the writer's thread. The version file is the whole cache's, whose errors go to the console; a file of one type
+/// is that type's.
+void WriteChanges(const SaveWriter::Save& changes, const Action<>& beforeStep) {
+    for (const auto& [name, bytes] : changes.Files) {
+        beforeStep();
+        const Path file = changes.Folder / name;
+        const Path temporary = Path(file) += ".tmp";
+        try {
+            // Replaced whole, so that a process that ends meanwhile leaves the old bytes or the new ones.
+            Files::CreateFolders(file.parent_path());
+            Files::Write(temporary, bytes);
+            std::filesystem::rename(temporary, file);
+        } catch (const std::exception& error) {
+            std::error_code ignored;
+            remove(temporary, ignored);
+            if (name == c_versionFile) Console::LogError(error.what());
+            if (name != c_versionFile) Log().Error("WriteFile {0}", error.what());
+        }
+    }
+}
+
+/// Deletes the whole cache, after every change handed over before, and forgets those.
+void HandWipe(const Path& root) {
+    Engine::SaveWriter& writer = DeviceContentCache::Writer();
+    writer.Then(
+        root, [](const std::string&) { return true; },
+        [root](const Action<>& beforeStep) {
+            beforeStep();
+            std::error_code error;
+            remove_all(root, error);
+            if (error) Console::LogError(error.message());
+        });
+}
+
+/// The cache's failures are only logged, as they happen.
+void IgnoreWritten(const std::exception_ptr&) {}
+
+/// A disk that stops answering the caches is told as one that does not answer a save, and its coming back as saved
+/// again.
+void TellAnswering(bool isAnswering) {
+    if (!isAnswering) Log().Warn("The disk does not answer the content cache; what it holds is downloaded instead");
+    Engine::SaveHealth::Tell("content cache", isAnswering ? Engine::SaveProblem::None : Engine::SaveProblem::NoAnswer);
+}
+
+struct CacheDisk {
+    SaveWriter Writer{&WriteChanges, &IgnoreWritten};
+    PatientReader Reader{&TellAnswering};
+};
+
+/// What a file of the cache holds: what its writer still holds for it, else what the disk gives.
+PatientReader::Result ReadFile(const Path& root, const std::string& name) {
+    if (Optional<Bytes> held = DeviceContentCache::Writer().Find(root, name)) {
+        return {.Outcome = PatientReader::Outcome::Read, .Bytes = std::move(*held)};
+    }
+    const Path file = root / name;
+    if (DeviceContentCache::Writer().IsDeleted(root, name)) {
+        return {.Error = Format("Could not open '{0}': {1}", file.string(),
+                                std::make_error_code(std::errc::no_such_file_or_directory).message())};
+    }
+    return DeviceContentCache::Reader().Read(file);
 }
 
 }  // namespace
@@ -22,14 +95,23 @@ DESCRIBE(DeviceContentCache::CacheFile) {
 }
 
 DeviceContentCache::DeviceContentCache(const std::string& contentType, int64_t maxFiles)
-    : _cachePath(RootPath() / contentType), _maxFiles(maxFiles) {
+    : _contentType(contentType), _cachePath(RootPath() / contentType), _maxFiles(maxFiles) {
     if (!Files::IsContainedPath(contentType)) throw ArgumentException("contentType not defined");
     if (maxFiles <= 0) throw ArgumentException("maxFiles must be greater than 0");
 
+    // The type's folder is made by the writer, with the first file that it holds.
     try {
-        Files::CreateFolders(_cachePath);
-        const Path index = GetFilePath(c_indexFile);
-        if (exists(index) && !is_empty(index)) _files = Json::Read<List<CacheFile>>(Files::ReadText(index));
+        const PatientReader::Result index = ReadFile(RootPath(), NameOf(c_indexFile));
+        switch (index.Outcome) {
+            case PatientReader::Outcome::Read:
+                if (!index.Bytes.empty()) _files = Json::Read<List<CacheFile>>(AsText(index.Bytes));
+                break;
+            case PatientReader::Outcome::Failed: _log.Error(index.Error); break;
+            case PatientReader::Outcome::NoAnswer:
+                _log.Warn("Content {0} starts empty: the disk does not answer", contentType);
+                break;
+            case PatientReader::Outcome::Missing: break;
+        }
         _log.Trace("Content {0} files {1}", contentType, _files.Count());
     } catch (const std::exception& error) {
         _log.Error(error.what());
@@ -38,12 +120,20 @@ DeviceContentCache::DeviceContentCache(const std::string& contentType, int64_t m
 
 void DeviceContentCache::CheckVersion(const std::string& gameVersion) {
     try {
-        const Path versionFile = RootPath() / "version.txt";
-        if (exists(versionFile) && Strings::Trim(Files::ReadText(versionFile)) == gameVersion) return;
-        if (exists(RootPath())) Console::Log("Clearing the content cache for version " + gameVersion);
-        remove_all(RootPath());
-        Files::CreateFolders(RootPath());
-        Files::Write(versionFile, AsBytes(gameVersion));
+        const PatientReader::Result version = ReadFile(RootPath(), std::string(c_versionFile));
+        if (version.Outcome == PatientReader::Outcome::NoAnswer) {
+            Console::LogWarning("The disk does not answer: the content cache is checked at the next start");
+            return;
+        }
+        if (version.Outcome == PatientReader::Outcome::Failed) return Console::LogError(version.Error);
+        if (version.Outcome == PatientReader::Outcome::Read) {
+            if (Strings::Trim(AsText(version.Bytes)) == gameVersion) return;
+            Console::Log("Clearing the content cache for version " + gameVersion);
+        }
+        HandWipe(RootPath());
+        SaveWriter::Save changes{.Folder = RootPath()};
+        changes.Files.Add(std::string(c_versionFile), ToBytes(gameVersion));
+        Writer().Write(std::move(changes));
     } catch (const std::exception& error) {
         Console::LogError(error.what());
     }
@@ -51,10 +141,22 @@ void DeviceContentCache::CheckVersion(const std::string& gameVersion) {
 
 void DeviceContentCache::DeleteAll() {
     try {
-        remove_all(RootPath());
+        HandWipe(RootPath());
     } catch (const std::exception& error) {
         Console::LogError(error.what());
     }
+}
+
+SaveWriter& DeviceContentCache::Writer() {
+    return Engine::PerHost<CacheDisk>().Writer;
+}
+
+PatientReader& DeviceContentCache::Reader() {
+    return Engine::PerHost<CacheDisk>().Reader;
+}
+
+bool DeviceContentCache::IsAnswering() {
+    return Reader().IsAnswering();
 }
 
 List<Bytes> DeviceContentCache::GetChecksums(const std::string& id) const {
@@ -62,17 +164,26 @@ List<Bytes> DeviceContentCache::GetChecksums(const std::string& id) const {
 }
 
 Optional<Bytes> DeviceContentCache::GetContent(const Bytes& checksum) {
-    const Path file = GetFilePath(ToHex(checksum));
-    _log.Trace("GetContent {0}", file.native());
+    const std::string name = ToHex(checksum);
+    _log.Trace("GetContent {0}", GetFilePath(name).native());
     try {
-        Bytes content = Files::Read(file);
-        if (Md5(content) != checksum) throw IOException("Checksum mismatch");
-        return content;
+        PatientReader::Result content = ReadFile(RootPath(), NameOf(name));
+        switch (content.Outcome) {
+            case PatientReader::Outcome::Read:
+                if (Md5(content.Bytes) != checksum) throw IOException("Checksum mismatch");
+                return std::move(content.Bytes);
+            case PatientReader::Outcome::NoAnswer:
+                // Not forgotten: the file may be whole, on a disk that comes back.
+                _log.Warn("GetContent {0}: the disk does not answer", name);
+                return {};
+            case PatientReader::Outcome::Missing:
+            case PatientReader::Outcome::Failed: throw IOException(content.Error);
+        }
     } catch (const std::exception& error) {
         _log.Error("GetContent {0}", error.what());
-        DeleteContent(checksum);
-        return {};
     }
+    DeleteContent(checksum);
+    return {};
 }
 
 Optional<Bytes> DeviceContentCache::GetContentByUrl(const std::string& url) {
@@ -91,7 +202,8 @@ Optional<Bytes> DeviceContentCache::GetContentOfFirst(OptionalText CacheFile::* 
 
 void DeviceContentCache::SetContent(const std::string& id, const OptionalText& url, Bytes checksum, ByteView content) {
     if (checksum.empty()) checksum = Md5(content);
-    if (!IsStored(checksum)) WriteFile(ToHex(checksum), content);
+    Changes changes{.Folder = RootPath()};
+    if (!IsStored(checksum)) WriteFile(changes, ToHex(checksum), content);
 
     _files.RemoveAll([&](const CacheFile& file) { return file.Id == id && file.Checksum == checksum; });
     _files.Insert(0, {id, url, std::move(checksum)});
@@ -100,13 +212,16 @@ void DeviceContentCache::SetContent(const std::string& id, const OptionalText& u
         _files.pop_back();
         if (!IsStored(oldest)) DeleteFile(ToHex(oldest));
     }
-    WriteIndex();
+    WriteIndex(changes);
+    Hand(std::move(changes));
 }
 
 void DeviceContentCache::DeleteContent(const Bytes& checksum) {
     if (_files.RemoveAll([&](const CacheFile& file) { return file.Checksum == checksum; }) == 0) return;
     DeleteFile(ToHex(checksum));
-    WriteIndex();
+    Changes changes{.Folder = RootPath()};
+    WriteIndex(changes);
+    Hand(std::move(changes));
 }
 
 bool DeviceContentCache::IsStored(const Bytes& checksum) const {
@@ -117,24 +232,41 @@ Path DeviceContentCache::GetFilePath(std::string_view name) const {
     return Format("{0}/{1}.txt", _cachePath.native(), name);
 }
 
-void DeviceContentCache::WriteIndex() {
-    WriteFile(c_indexFile, AsBytes(Json::Write(_files)));
+std::string DeviceContentCache::NameOf(std::string_view name) const {
+    return Format("{0}/{1}.txt", _contentType, name);
 }
 
-void DeviceContentCache::WriteFile(std::string_view name, ByteView bytes) {
-    const Path file = GetFilePath(name);
-    _log.Trace("WriteFile {0}", file.native());
-    try {
-        Files::Write(file, bytes);
-    } catch (const std::exception& error) {
-        _log.Error("WriteFile {0}", error.what());
-    }
+void DeviceContentCache::WriteIndex(Changes& changes) {
+    WriteFile(changes, c_indexFile, AsBytes(Json::Write(_files)));
+}
+
+void DeviceContentCache::WriteFile(Changes& changes, std::string_view name, ByteView bytes) {
+    _log.Trace("WriteFile {0}", GetFilePath(name).native());
+    changes.Files.Set(NameOf(name), Bytes(bytes.begin(), bytes.end()));
 }
 
 void DeviceContentCache::DeleteFile(std::string_view name) {
     const Path file = GetFilePath(name);
     _log.Trace("DeleteFile {0}", file.native());
-    if (std::error_code error; !remove(file, error) && error) _log.Error("DeleteFile {0}", error.message());
+    try {
+        Writer().Then(
+            RootPath(), [deleted = NameOf(name)](const std::string& other) { return other == deleted; },
+            [file](const Action<>& beforeStep) {
+                beforeStep();
+                if (std::error_code error; !remove(file, error) && error)
+                    Log().Error("DeleteFile {0}", error.message());
+            });
+    } catch (const std::exception& error) {
+        _log.Error("DeleteFile {0}", error.what());
+    }
+}
+
+void DeviceContentCache::Hand(Changes changes) {
+    try {
+        Writer().Write(std::move(changes));
+    } catch (const std::exception& error) {
+        _log.Error("WriteFile {0}", error.what());
+    }
 }
 
 }  // namespace Lumo::Sdk

@@ -3,11 +3,20 @@
 #include "core/Core.h"
 #include "core/io/Files.h"
 #include "core/logging/Log.h"
+#include "engine/platform/SaveWriter.h"
+
+namespace Engine {
+class PatientReader;
+}
 
 namespace Lumo::Sdk {
 
 /// The downloaded files of one content type, each stored under its MD5 and verified when read. An index remembers which
 /// id and address each came from, newest first. File errors are logged; what cannot be read is forgotten.
+///
+/// The disk is never waited for: every change goes to the caches' writer, in the order made, and what it still holds
+/// is read from it. A read of the disk that does not come back within a short patience is taken as a miss, and the
+/// player is told that the disk does not answer until it comes back.
 class DeviceContentCache {
 public:
     struct CacheFile {
@@ -24,6 +33,14 @@ public:
     static void CheckVersion(const std::string& gameVersion);
     static void DeleteAll();
 
+    /// Writes the changes of every cache of this run, on a thread of its own. Failures are logged.
+    static Engine::SaveWriter& Writer();
+    /// Reads the files of every cache of this run.
+    static Engine::PatientReader& Reader();
+
+    /// Whether the disk answers the caches' reads: none is given up and still on its way.
+    static bool IsAnswering();
+
     List<Bytes> GetChecksums(const std::string& id) const;
     Optional<Bytes> GetContent(const Bytes& checksum);
     Optional<Bytes> GetContentByUrl(const std::string& url);
@@ -34,13 +51,18 @@ public:
     void DeleteContent(const Bytes& checksum);
 
 private:
+    using Changes = Engine::SaveWriter::Save;
+
     Optional<Bytes> GetContentOfFirst(OptionalText CacheFile::* key, const std::string& value);
     bool IsStored(const Bytes& checksum) const;
     Path GetFilePath(std::string_view name) const;
-    void WriteIndex();
-    void WriteFile(std::string_view name, ByteView bytes);
+    std::string NameOf(std::string_view name) const;
+    void WriteIndex(Changes& changes);
+    void WriteFile(Changes& changes, std::string_view name, ByteView bytes);
     void DeleteFile(std::string_view name);
+    void Hand(Changes changes);
 
+    std::string _contentType;
     List<CacheFile> _files;
     Path _cachePath;
     int64_t _maxFiles;

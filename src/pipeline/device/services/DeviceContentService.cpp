@@ -97,8 +97,9 @@ std::optional<Bytes> DeviceContentService::GetContent(Guid transactionId) {
 }
 
 List<Bytes> DeviceContentService::GetCachedChecksums(const std::string& definitionType, const std::string& path) {
+    // While the disk does not answer, the content is asked for whole, as if the cache held none of it.
     const Shared<DeviceContentCache> cache = GetCache(definitionType);
-    return cache ? cache->GetChecksums(path) : List<Bytes>();
+    return cache && DeviceContentCache::IsAnswering() ? cache->GetChecksums(path) : List<Bytes>();
 }
 
 void DeviceContentService::AbortRequests() {

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "core/Core.h"
+#include "core/io/Files.h"
+
+namespace Engine {
+
+/// Reads whole files for the main thread, which waits for a disk that does not answer no longer than a short patience.
+/// Each read runs on a thread of its own; one that outlasts the patience is given up, and goes on by itself. Until it
+/// comes back the disk counts as not answering, and later reads are given up at once, so that a disk that has stopped
+/// costs the frame loop one patience and not one for each read.
+///
+/// Everything public is for the main thread.
+class PatientReader {
+public:
+    static constexpr std::chrono::milliseconds c_patience{500};
+
+    enum class Outcome { Read, Missing, Failed, NoAnswer };
+
+    struct Result {
+        Outcome Outcome = Outcome::Missing;
+        Bytes Bytes;
+        /// Why a read failed, or found no file.
+        std::string Error;
+    };
+
+    /// Told on the main thread when the disk stops answering (false), and when the read that it left unanswered has
+    /// come back (true).
+    using OnAnswering = std::function<void(bool isAnswering)>;
+
+    explicit PatientReader(OnAnswering onAnswering = {});
+    /// Leaves the reads on their way to end by themselves, unheard.
+    ~PatientReader();
+    PatientReader(const PatientReader&) = delete;
+    PatientReader& operator=(const PatientReader&) = delete;
+
+    Result Read(const Path& file);
+
+    /// Whether no read that was given up is still on its way.
+    bool IsAnswering() const;
+
+    /// Runs on a read's thread before it reads; tests hold a read up with it.
+    void SetBeforeRead(Action<> beforeRead);
+
+private:
+    struct State;
+
+    std::shared_ptr<State> _state;
+};
+
+}  // namespace Engine
