@@ -445,6 +445,29 @@ TEST_F(OfflineTest, AReadOfASaveThatWaitsToBePutInPlaceChangesNothingOnTheDisk) 
     EXPECT_THAT(Errors, IsEmpty());
 }
 
+/// What a run before left of a save on its way (a kill during a hold) is put in place by the writer: the start's check
+/// changes nothing on the disk itself, which may hold every change for as long as it does not answer.
+TEST_F(OfflineTest, TheChecksOfTheSaveLeaveWhatARunBeforeLeftToTheWriter) {
+    Play();
+    Pipeline->SaveModels();
+    DeviceStorageService::Writer().Finish();
+    const Path staging = Engine::Folders::PersistentData() / "Save.staging";
+    Files::CreateFolders(staging);
+    Files::Write(staging / "Model.txt", AsBytes("cut"));
+    Gate disk;
+    DeviceStorageService::Writer().SetBeforeStep([&] { disk.Pass(); });
+
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_FALSE(DeviceStorageService::FindDamage()) << "not checked";
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));
+    EXPECT_TRUE(exists(staging)) << "removed on the main thread";
+
+    disk.Open();
+    EXPECT_FALSE(DeviceStorageService::FindDamage());
+    EXPECT_FALSE(exists(staging));
+    EXPECT_THAT(Errors, IsEmpty());
+}
+
 /// A disk that answers one save and holds the next: saving is told to work again only once that one lands too.
 TEST_F(OfflineTest, SavingIsToldToWorkAgainOnlyOnceNoSaveWaits) {
     Play();

@@ -144,7 +144,6 @@ void DeviceSave::RecordEarlierSave() const {
 }
 
 Optional<Path> DeviceSave::FindDamage() const {
-    TryToRecover(_files);
     if (Optional<Path> unreadable = FindUnreadable()) return unreadable;
     if (const List<std::string> damaged = _files.FindDamage(); !damaged.empty()) return _folder / damaged.front();
     // Without its primary model, a save whose other models are there is damaged, not a new player.

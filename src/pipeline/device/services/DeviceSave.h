@@ -39,9 +39,9 @@ public:
     /// does not read is damage, which no record may vouch for.
     void RecordEarlierSave() const;
 
-    /// The first file of the save that is missing, not as it was saved or does not read at all, if any. A decided
-    /// replacement that cannot be put in place is checked where it waits, and what stands in its way is found as the
-    /// damage it is.
+    /// The first file of the save that is missing, not as it was saved or does not read at all, if any. It changes
+    /// nothing on the disk: a decided replacement not put in place is checked where it waits, and what stands in its
+    /// way is found as the damage it is.
     Optional<Path> FindDamage() const;
 
     /// Copies every file of the save (the models, their record and the player's own record), with the files or folders

@@ -188,11 +188,26 @@ void DeviceStorageService::ForgetSave() {
 
 Optional<Path> DeviceStorageService::FindDamage() {
     // A save still on its way to the disk is the newest, and reads take it from the writer: what the disk holds
-    // before it is checked at the next start.
-    if (!Writer().FinishWithin(c_patience)) {
-        LogManager::GetLogger<DeviceStorageService>().Warn("The save is not checked, since the disk does not answer");
+    // before it is checked at the next start. A replacement that a run before left unfinished is put in place by the
+    // writer too, in turn after them, since on a disk that holds every change the frame loop would wait as long.
+    const Path folder = Engine::Folders::PersistentData();
+    const auto unfinished = std::make_shared<std::string>();
+    const std::shared_future<void> recovered = Writer().Then(
+        folder, [](const std::string&) { return false; },
+        [folder, unfinished](const Action<>& beforeStep) {
+            try {
+                DeviceSave(folder, beforeStep).Files().Recover();
+            } catch (const std::exception& error) {
+                // Checked where it waits, for what keeps it from its place to be found.
+                *unfinished = ErrorText(error);
+            }
+        });
+    ILog& log = LogManager::GetLogger<DeviceStorageService>();
+    if (recovered.wait_for(c_patience) != std::future_status::ready) {
+        log.Warn("The save is not checked, since the disk does not answer");
         return std::nullopt;
     }
+    if (!unfinished->empty()) log.Warn("The save waits to be put in place: {0}", *unfinished);
     const DeviceSave save = TheSave();
     Optional<Path> damage = save.FindDamage();
     // A session reads some models only late, as at its end: known now, while the disk answers, they are read from
