@@ -217,7 +217,8 @@ Optional<Path> DeviceStorageService::FindDamage() {
         try {
             Known().Set(name, save.Read(name));
         } catch (const std::exception&) {
-            // Left for the session to meet as it reads it.
+            // Left for the session to meet as it reads it, not served as this run knew it before.
+            Known().Remove(name);
         }
     }
     return std::nullopt;
