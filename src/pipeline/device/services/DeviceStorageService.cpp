@@ -8,6 +8,7 @@
 #include "core/types/Json.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/MainThread.h"
+#include "engine/platform/PatientReader.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SaveHealth.h"
 #include "engine/platform/SaveWriter.h"
@@ -130,6 +131,17 @@ void ChangeInTurn(SaveWriter::Deletes deletes, std::function<void(const DeviceSa
     throw FileSystemException("The disk does not answer", std::make_error_code(std::errc::timed_out));
 }
 
+/// Of this run: reads the save for the main thread.
+struct SaveReader {
+    Engine::PatientReader Reader{[](bool isAnswering) {
+        Engine::SaveHealth::Tell("save", isAnswering ? Engine::SaveProblem::None : Engine::SaveProblem::NoAnswer);
+    }};
+};
+
+Engine::PatientReader& Reader() {
+    return Engine::PerHost<SaveReader>().Reader;
+}
+
 /// Of this run: the damage that reading a model met since it was last told.
 struct DamageMet {
     Optional<Path> File;
@@ -175,11 +187,17 @@ void DeviceStorageService::ForgetSave() {
 Optional<Path> DeviceStorageService::FindDamage() {
     // A save still on its way to the disk is the newest, and reads take it from the writer: what the disk holds
     // before it is checked at the next start.
-    if (!Writer().FinishWithin(c_patience)) {
+    const auto damage = std::make_shared<Optional<Path>>();
+    if (!Writer().FinishWithin(c_patience) ||
+        !Reader().Run([damage, save = TheSave()] { *damage = save.FindDamage(); })) {
         LogManager::GetLogger<DeviceStorageService>().Warn("The save is not checked, since the disk does not answer");
         return std::nullopt;
     }
-    return TheSave().FindDamage();
+    return *damage;
+}
+
+bool DeviceStorageService::IsAnswering() {
+    return Reader().IsAnswering();
 }
 
 void DeviceStorageService::SaveTogether(const Action<>& save) {
@@ -269,8 +287,13 @@ void DeviceStorageService::MeetDamage(const Path& file, const std::string& why) 
 Optional<Bytes> DeviceStorageService::ReadStored(const Path& file) {
     // A writer on the disk holds this file in none of its saves, or it would have served it: what is stored of it
     // reads as it stands, whatever the writer changes meanwhile, and the set is left for the writer to recover.
-    const std::unique_lock disk = Writer().TryHoldDisk();
-    return TheSave().Read(file.filename(), disk.owns_lock());
+    const auto read = std::make_shared<Optional<Bytes>>();
+    const bool isAnswered = Reader().Run([read, save = TheSave(), holdDisk = Writer().DiskHolder(), file] {
+        const std::unique_lock disk = holdDisk();
+        *read = save.Read(file.filename(), disk.owns_lock());
+    });
+    if (!isAnswered) throw DiskNotAnsweringException();
+    return std::move(*read);
 }
 
 Bytes DeviceStorageService::ReadForSession(const std::string& id) const {
