@@ -45,6 +45,7 @@ TEST_F(ContentTest, TheCacheTrimsItsOldestButKeepsAFileThatIsStillNamed) {
 
 TEST_F(ContentTest, TheCacheForgetsADamagedFileAndAnOldVersion) {
     DeviceContentCache::CheckVersion("1");
+    EXPECT_TRUE(Logged.Mentions("Clearing the content cache for version 1")) << "a missing version file is no version";
     DeviceContentCache cache("Item", 3);
     cache.SetContent("a", "url", {}, AsBytes("good"));
     cache.SetContent("b", nullptr, {}, AsBytes("kept"));
@@ -60,10 +61,11 @@ TEST_F(ContentTest, TheCacheForgetsADamagedFileAndAnOldVersion) {
     DeviceContentCache::CheckVersion("2");
     DeviceContentCache::Writer().Finish();
     EXPECT_FALSE(exists(CachedFile("kept")));
+    EXPECT_TRUE(Logged.Mentions("Clearing the content cache for version 2"));
 }
 
 /// A disk that holds every change and every read: the cache waits for it once, for the reader's patience, serves what
-/// it was given from its writer, has the service ask for whole content meanwhile, and lands each file as it was given.
+/// it was given, has the service ask for whole content meanwhile, and lands each file as it was given once it answers.
 TEST_F(ContentTest, ACacheOnADiskThatDoesNotAnswerServesWhatItWasGivenAndLandsItWhole) {
     Gate disk;
     DeviceContentCache::Writer().SetBeforeStep([&] { disk.Pass(); });
@@ -82,8 +84,9 @@ TEST_F(ContentTest, ACacheOnADiskThatDoesNotAnswerServesWhatItWasGivenAndLandsIt
     EXPECT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::NoAnswer);
 
     disk.Open();
-    DeviceContentCache::Writer().Finish();
     ASSERT_TRUE(PumpUntil([] { return Engine::SaveHealth::Now() == Engine::SaveProblem::None; }));
+    EXPECT_THAT(service.GetCachedChecksums("Item", "d"), ElementsAre(Md5(AsBytes("newest"))));
+    DeviceContentCache::Writer().Finish();
     const Path folder = Engine::Folders::PersistentData() / "ContentCache/Item";
     List<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) names.Add(entry.path().filename());
@@ -94,7 +97,40 @@ TEST_F(ContentTest, ACacheOnADiskThatDoesNotAnswerServesWhatItWasGivenAndLandsIt
                                                     {"c", "url c", Md5(AsBytes("kept"))},
                                                     {"b", "url b", Md5(AsBytes("kept"))}};
     EXPECT_EQ(Files::ReadText(folder / "index.txt"), Json::Write(index));
-    EXPECT_THAT(service.GetCachedChecksums("Item", "d"), ElementsAre(Md5(AsBytes("newest"))));
+}
+
+/// A cache opened while the disk does not answer its version check leaves the index of an earlier run alone; once the
+/// disk answers, its next use checks the version and stores what it was given over that index, which then keeps its
+/// entries unless the version changed.
+TEST_F(ContentTest, ACacheOpenedOnADiskThatDoesNotAnswerKeepsTheIndexOnItAndLandsOverIt) {
+    using CacheFile = DeviceContentCache::CacheFile;
+    const CacheFile old{"old", "url old", Md5(AsBytes("old"))};
+    const CacheFile given{"new", "url new", Md5(AsBytes("new"))};
+    for (const auto& [version, index] : {std::pair("1", List<CacheFile>{given, old}), {"2", List<CacheFile>{given}}}) {
+        SCOPED_TRACE(version);
+        DeviceContentCache::DeleteAll();
+        DeviceContentCache::CheckVersion("1");
+        DeviceContentCache("Item", 3).SetContent("old", "url old", {}, AsBytes("old"));
+        DeviceContentCache::Writer().Finish();
+
+        Gate disk;
+        DeviceContentCache::Writer().SetBeforeStep([&] { disk.Pass(); });
+        DeviceContentCache::Reader().SetBeforeRead([&] { disk.Pass(); });
+        DeviceContentCache::CheckVersion(version);
+        DeviceContentCache cache("Item", 3);
+        cache.SetContent("new", "url new", {}, AsBytes("new"));
+        EXPECT_EQ(TextOf(cache.GetContentById("new")) + TextOf(cache.GetContentById("old")), "new(none)");
+
+        disk.Open();
+        ASSERT_TRUE(PumpUntil([] { return DeviceContentCache::IsAnswering(); }));
+        EXPECT_THAT(cache.GetChecksums("new"), ElementsAre(given.Checksum));
+        DeviceContentCache::Writer().Finish();
+        EXPECT_EQ(Files::ReadText(CachedFile("new").parent_path() / "index.txt"), Json::Write(index));
+        EXPECT_EQ(TextOf(cache.GetContentById("new")) + TextOf(cache.GetContentById("old")),
+                  index.Count() == 2 ? "newold" : "new(none)");
+        DeviceContentCache::Writer().SetBeforeStep([] {});
+        DeviceContentCache::Reader().SetBeforeRead([] {});
+    }
 }
 
 TEST_F(ContentTest, ItemsFromEverySourceAreJoinedAndAnAddressIsFetchedOnce) {

@@ -508,6 +508,34 @@ TEST(FileSetTest, AReadBesideAReplacementReadsTheOldOrTheNewBytes) {
     EXPECT_EQ(failures, 0);
 }
 
+/// On a disk that does not answer, even a look at another file of the folder waits for the change that the writer began
+/// there: a read beside the writer on the disk serves what this run last read or handed over, and does not touch it.
+TEST_F(OfflineTest, AReadBesideAWriterOnTheDiskServesWhatThisRunKnows) {
+    Play();
+    const Path device = Engine::Folders::PersistentData();
+    const std::string own = "Discovery_PlayerDataInfoDiscovery_00ff00ff-00ff-00ff-00ff-00ff00ff00ff.txt";
+    SaveWriter::Save record{.Folder = device};
+    record.Files.Add(own, ToBytes(R"({"PlayerName":"Ines"})"));
+    DeviceStorageService::SaveFiles(std::move(record));
+    DeviceStorageService::Writer().Finish();
+    Gate disk;
+    DeviceStorageService::Writer().SetBeforeStep([&] { disk.Pass(); });
+    Earn(5);
+    Pipeline->StartSavingModels();
+    ASSERT_TRUE(disk.WaitForArrival());
+
+    // What the disk would answer, if it answered.
+    const Bytes stored = Files::Read(device / own);
+    Files::Write(device / own, AsBytes(R"({"PlayerName":"Someone else"})"));
+    Optional<Bytes> read;
+    EXPECT_NO_THROW(read = DeviceStorageService::ReadSaved(own));
+    EXPECT_EQ(read.value_or(Bytes()), stored);
+    Files::Write(device / own, stored);
+    disk.Open();
+    DeviceStorageService::Writer().Finish();
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 /// The copy of a damaged save holds the preferences as they were last handed over, though the disk has not taken them
 /// yet: they say who the player is. The disk answers well within the copy's patience, which a loaded machine shortens.
 TEST_F(OfflineTest, ACopyOfADamagedSaveHoldsThePreferencesStillOnTheirWayToTheDisk) {

@@ -73,6 +73,8 @@ void TellAnswering(bool isAnswering) {
 struct CacheDisk {
     SaveWriter Writer{&WriteChanges, &IgnoreWritten};
     PatientReader Reader{&TellAnswering};
+    /// The version of the game whose check the disk did not answer.
+    Optional<std::string> UncheckedVersion;
 };
 
 /// What a file of the cache holds: what its writer still holds for it, else what the disk gives.
@@ -88,6 +90,17 @@ PatientReader::Result ReadFile(const Path& root, const std::string& name) {
     return DeviceContentCache::Reader().Read(file);
 }
 
+/// Whether the caches' folder is known to hold this version's content, checking it now if the disk did not answer the
+/// check before and answers again.
+bool IsVersionChecked() {
+    Optional<std::string>& unchecked = Engine::PerHost<CacheDisk>().UncheckedVersion;
+    if (!unchecked) return true;
+    if (!DeviceContentCache::IsAnswering()) return false;
+    const std::string version = *std::exchange(unchecked, std::nullopt);
+    DeviceContentCache::CheckVersion(version);
+    return !unchecked;
+}
+
 }  // namespace
 
 DESCRIBE(DeviceContentCache::CacheFile) {
@@ -100,21 +113,49 @@ DeviceContentCache::DeviceContentCache(const std::string& contentType, int64_t m
     if (maxFiles <= 0) throw ArgumentException("maxFiles must be greater than 0");
 
     // The type's folder is made by the writer, with the first file that it holds.
+    if (Optional<List<CacheFile>> stored = ReadIndex()) {
+        _files = std::move(*stored);
+    } else {
+        _isDetached = true;
+        _log.Warn("Content {0} starts empty: the disk does not answer", contentType);
+    }
+    _log.Trace("Content {0} files {1}", contentType, _files.Count());
+}
+
+Optional<List<DeviceContentCache::CacheFile>> DeviceContentCache::ReadIndex() {
     try {
+        if (!IsVersionChecked()) return std::nullopt;
         const PatientReader::Result index = ReadFile(RootPath(), NameOf(c_indexFile));
         switch (index.Outcome) {
             case PatientReader::Outcome::Read:
-                if (!index.Bytes.empty()) _files = Json::Read<List<CacheFile>>(AsText(index.Bytes));
+                if (!index.Bytes.empty()) return Json::Read<List<CacheFile>>(AsText(index.Bytes));
                 break;
             case PatientReader::Outcome::Failed: _log.Error(index.Error); break;
-            case PatientReader::Outcome::NoAnswer:
-                _log.Warn("Content {0} starts empty: the disk does not answer", contentType);
-                break;
+            case PatientReader::Outcome::NoAnswer: return std::nullopt;
             case PatientReader::Outcome::Missing: break;
         }
-        _log.Trace("Content {0} files {1}", contentType, _files.Count());
     } catch (const std::exception& error) {
         _log.Error(error.what());
+    }
+    // An index that cannot be read leaves the cache empty; the files that it named stay until overwritten or wiped.
+    return List<CacheFile>();
+}
+
+bool DeviceContentCache::IsAttached() {
+    if (_isDetached && IsAnswering()) Attach();
+    return !_isDetached;
+}
+
+void DeviceContentCache::Attach() {
+    Optional<List<CacheFile>> stored = ReadIndex();
+    if (!stored) return;
+    _isDetached = false;
+    // What this run gave is newer than what the disk holds, so it is stored again over the index, oldest first.
+    const List<CacheFile> given = std::exchange(_files, std::move(*stored));
+    const OrderedMap<std::string, Bytes> held = std::exchange(_held, {});
+    for (auto file = given.rbegin(); file != given.rend(); ++file) {
+        if (const Bytes* bytes = held.Find(ToHex(file->Checksum)))
+            SetContent(file->Id, file->Url, file->Checksum, *bytes);
     }
 }
 
@@ -122,14 +163,16 @@ void DeviceContentCache::CheckVersion(const std::string& gameVersion) {
     try {
         const PatientReader::Result version = ReadFile(RootPath(), std::string(c_versionFile));
         if (version.Outcome == PatientReader::Outcome::NoAnswer) {
-            Console::LogWarning("The disk does not answer: the content cache is checked at the next start");
+            Console::LogWarning("The disk does not answer: the content cache is checked once it does");
+            Engine::PerHost<CacheDisk>().UncheckedVersion = gameVersion;
             return;
         }
         if (version.Outcome == PatientReader::Outcome::Failed) return Console::LogError(version.Error);
-        if (version.Outcome == PatientReader::Outcome::Read) {
-            if (Strings::Trim(AsText(version.Bytes)) == gameVersion) return;
-            Console::Log("Clearing the content cache for version " + gameVersion);
-        }
+        // A missing file counts as no version.
+        const bool isSame =
+            version.Outcome == PatientReader::Outcome::Read && Strings::Trim(AsText(version.Bytes)) == gameVersion;
+        if (isSame) return;
+        Console::Log("Clearing the content cache for version " + gameVersion);
         HandWipe(RootPath());
         SaveWriter::Save changes{.Folder = RootPath()};
         changes.Files.Add(std::string(c_versionFile), ToBytes(gameVersion));
@@ -159,13 +202,19 @@ bool DeviceContentCache::IsAnswering() {
     return Reader().IsAnswering();
 }
 
-List<Bytes> DeviceContentCache::GetChecksums(const std::string& id) const {
+List<Bytes> DeviceContentCache::GetChecksums(const std::string& id) {
+    IsAttached();
     return _files.Where([&](const CacheFile& file) { return file.Id == id; }).Select(&CacheFile::Checksum);
 }
 
 Optional<Bytes> DeviceContentCache::GetContent(const Bytes& checksum) {
     const std::string name = ToHex(checksum);
     _log.Trace("GetContent {0}", GetFilePath(name).native());
+    if (!IsAttached()) {
+        if (const Bytes* held = _held.Find(name)) return *held;
+        _log.Warn("GetContent {0}: the disk does not answer", name);
+        return {};
+    }
     try {
         PatientReader::Result content = ReadFile(RootPath(), NameOf(name));
         switch (content.Outcome) {
@@ -195,6 +244,7 @@ Optional<Bytes> DeviceContentCache::GetContentById(const std::string& id) {
 }
 
 Optional<Bytes> DeviceContentCache::GetContentOfFirst(OptionalText CacheFile::* key, const std::string& value) {
+    IsAttached();
     const int index = _files.FindIndex([&](const CacheFile& file) { return file.*key == value; });
     // A copy of the checksum, since a failed read removes the entry.
     return index >= 0 ? GetContent(Bytes(_files[index].Checksum)) : std::nullopt;
@@ -202,6 +252,7 @@ Optional<Bytes> DeviceContentCache::GetContentOfFirst(OptionalText CacheFile::* 
 
 void DeviceContentCache::SetContent(const std::string& id, const OptionalText& url, Bytes checksum, ByteView content) {
     if (checksum.empty()) checksum = Md5(content);
+    const bool isAttached = IsAttached();
     Changes changes{.Folder = RootPath()};
     if (!IsStored(checksum)) WriteFile(changes, ToHex(checksum), content);
 
@@ -212,13 +263,16 @@ void DeviceContentCache::SetContent(const std::string& id, const OptionalText& u
         _files.pop_back();
         if (!IsStored(oldest)) DeleteFile(ToHex(oldest));
     }
+    if (!isAttached) return;
     WriteIndex(changes);
     Hand(std::move(changes));
 }
 
 void DeviceContentCache::DeleteContent(const Bytes& checksum) {
+    const bool isAttached = IsAttached();
     if (_files.RemoveAll([&](const CacheFile& file) { return file.Checksum == checksum; }) == 0) return;
     DeleteFile(ToHex(checksum));
+    if (!isAttached) return;
     Changes changes{.Folder = RootPath()};
     WriteIndex(changes);
     Hand(std::move(changes));
@@ -241,11 +295,19 @@ void DeviceContentCache::WriteIndex(Changes& changes) {
 }
 
 void DeviceContentCache::WriteFile(Changes& changes, std::string_view name, ByteView bytes) {
+    if (_isDetached) {
+        _held.Set(std::string(name), Bytes(bytes.begin(), bytes.end()));
+        return;
+    }
     _log.Trace("WriteFile {0}", GetFilePath(name).native());
     changes.Files.Set(NameOf(name), Bytes(bytes.begin(), bytes.end()));
 }
 
 void DeviceContentCache::DeleteFile(std::string_view name) {
+    if (_isDetached) {
+        _held.Remove(std::string(name));
+        return;
+    }
     const Path file = GetFilePath(name);
     _log.Trace("DeleteFile {0}", file.native());
     try {

@@ -16,7 +16,10 @@ namespace Lumo::Sdk {
 ///
 /// The disk is never waited for: every change goes to the caches' writer, in the order made, and what it still holds
 /// is read from it. A read of the disk that does not come back within a short patience is taken as a miss, and the
-/// player is told that the disk does not answer until it comes back.
+/// player is told that the disk does not answer until it comes back. A cache whose index, or the version of the game
+/// that filled it, could not be read keeps what it is given in memory and leaves the disk as it is, until its next use
+/// after the disk answers again: then the version is checked, the index read, and what it was given lands as if stored
+/// then.
 class DeviceContentCache {
 public:
     struct CacheFile {
@@ -41,7 +44,7 @@ public:
     /// Whether the disk answers the caches' reads: none is given up and still on its way.
     static bool IsAnswering();
 
-    List<Bytes> GetChecksums(const std::string& id) const;
+    List<Bytes> GetChecksums(const std::string& id);
     Optional<Bytes> GetContent(const Bytes& checksum);
     Optional<Bytes> GetContentByUrl(const std::string& url);
     Optional<Bytes> GetContentById(const std::string& id);
@@ -52,6 +55,12 @@ public:
 
 private:
     using Changes = Engine::SaveWriter::Save;
+
+    /// The index on the disk; none when the disk does not answer it, or the version check.
+    Optional<List<CacheFile>> ReadIndex();
+    /// Whether the cache knows the index on the disk, having read it now if the disk answers again.
+    bool IsAttached();
+    void Attach();
 
     Optional<Bytes> GetContentOfFirst(OptionalText CacheFile::* key, const std::string& value);
     bool IsStored(const Bytes& checksum) const;
@@ -64,6 +73,9 @@ private:
 
     std::string _contentType;
     List<CacheFile> _files;
+    /// Until the index is read: the content given, by file name, which nothing has written.
+    OrderedMap<std::string, Bytes> _held;
+    bool _isDetached = false;
     Path _cachePath;
     int64_t _maxFiles;
     ILog& _log = LogManager::GetLogger<DeviceContentCache>();

@@ -62,9 +62,10 @@ public:
     /// kept in, and may hold one. The player's own save is left as it is, for the next start to find and set aside.
     void Change(bool isTheSave, const Action<>& change) const;
 
-private:
     /// The files of the save that the folder holds, by name, in order, with any folder that stands in one's place.
     List<std::string> MemberNames() const;
+
+private:
     /// The member files of a save written before the set kept its record, which then vouches for them as they are.
     OrderedMap<std::string, Bytes> Unrecorded() const;
     /// Without its primary model, a save whose other models are there is damaged, not a new player.

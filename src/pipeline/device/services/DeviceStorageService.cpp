@@ -93,12 +93,26 @@ void TellWritten(const std::exception_ptr& error) {
     }
 }
 
+/// Of this run: each file of the save by name as last read from the disk or handed over to the writer, none for one
+/// known to be missing. A read beside the writer while it is on the disk takes it from here: on a disk that does not
+/// answer, even a look at another file of the folder waits as long as the change that the writer began there.
+struct KnownFiles {
+    OrderedMap<std::string, Optional<Bytes>> Files;
+};
+
+OrderedMap<std::string, Optional<Bytes>>& Known() {
+    return Engine::PerHost<KnownFiles>().Files;
+}
+
 /// Hands a change to the files of the save over to the writer, as `DeviceSave::Change` makes it, in turn after the
 /// saves handed over before: a disk that does not answer keeps the frame loop waiting for it a short while at most.
 /// Meanwhile reads find the files it deletes gone, and it is done when the disk answers. What it throws within the wait
 /// is thrown here, and what it throws later is logged.
 void ChangeInTurn(SaveWriter::Deletes deletes, std::function<void(const DeviceSave& save)> change) {
     const Path folder = Engine::Folders::PersistentData();
+    for (auto& [name, bytes] : Known()) {
+        if (deletes(name)) bytes.reset();
+    }
     const auto isWaitedFor = std::make_shared<std::atomic<bool>>(true);
     const std::shared_future<void> done = DeviceStorageService::Writer().Then(
         folder, std::move(deletes),
@@ -187,13 +201,30 @@ void DeviceStorageService::ForgetSave() {
 Optional<Path> DeviceStorageService::FindDamage() {
     // A save still on its way to the disk is the newest, and reads take it from the writer: what the disk holds
     // before it is checked at the next start.
-    const auto damage = std::make_shared<Optional<Path>>();
-    if (!Writer().FinishWithin(c_patience) ||
-        !Reader().Run([damage, save = TheSave()] { *damage = save.FindDamage(); })) {
+    // A session reads some models only late, as at its end: known now, while the disk answers, they are read from
+    // memory beside a writer on a disk that may not.
+    struct Checked {
+        Optional<Path> Damage;
+        OrderedMap<std::string, Optional<Bytes>> Files;
+    };
+    const auto checked = std::make_shared<Checked>();
+    const auto check = [checked, save = TheSave()] {
+        checked->Damage = save.FindDamage();
+        if (checked->Damage) return;
+        for (const std::string& name : save.MemberNames()) {
+            try {
+                checked->Files.Set(name, save.Read(name));
+            } catch (const std::exception&) {
+                // Left for the session to meet as it reads it.
+            }
+        }
+    };
+    if (!Writer().FinishWithin(c_patience) || !Reader().Run(check)) {
         LogManager::GetLogger<DeviceStorageService>().Warn("The save is not checked, since the disk does not answer");
         return std::nullopt;
     }
-    return *damage;
+    for (auto& [name, bytes] : checked->Files) Known().Set(name, std::move(bytes));
+    return checked->Damage;
 }
 
 bool DeviceStorageService::IsAnswering() {
@@ -205,6 +236,9 @@ void DeviceStorageService::SaveTogether(const Action<>& save) {
 }
 
 void DeviceStorageService::SaveFiles(SaveWriter::Save save) {
+    if (save.Folder == Engine::Folders::PersistentData()) {
+        for (const auto& [name, bytes] : save.Files) Known().Set(name, bytes);
+    }
     try {
         Writer().Write(std::move(save));
     } catch (const std::exception& error) {
@@ -285,15 +319,22 @@ void DeviceStorageService::MeetDamage(const Path& file, const std::string& why) 
 }
 
 Optional<Bytes> DeviceStorageService::ReadStored(const Path& file) {
-    // A writer on the disk holds this file in none of its saves, or it would have served it: what is stored of it
-    // reads as it stands, whatever the writer changes meanwhile, and the set is left for the writer to recover.
+    // A writer on the disk holds this file in none of its saves, or it would have served it: what this run knows of it
+    // serves, else what is stored of it reads as it stands, whatever the writer changes meanwhile, and the set is left
+    // for the writer to recover.
+    const std::string name = file.filename();
+    const Optional<Bytes>* known = Known().Find(name);
+    if (known && !Writer().TryHoldDisk().owns_lock()) return *known;
     const auto read = std::make_shared<Optional<Bytes>>();
-    const bool isAnswered = Reader().Run([read, save = TheSave(), holdDisk = Writer().DiskHolder(), file] {
-        const std::unique_lock disk = holdDisk();
-        *read = save.Read(file.filename(), disk.owns_lock());
-    });
+    const bool isAnswered =
+        Reader().Run([read, name, save = TheSave(), holdDisk = Writer().DiskHolder(),
+                      kept = known ? std::make_shared<const Optional<Bytes>>(*known) : nullptr] {
+            const std::unique_lock disk = holdDisk();
+            *read = kept && !disk.owns_lock() ? *kept : save.Read(name, disk.owns_lock());
+        });
     if (!isAnswered) throw DiskNotAnsweringException();
-    return std::move(*read);
+    Known().Set(name, *read);
+    return *read;
 }
 
 Bytes DeviceStorageService::ReadForSession(const std::string& id) const {

@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <thread>
+
+#include "engine/platform/MainThread.h"
+#include "engine/platform/PatientReader.h"
+#include "support/core/Gate.h"
+#include "support/core/TemporaryFolder.h"
+
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre;
+using Outcome = PatientReader::Outcome;
+
+struct PatientReaderTest : testing::Test {
+    PatientReaderTest() { Files::Write(File, AsBytes("bytes")); }
+
+    /// Runs what the reads' threads posted until `isDone`, or for five seconds at most.
+    static bool RunPostedUntil(const std::function<bool()>& isDone) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!isDone() && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            MainThread::RunPosted();
+        }
+        return isDone();
+    }
+
+    Testing::TemporaryFolder Folder;
+    Path File = Folder.Root() / "file";
+    List<bool> Told;
+};
+
+/// A read that outlasts the patience is given up and told once; the next gives up at once, and the read that comes back
+/// is told on the main thread, after which the disk is read again.
+TEST_F(PatientReaderTest, AReadThatDoesNotComeBackIsGivenUpOnceAndItsReturnIsTold) {
+    PatientReader reader([&](bool isAnswering) { Told.Add(isAnswering); });
+    EXPECT_EQ(AsText(reader.Read(File).Bytes), "bytes");
+    EXPECT_EQ(reader.Read(Folder.Root() / "none").Outcome, Outcome::Missing);
+
+    Testing::Gate disk;
+    reader.SetBeforeRead([&] { disk.Pass(); });
+    auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(reader.Read(File).Outcome, Outcome::NoAnswer);
+    EXPECT_GE(std::chrono::steady_clock::now() - started, PatientReader::c_patience);
+    started = std::chrono::steady_clock::now();
+    EXPECT_EQ(reader.Read(File).Outcome, Outcome::NoAnswer);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, PatientReader::c_patience / 2);
+    EXPECT_FALSE(reader.IsAnswering());
+    EXPECT_THAT(Told, ElementsAre(false));
+
+    disk.Open();
+    ASSERT_TRUE(RunPostedUntil([&] { return Told.Count() == 2; }));
+    EXPECT_THAT(Told, ElementsAre(false, true));
+    EXPECT_TRUE(reader.IsAnswering());
+    EXPECT_EQ(AsText(reader.Read(File).Bytes), "bytes");
+}
+
+/// A reader may go while its read is held: the read ends by itself later, and tells nobody.
+TEST_F(PatientReaderTest, AReaderDestroyedWhileItsReadIsHeldLetsTheReadEndUnheard) {
+    Testing::Gate disk;
+    std::atomic<bool> isPassed = false;
+    {
+        PatientReader reader([&](bool isAnswering) { Told.Add(isAnswering); });
+        reader.SetBeforeRead([&] {
+            disk.Pass();
+            isPassed = true;
+        });
+        EXPECT_EQ(reader.Read(File).Outcome, Outcome::NoAnswer);
+    }
+    disk.Open();
+    ASSERT_TRUE(RunPostedUntil([&] { return isPassed.load(); }));
+    // What the read's thread does after the test's hold, it does at once.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    MainThread::RunPosted();
+    EXPECT_THAT(Told, ElementsAre(false));
+}
+
+}  // namespace
