@@ -261,7 +261,7 @@ void DeviceOfflineTransport::ProcessQueue() {
     if (_queue.empty()) return;
     if (TryToBuild(_queue.front())) return Deliver(_queue.begin());
     const auto heartbeat = std::ranges::find_if(_queue, [](const Reply& reply) { return reply.IsHeartbeat; });
-    (void)heartbeat;
+    if (heartbeat != _queue.end()) Deliver(heartbeat);
 }
 
 void DeviceOfflineTransport::Deliver(std::deque<Reply>::iterator reply) {
