@@ -326,12 +326,11 @@ Optional<Bytes> DeviceStorageService::ReadStored(const Path& file) {
     const Optional<Bytes>* known = Known().Find(name);
     if (known && !Writer().TryHoldDisk().owns_lock()) return *known;
     const auto read = std::make_shared<Optional<Bytes>>();
-    const bool isAnswered =
-        Reader().Run([read, name, save = TheSave(), holdDisk = Writer().DiskHolder(),
-                      kept = known ? std::make_shared<const Optional<Bytes>>(*known) : nullptr] {
-            const std::unique_lock disk = holdDisk();
-            *read = kept && !disk.owns_lock() ? *kept : save.Read(name, disk.owns_lock());
-        });
+    const bool isAnswered = Reader().Run([read, name, save = TheSave(), holdDisk = Writer().DiskHolder(),
+                                          kept = known ? std::make_shared<const Optional<Bytes>>(*known) : nullptr] {
+        const std::unique_lock disk = holdDisk();
+        *read = kept && !disk.owns_lock() ? *kept : save.Read(name, disk.owns_lock());
+    });
     if (!isAnswered) throw DiskNotAnsweringException();
     Known().Set(name, *read);
     return *read;
