@@ -75,13 +75,19 @@ struct SaveWriter::State : std::enable_shared_from_this<State> {
         return save;
     }
 
-    /// Locked. Keeps the save as failed, over any failed earlier, less what the steps waiting delete.
+    /// Locked. Keeps the save as failed, over any failed earlier, less what the steps waiting delete: under the next
+    /// save of its folder that waits, if one does, since kept aside past it, its older bytes would later be written
+    /// over that save's.
     void KeepFailed(Save save) {
         save = WithFailed(std::move(save));
         for (const Queued& step : Waiting) {
             if (step.IsStep() && step.Files.Folder == save.Folder) Forget(save, step.Deletes);
         }
-        if (!save.Files.empty()) Failed.push_back(std::move(save));
+        if (save.Files.empty()) return;
+        const auto next = std::ranges::find_if(
+            Waiting, [&](const Queued& queued) { return !queued.IsStep() && queued.Files.Folder == save.Folder; });
+        if (next == Waiting.end()) return Failed.push_back(std::move(save));
+        next->Files = Merged(std::move(save), std::move(next->Files));
     }
 
     static void Forget(Save& save, const SaveWriter::Deletes& deletes) {
@@ -168,9 +174,6 @@ struct SaveWriter::State : std::enable_shared_from_this<State> {
                     return;
                 }
                 Writing->Done->set_value();
-            } else if (error && !Waiting.empty() && !Waiting.front().IsStep() &&
-                       Waiting.front().Files.Folder == Writing->Files.Folder) {
-                Waiting.front().Files = Merged(std::move(Writing->Files), std::move(Waiting.front().Files));
             } else if (error) {
                 KeepFailed(std::move(Writing->Files));
             }

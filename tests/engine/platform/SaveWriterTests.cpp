@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <future>
+#include <map>
 #include <thread>
 
 #include "engine/platform/MainThread.h"
@@ -186,12 +188,9 @@ TEST_F(SaveWriterTest, ADeletionIsAStepInOrderWithTheSaves) {
 
     Disk.Open();
     Writer->Finish();
-    EXPECT_THAT(Written, ElementsAre("-a", "c=2")) << "the failed save held a, which was deleted after it";
+    EXPECT_THAT(Written, ElementsAre("-a", "b=1 c=2")) << "the failed save held a, which was deleted after it";
     EXPECT_NO_THROW(deleted.get());
     EXPECT_THAT(Told, ElementsAre("No space left on device", "fine", "fine"));
-    EXPECT_TRUE(Writer->HoldsUnwritten()) << "b waits to be written again";
-    Writer->WriteAgain();
-    Writer->Finish();
     EXPECT_FALSE(Writer->HoldsUnwritten());
 
     Hand({{"a", "3"}});
@@ -199,8 +198,36 @@ TEST_F(SaveWriterTest, ADeletionIsAStepInOrderWithTheSaves) {
     const std::shared_future<void> failed = Delete("d", true);
     Writer->Finish();
     EXPECT_THROW(failed.get(), IOException);
-    EXPECT_THAT(Written, ElementsAre("-a", "c=2", "b=1", "a=3"));
-    EXPECT_THAT(Told, ElementsAre("No space left on device", "fine", "fine", "fine", "fine"));
+    EXPECT_THAT(Written, ElementsAre("-a", "b=1 c=2", "a=3"));
+    EXPECT_THAT(Told, ElementsAre("No space left on device", "fine", "fine", "fine"));
+}
+
+/// A failed save's files go with the next save of its folder, though a step or another folder's save waits between
+/// them: kept aside past that save, their older bytes would come back over its newer ones.
+TEST_F(SaveWriterTest, AFailedSaveGoesWithTheNextOfItsFolderPastWhatWaitsBetween) {
+    const std::map<std::string, std::function<void()>> between{
+        {"-z", [this] { Delete("z"); }},
+        {"x=9", [this] { Writer->Write({.Folder = "/other", .Files = {{"x", ToBytes("9")}}}); }},
+    };
+    for (const auto& [written, handOver] : between) {
+        SCOPED_TRACE(written);
+        Written.clear();
+        Testing::Gate disk;
+        Writer->SetBeforeStep([&] { disk.Pass(); });
+        Hand({{"a", "1"}, {"b", "1"}});
+        ASSERT_TRUE(disk.WaitForArrival());
+        FailsNext = true;
+        handOver();
+        Hand({{"a", "2"}});
+        disk.Open();
+        Writer->Finish();
+        EXPECT_EQ(Find("a"), "(on the disk)");
+        EXPECT_FALSE(Writer->HoldsUnwritten());
+        Writer->WriteAgain();
+        Writer->Finish();
+        EXPECT_THAT(Written, ElementsAre(written, "a=2 b=1"));
+        Writer->SetBeforeStep([] {});
+    }
 }
 
 TEST_F(SaveWriterTest, AWriterAtItsEndWritesWhatWaits) {

@@ -452,6 +452,29 @@ TEST_F(OfflineTest, ADiskThatHoldsTheSaveKeepsNoCheckCopyOrDeletionWaiting) {
     TakeErrors();
 }
 
+/// A read leaves a replacement that waits to be put in place to the writer: it reads the file as decided, and changes
+/// nothing on a disk that may hold every change for as long as it does not answer.
+TEST_F(OfflineTest, AReadOfASaveThatWaitsToBePutInPlaceChangesNothingOnTheDisk) {
+    Play();
+    Pipeline->SaveModels();
+    DeviceStorageService::Writer().Finish();
+    const Path device = Engine::Folders::PersistentData();
+    const Path waiting = device / "Save.complete";
+    const std::string primary = DeviceStorageService::GetModelPath("").filename();
+    Files::CreateFolders(waiting);
+    copy_file(device / primary, waiting / primary);
+    copy_file(device / FileSet::c_recordName, waiting / FileSet::c_recordName);
+
+    EXPECT_EQ(DeviceStorageService::ReadSaved(primary).value_or(Bytes()), Files::Read(waiting / primary));
+    EXPECT_TRUE(exists(waiting / primary)) << "moved into place by the read";
+
+    Earn(1);
+    Pipeline->SaveModels();
+    DeviceStorageService::Writer().Finish();
+    EXPECT_FALSE(exists(waiting)) << "the writer puts it in place";
+    EXPECT_THAT(Errors, IsEmpty());
+}
+
 /// A disk that answers one save and holds the next: saving is told to work again only once that one lands too.
 TEST_F(OfflineTest, SavingIsToldToWorkAgainOnlyOnceNoSaveWaits) {
     Play();

@@ -126,10 +126,7 @@ bool DeviceSave::HoldsUnrecordedModels() const {
     return std::ranges::any_of(MemberNames(), [](const std::string& name) { return IsModelName(name); });
 }
 
-Optional<Bytes> DeviceSave::Read(const std::string& name, bool recovers) const {
-    // A file that the disk does not let be replaced keeps the rest of a decided save from its place, but not from
-    // being read: the save that could not be finished is told as it is written.
-    if (recovers) TryToRecover(_files);
+Optional<Bytes> DeviceSave::Read(const std::string& name) const {
     const Path file = _folder / name;
     if (is_directory(file)) throw DamagedFileException(file, "is a folder");
     Optional<Bytes> data = _files.Read(name);

@@ -30,9 +30,10 @@ public:
 
     /// The stored bytes of the file, checked: none when it is neither there nor recorded. Throws
     /// `DamagedFileException` when it is not as it was saved, is a folder or does not read as a stored model or record,
-    /// and for a missing primary model beside other models. A replacement left unfinished is recovered first, unless
-    /// the writer of the save is at work on the disk: `recovers` false reads the file as it stands.
-    Optional<Bytes> Read(const std::string& name, bool recovers = true) const;
+    /// and for a missing primary model beside other models. A replacement left unfinished reads as decided, from where
+    /// it waits: a read changes nothing on the disk, which may hold every change for as long as it does not answer, and
+    /// leaves the replacement to the writer.
+    Optional<Bytes> Read(const std::string& name) const;
 
     /// Takes the files of a save from before the record into it, so that the record speaks for the whole save; one that
     /// does not read is damage, which no record may vouch for.

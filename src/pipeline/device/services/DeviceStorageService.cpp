@@ -320,8 +320,8 @@ void DeviceStorageService::MeetDamage(const Path& file, const std::string& why) 
 
 Optional<Bytes> DeviceStorageService::ReadStored(const Path& file) {
     // A writer on the disk holds this file in none of its saves, or it would have served it: what this run knows of it
-    // serves, else what is stored of it reads as it stands, whatever the writer changes meanwhile, and the set is left
-    // for the writer to recover.
+    // serves, else what is stored of it reads as it stands, whatever the writer changes meanwhile. Held off the disk,
+    // the writer moves nothing meanwhile; the read changes nothing there either.
     const std::string name = file.filename();
     const Optional<Bytes>* known = Known().Find(name);
     if (known && !Writer().TryHoldDisk().owns_lock()) return *known;
@@ -329,7 +329,7 @@ Optional<Bytes> DeviceStorageService::ReadStored(const Path& file) {
     const bool isAnswered = Reader().Run([read, name, save = TheSave(), holdDisk = Writer().DiskHolder(),
                                           kept = known ? std::make_shared<const Optional<Bytes>>(*known) : nullptr] {
         const std::unique_lock disk = holdDisk();
-        *read = kept && !disk.owns_lock() ? *kept : save.Read(name, disk.owns_lock());
+        *read = kept && !disk.owns_lock() ? *kept : save.Read(name);
     });
     if (!isAnswered) throw DiskNotAnsweringException();
     Known().Set(name, *read);
