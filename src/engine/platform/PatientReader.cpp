@@ -26,7 +26,9 @@ PatientReader::Result ReadNow(const Path& file) {
 struct Pending {
     std::mutex Mutex;
     std::condition_variable Done;
-    Optional<PatientReader::Result> Result;
+    bool IsDone = false;
+    /// What the read threw, if anything.
+    std::exception_ptr Error;
     bool IsGivenUp = false;
 };
 
@@ -52,9 +54,10 @@ struct PatientReader::State : std::enable_shared_from_this<State> {
     }
 
     /// On the read's thread, once it is done.
-    void Finish(Pending& pending, Result result) noexcept {
+    void Finish(Pending& pending, std::exception_ptr error) noexcept {
         const std::scoped_lock lock(pending.Mutex);
-        pending.Result = std::move(result);
+        pending.IsDone = true;
+        pending.Error = std::move(error);
         pending.Done.notify_all();
         if (!pending.IsGivenUp) return;
         const std::scoped_lock counting(Mutex);
@@ -79,36 +82,52 @@ PatientReader::~PatientReader() {
 }
 
 PatientReader::Result PatientReader::Read(const Path& file) {
+    const auto result = std::make_shared<Result>();
+    const bool isAnswered = Run([result, file] {
+        try {
+            *result = ReadNow(file);
+        } catch (...) {
+            // The memory ran out: the read failed, without a reason that could be kept.
+            result->Outcome = Outcome::Failed;
+        }
+    });
+    if (!isAnswered) return {.Outcome = Outcome::NoAnswer};
+    return std::move(*result);
+}
+
+bool PatientReader::Run(Action<> work) {
     std::shared_ptr<const Action<>> beforeRead;
     bool isAnsweringUntold = false;
     {
         const std::scoped_lock lock(_state->Mutex);
-        if (_state->Unanswered > 0) return {.Outcome = Outcome::NoAnswer};
+        if (_state->Unanswered > 0) return false;
         beforeRead = _state->BeforeRead;
         isAnsweringUntold = std::exchange(_state->IsAnsweringUntold, false);
     }
     if (isAnsweringUntold && _state->Answering) _state->Answering(true);
     const auto pending = std::make_shared<Pending>();
+    const auto shared = std::make_shared<const Action<>>(std::move(work));
     try {
-        std::thread([state = _state, pending, file, beforeRead = std::move(beforeRead)] {
-            Result result{.Outcome = Outcome::Failed};
+        std::thread([state = _state, pending, shared, beforeRead = std::move(beforeRead)] {
+            std::exception_ptr error;
             try {
                 (*beforeRead)();
-                result = ReadNow(file);
+                (*shared)();
             } catch (...) {
-                // The memory ran out: the read failed, without a reason that could be kept.
-                result.Outcome = Outcome::Failed;
+                error = std::current_exception();
             }
-            state->Finish(*pending, std::move(result));
+            state->Finish(*pending, std::move(error));
         }).detach();
     } catch (const std::exception&) {
-        // No thread can start, as when the memory runs out: the file is read here rather than not at all.
-        return ReadNow(file);
+        // No thread can start, as when the memory runs out: the work is done here rather than not at all.
+        (*shared)();
+        return true;
     }
 
     std::unique_lock lock(pending->Mutex);
-    if (pending->Done.wait_for(lock, c_patience, [&] { return pending->Result.has_value(); })) {
-        return std::move(*pending->Result);
+    if (pending->Done.wait_for(lock, c_patience, [&] { return pending->IsDone; })) {
+        if (pending->Error) std::rethrow_exception(pending->Error);
+        return true;
     }
     pending->IsGivenUp = true;
     bool isFirst = false;
@@ -118,7 +137,7 @@ PatientReader::Result PatientReader::Read(const Path& file) {
     }
     lock.unlock();
     if (isFirst && _state->Answering) _state->Answering(false);
-    return {.Outcome = Outcome::NoAnswer};
+    return false;
 }
 
 bool PatientReader::IsAnswering() const {

@@ -40,6 +40,11 @@ public:
 
     Result Read(const Path& file);
 
+    /// Runs `work`, which looks into the disk, as a read runs: true once it is done within the patience, with what it
+    /// threw thrown here, and false when it is given up, or at once while the disk does not answer. A `work` that is
+    /// given up goes on by itself, so it must own what it touches.
+    bool Run(Action<> work);
+
     /// Whether no read that was given up is still on its way.
     bool IsAnswering() const;
 

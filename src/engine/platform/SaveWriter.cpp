@@ -326,6 +326,10 @@ std::unique_lock<std::mutex> SaveWriter::TryHoldDisk() {
     return std::unique_lock(_state->Disk, std::try_to_lock);
 }
 
+std::function<std::unique_lock<std::mutex>()> SaveWriter::DiskHolder() const {
+    return [state = _state] { return std::unique_lock(state->Disk, std::try_to_lock); };
+}
+
 void SaveWriter::SetBeforeStep(Action<> beforeStep) {
     auto shared = std::make_shared<const Action<>>(std::move(beforeStep));
     const std::scoped_lock lock(_state->Mutex);

@@ -94,6 +94,8 @@ public:
     /// owns nothing, and only files that the writer does not hold may be read, as they stand. Hand nothing over and
     /// wait for nothing while it is held.
     [[nodiscard]] std::unique_lock<std::mutex> TryHoldDisk();
+    /// `TryHoldDisk` for a read on another thread, which may outlive the writer.
+    std::function<std::unique_lock<std::mutex>()> DiskHolder() const;
 
     /// Runs on the writer's thread before every change to the disk; tests hold a save up or break it with it.
     void SetBeforeStep(Action<> beforeStep);

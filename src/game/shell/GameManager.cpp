@@ -238,9 +238,28 @@ void GameManager::LoginCallback(const Shared<Lumo::Sdk::PrimaryModel>& primaryMo
 }
 
 void GameManager::OnUpdate() {
+    ShowTheDiskWaitedFor();
     if (!PipelineActive) return;
     _presence->Update();
     if (_autoSave) _autoSave->Update();
+}
+
+/// Offline the session reads the save on the main thread, and waits for a disk that does not answer with every frame
+/// drawn: the loading screen says so meanwhile, as the start does before the session.
+void GameManager::ShowTheDiskWaitedFor() {
+    const bool isWaiting = BuildConfiguration::Active()->OfflineMode &&
+                           !Lumo::Sdk::DeviceStorageService::IsAnswering() &&
+                           Kestrix::Sdk::UX::Globalization::Localization::Instance()->AppPackageLoaded();
+    if (isWaiting == _stateBeforeTheDisk.has_value()) return;
+    const std::string& waiting = Texts().GetText("LOC_LOADING_DISK_NO_ANSWER");
+    if (isWaiting) {
+        _stateBeforeTheDisk = GetLoadingState();
+        SetLoadingState(waiting);
+    } else if (GetLoadingState() == waiting) {
+        SetLoadingState(*std::exchange(_stateBeforeTheDisk, std::nullopt));
+    } else {
+        _stateBeforeTheDisk.reset();
+    }
 }
 
 void GameManager::OnApplicationPause(bool paused) {

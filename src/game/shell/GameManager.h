@@ -200,6 +200,7 @@ private:
     void CreatePipeline();
     void DropSession();
     Engine::Routine StartLogging();
+    void ShowTheDiskWaitedFor();
     void InitializeGame();
     void LoginCallback(const Shared<Lumo::Sdk::PrimaryModel>& primaryModel);
     void OnServiceTokensCreated(const OrderedMap<std::string, std::string>& tokens);
@@ -215,6 +216,8 @@ private:
     Shared<PresenceRefresher> _presence;
     /// Offline only: online, the service keeps the player.
     Shared<AutoSave> _autoSave;
+    /// What the loading screen said before it told that the disk does not answer the save, while it does.
+    Optional<std::string> _stateBeforeTheDisk;
 };
 
 /// `*GameManager::Instance()`.

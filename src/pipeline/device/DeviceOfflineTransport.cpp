@@ -4,6 +4,7 @@
 #include "engine/platform/WallClock.h"
 #include "pipeline/CommandPipeline.h"
 #include "pipeline/device/DeviceCommandExecutionContext.h"
+#include "pipeline/device/services/DeviceStorageService.h"
 #include "service/messages/LumoMessageBuilder.h"
 #include "service/messages/LumoMessageReader.h"
 #include "service/models/PrimaryModel.h"
@@ -78,10 +79,14 @@ void DeviceOfflineTransport::Send(ByteView data) {
     };
 
     switch (type) {
-        case Heartbeat: return _queue.push_back({LumoMessageBuilder::CommandResponse(0).Write(type).BuildCopy()});
+        case Heartbeat:
+            return _queue.push_back(
+                {.Frame = LumoMessageBuilder::CommandResponse(0).Write(type).BuildCopy(), .IsHeartbeat = true});
         case GetModelData: {
             const Request request = readRequest();
-            return AnswerModelRequest(request, fields.ReadString());
+            return QueueRead([this, request, id = fields.ReadString()](int64_t sequence, bool) {
+                return ModelReply(sequence, request, id);
+            });
         }
         case LoadContent:
         case LoadContentClientOnly: return AnswerContentRequest(readRequest(), fields);
@@ -97,16 +102,45 @@ void DeviceOfflineTransport::Send(ByteView data) {
     }
 }
 
-/// Empty data makes a new player, whose first save would replace the real one: only a missing file may give it.
-void DeviceOfflineTransport::AnswerModelRequest(const Request& request, const std::string& id) {
+/// Empty data makes a new player, whose first save would replace the real one: only a missing file may give it, and
+/// not a disk that does not answer, for which the reply waits.
+Bytes DeviceOfflineTransport::ModelReply(int64_t sequence, const Request& request, const std::string& id) const {
     try {
         const Bytes data = _context->StorageService().ReadForSession(id);
         _log.Info("GetModelData {0} length {1}", id, data.size());
-        LumoMessageBuilder answer = ModelMessage(_sequence + 1, PlatformCommand::CommandAcknowledgement, data);
-        Queue(answer.Write(request.Sequence).Write(request.Time).Write(data));
+        LumoMessageBuilder answer = ModelMessage(sequence, PlatformCommand::CommandAcknowledgement, data);
+        return answer.Write(request.Sequence).Write(request.Time).Write(data).BuildCopy();
+    } catch (const DiskNotAnsweringException&) {
+        throw;
     } catch (const std::exception& error) {
-        Queue(Answer(request, PlatformCommand::CommandFailed).Write(ErrorText(error)));
+        return Answer(sequence, request, PlatformCommand::CommandFailed).Write(ErrorText(error)).BuildCopy();
     }
+}
+
+void DeviceOfflineTransport::QueueRead(const ReadReply& read) {
+    const int64_t sequence = ++_sequence;
+    _queue.push_back({.Read = [read, sequence] { return read(sequence, true); }});
+    try {
+        _queue.back().Frame = read(sequence, false);
+        _queue.back().Read = nullptr;
+    } catch (const DiskNotAnsweringException&) {
+        _log.Warn("The disk does not answer; reply {0} waits for it", sequence);
+    } catch (...) {
+        _queue.pop_back();
+        --_sequence;
+        throw;
+    }
+}
+
+bool DeviceOfflineTransport::TryToBuild(Reply& reply) {
+    if (!reply.Read) return true;
+    try {
+        reply.Frame = reply.Read();
+    } catch (const DiskNotAnsweringException&) {
+        return false;
+    }
+    reply.Read = nullptr;
+    return true;
 }
 
 void DeviceOfflineTransport::AnswerContentRequest(const Request& request, LumoMessageReader& fields) {
@@ -149,16 +183,32 @@ void DeviceOfflineTransport::AnswerDiscovery(const Request& request, bool isQuer
     fields.ReadGuid();
     const DiscoveryQuery query{fields.ReadString(), isQuery ? fields.ReadString() : "", fields.ReadStringArray()};
 
+    QueueRead([this, request, isQuery, query](int64_t sequence, bool isLate) {
+        return DiscoveryReply(sequence, request, isQuery, query, isLate);
+    });
+}
+
+/// Saved records are files of the save. One that cannot be read fails the request; after a wait for the disk, when the
+/// request has returned, the failure comes as the reply.
+Bytes DeviceOfflineTransport::DiscoveryReply(int64_t sequence, const Request& request, bool isQuery,
+                                             const DiscoveryQuery& query, bool isLate) const {
     List<Bytes> records = LocalRecords ? LocalRecords(query) : List<Bytes>();
-    if (records.empty() && !isQuery) {
-        for (const std::string& id : query.Parameters) {
-            if (auto saved = SavedRecord(query.TypeName, id)) records.Add(*saved);
+    try {
+        if (records.empty() && !isQuery) {
+            for (const std::string& id : query.Parameters) {
+                if (auto saved = SavedRecord(query.TypeName, id)) records.Add(*saved);
+            }
         }
+    } catch (const DiskNotAnsweringException&) {
+        throw;
+    } catch (const std::exception& error) {
+        if (!isLate) throw;
+        return Answer(sequence, request, PlatformCommand::CommandFailed).Write(ErrorText(error)).BuildCopy();
     }
 
-    LumoMessageBuilder answer = Answer(request);
+    LumoMessageBuilder answer = Answer(sequence, request, PlatformCommand::CommandAcknowledgement);
     for (const Bytes& record : records) answer.Write(record);
-    Queue(answer);
+    return answer.BuildCopy();
 }
 
 void DeviceOfflineTransport::SaveRecord(const std::string& id, const IDiscoverable& record) {
@@ -209,10 +259,16 @@ void DeviceOfflineTransport::OnSharedModelChanged(const std::string& id, const B
 
 void DeviceOfflineTransport::ProcessQueue() {
     if (_queue.empty()) return;
-    const Reply reply = std::move(_queue.front());
-    _queue.pop_front();
-    if (reply.IsSharedCommand) NumberSharedCommand();
-    _onData(reply.Frame);
+    if (TryToBuild(_queue.front())) return Deliver(_queue.begin());
+    const auto heartbeat = std::ranges::find_if(_queue, [](const Reply& reply) { return reply.IsHeartbeat; });
+    if (heartbeat != _queue.end()) Deliver(heartbeat);
+}
+
+void DeviceOfflineTransport::Deliver(std::deque<Reply>::iterator reply) {
+    const Reply delivered = std::move(*reply);
+    _queue.erase(reply);
+    if (delivered.IsSharedCommand) NumberSharedCommand();
+    _onData(delivered.Frame);
 }
 
 /// A shared command's side effects pass only under a sequence above all that have had any, in this run or an earlier
@@ -233,8 +289,12 @@ LumoMessageBuilder DeviceOfflineTransport::Message(PlatformCommand type) const {
 }
 
 LumoMessageBuilder DeviceOfflineTransport::Answer(const Request& request, PlatformCommand type) const {
-    LumoMessageBuilder answer = Message(type);
-    answer.Write(request.Sequence).Write(request.Time);
+    return Answer(_sequence + 1, request, type);
+}
+
+LumoMessageBuilder DeviceOfflineTransport::Answer(int64_t sequence, const Request& request, PlatformCommand type) {
+    LumoMessageBuilder answer = LumoMessageBuilder::CommandResponse(sequence);
+    answer.Write(type).Write(request.Sequence).Write(request.Time);
     return answer;
 }
 

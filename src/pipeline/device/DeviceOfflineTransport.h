@@ -45,7 +45,8 @@ public:
     /// Ties the transport to the pipeline that it carries, whose shared models it then keeps in the service's place.
     void Serve(CommandPipeline& pipeline);
 
-    /// Delivers the oldest waiting reply, if there is one.
+    /// Delivers the oldest waiting reply, if there is one. One that waits for the disk to answer keeps those behind it
+    /// back, but for heartbeats.
     void ProcessQueue();
     bool IsIdle() const { return _queue.empty(); }
 
@@ -68,11 +69,27 @@ private:
 
         /// Of the shared model that it carries, if any.
         std::optional<Guid> SharedModelId;
+
+        /// Builds the frame of a reply that reads the save, which waits in its place while the disk does not answer.
+        std::function<Bytes()> Read;
+        /// Unnumbered, so that it may pass one that waits: the pipeline sees life only through the replies.
+        bool IsHeartbeat = false;
     };
 
-    void AnswerModelRequest(const Request& request, const std::string& id);
+    /// Builds a reply that reads the save with its number, and whether it is built after the request has returned.
+    using ReadReply = std::function<Bytes(int64_t sequence, bool isLate)>;
+
+    /// Queues a reply that reads the save, numbered now. One that the disk does not answer waits in its place, and is
+    /// built once it does; what else the build throws meanwhile is thrown here, as if nothing was queued.
+    void QueueRead(const ReadReply& read);
+    /// Whether the reply is built; one that the disk does not answer is not yet.
+    static bool TryToBuild(Reply& reply);
+    Bytes ModelReply(int64_t sequence, const Request& request, const std::string& id) const;
+    Bytes DiscoveryReply(int64_t sequence, const Request& request, bool isQuery, const DiscoveryQuery& query,
+                         bool isLate) const;
     void AnswerContentRequest(const Request& request, LumoMessageReader& fields);
     void AnswerDiscovery(const Request& request, bool isQuery, LumoMessageReader& fields);
+    void Deliver(std::deque<Reply>::iterator reply);
     void CopyFromPackagedData(const std::string& path);
     void NumberSharedCommand();
 
@@ -87,6 +104,7 @@ private:
     LumoMessageBuilder Message(PlatformCommand type) const;
     LumoMessageBuilder Answer(const Request& request,
                               PlatformCommand type = PlatformCommand::CommandAcknowledgement) const;
+    static LumoMessageBuilder Answer(int64_t sequence, const Request& request, PlatformCommand type);
     void Queue(LumoMessageBuilder& message, bool isSharedCommand = false);
 
     Shared<DeviceCommandExecutionContext> _context;

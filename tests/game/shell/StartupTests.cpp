@@ -165,6 +165,28 @@ TEST_F(StartupTest, ADataFolderThatDoesNotAnswerIsToldWhileFramesAreDrawnAndTheS
     EXPECT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::None);
 }
 
+/// The session reads the save on the main thread, after the start has looked into the data folder: a disk that does not
+/// answer the model is told and waited for with every frame drawn, and the model is neither missing, which would make a
+/// new player, nor damaged; once the disk answers, the start goes on with the player's progress.
+TEST_F(StartupTest, ASaveThatDoesNotAnswerIsWaitedForWhileFramesAreDrawnAndIsNeitherLostNorCalledDamaged) {
+    StartPastTutorial();
+    Game().Execute<Model::SetNameCommand>(Root().Player, "Held");
+    Quit();
+    DeviceStorageService::Writer().Finish();
+    Testing::HeldFile model(DeviceStorageService::GetModelPath(""), Testing::HeldFile::Keeps);
+    Launch();
+    WaitUntil([] { return Game().GetLoadingState().find("does not answer") != std::string::npos; }, "the notice");
+    Headless.RunFor(2);
+    EXPECT_FALSE(Game().IsReadyToEnter());
+    EXPECT_LT(_longestFrame, std::chrono::seconds(1));
+
+    model.Release();
+    WaitUntilReady();
+    EXPECT_EQ(Root().Player->Name, "Held");
+    EXPECT_FALSE(exists(Folders::PersistentData() / "Damaged saves"));
+    EXPECT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::None);
+}
+
 TEST_F(StartupTest, ALanguageThatIsNotOfferedGivesWayToTheDefault) {
     Preferences::SetString("PreferredLanguage", "ko-KR");
     StartNewPlayer();

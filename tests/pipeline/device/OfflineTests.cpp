@@ -16,6 +16,7 @@
 #include "service/messages/LumoMessageReader.h"
 #include "support/core/Failure.h"
 #include "support/core/Gate.h"
+#include "support/core/HeldFile.h"
 #include "support/core/LongPath.h"
 #include "support/core/NoNewThreads.h"
 #include "support/core/TemporaryFolder.h"
@@ -379,6 +380,35 @@ TEST_F(OfflineTest, ASaveThatTheDiskHoldsHoldsUpNeitherTheNextSaveNorARead) {
     disk.Open();
     Restart();
     EXPECT_EQ(Root()->Purse->Coins, 7);
+    EXPECT_THAT(Errors, IsEmpty());
+}
+
+/// A model that the disk does not answer is neither a new player nor an error: its reply waits, frames go on and the
+/// heartbeats pass it, so that the session lives through a long hold, and the model loads once the disk answers.
+TEST_F(OfflineTest, AModelThatTheDiskDoesNotAnswerWaitsWhileTheSessionLives) {
+    Play();
+    Earn(5);
+    Engine::Application::Quit();
+    DeviceStorageService::Writer().Finish();
+    HeldFile model(DeviceStorageService::GetModelPath(""), HeldFile::Keeps);
+    Headless.Restart();
+    const auto started = std::chrono::steady_clock::now();
+    Start(true);
+    for (int second = 0; second < 120; ++second) Headless.RunFrame(1);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    EXPECT_FALSE(Pipeline->Primary());
+    EXPECT_EQ(Pipeline->State(), ConnectionState::Connected);
+    EXPECT_FALSE(DeviceStorageService::IsAnswering());
+    EXPECT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::NoAnswer);
+
+    model.Release();
+    for (int frame = 0; frame < 2000 && !Pipeline->Primary(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Headless.RunFrame();
+    }
+    ASSERT_TRUE(Pipeline->Primary());
+    EXPECT_EQ(Root()->Purse->Coins, 5);
+    EXPECT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::None);
     EXPECT_THAT(Errors, IsEmpty());
 }
 

@@ -32,6 +32,7 @@
 #include "model/tutorial/FTUEModel.h"
 #include "model/world/EvidenceModel.h"
 #include "model/world/LocationModel.h"
+#include "pipeline/device/services/DeviceStorageService.h"
 
 namespace Velmora {
 
@@ -62,10 +63,21 @@ Routine PlayerSetup::InitializePrimaryModelAndPlayerInfo() {
         co_await CoRunFixes();
         co_return;
     }
-    _game.PlayerInfoController->QueryPlayersOwnInfo();
+    // Offline, the player's own record is a file of the save, read on the main thread: while the disk does not answer,
+    // the start waits for it with every frame drawn.
+    while (!TryToQueryOwnInfo()) co_await Engine::Until([] { return Lumo::Sdk::DeviceStorageService::IsAnswering(); });
     ShowPlayerId();
     _game.Execute<Model::ClearConsumedRewardsCommand>(_game.VelmoraModel->Cashier);
     co_await FetchTutorial(_game);
+}
+
+bool PlayerSetup::TryToQueryOwnInfo() {
+    try {
+        _game.PlayerInfoController->QueryPlayersOwnInfo();
+        return true;
+    } catch (const Lumo::Sdk::DiskNotAnsweringException&) {
+        return false;
+    }
 }
 
 void PlayerSetup::CreatePlayer() {

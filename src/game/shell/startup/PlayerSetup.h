@@ -16,6 +16,8 @@ public:
     Engine::Routine InitializePrimaryModelAndPlayerInfo();
 
 private:
+    /// False when the disk does not answer the read of the player's own record.
+    bool TryToQueryOwnInfo();
     void CreatePlayer();
     void PublishNewPlayer();
     void RestorePlayerId();

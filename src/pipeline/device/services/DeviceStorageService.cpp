@@ -8,6 +8,7 @@
 #include "core/types/Json.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/MainThread.h"
+#include "engine/platform/PatientReader.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SaveHealth.h"
 #include "engine/platform/SaveWriter.h"
@@ -144,6 +145,17 @@ void ChangeInTurn(SaveWriter::Deletes deletes, std::function<void(const DeviceSa
     throw FileSystemException("The disk does not answer", std::make_error_code(std::errc::timed_out));
 }
 
+/// Of this run: reads the save for the main thread.
+struct SaveReader {
+    Engine::PatientReader Reader{[](bool isAnswering) {
+        Engine::SaveHealth::Tell("save", isAnswering ? Engine::SaveProblem::None : Engine::SaveProblem::NoAnswer);
+    }};
+};
+
+Engine::PatientReader& Reader() {
+    return Engine::PerHost<SaveReader>().Reader;
+}
+
 /// Of this run: the damage that reading a model met since it was last told.
 struct DamageMet {
     Optional<Path> File;
@@ -189,7 +201,7 @@ void DeviceStorageService::ForgetSave() {
 Optional<Path> DeviceStorageService::FindDamage() {
     // A save still on its way to the disk is the newest, and reads take it from the writer: what the disk holds
     // before it is checked at the next start. A replacement that a run before left unfinished is put in place by the
-    // writer too, in turn after them, since on a disk that holds every change the frame loop would wait as long.
+    // writer too, in turn after them, so that the check, on a thread of its own, changes nothing on the disk beside it.
     const Path folder = Engine::Folders::PersistentData();
     const auto unfinished = std::make_shared<std::string>();
     const std::shared_future<void> recovered = Writer().Then(
@@ -202,26 +214,39 @@ Optional<Path> DeviceStorageService::FindDamage() {
                 *unfinished = ErrorText(error);
             }
         });
+    // A session reads some models only late, as at its end: known now, while the disk answers, they are read from
+    // memory beside a writer on a disk that may not.
+    struct Checked {
+        Optional<Path> Damage;
+        OrderedMap<std::string, Optional<Bytes>> Files;
+        /// Left for the session to meet as it reads them, not served as this run knew them before.
+        List<std::string> Unread;
+    };
+    const auto checked = std::make_shared<Checked>();
+    const auto check = [checked, save = TheSave()] {
+        checked->Damage = save.FindDamage();
+        if (checked->Damage) return;
+        for (const std::string& name : save.MemberNames()) {
+            try {
+                checked->Files.Set(name, save.Read(name));
+            } catch (const std::exception&) {
+                checked->Unread.Add(name);
+            }
+        }
+    };
     ILog& log = LogManager::GetLogger<DeviceStorageService>();
-    if (recovered.wait_for(c_patience) != std::future_status::ready) {
+    if (recovered.wait_for(c_patience) != std::future_status::ready || !Reader().Run(check)) {
         log.Warn("The save is not checked, since the disk does not answer");
         return std::nullopt;
     }
     if (!unfinished->empty()) log.Warn("The save waits to be put in place: {0}", *unfinished);
-    const DeviceSave save = TheSave();
-    Optional<Path> damage = save.FindDamage();
-    // A session reads some models only late, as at its end: known now, while the disk answers, they are read from
-    // memory beside a writer on a disk that may not.
-    if (damage) return damage;
-    for (const std::string& name : save.MemberNames()) {
-        try {
-            Known().Set(name, save.Read(name));
-        } catch (const std::exception&) {
-            // Left for the session to meet as it reads it, not served as this run knew it before.
-            Known().Remove(name);
-        }
-    }
-    return std::nullopt;
+    for (auto& [name, bytes] : checked->Files) Known().Set(name, std::move(bytes));
+    for (const std::string& name : checked->Unread) Known().Remove(name);
+    return checked->Damage;
+}
+
+bool DeviceStorageService::IsAnswering() {
+    return Reader().IsAnswering();
 }
 
 void DeviceStorageService::SaveTogether(const Action<>& save) {
@@ -316,11 +341,17 @@ Optional<Bytes> DeviceStorageService::ReadStored(const Path& file) {
     // serves, else what is stored of it reads as it stands, whatever the writer changes meanwhile. Held off the disk,
     // the writer moves nothing meanwhile; the read changes nothing there either.
     const std::string name = file.filename();
-    const std::unique_lock disk = Writer().TryHoldDisk();
-    if (const Optional<Bytes>* known = Known().Find(name); known && !disk.owns_lock()) return *known;
-    Optional<Bytes> data = TheSave().Read(name);
-    Known().Set(name, data);
-    return data;
+    const Optional<Bytes>* known = Known().Find(name);
+    if (known && !Writer().TryHoldDisk().owns_lock()) return *known;
+    const auto read = std::make_shared<Optional<Bytes>>();
+    const bool isAnswered = Reader().Run([read, name, save = TheSave(), holdDisk = Writer().DiskHolder(),
+                                          kept = known ? std::make_shared<const Optional<Bytes>>(*known) : nullptr] {
+        const std::unique_lock disk = holdDisk();
+        *read = kept && !disk.owns_lock() ? *kept : save.Read(name);
+    });
+    if (!isAnswered) throw DiskNotAnsweringException();
+    Known().Set(name, *read);
+    return *read;
 }
 
 Bytes DeviceStorageService::ReadForSession(const std::string& id) const {

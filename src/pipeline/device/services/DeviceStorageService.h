@@ -5,9 +5,21 @@
 #include "engine/platform/SaveWriter.h"
 #include "pipeline/ClientServices.h"
 
+namespace Engine {
+class PatientReader;
+}
+
 namespace Lumo::Sdk {
 
 using Engine::SaveWriter;
+
+/// A read of the save that the disk did not answer within the patience: the file is neither missing nor damaged, and
+/// reads again once the disk answers (`DeviceStorageService::IsAnswering`).
+class DiskNotAnsweringException : public FileSystemException {
+public:
+    DiskNotAnsweringException()
+        : FileSystemException("The disk does not answer", std::make_error_code(std::errc::timed_out)) {}
+};
 
 /// Keeps each model in a file of the persistent-data folder. The primary model's id is empty, a referenced model's is
 /// its reference id and a shared model's its GUID. File errors are logged, not thrown, except where it says otherwise;
@@ -35,7 +47,7 @@ public:
 
     /// The first stored model file that is missing, not as it was saved or does not read as a model at all, if any.
     /// Throws when the files cannot be read at all. None, unchecked, when the writer is still on the disk after the
-    /// patience.
+    /// patience, or the disk does not answer the check within it: the session's reads check each file as they load it.
     static Optional<Path> FindDamage();
 
     /// The stored model file that a read in this run found damaged since this was last asked, if any: a session meets
@@ -68,7 +80,13 @@ public:
     static void DeleteFiles(const List<std::string>& names);
 
     /// A file of the save by name, as `ReadModel` reads a model: as handed over to the writer, else as stored, checked.
+    /// The disk is read on a thread of its own and waited for a short while at most, since the main thread reads the
+    /// save during the session: one that does not answer throws `DiskNotAnsweringException`, at once until the read
+    /// given up comes back, and is told to `Engine::SaveHealth` as a save that does not answer until then.
     static Optional<Bytes> ReadSaved(const std::string& name);
+
+    /// Whether the disk answers the reads of the save: false from a read given up until it has come back.
+    static bool IsAnswering();
 
     /// Throws `DamagedFileException` for a file of the save that a session found it cannot use, which `TakeDamageMet`
     /// then gives.
@@ -86,7 +104,8 @@ public:
     void DeleteModel(const std::string& id);
     void SaveSupportView(const OrderedMap<std::string, std::string>& metadata);
 
-    /// None only when nothing is stored: a file that cannot be read, or is damaged, throws.
+    /// None only when nothing is stored: a file that cannot be read, or is damaged, throws, as does a disk that does
+    /// not answer (`ReadSaved`).
     Optional<Bytes> ReadModel(const std::string& id) const;
     /// What a session offline loads, where the device holds the only copy: empty only for a new player, and a
     /// referenced model that is not stored is damage.
