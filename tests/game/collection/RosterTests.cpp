@@ -315,8 +315,10 @@ TEST_F(RosterScreens, AStillFrameCopiesLittleAndFaultsInNoMemory) {
     // Of a few runs of frames, in case a load that was still under way finishes in one.
     long fewest = std::numeric_limits<long>::max();
     for (int run = 0; run < 3; ++run) fewest = std::min(fewest, faults(10));
-    // The address sanitizer's allocator holds freed memory back, and hands out fresh pages instead.
-#if !__has_feature(address_sanitizer)
+    // The sanitizers bring allocators of their own, which the heap's settings do not reach: the address sanitizer's
+    // holds freed memory back and hands out fresh pages instead, and the thread sanitizer's faults some forty thousand
+    // pages in these frames.
+#if !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer)
     EXPECT_LT(fewest, 100);
 #endif
 
