@@ -194,9 +194,13 @@ Routine GameManager::StartLogging() {
             "The disk has not answered the analytics for {0} s; the start goes on", c_analyticsPatience.count());
         SaveHealth::Tell("analytics", SaveProblem::NoAnswer);
     }
-    // The save is read on the main thread, so the start first looks for its first file without waiting, and while the
-    // disk does not answer it waits with every frame drawn, as one that holds a change holds every look into its
-    // folder.
+    StartRoutine(InitializeOnceTheDiskAnswers());
+}
+
+/// The save is read on the main thread, so a start or a reload first looks for its first file without waiting, and
+/// while the disk does not answer it waits with every frame drawn, as one that holds a change holds every look into its
+/// folder.
+Routine GameManager::InitializeOnceTheDiskAnswers() {
     PatientReader& dataFolder = PerHost<DataFolderReader>().Reader;
     while (dataFolder.Read(Preferences::DamagedFile()).Outcome == PatientReader::Outcome::NoAnswer) {
         LogManager::GetLogger<GameManager>().Warn("The disk does not answer the data folder; the start waits for it");

@@ -200,6 +200,7 @@ private:
     void CreatePipeline();
     void DropSession();
     Engine::Routine StartLogging();
+    Engine::Routine InitializeOnceTheDiskAnswers();
     void ShowTheDiskWaitedFor();
     void InitializeGame();
     void LoginCallback(const Shared<Lumo::Sdk::PrimaryModel>& primaryModel);

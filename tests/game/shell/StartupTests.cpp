@@ -187,6 +187,23 @@ TEST_F(StartupTest, ASaveThatDoesNotAnswerIsWaitedForWhileFramesAreDrawnAndIsNei
     EXPECT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::None);
 }
 
+/// A reload looks into the data folder as the start does, and waits for a disk that does not answer with every frame
+/// drawn.
+TEST_F(StartupTest, AReloadWaitsForADataFolderThatDoesNotAnswerWhileFramesAreDrawn) {
+    StartPastTutorial();
+    Testing::HeldFile folder(Folders::PersistentData() / "preferences.json.damaged");
+    Game().Reload();
+    WaitUntil([] { return Game().GetLoadingState().find("does not answer") != std::string::npos; }, "the notice");
+    Headless.RunFor(1);
+    EXPECT_FALSE(Game().PipelineActive);
+    EXPECT_LT(_longestFrame, std::chrono::seconds(1));
+
+    folder.Release();
+    WaitUntilReady();
+    EXPECT_EQ(Root().Player->Name, "Marlow");
+    EXPECT_FALSE(exists(Folders::PersistentData() / "Damaged saves"));
+}
+
 TEST_F(StartupTest, ALanguageThatIsNotOfferedGivesWayToTheDefault) {
     Preferences::SetString("PreferredLanguage", "ko-KR");
     StartNewPlayer();

@@ -73,7 +73,7 @@ Routine GameReloader::ReloadRoutine() {
     _game.DropSession();
     // This stops the routine too, which runs on to its end because it does not wait again.
     _game.OnCreated();
-    _game.InitializeGame();
+    _game.StartRoutine(_game.InitializeOnceTheDiskAnswers());
 }
 
 void GameReloader::UpdatePreferences() {
