@@ -5,10 +5,6 @@
 #include "engine/platform/SaveWriter.h"
 #include "pipeline/ClientServices.h"
 
-namespace Engine {
-class PatientReader;
-}
-
 namespace Lumo::Sdk {
 
 using Engine::SaveWriter;
