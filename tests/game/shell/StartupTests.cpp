@@ -60,6 +60,15 @@ protected:
 
     std::chrono::steady_clock::duration _longestFrame{};
 
+    /// Saves a new player past the first start, which loads every model, and quits: the identifier of that player.
+    std::string SaveANewPlayerAndQuit() {
+        StartNewPlayer();
+        Restart();
+        std::string identifier = Root().Player->Identifier;
+        Quit();
+        return identifier;
+    }
+
     /// Gives the game a data folder in which one file has other bytes, or is missing.
     void ReplaceDataFile(const Path& name, std::optional<Bytes> bytes) {
         std::filesystem::copy(Folders::ReadOnlyData(), _data.Root(), std::filesystem::copy_options::recursive);
@@ -640,10 +649,7 @@ List<Path> Copies() {
 /// Beginning anew replaces the whole save: the copy set aside holds all of it as it was, the player's own record and
 /// preferences as well, so that putting it back gives the player back whole.
 TEST_F(StartupTest, BeginningAnewAfterDamageToTheOwnRecordKeepsTheWholeSaveInTheCopy) {
-    StartNewPlayer();
-    Restart();
-    const std::string identifier = Root().Player->Identifier;
-    Quit();
+    const std::string identifier = SaveANewPlayerAndQuit();
     const Path own = OwnRecord();
     ASSERT_FALSE(own.empty());
     Files::Write(own, CutInHalf(Files::Read(own)));
@@ -666,10 +672,7 @@ TEST_F(StartupTest, BeginningAnewAfterDamageToTheOwnRecordKeepsTheWholeSaveInThe
 /// A folder where a file of the save belongs is damage like any other: told, set aside with what it holds and, for the
 /// preferences, gone from the way once it is in the copy.
 TEST_F(StartupTest, AFolderInPlaceOfAFileOfTheSaveIsSetAsideWithWhatItHolds) {
-    StartNewPlayer();
-    Restart();
-    const std::string identifier = Root().Player->Identifier;
-    Quit();
+    const std::string identifier = SaveANewPlayerAndQuit();
     const Path preferences = Folders::PersistentData() / "preferences.json";
     const std::tuple<Path, const char*> cases[] = {{preferences, "settings"}, {OwnRecord(), "cannot go on"}};
     for (const auto& [file, says] : cases) {
@@ -704,10 +707,7 @@ TEST_F(StartupTest, AFolderInPlaceOfAFileOfTheSaveIsSetAsideWithWhatItHolds) {
 /// files meanwhile: the next start finds the folder as damage, copies it aside with the save that waits, and can begin
 /// anew.
 TEST_F(StartupTest, AFolderInTheWayOfADecidedSaveIsDamageThatCanBeBegunAnew) {
-    StartNewPlayer();
-    Restart();
-    const std::string identifier = Root().Player->Identifier;
-    Quit();
+    const std::string identifier = SaveANewPlayerAndQuit();
     const Path own = OwnRecord();
     ASSERT_FALSE(own.empty());
     const Path waiting = Folders::PersistentData() / "Save.complete";
