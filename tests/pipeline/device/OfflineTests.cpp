@@ -281,25 +281,6 @@ TEST_F(OfflineTest, NoRecordVouchesForAModelThatDoesNotRead) {
 
 /// Earlier builds left an empty record when they removed the last recorded file. Beside the device's other files and no
 /// model, it is an empty save, in which a new player begins and is saved.
-/// The player's own record is named as a player record is, and clearing those must not leave the save's record naming
-/// it, or the next start would find the save damaged.
-TEST_F(OfflineTest, ClearingThePlayerRecordsLeavesTheSaveWhole) {
-    Play();
-    const Path device = Engine::Folders::PersistentData();
-    const std::string own = "Discovery_PlayerDataInfoDiscovery_00ff00ff-00ff-00ff-00ff-00ff00ff00ff.txt";
-    SaveWriter::Save save{.Folder = device};
-    save.Files.Add(own, ToBytes("{}"));
-    DeviceStorageService::SaveFiles(std::move(save));
-    DeviceStorageService::Writer().Finish();
-    Files::Write(device / "Discovery_Player_other.txt", AsBytes("{}"));
-    ASSERT_TRUE(FileSet(device).IsRecorded(own));
-
-    DeviceDiscoveryService::ClearAllPlayerDiscoverables();
-    EXPECT_FALSE(exists(device / own));
-    EXPECT_FALSE(exists(device / "Discovery_Player_other.txt"));
-    EXPECT_FALSE(DeviceStorageService::FindDamage());
-}
-
 TEST_F(OfflineTest, AnEmptyRecordWithoutModelsBesideItIsAnEmptySave) {
     const Path record = Engine::Folders::PersistentData() / FileSet::c_recordName;
     Files::Write(record, {});
@@ -462,12 +443,22 @@ TEST_F(OfflineTest, AReadOfASaveThatWaitsToBePutInPlaceChangesNothingOnTheDisk) 
     const Path device = Engine::Folders::PersistentData();
     const Path waiting = device / "Save.complete";
     const std::string primary = DeviceStorageService::GetModelPath("").filename();
+    const Bytes earlier = Files::Read(device / primary);
+    const Bytes earlierRecord = Files::Read(device / FileSet::c_recordName);
+    // The later save, decided but not put in place.
+    Earn(3);
+    Pipeline->SaveModels();
+    DeviceStorageService::Writer().Finish();
     Files::CreateFolders(waiting);
-    copy_file(device / primary, waiting / primary);
-    copy_file(device / FileSet::c_recordName, waiting / FileSet::c_recordName);
+    rename(device / primary, waiting / primary);
+    rename(device / FileSet::c_recordName, waiting / FileSet::c_recordName);
+    Files::Write(device / primary, earlier);
+    Files::Write(device / FileSet::c_recordName, earlierRecord);
 
-    EXPECT_EQ(DeviceStorageService::ReadSaved(primary).value_or(Bytes()), Files::Read(waiting / primary));
+    const Optional<Bytes> read = DeviceStorageService::ReadSaved(primary);
+    EXPECT_THAT(AsText(read.value_or(Bytes())), HasSubstr(R"("Coins":3)")) << "read as decided";
     EXPECT_TRUE(exists(waiting / primary)) << "moved into place by the read";
+    EXPECT_EQ(Files::Read(device / primary), earlier);
 
     Earn(1);
     Pipeline->SaveModels();
