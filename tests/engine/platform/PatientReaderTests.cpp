@@ -6,6 +6,7 @@
 #include "engine/platform/MainThread.h"
 #include "engine/platform/PatientReader.h"
 #include "support/core/Gate.h"
+#include "support/core/NoNewThreads.h"
 #include "support/core/TemporaryFolder.h"
 
 namespace {
@@ -75,6 +76,22 @@ TEST_F(PatientReaderTest, AReaderDestroyedWhileItsReadIsHeldLetsTheReadEndUnhear
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     MainThread::RunPosted();
     EXPECT_THAT(Told, ElementsAre(false));
+}
+
+/// A read for which no thread can start, as when the memory runs out, is not done on the main thread, where nothing
+/// could bound its wait: it gets no answer, and once a thread can start again the next read finds the disk.
+TEST_F(PatientReaderTest, AReadWhoseThreadCannotStartGetsNoAnswerWithoutLookingIntoTheDisk) {
+    PatientReader reader([&](bool isAnswering) { Told.Add(isAnswering); });
+    bool isDone = false;
+    {
+        const Testing::NoNewThreads none;
+        EXPECT_EQ(reader.Read(File).Outcome, Outcome::NoAnswer);
+        EXPECT_FALSE(reader.Run([&] { isDone = true; }));
+    }
+    EXPECT_FALSE(isDone);
+    EXPECT_TRUE(reader.IsAnswering()) << "nothing is on its way to come back";
+    EXPECT_EQ(AsText(reader.Read(File).Bytes), "bytes");
+    EXPECT_THAT(Told, testing::IsEmpty());
 }
 
 }  // namespace

@@ -317,11 +317,12 @@ TEST_F(OfflineTest, AnEmptyRecordWithoutModelsBesideItIsAnEmptySave) {
 /// A save that the writer cannot take in, as when its thread cannot start, is tried again by itself as a failed one is.
 TEST_F(OfflineTest, ModelsThatTheWriterCouldNotTakeInAreSavedAgainByThemselves) {
     const Path primary = DeviceStorageService::GetModelPath("");
-    // The content cache's writer, which would fail to start as well, is of no interest here.
+    // The content cache's writer, which would fail to start as well, is of no interest here; nor are the reads of the
+    // save, which get no answer while no thread can start.
     Lumo::Sdk::DeviceContentService::Instance();
+    Play();
     {
         const NoNewThreads none;
-        Play();
         Earn(5);
         Pipeline->StartSavingModels();
         EXPECT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::Other);
