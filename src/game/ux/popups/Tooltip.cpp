@@ -25,6 +25,8 @@ constexpr float c_probeStep = 24;
 /// How far, and in what steps, a bubble above or below may slide aside, with its arrow still under it.
 constexpr int c_slideSteps = 5;
 constexpr float c_slideStep = 40;
+/// What the HUD keeps between its controls and the window's edges, which a bubble keeps too.
+constexpr float c_screenMargin = 32;
 
 bool IsControl(const SceneObject& object) {
     return HandlesPointer(object) || (object.Parent() && IsControl(*object.Parent()));
@@ -106,11 +108,11 @@ Vec2 Tooltip::PointFrom(Side side, float pixelsPerUnit) const {
 Rect Tooltip::BubbleAt(Side side, float slide, float pixelsPerUnit) const {
     const Vec2 screen = Vec2(Screen::Size()) / pixelsPerUnit;
     const Vec2 size = _messageBubble->Size(), point = PointFrom(side, pixelsPerUnit);
-    const float left = Clamp(point.x + slide - size.x / 2, 0.f, screen.x - size.x);
-    const float bottom = Clamp(point.y - size.y / 2, 0.f, screen.y - size.y);
+    const float left = Clamp(point.x + slide - size.x / 2, c_screenMargin, screen.x - c_screenMargin - size.x);
+    const float bottom = Clamp(point.y - size.y / 2, c_screenMargin, screen.y - c_screenMargin - size.y);
     switch (side) {
-        case Side::Above: return {left, std::min(point.y + c_gap, screen.y - size.y), size.x, size.y};
-        case Side::Below: return {left, point.y - c_gap - size.y, size.x, size.y};
+        case Side::Above: return {left, std::min(point.y + c_gap, screen.y - c_screenMargin - size.y), size.x, size.y};
+        case Side::Below: return {left, std::max(point.y - c_gap - size.y, c_screenMargin), size.x, size.y};
         case Side::Right: return {point.x + c_gap, bottom, size.x, size.y};
         case Side::Left: return {point.x - c_gap - size.x, bottom, size.x, size.y};
     }
@@ -162,7 +164,10 @@ void Tooltip::Place() {
 
 float Tooltip::HowMuchInTheWay(const Rect& bubble) const {
     constexpr float inTheWay = std::numeric_limits<float>::infinity();
-    if (bubble.X < 0 || bubble.Y < 0 || glm::any(glm::greaterThan(bubble.Max(), Vec2(Screen::Size())))) return inTheWay;
+    const float margin = c_screenMargin * _messageBubble->RootCanvas()->ScaleFactor();
+    if (bubble.X < margin || bubble.Y < margin ||
+        glm::any(glm::greaterThan(bubble.Max(), Vec2(Screen::Size()) - margin)))
+        return inTheWay;
     const Handle<PopupBase> parentsPopup = _parent->GetComponentInParent<PopupBase>();
     // Evenly, from edge to edge.
     const glm::ivec2 probes = glm::ivec2(glm::ceil(bubble.Size() / c_probeStep)) + 1;
