@@ -58,7 +58,7 @@ DESCRIBE(CharacterRosterPopup) {
         .REQUIRED_FIELDS(_tabs, _loadingViewRoot, _emptyViewRoot, _characterViewRoot, _tabTitleText, _nameText)
         .REQUIRED_FIELDS(_rarityStars, _characterIconTemplate, _rosterContainer, _rosterScroll, _stand,
                          _characterRotator, _stageCamera)
-        .FIELDS(_tabSelected, _tabNotSelected, _tabSelected_Text, _tabNotSelected_Text, _currencies)
+        .FIELDS(_tabSelected, _tabNotSelected, _tabSelectedText, _tabNotSelectedText, _currencies)
         .HANDLERS(OpenTab, Close);
 }
 
@@ -159,7 +159,7 @@ void CharacterRosterPopup::OpenTab(int newTab) {
         const bool isOpen = i == newTab;
         _tabs[i].View->Owner().SetActive(isOpen);
         _tabs[i].SetState(isOpen, isOpen ? _tabSelected : _tabNotSelected,
-                          isOpen ? _tabSelected_Text : _tabNotSelected_Text);
+                          isOpen ? _tabSelectedText : _tabNotSelectedText);
     }
     if (_tabs.HasIndex(newTab)) _tabTitleText->SetText(Texts().GetText(_tabs[newTab].TitleKey));
     UpdateTabVisualization();

@@ -70,8 +70,8 @@ private:
     List<TabButton> _tabs;
     Engine::Color _tabSelected;
     Engine::Color _tabNotSelected;
-    Engine::Color _tabSelected_Text;
-    Engine::Color _tabNotSelected_Text;
+    Engine::Color _tabSelectedText;
+    Engine::Color _tabNotSelectedText;
     Handle<Engine::SceneObject> _loadingViewRoot;
     Handle<Engine::SceneObject> _emptyViewRoot;
     /// All that is about the selected character.
