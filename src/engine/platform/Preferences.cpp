@@ -38,6 +38,8 @@ void TellWritten(const std::exception_ptr& error);
 
 /// Of this run: the file is written on a thread of its own, so that a pause or a quit never waits for the disk.
 struct PreferencesWriter {
+    PreferencesWriter() { SaveHealth::WatchUnwritten("preferences", Writer.UnwrittenWatch()); }
+
     SaveWriter Writer{[](const SaveWriter::Save& save, const Action<>& beforeStep) {
                           for (const auto& [name, bytes] : save.Files) {
                               beforeStep();
