@@ -21,7 +21,7 @@ constexpr float c_seconds = 5;
 constexpr float c_gap = 24;
 /// In pixels: how closely the place of a bubble is searched for controls that it would cover.
 constexpr float c_probeStep = 24;
-/// What the HUD keeps between its controls and the window's edges, which a bubble keeps too.
+/// In units of the canvas, from every edge of the window: what the HUD's top bar and columns keep from its sides.
 constexpr float c_screenMargin = 32;
 
 bool IsControl(const SceneObject& object) {
