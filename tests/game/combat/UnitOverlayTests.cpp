@@ -108,6 +108,24 @@ TEST_F(UnitOverlayTest, OnlyStatusesThatDoSomethingAreShown) {
     EXPECT_THAT(StatusSummary::AllOf(*stats).Select(&StatusSummary::Text), ElementsAre("", "Regeneration + Attack"));
 }
 
+// Each stack is named, and counted besides.
+TEST_F(UnitOverlayTest, AStatusOfTwoStacksOfHarmNamesItTwice) {
+    const auto stats = New<Model::CharacterStats>();
+    const auto bleed = New<Model::StatusEffect>();
+    bleed->Id = bleed->IconId = "Bleed";
+    bleed->Trigger = Model::StatusEffect::TriggerType::ApplyOncePerTurn;
+    bleed->Damage = {.Physical = 8};
+    Model::ActiveStatusEffect& active = stats->FindOrOpenActiveEffect(*bleed);
+    active.Effects.Take().StatusEffect = bleed;
+    active.Effects.Take().StatusEffect = bleed;
+    active.CombinedDuration = 2;
+
+    const List<StatusSummary> rows = StatusSummary::AllOf(*stats);
+    ASSERT_EQ(rows.Count(), 1);
+    EXPECT_EQ(rows[0].Text, "Damage over time + Damage over time");
+    EXPECT_EQ(rows[0].StackCount, 2);
+}
+
 TEST_F(UnitOverlayTest, NumbersAreSignedRoundedAndReusedOnTheBattlesClock) {
     Core::ObjectPool pool(Resources::LoadTemplate<CombatUnitDamageEffect>("DamageNumber"));
     const auto play = [&](Model::Damage damage, const std::string& contributor = {}) {
