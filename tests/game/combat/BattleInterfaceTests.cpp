@@ -18,6 +18,7 @@
 #include "game/combat/results/MissionEndPopup.h"
 #include "game/combat/results/MissionEndRaidPanel.h"
 #include "game/location/street/LocationController.h"
+#include "game/ux/effects/ValueBar.h"
 #include "game/ux/hud/HUDReusedComponentsPopup.h"
 #include "game/ux/popups/ConfirmationPopup.h"
 #include "game/ux/popups/LoadingScreen.h"
@@ -310,8 +311,9 @@ TEST_F(BattleInterfaceTest, AVictoryCannotBeForfeitedAndPaysOnceOnTheWayBackToTh
     Forfeit();
     EXPECT_TRUE(Battle().Victory);
     WaitForPopup<MissionEndPopup>();
-    EXPECT_EQ(Ui.TextOf("Slot2/CharacterLabelLevel"), "8");
-    WaitUntil([&] { return Ui.TextOf("Slot2/CharacterLabelLevel") == "9"; });
+    int levelsGained = 0;
+    Ui.Get<ValueBar>("Slot2/XpBar")->OnBarRefill.Add([&](ValueBar&) { ++levelsGained; });
+    WaitUntil([&] { return levelsGained == 1; });
     Headless.RunFor(0.4);
     Picture("MissionEndPopup");
     Screen::SetSize({1024, 768});
