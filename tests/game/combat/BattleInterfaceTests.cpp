@@ -122,8 +122,8 @@ TEST_F(BattleInterfaceTest, SkillsAreSelectedExplainedAndConfirmedByPointer) {
 TEST_F(BattleInterfaceTest, EachSkillShowsItsCostAndComingBackToTheSelectedOneWithinAPressConfirmsIt) {
     BeginAndWait(FullField());
     const auto row = Ui.Get<CombatUISkillButtons>("CombatHUD/SkillButtons");
-    EXPECT_THAT(row->Buttons().Select([&](const auto& button) { return Ui.TextOf(button->Owner().FindDescendant(
-                                                                    "EnergyCostText")); }),
+    EXPECT_THAT(row->Buttons().Select(
+                    [&](const auto& button) { return Ui.TextOf(button->Owner().FindDescendant("EnergyCostText")); }),
                 ElementsAre("0", "2", "3"));
     EXPECT_TRUE(Ui.IsShown("Skill1/Energy")) << "a free skill shows its cost too";
 

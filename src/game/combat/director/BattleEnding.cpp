@@ -27,9 +27,9 @@ namespace {
 void ReportCampaignEnd(bool victory) {
     const auto& progression = Game().VelmoraModel->Combat->CaseProgression;
     if (!progression) return;
-    Analytics::CustomEvent("Combat_Campaign_End", {{"CampaignId", progression->CaseId},
-                                                   {"MissionId", progression->CurrentMissionId},
-                                                   {"Victory", victory}});
+    Analytics::CustomEvent(
+        "Combat_Campaign_End",
+        {{"CampaignId", progression->CaseId}, {"MissionId", progression->CurrentMissionId}, {"Victory", victory}});
 }
 
 void ChangeMusicTo(const std::string& track) {
