@@ -119,9 +119,9 @@ bool PatientReader::Run(Action<> work) {
             state->Finish(*pending, std::move(error));
         }).detach();
     } catch (const std::exception&) {
-        // No thread can start, as when the memory runs out: the work is done here rather than not at all.
-        (*shared)();
-        return true;
+        // No thread can start, as when the memory runs out: the work is not done here, where nothing could bound its
+        // wait, but counts as an answer not given, which the caller asks for again.
+        return false;
     }
 
     std::unique_lock lock(pending->Mutex);

@@ -42,7 +42,9 @@ public:
 
     /// Runs `work`, which looks into the disk, as a read runs: true once it is done within the patience, with what it
     /// threw thrown here, and false when it is given up, or at once while the disk does not answer. A `work` that is
-    /// given up goes on by itself, so it must own what it touches.
+    /// given up goes on by itself, so it must own what it touches. One for which no thread can start is never done on
+    /// the main thread: it is false, as if given up, but the disk still counts as answering and the next call tries
+    /// again.
     bool Run(Action<> work);
 
     /// Whether no read that was given up is still on its way.

@@ -6,6 +6,7 @@
 #include "engine/platform/MainThread.h"
 #include "engine/platform/PatientReader.h"
 #include "support/core/Gate.h"
+#include "support/core/NoNewThreads.h"
 #include "support/core/TemporaryFolder.h"
 
 namespace {
@@ -57,24 +58,43 @@ TEST_F(PatientReaderTest, AReadThatDoesNotComeBackIsGivenUpOnceAndItsReturnIsTol
     EXPECT_EQ(AsText(reader.Read(File).Bytes), "bytes");
 }
 
-/// A reader may go while its read is held: the read ends by itself later, and tells nobody.
+/// A reader may go while its read is held: the read ends by itself later, and tells nobody, though the main thread runs
+/// what it posted while its thread is still winding up.
 TEST_F(PatientReaderTest, AReaderDestroyedWhileItsReadIsHeldLetsTheReadEndUnheard) {
     Testing::Gate disk;
-    std::atomic<bool> isPassed = false;
+    /// Held by the read's work alone, which its thread lets go of once the read is done.
+    struct WindingUp {
+        std::shared_ptr<Testing::Gate> Gate = std::make_shared<Testing::Gate>();
+        ~WindingUp() { Gate->Pass(); }
+    };
+    std::shared_ptr<Testing::Gate> windingUp;
     {
         PatientReader reader([&](bool isAnswering) { Told.Add(isAnswering); });
-        reader.SetBeforeRead([&] {
-            disk.Pass();
-            isPassed = true;
-        });
-        EXPECT_EQ(reader.Read(File).Outcome, Outcome::NoAnswer);
+        auto work = std::make_shared<WindingUp>();
+        windingUp = work->Gate;
+        EXPECT_FALSE(reader.Run([&disk, work = std::move(work)] { disk.Pass(); }));
     }
     disk.Open();
-    ASSERT_TRUE(RunPostedUntil([&] { return isPassed.load(); }));
-    // What the read's thread does after the test's hold, it does at once.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(windingUp->WaitForArrival());
     MainThread::RunPosted();
+    windingUp->Open();
     EXPECT_THAT(Told, ElementsAre(false));
+}
+
+/// A read for which no thread can start, as when the memory runs out, is not done on the main thread, where nothing
+/// could bound its wait: it gets no answer, and once a thread can start again the next read finds the disk.
+TEST_F(PatientReaderTest, AReadWhoseThreadCannotStartGetsNoAnswerWithoutLookingIntoTheDisk) {
+    PatientReader reader([&](bool isAnswering) { Told.Add(isAnswering); });
+    bool isDone = false;
+    {
+        const Testing::NoNewThreads none;
+        EXPECT_EQ(reader.Read(File).Outcome, Outcome::NoAnswer);
+        EXPECT_FALSE(reader.Run([&] { isDone = true; }));
+    }
+    EXPECT_FALSE(isDone);
+    EXPECT_TRUE(reader.IsAnswering()) << "nothing is on its way to come back";
+    EXPECT_EQ(AsText(reader.Read(File).Bytes), "bytes");
+    EXPECT_THAT(Told, testing::IsEmpty());
 }
 
 }  // namespace

@@ -33,6 +33,9 @@ public:
     /// Sets a copy of the damaged save aside and asks whether to try again or to begin anew. Nothing is loaded or saved
     /// meanwhile.
     void OnDamagedSave(const Path& file);
+    /// Tells that a file of the save is there but cannot be read, and offers only to try again: nothing is loaded,
+    /// and nothing is written over it.
+    void OnUnreadableSave(const Path& file, const std::string& reason);
 
 private:
     GameManager& _game;

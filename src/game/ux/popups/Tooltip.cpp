@@ -21,6 +21,8 @@ constexpr float c_seconds = 5;
 constexpr float c_gap = 24;
 /// In pixels: how closely the place of a bubble is searched for controls that it would cover.
 constexpr float c_probeStep = 24;
+/// What the HUD keeps between its controls and the window's edges, which a bubble keeps too.
+constexpr float c_screenMargin = 32;
 
 bool IsControl(const SceneObject& object) {
     return HandlesPointer(object) || (object.Parent() && IsControl(*object.Parent()));
@@ -87,7 +89,7 @@ void Tooltip::Place() {
     const Vec2 above = AnchorOnScreen(*_parent, _relativePivot) / pixelsPerUnit;
     const Vec2 below = {above.x, AnchorOnScreen(_under ? *_under : *_parent, {_relativePivot.x, 0}).y / pixelsPerUnit};
     const Vec2 size = _messageBubble->Size();
-    const float left = Clamp(above.x, size.x / 2, screen.x - size.x / 2) - size.x / 2;
+    const float left = Clamp(above.x, c_screenMargin + size.x / 2, screen.x - c_screenMargin - size.x / 2) - size.x / 2;
     if (!_isBelow) {
         const auto inPixels = [&](float bottom) {
             return Rect{left * pixelsPerUnit, bottom * pixelsPerUnit, size.x * pixelsPerUnit, size.y * pixelsPerUnit};
@@ -98,7 +100,8 @@ void Tooltip::Place() {
     // The bubble hangs from its edge nearest the widget, and the arrow on that edge points at it.
     const Vec2 anchor = *_isBelow ? below : above;
     const float shift = std::round(left + size.x / 2 - anchor.x);
-    const float edge = *_isBelow ? anchor.y - c_gap : std::min(anchor.y + c_gap, screen.y - size.y);
+    const float edge = *_isBelow ? std::max(anchor.y - c_gap, c_screenMargin + size.y)
+                                 : std::min(anchor.y + c_gap, screen.y - c_screenMargin - size.y);
     _messageBubble->SetPivot({0.5f, *_isBelow ? 1.f : 0.f});
     _messageBubble->SetAnchoredPosition({anchor.x + shift, edge});
     const float side = *_isBelow ? -1.f : 1.f;
@@ -109,7 +112,10 @@ void Tooltip::Place() {
 
 float Tooltip::HowMuchInTheWay(const Rect& bubble) const {
     constexpr float inTheWay = std::numeric_limits<float>::infinity();
-    if (bubble.X < 0 || bubble.Y < 0 || glm::any(glm::greaterThan(bubble.Max(), Vec2(Screen::Size())))) return inTheWay;
+    const float margin = c_screenMargin * _messageBubble->RootCanvas()->ScaleFactor();
+    if (bubble.X < margin || bubble.Y < margin ||
+        glm::any(glm::greaterThan(bubble.Max(), Vec2(Screen::Size()) - margin)))
+        return inTheWay;
     const Handle<PopupBase> parentsPopup = _parent->GetComponentInParent<PopupBase>();
     for (float x = bubble.X; x <= bubble.Max().x; x += c_probeStep) {
         for (float y = bubble.Y; y <= bubble.Max().y; y += c_probeStep) {
