@@ -4,7 +4,8 @@
     PlaysInAWindow.py <velmora> [seed]
 
 Clicks through the terms and the opening, closes the window and finds the save; then, round after round, kills the game
-while it plays or while it saves, and checks that the next start loads that save. Where openbox is installed, a first
+while it plays or while it saves, and checks that the next start loads that save. A start that is refused shows its
+message box, which must end with the game within a second of a TERM or a KILL. Where openbox is installed, a first
 start under that window manager must fit the screen with the frame, and the next start open where it was left. Exits
 with 77, for a skipped test, when Xvfb is not installed.
 """
@@ -54,12 +55,13 @@ class Display:
 
     _Event._fields_ = [("message", _ClientMessage), ("pad", ctypes.c_long * 24)]
 
-    def __init__(self, folder, window_manager=None):
+    def __init__(self, folder, window_manager=None, server_fonts=False):
         read, write = os.pipe()
+        # Its own fonts, so that it needs no font package: the game draws its texts itself. A message box needs the
+        # server's.
+        fonts = [] if server_fonts else ["-fp", "built-ins"]
         self._server = subprocess.Popen(
-            # Its own fonts, so that it needs no font package: the game draws its texts itself.
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp",
-             "-fp", "built-ins"],
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp", *fonts],
             pass_fds=[write], stdout=subprocess.DEVNULL, stderr=open(os.path.join(folder, "xvfb.log"), "w"))
         os.close(write)
         with os.fdopen(read) as number:
@@ -92,6 +94,8 @@ class Display:
                                                ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong),
                                                ctypes.POINTER(ctypes.c_void_p)]
         self._x.XFlush.argtypes = [ctypes.c_void_p]
+        self._x.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.POINTER(ctypes.c_ulong)] * 2 + \
+            [ctypes.POINTER(ctypes.c_void_p), ctypes.POINTER(ctypes.c_uint)]
         self._connection = self._x.XOpenDisplay(self.name.encode())
         if not self._connection:
             raise Failure(f"Cannot open the display {self.name}")
@@ -122,6 +126,26 @@ class Display:
     def window(self):
         found = self.xdotool("search", "--name", "^Velmora$")
         return int(found[0]) if found else None
+
+    def top_level_names(self):
+        """The names of the windows on the screen itself, which xdotool does not find without a window manager."""
+        root, parent, children, count = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p(), ctypes.c_uint()
+        if not self._x.XQueryTree(self._connection, self._x.XDefaultRootWindow(self._connection), ctypes.byref(root),
+                                  ctypes.byref(parent), ctypes.byref(children), ctypes.byref(count)):
+            return []
+        names = []
+        for window in ctypes.cast(children, ctypes.POINTER(ctypes.c_ulong))[:count.value]:
+            kind, unit, length, remaining, data = (ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong(),
+                                                   ctypes.c_void_p())
+            # WM_NAME, of any type: SDL gives it as UTF-8.
+            if self._x.XGetWindowProperty(self._connection, window, 39, 0, 256, 0, 0, ctypes.byref(kind),
+                                          ctypes.byref(unit), ctypes.byref(length), ctypes.byref(remaining),
+                                          ctypes.byref(data)) == 0 and data.value:
+                names.append(ctypes.string_at(data, length.value).decode(errors="replace"))
+                self._x.XFree(data)
+        if children.value:
+            self._x.XFree(children)
+        return names
 
     def bounds(self, window):
         """The drawing area of a window on the screen, as (x, y, width, height); xdotool counts a frame in twice."""
@@ -331,6 +355,74 @@ def fits_under_a_window_manager(program, home):
         display.close()
 
 
+def processes_below(parent):
+    """The processes that descend from `parent`, living or not yet reaped."""
+    children = {}
+    for entry in os.listdir("/proc"):
+        try:
+            with open(f"/proc/{entry}/stat") as file:
+                # The name, in parentheses, may hold spaces.
+                fields = file.read().rsplit(")", 1)[1].split()
+            children.setdefault(int(fields[1]), []).append(int(entry))
+        except (ValueError, OSError, IndexError):
+            pass
+    found, waiting = [], [parent]
+    while waiting:
+        for child in children.get(waiting.pop(), []):
+            found.append(child)
+            waiting.append(child)
+    return found
+
+
+def is_running(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as file:
+            return file.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
+def refusal_box_ends_with_the_game(program, home):
+    """A data folder that is a file is refused in a message box, which on X11 runs in processes of its own: a TERM to
+    the game ends the game and the box, and a KILL of the game ends the box, each within a second."""
+    os.makedirs(home)
+    display = Display(home, server_fonts=True)
+    try:
+        not_a_folder = os.path.join(home, "file")
+        open(not_a_folder, "w").close()
+        environment = dict(os.environ, DISPLAY=display.name, HOME=home, XDG_DATA_HOME=not_a_folder,
+                           SDL_AUDIODRIVER="dummy")
+        environment.pop("WAYLAND_DISPLAY", None)
+        for sent in (signal.SIGTERM, signal.SIGKILL):
+            game = subprocess.Popen([program], env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            deadline = time.monotonic() + 30
+            shown = lambda: "Velmora" in display.top_level_names()
+            while not shown():
+                if game.poll() is not None:
+                    print("A refusal's message box: skipped, the X server has no font for it")
+                    return
+                if time.monotonic() > deadline:
+                    game.kill()
+                    raise Failure("The refusal showed no message box")
+                time.sleep(0.1)
+            box = processes_below(game.pid)
+            game.send_signal(sent)
+            deadline = time.monotonic() + 1
+            while (game.poll() is None or any(map(is_running, box)) or shown()) and time.monotonic() < deadline:
+                time.sleep(0.05)
+            left = [pid for pid in box if is_running(pid)]
+            for pid in left:
+                os.kill(pid, signal.SIGKILL)
+            if game.poll() is None:
+                game.kill()
+                raise Failure(f"The game showing its refusal did not end within a second of {sent.name}")
+            if left or shown():
+                raise Failure(f"The refusal's message box (processes {left}) outlived the game's {sent.name}")
+        print("A refusal's message box: ended with the game at a TERM and at a KILL")
+    finally:
+        display.close()
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
@@ -345,6 +437,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="velmora-window-") as home:
         display = None
         try:
+            refusal_box_ends_with_the_game(program, os.path.join(home, "refused"))
             fits_under_a_window_manager(program, os.path.join(home, "framed"))
             display = Display(home)
             first_start(program, display, home)

@@ -60,24 +60,27 @@ TEST_F(PatientReaderTest, AReadThatDoesNotComeBackIsGivenUpOnceAndItsReturnIsTol
     EXPECT_EQ(AsText(reader.Read(File).Bytes), "bytes");
 }
 
-/// A reader may go while its read is held: the read ends by itself later, and tells nobody.
+/// A reader may go while its read is held: the read ends by itself later, and tells nobody, though the main thread runs
+/// what it posted while its thread is still winding up.
 TEST_F(PatientReaderTest, AReaderDestroyedWhileItsReadIsHeldLetsTheReadEndUnheard) {
     Testing::Gate disk;
-    std::atomic<bool> isPassed = false;
+    /// Held by the read's work alone, which its thread lets go of once the read is done.
+    struct WindingUp {
+        std::shared_ptr<Testing::Gate> Gate = std::make_shared<Testing::Gate>();
+        ~WindingUp() { Gate->Pass(); }
+    };
+    std::shared_ptr<Testing::Gate> windingUp;
     {
         PatientReader reader([&](bool isAnswering) { Told.Add(isAnswering); });
-        reader.SetBeforeRead([&] {
-            disk.Pass();
-            isPassed = true;
-        });
-        EXPECT_EQ(reader.Read(File).Outcome, Outcome::NoAnswer);
+        auto work = std::make_shared<WindingUp>();
+        windingUp = work->Gate;
+        EXPECT_FALSE(reader.Run([&disk, work = std::move(work)] { disk.Pass(); }));
         ASSERT_TRUE(RunPostedUntil([&] { return !Told.empty(); }));
     }
     disk.Open();
-    ASSERT_TRUE(RunPostedUntil([&] { return isPassed.load(); }));
-    // What the read's thread does after the test's hold, it does at once.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(windingUp->WaitForArrival());
     MainThread::RunPosted();
+    windingUp->Open();
     EXPECT_THAT(Told, ElementsAre(false));
 }
 

@@ -20,6 +20,7 @@
 #include "model/combat/CombatModel.h"
 #include "model/content/Config.h"
 #include "model/economy/CashierModel.h"
+#include "model/economy/RewardEntry.h"
 #include "model/missions/solo/SoloClueModel.h"
 #include "model/player/BlackboardModel.h"
 #include "model/player/PlayerModel.h"
@@ -339,6 +340,49 @@ TEST_F(StreetMissionTest, AChainPaysItsMilestonesAndABrokenOneIsKeptOrGivenUp) {
     EXPECT_TRUE(Ui.IsShown("MissionChainPopup/Completed"));
     EXPECT_FALSE(Ui.IsShown("MissionChainPopup/MissionNumber"));
     EXPECT_FALSE(Ui.IsShown("MissionChainPopup/Keep"));
+}
+
+TEST_F(StreetMissionTest, AClaimedMilestoneShowsThatItIsClaimedFromTheClaimOnAndAfterARestart) {
+    Enter();
+    const int32_t streak = Chain().MilestoneRewardPoints.front();
+    Change([&](auto& context) {
+        Chain().WinStreak = streak;
+        Chain().GiveMilestones(context, *Root().Cashier);
+        // Rewards claimed long ago, which the wallet keeps before later ones when it clears claimed entries at the
+        // start.
+        const auto& config = Model::GetConfig(Game().Content());
+        for (int32_t i = 0; i < config.MaxNumberOfConsumedRewardsToKeep; ++i) {
+            const auto old = New<Model::RewardEntry>();
+            old->RewardConsumeTime = i + 1;
+            Root().Cashier->AddRewardEntry(old);
+        }
+    });
+    const auto milestone = [this](int32_t step) {
+        const std::string at = Format("MissionChainPopup/Chain/Step{0}/", step);
+        return std::pair(Ui.IsShown(at + "Milestone"), Ui.IsShown(at + "Claimed"));
+    };
+    const int32_t next = Chain().MilestoneRewardPoints[1];
+    Ui.Tap("StreetHUD/MissionInfo");
+    WaitForPopup<MissionChainPopup>();
+    EXPECT_EQ(milestone(streak), std::pair(true, false)) << "the reward waits";
+    EXPECT_EQ(milestone(next), std::pair(true, false));
+
+    Ui.Tap("MissionChainPopup/Claim");
+    Headless.RunFor(0.5);
+    ASSERT_TRUE(Root().Cashier->GetRewardEntryById(Chain().Ms1RewardEntryId)->IsConsumed());
+    EXPECT_EQ(milestone(streak), std::pair(false, true)) << "claimed at once";
+    EXPECT_EQ(milestone(next), std::pair(true, false));
+
+    Restart();
+    WaitUntilLanded();
+    WaitForTheFlight();
+    ASSERT_FALSE(Root().Cashier->GetRewardEntryById(Chain().Ms1RewardEntryId)) << "cleared from the wallet";
+    Ui.Tap("StreetHUD/MissionInfo");
+    WaitForPopup<MissionChainPopup>();
+    Headless.RunFor(2);
+    Picture("StreetChallenge-ClaimedAfterRestart");
+    EXPECT_EQ(milestone(streak), std::pair(false, true)) << "claimed after a restart";
+    EXPECT_EQ(milestone(next), std::pair(true, false));
 }
 
 TEST_F(StreetMissionTest, ALevelPendingAsALeadSetsOutIsShownOnlyBackOnTheStreet) {

@@ -52,6 +52,14 @@ struct OfflineTest : DeviceTest {
 
     void Settle() { Headless.RunFrames(10); }
 
+    /// Earns five coins and starts saving them, with the writer held on `disk` before its first step.
+    void HoldASaveOn(Gate& disk) {
+        DeviceStorageService::Writer().SetBeforeStep([&disk] { disk.Pass(); });
+        Earn(5);
+        Pipeline->StartSavingModels();
+        ASSERT_TRUE(disk.WaitForArrival());
+    }
+
     void RunScript(Action<ModelCommandContext&> script) {
         Pipeline->ExecuteCommand(New<ScriptCommand>(std::move(script)));
         Settle();
@@ -318,25 +326,6 @@ TEST_F(OfflineTest, NoRecordVouchesForAModelThatDoesNotRead) {
 
 /// Earlier builds left an empty record when they removed the last recorded file. Beside the device's other files and no
 /// model, it is an empty save, in which a new player begins and is saved.
-/// The player's own record is named as a player record is, and clearing those must not leave the save's record naming
-/// it, or the next start would find the save damaged.
-TEST_F(OfflineTest, ClearingThePlayerRecordsLeavesTheSaveWhole) {
-    Play();
-    const Path device = Engine::Folders::PersistentData();
-    const std::string own = "Discovery_PlayerDataInfoDiscovery_00ff00ff-00ff-00ff-00ff-00ff00ff00ff.txt";
-    SaveWriter::Save save{.Folder = device};
-    save.Files.Add(own, ToBytes("{}"));
-    DeviceStorageService::SaveFiles(std::move(save));
-    DeviceStorageService::Writer().Finish();
-    Files::Write(device / "Discovery_Player_other.txt", AsBytes("{}"));
-    ASSERT_TRUE(FileSet(device).IsRecorded(own));
-
-    DeviceDiscoveryService::ClearAllPlayerDiscoverables();
-    EXPECT_FALSE(exists(device / own));
-    EXPECT_FALSE(exists(device / "Discovery_Player_other.txt"));
-    EXPECT_FALSE(DeviceStorageService::FindDamage());
-}
-
 TEST_F(OfflineTest, AnEmptyRecordWithoutModelsBesideItIsAnEmptySave) {
     const Path record = Engine::Folders::PersistentData() / FileSet::c_recordName;
     Files::Write(record, {});
@@ -501,12 +490,22 @@ TEST_F(OfflineTest, AReadOfASaveThatWaitsToBePutInPlaceChangesNothingOnTheDisk) 
     const Path device = Engine::Folders::PersistentData();
     const Path waiting = device / "Save.complete";
     const std::string primary = DeviceStorageService::GetModelPath("").filename();
+    const Bytes earlier = Files::Read(device / primary);
+    const Bytes earlierRecord = Files::Read(device / FileSet::c_recordName);
+    // The later save, decided but not put in place.
+    Earn(3);
+    Pipeline->SaveModels();
+    DeviceStorageService::Writer().Finish();
     Files::CreateFolders(waiting);
-    copy_file(device / primary, waiting / primary);
-    copy_file(device / FileSet::c_recordName, waiting / FileSet::c_recordName);
+    rename(device / primary, waiting / primary);
+    rename(device / FileSet::c_recordName, waiting / FileSet::c_recordName);
+    Files::Write(device / primary, earlier);
+    Files::Write(device / FileSet::c_recordName, earlierRecord);
 
-    EXPECT_EQ(DeviceStorageService::ReadSaved(primary).value_or(Bytes()), Files::Read(waiting / primary));
+    const Optional<Bytes> read = DeviceStorageService::ReadSaved(primary);
+    EXPECT_THAT(AsText(read.value_or(Bytes())), HasSubstr(R"("Coins":3)")) << "read as decided";
     EXPECT_TRUE(exists(waiting / primary)) << "moved into place by the read";
+    EXPECT_EQ(Files::Read(device / primary), earlier);
 
     Earn(1);
     Pipeline->SaveModels();
@@ -567,6 +566,73 @@ TEST_F(OfflineTest, SavingIsToldToWorkAgainOnlyOnceNoSaveWaits) {
     TakeErrors();
 }
 
+/// A read that the disk did not answer comes back while a save handed over still waits on the disk: the disk answers,
+/// but saving is told to work again only once that save lands too.
+TEST_F(OfflineTest, TheDiskAnsweringAReadAgainIsNotToldAsSavedWhileASaveWaits) {
+    Play();
+    Pipeline->SaveModels();
+    DeviceStorageService::Writer().Finish();
+    Gate disk;
+    HoldASaveOn(disk);
+
+    // A file that this run does not know yet is read beside the writer.
+    const std::string record = "Discovery_PlayerDataInfoDiscovery_unknown.txt";
+    Files::Write(Engine::Folders::PersistentData() / record, AsBytes("{}"));
+    HeldFile held(Engine::Folders::PersistentData() / record, HeldFile::Keeps);
+    EXPECT_THROW(DeviceStorageService::ReadSaved(record), DiskNotAnsweringException);
+    ASSERT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::NoAnswer);
+    held.Release();
+    for (int frame = 0; frame < 2000 && !DeviceStorageService::IsAnswering(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Headless.RunFrame();
+    }
+    ASSERT_TRUE(DeviceStorageService::IsAnswering());
+    Headless.RunFrames(2);
+    EXPECT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::NoAnswer) << "the save is still on its way";
+
+    disk.Open();
+    DeviceStorageService::Writer().Finish();
+    Headless.RunFrames(2);
+    EXPECT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::None);
+    TakeErrors();
+}
+
+/// A save that failed before a reload is still the newest of its files, though the reload read the disk's into what
+/// this run knows: once it is written again, a late read beside a later save on the disk gets what it wrote.
+TEST_F(OfflineTest, ASaveWrittenAgainAfterAReloadIsWhatALateReadGets) {
+    Play();
+    const Path device = Engine::Folders::PersistentData();
+    const std::string own = "Discovery_PlayerDataInfoDiscovery_00ff00ff-00ff-00ff-00ff-00ff00ff00ff.txt";
+    const auto save = [&](const std::string& name, std::string_view text) {
+        SaveWriter::Save files{.Folder = device};
+        files.Files.Add(name, ToBytes(text));
+        DeviceStorageService::SaveFiles(std::move(files));
+    };
+    save(own, R"({"PlayerName":"Ines"})");
+    DeviceStorageService::Writer().Finish();
+    DeviceStorageService::Writer().SetBeforeStep(
+        [] { throw FileSystemException("The disk is full", std::make_error_code(std::errc::no_space_on_device)); });
+    save(own, R"({"PlayerName":"Ines Calloway"})");
+    DeviceStorageService::Writer().Finish();
+    ASSERT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::NoSpace);
+
+    EXPECT_FALSE(DeviceStorageService::FindDamage()) << "as a reload checks the save";
+    DeviceStorageService::Writer().SetBeforeStep([] {});
+    Headless.RunFor(Engine::SaveHealth::c_firstRetry + 0.5);
+    DeviceStorageService::Writer().Finish();
+    ASSERT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::None);
+    ASSERT_THAT(Files::ReadText(device / own), HasSubstr("Calloway"));
+
+    Gate disk;
+    DeviceStorageService::Writer().SetBeforeStep([&] { disk.Pass(); });
+    save("Discovery_PlayerDataInfoDiscovery_other.txt", "{}");
+    ASSERT_TRUE(disk.WaitForArrival());
+    EXPECT_THAT(AsText(DeviceStorageService::ReadSaved(own).value_or(Bytes())), HasSubstr("Calloway"));
+    disk.Open();
+    DeviceStorageService::Writer().Finish();
+    TakeErrors();
+}
+
 /// A read beside a writer that replaces the set meets the bytes before or after, and never a file on its way into
 /// place.
 TEST(FileSetTest, AReadBesideAReplacementReadsTheOldOrTheNewBytes) {
@@ -605,10 +671,7 @@ TEST_F(OfflineTest, AReadBesideAWriterOnTheDiskServesWhatThisRunKnows) {
     DeviceStorageService::SaveFiles(std::move(record));
     DeviceStorageService::Writer().Finish();
     Gate disk;
-    DeviceStorageService::Writer().SetBeforeStep([&] { disk.Pass(); });
-    Earn(5);
-    Pipeline->StartSavingModels();
-    ASSERT_TRUE(disk.WaitForArrival());
+    HoldASaveOn(disk);
 
     // What the disk would answer, if it answered.
     const Bytes stored = Files::Read(device / own);

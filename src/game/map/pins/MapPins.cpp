@@ -97,6 +97,7 @@ void MapPins::ShowAll() {
 
 void MapPins::OnLateUpdate() {
     for (const auto& pin : _mapItems) pin->Owner().SetLocalScale(Vec3(_mapCamera->GetIconScale()));
+    _labels.LayOut(_mapItems);
 }
 
 void MapPins::ClearUnusedMapItems(bool clearEscalationResolved) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/map/pins/MapLabels.h"
 #include "game/map/pins/MapLocation.h"
 #include "game/map/pins/MissionPins.h"
 
@@ -70,6 +71,7 @@ private:
 
     List<Handle<MapItem>> _mapItems;
     bool _hasSelection = false;
+    MapLabels _labels;
 };
 
 }  // namespace Velmora

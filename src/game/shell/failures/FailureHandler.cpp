@@ -228,6 +228,21 @@ Engine::Routine FailureHandler::SetAsideAndAsk(Path file) {
     });
 }
 
+void FailureHandler::OnUnreadableSave(const Path& file, const std::string& reason) {
+    Console::LogError(Format("The save cannot be read: {0}", reason));
+    _game.SetLoadingState(Format("Loading failed\nThe save cannot be read\n{0}", file.native()));
+    _game.PipelineActive = false;
+    Show({.Title = Texts().GetText("LOC_UI_SAVE_UNREADABLE_TITLE"),
+          .Message = Texts().GetText("LOC_UI_SAVE_UNREADABLE_TEXT", file.filename().native(), reason),
+          .Button = Texts().GetText("LOC_UI_SAVE_DAMAGED_TRY_AGAIN"),
+          .OnButton =
+              [] {
+                  Engine::Preferences::Reload();
+                  Game().Reload();
+              },
+          .Flags = OpenFlags::ForceKeepOpen});
+}
+
 void FailureHandler::OnError(SdkTransportError kind, const std::string& error) {
     Console::LogError(Format("Server error type: {0} error:{1}", kind, error));
     if (const Optional<Path> damaged = FindDamageMet()) {

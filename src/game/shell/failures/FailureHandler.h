@@ -38,6 +38,9 @@ public:
     /// not answer is waited for with frames drawn; a deletion that fails leaves what is left of the save damaged, and
     /// the start after the reload asks again.
     static Engine::Routine BeginAnew();
+    /// Tells that a file of the save is there but cannot be read, and offers only to try again: nothing is loaded,
+    /// and nothing is written over it.
+    void OnUnreadableSave(const Path& file, const std::string& reason);
 
 private:
     Engine::Routine SetAsideAndAsk(Path file);

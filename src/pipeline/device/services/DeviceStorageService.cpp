@@ -46,14 +46,22 @@ void TellWritten(const std::exception_ptr& error);
 /// Of this run, so that the models of one session are written after those of the session before; and whether the
 /// models on this device are the player's save, as offline, or only a copy of the service's, which its thread reads.
 struct ModelWriter {
-    std::atomic<bool> IsTheSave = true;
-    SaveWriter Writer{
-        [this](const SaveWriter::Save& save, const Action<>& beforeStep) { WriteModels(save, beforeStep, IsTheSave); },
-        &TellWritten};
+    ModelWriter() {
+        // A copy of the service's models tells nothing of its saves.
+        Engine::SaveHealth::WatchUnwritten("models", [isTheSave = IsTheSave, holdsUnwritten = Writer.UnwrittenWatch()] {
+            return *isTheSave && holdsUnwritten();
+        });
+    }
+
+    const std::shared_ptr<std::atomic<bool>> IsTheSave = std::make_shared<std::atomic<bool>>(true);
+    SaveWriter Writer{[isTheSave = IsTheSave](const SaveWriter::Save& save, const Action<>& beforeStep) {
+                          WriteModels(save, beforeStep, *isTheSave);
+                      },
+                      &TellWritten};
 };
 
 bool IsTheSave() {
-    return Engine::PerHost<ModelWriter>().IsTheSave;
+    return *Engine::PerHost<ModelWriter>().IsTheSave;
 }
 
 const Engine::FrameHook s_watchTheDisk{Engine::Phase::Platform, [] { DeviceStorageService::Writer().Watch(); }};
@@ -157,7 +165,7 @@ struct DamageMet {
 }  // namespace
 
 void DeviceStorageService::KeepOnlyACopy() {
-    Engine::PerHost<ModelWriter>().IsTheSave = false;
+    *Engine::PerHost<ModelWriter>().IsTheSave = false;
 }
 
 SaveWriter& DeviceStorageService::Writer() {
@@ -272,7 +280,12 @@ Optional<Path> DeviceStorageService::FindDamage() {
         return std::nullopt;
     }
     if (!unfinished->empty()) log.Warn("The save waits to be put in place: {0}", *unfinished);
-    for (auto& [name, bytes] : checked->Files) Known().Set(name, std::move(bytes));
+    // A save that failed is still the newest of its files, though the disk holds what was before it: once written
+    // again, it is what a late read gets.
+    for (auto& [name, bytes] : checked->Files) {
+        Optional<Bytes> handedOver = Writer().Find(folder, name);
+        Known().Set(name, handedOver ? std::move(handedOver) : std::move(bytes));
+    }
     for (const std::string& name : checked->Unread) Known().Remove(name);
     return checked->Damage;
 }
