@@ -35,6 +35,15 @@ using testing::SizeIs;
 using testing::StartsWith;
 
 struct OfflineTest : DeviceTest {
+    /// Runs frames until the disk is told as not answering, which a read given up tells once it has been out for
+    /// longer than a slow disk takes.
+    void RunUntilToldUnanswered() {
+        for (int frame = 0; frame < 400 && Engine::SaveHealth::Now() != Engine::SaveProblem::NoAnswer; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            Headless.RunFrame();
+        }
+    }
+
     void Play() {
         Start(true);
         Pipeline->OnSharedModel.Add([this](Guid id, const Shared<SharedModel>& model) {
@@ -426,11 +435,7 @@ TEST_F(OfflineTest, AModelThatTheDiskDoesNotAnswerWaitsWhileTheSessionLives) {
     EXPECT_FALSE(Pipeline->Primary());
     EXPECT_EQ(Pipeline->State(), ConnectionState::Connected);
     EXPECT_FALSE(DeviceStorageService::IsAnswering());
-    // Told once the read has been out for longer than a slow disk takes.
-    for (int frame = 0; frame < 400 && Engine::SaveHealth::Now() != Engine::SaveProblem::NoAnswer; ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        Headless.RunFrame();
-    }
+    RunUntilToldUnanswered();
     EXPECT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::NoAnswer);
 
     model.Release();
@@ -580,6 +585,7 @@ TEST_F(OfflineTest, TheDiskAnsweringAReadAgainIsNotToldAsSavedWhileASaveWaits) {
     Files::Write(Engine::Folders::PersistentData() / record, AsBytes("{}"));
     HeldFile held(Engine::Folders::PersistentData() / record, HeldFile::Keeps);
     EXPECT_THROW(DeviceStorageService::ReadSaved(record), DiskNotAnsweringException);
+    RunUntilToldUnanswered();
     ASSERT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::NoAnswer);
     held.Release();
     for (int frame = 0; frame < 2000 && !DeviceStorageService::IsAnswering(); ++frame) {
