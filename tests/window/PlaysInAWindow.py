@@ -5,16 +5,19 @@
 
 Clicks through the terms and the opening, closes the window and finds the save; then, round after round, kills the game
 while it plays or while it saves, and checks that the next start loads that save. A start that is refused shows its
-message box, which must end with the game within a second of a TERM or a KILL. Where openbox is installed, a first
+message box, which must end with the game within a second of a TERM or a KILL. A start while a closed copy still
+saves waits for it in a window of its own, which closes when asked, and goes on by itself once that copy has ended. Where openbox is installed, a first
 start under that window manager must fit the screen with the frame, and the next start open where it was left. Exits
 with 77, for a skipped test, when Xvfb is not installed.
 """
 
 import ctypes
+import fcntl
 import os
 import random
 import shutil
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
@@ -423,6 +426,45 @@ def refusal_box_ends_with_the_game(program, home):
         display.close()
 
 
+class CopyThatSaves:
+    """Stands for a copy of the game that was closed and whose last saves wait for the disk: it holds the data folder's
+    lock and has bound the name by which such a copy tells so, until it is let go."""
+
+    def __init__(self, folder):
+        self._folder = os.open(folder, os.O_RDONLY | os.O_DIRECTORY)
+        fcntl.flock(self._folder, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        status = os.fstat(self._folder)
+        identity = f"{os.major(status.st_dev):02x}:{os.minor(status.st_dev):02x}:{status.st_ino}"
+        self._saying = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self._saying.bind("\0velmora-saving " + identity)
+
+    def end(self):
+        self._saying.close()
+        os.close(self._folder)
+
+
+def waits_for_a_copy_that_saves(program, display, home):
+    """A start while the copy before it still saves shows that in its own window, without refusing; closed, it ends at
+    once; left open, it goes on to the save once that copy has ended."""
+    for round_ in ("closed", "waited"):
+        saving = CopyThatSaves(os.path.join(home, "data", "velmora"))
+        try:
+            game = Game(program, display, home, f"-beside-{round_}")
+            game.wait_until(display.window, "the window that waits")
+            time.sleep(2)
+            game.check()
+            if LOADED in game.log():
+                raise Failure("A start read the save while another copy still saved")
+            if round_ == "closed":
+                game.close()
+                continue
+        finally:
+            saving.end()
+        game.wait_until_loaded()
+        game.close()
+    print("Beside a copy that saves: a start waits in its own window, closes when asked and goes on by itself")
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
@@ -441,6 +483,7 @@ def main():
             fits_under_a_window_manager(program, os.path.join(home, "framed"))
             display = Display(home)
             first_start(program, display, home)
+            waits_for_a_copy_that_saves(program, display, home)
             kill_at_random(program, display, home, seed)
         except Failure as failure:
             print(f"Failed: {failure}")

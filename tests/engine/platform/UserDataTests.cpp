@@ -48,6 +48,26 @@ TEST(InstanceLock, AdmitsOneHolderAtATime) {
     EXPECT_NO_THROW(lockAgain());
 }
 
+/// A copy that was closed but still saves is told apart from one that plays, by what it told, and only while it holds
+/// the folder; a start that waits for it takes the folder once it is let go.
+TEST(InstanceLock, TellsACopyThatSavesBeforeItsEndFromOneThatPlays) {
+    const TemporaryFolder folder;
+    std::optional<InstanceLock> first = InstanceLock::TryToTake(folder.Root());
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(InstanceLock::TryToTake(folder.Root()));
+    EXPECT_FALSE(InstanceLock::IsHolderSavingBeforeItsEnd(folder.Root()));
+    EXPECT_EQ(InstanceLock::HolderOf(folder.Root()),
+              "process " + std::to_string(getpid()) + " (" + program_invocation_short_name + ")");
+
+    first->TellSavingBeforeTheEnd();
+    EXPECT_TRUE(InstanceLock::IsHolderSavingBeforeItsEnd(folder.Root()));
+    const TemporaryFolder other;
+    EXPECT_FALSE(InstanceLock::IsHolderSavingBeforeItsEnd(other.Root())) << "another folder's copy";
+    first.reset();
+    EXPECT_FALSE(InstanceLock::IsHolderSavingBeforeItsEnd(folder.Root()));
+    EXPECT_TRUE(InstanceLock::TryToTake(folder.Root()));
+}
+
 TEST(Preferences, KeepOneKindPerKeyAndSurviveOnlyWhenSaved) {
     const TemporaryDevice device;
     Preferences::SetString("music", "loud");

@@ -25,7 +25,7 @@ constexpr float c_probeStep = 24;
 /// How far, and in what steps, a bubble above or below may slide aside, with its arrow still under it.
 constexpr int c_slideSteps = 5;
 constexpr float c_slideStep = 40;
-/// What the HUD keeps between its controls and the window's edges, which a bubble keeps too.
+/// In units of the canvas, from every edge of the window: what the HUD's top bar and columns keep from its sides.
 constexpr float c_screenMargin = 32;
 
 bool IsControl(const SceneObject& object) {
