@@ -106,6 +106,29 @@ TEST_F(OfflineTest, SharedModelsAreKeptAndEachSharedCommandPaysOnce) {
     EXPECT_EQ(Root()->Purse->Coins, 4);
 }
 
+/// A stored shared model that the disk does not answer waits in its place, and loads as stored once the disk answers:
+/// never as none, which the next save would keep.
+TEST_F(OfflineTest, ASharedModelThatTheDiskDoesNotAnswerWaitsForIt) {
+    Play();
+    RunScript([](ModelCommandContext& context) { context.CreateSharedModel(Club()); });
+    VisitForACoin(3);
+    RunScript([&](ModelCommandContext& context) { context.UnloadSharedModel(ClubId); });
+    Restart();
+    Mirror = nullptr;
+
+    HeldFile club(DeviceStorageService::GetModelPath(ClubId.ToString()), HeldFile::Keeps);
+    RunScript([&](ModelCommandContext& context) { context.LoadSharedModel(ClubId); });
+    EXPECT_FALSE(Mirror);
+    club.Release();
+    for (int frame = 0; frame < 2000 && !Mirror; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Headless.RunFrame();
+    }
+    ASSERT_TRUE(Mirror);
+    EXPECT_EQ(Mirror->Visits, 3);
+    EXPECT_THAT(Errors, IsEmpty());
+}
+
 TEST_F(OfflineTest, AReloadedSharedModelHoldsWhatWasPublishedBeforeTheReload) {
     Play();
     RunScript([](ModelCommandContext& context) { context.CreateSharedModel(Club()); });

@@ -395,6 +395,8 @@ std::optional<Bytes> DeviceStorageService::GetModelChecksum(const std::string& i
 void DeviceStorageService::Guarded(std::string_view failure, const std::string& id, const Action<>& work) {
     try {
         work();
+    } catch (const DiskNotAnsweringException&) {
+        throw;
     } catch (const std::exception& error) {
         _log.Error(failure, id.empty() ? "primary model" : "model ID " + id, ErrorText(error));
     }

@@ -9,14 +9,6 @@ namespace Lumo::Sdk {
 
 using Engine::SaveWriter;
 
-/// A read of the save that the disk did not answer within the patience: the file is neither missing nor damaged, and
-/// reads again once the disk answers (`DeviceStorageService::IsAnswering`).
-class DiskNotAnsweringException : public FileSystemException {
-public:
-    DiskNotAnsweringException()
-        : FileSystemException("The disk does not answer", std::make_error_code(std::errc::timed_out)) {}
-};
-
 /// Keeps each model in a file of the persistent-data folder. The primary model's id is empty, a referenced model's is
 /// its reference id and a shared model's its GUID. File errors are logged, not thrown, except where it says otherwise;
 /// whether saving works is told to `Engine::SaveHealth`.
@@ -106,6 +98,8 @@ public:
     /// What a session offline loads, where the device holds the only copy: empty only for a new player, and a
     /// referenced model that is not stored is damage.
     Bytes ReadForSession(const std::string& id) const;
+    /// Empty, and none, for a model that is not stored or cannot be read, which is logged; a disk that does not
+    /// answer throws `DiskNotAnsweringException`, for the caller to wait for it.
     Bytes LoadModel(const std::string& id) override;
     std::optional<Bytes> GetModelChecksum(const std::string& id) override;
 
