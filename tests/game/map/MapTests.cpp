@@ -589,6 +589,36 @@ TEST_F(CityMap, PinsKeepClearOfEachOtherAndStayPutAfterARestart) {
     }
 }
 
+TEST_F(CityMap, APinPlacedWhileAnotherIsSelectedShowsAndOnlyItsSuccessorTakesTheSpotOfAnOfferThatEscalated) {
+    Enter();
+    OpenMap();
+    WallClock::Advance(3min), Headless.RunFor(0.2);
+    ASSERT_FALSE(Pins<AreaOfInterest>().empty());
+    const Handle<AreaOfInterest> offer = Pins<AreaOfInterest>()[0];
+    const Model::TimedMissionProgress& mission = *offer->GetMission();
+    TapPin(Pins<MapLocation>()[0]);
+    ASSERT_EQ(ShownPins(), 1);
+
+    // The offer's pin stays until the escalation has been shown; the raid that it became arrives first.
+    Change([&](auto&) {
+        offer->GetMission()->EscalationResolved = true;
+        auto& followed = *Root().SocialMissonsModelDynamic;
+        followed.Follow(followed.HighValueTargetMissions, Guid::NewGuid(), mission.MapCoordinateX,
+                        mission.MapCoordinateY);
+        followed.Follow(followed.UnderfireMissions, Guid::NewGuid(), 0, 0);
+    });
+    WallClock::Advance(61s), Headless.RunFor(0.2);
+    ASSERT_EQ(Pins<MapHVTMission>().Count(), 1);
+    ASSERT_EQ(Pins<MapUnderfireMission>().Count(), 1);
+    ASSERT_TRUE(offer);
+    const Vec3 spot = offer->Owner().LocalPosition();
+    EXPECT_LT(glm::distance(Pins<MapHVTMission>()[0]->Owner().LocalPosition(), spot), 0.015f);
+    const SceneObject& placed = Pins<MapUnderfireMission>()[0]->Owner();
+    EXPECT_GE(glm::distance(placed.LocalPosition(), spot), 2 * offer->SafeMargin);
+    EXPECT_TRUE(placed.IsActiveSelf());
+    EXPECT_EQ(ShownPins(), 2);
+}
+
 TEST_F(CityMap, TheCasesTargetHasAPinOnlyWhileTheIntelRevealsThem) {
     Enter();
     const auto file = Root().CaseContainerDynamic->GetCurrentCase();

@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "MissionScreenTest.h"
+#include "core/ScopeExit.h"
 #include "engine/assets/markup/Theme.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/graphics/Image.h"
@@ -274,6 +277,23 @@ TEST_F(StreetMissionTest, TheReusedScreenServesATutorialBattleAndThenTheCase) {
     Ui.Tap("TeamSelectionPopup3D/Start");
     WaitUntil([] { return bool(Root().Combat); }, "the battle");
     EXPECT_EQ(Root().CurrentBattleType, Model::VelmoraModel::CombatMissionType::CaseFileMission);
+}
+
+TEST_F(StreetMissionTest, ATutorialBattleWithoutDetailsHasItsRosterAndIsReadyWithoutItsEnemies) {
+    Enter();
+    Popups().Close<StreetHUD>();
+    int ready = 0;
+    const EventToken token =
+        Game().PopupUIReady.Add([&](const auto& popup) { ready += popup.template Is<TeamSelectionPopup3D>(); });
+    const ScopeExit stopListening([&] { Game().PopupUIReady.Remove(token); });
+    Open<TeamSelectionPopup3D>([](auto& popup) { popup.Init(std::string("FTUE_Battle_Unknown")); });
+
+    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(Tray().GetComponentsInChildren<CharacterRosterItem>().Count(),
+              Root().CharacterInventoryDynamic->Inventory.Count());
+    EXPECT_EQ(Ui.TextOf("TeamSelectionPopup3D/Page/Title"), Texts().GetText("LOC_UI_FTUE_MISSION_TITLE"));
+    EXPECT_FALSE(Ui.IsShown("TeamSelectionPopup3D/Enemies"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("Cannot find details for FTUEBattle with Id: FTUE_Battle_Unknown"));
 }
 
 TEST_F(StreetMissionTest, AChainPaysItsMilestonesAndABrokenOneIsKeptOrGivenUp) {

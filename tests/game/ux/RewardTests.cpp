@@ -1,9 +1,11 @@
 #include "client/media/audio/AudioEventManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/graphics/Image.h"
+#include "game/assets/CharacterHelpers.h"
 #include "game/collection/cards/CharacterRosterItem.h"
 #include "game/collection/cards/MemoryDetails.h"
 #include "game/collection/cards/MemoryPolaroid.h"
+#include "game/ux/Localization.h"
 #include "game/ux/popups/Tooltip.h"
 #include "game/ux/rewards/RewardItemHelper.h"
 #include "game/ux/rewards/RewardPopup.h"
@@ -118,6 +120,10 @@ TEST_F(RewardTest, CardsAndTilesShowTheirSubjectsAndReportPresses) {
     tiles->SetRewards(items);
     Picture("Cards");
     EXPECT_EQ(Ui.Get<Engine::Image>("Sheet/Own/Portrait")->GetSprite()->Name(), "Portrait_0012");
+    // A friend's card names both the character and its owner.
+    EXPECT_EQ(Ui.TextOf("Sheet/Friend/PlayerNameText"), "Quill");
+    EXPECT_EQ(Ui.TextOf("Sheet/Friend/Name"),
+              Texts().GetCharacterName(CharacterHelpers::GetCharacterVisualId("0015_Character_MagistrateOkoro")));
 
     Ui.Tap("Sheet/Own");
     Ui.Hold("Sheet/Own", 0.6);

@@ -58,7 +58,10 @@ private:
 
     void UpdatePositions();
     Engine::Vec3 GetCoordinatesForLocation(float safeMargin) const;
-    bool CoordinatesOverlap(float safeMargin, Engine::Vec3 position, const MapItem* exclude = nullptr) const;
+    /// Whether the pin of a timed mission that has become a shared one still holds its spot.
+    enum class Superseded { Keep, Give };
+    bool CoordinatesOverlap(float safeMargin, Engine::Vec3 position, const MapItem* exclude = nullptr,
+                            Superseded superseded = Superseded::Keep) const;
 
     Handle<MapLocation> _mapLocationTemplate;
     Handle<AreaOfInterest> _areaOfInterestTemplate;
