@@ -4,6 +4,7 @@
 #include "engine/platform/WallClock.h"
 #include "pipeline/CommandPipeline.h"
 #include "pipeline/device/DeviceCommandExecutionContext.h"
+#include "pipeline/device/services/DeviceContentCache.h"
 #include "pipeline/device/services/DeviceStorageService.h"
 #include "service/messages/LumoMessageBuilder.h"
 #include "service/messages/LumoMessageReader.h"
@@ -169,14 +170,14 @@ void DeviceOfflineTransport::CopyFromPackagedData(const std::string& path) {
         throw IOException(Format("Failed to load {0}:{1}", source.native(), error.what()));
     }
 
+    // Written by the content cache's writer, so that a disk that does not answer keeps no frame waiting; the download
+    // reads it from there meanwhile, and the packaged file without a copy.
     try {
-        Files::CreateFolders(target.parent_path());
-        Files::Write(target, content);
-    } catch (const IOException& error) {
-        // Without a copy, the download reads the packaged file.
+        Engine::SaveWriter::Save copy{.Folder = Engine::Folders::TemporaryCache()};
+        copy.Files.Add(path, std::move(content));
+        DeviceContentCache::Writer().Write(std::move(copy));
+    } catch (const std::exception& error) {
         _log.Error(error.what());
-        std::error_code ignored;
-        remove(target, ignored);
     }
 }
 

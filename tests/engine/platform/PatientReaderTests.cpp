@@ -33,8 +33,8 @@ struct PatientReaderTest : testing::Test {
     List<bool> Told;
 };
 
-/// A read that outlasts the patience is given up and told once; the next gives up at once, and the read that comes back
-/// is told on the main thread, after which the disk is read again.
+/// A read that outlasts the patience is given up, and told once it has been out for longer; the next gives up at once,
+/// and the read that comes back is told on the main thread, after which the disk is read again.
 TEST_F(PatientReaderTest, AReadThatDoesNotComeBackIsGivenUpOnceAndItsReturnIsTold) {
     PatientReader reader([&](bool isAnswering) { Told.Add(isAnswering); });
     EXPECT_EQ(AsText(reader.Read(File).Bytes), "bytes");
@@ -49,6 +49,8 @@ TEST_F(PatientReaderTest, AReadThatDoesNotComeBackIsGivenUpOnceAndItsReturnIsTol
     EXPECT_EQ(reader.Read(File).Outcome, Outcome::NoAnswer);
     EXPECT_LT(std::chrono::steady_clock::now() - started, PatientReader::c_patience / 2);
     EXPECT_FALSE(reader.IsAnswering());
+    ASSERT_TRUE(RunPostedUntil([&] { return !Told.empty(); }));
+    EXPECT_GE(std::chrono::steady_clock::now() - started, PatientReader::c_unanswered - PatientReader::c_patience);
     EXPECT_THAT(Told, ElementsAre(false));
 
     disk.Open();
@@ -73,12 +75,29 @@ TEST_F(PatientReaderTest, AReaderDestroyedWhileItsReadIsHeldLetsTheReadEndUnhear
         auto work = std::make_shared<WindingUp>();
         windingUp = work->Gate;
         EXPECT_FALSE(reader.Run([&disk, work = std::move(work)] { disk.Pass(); }));
+        ASSERT_TRUE(RunPostedUntil([&] { return !Told.empty(); }));
     }
     disk.Open();
     ASSERT_TRUE(windingUp->WaitForArrival());
     MainThread::RunPosted();
     windingUp->Open();
     EXPECT_THAT(Told, ElementsAre(false));
+}
+
+/// A read that is slow but comes back before the disk would be told as not answering keeps no frame waiting for it,
+/// and tells nobody: the caller waits for it with frames drawn, and reads again.
+TEST_F(PatientReaderTest, ASlowReadIsWaitedForWithoutATellingThatTheDiskDoesNotAnswer) {
+    PatientReader reader([&](bool isAnswering) { Told.Add(isAnswering); });
+    reader.SetBeforeRead([] { std::this_thread::sleep_for(PatientReader::c_patience * 2); });
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(reader.Read(File).Outcome, Outcome::NoAnswer);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, PatientReader::c_patience * 2);
+    reader.SetBeforeRead([] {});
+    ASSERT_TRUE(RunPostedUntil([&] { return reader.IsAnswering(); }));
+    EXPECT_EQ(AsText(reader.Read(File).Bytes), "bytes");
+    std::this_thread::sleep_for(PatientReader::c_unanswered);
+    MainThread::RunPosted();
+    EXPECT_THAT(Told, testing::IsEmpty());
 }
 
 /// A read for which no thread can start, as when the memory runs out, is not done on the main thread, where nothing

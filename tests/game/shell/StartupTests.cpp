@@ -777,6 +777,8 @@ TEST_F(StartupTest, AFolderInTheWayOfADecidedSaveIsDamageThatCanBeBegunAnew) {
     Launch();
     WaitUntilReady();
     EXPECT_FALSE(IsOpen<ConfirmationPopup>());
+    // Not the replacement of a save still on its way.
+    DeviceStorageService::Writer().Finish();
     EXPECT_FALSE(exists(waiting));
 }
 

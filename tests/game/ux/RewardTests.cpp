@@ -44,11 +44,15 @@ TEST_F(RewardTest, ThePopupExplainsAndClaimsEveryEntry) {
                                                    Win(ItemType::Memory), Win(ItemType::XpItem),
                                                    Win(ItemType::EvolutionMaterial)};
     int closings = 0;
-    const auto popup = Open<RewardPopup>([&](RewardPopup& rewards) { rewards.Init(entries, [&] { ++closings; }); });
+    OpenOnTop<RewardPopup>([&](RewardPopup& rewards) { rewards.Init(entries, [&] { ++closings; }); });
+    WaitUntil(IsOpen<RewardPopup>, "RewardPopup");
+    const auto popup = Popups().GetFromCache<RewardPopup>();
+    const auto widgets = popup->GetComponentInChildren<RewardItemHelper>()->Rewards();
+    EXPECT_TRUE(widgets.All([](const auto& widget) { return widget->Owner().FindChild("Body")->IsActiveSelf(); }))
+        << "the popup lists what the entries hold as it opens, without revealing them one by one";
     Headless.RunFor(1);
     Picture("RewardPopup");
 
-    const auto widgets = popup->GetComponentInChildren<RewardItemHelper>()->Rewards();
     Ui.Tap(widgets[2]);
     WaitForPopup<Tooltip>();
     Picture("Tooltip");

@@ -7,6 +7,7 @@
 #include "engine/platform/SaveHealth.h"
 #include "engine/platform/WallClock.h"
 #include "pipeline/device/CommandPipelineRecorder.h"
+#include "pipeline/device/services/DeviceContentCache.h"
 #include "pipeline/device/services/DeviceContentService.h"
 #include "pipeline/device/services/DeviceDiscoveryService.h"
 #include "pipeline/device/services/DeviceLoggingService.h"
@@ -34,6 +35,15 @@ using testing::SizeIs;
 using testing::StartsWith;
 
 struct OfflineTest : DeviceTest {
+    /// Runs frames until the disk is told as not answering, which a read given up tells once it has been out for
+    /// longer than a slow disk takes.
+    void RunUntilToldUnanswered() {
+        for (int frame = 0; frame < 400 && Engine::SaveHealth::Now() != Engine::SaveProblem::NoAnswer; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            Headless.RunFrame();
+        }
+    }
+
     void Play() {
         Start(true);
         Pipeline->OnSharedModel.Add([this](Guid id, const Shared<SharedModel>& model) {
@@ -193,6 +203,42 @@ TEST_F(OfflineTest, EveryKindOfRequestIsAnsweredAlsoAcrossAResume) {
     for (const char* path : {"Missing", "../Lamp"}) {
         EXPECT_THAT(FailureOf([&] { Pipeline->LoadContent("Item", path, true, {}); }), StartsWith("Failed to load "));
     }
+}
+
+/// Packaged content is copied into the temporary cache by the content cache's writer: while its disk holds every
+/// change, the content loads from what the writer holds and nothing is written beside it, and once the disk answers the
+/// copy lands whole and the cache holds the packaged bytes. A copy that cannot be written leaves no old one in its
+/// place.
+TEST_F(OfflineTest, PackagedContentIsCopiedByTheCachesWriterAndNeverReadHalfWrittenOrOld) {
+    Play();
+    const Path copy = Engine::Folders::TemporaryCache() / "Lamp";
+    const Bytes lamp = Files::Read(Package.Root() / "Lamp");
+    List<std::string> names;
+    const auto keepName = [&](const Shared<Item>& item) { names.Add(item->Name); };
+    {
+        Gate disk;
+        DeviceContentCache::Writer().SetBeforeStep([&] { disk.Pass(); });
+        Pipeline->LoadContent<Item>("Lamp", true, keepName);
+        Settle();
+        EXPECT_THAT(names, ElementsAre("Lamp"));
+        EXPECT_FALSE(exists(copy)) << "written beside the writer, on a disk that holds every change";
+        disk.Open();
+        DeviceContentCache::Writer().Finish();
+        DeviceContentCache::Writer().SetBeforeStep([] {});
+    }
+    EXPECT_EQ(Files::Read(copy), lamp);
+    EXPECT_EQ(Files::Read(Engine::Folders::PersistentData() / "ContentCache/Item" / (ToHex(Md5(lamp)) + ".txt")), lamp);
+
+    Write("Lantern", R"({"Name":"Lantern"})");
+    const Path old = Engine::Folders::TemporaryCache() / "Lantern";
+    Files::Write(old, AsBytes(R"({"Name":"Old lantern"})"));
+    Files::CreateFolders(Path(old) += ".tmp");
+    Pipeline->LoadContent<Item>("Lantern", true, keepName);
+    Settle();
+    DeviceContentCache::Writer().Finish();
+    EXPECT_THAT(names, ElementsAre("Lamp", "Lantern"));
+    EXPECT_FALSE(exists(old)) << "the old copy stands for the new";
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("WriteFile")));
 }
 
 TEST_F(OfflineTest, ARequestThatCannotBeSentHoldsUpNoOtherAndIsNotSentAgain) {
@@ -412,6 +458,7 @@ TEST_F(OfflineTest, AModelThatTheDiskDoesNotAnswerWaitsWhileTheSessionLives) {
     EXPECT_FALSE(Pipeline->Primary());
     EXPECT_EQ(Pipeline->State(), ConnectionState::Connected);
     EXPECT_FALSE(DeviceStorageService::IsAnswering());
+    RunUntilToldUnanswered();
     EXPECT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::NoAnswer);
 
     model.Release();
@@ -425,9 +472,9 @@ TEST_F(OfflineTest, AModelThatTheDiskDoesNotAnswerWaitsWhileTheSessionLives) {
     EXPECT_THAT(Errors, IsEmpty());
 }
 
-/// On a disk that holds the save, checking it and copying it aside give up after a moment, and a deletion waits as long
-/// at most: it is done in turn once the disk answers, and reads meanwhile find the files gone, whatever the disk still
-/// holds.
+/// On a disk that holds the save, checking it gives up after a moment, copying it aside waits for the writer without
+/// keeping the caller, and a deletion waits a moment at most: both are done in turn once the disk answers, the copy
+/// whole, and reads meanwhile find the files gone, whatever the disk still holds.
 TEST_F(OfflineTest, ADiskThatHoldsTheSaveKeepsNoCheckCopyOrDeletionWaiting) {
     Play();
     Pipeline->SaveModels();
@@ -445,14 +492,10 @@ TEST_F(OfflineTest, ADiskThatHoldsTheSaveKeepsNoCheckCopyOrDeletionWaiting) {
 
     const auto asked = std::chrono::steady_clock::now();
     EXPECT_FALSE(DeviceStorageService::FindDamage()) << "not checked";
-    try {
-        DeviceStorageService::SetDamagedSaveAside();
-        ADD_FAILURE() << "copied";
-    } catch (const std::exception& error) {
-        EXPECT_EQ(Engine::SaveProblemOf(error), Engine::SaveProblem::NoAnswer);
-    }
+    const std::shared_future<Path> copying = DeviceStorageService::SetDamagedSaveAside();
     DeviceStorageService::ClearClientStorage();
     EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(3));
+    EXPECT_NE(copying.wait_for(std::chrono::seconds(0)), std::future_status::ready) << "copied while held";
     EXPECT_TRUE(exists(DeviceStorageService::GetModelPath(""))) << "still on the disk";
     EXPECT_FALSE(DeviceStorageService::ReadSaved("Model.txt"));
     EXPECT_FALSE(DeviceStorageService::ReadSaved(own));
@@ -460,6 +503,7 @@ TEST_F(OfflineTest, ADiskThatHoldsTheSaveKeepsNoCheckCopyOrDeletionWaiting) {
     disk.Open();
     DeviceStorageService::Writer().Finish();
     EXPECT_FALSE(exists(DeviceStorageService::GetModelPath("")));
+    EXPECT_TRUE(exists(copying.get() / "Model.txt")) << "copied once the disk answers, before the deletion";
     EXPECT_FALSE(exists(device / own));
     EXPECT_FALSE(DeviceStorageService::FindDamage());
     TakeErrors();
@@ -564,6 +608,7 @@ TEST_F(OfflineTest, TheDiskAnsweringAReadAgainIsNotToldAsSavedWhileASaveWaits) {
     Files::Write(Engine::Folders::PersistentData() / record, AsBytes("{}"));
     HeldFile held(Engine::Folders::PersistentData() / record, HeldFile::Keeps);
     EXPECT_THROW(DeviceStorageService::ReadSaved(record), DiskNotAnsweringException);
+    RunUntilToldUnanswered();
     ASSERT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::NoAnswer);
     held.Release();
     for (int frame = 0; frame < 2000 && !DeviceStorageService::IsAnswering(); ++frame) {
@@ -669,8 +714,8 @@ TEST_F(OfflineTest, AReadBesideAWriterOnTheDiskServesWhatThisRunKnows) {
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
-/// The copy of a damaged save holds the preferences as they were last handed over, though the disk has not taken them
-/// yet: they say who the player is. The disk answers well within the copy's patience, which a loaded machine shortens.
+/// The copy of a damaged save holds the preferences as they were last handed over, though their writer still holds
+/// them from the disk: they say who the player is.
 TEST_F(OfflineTest, ACopyOfADamagedSaveHoldsThePreferencesStillOnTheirWayToTheDisk) {
     Play();
     Gate disk;
@@ -679,11 +724,8 @@ TEST_F(OfflineTest, ACopyOfADamagedSaveHoldsThePreferencesStillOnTheirWayToTheDi
     Engine::Preferences::Save();
     ASSERT_TRUE(disk.WaitForArrival());
 
-    const std::jthread slowDisk([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        disk.Open();
-    });
-    const Path copy = DeviceStorageService::SetDamagedSaveAside();
+    const Path copy = DeviceStorageService::SetDamagedSaveAside().get();
+    disk.Open();
     ASSERT_TRUE(exists(copy / "preferences.json"));
     EXPECT_THAT(Files::ReadText(copy / "preferences.json"), HasSubstr("Ines Calloway"));
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <atomic>
+#include <future>
+#include <memory>
+
 #include "core/io/Files.h"
 #include "core/logging/Log.h"
 #include "engine/platform/SaveWriter.h"
@@ -21,8 +25,20 @@ using Engine::SaveWriter;
 /// gives up as the disk not answering.
 class DeviceStorageService final : public IStorageService, public IClientSaveContext {
 public:
-    /// How long `FinishSaving` waits for the saves asked for.
-    static constexpr std::chrono::milliseconds c_patience{500};
+    /// How long `FinishSaving`, and a change that is waited for, keep the frame loop waiting for the writer at most.
+    static constexpr std::chrono::milliseconds c_patience{100};
+
+    /// A change to the files of the save that the writer does in turn, handed over: `Done` once it is done. What it
+    /// throws goes to `Get` while it is waited for, and is logged once it is given up.
+    struct Change {
+        std::shared_future<void> Done;
+        std::shared_ptr<std::atomic<bool>> IsWaitedFor;
+
+        /// Nobody waits for it from now on: what it throws later is logged, and `Get` throws nothing.
+        void GiveUp() const;
+        /// Throws what it threw, if it is done and was waited for.
+        void Get() const;
+    };
 
     explicit DeviceStorageService(ILoggingService& loggingService) : _loggingService(loggingService) {}
 
@@ -42,15 +58,19 @@ public:
     /// damage that the start cannot see, such as a model that the player's others name but that is not stored.
     static Optional<Path> TakeDamageMet();
 
-    /// Copies the whole save (`DeviceSave::SetAside`) and the preferences into a new folder of "Damaged saves", unless
-    /// the latest copy there already holds the same, and returns that folder. Damaged preferences that wait to be told
-    /// go into the copy under their own name and leave the data folder. Throws, with `std::errc::timed_out` when the
-    /// writers of the save and the preferences are still on the disk after the patience.
-    static Path SetDamagedSaveAside();
+    /// Copies the whole save (`DeviceSave::SetAside`) and the preferences, as they were last handed over, into a new
+    /// folder of "Damaged saves", unless the latest copy there already holds the same: on the save's writer, in turn,
+    /// so that the frame loop never waits for the disk. Returns at once; the future gives that folder once it is whole,
+    /// or throws what kept the copy from being made. Damaged preferences that wait to be told go into the copy under
+    /// their own name and leave the data folder. Throws when the writer's thread cannot start.
+    static std::shared_future<Path> SetDamagedSaveAside();
 
     /// Deletes every file of the save, and so the player and whatever of theirs is damaged, from this device, as
     /// `ClearClientStorage` deletes the player.
     static void ForgetSave();
+    /// `ForgetSave` and `ClearClientStorage`, handed over without waiting, for a routine that waits with frames drawn.
+    static Change HandForgettingTheSave();
+    static Change HandForgettingThePlayer();
 
     /// From now on in this run, the models on this device are a copy of what the service keeps, as online: one that
     /// cannot be saved loses the player nothing, so it is logged and not told to `Engine::SaveHealth`.
