@@ -7,11 +7,13 @@
 #include "game/collection/cards/MemoryPolaroid.h"
 #include "game/ux/Localization.h"
 #include "game/ux/popups/Tooltip.h"
+#include "game/ux/rewards/RewardItem.h"
 #include "game/ux/rewards/RewardItemHelper.h"
 #include "game/ux/rewards/RewardPopup.h"
 #include "model/character/CharacterModel.h"
 #include "model/character/memories/MemoryModel.h"
 #include "model/content/GachaTables.h"
+#include "model/content/ProgressionTables.h"
 #include "model/economy/CashierModel.h"
 #include "support/game/GameTest.h"
 
@@ -81,6 +83,18 @@ TEST_F(RewardTest, AMemoryThatIsYetToBeDrawnIsExplainedToo) {
     Ui.Tap(tiles->Rewards().front());
     WaitForPopup<Tooltip>();
     EXPECT_THAT(Ui.TextOf("Tooltip/MessageBubble"), ::testing::HasSubstr("glass plate"));
+}
+
+TEST_F(RewardTest, AMaterialShownForItselfHasNoTooltip) {
+    StartPastTutorial();
+    Headless.LoadMarkup(R"(<Canvas name="Sheet"><Use template="widgets/RewardItem" name="Material"/></Canvas>)");
+    const auto& material = *Game().Content().Table<Model::EvolutionMaterialsList>().front();
+    Ui.Get<UX::Popup::RewardItem>("Sheet/Material")->InitEvolution(material.Id, 3, 2);
+
+    Headless.RunFrame();
+    Ui.Tap("Sheet/Material");
+    Headless.RunFor(0.5);
+    EXPECT_FALSE(IsOpen<Tooltip>());
 }
 
 TEST_F(RewardTest, CardsAndTilesShowTheirSubjectsAndReportPresses) {
