@@ -22,9 +22,10 @@ constexpr float c_seconds = 5;
 constexpr float c_gap = 24;
 /// In pixels: how closely the place of a bubble is searched for controls that it would cover.
 constexpr float c_probeStep = 24;
-/// How far, and in what steps, a bubble above or below may slide aside, with its arrow still under it.
+/// In how many steps to each side a bubble may slide along its point: at most until its arrow, which needs this much
+/// room from the bubble's corner, reaches the corner.
 constexpr int c_slideSteps = 5;
-constexpr float c_slideStep = 40;
+constexpr float c_arrowRoom = 36;
 /// In units of the canvas, from every edge of the window: what the HUD's top bar and columns keep from its sides.
 constexpr float c_screenMargin = 32;
 
@@ -109,7 +110,7 @@ Rect Tooltip::BubbleAt(Side side, float slide, float pixelsPerUnit) const {
     const Vec2 screen = Vec2(Screen::Size()) / pixelsPerUnit;
     const Vec2 size = _messageBubble->Size(), point = PointFrom(side, pixelsPerUnit);
     const float left = Clamp(point.x + slide - size.x / 2, c_screenMargin, screen.x - c_screenMargin - size.x);
-    const float bottom = Clamp(point.y - size.y / 2, c_screenMargin, screen.y - c_screenMargin - size.y);
+    const float bottom = Clamp(point.y + slide - size.y / 2, c_screenMargin, screen.y - c_screenMargin - size.y);
     switch (side) {
         case Side::Above: return {left, std::min(point.y + c_gap, screen.y - c_screenMargin - size.y), size.x, size.y};
         case Side::Below: return {left, std::max(point.y - c_gap - size.y, c_screenMargin), size.x, size.y};
@@ -124,8 +125,8 @@ void Tooltip::Place() {
     if (_arrowReach == 0) _arrowReach = std::abs(_arrow->AnchoredPosition().y);
     const float pixelsPerUnit = _messageBubble->RootCanvas()->ScaleFactor();
     if (!_side) {
-        // Of the places as little in the way, the nearer to the point comes first, above before below, and both
-        // before the sides.
+        // Of the places as little in the way, above or below comes before beside, the nearer to the point first, and
+        // above before below.
         const auto inPixels = [&](const Rect& rect) {
             return Rect{rect.X * pixelsPerUnit, rect.Y * pixelsPerUnit, rect.Width * pixelsPerUnit,
                         rect.Height * pixelsPerUnit};
@@ -135,12 +136,17 @@ void Tooltip::Place() {
             const float inTheWay = HowMuchInTheWay(inPixels(BubbleAt(side, slide, pixelsPerUnit)));
             if (!_side || inTheWay < least) least = inTheWay, _side = side, _slide = slide;
         };
-        for (int step = 0; step <= 2 * c_slideSteps; ++step) {
-            const int steps = (step + 1) / 2;
-            const float slide = float(step % 2 == 0 ? -steps : steps) * c_slideStep;
-            for (const Side side : {Side::Above, Side::Below}) consider(side, slide);
+        const Vec2 size = _messageBubble->Size();
+        for (const bool isBeside : {false, true}) {
+            const float most = std::max(0.f, (isBeside ? size.y : size.x) / 2 - c_arrowRoom);
+            for (int step = 0; step <= 2 * c_slideSteps; ++step) {
+                const int steps = (step + 1) / 2;
+                const float slide = float(step % 2 == 0 ? -steps : steps) * most / c_slideSteps;
+                for (const Side side :
+                     isBeside ? std::array{Side::Right, Side::Left} : std::array{Side::Above, Side::Below})
+                    consider(side, slide);
+            }
         }
-        for (const Side side : {Side::Right, Side::Left}) consider(side, 0);
     }
 
     // The bubble hangs from its edge nearest the point, and the arrow on that edge points at it.

@@ -39,7 +39,7 @@ private:
 
     /// In units of the bubble's canvas, as are the next.
     Engine::Vec2 PointFrom(Side side, float pixelsPerUnit) const;
-    /// `slide` moves a bubble above or below aside of its point.
+    /// `slide` moves the bubble along its edge that the arrow is on, away from the point.
     Engine::Rect BubbleAt(Side side, float slide, float pixelsPerUnit) const;
     void Place();
     /// How much a place for the bubble, in pixels of the screen, is in the way: infinite where it would leave the
