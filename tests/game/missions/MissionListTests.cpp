@@ -254,6 +254,20 @@ TEST_F(MissionListTest, ATimedMissionIsSentRushedAndCollectedAndALapsedOneReplac
               Root().TimedMissionsDynamic->CurrentMissions.Count());
 }
 
+TEST_F(MissionListTest, ATimedBriefingShowsItsRewardsInTheOrderOfTheirEntries) {
+    Enter();
+    const auto mission = OfferTimedMission();
+    // A base reward of one item, so that the low bonus's item comes next.
+    Change([&](auto&) { mission->RewardEntryId = mission->RewardEntryIdHighBonus; });
+    TapTimedAction();
+    WaitForPopup<TeamSelectionPopup3D>();
+    const auto entry = [](int64_t id) { return Root().Cashier->GetRewardEntryById(id); };
+    ASSERT_EQ(entry(mission->RewardEntryIdHighBonus)->Items().Count(), 1);
+    ASSERT_EQ(entry(mission->RewardEntryIdLowBonus)->Items().Count(), 1);
+    for (const int prize : {1, 2, 3}) EXPECT_TRUE(Ui.IsShown(Format("TeamSelectionPopup3D/Prize{0}", prize))) << prize;
+    EXPECT_FALSE(Ui.IsShown("TeamSelectionPopup3D/Prize4"));
+}
+
 TEST_F(MissionListTest, ARefusedCollectOpensNoRewardPopup) {
     Enter();
     const auto mission = OfferTimedMission();

@@ -140,6 +140,7 @@ TEST_F(RewardTest, CardsAndTilesShowTheirSubjectsAndReportPresses) {
     EXPECT_EQ(Ui.Get<Engine::Image>("Sheet/Own/Portrait")->GetSprite()->Name(), "Portrait_0012");
     // A friend's card names both the character and its owner.
     EXPECT_EQ(Ui.TextOf("Sheet/Friend/PlayerNameText"), "Quill");
+    EXPECT_TRUE(Ui.IsShown("Sheet/Friend/Name"));
     EXPECT_EQ(Ui.TextOf("Sheet/Friend/Name"),
               Texts().GetCharacterName(CharacterHelpers::GetCharacterVisualId("0015_Character_MagistrateOkoro")));
 
