@@ -1,9 +1,12 @@
 #include "support/core/Resident.h"
 
+#include <cstring>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Testing {
 namespace {
@@ -31,6 +34,17 @@ double PeakResidentMebibytes() {
 
 void ResetPeakResident() {
     std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double LeaveFreeInTheHeap(int mebibytes) {
+    constexpr std::size_t c_blockSize = 4096;
+    std::vector<std::unique_ptr<char[]>> blocks(std::size_t(mebibytes) * (1 << 20) / c_blockSize);
+    for (auto& block : blocks) {
+        block = std::make_unique<char[]>(c_blockSize);
+        std::memset(block.get(), 1, c_blockSize);
+    }
+    blocks.clear();
+    return ResidentMebibytes();
 }
 
 }  // namespace Testing

@@ -8,4 +8,8 @@ double ResidentMebibytes();
 double PeakResidentMebibytes();
 void ResetPeakResident();
 
+/// Takes that much of the heap in small blocks, below the size that gets pages of its own, fills it and frees it, as a
+/// screen that has gone leaves it. Returns what is resident then: the heap keeps the blocks for later.
+double LeaveFreeInTheHeap(int mebibytes);
+
 }  // namespace Testing
