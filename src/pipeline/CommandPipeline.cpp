@@ -68,6 +68,7 @@ void CommandPipeline::OnSessionCreated(const std::string& applicationVersion) {
 
 void CommandPipeline::Update() {
     if (State() != ConnectionState::Disconnected) _session.CheckTimeouts();
+    RetryModelsWaitingForTheDisk();
 }
 
 void CommandPipeline::StartSavingModels() {

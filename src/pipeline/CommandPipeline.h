@@ -81,7 +81,7 @@ public:
     /// Without a token the service makes a new player.
     void CreateSession(Optional<Bytes> deviceToken);
 
-    /// Checks the time-outs. To be called about once a second.
+    /// Checks the time-outs, and tries again the model loads that wait for the disk. To be called about once a second.
     void Update();
     void ForceReconnect() { _session.Reconnect(); }
     /// Hands the loaded models over to be stored, and returns while they are written: for saves during play.
@@ -225,8 +225,18 @@ private:
     void AnnounceChange(Guid sharedModelId);
 
     // CommandPipelineLoads.cpp
+    /// A model load that waits for the disk: to send its request with the stored copy's checksum, or, `IsAnswered`,
+    /// to read the stored copy that the service's answer names as current.
+    struct ModelWaitingForTheDisk {
+        std::string Id;
+        PipelineEvent Event;
+        bool IsAnswered = false;
+    };
+    void RetryModelsWaitingForTheDisk();
+    void RequestModel(const std::string& id, PipelineEvent event);
     void OnModelData(const std::string& id, PipelineEvent event, LumoMessageReader& reply);
-    Optional<Bytes> ReadModelData(const std::string& id, LumoMessageReader& reply);
+    void LoadStoredModel(const std::string& id, PipelineEvent event);
+    void LoadModelData(const std::string& id, PipelineEvent event, ByteView data);
     void StartGameSession(ByteView primaryModel);
     void HandleCallbacks(const std::string& id);
     Guid AddContentRequest(ContentRequest request, ContentsCallback callback);
@@ -253,6 +263,7 @@ private:
     Shared<SharedModelManager> _sharedModelManager;
     std::deque<Shared<ModelCommand>> _executedCommands;
     OrderedMap<std::string, List<Action<>>> _ongoingModelLoads;
+    List<ModelWaitingForTheDisk> _modelsWaitingForTheDisk;
     OrderedMap<Guid, PendingContent> _contentRequests;
     Optional<AccountRequest> _accountRequest;
 };

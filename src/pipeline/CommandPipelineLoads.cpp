@@ -23,14 +23,36 @@ void CommandPipeline::LoadModel(const ModelRefBase& reference, Action<> callback
     _ongoingModelLoads.GetOrAdd(id).Add(std::move(callback));
     if (isUnderWay) return;
 
+    RequestModel(id, {.ClientEventType = "LoadModelStart",
+                      .DataType = reference ? "DynamicModel" : "PrimaryModel",
+                      .ModelName = modelName,
+                      .ModelRef = reference ? Optional<int64_t>(reference.RefId()) : std::nullopt});
+}
+
+/// A stored copy that the disk does not answer is neither one that is there nor one that is not: its checksum, or the
+/// copy itself, waits for the disk, and the load with it, as a reply that reads the save does offline.
+void CommandPipeline::RetryModelsWaitingForTheDisk() {
+    for (ModelWaitingForTheDisk& model : std::exchange(_modelsWaitingForTheDisk, {})) {
+        if (model.IsAnswered) {
+            LoadStoredModel(model.Id, std::move(model.Event));
+        } else {
+            RequestModel(model.Id, std::move(model.Event));
+        }
+    }
+}
+
+void CommandPipeline::RequestModel(const std::string& id, PipelineEvent event) {
+    std::optional<Bytes> checksum;
+    try {
+        if (EnableModelCaching) checksum = _context->StorageService().GetModelChecksum(id);
+    } catch (const DiskNotAnsweringException&) {
+        _link.Log->Warn([&] { return Format("LoadModel({0}): the disk does not answer; the request waits", id); });
+        return _modelsWaitingForTheDisk.Add({.Id = id, .Event = std::move(event)});
+    }
     ModelLoadBuilder builder{_link.NextRequest(), id};
-    if (EnableModelCaching) builder.Checksum = _context->StorageService().GetModelChecksum(id);
+    builder.Checksum = std::move(checksum);
     for (const auto& filter : _filters) filter->FilterModelLoad(builder);
 
-    const PipelineEvent event{.ClientEventType = "LoadModelStart",
-                              .DataType = reference ? "DynamicModel" : "PrimaryModel",
-                              .ModelName = modelName,
-                              .ModelRef = reference ? Optional<int64_t>(reference.RefId()) : std::nullopt};
     // The request leaves before its event, which has the higher number: a resume resends only what lies above the
     // highest number that arrived.
     _link.QueueAndDispatch(builder.SequenceNumber, builder.Build(),
@@ -38,40 +60,46 @@ void CommandPipeline::LoadModel(const ModelRefBase& reference, Action<> callback
     _link.Track(event);
 }
 
+/// A reply without data means the stored copy; one with empty data means a new player.
 void CommandPipeline::OnModelData(const std::string& id, PipelineEvent event, LumoMessageReader& reply) {
-    const Optional<Bytes> data = ReadModelData(id, reply);
-    if (!data) {
+    if (!reply.HasMoreData()) return LoadStoredModel(id, std::move(event));
+    const Bytes data = reply.ReadBytesCopy();
+    _link.Log->Trace([&] { return Format("LoadModel({0}): Load from server {1} bytes", id, data.size()); });
+    LoadModelData(id, std::move(event), data);
+}
+
+void CommandPipeline::LoadStoredModel(const std::string& id, PipelineEvent event) {
+    Bytes data;
+    try {
+        data = _context->StorageService().LoadModel(id);
+    } catch (const DiskNotAnsweringException&) {
+        _link.Log->Warn([&] { return Format("LoadModel({0}): the disk does not answer; the model waits", id); });
+        return _modelsWaitingForTheDisk.Add({.Id = id, .Event = std::move(event), .IsAnswered = true});
+    }
+    if (data.empty()) {
         _ongoingModelLoads.Remove(id);
         _link.Log->Trace([] { return "Unable to load cached model"; });
         return _link.Report(SdkTransportError::Unknown, "Unable to load cached model");
     }
-    event.Size = data->size();
+    _link.Log->Trace([&] { return Format("LoadModel({0}): Get from cache {1} bytes", id, data.size()); });
+    LoadModelData(id, std::move(event), data);
+}
+
+void CommandPipeline::LoadModelData(const std::string& id, PipelineEvent event, ByteView data) {
+    event.Size = data.size();
     event.ClientEventType = "LoadModelComplete";
     _link.Track(event);
 
     if (id.empty()) {
         _link.Log->Debug([] { return "Primary model data received"; });
-        StartGameSession(*data);
+        StartGameSession(data);
     } else {
         _link.Log->Debug([&] { return "Model data received ID: " + id; });
-        _gameManager->LoadModel(id, *data);
+        _gameManager->LoadModel(id, data);
     }
     event.ClientEventType = "DeserializeModelComplete";
     _link.Track(event);
     HandleCallbacks(id);
-}
-
-/// A reply without data means the stored copy; one with empty data means a new player.
-Optional<Bytes> CommandPipeline::ReadModelData(const std::string& id, LumoMessageReader& reply) {
-    if (reply.HasMoreData()) {
-        Bytes data = reply.ReadBytesCopy();
-        _link.Log->Trace([&] { return Format("LoadModel({0}): Load from server {1} bytes", id, data.size()); });
-        return data;
-    }
-    Bytes data = _context->StorageService().LoadModel(id);
-    if (data.empty()) return {};
-    _link.Log->Trace([&] { return Format("LoadModel({0}): Get from cache {1} bytes", id, data.size()); });
-    return data;
 }
 
 /// The session is kept only once its model has loaded, so that a damaged save is never written over.

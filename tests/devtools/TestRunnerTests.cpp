@@ -184,6 +184,14 @@ TEST_F(TestRunnerTest, RunsOnceTheGameHasLoadedAndOnlyOnce) {
     KxTestRunnerHelper::StartRunner();
 }
 
+TEST_F(TestRunnerTest, TheTriggerTakesAnObjectOfItsNameThatLacksIt) {
+    const auto stranger = Engine::SceneObject::Create(std::string(KxSceneTestRunner::ObjectName));
+    const auto trigger = KxSceneTestRunner::Build(New<SlowGame>());
+    ASSERT_TRUE(trigger);
+    EXPECT_EQ(&trigger->Owner(), stranger.Get());
+    TakeErrors();
+}
+
 TEST_F(TestRunnerTest, TheHelperStartsOneQueuedRoutineAFrame) {
     List<int> started;
     const auto record = [&started](int frame) {

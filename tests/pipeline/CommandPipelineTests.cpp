@@ -213,6 +213,38 @@ TEST_F(PipelineTest, AModelThatIsNeitherSentNorStoredCanBeAskedForAgain) {
     EXPECT_TRUE(Root()->Chest.IsAttached());
 }
 
+/// A stored copy that the disk does not answer is neither there nor missing: neither its checksum nor the copy that the
+/// service names as current is taken as none. The load waits for the disk, and then goes on with the stored chest.
+TEST_F(PipelineTest, AModelWhoseStoredCopyTheDiskDoesNotAnswerWaitsForIt) {
+    const Bytes stored = ReturnWithAChest();
+    Pipeline->EnableModelCaching = true;
+    Services->IsDiskAnswering = false;
+    bool isLoaded = false;
+    Pipeline->LoadModel(Root()->Chest, [&](const Shared<Chest>&) { isLoaded = true; });
+    Pipeline->Update();
+    EXPECT_THAT(Transport->Sent, IsEmpty()) << "asked for without the stored copy's checksum";
+
+    Services->IsDiskAnswering = true;
+    Pipeline->Update();
+    ASSERT_THAT(Transport->Sent, SizeIs(1));
+    LumoMessageReader request(Transport->Sent.back());
+    EXPECT_EQ(request.ReadByte(), uint8_t(PlatformCommand::GetModelData));
+    request.ReadInt64();
+    request.ReadInt64();
+    request.ReadString();
+    EXPECT_EQ(request.ReadBytesCopy(), Md5(stored));
+
+    Services->IsDiskAnswering = false;
+    AnswerLastRequest();
+    Pipeline->Update();
+    EXPECT_FALSE(isLoaded);
+    Services->IsDiskAnswering = true;
+    Pipeline->Update();
+    EXPECT_TRUE(isLoaded);
+    EXPECT_THAT(Root()->Chest->Items, SizeIs(1));
+    EXPECT_THAT(Errors, IsEmpty());
+}
+
 TEST_F(PipelineTest, ContentIsConsumedOnceAndACancelOnlySilencesTheCallback) {
     const auto answer = [&](std::string_view json) { AnswerLastRequest(int32_t{1}, false, Bytes{1}, AsBytes(json)); };
     List<std::string> names;

@@ -4,16 +4,20 @@
     PlaysInAWindow.py <velmora> [seed]
 
 Clicks through the terms and the opening, closes the window and finds the save; then, round after round, kills the game
-while it plays or while it saves, and checks that the next start loads that save. Where openbox is installed, a first
+while it plays or while it saves, and checks that the next start loads that save. A start that is refused shows its
+message box, which must end with the game within a second of a TERM or a KILL. A start while a closed copy still
+saves waits for it in a window of its own, which closes when asked, and goes on by itself once that copy has ended. Where openbox is installed, a first
 start under that window manager must fit the screen with the frame, and the next start open where it was left. Exits
 with 77, for a skipped test, when Xvfb is not installed.
 """
 
 import ctypes
+import fcntl
 import os
 import random
 import shutil
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
@@ -54,12 +58,13 @@ class Display:
 
     _Event._fields_ = [("message", _ClientMessage), ("pad", ctypes.c_long * 24)]
 
-    def __init__(self, folder, window_manager=None):
+    def __init__(self, folder, window_manager=None, server_fonts=False):
         read, write = os.pipe()
+        # Its own fonts, so that it needs no font package: the game draws its texts itself. A message box needs the
+        # server's.
+        fonts = [] if server_fonts else ["-fp", "built-ins"]
         self._server = subprocess.Popen(
-            # Its own fonts, so that it needs no font package: the game draws its texts itself.
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp",
-             "-fp", "built-ins"],
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp", *fonts],
             pass_fds=[write], stdout=subprocess.DEVNULL, stderr=open(os.path.join(folder, "xvfb.log"), "w"))
         os.close(write)
         with os.fdopen(read) as number:
@@ -92,6 +97,8 @@ class Display:
                                                ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong),
                                                ctypes.POINTER(ctypes.c_void_p)]
         self._x.XFlush.argtypes = [ctypes.c_void_p]
+        self._x.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.POINTER(ctypes.c_ulong)] * 2 + \
+            [ctypes.POINTER(ctypes.c_void_p), ctypes.POINTER(ctypes.c_uint)]
         self._connection = self._x.XOpenDisplay(self.name.encode())
         if not self._connection:
             raise Failure(f"Cannot open the display {self.name}")
@@ -122,6 +129,26 @@ class Display:
     def window(self):
         found = self.xdotool("search", "--name", "^Velmora$")
         return int(found[0]) if found else None
+
+    def top_level_names(self):
+        """The names of the windows on the screen itself, which xdotool does not find without a window manager."""
+        root, parent, children, count = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p(), ctypes.c_uint()
+        if not self._x.XQueryTree(self._connection, self._x.XDefaultRootWindow(self._connection), ctypes.byref(root),
+                                  ctypes.byref(parent), ctypes.byref(children), ctypes.byref(count)):
+            return []
+        names = []
+        for window in ctypes.cast(children, ctypes.POINTER(ctypes.c_ulong))[:count.value]:
+            kind, unit, length, remaining, data = (ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong(),
+                                                   ctypes.c_void_p())
+            # WM_NAME, of any type: SDL gives it as UTF-8.
+            if self._x.XGetWindowProperty(self._connection, window, 39, 0, 256, 0, 0, ctypes.byref(kind),
+                                          ctypes.byref(unit), ctypes.byref(length), ctypes.byref(remaining),
+                                          ctypes.byref(data)) == 0 and data.value:
+                names.append(ctypes.string_at(data, length.value).decode(errors="replace"))
+                self._x.XFree(data)
+        if children.value:
+            self._x.XFree(children)
+        return names
 
     def bounds(self, window):
         """The drawing area of a window on the screen, as (x, y, width, height); xdotool counts a frame in twice."""
@@ -331,6 +358,113 @@ def fits_under_a_window_manager(program, home):
         display.close()
 
 
+def processes_below(parent):
+    """The processes that descend from `parent`, living or not yet reaped."""
+    children = {}
+    for entry in os.listdir("/proc"):
+        try:
+            with open(f"/proc/{entry}/stat") as file:
+                # The name, in parentheses, may hold spaces.
+                fields = file.read().rsplit(")", 1)[1].split()
+            children.setdefault(int(fields[1]), []).append(int(entry))
+        except (ValueError, OSError, IndexError):
+            pass
+    found, waiting = [], [parent]
+    while waiting:
+        for child in children.get(waiting.pop(), []):
+            found.append(child)
+            waiting.append(child)
+    return found
+
+
+def is_running(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as file:
+            return file.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
+def refusal_box_ends_with_the_game(program, home):
+    """A data folder that is a file is refused in a message box, which on X11 runs in processes of its own: a TERM to
+    the game ends the game and the box, and a KILL of the game ends the box, each within a second."""
+    os.makedirs(home)
+    display = Display(home, server_fonts=True)
+    try:
+        not_a_folder = os.path.join(home, "file")
+        open(not_a_folder, "w").close()
+        environment = dict(os.environ, DISPLAY=display.name, HOME=home, XDG_DATA_HOME=not_a_folder,
+                           SDL_AUDIODRIVER="dummy")
+        environment.pop("WAYLAND_DISPLAY", None)
+        for sent in (signal.SIGTERM, signal.SIGKILL):
+            game = subprocess.Popen([program], env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            deadline = time.monotonic() + 30
+            shown = lambda: "Velmora" in display.top_level_names()
+            while not shown():
+                if game.poll() is not None:
+                    print("A refusal's message box: skipped, the X server has no font for it")
+                    return
+                if time.monotonic() > deadline:
+                    game.kill()
+                    raise Failure("The refusal showed no message box")
+                time.sleep(0.1)
+            box = processes_below(game.pid)
+            game.send_signal(sent)
+            deadline = time.monotonic() + 1
+            while (game.poll() is None or any(map(is_running, box)) or shown()) and time.monotonic() < deadline:
+                time.sleep(0.05)
+            left = [pid for pid in box if is_running(pid)]
+            for pid in left:
+                os.kill(pid, signal.SIGKILL)
+            if game.poll() is None:
+                game.kill()
+                raise Failure(f"The game showing its refusal did not end within a second of {sent.name}")
+            if left or shown():
+                raise Failure(f"The refusal's message box (processes {left}) outlived the game's {sent.name}")
+        print("A refusal's message box: ended with the game at a TERM and at a KILL")
+    finally:
+        display.close()
+
+
+class CopyThatSaves:
+    """Stands for a copy of the game that was closed and whose last saves wait for the disk: it holds the data folder's
+    lock and has bound the name by which such a copy tells so, until it is let go."""
+
+    def __init__(self, folder):
+        self._folder = os.open(folder, os.O_RDONLY | os.O_DIRECTORY)
+        fcntl.flock(self._folder, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        status = os.fstat(self._folder)
+        identity = f"{os.major(status.st_dev):02x}:{os.minor(status.st_dev):02x}:{status.st_ino}"
+        self._saying = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self._saying.bind("\0velmora-saving " + identity)
+
+    def end(self):
+        self._saying.close()
+        os.close(self._folder)
+
+
+def waits_for_a_copy_that_saves(program, display, home):
+    """A start while the copy before it still saves shows that in its own window, without refusing; closed, it ends at
+    once; left open, it goes on to the save once that copy has ended."""
+    for round_ in ("closed", "waited"):
+        saving = CopyThatSaves(os.path.join(home, "data", "velmora"))
+        try:
+            game = Game(program, display, home, f"-beside-{round_}")
+            game.wait_until(display.window, "the window that waits")
+            time.sleep(2)
+            game.check()
+            if LOADED in game.log():
+                raise Failure("A start read the save while another copy still saved")
+            if round_ == "closed":
+                game.close()
+                continue
+        finally:
+            saving.end()
+        game.wait_until_loaded()
+        game.close()
+    print("Beside a copy that saves: a start waits in its own window, closes when asked and goes on by itself")
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
@@ -345,9 +479,11 @@ def main():
     with tempfile.TemporaryDirectory(prefix="velmora-window-") as home:
         display = None
         try:
+            refusal_box_ends_with_the_game(program, os.path.join(home, "refused"))
             fits_under_a_window_manager(program, os.path.join(home, "framed"))
             display = Display(home)
             first_start(program, display, home)
+            waits_for_a_copy_that_saves(program, display, home)
             kill_at_random(program, display, home, seed)
         except Failure as failure:
             print(f"Failed: {failure}")

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <system_error>
 
 #include "core/text/Format.h"
@@ -15,16 +17,38 @@ inline namespace Core {
 namespace Files {
 namespace {
 
-[[noreturn]] void Fail(std::string_view verb, const Path& path) {
-    const std::error_code reason(errno, std::generic_category());
+using FailureOf = std::function<std::error_code(const Path&)>;
+
+std::mutex s_injectedLock;
+std::shared_ptr<const FailureOf> s_injected;
+
+std::error_code InjectedFailure(const Path& path) {
+    std::shared_ptr<const FailureOf> failureOf;
+    {
+        const std::scoped_lock lock(s_injectedLock);
+        failureOf = s_injected;
+    }
+    return failureOf ? (*failureOf)(path) : std::error_code();
+}
+
+[[noreturn]] void Fail(std::string_view verb, const Path& path, std::error_code reason) {
     throw FileSystemException(Format("Could not {0} '{1}': {2}", verb, path.string(), reason.message()), reason);
+}
+
+[[noreturn]] void Fail(std::string_view verb, const Path& path) {
+    Fail(verb, path, std::error_code(errno, std::generic_category()));
+}
+
+int Open(const Path& path, int flags) {
+    if (const std::error_code injected = InjectedFailure(path)) Fail("open", path, injected);
+    const int descriptor = open(path.c_str(), flags | O_CLOEXEC, 0600);
+    if (descriptor < 0) Fail("open", path);
+    return descriptor;
 }
 
 class OpenFile {
 public:
-    OpenFile(const Path& path, int flags) : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, 0600)) {
-        if (_descriptor < 0) Fail("open", _path);
-    }
+    OpenFile(const Path& path, int flags) : _path(path), _descriptor(Open(path, flags)) {}
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() { close(_descriptor); }
@@ -137,8 +161,15 @@ void FlushFolder(const Path& folder) {
 }
 
 bool Exists(const Path& file) {
+    if (InjectedFailure(file)) return false;
     std::error_code unreachable;
     return std::filesystem::exists(file, unreachable);
+}
+
+void InjectFailures(std::function<std::error_code(const Path& file)> failureOf) {
+    auto injected = failureOf ? std::make_shared<const FailureOf>(std::move(failureOf)) : nullptr;
+    const std::scoped_lock lock(s_injectedLock);
+    s_injected = std::move(injected);
 }
 
 bool IsContainedPath(std::string_view relativePath) {

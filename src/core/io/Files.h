@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -47,6 +48,10 @@ bool Exists(const Path& file);
 
 /// Returns once the folder's renames and deletions are on the disk.
 void FlushFolder(const Path& folder);
+
+/// For tests, a disk that fails: `failureOf` gives the system's error for a file, or none, before every opening of it
+/// and every look for it (`Exists`), from any thread. An empty function puts the system back.
+void InjectFailures(std::function<std::error_code(const Path& file)> failureOf);
 
 /// Whether a name from outside stays inside the folder that it is appended to: it is not empty, not absolute, and has
 /// no ".." segment.

@@ -274,17 +274,18 @@ void BattleDebugSelectionPopup::ShowMemory(const DebugMemory& memory) {
     item->Removed.Add(this, &BattleDebugSelectionPopup::OnMemoryRemoved);
 }
 
-DebugMemory& BattleDebugSelectionPopup::SelectedMemory(const std::string& id) {
+DebugMemory* BattleDebugSelectionPopup::SelectedMemory(const std::string& id) {
     List<DebugMemory>& memories = SelectedMemories();
-    return memories[memories.FindIndex([&](const DebugMemory& memory) { return memory.Id == id; })];
+    const int index = memories.FindIndex([&](const DebugMemory& memory) { return memory.Id == id; });
+    return index >= 0 ? &memories[index] : nullptr;
 }
 
 void BattleDebugSelectionPopup::OnMemoryRarityChanged(const std::string& id, int32_t rarity) {
-    SelectedMemory(id).Rarity = rarity;
+    if (DebugMemory* memory = SelectedMemory(id)) memory->Rarity = rarity;
 }
 
 void BattleDebugSelectionPopup::OnMemoryLevelChanged(const std::string& id, int32_t level) {
-    SelectedMemory(id).Level = level;
+    if (DebugMemory* memory = SelectedMemory(id)) memory->Level = level;
 }
 
 void BattleDebugSelectionPopup::OnMemoryRemoved(const Handle<SceneObject>& item, const std::string& id) {

@@ -48,7 +48,8 @@ private:
     void RemoveFromTeam();
 
     List<DebugMemory>& SelectedMemories();
-    DebugMemory& SelectedMemory(const std::string& id);
+    /// Null for a memory that the open character no longer has.
+    DebugMemory* SelectedMemory(const std::string& id);
     void AddMemory(const std::string& id);
     void ShowMemory(const DebugMemory& memory);
     void OnMemoryRarityChanged(const std::string& id, int32_t rarity);

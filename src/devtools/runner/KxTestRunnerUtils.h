@@ -17,13 +17,14 @@ Engine::Routine RunThrowingIteratorStack(Engine::Routine routine, Action<std::ex
 /// The start of a new random GUID in lower-case hexadecimal, with its hyphens.
 std::string PseudoShortId(int length);
 
-/// The T of the active object of that name, or of a new one.
+/// The T of the active object of that name, or of a new one. An object of that name without a T gets one.
 template <class T>
 Handle<T> CreateObjectIfRequired(const std::string& name) {
     const std::string component = Sdk::ShortTypeName(typeid(T));
     if (const Handle<Engine::SceneObject> found = Engine::Scenes::FindObject(name)) {
         Console::Log(Format("Scene object '{0}' with {1} exists, and need not be created", name, component));
-        return found->GetComponent<T>();
+        const Handle<T> existing = found->GetComponent<T>();
+        return existing ? existing : found->AddComponent<T>();
     }
     Console::Log(Format("Creating scene object '{0}' with {1}", name, component));
     return Engine::SceneObject::Create(name)->AddComponent<T>();

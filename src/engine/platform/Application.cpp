@@ -4,6 +4,9 @@
 #include <SDL_messagebox.h>
 #include <SDL_misc.h>
 #include <strings.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -11,6 +14,7 @@
 #include <csignal>
 #include <iostream>
 #include <string_view>
+#include <thread>
 
 #include "core/logging/Console.h"
 #include "engine/platform/Preferences.h"
@@ -30,6 +34,38 @@ bool MayOpen(const std::string& url) {
     };
     return std::ranges::any_of(c_schemes, startsWith) &&
            std::ranges::none_of(url, [](unsigned char c) { return c < ' '; });
+}
+
+/// Where the box runs in a process of its own, as on X11, which the game would wait for as long as it is shown, and
+/// which would outlive the game: it runs in a group of its own under a child that the end of the game ends, group
+/// and all, and the game ends it as soon as it is asked to quit.
+void ShowBoxBesideTheGame(const std::string& reason) {
+    const pid_t game = getpid();
+    const pid_t box = fork();
+    if (box < 0) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Velmora", reason.c_str(), nullptr);
+        return;
+    }
+    if (box == 0) {
+        setpgid(0, 0);
+        struct sigaction endTheGroup{};
+        endTheGroup.sa_handler = [](int) { kill(0, SIGKILL); };
+        sigaction(SIGTERM, &endTheGroup, nullptr);
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != game) _exit(EXIT_SUCCESS);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Velmora", reason.c_str(), nullptr);
+        _exit(EXIT_SUCCESS);
+    }
+    // Either side may come first.
+    setpgid(box, box);
+    while (waitpid(box, nullptr, WNOHANG) == 0) {
+        if (QuitRequested()) {
+            kill(-box, SIGKILL);
+            waitpid(box, nullptr, 0);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
 }
 
 }  // namespace
@@ -100,7 +136,7 @@ void Quit() {
 
 void ReportFailure(const std::string& reason) {
     std::cerr << PackageId() << ": " << reason << '\n';
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Velmora", reason.c_str(), nullptr);
+    ShowBoxBesideTheGame(reason);
 }
 
 void OpenUrl(const std::string& url) {

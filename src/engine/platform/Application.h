@@ -34,7 +34,8 @@ void Quit();
 
 /// Tells the user why the program cannot go on: on standard error, and in a message box of its own, which needs no
 /// window of the program's, for a user who started it from the desktop and sees no terminal. Returns once the box has
-/// been closed, or at once where no box can be shown.
+/// been closed, once the program is asked to quit (the box then goes), or at once where no box can be shown. The box
+/// never outlives the program, however it ends.
 void ReportFailure(const std::string& reason);
 
 /// Hands a web, mail or store address to the system. Any other kind is refused with a warning, because addresses also

@@ -45,12 +45,19 @@ struct PatientReader::State : std::enable_shared_from_this<State> {
     bool IsEnded = false;
     /// Whether a read that was given up came back without a word.
     bool IsAnsweringUntold = false;
+    /// Whether the disk was told as not answering, and not yet as answering again.
+    bool IsToldUnanswering = false;
     // Shared, so that a read's thread takes it without copying the action, which could throw.
     std::shared_ptr<const Action<>> BeforeRead = std::make_shared<const Action<>>([] {});
 
     bool IsAnswering() const {
         const std::scoped_lock lock(Mutex);
         return Unanswered == 0 && !IsEnded;
+    }
+
+    bool HasEnded() const {
+        const std::scoped_lock lock(Mutex);
+        return IsEnded;
     }
 
     /// On the read's thread, once it is done.
@@ -61,7 +68,7 @@ struct PatientReader::State : std::enable_shared_from_this<State> {
         pending.Done.notify_all();
         if (!pending.IsGivenUp) return;
         const std::scoped_lock counting(Mutex);
-        if (--Unanswered > 0 || IsEnded) return;
+        if (--Unanswered > 0 || IsEnded || !std::exchange(IsToldUnanswering, false)) return;
         try {
             MainThread::Post([weak = weak_from_this()] {
                 const auto state = weak.lock();
@@ -70,6 +77,31 @@ struct PatientReader::State : std::enable_shared_from_this<State> {
         } catch (...) {
             // The memory ran out: the disk is told as answering with the next read.
             IsAnsweringUntold = true;
+        }
+    }
+
+    /// On a thread of its own, for a read given up: tells the disk as not answering once the read has been out for
+    /// `c_unanswered`, unless it has come back by then.
+    void WatchGivenUp(Pending& pending, std::chrono::steady_clock::time_point began) noexcept {
+        std::unique_lock lock(pending.Mutex);
+        if (pending.Done.wait_until(lock, began + c_unanswered, [&] { return pending.IsDone; })) return;
+        TellUnanswering();
+    }
+
+    /// With the read's lock held, or before its thread can tell anything.
+    void TellUnanswering() noexcept {
+        const std::scoped_lock counting(Mutex);
+        if (IsEnded) return;
+        IsToldUnanswering = true;
+        try {
+            MainThread::Post([weak = weak_from_this()] {
+                const auto state = weak.lock();
+                if (state && !state->HasEnded() && state->Answering) state->Answering(false);
+            });
+        } catch (...) {
+            // The memory ran out: nothing is told, neither now nor when the read comes back; the player hears of the
+            // disk from the saves, which time out.
+            IsToldUnanswering = false;
         }
     }
 };
@@ -105,6 +137,7 @@ bool PatientReader::Run(Action<> work) {
         isAnsweringUntold = std::exchange(_state->IsAnsweringUntold, false);
     }
     if (isAnsweringUntold && _state->Answering) _state->Answering(true);
+    const auto began = std::chrono::steady_clock::now();
     const auto pending = std::make_shared<Pending>();
     const auto shared = std::make_shared<const Action<>>(std::move(work));
     try {
@@ -119,9 +152,9 @@ bool PatientReader::Run(Action<> work) {
             state->Finish(*pending, std::move(error));
         }).detach();
     } catch (const std::exception&) {
-        // No thread can start, as when the memory runs out: the work is done here rather than not at all.
-        (*shared)();
-        return true;
+        // No thread can start, as when the memory runs out: the work is not done here, where nothing could bound its
+        // wait, but counts as an answer not given, which the caller asks for again.
+        return false;
     }
 
     std::unique_lock lock(pending->Mutex);
@@ -130,13 +163,18 @@ bool PatientReader::Run(Action<> work) {
         return true;
     }
     pending->IsGivenUp = true;
-    bool isFirst = false;
     {
         const std::scoped_lock counting(_state->Mutex);
-        isFirst = _state->Unanswered++ == 0;
+        ++_state->Unanswered;
     }
     lock.unlock();
-    if (isFirst && _state->Answering) _state->Answering(false);
+    try {
+        std::thread([state = _state, pending, began] { state->WatchGivenUp(*pending, began); }).detach();
+    } catch (const std::exception&) {
+        // Nothing can watch it: the disk is told as not answering at once.
+        const std::scoped_lock held(pending->Mutex);
+        if (!pending->IsDone) _state->TellUnanswering();
+    }
     return false;
 }
 

@@ -31,11 +31,15 @@ namespace {
 
 std::optional<Stored> s_values;
 bool s_changed = false;
+/// Why the file that is there could not be read. Until it is read, nothing is written over it.
+Optional<std::string> s_unreadable;
 
 void TellWritten(const std::exception_ptr& error);
 
 /// Of this run: the file is written on a thread of its own, so that a pause or a quit never waits for the disk.
 struct PreferencesWriter {
+    PreferencesWriter() { SaveHealth::WatchUnwritten("preferences", Writer.UnwrittenWatch()); }
+
     SaveWriter Writer{[](const SaveWriter::Save& save, const Action<>& beforeStep) {
                           for (const auto& [name, bytes] : save.Files) {
                               beforeStep();
@@ -69,6 +73,29 @@ void TellWritten(const std::exception_ptr& error) {
     });
 }
 
+/// A file that is not there holds none, and so does one that cannot even be looked for, in a folder whose path leaves
+/// no room for its name: nothing can have been written there either.
+bool IsMissing(const std::error_code& reason) {
+    return reason == std::errc::no_such_file_or_directory || reason == std::errc::not_a_directory ||
+           reason == std::errc::filename_too_long;
+}
+
+/// One that cannot be read, though it is there (the disk's error, a file closed to the game), is neither missing nor
+/// damaged: it holds who the player is, and is left as it is.
+std::optional<Bytes> ReadIfThere(const Path& file) {
+    try {
+        return Files::Read(file);
+    } catch (const FileSystemException& error) {
+        if (IsMissing(error.Reason)) return std::nullopt;
+        // A folder in its place is damage.
+        if (error.Reason == std::errc::is_a_directory) throw;
+        Console::LogError(
+            Format("The preferences cannot be read, and nothing is written over them: {0}", error.what()));
+        s_unreadable = error.what();
+        return std::nullopt;
+    }
+}
+
 Stored Read() {
     const Path file = File();
     // What was handed over last is what was saved, though it may not be on the disk yet.
@@ -76,7 +103,11 @@ Stored Read() {
         return Json::Read<Stored>(AsText(*saved));
     }
     try {
-        return Files::Exists(file) ? Json::Read<Stored>(Files::ReadText(file)) : Stored();
+        const std::optional<Bytes> bytes = ReadIfThere(file);
+        if (!bytes) return {};
+        // The reader would mend broken text, and the next save would write the mended text over the bytes.
+        if (!Strings::IsValidUtf8(AsText(*bytes))) throw FormatException("They are not valid UTF-8");
+        return Json::Read<Stored>(AsText(*bytes));
     } catch (const std::exception& error) {
         const Path aside = DamagedFile();
         std::error_code ignored;
@@ -134,7 +165,7 @@ void DeleteAll() {
 }
 
 void Save() {
-    if (!s_changed) return;
+    if (!s_changed || Unreadable()) return;
     SaveWriter::Save save{.Folder = File().parent_path()};
     save.Files.Add(File().filename(), ToBytes(Json::Write(Values())));
     s_changed = false;
@@ -152,6 +183,12 @@ SaveWriter& Writer() {
 void Reload() {
     s_values.reset();
     s_changed = false;
+    s_unreadable.reset();
+}
+
+Optional<std::string> Unreadable() {
+    Values();
+    return s_unreadable;
 }
 
 Optional<Path> FindDamage() {

@@ -30,8 +30,14 @@ SaveWriter& Writer();
 /// Forgets what was not saved; the next use reads the file again.
 void Reload();
 
-/// The file, when it was found damaged. A damaged file is moved to `DamagedFile` as it is read, so that no save
-/// replaces it, and waits there to be set aside with the damaged save and told (docs/shell.md).
+/// Why the file could not be read, when it is there but the disk does not let it be read (an error of the disk, a
+/// file closed to the game). The values are then empty, and nothing is written over the file until a `Reload` reads
+/// it.
+Optional<std::string> Unreadable();
+
+/// The file, when it was found damaged: cut short, emptied, not valid UTF-8, or a folder. A damaged file is moved to
+/// `DamagedFile` as it is read, so that no save replaces it, and waits there to be set aside with the damaged save and
+/// told (docs/shell.md).
 Optional<Path> FindDamage();
 Path DamagedFile();
 

@@ -19,16 +19,21 @@ struct Keeper {
 
 struct Health {
     OrderedMap<std::string, Keeper> Keepers;
+    OrderedMap<std::string, std::function<bool()>> HoldsUnwritten;
     SaveProblem Told = SaveProblem::None;
     Event<SaveProblem> Changed;
     /// While a save fails: when the failing keepers try again, and how long after that the next try comes.
     Optional<double> RetryAt;
     double RetryDelay = SaveHealth::c_firstRetry;
 
-    /// The problem of the first keeper that fails.
+    /// The problem of the first keeper that fails; else the one told, while a save handed over waits.
     SaveProblem Now() const {
         for (const auto& [name, keeper] : Keepers) {
             if (keeper.Problem != SaveProblem::None) return keeper.Problem;
+        }
+        if (Told == SaveProblem::None) return SaveProblem::None;
+        for (const auto& [name, holdsUnwritten] : HoldsUnwritten) {
+            if (holdsUnwritten()) return Told;
         }
         return SaveProblem::None;
     }
@@ -87,6 +92,10 @@ void Tell(const std::string& keeper, SaveProblem problem, Action<> saveAgain) {
         health.RetryAt = Time::PreciseUnscaledNow() + health.RetryDelay;
     }
     if (std::exchange(health.Told, now) != now) health.Changed.Raise(now);
+}
+
+void WatchUnwritten(const std::string& keeper, std::function<bool()> holdsUnwritten) {
+    State().HoldsUnwritten.Set(keeper, std::move(holdsUnwritten));
 }
 
 SaveProblem Now() {

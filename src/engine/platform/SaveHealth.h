@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <string>
 
 #include "core/Event.h"
@@ -33,7 +34,13 @@ inline constexpr double c_longestRetry = 16;
 /// still fail save again at once, for the disk that came back for one has come back for them.
 void Tell(const std::string& keeper, SaveProblem problem, Action<> saveAgain = {});
 
-/// The problem of the first keeper whose last save failed, if any.
+/// Has `holdsUnwritten` say whether `keeper` holds saves handed over that are not on the disk yet. Once a failure is
+/// told, saving is told to work again only when no keeper holds any, though every keeper's last save worked: a disk
+/// that answers a read again may still hold a save. The keeper tells its saves that land, as it tells any.
+void WatchUnwritten(const std::string& keeper, std::function<bool()> holdsUnwritten);
+
+/// The problem of the first keeper whose last save failed, if any; else, once one was told, that problem for as long
+/// as a keeper holds saves not yet on the disk.
 SaveProblem Now();
 
 /// Raised when saving stops working, works again, or fails for another reason.

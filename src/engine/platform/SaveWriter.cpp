@@ -66,6 +66,12 @@ struct SaveWriter::State : std::enable_shared_from_this<State> {
 
     bool IsBusy() const { return !Waiting.empty() || Writing; }
 
+    /// Unlocked.
+    bool HoldsUnwritten() const {
+        const std::scoped_lock lock(Mutex);
+        return IsBusy() || !Failed.empty();
+    }
+
     /// Locked. `save` over the failed save of its folder, which goes with it.
     Save WithFailed(Save save) {
         const auto failed = std::ranges::find(Failed, save.Folder, &Save::Folder);
@@ -265,8 +271,14 @@ bool SaveWriter::IsDeleted(const Path& folder, const std::string& name) const {
 }
 
 bool SaveWriter::HoldsUnwritten() const {
-    const std::scoped_lock lock(_state->Mutex);
-    return _state->IsBusy() || !_state->Failed.empty();
+    return _state->HoldsUnwritten();
+}
+
+std::function<bool()> SaveWriter::UnwrittenWatch() const {
+    return [weak = std::weak_ptr<State>(_state)] {
+        const std::shared_ptr<State> state = weak.lock();
+        return state && state->HoldsUnwritten();
+    };
 }
 
 void SaveWriter::WriteAgain() {

@@ -69,6 +69,9 @@ public:
     /// failed save.
     bool HoldsUnwritten() const;
 
+    /// `HoldsUnwritten` for whoever may outlive the writer, from any thread: false once it is gone.
+    std::function<bool()> UnwrittenWatch() const;
+
     /// Hands the files of the save that failed over once more, if any: for a disk that may have come back.
     void WriteAgain();
 

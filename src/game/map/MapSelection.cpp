@@ -1,13 +1,10 @@
 #include "engine/platform/Screen.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/Wait.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Widget.h"
-#include "engine/ui/controls/Button.h"
-#include "engine/ui/graphics/Label.h"
 #include "game/map/MapPopup.h"
 #include "game/map/camera/MapCamera.h"
 #include "game/map/panels/MapInfoPopup.h"
+#include "game/map/pins/MapLabels.h"
 #include "game/map/pins/MapPins.h"
 #include "game/missions/dungeons/DailyDungeonListPopup.h"
 #include "game/missions/underfire/UnderfireMissionPopup.h"
@@ -33,22 +30,6 @@ bool IsPlayerAt(const MapLocation& pin) {
 
 /// The widest that a pin of the templates is, with its caption: to each side, above and below its point.
 constexpr MapCamera::Footprint c_pinFootprint{.Side = 2.4f, .Above = 2.3f, .Below = 1.2f};
-
-/// Where the HUD over the map has a control or a text, on the screen.
-List<Rect> WhatTheHudShows() {
-    List<Rect> shown;
-    const Handle<StreetHUD> hud = Popups().GetFromCache<StreetHUD>();
-    if (!hud || !Popups().IsOpen<StreetHUD>()) return shown;
-    Canvas::RefreshAll();
-    for (const Handle<Button>& button : hud->Owner().GetComponentsInChildren<Button>()) {
-        if (button->Owner().IsActiveInHierarchy()) shown.Add(button->GetWidget().ScreenRect());
-    }
-    for (const Handle<Label>& label : hud->Owner().GetComponentsInChildren<Label>()) {
-        if (label->Owner().IsActiveInHierarchy() && !label->Text().empty())
-            shown.Add(label->GetWidget().ScreenRectOf(label->TextRect()));
-    }
-    return shown;
-}
 
 bool HoldsDungeons(const MapLocation& pin) {
     return pin.LocationDefinition->LocationType == Model::MapLocationType::DailyDungeon ||

@@ -219,6 +219,9 @@ void GameManager::InitializeGame() {
     _failures->OnSessionRequested(deviceToken.has_value());
     UpdateLoadingStep("InitializeGame");
 
+    if (const Optional<std::string> unreadable = Preferences::Unreadable()) {
+        return _failures->OnUnreadableSave(Preferences::File(), *unreadable);
+    }
     if (const Optional<Path> damaged = FindDamagedSave()) return _failures->OnDamagedSave(*damaged);
     if (!BuildConfiguration::Active()->OfflineMode && Device::Reachability() == NetworkReachability::NotReachable) {
         return ErrorCallback(Lumo::Sdk::SdkTransportError::Connection, "NoInternetConnection");

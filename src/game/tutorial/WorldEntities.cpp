@@ -1,5 +1,7 @@
 #include "game/tutorial/WorldEntities.h"
 
+#include <algorithm>
+
 #include "game/combat/CombatVisualization.h"
 #include "game/combat/overlay/CombatUnit.h"
 #include "game/combat/overlay/CombatUnitUIOverlay.h"
@@ -35,10 +37,16 @@ Shared<Actor> FindOnTheField(ActorQuery query) {
 }  // namespace
 
 Optional<WorldEntity> FindWorldEntity(std::string_view target) {
-    if (!target.starts_with(FTUEVocabulary::WorldEntityPrefix)) return {};
-    const std::string_view name = target.substr(FTUEVocabulary::WorldEntityPrefix.size());
-
+    if (target.find(FTUEVocabulary::WorldEntityPrefix) == std::string_view::npos) return {};
     WorldEntity entity;
+    // The target's parts are separated by '_': "WorldEntity", the name, and an optional suffix of the name.
+    if (!target.starts_with(FTUEVocabulary::WorldEntityPrefix)) {
+        entity.KeepsScrim = true;
+        return entity;
+    }
+    const std::string_view name = target.substr(FTUEVocabulary::WorldEntityPrefix.size());
+    if (std::ranges::count(name, '_') > 1) return entity;
+
     if (name == "FTUEMissionGiver") {
         entity.IsInBattle = false;
         if (const auto street = LocationController::Instance()) entity.Figure = street->GetFTUECharacterTransform();
@@ -55,7 +63,8 @@ Optional<WorldEntity> FindWorldEntity(std::string_view target) {
         if (const auto actor = FindOnTheField(query)) entity = {&actor->Unit->Owner(), &actor->UI->Owner()};
         return entity;
     }
-    return {};
+    entity.KeepsScrim = true;
+    return entity;
 }
 
 }  // namespace Velmora

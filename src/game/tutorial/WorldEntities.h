@@ -11,9 +11,12 @@ struct WorldEntity {
     Handle<Engine::SceneObject> Overlay;
     /// Only what is in a battle is drawn over the tutorial's overlay.
     bool IsInBattle = true;
+    /// The scrim hides only for an entity that is named rightly, and for a target of more than three parts.
+    bool KeepsScrim = false;
 };
 
-/// By a step's target, such as "WorldEntity_MostVulnerableEnemy". Absent for a target that names no such thing.
+/// By a step's target, such as "WorldEntity_MostVulnerableEnemy": any target that contains "WorldEntity_". Absent for
+/// the others, which name widgets.
 Optional<WorldEntity> FindWorldEntity(std::string_view target);
 
 }  // namespace Velmora

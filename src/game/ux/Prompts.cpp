@@ -2,7 +2,6 @@
 
 #include "game/ux/Localization.h"
 #include "game/ux/Popups.h"
-#include "game/ux/UXHelpers.h"
 #include "game/ux/popups/ConfirmationPopup.h"
 #include "game/ux/popups/NotificationPopup.h"
 
@@ -13,7 +12,6 @@ void Notify(std::string title, std::string text) {
 }
 
 void Refuse(const Lumo::Sdk::Refusal& refusal) {
-    UXHelpers::PlaySound("Common/UI/UI_Denied");
     Notify(Texts().GetText(refusal.TextKey + "_TITLE"), Texts().Fill(refusal.TextKey + "_TEXT", refusal.Arguments));
 }
 

@@ -4,6 +4,7 @@
 #include "engine/platform/WallClock.h"
 #include "pipeline/CommandPipeline.h"
 #include "pipeline/device/DeviceCommandExecutionContext.h"
+#include "pipeline/device/services/DeviceContentCache.h"
 #include "pipeline/device/services/DeviceStorageService.h"
 #include "service/messages/LumoMessageBuilder.h"
 #include "service/messages/LumoMessageReader.h"
@@ -38,6 +39,7 @@ DeviceOfflineTransport::DeviceOfflineTransport(Shared<DeviceCommandExecutionCont
     DeviceBrokerService& broker = _context->BrokerService();
     broker.OnPublish.Add(this, &DeviceOfflineTransport::OnPublish);
     broker.OnLoadSharedModel.Add(this, &DeviceOfflineTransport::OnLoadSharedModel);
+    broker.OnLoadStoredSharedModel.Add(this, &DeviceOfflineTransport::OnLoadStoredSharedModel);
     broker.OnSubscribe.Add(this, &DeviceOfflineTransport::OnSubscribe);
     broker.OnUnsubscribe.Add(this, &DeviceOfflineTransport::OnUnsubscribe);
     _context->InboxService().OnSend.Add(this, &DeviceOfflineTransport::OnSendInbox);
@@ -168,14 +170,14 @@ void DeviceOfflineTransport::CopyFromPackagedData(const std::string& path) {
         throw IOException(Format("Failed to load {0}:{1}", source.native(), error.what()));
     }
 
+    // Written by the content cache's writer, so that a disk that does not answer keeps no frame waiting; the download
+    // reads it from there meanwhile, and the packaged file without a copy.
     try {
-        Files::CreateFolders(target.parent_path());
-        Files::Write(target, content);
-    } catch (const IOException& error) {
-        // Without a copy, the download reads the packaged file.
+        Engine::SaveWriter::Save copy{.Folder = Engine::Folders::TemporaryCache()};
+        copy.Files.Add(path, std::move(content));
+        DeviceContentCache::Writer().Write(std::move(copy));
+    } catch (const std::exception& error) {
         _log.Error(error.what());
-        std::error_code ignored;
-        remove(target, ignored);
     }
 }
 
@@ -234,6 +236,12 @@ void DeviceOfflineTransport::OnLoadSharedModel(Guid id, ByteView data) {
     _queue.push_back({.Frame = SharedModelFrame(_sequence, id, data), .SharedModelId = id});
 }
 
+/// A stored model that the disk does not answer waits in its place, as a model's reply does, rather than load as none.
+void DeviceOfflineTransport::OnLoadStoredSharedModel(Guid id, const std::function<Bytes()>& read) {
+    QueueRead([id, read](int64_t sequence, bool) { return SharedModelFrame(sequence, id, read()); });
+    _queue.back().SharedModelId = id;
+}
+
 void DeviceOfflineTransport::OnSubscribe(Guid id, int64_t requestId) {
     Queue(Message(PlatformCommand::SubscribeBroker).Write(id).Write(int64_t{0}).Write(requestId));
 }
@@ -249,10 +257,11 @@ void DeviceOfflineTransport::OnSendInbox(ByteView data) {
 void DeviceOfflineTransport::OnSharedModelChanged(const std::string& id, const Bytes& data) {
     _context->StorageService().KeepForNextSave(id, data);
 
-    // A load that waits behind the command that made this change was read too early, and would undo it.
+    // A load that waits behind the command that made this change was read too early, and would undo it. One that
+    // waits for the disk reads what is kept for the next save.
     const Guid changed = Guid::Parse(id);
     for (Reply& reply : _queue) {
-        if (reply.SharedModelId != changed) continue;
+        if (reply.SharedModelId != changed || reply.Read) continue;
         reply.Frame = SharedModelFrame(LumoMessageReader(reply.Frame).ReadInt64(), changed, data);
     }
 }

@@ -95,6 +95,7 @@ private:
 
     void OnPublish(PlatformCommand type, Guid id, Guid senderId, ByteView payload);
     void OnLoadSharedModel(Guid id, ByteView data);
+    void OnLoadStoredSharedModel(Guid id, const std::function<Bytes()>& read);
     void OnSubscribe(Guid id, int64_t requestId);
     void OnUnsubscribe(Guid id);
     void OnSendInbox(ByteView data);

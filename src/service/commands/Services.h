@@ -9,6 +9,7 @@
 #include "core/Guid.h"
 #include "core/OrderedMap.h"
 #include "core/io/Bytes.h"
+#include "core/io/Files.h"
 #include "service/commands/ILoggingService.h"
 #include "service/models/Discovery.h"
 
@@ -107,10 +108,19 @@ public:
     virtual void UpdateOrAdd(Guid leaderboardId, const std::string& entryId, int32_t change) = 0;
 };
 
+/// A read of the stored models that the disk did not answer within the patience: the file is neither missing nor
+/// damaged, and reads again once the disk answers.
+class DiskNotAnsweringException : public FileSystemException {
+public:
+    DiskNotAnsweringException()
+        : FileSystemException("The disk does not answer", std::make_error_code(std::errc::timed_out)) {}
+};
+
 class IStorageService {
 public:
     virtual ~IStorageService() = default;
-    /// Empty when nothing is stored.
+    /// Empty when nothing is stored. Both throw `DiskNotAnsweringException` while the disk does not answer, rather than
+    /// give no model for one that is stored.
     virtual Bytes LoadModel(const std::string& id) = 0;
     virtual std::optional<Bytes> GetModelChecksum(const std::string& id) = 0;
 };

@@ -82,11 +82,29 @@ TEST_F(SoundTest, StartsAreLimitedInNumberAndInRate) {
     Author("<S name='A' clip='short'/><S name='B' clip='long' minimumDelay='1'/>");
     for (int i = 0; i < 5; ++i) Sounds().PlayEvent("A");
     EXPECT_LEVEL(LevelAt(0.3), 0.3);
-    for (const double time : {0.6, 1.2, 1.8}) {
+    // The clock counts from 0, so a sound that has never started waits for its minimum delay too.
+    LevelAt(0.6);
+    Sounds().PlayEvent("B");
+    EXPECT_LEVEL(LevelIn(0.1), 0);
+    for (const double time : {1.2, 1.8, 2.4}) {
         LevelAt(time);
         Sounds().PlayEvent("B");
     }
     EXPECT_LEVEL(LevelIn(0.1), 0.4);
+}
+
+TEST_F(SoundTest, AFadingSoundIsLeftWhereItStartedUntilTheFadeIsOver) {
+    Author("<S name='A' clip='long' fadeIn='1'/>");
+    const auto speaker = SceneObject::Create("Speaker");
+    Sounds().PlayEvent("A", speaker);
+    Headless.RunFor(0.1);
+    ASSERT_EQ(Sounds().PlayingEvents().Count(), 1);
+    const SceneObject& source = Sounds().PlayingEvents()[0]->PlayingComponents[0]->Source->Owner();
+    speaker->SetPosition({5, 0, 0});
+    Headless.RunFor(0.5);
+    EXPECT_EQ(source.Position(), Engine::Vec3(0));
+    Headless.RunFor(1);
+    EXPECT_EQ(source.Position(), Engine::Vec3(5, 0, 0));
 }
 
 TEST_F(SoundTest, FadesInAndOutAlsoWithoutAnEventOrHalfWay) {

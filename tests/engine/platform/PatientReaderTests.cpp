@@ -6,6 +6,7 @@
 #include "engine/platform/MainThread.h"
 #include "engine/platform/PatientReader.h"
 #include "support/core/Gate.h"
+#include "support/core/NoNewThreads.h"
 #include "support/core/TemporaryFolder.h"
 
 namespace {
@@ -32,8 +33,8 @@ struct PatientReaderTest : testing::Test {
     List<bool> Told;
 };
 
-/// A read that outlasts the patience is given up and told once; the next gives up at once, and the read that comes back
-/// is told on the main thread, after which the disk is read again.
+/// A read that outlasts the patience is given up, and told once it has been out for longer; the next gives up at once,
+/// and the read that comes back is told on the main thread, after which the disk is read again.
 TEST_F(PatientReaderTest, AReadThatDoesNotComeBackIsGivenUpOnceAndItsReturnIsTold) {
     PatientReader reader([&](bool isAnswering) { Told.Add(isAnswering); });
     EXPECT_EQ(AsText(reader.Read(File).Bytes), "bytes");
@@ -48,6 +49,8 @@ TEST_F(PatientReaderTest, AReadThatDoesNotComeBackIsGivenUpOnceAndItsReturnIsTol
     EXPECT_EQ(reader.Read(File).Outcome, Outcome::NoAnswer);
     EXPECT_LT(std::chrono::steady_clock::now() - started, PatientReader::c_patience / 2);
     EXPECT_FALSE(reader.IsAnswering());
+    ASSERT_TRUE(RunPostedUntil([&] { return !Told.empty(); }));
+    EXPECT_GE(std::chrono::steady_clock::now() - started, PatientReader::c_unanswered - PatientReader::c_patience);
     EXPECT_THAT(Told, ElementsAre(false));
 
     disk.Open();
@@ -57,24 +60,60 @@ TEST_F(PatientReaderTest, AReadThatDoesNotComeBackIsGivenUpOnceAndItsReturnIsTol
     EXPECT_EQ(AsText(reader.Read(File).Bytes), "bytes");
 }
 
-/// A reader may go while its read is held: the read ends by itself later, and tells nobody.
+/// A reader may go while its read is held: the read ends by itself later, and tells nobody, though the main thread runs
+/// what it posted while its thread is still winding up.
 TEST_F(PatientReaderTest, AReaderDestroyedWhileItsReadIsHeldLetsTheReadEndUnheard) {
     Testing::Gate disk;
-    std::atomic<bool> isPassed = false;
+    /// Held by the read's work alone, which its thread lets go of once the read is done.
+    struct WindingUp {
+        std::shared_ptr<Testing::Gate> Gate = std::make_shared<Testing::Gate>();
+        ~WindingUp() { Gate->Pass(); }
+    };
+    std::shared_ptr<Testing::Gate> windingUp;
     {
         PatientReader reader([&](bool isAnswering) { Told.Add(isAnswering); });
-        reader.SetBeforeRead([&] {
-            disk.Pass();
-            isPassed = true;
-        });
-        EXPECT_EQ(reader.Read(File).Outcome, Outcome::NoAnswer);
+        auto work = std::make_shared<WindingUp>();
+        windingUp = work->Gate;
+        EXPECT_FALSE(reader.Run([&disk, work = std::move(work)] { disk.Pass(); }));
+        ASSERT_TRUE(RunPostedUntil([&] { return !Told.empty(); }));
     }
     disk.Open();
-    ASSERT_TRUE(RunPostedUntil([&] { return isPassed.load(); }));
-    // What the read's thread does after the test's hold, it does at once.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(windingUp->WaitForArrival());
     MainThread::RunPosted();
+    windingUp->Open();
     EXPECT_THAT(Told, ElementsAre(false));
+}
+
+/// A read that is slow but comes back before the disk would be told as not answering keeps no frame waiting for it,
+/// and tells nobody: the caller waits for it with frames drawn, and reads again.
+TEST_F(PatientReaderTest, ASlowReadIsWaitedForWithoutATellingThatTheDiskDoesNotAnswer) {
+    PatientReader reader([&](bool isAnswering) { Told.Add(isAnswering); });
+    reader.SetBeforeRead([] { std::this_thread::sleep_for(PatientReader::c_patience * 2); });
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(reader.Read(File).Outcome, Outcome::NoAnswer);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, PatientReader::c_patience * 2);
+    reader.SetBeforeRead([] {});
+    ASSERT_TRUE(RunPostedUntil([&] { return reader.IsAnswering(); }));
+    EXPECT_EQ(AsText(reader.Read(File).Bytes), "bytes");
+    std::this_thread::sleep_for(PatientReader::c_unanswered);
+    MainThread::RunPosted();
+    EXPECT_THAT(Told, testing::IsEmpty());
+}
+
+/// A read for which no thread can start, as when the memory runs out, is not done on the main thread, where nothing
+/// could bound its wait: it gets no answer, and once a thread can start again the next read finds the disk.
+TEST_F(PatientReaderTest, AReadWhoseThreadCannotStartGetsNoAnswerWithoutLookingIntoTheDisk) {
+    PatientReader reader([&](bool isAnswering) { Told.Add(isAnswering); });
+    bool isDone = false;
+    {
+        const Testing::NoNewThreads none;
+        EXPECT_EQ(reader.Read(File).Outcome, Outcome::NoAnswer);
+        EXPECT_FALSE(reader.Run([&] { isDone = true; }));
+    }
+    EXPECT_FALSE(isDone);
+    EXPECT_TRUE(reader.IsAnswering()) << "nothing is on its way to come back";
+    EXPECT_EQ(AsText(reader.Read(File).Bytes), "bytes");
+    EXPECT_THAT(Told, testing::IsEmpty());
 }
 
 }  // namespace

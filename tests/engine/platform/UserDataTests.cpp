@@ -2,12 +2,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <optional>
 
 #include "engine/platform/Application.h"
 #include "engine/platform/InstanceLock.h"
 #include "engine/platform/Preferences.h"
 #include "support/core/CapturedLog.h"
+#include "support/core/FailingFile.h"
 #include "support/core/Failure.h"
 #include "support/core/LongPath.h"
 #include "support/core/ScopedVariable.h"
@@ -17,6 +19,7 @@ namespace Engine {
 namespace {
 
 using namespace Testing;
+using testing::HasSubstr;
 namespace fs = std::filesystem;
 
 TEST(Folders, FollowTheXdgVariablesAndAreOwnerOnly) {
@@ -45,6 +48,26 @@ TEST(InstanceLock, AdmitsOneHolderAtATime) {
     EXPECT_NO_THROW(lockAgain());
 }
 
+/// A copy that was closed but still saves is told apart from one that plays, by what it told, and only while it holds
+/// the folder; a start that waits for it takes the folder once it is let go.
+TEST(InstanceLock, TellsACopyThatSavesBeforeItsEndFromOneThatPlays) {
+    const TemporaryFolder folder;
+    std::optional<InstanceLock> first = InstanceLock::TryToTake(folder.Root());
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(InstanceLock::TryToTake(folder.Root()));
+    EXPECT_FALSE(InstanceLock::IsHolderSavingBeforeItsEnd(folder.Root()));
+    EXPECT_EQ(InstanceLock::HolderOf(folder.Root()),
+              "process " + std::to_string(getpid()) + " (" + program_invocation_short_name + ")");
+
+    first->TellSavingBeforeTheEnd();
+    EXPECT_TRUE(InstanceLock::IsHolderSavingBeforeItsEnd(folder.Root()));
+    const TemporaryFolder other;
+    EXPECT_FALSE(InstanceLock::IsHolderSavingBeforeItsEnd(other.Root())) << "another folder's copy";
+    first.reset();
+    EXPECT_FALSE(InstanceLock::IsHolderSavingBeforeItsEnd(folder.Root()));
+    EXPECT_TRUE(InstanceLock::TryToTake(folder.Root()));
+}
+
 TEST(Preferences, KeepOneKindPerKeyAndSurviveOnlyWhenSaved) {
     const TemporaryDevice device;
     Preferences::SetString("music", "loud");
@@ -63,8 +86,11 @@ TEST(Preferences, KeepOneKindPerKeyAndSurviveOnlyWhenSaved) {
     EXPECT_FALSE(Preferences::HasKey("unsaved"));
 }
 
+/// Cut short, emptied, of another shape, or with text that is not UTF-8, which reading would mend and the next save
+/// write over: the bytes are set aside as they are.
 TEST(Preferences, ADamagedFileIsSetAside) {
-    for (const std::string damaged : {"", R"({"Integers":{"a":1},"Texts":{"b)", R"({"Integers":[1]})"}) {
+    for (const std::string damaged : {"", R"({"Integers":{"a":1},"Texts":{"b)", R"({"Integers":[1]})",
+                                      "{\"Integers\":{\"a\":1},\"Texts\":{\"b\":\"Zo\xEB\"}}"}) {
         const TemporaryDevice device;
         const CapturedLog log;
         Files::Write(Folders::PersistentData() / "preferences.json", AsBytes(damaged));
@@ -74,6 +100,35 @@ TEST(Preferences, ADamagedFileIsSetAside) {
         Preferences::Save();
         EXPECT_TRUE(log.Mentions("damaged"));
         EXPECT_EQ(Files::ReadText(Folders::PersistentData() / "preferences.json.damaged"), damaged);
+    }
+}
+
+/// A file that is there but cannot be read is neither missing nor damaged: it holds who the player is, so nothing is
+/// written over it, nor moved, until it reads again.
+TEST(Preferences, AFileThatCannotBeReadIsToldAndNothingIsWrittenOverIt) {
+    for (const int reason : {EIO, EACCES, ESTALE}) {
+        const TemporaryDevice device;
+        const CapturedLog log;
+        Preferences::SetString("Player_ID", "Marlow");
+        Preferences::Save();
+        Preferences::Writer().Finish();
+        Preferences::Reload();
+        const Bytes before = Files::Read(Preferences::File());
+        {
+            const FailingFile failing(Preferences::File(), reason);
+            EXPECT_EQ(Preferences::GetString("Player_ID", "none"), "none");
+            EXPECT_THAT(Preferences::Unreadable(), testing::Optional(HasSubstr(std::strerror(reason))));
+            EXPECT_FALSE(Preferences::FindDamage());
+            Preferences::SetString("Player_ID", "Somebody else");
+            Preferences::Save();
+            Preferences::Writer().Finish();
+            EXPECT_TRUE(log.Mentions("cannot be read"));
+        }
+        EXPECT_EQ(Files::Read(Preferences::File()), before) << std::strerror(reason);
+        EXPECT_FALSE(exists(Preferences::DamagedFile()));
+        Preferences::Reload();
+        EXPECT_EQ(Preferences::GetString("Player_ID"), "Marlow") << "read again";
+        EXPECT_FALSE(Preferences::Unreadable());
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/collection/Funds.h"
 #include "game/collection/cards/CharacterRosterItem.h"
@@ -152,11 +153,26 @@ TEST_F(RosterScreens, IsBrowsedInOrderWithOneFigureOnTheStage) {
     EXPECT_THAT(StandOf(*Roster).Children()[0]->Name(), HasSubstr("0033"));
     EXPECT_NEAR(StandOf(*Roster).Forward().z, -1, 0.01);
 
+    // The open tab's name and icon are lit, the others' dimmed.
+    const auto colours = [&](const std::string& tab) {
+        const auto& face = *Ui.Find(tab + "Tab")->Owner().FindDescendant("Face");
+        return std::pair(face.FindDescendant("Caption")->GetComponent<Engine::Label>()->GetColor(),
+                         face.FindDescendant("Icon")->GetComponent<Engine::Image>()->GetColor());
+    };
+    const auto lit = colours("Stats");
     for (const std::string tab : {"Upgrade", "Memories", "Evolution", "Skills"}) {
+        const auto dimmed = colours(tab);
+        EXPECT_NE(dimmed.first, lit.first);
+        EXPECT_NE(dimmed.second, lit.second);
         Ui.Tap(tab + "Tab");
+        EXPECT_EQ(colours(tab), lit);
+        EXPECT_EQ(colours("Stats"), dimmed);
         Picture("Roster-" + tab + "-Empty");
     }
     Ui.Tap("CharacterRosterPopup/Close");
+    Headless.RunFor(1);
+    // A closed roster makes its cards when it opens again.
+    Popups().GetFromCache<CharacterRosterPopup>()->UpdateRosterVisualisation();
     OpenRoster();
     EXPECT_TRUE(Ui.IsShown("StatsView"));
     EXPECT_EQ(Ui.TextOf("CharacterRosterPopup/NameText"), Texts().GetCharacterName(c_aria));
@@ -196,7 +212,12 @@ TEST_F(RosterScreens, TrainsWithUpToFiveItemsThatCanBePaidFor) {
     EXPECT_EQ(Aria->Progression->Level, 3);
     EXPECT_THAT(Ui.TextOf("NotificationPopup/Notification"), HasSubstr("Levels gained: 2"));
     Answer<NotificationPopup>("Ok");
-    EXPECT_EQ(Ui.TextOf("CharacterRosterPopup/Cash/Amount"), "10");
+    // Each currency by its name and the amount held.
+    EXPECT_EQ(Ui.TextOf("CharacterRosterPopup/Cash/Amount"), "Crowns 10");
+    EXPECT_EQ(
+        Ui.TextOf("CharacterRosterPopup/Gold/Amount"),
+        Texts().GetCurrencyName(Velmora::Model::CurrencyType::Diamonds) + " " +
+            ToText(Root().Cashier->GetCurrencyAmount(Velmora::Model::CurrencyType::Diamonds, Game().Pipeline->Time())));
     EXPECT_EQ(CountIn("XpItems/Items"), 5);
     EXPECT_EQ(CountIn("Picked"), 0);
 
@@ -410,6 +431,11 @@ TEST_F(RosterScreens, MemoriesAreFittedFilteredReplacedAndRemoved) {
         Ui.Tap("Slots/ChildhoodA/Card");
         Headless.RunFor(0.4);
         Ui.Tap("Details/RemoveButton");
+        WaitForPopup<ConfirmationPopup>();
+        // The price alone: the wallet is in the screen's header.
+        EXPECT_EQ(
+            Ui.TextOf("ConfirmationPopup/Message"),
+            Texts().GetText("LOC_MEMORY_REMOVE_TEXT", 30, Texts().GetCurrencyName(Velmora::Model::CurrencyType::Cash)));
         Answer<ConfirmationPopup>("Yes");
     };
     remove(29);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/platform/WallClock.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/assets/CharacterLoader.h"
 #include "game/collection/gacha/GachaProductItem.h"
@@ -9,8 +10,10 @@
 #include "game/collection/shop/ShopPopup.h"
 #include "game/collection/shop/ShopPurchasePopup.h"
 #include "game/collection/shop/SpriteProvider.h"
+#include "game/ux/Localization.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "game/ux/rewards/RewardPopup.h"
+#include "game/ux/widgets/UIButton.h"
 #include "model/economy/CashierModel.h"
 #include "model/economy/RewardEntry.h"
 #include "model/shop/ShopConfig.h"
@@ -55,26 +58,39 @@ TEST_F(ShopScreens, SellsAWareFromItsDetails) {
     EXPECT_EQ(Owned(CurrencyType::Diamonds), gold - 40);
 }
 
-TEST_F(ShopScreens, TheDailyAllowanceIsPricedAtItsCostAndCountsDownAsEveryTimeReads) {
+TEST_F(ShopScreens, TheDailyAllowanceSaysItIsFreeAndOnceClaimedSaysSoAndWhenTheNextComes) {
     Ui.Tap("StreetHUD/ShopButton");
     WaitForPopup<ShopPopup>();
     // Its step costs 0, in no currency.
-    EXPECT_EQ(Ui.ShownTextOf("ShopPopup/Pages/Gift/Cost/Price"), "0");
+    Picture("ShopPopup-AllowanceFree");
+    EXPECT_EQ(Ui.ShownTextOf("ShopPopup/Pages/Gift/Cost/Price"), Texts().GetText("LOC_UI_FREE"));
     EXPECT_FALSE(Ui.IsShown("ShopPopup/Pages/Gift/Cost/Currency"));
+    EXPECT_FALSE(Ui.IsShown("ShopPopup/Pages/Gift/Cost/Claimed"));
+    EXPECT_EQ(Ui.ShownTextOf("ShopPopup/Pages/Training/Cost/Price"), "400") << "what is paid for keeps its price";
 
     Ui.Tap("ShopPopup/Pages/Gift");
     WaitForPopup<ShopProductDetailsPopup>();
     Picture("ShopProductDetailsPopup-Gift");
     EXPECT_FALSE(Ui.IsShown("ShopProductDetailsPopup/Price")) << "the details ask no price";
-    EXPECT_EQ(Ui.ShownTextOf("ShopProductDetailsPopup/Buy"), "BUY");
+    EXPECT_EQ(Ui.ShownTextOf("ShopProductDetailsPopup/Buy"), "CLAIM");
     Ui.Tap("ShopProductDetailsPopup/Buy");
     WaitForPopup<RewardPopup>();
     Ui.Tap("RewardPopup/Claim");
     Headless.RunFor(1);
 
     // Until the next one, whose time has small letters for its units.
-    Picture("ShopPopup-GiftTaken");
-    EXPECT_THAT(Ui.ShownTextOf("ShopPopup/Pages/Gift/Timer/Text"), MatchesRegex("[0-9]+[hms]( [0-9]+[ms])?"));
+    Picture("ShopPopup-AllowanceClaimed");
+    EXPECT_EQ(Ui.ShownTextOf("ShopPopup/Pages/Gift/Cost/Price"), Texts().GetText("LOC_UI_CLAIMED"));
+    EXPECT_TRUE(Ui.IsShown("ShopPopup/Pages/Gift/Cost/Claimed"));
+    const auto isLive = [this] { return Ui.Find("ShopPopup/Pages/Gift")->GetComponent<UIButton>()->Interactable(); };
+    EXPECT_FALSE(isLive()) << "a claimed gift is no live button";
+    EXPECT_THAT(Ui.ShownTextOf("ShopPopup/Pages/Gift/Timer/Text"), MatchesRegex("Again in [0-9]+[hms]( [0-9]+[ms])?"));
+
+    // The next day it is free again.
+    Engine::WallClock::Advance(std::chrono::hours(24));
+    Headless.RunFor(0.5);
+    EXPECT_EQ(Ui.ShownTextOf("ShopPopup/Pages/Gift/Cost/Price"), Texts().GetText("LOC_UI_FREE"));
+    EXPECT_TRUE(isLive());
 }
 
 TEST_F(ShopScreens, ATileListsOnlyTheCurrenciesAndNamedCharactersOfItsBox) {

@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
@@ -17,6 +18,7 @@
 #include "game/combat/results/MissionEndPopup.h"
 #include "game/combat/results/MissionEndRaidPanel.h"
 #include "game/location/street/LocationController.h"
+#include "game/ux/effects/ValueBar.h"
 #include "game/ux/hud/HUDReusedComponentsPopup.h"
 #include "game/ux/popups/ConfirmationPopup.h"
 #include "game/ux/popups/LoadingScreen.h"
@@ -117,6 +119,37 @@ TEST_F(BattleInterfaceTest, SkillsAreSelectedExplainedAndConfirmedByPointer) {
     Picture("DamageNumber-Burn");
 }
 
+TEST_F(BattleInterfaceTest, EachSkillShowsItsCostAndComingBackToTheSelectedOneWithinAPressConfirmsIt) {
+    BeginAndWait(FullField());
+    const auto row = Ui.Get<CombatUISkillButtons>("CombatHUD/SkillButtons");
+    EXPECT_THAT(row->Buttons().Select(
+                    [&](const auto& button) { return Ui.TextOf(button->Owner().FindDescendant("EnergyCostText")); }),
+                ElementsAre("0", "2", "3"));
+    EXPECT_TRUE(Ui.IsShown("Skill1/Energy")) << "a free skill shows its cost too";
+
+    List<std::string> events;
+    row->OnSelectSkill.Add([&](int index, auto) { events.Add(Format("select {0}", index)); });
+    row->OnConfirmSkill.Add([&](int index, auto) { events.Add(Format("confirm {0}", index)); });
+    const Vec2 first = Ui.Find("Skill1")->ScreenRect().Center();
+    const Vec2 away = first - Vec2(400, 0);
+    ASSERT_EQ(Director().CurrentSkill(), Director().CurrentAttacker()->AvailableSkills[0]);
+
+    // Over a button on the way, the press selects and no longer confirms.
+    Ui.PressAt(first);
+    Ui.MoveTo(away, 4);
+    Ui.MoveTo(first, 4);
+    Ui.Release();
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre("select 0", "select 0", "select 0"));
+
+    // Off the buttons it keeps what it began with: the finger that lifts on the selected skill confirms it.
+    Ui.PressAt(first);
+    Ui.MoveTo(away, 4);
+    Input::Feed(MouseButtonEvent{first, MouseButton::Left, false});
+    Headless.RunFrame();
+    EXPECT_THAT(events, ElementsAre("select 0", "confirm 0"));
+    WaitUntil([] { return Battle().TurnCount == 1; });
+}
+
 // The copy of the kept scenery holds a whole scene of memory, and is held only while the battle is what is shown.
 TEST_F(BattleInterfaceTest, KeepsItsSceneryOnlyWhileNothingIsOverItsHud) {
     BeginStreetBattle();
@@ -196,8 +229,15 @@ TEST_F(BattleInterfaceTest, AHeldUnitShowsItsCardAndATappedOneBecomesTheTarget) 
     Headless.RunFor(1.5);
 
     const Shared<Actor> target = Director().CurrentSelectedTarget();
-    Ui.Hold(affected()->UI->Owner().FindDescendant("Body"), 0.7);
+    const Handle<SceneObject> held = affected()->UI->Owner().FindDescendant("Body");
+    Ui.Hold(held, 0.7);
     EXPECT_TRUE(Ui.IsShown("CharacterInfo/StatusRow"));
+    // The card opens from the middle of the unit towards the middle of the screen.
+    const Rect card = Ui.Find("CharacterInfo/Card")->ScreenRect();
+    const Vec2 middle = Ui.Find(held)->ScreenRect().Center();
+    const Vec2 corner{middle.x < card.Center().x ? card.Min().x : card.Max().x,
+                      middle.y < card.Center().y ? card.Min().y : card.Max().y};
+    EXPECT_LT(glm::distance(corner, middle), 2) << "the card's corner is off the unit's middle";
     EXPECT_EQ(Director().CurrentSelectedTarget(), target);
     Picture("CombatUICharacterInfoPopup");
     Ui.Tap("CombatHUD/CharacterInfo");
@@ -271,8 +311,9 @@ TEST_F(BattleInterfaceTest, AVictoryCannotBeForfeitedAndPaysOnceOnTheWayBackToTh
     Forfeit();
     EXPECT_TRUE(Battle().Victory);
     WaitForPopup<MissionEndPopup>();
-    EXPECT_EQ(Ui.TextOf("Slot2/CharacterLabelLevel"), "8");
-    WaitUntil([&] { return Ui.TextOf("Slot2/CharacterLabelLevel") == "9"; });
+    int levelsGained = 0;
+    Ui.Get<ValueBar>("Slot2/XpBar")->OnBarRefill.Add([&](ValueBar&) { ++levelsGained; });
+    WaitUntil([&] { return levelsGained == 1; });
     Headless.RunFor(0.4);
     Picture("MissionEndPopup");
     Screen::SetSize({1024, 768});

@@ -23,12 +23,12 @@ class UnitOverlayTest : public Testing::GameTest {
 protected:
     void SetUp() override {
         StartPastTutorial();
-        Overlay = Instantiate(Resources::LoadTemplate<CombatUnitUIOverlay>("UnitOverlay"));
+        _overlay = Instantiate(Resources::LoadTemplate<CombatUnitUIOverlay>("UnitOverlay"));
     }
 
     /// The value, the loss and the gain.
     List<float> HealthFills() const {
-        const Handle<SceneObject> bar = Overlay->Owner().FindDescendant("HealthBar");
+        const Handle<SceneObject> bar = _overlay->Owner().FindDescendant("HealthBar");
         return List<std::string>{"Fill", "Loss", "Gain"}.Select(
             [&](const std::string& part) { return bar->FindChild(part)->GetComponent<Image>()->FillAmount(); });
     }
@@ -37,39 +37,39 @@ protected:
         return ElementsAre(FloatEq(value), FloatEq(loss), FloatEq(gain));
     }
 
-    Handle<CombatUnitUIOverlay> Overlay;
+    Handle<CombatUnitUIOverlay> _overlay;
 };
 
 TEST_F(UnitOverlayTest, TheHealthBarShowsLossesGainsAndPreviewsAndGoesWithItsUnit) {
-    Overlay->SetNormalizedHealth(0.8f);
+    _overlay->SetNormalizedHealth(0.8f);
     EXPECT_THAT(HealthFills(), Are(0.8f, 0, 0));
-    Overlay->SetNormalizedHealth(0.5f);
-    Overlay->SetNormalizedPreviewHealth(0.1f);
+    _overlay->SetNormalizedHealth(0.5f);
+    _overlay->SetNormalizedPreviewHealth(0.1f);
     EXPECT_THAT(HealthFills(), Are(0.5f, 0.8f, 0));
     Headless.RunFor(1);
     EXPECT_THAT(HealthFills(), Are(0.5f, 0, 0));
 
-    Overlay->SetNormalizedPreviewHealth(0.1f);
+    _overlay->SetNormalizedPreviewHealth(0.1f);
     EXPECT_THAT(HealthFills(), Are(0.1f, 0.5f, 0));
-    Overlay->SetNormalizedHealth(7);
+    _overlay->SetNormalizedHealth(7);
     EXPECT_THAT(HealthFills(), Are(0.5f, 0, 1));
     Headless.RunFor(1);
     EXPECT_THAT(HealthFills(), Are(1, 0, 0));
 
-    const auto canvas = Overlay->Owner().FindChild("Canvas")->GetComponent<Canvas>();
-    Overlay->SetNormalizedHealth(0);
+    const auto canvas = _overlay->Owner().FindChild("Canvas")->GetComponent<Canvas>();
+    _overlay->SetNormalizedHealth(0);
     EXPECT_FALSE(canvas->IsEnabled());
-    Overlay->SetIsSelectionActive(true);
+    _overlay->SetIsSelectionActive(true);
     EXPECT_TRUE(canvas->IsEnabled()) << "a revival could not be aimed";
-    Overlay->SetIsSelectionActive(false);
-    Overlay->SetNormalizedHealth(0.3f);
+    _overlay->SetIsSelectionActive(false);
+    _overlay->SetNormalizedHealth(0.3f);
     EXPECT_TRUE(canvas->IsEnabled());
 }
 
 TEST_F(UnitOverlayTest, TheMarkFollowsTheAlignments) {
     const auto user = New<Model::CharacterStats>();
-    const auto best = Overlay->MostEffectiveTarget(), even = Overlay->ModeratelyEffectiveTarget(),
-               worst = Overlay->LeastEffectiveTarget();
+    const auto best = _overlay->MostEffectiveTarget(), even = _overlay->ModeratelyEffectiveTarget(),
+               worst = _overlay->LeastEffectiveTarget();
     for (const auto& [attacker, target, isOwnTeam, mark] : {std::tuple(1, 3, false, best),
                                                             {2, 1, false, best},
                                                             {1, 2, false, worst},
@@ -77,8 +77,8 @@ TEST_F(UnitOverlayTest, TheMarkFollowsTheAlignments) {
                                                             {9, 2, false, even},
                                                             {1, 2, true, best}}) {
         user->CharacterClass.Value = attacker;
-        Overlay->SetCharacterClass(target);
-        Overlay->SetTargetEffectiveness(*user, isOwnTeam);
+        _overlay->SetCharacterClass(target);
+        _overlay->SetTargetEffectiveness(*user, isOwnTeam);
         for (const auto& each : {best, even, worst})
             EXPECT_EQ(each->IsActiveSelf(), each == mark) << attacker << target;
     }
@@ -97,15 +97,33 @@ TEST_F(UnitOverlayTest, OnlyStatusesThatDoSomethingAreShown) {
         active.CombinedStats.Entries = {{.Name = StatName::Attack, .Value = attack}};
     };
     add("Marked", {}, 0, 3);
-    Overlay->SetEffects(*stats);
-    EXPECT_FALSE(Overlay->HasActiveStatusEffects());
+    _overlay->SetEffects(*stats);
+    EXPECT_FALSE(_overlay->HasActiveStatusEffects());
 
     add("Poison", {.Direct = 5}, 0, 1);
-    Overlay->SetEffects(*stats);
-    EXPECT_TRUE(Overlay->HasActiveStatusEffects()) << "harm without a physical part is shown, though not named";
+    _overlay->SetEffects(*stats);
+    EXPECT_TRUE(_overlay->HasActiveStatusEffects()) << "harm without a physical part is shown, though not named";
 
     add("Regeneration", {.Direct = -5}, 4, 2);
     EXPECT_THAT(StatusSummary::AllOf(*stats).Select(&StatusSummary::Text), ElementsAre("", "Regeneration + Attack"));
+}
+
+// Each stack is named, and counted besides.
+TEST_F(UnitOverlayTest, AStatusOfTwoStacksOfHarmNamesItTwice) {
+    const auto stats = New<Model::CharacterStats>();
+    const auto bleed = New<Model::StatusEffect>();
+    bleed->Id = bleed->IconId = "Bleed";
+    bleed->Trigger = Model::StatusEffect::TriggerType::ApplyOncePerTurn;
+    bleed->Damage = {.Physical = 8};
+    Model::ActiveStatusEffect& active = stats->FindOrOpenActiveEffect(*bleed);
+    active.Effects.Take().StatusEffect = bleed;
+    active.Effects.Take().StatusEffect = bleed;
+    active.CombinedDuration = 2;
+
+    const List<StatusSummary> rows = StatusSummary::AllOf(*stats);
+    ASSERT_EQ(rows.Count(), 1);
+    EXPECT_EQ(rows[0].Text, "Damage over time + Damage over time");
+    EXPECT_EQ(rows[0].StackCount, 2);
 }
 
 TEST_F(UnitOverlayTest, NumbersAreSignedRoundedAndReusedOnTheBattlesClock) {

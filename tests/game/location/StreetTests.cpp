@@ -6,6 +6,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Colliders.h"
 #include "engine/ui/WidgetGroup.h"
+#include "engine/ui/controls/Control.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/guilds/PlayerInfoController.h"
 #include "game/location/camera/CameraController.h"
@@ -95,7 +96,7 @@ TEST_F(StreetTest, FollowsADragAndCoastsAfterASwipe) {
     Ui.MoveTo({100, 700}, 3);
     Ui.Release();
     Headless.RunFor(1);
-    EXPECT_FLOAT_EQ(Eye().x, 7.5f) << "the end of the street";
+    EXPECT_FLOAT_EQ(Eye().x, 5.f) << "the end of the street";
 }
 
 TEST_F(StreetTest, TurnsToATappedGiverAndBack) {
@@ -220,18 +221,20 @@ TEST_F(StreetTest, ANameKeepsItsSizeOnScreenAboveTheHeadAsTheCameraComesClose) {
     EXPECT_GT(plate->ScreenRect().Min().y, PixelOf(*giver, head).y);
 }
 
-TEST_F(StreetTest, ANameFadesToAFaintOneWhileItLiesBehindAControlBesideTheStreetAndOnlyThen) {
+TEST_F(StreetTest, ANameFadesToAFaintOneWhileItLiesBehindAControlBesideTheStreetOrANearerNameAndOnlyThen) {
     Enter();
     const Slots givers = Givers();
     const Camera& camera = *MainCamera::Instance()->Camera;
     const auto alphaOf = [](const CharacterNode& giver) {
         return giver.Owner().FindChild("NameTag")->GetComponentInChildren<WidgetGroup>()->Alpha();
     };
-    // The foot of its name on that point of the screen, as far away as it stood.
-    const auto carry = [&](const CharacterNode& giver, Vec2 pixel) {
-        SceneObject& tag = *giver.Owner().FindChild("NameTag");
+    const auto tagOf = [](const CharacterNode& giver) -> SceneObject& { return *giver.Owner().FindChild("NameTag"); };
+    // The foot of its name on that point of the screen, as far away as it stood, or as `other`'s less `nearer`.
+    const auto carry = [&](const CharacterNode& giver, Vec2 pixel, const CharacterNode* other = nullptr,
+                           float nearer = 0) {
         const Ray ray = camera.ScreenToRay(pixel);
-        tag.SetPosition(ray.At(glm::distance(ray.Origin, tag.Position())));
+        const float distance = glm::distance(ray.Origin, tagOf(other ? *other : giver).Position());
+        tagOf(giver).SetPosition(ray.At(distance - nearer));
     };
 
     const Vec2 middle = Vec2(Screen::Size()) / 2.f;
@@ -251,6 +254,97 @@ TEST_F(StreetTest, ANameFadesToAFaintOneWhileItLiesBehindAControlBesideTheStreet
     carry(*givers[0], middle + Vec2(0, -200));
     Headless.RunFor(0.5);
     EXPECT_FLOAT_EQ(alphaOf(*givers[0]), 1);
+
+    // As somebody walks past another, the one behind fades under the nearer name, which is drawn over it.
+    carry(*givers[0], middle + Vec2(40, 20), &*givers[1], 1);
+    Headless.RunFor(0.5);
+    EXPECT_FLOAT_EQ(alphaOf(*givers[0]), 1) << "the nearer";
+    EXPECT_FLOAT_EQ(alphaOf(*givers[1]), 0.3f) << "the one behind";
+    carry(*givers[0], middle + Vec2(0, -200));
+    Headless.RunFor(0.5);
+    EXPECT_FLOAT_EQ(alphaOf(*givers[1]), 1) << "clear again";
+}
+
+// Every slot taken, by the longest names among the characters, and seen from each stretch of the street at each shape
+// of the window: the HUD lies over no name nor mark, nor does any name or mark lie over another's.
+TEST_F(StreetTest, EachOfItsViewsShowsEveryNameAndMarkClearOfTheHudAndOfEachOther) {
+    Enter();
+    auto longest = InventedCharacters::Candidates();
+    std::ranges::sort(longest, std::greater{},
+                      [](const auto& row) { return Texts().GetCharacterName(row->Id).size(); });
+    // Each with a mark over the name, as a giver of the first street's lead.
+    const auto mission = Givers().front()->SoloClue();
+    const auto crowd = [&] {
+        const auto slots = Street().GetComponentsInChildren<CharacterNode>();
+        for (int i = 0; i < slots.Count(); ++i) {
+            const std::string& id = longest[i]->Id;
+            slots[i]->FillWithCharacter(id, Street().CharacterNameTemplate,
+                                        {true, InventedCharacters::MakeRecord(Texts().GetCharacterName(id), id, 1, 1)},
+                                        false, 0, true);
+            slots[i]->SetAsSoloClueGiver(mission);
+        }
+        WaitUntil([&] { return slots.All([](const auto& slot) { return bool(slot->Character()); }); }, "the crowd");
+        return slots;
+    };
+    const auto partsOf = [](const CharacterNode& slot) {
+        List<std::pair<std::string, Rect>> parts;
+        const Handle<SceneObject> tag = slot.Owner().FindChild("NameTag");
+        for (const char* part : {"Plate", "Offer"}) {
+            const Handle<SceneObject> shown = tag ? tag->FindDescendant(part) : nullptr;
+            if (shown && shown->IsActiveInHierarchy())
+                parts.Add({slot.Owner().Name() + "/" + part, shown->GetComponent<Widget>()->ScreenRect()});
+        }
+        return parts;
+    };
+    const auto hudRects = [] {
+        List<std::pair<std::string, Rect>> rects;
+        for (const auto& control : Popups().GetFromCache<StreetHUD>()->GetComponentsInChildren<Engine::Control>())
+            if (control->Owner().IsActiveInHierarchy())
+                rects.Add({control->Owner().Name(), control->GetWidget().ScreenRect()});
+        return rects;
+    };
+    const auto expectClear = [&](const List<Handle<CharacterNode>>& slots, const std::string& view) {
+        List<std::pair<std::string, Rect>> tags;
+        for (const auto& slot : slots) tags.AddRange(partsOf(*slot));
+        const auto hud = hudRects();
+        for (std::size_t i = 0; i < tags.size(); ++i) {
+            for (const auto& [control, rect] : hud)
+                EXPECT_FALSE(tags[i].second.Overlaps(rect)) << view << ": " << tags[i].first << " under " << control;
+            for (std::size_t j = i + 1; j < tags.size(); ++j) {
+                const bool sameTag = tags[i].first.substr(0, tags[i].first.find('/')) ==
+                                     tags[j].first.substr(0, tags[j].first.find('/'));
+                EXPECT_FALSE(!sameTag && tags[i].second.Overlaps(tags[j].second))
+                    << view << ": " << tags[i].first << " and " << tags[j].first;
+            }
+        }
+    };
+
+    for (const std::string street : {"Quay", "Arcade", "Heights"}) {
+        if (street != "Quay") {
+            Game().Execute<Model::SetLocationCommand>(Root().LocationModelDynamic, street);
+            Game().TransitionManager->TravelToLocation(street);
+            WaitUntil([&] { return Scenes::IsLoaded("Street_" + street); }, street);
+            WaitForTheFlight();
+        }
+        const auto slots = crowd();
+        const Handle<CameraController> camera = CameraController::Instance();
+        const float length = camera->Spline()->TotalDistance();
+        for (const glm::ivec2& size : {glm::ivec2(1024, 768), {1680, 1050}, {1920, 1080}, {2560, 1080}}) {
+            Screen::SetSize(size);
+            for (int step = 0; step <= 8; ++step) {
+                camera->ScrollDistance = length * float(step) / 8;
+                camera->UpdateCamera();
+                Headless.RunFrames(2);
+                expectClear(slots,
+                            Format("{0} at {1}x{2}, {3:0.0} along", street, size.x, size.y, camera->ScrollDistance));
+            }
+        }
+        Screen::SetSize({1920, 1080});
+        camera->ScrollDistance = camera->StartDistance();
+        camera->UpdateCamera();
+        Headless.RunFor(0.5);
+        if (street == "Quay") Picture("StreetHUD-PlatesClear");
+    }
 }
 
 TEST_F(StreetTest, EvidenceIsCollectedOnceAndDissolves) {
@@ -533,7 +627,7 @@ TEST_F(StreetTest, TravelsBySkycar) {
         WaitUntil([&] { return Scenes::IsLoaded("Street_" + next); }, next);
         EXPECT_FALSE(Scenes::IsLoaded("Street_" + last));
         Headless.RunFor(0.8);
-        EXPECT_GT(Eye().y, 4) << "the entry flight is under way";
+        EXPECT_GT(Eye().y, 5) << "the entry flight is under way";
         if (last == "Quay") Picture("StreetEntry");
         WaitForTheFlight();
         EXPECT_TRUE(IsOpen<StreetHUD>());

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/WidgetGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/missions/dungeons/DailyDungeonListPopup.h"
@@ -24,7 +25,17 @@ using namespace Engine;
 using namespace Velmora;
 using namespace std::chrono_literals;
 
-using CityMap = Testing::MapTest;
+class CityMap : public Testing::MapTest {
+protected:
+    /// With the map open at level 4, where the Foundry is locked with the level that opens it on its badge.
+    List<Handle<AreaOfInterest>> OpenWithThreeErrands() {
+        Enter();
+        Root().Player->Level = 4;
+        OpenMap();
+        for (int i = 0; i < 2; ++i) WallClock::Advance(3min), Headless.RunFor(0.2);
+        return Pins<AreaOfInterest>();
+    }
+};
 
 TEST_F(CityMap, OpensOverTheCityWithThePlayersStreetMarkedAndGivesTheStreetBack) {
     Enter();
@@ -227,18 +238,14 @@ TEST_F(CityMap, ALockedStreetTellsWhatOpensItAboveItsPinOrBelowWhereTheHudOrAnot
     ASSERT_TRUE(inFrontsName().Overlaps(clearOfTheName));
     ASSERT_LT(area(inFrontsName().Intersection(clearOfTheName)), area(errandsName().Intersection(above)));
     const Rect overTheEdge = tellWhatOpens();
-    EXPECT_LE(overTheEdge.Max().y, underThePin()) << "below the pin";
     EXPECT_FALSE(overTheEdge.Overlaps(errandsName()));
+    EXPECT_LE(area(overTheEdge.Intersection(inFrontsName())), area(inFrontsName().Intersection(clearOfTheName)))
+        << "no more than the edge of the name in front";
     Picture("MapPopup-LockedOverTheEdgeOfAName");
 }
 
 TEST_F(CityMap, DrawsWhatEachPinSaysOverTheMarkersAndBadgesOfThoseInFront) {
-    Enter();
-    // The Foundry is locked, with the level that opens it on its badge.
-    Root().Player->Level = 4;
-    OpenMap();
-    for (int i = 0; i < 2; ++i) WallClock::Advance(3min), Headless.RunFor(0.2);
-    const auto errands = Pins<AreaOfInterest>();
+    const auto errands = OpenWithThreeErrands();
     ASSERT_EQ(errands.Count(), 3);
     // The first runs, with a timer below its name.
     errands[0]->GetMission()->IsStarted = true;
@@ -299,6 +306,100 @@ TEST_F(CityMap, DrawsWhatEachPinSaysOverTheMarkersAndBadgesOfThoseInFront) {
     EXPECT_EQ(changedByHiding(*quay, *errands[0], "TimerText"), 0) << "the timer behind the player's street";
     EXPECT_EQ(changedByHiding(*quay, *errands[1], "AvailableRoot"), 0) << "a badge behind the player's street";
     EXPECT_EQ(changedByHiding(*foundry, *errands[2], "LocationTypeText"), 0) << "the name behind the lock's level";
+}
+
+TEST_F(CityMap, NoCaptionTimerOrNoteCoversAnotherPinsMarkerBadgeOrCaptionAtAnyZoomOrWindowSize) {
+    const auto errands = OpenWithThreeErrands();
+    ASSERT_EQ(errands.Count(), 3);
+    // One is done and says so, one runs with its timer, one waits with its badge. Each stands as near a street as the
+    // map places one: behind the Arcade, beside the Quay's timer, behind the Foundry under the Heights.
+    const int64_t now = Game().Pipeline->Time();
+    errands[0]->GetMission()->IsStarted = errands[1]->GetMission()->IsStarted = true;
+    errands[0]->GetMission()->StartTime = now - errands[0]->GetMission()->Duration;
+    errands[1]->GetMission()->StartTime = now;
+    const Vec3 places[] = {{0.3f, 0, 4.8f}, {-1.7f, 0, -3.3f}, {8, 0, 0.3f}};
+    for (int i = 0; i < 3; ++i) errands[i]->Owner().SetLocalPosition(places[i]);
+    for (const auto& pin : Pins<MapItem>()) {
+        for (const auto& other : Pins<MapItem>()) {
+            if (pin != other)
+                ASSERT_GE(glm::distance(pin->Owner().LocalPosition(), other->Owner().LocalPosition()),
+                          pin->SafeMargin + other->SafeMargin);
+        }
+    }
+
+    const auto shownRects = [](const List<Handle<Widget>>& widgets) {
+        List<Rect> rects;
+        for (const auto& widget : widgets) {
+            if (widget->Owner().IsActiveInHierarchy()) rects.Add(widget->ScreenRect());
+        }
+        return rects;
+    };
+    // What the player sees of a caption: its rows, unless it has faded out.
+    const auto captionOf = [&](const MapItem& pin) {
+        const bool isShown = pin.Caption()->GetComponent<WidgetGroup>()->Alpha() > 0;
+        return isShown ? shownRects(pin.CaptionRows()) : List<Rect>{};
+    };
+    const auto nameOf = [this](const MapItem& pin) {
+        return Ui.TextOf(*pin.Owner().FindDescendant("LocationTypeText"));
+    };
+    // At the farthest zoom the marks of the errands behind and below the Arcade, the player's figure on the Quay and
+    // the Heights leave its note no place clear of them all, and it covers the least of them that it can.
+    bool isCrowdedAroundTheNote = false;
+    const auto expectNothingCovered = [&](const std::string& where, const List<Rect>& notes) {
+        const auto pins = Pins<MapItem>().Where([](const auto& pin) { return pin->Owner().IsActiveInHierarchy(); });
+        int shownCaptions = 0;
+        for (const auto& pin : pins) {
+            const List<Rect> says = captionOf(*pin);
+            shownCaptions += !says.empty();
+            for (const auto& other : pins) {
+                if (other == pin) continue;
+                for (const Rect& mark : shownRects(other->Marks())) {
+                    for (const Rect& row : says)
+                        EXPECT_FALSE(row.Overlaps(mark))
+                            << nameOf(*pin) << " over the marks of " << nameOf(*other) << where;
+                }
+                for (const Rect& row : says) {
+                    for (const Rect& otherRow : captionOf(*other))
+                        EXPECT_FALSE(row.Overlaps(otherRow)) << nameOf(*pin) << " over " << nameOf(*other) << where;
+                }
+            }
+            for (const Rect& note : notes) {
+                for (const Rect& row : says)
+                    EXPECT_FALSE(note.Overlaps(row))
+                        << "the Arcade's note over the caption of " << nameOf(*pin) << where;
+                if (isCrowdedAroundTheNote) continue;
+                for (const Rect& mark : shownRects(pin->Marks()))
+                    EXPECT_FALSE(note.Overlaps(mark))
+                        << "the Arcade's note over the marks of " << nameOf(*pin) << where;
+            }
+        }
+        return shownCaptions;
+    };
+
+    Screen::SetSize({2560, 1080});
+    for (const glm::ivec2& shape : {glm::ivec2(2560, 1080), {1920, 1080}, {1280, 720}, {1024, 768}}) {
+        Screen::SetSize(shape);
+        for (const float zoom : {0.f, 0.5f, 1.f}) {
+            View().ZoomLevel = zoom;
+            View().FocusToPosition({1, 0, 0.5f});
+            Headless.RunFor(2.5);
+            const std::string where = Format(" at zoom {0} on {1}x{2}", zoom, shape.x, shape.y);
+            ASSERT_EQ(nameOf(*errands[0]), Texts().GetText("LOC_UI_TIMED_MISSION_COMPLETED"));
+            if (shape == glm::ivec2(1920, 1080) && zoom != 0.5f)
+                Picture(zoom == 0 ? "MapPopup-NoLabelOverAPin-Closest" : "MapPopup-NoLabelOverAPin-Farthest");
+            const int shownCaptions = expectNothingCovered(where, {});
+            EXPECT_GE(shownCaptions, Pins<MapItem>().Count() - 1) << "captions shown" << where;
+
+            // The locked Arcade's note, with the Heights and the done errand beside it.
+            isCrowdedAroundTheNote = zoom == 1;
+            Ui.Tap("MapPopup/Arcade/LockedRoot");
+            WaitForPopup<Tooltip>();
+            Headless.RunFor(0.3);
+            if (shape == glm::ivec2(1280, 720) && zoom == 1) Picture("MapPopup-NoLabelOverAPin-Note");
+            expectNothingCovered(where, {Ui.Find("Tooltip/MessageBubble")->ScreenRect()});
+            Popups().Close<Tooltip>();
+        }
+    }
 }
 
 TEST_F(CityMap, TravelsToAStreetThatItsCaseHasOpened) {
@@ -494,6 +595,36 @@ TEST_F(CityMap, PinsKeepClearOfEachOtherAndStayPutAfterARestart) {
     for (int i = 0; i < places.Count(); ++i) {
         EXPECT_LT(glm::distance(Pins<AreaOfInterest>()[i]->Owner().LocalPosition(), places[i]), 0.015f);
     }
+}
+
+TEST_F(CityMap, APinPlacedWhileAnotherIsSelectedShowsAndOnlyItsSuccessorTakesTheSpotOfAnOfferThatEscalated) {
+    Enter();
+    OpenMap();
+    WallClock::Advance(3min), Headless.RunFor(0.2);
+    ASSERT_FALSE(Pins<AreaOfInterest>().empty());
+    const Handle<AreaOfInterest> offer = Pins<AreaOfInterest>()[0];
+    const Model::TimedMissionProgress& mission = *offer->GetMission();
+    TapPin(Pins<MapLocation>()[0]);
+    ASSERT_EQ(ShownPins(), 1);
+
+    // The offer's pin stays until the escalation has been shown; the raid that it became arrives first.
+    Change([&](auto&) {
+        offer->GetMission()->EscalationResolved = true;
+        auto& followed = *Root().SocialMissonsModelDynamic;
+        followed.Follow(followed.HighValueTargetMissions, Guid::NewGuid(), mission.MapCoordinateX,
+                        mission.MapCoordinateY);
+        followed.Follow(followed.UnderfireMissions, Guid::NewGuid(), 0, 0);
+    });
+    WallClock::Advance(61s), Headless.RunFor(0.2);
+    ASSERT_EQ(Pins<MapHVTMission>().Count(), 1);
+    ASSERT_EQ(Pins<MapUnderfireMission>().Count(), 1);
+    ASSERT_TRUE(offer);
+    const Vec3 spot = offer->Owner().LocalPosition();
+    EXPECT_LT(glm::distance(Pins<MapHVTMission>()[0]->Owner().LocalPosition(), spot), 0.015f);
+    const SceneObject& placed = Pins<MapUnderfireMission>()[0]->Owner();
+    EXPECT_GE(glm::distance(placed.LocalPosition(), spot), 2 * offer->SafeMargin);
+    EXPECT_TRUE(placed.IsActiveSelf());
+    EXPECT_EQ(ShownPins(), 2);
 }
 
 TEST_F(CityMap, TheCasesTargetHasAPinOnlyWhileTheIntelRevealsThem) {

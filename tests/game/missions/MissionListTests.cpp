@@ -21,6 +21,7 @@
 #include "game/ux/rewards/RewardPopup.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/character/EvolutionMaterialModel.h"
+#include "model/content/Config.h"
 #include "model/content/GachaTables.h"
 #include "model/content/MissionTables.h"
 #include "model/economy/CashierModel.h"
@@ -229,6 +230,8 @@ TEST_F(MissionListTest, ATimedMissionIsSentRushedAndCollectedAndALapsedOneReplac
     ASSERT_TRUE(mission->IsStarted);
     EXPECT_EQ(Reserved(), 1);
     Picture("TimedMissionListPopup");
+    EXPECT_EQ(Ui.TextOf(Item<TimedMissionListPopup>("Missions", 0)->FindDescendant("Currency")),
+              Texts().GetCurrencyName(Model::GetConfig(Game().Content()).TimedMissionRushCostType));
     TapTimedAction();
     EXPECT_TRUE(mission->IsRushed);
     Root().SocialMissonsModelDynamic->EscalatedCount = 1;
@@ -249,6 +252,39 @@ TEST_F(MissionListTest, ATimedMissionIsSentRushedAndCollectedAndALapsedOneReplac
     EXPECT_FALSE(Root().TimedMissionsDynamic->CurrentMissions.Contains(offer));
     EXPECT_EQ(Item<TimedMissionListPopup>("Content", 0)->ChildCount(),
               Root().TimedMissionsDynamic->CurrentMissions.Count());
+}
+
+TEST_F(MissionListTest, ATimedBriefingShowsItsRewardsInTheOrderOfTheirEntries) {
+    Enter();
+    const auto mission = OfferTimedMission();
+    // A base reward of one item, so that the low bonus's item comes next.
+    Change([&](auto&) { mission->RewardEntryId = mission->RewardEntryIdHighBonus; });
+    TapTimedAction();
+    WaitForPopup<TeamSelectionPopup3D>();
+    const auto entry = [](int64_t id) { return Root().Cashier->GetRewardEntryById(id); };
+    ASSERT_EQ(entry(mission->RewardEntryIdHighBonus)->Items().Count(), 1);
+    ASSERT_EQ(entry(mission->RewardEntryIdLowBonus)->Items().Count(), 1);
+    for (const int prize : {1, 2, 3}) EXPECT_TRUE(Ui.IsShown(Format("TeamSelectionPopup3D/Prize{0}", prize))) << prize;
+    EXPECT_FALSE(Ui.IsShown("TeamSelectionPopup3D/Prize4"));
+}
+
+TEST_F(MissionListTest, ARefusedCollectOpensNoRewardPopup) {
+    Enter();
+    const auto mission = OfferTimedMission();
+    SendTeam();
+    // Its team came back some other way, so the rules refuse to hand the rewards over.
+    Change([&](auto&) {
+        mission->IsCompleted = true;
+        for (const auto& member : Root().CharacterInventoryDynamic->Inventory) member->IsReserved = false;
+    });
+    Headless.RunFrame();
+    ASSERT_EQ(Ui.TextOf(Item<TimedMissionListPopup>("Missions", 0)->FindDescendant("Caption")),
+              Texts().GetText("LOC_UI_MISSION_TIMED_COLLECT"));
+    TapTimedAction();
+    Headless.RunFor(0.6);
+    EXPECT_FALSE(IsOpen<RewardPopup>());
+    EXPECT_FALSE(mission->IsCollected);
+    EXPECT_TRUE(IsOpen<TimedMissionListPopup>());
 }
 
 TEST_F(MissionListTest, ALevelThatAnErrandReachesIsAnnouncedWhenThePlayerIsBackAtTheHud) {

@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "MissionScreenTest.h"
+#include "core/ScopeExit.h"
 #include "engine/assets/markup/Theme.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/graphics/Image.h"
@@ -20,6 +23,7 @@
 #include "model/combat/CombatModel.h"
 #include "model/content/Config.h"
 #include "model/economy/CashierModel.h"
+#include "model/economy/RewardEntry.h"
 #include "model/missions/solo/SoloClueModel.h"
 #include "model/player/BlackboardModel.h"
 #include "model/player/PlayerModel.h"
@@ -275,6 +279,23 @@ TEST_F(StreetMissionTest, TheReusedScreenServesATutorialBattleAndThenTheCase) {
     EXPECT_EQ(Root().CurrentBattleType, Model::VelmoraModel::CombatMissionType::CaseFileMission);
 }
 
+TEST_F(StreetMissionTest, ATutorialBattleWithoutDetailsHasItsRosterAndIsReadyWithoutItsEnemies) {
+    Enter();
+    Popups().Close<StreetHUD>();
+    int ready = 0;
+    const EventToken token =
+        Game().PopupUIReady.Add([&](const auto& popup) { ready += popup.template Is<TeamSelectionPopup3D>(); });
+    const ScopeExit stopListening([&] { Game().PopupUIReady.Remove(token); });
+    Open<TeamSelectionPopup3D>([](auto& popup) { popup.Init(std::string("FTUE_Battle_Unknown")); });
+
+    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(Tray().GetComponentsInChildren<CharacterRosterItem>().Count(),
+              Root().CharacterInventoryDynamic->Inventory.Count());
+    EXPECT_EQ(Ui.TextOf("TeamSelectionPopup3D/Page/Title"), Texts().GetText("LOC_UI_FTUE_MISSION_TITLE"));
+    EXPECT_FALSE(Ui.IsShown("TeamSelectionPopup3D/Enemies"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("Cannot find details for FTUEBattle with Id: FTUE_Battle_Unknown"));
+}
+
 TEST_F(StreetMissionTest, AChainPaysItsMilestonesAndABrokenOneIsKeptOrGivenUp) {
     Enter();
     const int32_t streak = Chain().MilestoneRewardPoints.front();
@@ -339,6 +360,49 @@ TEST_F(StreetMissionTest, AChainPaysItsMilestonesAndABrokenOneIsKeptOrGivenUp) {
     EXPECT_TRUE(Ui.IsShown("MissionChainPopup/Completed"));
     EXPECT_FALSE(Ui.IsShown("MissionChainPopup/MissionNumber"));
     EXPECT_FALSE(Ui.IsShown("MissionChainPopup/Keep"));
+}
+
+TEST_F(StreetMissionTest, AClaimedMilestoneShowsThatItIsClaimedFromTheClaimOnAndAfterARestart) {
+    Enter();
+    const int32_t streak = Chain().MilestoneRewardPoints.front();
+    Change([&](auto& context) {
+        Chain().WinStreak = streak;
+        Chain().GiveMilestones(context, *Root().Cashier);
+        // Rewards claimed long ago, which the wallet keeps before later ones when it clears claimed entries at the
+        // start.
+        const auto& config = Model::GetConfig(Game().Content());
+        for (int32_t i = 0; i < config.MaxNumberOfConsumedRewardsToKeep; ++i) {
+            const auto old = New<Model::RewardEntry>();
+            old->RewardConsumeTime = i + 1;
+            Root().Cashier->AddRewardEntry(old);
+        }
+    });
+    const auto milestone = [this](int32_t step) {
+        const std::string at = Format("MissionChainPopup/Chain/Step{0}/", step);
+        return std::pair(Ui.IsShown(at + "Milestone"), Ui.IsShown(at + "Claimed"));
+    };
+    const int32_t next = Chain().MilestoneRewardPoints[1];
+    Ui.Tap("StreetHUD/MissionInfo");
+    WaitForPopup<MissionChainPopup>();
+    EXPECT_EQ(milestone(streak), std::pair(true, false)) << "the reward waits";
+    EXPECT_EQ(milestone(next), std::pair(true, false));
+
+    Ui.Tap("MissionChainPopup/Claim");
+    Headless.RunFor(0.5);
+    ASSERT_TRUE(Root().Cashier->GetRewardEntryById(Chain().Ms1RewardEntryId)->IsConsumed());
+    EXPECT_EQ(milestone(streak), std::pair(false, true)) << "claimed at once";
+    EXPECT_EQ(milestone(next), std::pair(true, false));
+
+    Restart();
+    WaitUntilLanded();
+    WaitForTheFlight();
+    ASSERT_FALSE(Root().Cashier->GetRewardEntryById(Chain().Ms1RewardEntryId)) << "cleared from the wallet";
+    Ui.Tap("StreetHUD/MissionInfo");
+    WaitForPopup<MissionChainPopup>();
+    Headless.RunFor(2);
+    Picture("StreetChallenge-ClaimedAfterRestart");
+    EXPECT_EQ(milestone(streak), std::pair(false, true)) << "claimed after a restart";
+    EXPECT_EQ(milestone(next), std::pair(true, false));
 }
 
 TEST_F(StreetMissionTest, ALevelPendingAsALeadSetsOutIsShownOnlyBackOnTheStreet) {

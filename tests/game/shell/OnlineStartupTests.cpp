@@ -6,6 +6,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/WallClock.h"
+#include "engine/ui/controls/Button.h"
 #include "game/guilds/PlayerInfoController.h"
 #include "game/shell/KillswitchManager.h"
 #include "game/shell/popups/DownloadPopup.h"
@@ -308,6 +309,15 @@ TEST_F(DownloadTest, TheFirstDownloadHoldsTheGameBackAndALaterOneAsks) {
     EXPECT_TRUE(bundles->HasAssetBundlesForAsset("Character_0035_Prefab"));
     EXPECT_EQ(Preferences::GetInt("SHOW_DOWNLOAD_POPUP_KEY"), 1);
     EXPECT_FALSE(IsOpen<DownloadPopup>());
+
+    // The settings ask the question again.
+    Open<SettingsPopup>();
+    EXPECT_FALSE(Ui.Get<Engine::Toggle>("SettingsPopup/DownloadQuestionToggle")->IsOn());
+    Ui.Tap("SettingsPopup/DownloadQuestionToggle");
+    EXPECT_EQ(Preferences::GetInt("SHOW_DOWNLOAD_POPUP_KEY"), 0);
+    EXPECT_TRUE(DownloadPopup::ShouldShowPopup());
+    Ui.Tap("SettingsPopup/DownloadQuestionToggle");
+    EXPECT_FALSE(DownloadPopup::ShouldShowPopup());
 }
 
 struct SignedInPlatform : PlatformGameService {

@@ -14,6 +14,7 @@
 #include "model/character/CharacterModel.h"
 #include "model/combat/CombatModel.h"
 #include "model/combat/commands/BattleCommands.h"
+#include "model/player/PlayerModel.h"
 #include "pipeline/CommandPipeline.h"
 #include "pipeline/device/services/DeviceContentCache.h"
 #include "pipeline/device/services/DeviceStorageService.h"
@@ -48,6 +49,25 @@ public:
 
 class SavingTest : public Testing::GameTest {
 protected:
+    /// Keeps how long the longest frame took in real time.
+    void RunFrameWhileWaiting() override {
+        const auto started = std::chrono::steady_clock::now();
+        GameTest::RunFrameWhileWaiting();
+        _longestFrame = std::max(_longestFrame, std::chrono::steady_clock::now() - started);
+    }
+
+    /// Runs frames for `seconds` of real time.
+    void RunFramesFor(double seconds) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        WaitUntil([until] { return std::chrono::steady_clock::now() >= until; });
+    }
+
+    static bool SaysTheDiskDoesNotAnswer() {
+        return Game().GetLoadingState().find("does not answer") != std::string::npos;
+    }
+
+    std::chrono::steady_clock::duration _longestFrame{};
+
     /// What was logged, once the content cache's writer has done too: it writes beside the save, on the same disk, and
     /// logs what it could not write as it meets it.
     List<std::string> TakeErrors() {
@@ -334,6 +354,51 @@ TEST_F(SavingTest, ADamagedSaveIsCopiedAsideWholeOrNotAtAll) {
     const List<Path> copied(std::filesystem::directory_iterator(copies), {});
     ASSERT_THAT(copied, SizeIs(1));
     EXPECT_EQ(Files::Read(copied[0] / "Model.txt"), damaged);
+    TakeErrors();
+}
+
+/// No frame waits for the disk: a damaged save is copied aside on the save's writer, whose disk does not answer, while
+/// every frame is drawn and the loading screen says so; once the disk answers the copy is whole and the player asked.
+/// Beginning anew on a disk that stops answering again waits for the deletion as well, and then makes a new player.
+TEST_F(SavingTest, ADamagedSaveIsCopiedAsideAndBegunAnewWhileTheDiskDoesNotAnswerWithEveryFrameDrawn) {
+    constexpr auto c_longestFrame = std::chrono::milliseconds(250);
+    StartNewPlayer();
+    const std::string identifier = Root().Player->Identifier;
+    Quit();
+    const Bytes damaged = DamageThePrimaryModel();
+    const Path file = Lumo::Sdk::DeviceStorageService::GetModelPath("");
+
+    auto disk = std::make_optional<HeldDisk>();
+    Launch();
+    WaitUntil(SaysTheDiskDoesNotAnswer, "the notice");
+    Picture("shell/DamagedSaveWaitsForTheDisk");
+    RunFramesFor(1);
+    EXPECT_FALSE(IsOpen<ConfirmationPopup>());
+    EXPECT_FALSE(IsOpen<NotificationPopup>()) << "told as not copied";
+    EXPECT_LT(_longestFrame, c_longestFrame);
+    disk.reset();
+    WaitForPopup<ConfirmationPopup>();
+    const List<Path> copied(std::filesystem::directory_iterator(Engine::Folders::PersistentData() / "Damaged saves"),
+                            {});
+    ASSERT_THAT(copied, SizeIs(1));
+    EXPECT_EQ(Files::Read(copied[0] / "Model.txt"), damaged);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("The save is damaged")));
+
+    disk.emplace();
+    _longestFrame = {};
+    const auto tapped = std::chrono::steady_clock::now();
+    Ui.Tap("ConfirmationPopup/No");
+    EXPECT_LT(std::chrono::steady_clock::now() - tapped, c_longestFrame) << "the two frames of the tap";
+    WaitUntil(SaysTheDiskDoesNotAnswer, "the notice");
+    RunFramesFor(1);
+    EXPECT_EQ(Files::Read(file), damaged) << "deleted by the time the disk answers";
+    EXPECT_LT(_longestFrame, c_longestFrame);
+    disk.reset();
+    AcceptTerms();
+    WaitUntilReady();
+    EXPECT_NE(Root().Player->Identifier, identifier);
+    EXPECT_LT(_longestFrame, c_longestFrame * 2) << "the whole start of a new player";
+    EXPECT_EQ(Files::Read(copied[0] / "Model.txt"), damaged) << "the copy stays";
     TakeErrors();
 }
 

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <cerrno>
+
 #include "client/ui/localization/ContentLocalizationProvider.h"
 #include "client/ui/localization/Localization.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SaveHealth.h"
@@ -30,6 +33,7 @@
 #include "pipeline/device/services/DeviceStorageService.h"
 #include "pipeline/device/services/FileSet.h"
 #include "service/serialization/JsonSerializer.h"
+#include "support/core/FailingFile.h"
 #include "support/core/HeldFile.h"
 #include "support/core/TemporaryFolder.h"
 #include "support/game/GameTest.h"
@@ -607,7 +611,10 @@ TEST_F(StartupTest, DamagedPreferencesAreToldAndSetAsideWithTheSave) {
     Quit();
     const Path preferences = Folders::PersistentData() / "preferences.json";
     const Bytes whole = Files::Read(preferences);
-    for (const Bytes& damaged : {CutInHalf(whole), Bytes()}) {
+    // Text that is not UTF-8 would read mended, and be written back so.
+    Bytes notText = whole;
+    notText[std::string_view(AsText(whole)).find(identifier)] = 0xFF;
+    for (const Bytes& damaged : {CutInHalf(whole), Bytes(), notText}) {
         Files::Write(preferences, damaged);
         const std::map<std::string, Bytes> save = SaveAsItStands();
 
@@ -631,6 +638,42 @@ TEST_F(StartupTest, DamagedPreferencesAreToldAndSetAsideWithTheSave) {
         EXPECT_FALSE(IsOpen<ConfirmationPopup>()) << "told once";
         Quit();
     }
+}
+
+/// Preferences that are there but cannot be read hold who the player is all the same: the start says so, loads nothing,
+/// writes nothing over them, and tried again goes on from the save once they read.
+TEST_F(StartupTest, PreferencesThatCannotBeReadAreToldAndNothingIsWrittenOverThem) {
+    StartNewPlayer();
+    const std::string identifier = Root().Player->Identifier;
+    Quit();
+    const Path preferences = Preferences::File();
+    const Bytes before = Files::Read(preferences);
+    const auto expectNotice = [&] {
+        WaitForPopup<NotificationPopup>();
+        EXPECT_EQ(Ui.TextOf("NotificationPopup/Title"), "Your save cannot be read");
+        EXPECT_THAT(Ui.TextOf("NotificationPopup/Notification"),
+                    AllOf(HasSubstr("preferences.json"), HasSubstr("Input/output error")));
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("The save cannot be read")));
+        EXPECT_FALSE(Game().VelmoraModel) << "nothing is loaded";
+    };
+    {
+        const Testing::FailingFile failing(preferences, EIO);
+        Launch();
+        expectNotice();
+        Picture("NotificationPopup-UnreadablePreferences");
+        Ui.Tap("NotificationPopup/Ok");
+        WaitUntil([] { return !IsOpen<NotificationPopup>(); });
+        expectNotice();
+        Application::SetPaused(true);
+        Application::SetPaused(false);
+        Headless.RunFor(1);
+    }
+    EXPECT_FALSE(exists(Preferences::DamagedFile()));
+    EXPECT_EQ(Files::Read(preferences), before) << "nothing is written over them";
+    Ui.Tap("NotificationPopup/Ok");
+    WaitUntilReady();
+    EXPECT_EQ(Root().Player->Identifier, identifier);
+    EXPECT_EQ(Preferences::GetString("Player_ID"), identifier);
 }
 
 /// The player's own record, which holds what the profile shows.
@@ -734,6 +777,8 @@ TEST_F(StartupTest, AFolderInTheWayOfADecidedSaveIsDamageThatCanBeBegunAnew) {
     Launch();
     WaitUntilReady();
     EXPECT_FALSE(IsOpen<ConfirmationPopup>());
+    // Not the replacement of a save still on its way.
+    DeviceStorageService::Writer().Finish();
     EXPECT_FALSE(exists(waiting));
 }
 

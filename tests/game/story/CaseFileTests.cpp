@@ -11,6 +11,7 @@
 #include "game/map/MapPopup.h"
 #include "game/missions/street/LocationCharacterPopup.h"
 #include "game/missions/team/TeamSelectionPopup3D.h"
+#include "game/story/cases/CaseFileSelectionItem.h"
 #include "game/story/cases/CaseProgressionPopup.h"
 #include "game/story/cases/CaseTargetItem.h"
 #include "game/story/radio/CassunCallingLine.h"
@@ -279,6 +280,19 @@ TEST_F(CaseFileTest, AWonMissionIsStampedAndThenTheRouteChanges) {
     Ui.WaitFor("CaseProgressionPopup/Action");
     EXPECT_EQ(Case().Status, CaseStatus::None);
     EXPECT_FALSE(Case().NewRouteSelected());
+    // Its tab marks the targets of the new route, of which the first is done.
+    const auto marks = [&](std::string_view kind) {
+        for (const auto& tab : files->GetComponentsInChildren<CaseFileSelectionItem>()) {
+            if (Ui.TextOf(tab->Owner().FindDescendant("CaseFileNameText")) != Format("{0:D2}", Case().CaseId)) continue;
+            int shown = 0;
+            for (int i = 1; i <= 5; ++i)
+                shown += tab->Owner().FindDescendant(Format("{0}{1}", kind, i))->IsActiveSelf();
+            return shown;
+        }
+        return -1;
+    };
+    EXPECT_EQ(marks("Mark"), Case().GetCurrentMissionDefinition(Game().Content())->GetTargetIds().Count());
+    EXPECT_EQ(marks("Done"), 1);
 
     CloseFiles();
     const Trace again = OpenAndTrace(2);
@@ -290,7 +304,8 @@ TEST_F(CaseFileTest, AWonMissionStampsItsTargetAndPointsToTheNext) {
     StartCase(1);
     WinMissions(1);
     const Trace trace = OpenAndTrace(5);
-    EXPECT_THAT(trace.Beats, ElementsAre("Idle", "Mission Completed", "Idle", "New Target", "Idle"));
+    // The won target is shown at once, stamped as the beat begins.
+    EXPECT_THAT(trace.Beats, ElementsAre("Mission Completed", "Idle", "New Target", "Idle"));
     EXPECT_THAT(trace.FirstTarget, ElementsAre("Current", "Completed", "Closed"));
     EXPECT_THAT(Targets(), ElementsAre("Wharf Tough (done)", "?", "?"));
     EXPECT_TRUE(Ui.IsShown("DetailedTarget/TargetUnknown")) << "the card shows the next target, still unknown";
@@ -336,9 +351,26 @@ TEST_F(CaseFileTest, ABeatWhoseStateNeverComesFreesTheFilesAfterAFewSeconds) {
 TEST_F(CaseFileTest, AClosedCaseLeadsToTheNextAndCanBeReplayed) {
     StartCase(1);
     WinMissions(3);
-    OpenFiles();
-    const auto lock = Ui.Find("Case2")->GetComponent<Animator>();
-    WaitUntil([&] { return lock->CurrentState().IsName("Unlock Animation"); });
+    // The end of a case and the unlock of the next file make no sound of their own; the row stirs as the banner fades.
+    Ui.WaitFor("CaseProgressButton");
+    Ui.Tap("CaseProgressButton");
+    List<std::string> beats;
+    bool isHeard = false;
+    WaitUntil([&] {
+        const auto files = Popups().GetFromCache<CaseProgressionPopup>();
+        if (!files) return false;
+        if (const std::string state = files->GetComponent<Animator>()->CurrentState().Name;
+            beats.empty() || beats.back() != state) {
+            beats.Add(state);
+        }
+        for (const char* sound :
+             {"SFX_GeneralFX_CaseFileFlow_TargetCleared", "SFX_GeneralFX_CaseFileFlow_NewTargetReveal"})
+            isHeard |= Kestrix::Sdk::Audio::AudioEventManager::Instance()->IsEventPlaying(sound);
+        return Ui.IsShown("Case2") &&
+               Ui.Find("Case2")->GetComponent<Animator>()->CurrentState().IsName("Unlock Animation");
+    });
+    EXPECT_FALSE(isHeard);
+    EXPECT_THAT(beats, testing::IsSupersetOf({"End Case Start", "New Case"}));
     Headless.RunFor(0.3);
     Picture("CaseProgressionPopup-Unlock");
     HearCall();

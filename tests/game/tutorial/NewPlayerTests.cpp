@@ -24,7 +24,9 @@
 #include "game/guilds/PlayerInfoController.h"
 #include "game/map/MapPopup.h"
 #include "game/missions/street/LocationCharacterPopup.h"
+#include "game/missions/street/MissionChainPopup.h"
 #include "game/missions/team/TeamSelectionPopup3D.h"
+#include "game/missions/timed/TimedMissionListPopup.h"
 #include "game/shell/camera/MainCamera.h"
 #include "game/shell/services/OutsideServices.h"
 #include "game/story/cases/CaseProgressionPopup.h"
@@ -37,6 +39,7 @@
 #include "game/tutorial/overlay/FTUEPopup.h"
 #include "game/ux/effects/ValueBar.h"
 #include "game/ux/hud/StreetHUD.h"
+#include "game/ux/popups/Tooltip.h"
 #include "game/ux/widgets/SkillEnergyHelper.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/character/CharacterProgressionModel.h"
@@ -331,6 +334,49 @@ TEST_F(NewPlayerTest, KeepsTheBottomRowsButtonsApartWithItsLayoutOffUntilTheTuto
     EXPECT_TRUE(row()->GetComponent<Row>()->IsEnabled());
     expectApart("after the tutorial");
     Picture("StreetHUD-AfterTheTutorial");
+}
+
+// The street's challenge appears over the buttons under it as the tutorial ends, and a press meant for them must not
+// land on it: they stand where they stood before it came.
+TEST_F(NewPlayerTest, KeepsTheButtonsUnderTheStreetsChallengeWhereTheyAreAsItAppears) {
+    const char* const buttons[] = {"StreetHUD/TimedMissionsButton", "StreetHUD/DailyDungeonsButton"};
+    std::map<std::string, Rect> first;
+    std::set<std::string> moved;
+    bool appeared = false;
+    const auto look = [&] {
+        if (!IsOpen<StreetHUD>()) return;
+        for (const char* button : buttons) {
+            if (!Ui.IsShown(button)) continue;
+            const Rect rect = Ui.Find(button)->ScreenRect();
+            if (first.emplace(button, rect).second || rect == first[button] || !moved.insert(button).second) continue;
+            ADD_FAILURE() << button << " moved by " << rect.Y - first[button].Y << " pixels"
+                          << (appeared ? " after" : " before") << " the challenge showed";
+        }
+        if (appeared || !Ui.IsShown("StreetHUD/MissionInfo")) return;
+        appeared = true;
+        Picture("StreetHUD-StreakPanelAppears");
+        EXPECT_EQ(first.size(), std::size(buttons)) << "the buttons show before the challenge";
+    };
+    Player.Dawdle = [&] {
+        for (int frame = 0; frame < 8; ++frame) {
+            Headless.RunFrame();
+            look();
+        }
+    };
+    StartNewPlayer();
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
+    WaitUntil(
+        [&] {
+            look();
+            return appeared;
+        },
+        "the street's challenge");
+
+    // A press where the errands first showed reaches them, and not the challenge.
+    Ui.TapAt(first.at(buttons[0]).Center());
+    Headless.RunFor(0.5);
+    EXPECT_FALSE(IsOpen<MissionChainPopup>());
+    EXPECT_TRUE(IsOpen<Tooltip>() || IsOpen<TimedMissionListPopup>());
 }
 
 TEST_F(NewPlayerTest, OpensTheCaseFileOnTheFirstPressOfTheButtonThatItPointsAt) {

@@ -8,12 +8,14 @@
 #include "engine/ui/WidgetGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
+#include "game/combat/hud/CombatHUD.h"
 #include "game/combat/overlay/CombatUnit.h"
 #include "game/combat/overlay/CombatUnitUIOverlay.h"
 #include "game/shell/camera/MainCamera.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/tutorial/FTUEScrimPostProcess.h"
 #include "game/tutorial/cards/FTUEStepDetailsPopups.h"
+#include "game/tutorial/overlay/FTUEPointsOfInterest.h"
 #include "game/tutorial/overlay/FTUEPopup.h"
 #include "game/tutorial/overlay/PanelPlacement.h"
 #include "model/combat/CombatModel.h"
@@ -374,6 +376,34 @@ TEST_F(FTUEOverlayTest, ItsPointerLeavesTheSkillsTooltipAndItsTextInSight) {
     for (const char* skill : {"FTUEPopup/Skill1", "FTUEPopup/Skill3"}) EXPECT_FALSE(covers(skill)) << skill;
     Ui.Release();
     EXPECT_EQ(StepAfterAMoment(), "");
+}
+
+TEST_F(FTUEOverlayTest, AnEmptyPathOfAPointerMarksNothing) {
+    const auto points = Popups().GetFromCache<UX::Popup::CombatHUD>()->GetComponent<FTUEPointsOfInterest>();
+    points->HighlightedChildrenIndicesForEffect.Insert(0, "");
+    Add("Look", "TextHighlight");
+    Play();
+    EXPECT_EQ(Ui.Find("FTUEPopup/Highlighted")->Owner().GetComponentsInChildren<FTUEHighlight>().Count(), 1);
+    Ui.TapAt({10, 10});
+    EXPECT_EQ(StepAfterAMoment(), "");
+}
+
+TEST_F(FTUEOverlayTest, AWorldTargetThatNamesNothingKnownLiftsNothing) {
+    struct Case {
+        std::string Target;
+        bool KeepsScrim;
+    };
+    // Named wrongly, the scrim stays; with more parts than a name and its suffix, it goes.
+    for (const auto& [target, keepsScrim] : {Case{"WorldEntity_Nobody", true}, Case{"Look_WorldEntity_Nobody", true},
+                                             Case{"WorldEntity_MostVulnerableEnemy_TargetArrow_Again", false}}) {
+        SCOPED_TRACE(target);
+        Add("Look", "TextHighlight", target);
+        Play();
+        EXPECT_EQ(Ui.Find("FTUEPopup/BackgroundScrim")->Owner().IsActiveSelf(), keepsScrim);
+        EXPECT_EQ(Ui.Find("FTUEPopup/Highlighted")->Owner().ChildCount(), 0) << "no widget of the screen is lifted";
+        Ui.TapAt({10, 10});
+        EXPECT_EQ(StepAfterAMoment(), "");
+    }
 }
 
 TEST_F(FTUEOverlayTest, AUnitIsLitAndRaisedForOneStep) {

@@ -1,5 +1,7 @@
 #include "client/media/audio/AudioEventManager.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
@@ -140,6 +142,39 @@ TEST_F(HudTest, OpensTheMissionListsOnceTheirLevelIsReached) {
     Headless.RunFrames(2);
     EXPECT_EQ(Ui.TextOf("StreetHUD/EventsButtonNotifications/Bubble/Count"),
               ToText(EventCounts::GetTotalActiveEventCount()));
+}
+
+// As far from each edge of the window as the HUD's own controls are, at each of its shapes: by a press on a locked
+// button at the right, and beside the buttons in the other corners.
+TEST_F(HudTest, ANoteKeepsTheHudsMarginFromEveryEdgeOfTheWindow) {
+    StartPastTutorial();
+    Root().Player->Level = 1;
+    ReopenHud();
+    const float hudMargin = 32;
+    for (const glm::ivec2& size : {glm::ivec2(1024, 768), {1920, 1080}, {2560, 1080}}) {
+        Engine::Screen::SetSize(size);
+        Headless.RunFrames(2);
+        const float margin = hudMargin * Ui.Find("StreetHUD/TopHud")->RootCanvas()->ScaleFactor();
+        for (const char* corner : {"StreetHUD/DailyDungeonsButton/Locked", "StreetHUD/SettingsButton",
+                                   "StreetHUD/EventsButton", "StreetHUD/MapButton"}) {
+            SCOPED_TRACE(Format("{0} at {1}x{2}", corner, size.x, size.y));
+            if (corner == std::string_view("StreetHUD/DailyDungeonsButton/Locked")) {
+                Ui.Tap(corner);
+            } else {
+                Tooltip::Show(&Ui.Find(corner)->Owner(), Texts().GetText("LOC_UI_MAP_OPENS_AT_LEVEL", 5));
+            }
+            WaitForPopup<Tooltip>();
+            if (size.x == 1920 && corner == std::string_view("StreetHUD/DailyDungeonsButton/Locked"))
+                Picture("Toast-AtTheEdge");
+            const Engine::Rect bubble = Ui.Find("Tooltip/MessageBubble")->ScreenRect();
+            EXPECT_GE(bubble.X, margin - 0.5f);
+            EXPECT_GE(bubble.Y, margin - 0.5f);
+            EXPECT_LE(bubble.Max().x, float(size.x) - margin + 0.5f);
+            EXPECT_LE(bubble.Max().y, float(size.y) - margin + 0.5f);
+            Popups().Close<Tooltip>();
+            Headless.RunFor(0.3);
+        }
+    }
 }
 
 TEST_F(HudTest, AScreenOverTheWholeStreetStopsItsDrawingUntilItCloses) {

@@ -1,9 +1,12 @@
+#include "client/media/audio/AudioEventManager.h"
 #include "core/ScopeExit.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/shell/services/OutsideServices.h"
+#include "game/ux/Localization.h"
+#include "game/ux/Prompts.h"
 #include "game/ux/animation/UIAnimation.h"
 #include "game/ux/popups/ConfirmationPopup.h"
 #include "game/ux/popups/FingerPopup.h"
@@ -14,6 +17,7 @@
 #include "game/ux/popups/TransitionPopup.h"
 #include "game/ux/popups/VideoPlayerPopup.h"
 #include "game/ux/widgets/LoadingIndicator.h"
+#include "model/economy/CashierModel.h"
 #include "support/engine/TestVideo.h"
 #include "support/game/GameTest.h"
 
@@ -82,6 +86,15 @@ TEST_F(SharedPopupTest, ANoticeReportsItselfReadyAndOffersHelpOnlyWithANetwork) 
     EXPECT_EQ(ready, 3);
     EXPECT_EQ(dismissed, 3);
     Game().PopupUIReady.Remove(token);
+}
+
+TEST_F(SharedPopupTest, ARefusalIsExplainedInANoticeWithoutASoundOfItsOwn) {
+    StartPastTutorial();
+    Prompts::Refuse({.Message = "Not enough crowns", .TextKey = Model::NotEnoughCurrency});
+    EXPECT_FALSE(Kestrix::Sdk::Audio::AudioEventManager::Instance()->IsEventPlaying("Common/UI/UI_Denied"));
+    WaitForPopup<NotificationPopup>();
+    EXPECT_EQ(Ui.TextOf("NotificationPopup/Dialog/Title"),
+              Texts().GetText(std::string(Model::NotEnoughCurrency) + "_TITLE"));
 }
 
 TEST_F(SharedPopupTest, AnOutroPlaysOutOnceBeforeThePopupCloses) {

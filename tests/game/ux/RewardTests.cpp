@@ -1,15 +1,19 @@
 #include "client/media/audio/AudioEventManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/graphics/Image.h"
+#include "game/assets/CharacterHelpers.h"
 #include "game/collection/cards/CharacterRosterItem.h"
 #include "game/collection/cards/MemoryDetails.h"
 #include "game/collection/cards/MemoryPolaroid.h"
+#include "game/ux/Localization.h"
 #include "game/ux/popups/Tooltip.h"
+#include "game/ux/rewards/RewardItem.h"
 #include "game/ux/rewards/RewardItemHelper.h"
 #include "game/ux/rewards/RewardPopup.h"
 #include "model/character/CharacterModel.h"
 #include "model/character/memories/MemoryModel.h"
 #include "model/content/GachaTables.h"
+#include "model/content/ProgressionTables.h"
 #include "model/economy/CashierModel.h"
 #include "support/game/GameTest.h"
 
@@ -42,11 +46,15 @@ TEST_F(RewardTest, ThePopupExplainsAndClaimsEveryEntry) {
                                                    Win(ItemType::Memory), Win(ItemType::XpItem),
                                                    Win(ItemType::EvolutionMaterial)};
     int closings = 0;
-    const auto popup = Open<RewardPopup>([&](RewardPopup& rewards) { rewards.Init(entries, [&] { ++closings; }); });
+    OpenOnTop<RewardPopup>([&](RewardPopup& rewards) { rewards.Init(entries, [&] { ++closings; }); });
+    WaitUntil(IsOpen<RewardPopup>, "RewardPopup");
+    const auto popup = Popups().GetFromCache<RewardPopup>();
+    const auto widgets = popup->GetComponentInChildren<RewardItemHelper>()->Rewards();
+    EXPECT_TRUE(widgets.All([](const auto& widget) { return widget->Owner().FindChild("Body")->IsActiveSelf(); }))
+        << "the popup lists what the entries hold as it opens, without revealing them one by one";
     Headless.RunFor(1);
     Picture("RewardPopup");
 
-    const auto widgets = popup->GetComponentInChildren<RewardItemHelper>()->Rewards();
     Ui.Tap(widgets[2]);
     WaitForPopup<Tooltip>();
     Picture("Tooltip");
@@ -75,6 +83,18 @@ TEST_F(RewardTest, AMemoryThatIsYetToBeDrawnIsExplainedToo) {
     Ui.Tap(tiles->Rewards().front());
     WaitForPopup<Tooltip>();
     EXPECT_THAT(Ui.TextOf("Tooltip/MessageBubble"), ::testing::HasSubstr("glass plate"));
+}
+
+TEST_F(RewardTest, AMaterialShownForItselfHasNoTooltip) {
+    StartPastTutorial();
+    Headless.LoadMarkup(R"(<Canvas name="Sheet"><Use template="widgets/RewardItem" name="Material"/></Canvas>)");
+    const auto& material = *Game().Content().Table<Model::EvolutionMaterialsList>().front();
+    Ui.Get<UX::Popup::RewardItem>("Sheet/Material")->InitEvolution(material.Id, 3, 2);
+
+    Headless.RunFrame();
+    Ui.Tap("Sheet/Material");
+    Headless.RunFor(0.5);
+    EXPECT_FALSE(IsOpen<Tooltip>());
 }
 
 TEST_F(RewardTest, CardsAndTilesShowTheirSubjectsAndReportPresses) {
@@ -118,6 +138,11 @@ TEST_F(RewardTest, CardsAndTilesShowTheirSubjectsAndReportPresses) {
     tiles->SetRewards(items);
     Picture("Cards");
     EXPECT_EQ(Ui.Get<Engine::Image>("Sheet/Own/Portrait")->GetSprite()->Name(), "Portrait_0012");
+    // A friend's card names both the character and its owner.
+    EXPECT_EQ(Ui.TextOf("Sheet/Friend/PlayerNameText"), "Quill");
+    EXPECT_TRUE(Ui.IsShown("Sheet/Friend/Name"));
+    EXPECT_EQ(Ui.TextOf("Sheet/Friend/Name"),
+              Texts().GetCharacterName(CharacterHelpers::GetCharacterVisualId("0015_Character_MagistrateOkoro")));
 
     Ui.Tap("Sheet/Own");
     Ui.Hold("Sheet/Own", 0.6);

@@ -196,8 +196,8 @@ CommandStates CombatCommandStates() {
                return New<CombatRunResumeCommand>(p.Root());
            }}}},
         {"EndHVTCombatCommand", Runs([](TestPlayer& p) { return New<EndHVTCombatCommand>(p.Root()); })},
-        {"BeginHVTCombatCommand", Runs([](TestPlayer& p) {
-             return New<BeginHVTCombatCommand>(p.Root(), Guid::NewGuid(), List<int64_t>{Hero(p)},
+        {"BeginHVTCombatCommand", TeamStates([](TestPlayer& p, List<int64_t> team) {
+             return New<BeginHVTCombatCommand>(p.Root(), Guid::NewGuid(), std::move(team),
                                                p.Root()->CharacterInventoryDynamic, p.Root()->Cashier, "Roof");
          })},
         {"BeginCombatCommand",

@@ -81,7 +81,7 @@ TEST_F(ContentTest, ACacheOnADiskThatDoesNotAnswerServesWhatItWasGivenAndLandsIt
     EXPECT_EQ(TextOf(cache->GetContent(Md5(AsBytes("never stored")))), "(none)");
     EXPECT_LT(std::chrono::steady_clock::now() - started, Engine::PatientReader::c_patience * 2);
     EXPECT_THAT(service.GetCachedChecksums("Item", "d"), IsEmpty()) << "the content is asked for whole";
-    EXPECT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::NoAnswer);
+    EXPECT_TRUE(PumpUntil([] { return Engine::SaveHealth::Now() == Engine::SaveProblem::NoAnswer; }));
 
     disk.Open();
     ASSERT_TRUE(PumpUntil([] { return Engine::SaveHealth::Now() == Engine::SaveProblem::None; }));

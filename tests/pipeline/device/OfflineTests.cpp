@@ -7,6 +7,7 @@
 #include "engine/platform/SaveHealth.h"
 #include "engine/platform/WallClock.h"
 #include "pipeline/device/CommandPipelineRecorder.h"
+#include "pipeline/device/services/DeviceContentCache.h"
 #include "pipeline/device/services/DeviceContentService.h"
 #include "pipeline/device/services/DeviceDiscoveryService.h"
 #include "pipeline/device/services/DeviceLoggingService.h"
@@ -34,6 +35,15 @@ using testing::SizeIs;
 using testing::StartsWith;
 
 struct OfflineTest : DeviceTest {
+    /// Runs frames until the disk is told as not answering, which a read given up tells once it has been out for
+    /// longer than a slow disk takes.
+    void RunUntilToldUnanswered() {
+        for (int frame = 0; frame < 400 && Engine::SaveHealth::Now() != Engine::SaveProblem::NoAnswer; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            Headless.RunFrame();
+        }
+    }
+
     void Play() {
         Start(true);
         Pipeline->OnSharedModel.Add([this](Guid id, const Shared<SharedModel>& model) {
@@ -50,6 +60,14 @@ struct OfflineTest : DeviceTest {
     }
 
     void Settle() { Headless.RunFrames(10); }
+
+    /// Earns five coins and starts saving them, with the writer held on `disk` before its first step.
+    void HoldASaveOn(Gate& disk) {
+        DeviceStorageService::Writer().SetBeforeStep([&disk] { disk.Pass(); });
+        Earn(5);
+        Pipeline->StartSavingModels();
+        ASSERT_TRUE(disk.WaitForArrival());
+    }
 
     void RunScript(Action<ModelCommandContext&> script) {
         Pipeline->ExecuteCommand(New<ScriptCommand>(std::move(script)));
@@ -96,6 +114,29 @@ TEST_F(OfflineTest, SharedModelsAreKeptAndEachSharedCommandPaysOnce) {
     VisitForACoin(1);
     EXPECT_EQ(Mirror->Visits, 4);
     EXPECT_EQ(Root()->Purse->Coins, 4);
+}
+
+/// A stored shared model that the disk does not answer waits in its place, and loads as stored once the disk answers:
+/// never as none, which the next save would keep.
+TEST_F(OfflineTest, ASharedModelThatTheDiskDoesNotAnswerWaitsForIt) {
+    Play();
+    RunScript([](ModelCommandContext& context) { context.CreateSharedModel(Club()); });
+    VisitForACoin(3);
+    RunScript([&](ModelCommandContext& context) { context.UnloadSharedModel(ClubId); });
+    Restart();
+    Mirror = nullptr;
+
+    HeldFile club(DeviceStorageService::GetModelPath(ClubId.ToString()), HeldFile::Keeps);
+    RunScript([&](ModelCommandContext& context) { context.LoadSharedModel(ClubId); });
+    EXPECT_FALSE(Mirror);
+    club.Release();
+    for (int frame = 0; frame < 2000 && !Mirror; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Headless.RunFrame();
+    }
+    ASSERT_TRUE(Mirror);
+    EXPECT_EQ(Mirror->Visits, 3);
+    EXPECT_THAT(Errors, IsEmpty());
 }
 
 TEST_F(OfflineTest, AReloadedSharedModelHoldsWhatWasPublishedBeforeTheReload) {
@@ -162,6 +203,42 @@ TEST_F(OfflineTest, EveryKindOfRequestIsAnsweredAlsoAcrossAResume) {
     for (const char* path : {"Missing", "../Lamp"}) {
         EXPECT_THAT(FailureOf([&] { Pipeline->LoadContent("Item", path, true, {}); }), StartsWith("Failed to load "));
     }
+}
+
+/// Packaged content is copied into the temporary cache by the content cache's writer: while its disk holds every
+/// change, the content loads from what the writer holds and nothing is written beside it, and once the disk answers the
+/// copy lands whole and the cache holds the packaged bytes. A copy that cannot be written leaves no old one in its
+/// place.
+TEST_F(OfflineTest, PackagedContentIsCopiedByTheCachesWriterAndNeverReadHalfWrittenOrOld) {
+    Play();
+    const Path copy = Engine::Folders::TemporaryCache() / "Lamp";
+    const Bytes lamp = Files::Read(Package.Root() / "Lamp");
+    List<std::string> names;
+    const auto keepName = [&](const Shared<Item>& item) { names.Add(item->Name); };
+    {
+        Gate disk;
+        DeviceContentCache::Writer().SetBeforeStep([&] { disk.Pass(); });
+        Pipeline->LoadContent<Item>("Lamp", true, keepName);
+        Settle();
+        EXPECT_THAT(names, ElementsAre("Lamp"));
+        EXPECT_FALSE(exists(copy)) << "written beside the writer, on a disk that holds every change";
+        disk.Open();
+        DeviceContentCache::Writer().Finish();
+        DeviceContentCache::Writer().SetBeforeStep([] {});
+    }
+    EXPECT_EQ(Files::Read(copy), lamp);
+    EXPECT_EQ(Files::Read(Engine::Folders::PersistentData() / "ContentCache/Item" / (ToHex(Md5(lamp)) + ".txt")), lamp);
+
+    Write("Lantern", R"({"Name":"Lantern"})");
+    const Path old = Engine::Folders::TemporaryCache() / "Lantern";
+    Files::Write(old, AsBytes(R"({"Name":"Old lantern"})"));
+    Files::CreateFolders(Path(old) += ".tmp");
+    Pipeline->LoadContent<Item>("Lantern", true, keepName);
+    Settle();
+    DeviceContentCache::Writer().Finish();
+    EXPECT_THAT(names, ElementsAre("Lamp", "Lantern"));
+    EXPECT_FALSE(exists(old)) << "the old copy stands for the new";
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("WriteFile")));
 }
 
 TEST_F(OfflineTest, ARequestThatCannotBeSentHoldsUpNoOtherAndIsNotSentAgain) {
@@ -281,25 +358,6 @@ TEST_F(OfflineTest, NoRecordVouchesForAModelThatDoesNotRead) {
 
 /// Earlier builds left an empty record when they removed the last recorded file. Beside the device's other files and no
 /// model, it is an empty save, in which a new player begins and is saved.
-/// The player's own record is named as a player record is, and clearing those must not leave the save's record naming
-/// it, or the next start would find the save damaged.
-TEST_F(OfflineTest, ClearingThePlayerRecordsLeavesTheSaveWhole) {
-    Play();
-    const Path device = Engine::Folders::PersistentData();
-    const std::string own = "Discovery_PlayerDataInfoDiscovery_00ff00ff-00ff-00ff-00ff-00ff00ff00ff.txt";
-    SaveWriter::Save save{.Folder = device};
-    save.Files.Add(own, ToBytes("{}"));
-    DeviceStorageService::SaveFiles(std::move(save));
-    DeviceStorageService::Writer().Finish();
-    Files::Write(device / "Discovery_Player_other.txt", AsBytes("{}"));
-    ASSERT_TRUE(FileSet(device).IsRecorded(own));
-
-    DeviceDiscoveryService::ClearAllPlayerDiscoverables();
-    EXPECT_FALSE(exists(device / own));
-    EXPECT_FALSE(exists(device / "Discovery_Player_other.txt"));
-    EXPECT_FALSE(DeviceStorageService::FindDamage());
-}
-
 TEST_F(OfflineTest, AnEmptyRecordWithoutModelsBesideItIsAnEmptySave) {
     const Path record = Engine::Folders::PersistentData() / FileSet::c_recordName;
     Files::Write(record, {});
@@ -317,11 +375,12 @@ TEST_F(OfflineTest, AnEmptyRecordWithoutModelsBesideItIsAnEmptySave) {
 /// A save that the writer cannot take in, as when its thread cannot start, is tried again by itself as a failed one is.
 TEST_F(OfflineTest, ModelsThatTheWriterCouldNotTakeInAreSavedAgainByThemselves) {
     const Path primary = DeviceStorageService::GetModelPath("");
-    // The content cache's writer, which would fail to start as well, is of no interest here.
+    // The content cache's writer, which would fail to start as well, is of no interest here; nor are the reads of the
+    // save, which get no answer while no thread can start.
     Lumo::Sdk::DeviceContentService::Instance();
+    Play();
     {
         const NoNewThreads none;
-        Play();
         Earn(5);
         Pipeline->StartSavingModels();
         EXPECT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::Other);
@@ -399,6 +458,7 @@ TEST_F(OfflineTest, AModelThatTheDiskDoesNotAnswerWaitsWhileTheSessionLives) {
     EXPECT_FALSE(Pipeline->Primary());
     EXPECT_EQ(Pipeline->State(), ConnectionState::Connected);
     EXPECT_FALSE(DeviceStorageService::IsAnswering());
+    RunUntilToldUnanswered();
     EXPECT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::NoAnswer);
 
     model.Release();
@@ -412,9 +472,9 @@ TEST_F(OfflineTest, AModelThatTheDiskDoesNotAnswerWaitsWhileTheSessionLives) {
     EXPECT_THAT(Errors, IsEmpty());
 }
 
-/// On a disk that holds the save, checking it and copying it aside give up after a moment, and a deletion waits as long
-/// at most: it is done in turn once the disk answers, and reads meanwhile find the files gone, whatever the disk still
-/// holds.
+/// On a disk that holds the save, checking it gives up after a moment, copying it aside waits for the writer without
+/// keeping the caller, and a deletion waits a moment at most: both are done in turn once the disk answers, the copy
+/// whole, and reads meanwhile find the files gone, whatever the disk still holds.
 TEST_F(OfflineTest, ADiskThatHoldsTheSaveKeepsNoCheckCopyOrDeletionWaiting) {
     Play();
     Pipeline->SaveModels();
@@ -432,14 +492,10 @@ TEST_F(OfflineTest, ADiskThatHoldsTheSaveKeepsNoCheckCopyOrDeletionWaiting) {
 
     const auto asked = std::chrono::steady_clock::now();
     EXPECT_FALSE(DeviceStorageService::FindDamage()) << "not checked";
-    try {
-        DeviceStorageService::SetDamagedSaveAside();
-        ADD_FAILURE() << "copied";
-    } catch (const std::exception& error) {
-        EXPECT_EQ(Engine::SaveProblemOf(error), Engine::SaveProblem::NoAnswer);
-    }
+    const std::shared_future<Path> copying = DeviceStorageService::SetDamagedSaveAside();
     DeviceStorageService::ClearClientStorage();
     EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(3));
+    EXPECT_NE(copying.wait_for(std::chrono::seconds(0)), std::future_status::ready) << "copied while held";
     EXPECT_TRUE(exists(DeviceStorageService::GetModelPath(""))) << "still on the disk";
     EXPECT_FALSE(DeviceStorageService::ReadSaved("Model.txt"));
     EXPECT_FALSE(DeviceStorageService::ReadSaved(own));
@@ -447,6 +503,7 @@ TEST_F(OfflineTest, ADiskThatHoldsTheSaveKeepsNoCheckCopyOrDeletionWaiting) {
     disk.Open();
     DeviceStorageService::Writer().Finish();
     EXPECT_FALSE(exists(DeviceStorageService::GetModelPath("")));
+    EXPECT_TRUE(exists(copying.get() / "Model.txt")) << "copied once the disk answers, before the deletion";
     EXPECT_FALSE(exists(device / own));
     EXPECT_FALSE(DeviceStorageService::FindDamage());
     TakeErrors();
@@ -461,12 +518,22 @@ TEST_F(OfflineTest, AReadOfASaveThatWaitsToBePutInPlaceChangesNothingOnTheDisk) 
     const Path device = Engine::Folders::PersistentData();
     const Path waiting = device / "Save.complete";
     const std::string primary = DeviceStorageService::GetModelPath("").filename();
+    const Bytes earlier = Files::Read(device / primary);
+    const Bytes earlierRecord = Files::Read(device / FileSet::c_recordName);
+    // The later save, decided but not put in place.
+    Earn(3);
+    Pipeline->SaveModels();
+    DeviceStorageService::Writer().Finish();
     Files::CreateFolders(waiting);
-    copy_file(device / primary, waiting / primary);
-    copy_file(device / FileSet::c_recordName, waiting / FileSet::c_recordName);
+    rename(device / primary, waiting / primary);
+    rename(device / FileSet::c_recordName, waiting / FileSet::c_recordName);
+    Files::Write(device / primary, earlier);
+    Files::Write(device / FileSet::c_recordName, earlierRecord);
 
-    EXPECT_EQ(DeviceStorageService::ReadSaved(primary).value_or(Bytes()), Files::Read(waiting / primary));
+    const Optional<Bytes> read = DeviceStorageService::ReadSaved(primary);
+    EXPECT_THAT(AsText(read.value_or(Bytes())), HasSubstr(R"("Coins":3)")) << "read as decided";
     EXPECT_TRUE(exists(waiting / primary)) << "moved into place by the read";
+    EXPECT_EQ(Files::Read(device / primary), earlier);
 
     Earn(1);
     Pipeline->SaveModels();
@@ -527,6 +594,74 @@ TEST_F(OfflineTest, SavingIsToldToWorkAgainOnlyOnceNoSaveWaits) {
     TakeErrors();
 }
 
+/// A read that the disk did not answer comes back while a save handed over still waits on the disk: the disk answers,
+/// but saving is told to work again only once that save lands too.
+TEST_F(OfflineTest, TheDiskAnsweringAReadAgainIsNotToldAsSavedWhileASaveWaits) {
+    Play();
+    Pipeline->SaveModels();
+    DeviceStorageService::Writer().Finish();
+    Gate disk;
+    HoldASaveOn(disk);
+
+    // A file that this run does not know yet is read beside the writer.
+    const std::string record = "Discovery_PlayerDataInfoDiscovery_unknown.txt";
+    Files::Write(Engine::Folders::PersistentData() / record, AsBytes("{}"));
+    HeldFile held(Engine::Folders::PersistentData() / record, HeldFile::Keeps);
+    EXPECT_THROW(DeviceStorageService::ReadSaved(record), DiskNotAnsweringException);
+    RunUntilToldUnanswered();
+    ASSERT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::NoAnswer);
+    held.Release();
+    for (int frame = 0; frame < 2000 && !DeviceStorageService::IsAnswering(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Headless.RunFrame();
+    }
+    ASSERT_TRUE(DeviceStorageService::IsAnswering());
+    Headless.RunFrames(2);
+    EXPECT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::NoAnswer) << "the save is still on its way";
+
+    disk.Open();
+    DeviceStorageService::Writer().Finish();
+    Headless.RunFrames(2);
+    EXPECT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::None);
+    TakeErrors();
+}
+
+/// A save that failed before a reload is still the newest of its files, though the reload read the disk's into what
+/// this run knows: once it is written again, a late read beside a later save on the disk gets what it wrote.
+TEST_F(OfflineTest, ASaveWrittenAgainAfterAReloadIsWhatALateReadGets) {
+    Play();
+    const Path device = Engine::Folders::PersistentData();
+    const std::string own = "Discovery_PlayerDataInfoDiscovery_00ff00ff-00ff-00ff-00ff-00ff00ff00ff.txt";
+    const auto save = [&](const std::string& name, std::string_view text) {
+        SaveWriter::Save files{.Folder = device};
+        files.Files.Add(name, ToBytes(text));
+        DeviceStorageService::SaveFiles(std::move(files));
+    };
+    save(own, R"({"PlayerName":"Ines"})");
+    DeviceStorageService::Writer().Finish();
+    DeviceStorageService::Writer().SetBeforeStep(
+        [] { throw FileSystemException("The disk is full", std::make_error_code(std::errc::no_space_on_device)); });
+    save(own, R"({"PlayerName":"Ines Calloway"})");
+    DeviceStorageService::Writer().Finish();
+    ASSERT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::NoSpace);
+
+    EXPECT_FALSE(DeviceStorageService::FindDamage()) << "as a reload checks the save";
+    DeviceStorageService::Writer().SetBeforeStep([] {});
+    Headless.RunFor(Engine::SaveHealth::c_firstRetry + 0.5);
+    DeviceStorageService::Writer().Finish();
+    ASSERT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::None);
+    ASSERT_THAT(Files::ReadText(device / own), HasSubstr("Calloway"));
+
+    Gate disk;
+    DeviceStorageService::Writer().SetBeforeStep([&] { disk.Pass(); });
+    save("Discovery_PlayerDataInfoDiscovery_other.txt", "{}");
+    ASSERT_TRUE(disk.WaitForArrival());
+    EXPECT_THAT(AsText(DeviceStorageService::ReadSaved(own).value_or(Bytes())), HasSubstr("Calloway"));
+    disk.Open();
+    DeviceStorageService::Writer().Finish();
+    TakeErrors();
+}
+
 /// A read beside a writer that replaces the set meets the bytes before or after, and never a file on its way into
 /// place.
 TEST(FileSetTest, AReadBesideAReplacementReadsTheOldOrTheNewBytes) {
@@ -565,10 +700,7 @@ TEST_F(OfflineTest, AReadBesideAWriterOnTheDiskServesWhatThisRunKnows) {
     DeviceStorageService::SaveFiles(std::move(record));
     DeviceStorageService::Writer().Finish();
     Gate disk;
-    DeviceStorageService::Writer().SetBeforeStep([&] { disk.Pass(); });
-    Earn(5);
-    Pipeline->StartSavingModels();
-    ASSERT_TRUE(disk.WaitForArrival());
+    HoldASaveOn(disk);
 
     // What the disk would answer, if it answered.
     const Bytes stored = Files::Read(device / own);
@@ -582,8 +714,8 @@ TEST_F(OfflineTest, AReadBesideAWriterOnTheDiskServesWhatThisRunKnows) {
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
-/// The copy of a damaged save holds the preferences as they were last handed over, though the disk has not taken them
-/// yet: they say who the player is. The disk answers well within the copy's patience, which a loaded machine shortens.
+/// The copy of a damaged save holds the preferences as they were last handed over, though their writer still holds
+/// them from the disk: they say who the player is.
 TEST_F(OfflineTest, ACopyOfADamagedSaveHoldsThePreferencesStillOnTheirWayToTheDisk) {
     Play();
     Gate disk;
@@ -592,11 +724,8 @@ TEST_F(OfflineTest, ACopyOfADamagedSaveHoldsThePreferencesStillOnTheirWayToTheDi
     Engine::Preferences::Save();
     ASSERT_TRUE(disk.WaitForArrival());
 
-    const std::jthread slowDisk([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        disk.Open();
-    });
-    const Path copy = DeviceStorageService::SetDamagedSaveAside();
+    const Path copy = DeviceStorageService::SetDamagedSaveAside().get();
+    disk.Open();
     ASSERT_TRUE(exists(copy / "preferences.json"));
     EXPECT_THAT(Files::ReadText(copy / "preferences.json"), HasSubstr("Ines Calloway"));
 }

@@ -104,8 +104,12 @@ struct FakeServices::Recorder final : IAnalyticService,
         Call("UpdateOrAdd", id, entry, change);
     }
 
-    Bytes LoadModel(const std::string& id) override { return Seen.StoredModels.ValueOr(id); }
+    Bytes LoadModel(const std::string& id) override {
+        if (!Seen.IsDiskAnswering) throw DiskNotAnsweringException();
+        return Seen.StoredModels.ValueOr(id);
+    }
     std::optional<Bytes> GetModelChecksum(const std::string& id) override {
+        if (!Seen.IsDiskAnswering) throw DiskNotAnsweringException();
         const Bytes* model = Seen.StoredModels.Find(id);
         return model ? std::optional(Md5(*model)) : std::nullopt;
     }

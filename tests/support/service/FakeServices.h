@@ -27,6 +27,8 @@ public:
     List<Lumo::Sdk::AnalyticsEvent> AnalyticsEvents;
     /// Envelopes by id; the primary model's id is empty.
     OrderedMap<std::string, Bytes> StoredModels;
+    /// While false, reading them throws as a disk that does not answer.
+    bool IsDiskAnswering = true;
     OrderedMap<Guid, Bytes> Downloads;
     /// Every other call, as its name and arguments with blanks between: "Sync <id> 1 5".
     List<std::string> Calls;

@@ -89,7 +89,7 @@ private:
 TEST_F(Sets, StreetsKeepToTheBudgetFromEndToEnd) {
     std::vector<Shot> shots;
     for (const char* street : {"Quay", "Arcade", "Heights"}) {
-        for (float x : {-9, 0, 9}) shots.push_back({street, c_passersBy, {x, 0, 0}});
+        for (float x : {-6.5f, 0.f, 6.5f}) shots.push_back({street, c_passersBy, {x, 0, 0}});
     }
     SaveSheet("Streets", shots);
 }

@@ -51,7 +51,7 @@ struct AudioComponent {
     float Pitch = 1;
     float Pan = 0;
     /// On the audio clock.
-    Optional<double> LastStarted;
+    double LastStarted = 0;
 
     bool Retriggers() const { return Type == AudioComponentType::Random && RandomizeLoops; }
 };

@@ -25,11 +25,12 @@ float Between(float min, float max) {
     return min == max ? min : Random::Range(min, max);
 }
 
+/// A fade leaves the source to itself until it is over.
 void UpdateProperties(const AudioSourceAndComponent& record) {
-    if (!record.Instigator) return;
+    if (!record.Instigator || record.IsFading()) return;
     const AudioEvent& event = *record.Instigator;
     AudioSource& source = *record.Source;
-    if (!record.IsFading()) source.SetVolume(record.FullVolume());
+    source.SetVolume(record.FullVolume());
     source.SetPitch(record.Component.Pitch * event.Pitch.Current);
     source.SetPan((record.Component.Pan + 2) * event.Pan.Current - 2);
     if (event.Target) source.Owner().SetPosition(event.Target->Position());
@@ -138,8 +139,7 @@ void AudioComponentManager::PlayComponent(AudioComponent& componentModel, float 
 bool AudioComponentManager::MayStart(const AudioComponent& component) const {
     if (component.Probability == 0) return false;
     const float draw = Random::Value();
-    const bool isTooSoon =
-        component.LastStarted && AudioManager::DspTime() - *component.LastStarted < component.MinimumDelay;
+    const bool isTooSoon = AudioManager::DspTime() - component.LastStarted < component.MinimumDelay;
     return !isTooSoon && GetPlayCount(component) < component.MaximumInstance && draw <= component.Probability;
 }
 

@@ -121,10 +121,8 @@ void CharacterRosterItem::ShowCharacter(const std::string& characterId) {
 }
 
 void CharacterRosterItem::ShowOwner(std::string playerName) {
-    // The two names share one line.
-    const bool isShown = UXHelpers::SceneObjectSetActive(_playerNameText, !playerName.empty());
-    if (isShown) _playerNameText->SetText(std::move(playerName));
-    _nameText->Owner().SetActive(!isShown);
+    if (UXHelpers::SceneObjectSetActive(_playerNameText, !playerName.empty()))
+        _playerNameText->SetText(std::move(playerName));
 }
 
 void CharacterRosterItem::ShowRank(int32_t rarity, Optional<int32_t> level) {

@@ -1,6 +1,5 @@
 #include "game/collection/memories/MemoryRemoval.h"
 
-#include "game/collection/Funds.h"
 #include "game/shell/GameManager.h"
 #include "game/ux/Localization.h"
 #include "game/ux/Prompts.h"
@@ -23,9 +22,7 @@ Shared<Model::MemoryRemovalCosts> PriceOf(const Model::MemoryModel& memory) {
 
 std::string QuestionAbout(const Model::MemoryModel& memory) {
     const auto price = PriceOf(memory);
-    const std::string currency = Texts().GetCurrencyName(price->CurrencyType);
-    return Texts().GetText("LOC_MEMORY_REMOVE_TEXT", price->CurrencyCost, currency) + "\n" +
-           Texts().GetText("LOC_UI_YOU_HAVE_AMOUNT_ITEM", Funds::Owned(price->CurrencyType), currency);
+    return Texts().GetText("LOC_MEMORY_REMOVE_TEXT", price->CurrencyCost, Texts().GetCurrencyName(price->CurrencyType));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/assets/CharacterHelpers.h"
 #include "game/collection/Funds.h"
@@ -40,7 +41,16 @@ constexpr int c_cardsPerFrame = 8;
 }  // namespace
 
 DESCRIBE(CharacterRosterPopup::TabButton) {
-    type.REQUIRED_FIELDS(View, Highlight).FIELDS(Lock).FIELDS(TitleKey).AnnotateMember(CheckedAs{"textKey"});
+    type.REQUIRED_FIELDS(View, Text, Icon, Highlight)
+        .FIELDS(Lock)
+        .FIELDS(TitleKey)
+        .AnnotateMember(CheckedAs{"textKey"});
+}
+
+void CharacterRosterPopup::TabButton::SetState(bool state, Color textColor, Color iconColor) const {
+    Text->SetColor(textColor);
+    Highlight->SetActive(state);
+    Icon->SetColor(iconColor);
 }
 
 DESCRIBE(CharacterRosterPopup) {
@@ -48,7 +58,7 @@ DESCRIBE(CharacterRosterPopup) {
         .REQUIRED_FIELDS(_tabs, _loadingViewRoot, _emptyViewRoot, _characterViewRoot, _tabTitleText, _nameText)
         .REQUIRED_FIELDS(_rarityStars, _characterIconTemplate, _rosterContainer, _rosterScroll, _stand,
                          _characterRotator, _stageCamera)
-        .FIELDS(_currencies)
+        .FIELDS(_tabSelected, _tabNotSelected, _tabSelectedText, _tabNotSelectedText, _currencies)
         .HANDLERS(OpenTab, Close);
 }
 
@@ -111,6 +121,8 @@ void CharacterRosterPopup::UpdateRosterVisualisation() {
 
     _addingCards = StartRoutine(AddCards(characters));
     _rosterScroll->SetVerticalPosition(1);
+    // A closed popup starts no routine, and makes its cards when it opens again.
+    if (_characterRosterItems.empty()) return;
     CharacterSelected(characters[0]->RefId, *_characterRosterItems[0]);
 }
 
@@ -144,8 +156,10 @@ void CharacterRosterPopup::CharacterSelected(int64_t refId, CharacterRosterItem&
 void CharacterRosterPopup::OpenTab(int newTab) {
     if (std::exchange(_currentTab, Tab(newTab)) == Tab(newTab)) return;
     for (int i = 0; i < _tabs.Count(); ++i) {
-        _tabs[i].View->Owner().SetActive(i == newTab);
-        _tabs[i].Highlight->SetActive(i == newTab);
+        const bool isOpen = i == newTab;
+        _tabs[i].View->Owner().SetActive(isOpen);
+        _tabs[i].SetState(isOpen, isOpen ? _tabSelected : _tabNotSelected,
+                          isOpen ? _tabSelectedText : _tabNotSelectedText);
     }
     if (_tabs.HasIndex(newTab)) _tabTitleText->SetText(Texts().GetText(_tabs[newTab].TitleKey));
     UpdateTabVisualization();
@@ -171,7 +185,8 @@ void CharacterRosterPopup::OnCurrencyChange(int32_t, Model::CurrencyType) {
 
 void CharacterRosterPopup::UpdateCurrencies() {
     for (const auto& [currency, label] : _currencies) {
-        label->SetText(ToText(Funds::Owned(ParseEnum<Model::CurrencyType>(currency))));
+        const auto type = ParseEnum<Model::CurrencyType>(currency);
+        label->SetText(Texts().GetCurrencyName(type) + " " + ToText(Funds::Owned(type)));
     }
 }
 

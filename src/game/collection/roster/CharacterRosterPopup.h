@@ -6,6 +6,7 @@
 
 namespace Engine {
 class Camera;
+class Image;
 class Label;
 class ScrollView;
 }  // namespace Engine
@@ -33,9 +34,13 @@ public:
 
         Handle<RosterTab> View;
         std::string TitleKey;
+        Handle<Engine::Label> Text;
+        Handle<Engine::Image> Icon;
         Handle<Engine::SceneObject> Highlight;
         /// Shown during the tutorial, if there is one. It is only a look.
         Handle<Engine::SceneObject> Lock;
+
+        void SetState(bool state, Engine::Color textColor, Engine::Color iconColor) const;
     };
 
     static void Describe(TypeBuilder<CharacterRosterPopup>& type);
@@ -63,6 +68,10 @@ private:
     void UpdateCurrencies();
 
     List<TabButton> _tabs;
+    Engine::Color _tabSelected;
+    Engine::Color _tabNotSelected;
+    Engine::Color _tabSelectedText;
+    Engine::Color _tabNotSelectedText;
     Handle<Engine::SceneObject> _loadingViewRoot;
     Handle<Engine::SceneObject> _emptyViewRoot;
     /// All that is about the selected character.

@@ -34,6 +34,10 @@ void ShopProductDetailsPopup::Init(ShopProductItemBase& tile) {
     _shopItem = &tile;
     _face->Show(tile);
     _button->AnalyticsId = "shop_details_buy_" + tile.Definition()->ShopProductDefinitionId;
+    // What costs nothing is claimed, not bought.
+    const bool isFree = IsFree(*tile.Item()->GetCurrentStep(*tile.Definition()));
+    _button->Owner().GetComponentInChildren<Engine::Label>()->SetText(
+        Texts().GetText(isFree ? "LOC_UI_BUTTON_CLAIM" : "LOC_SHOP_BUY"));
     _descriptionText->SetText(Texts().GetDescriptionOfShopProduct(*tile.Item()));
 }
 

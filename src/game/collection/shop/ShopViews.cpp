@@ -26,10 +26,14 @@ List<Shared<GachaBox>> RowsOfBox(const std::string& boxId) {
     return Game().Content().Table<GachaBoxList>().Where([&](const auto& row) { return row->BoxId == boxId; });
 }
 
+bool IsFree(const PurchaseStepV2& step) {
+    return step.Cost < 1;
+}
+
 DESCRIBE(ShopProductFace) {
     type.Base<Component>()
         .REQUIRED_FIELDS(_idText)
-        .FIELDS(_priceText, _inGameCurrencyIconImage)
+        .FIELDS(_priceText, _inGameCurrencyIconImage, _claimedMark)
         .REQUIRED_FIELDS(_timerText, _timerRoot, _backgroundImage)
         .FIELDS(_pixelsPerUnit, _currentStepText, _effectMask);
 }
@@ -52,12 +56,22 @@ void ShopProductFace::Show(ShopProductItemBase& tile) {
     if (_priceText) ShowPrice(*tile.Item()->GetCurrentStep(*tile.Definition()));
 }
 
-/// At its cost, which is 0 for a gift, whose step has no currency and so no icon.
+/// At its cost in its currency; a gift, whose step costs nothing in no currency, says that it is free, and once taken
+/// that it is claimed.
 void ShopProductFace::ShowPrice(const PurchaseStepV2& step) {
-    _priceText->SetText(ToText(step.Cost));
-    if (UXHelpers::SceneObjectSetActive(_inGameCurrencyIconImage, step.CurrencyType != CurrencyType::None)) {
+    const bool isFree = IsFree(step), isClaimed = IsClaimed();
+    _priceText->SetText(isClaimed ? Texts().GetText("LOC_UI_CLAIMED")
+                        : isFree  ? Texts().GetText("LOC_UI_FREE")
+                                  : ToText(step.Cost));
+    UXHelpers::SceneObjectSetActive(_claimedMark, isClaimed);
+    if (UXHelpers::SceneObjectSetActive(_inGameCurrencyIconImage, !isFree && step.CurrencyType != CurrencyType::None)) {
         GenericIconHolder::AsyncSetCurrencyIcon(_inGameCurrencyIconImage, step.CurrencyType);
     }
+}
+
+bool ShopProductFace::IsClaimed() const {
+    const auto step = _tile->Item()->GetCurrentStep(*_tile->Definition());
+    return step && IsFree(*step) && _tile->CurrentAvailability() == ItemAvailability::RepurchaseNotYetAvailable;
 }
 
 void ShopProductFace::LoadBackground() {
@@ -69,7 +83,10 @@ void ShopProductFace::LoadBackground() {
 
 void ShopProductFace::OnUpdate() {
     const bool hasTimer = _tile && (_tile->Definition()->ShowTimer || _tile->Definition()->ShowSoldOutTimer);
-    ShowCountDown(*_timerRoot, *_timerText, hasTimer ? _tile->GetCountDown() : 0);
+    const int64_t left = hasTimer ? _tile->GetCountDown() : 0;
+    ShowCountDown(*_timerRoot, *_timerText, left);
+    // A claimed gift's timer tells when the next comes.
+    if (left > 0 && IsClaimed()) _timerText->SetText(Texts().GetText("LOC_AVAILABLE_IN", UXHelpers::FormatTime(left)));
 }
 
 DESCRIBE(ShopBundleView) {

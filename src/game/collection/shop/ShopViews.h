@@ -22,6 +22,8 @@ class ShopProductItemBase;
 
 /// In the table's order.
 List<Shared<Model::GachaBox>> RowsOfBox(const std::string& boxId);
+/// It costs nothing: it is taken, not bought.
+bool IsFree(const Model::PurchaseStepV2& step);
 
 /// A product's picture, title, price and timer.
 class ShopProductFace : public Engine::Component {
@@ -36,6 +38,8 @@ private:
     void OnUpdate() override;
     void LoadBackground();
     void ShowPrice(const Model::PurchaseStepV2& step);
+    /// A free product taken in this round of a repeating offer, until it comes again.
+    bool IsClaimed() const;
 
     Handle<ShopProductItemBase> _tile;
     Handle<Engine::Label> _idText;
@@ -47,6 +51,8 @@ private:
     // These may be missing: the product details popup shows no price.
     Handle<Engine::Label> _priceText;
     Handle<Engine::Image> _inGameCurrencyIconImage;
+    /// Beside the price of a free product once it has been taken.
+    Handle<Engine::SceneObject> _claimedMark;
     Handle<Engine::Label> _currentStepText;
     Handle<Engine::Image> _effectMask;
 };

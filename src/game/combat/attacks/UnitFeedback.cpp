@@ -168,7 +168,6 @@ void UnitFeedback::ShowStat(Actor& actor, StatName name, FixedPoint value, Fixed
 
 void UnitFeedback::ShowFall(const Actor& actor) const {
     actor.Unit->HitEffect(0, false, false, false, false, true);
-    PlayEffectAtChest("CombatFX_Defeat", actor);
 }
 
 void UnitFeedback::TakeRaidDamage(const Model::TurnAction& action) {
@@ -181,10 +180,6 @@ void UnitFeedback::TakeRaidDamage(const Model::TurnAction& action) {
         enemy->Stats()->Health.Value -= change;
     }
     _stage.Hud->SetHVTHealths(_stage.EnemyTeam().Units);
-}
-
-void UnitFeedback::AnnounceWave() const {
-    if (!_stage.PlaybackOn()) UXHelpers::PlaySound("Combat/SFX/Wave");
 }
 
 void UnitFeedback::ResetStatusEffectIndex() const {

@@ -27,7 +27,6 @@ public:
     void ShowFall(const Actor& actor) const;
     /// What other players have dealt to the enemies of a raid.
     void TakeRaidDamage(const Model::TurnAction& action);
-    void AnnounceWave() const;
 
     /// The next labels begin again at the first slot.
     void ResetStatusEffectIndex() const;

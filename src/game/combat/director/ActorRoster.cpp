@@ -1,7 +1,6 @@
 #include "game/combat/director/ActorRoster.h"
 
 #include "engine/scene/Instantiate.h"
-#include "engine/scene/Time.h"
 #include "game/assets/CharacterLoader.h"
 #include "game/combat/attacks/UnitFeedback.h"
 #include "game/combat/character/CharacterAnimation.h"
@@ -140,13 +139,6 @@ void ActorRoster::SettleFallen() const {
     }
 }
 
-Routine ActorRoster::WaitForFallen() const {
-    if (_stage.PlaybackOn()) co_return;
-    const BattleStage::Hold hold = _stage.HoldScript();
-    const float length = _stage.Settings.DeathDissolveDelay + _stage.Settings.DeathDissolveDuration;
-    co_await Until([this, length] { return Time::Now() >= _timeOfLastFall + length; });
-}
-
 void ActorRoster::UpdateOverlay(const Actor& actor) const {
     const Vitals shown = actor.Shown();
     CombatUnitUIOverlay& overlay = *actor.UI;
@@ -157,8 +149,7 @@ void ActorRoster::UpdateOverlay(const Actor& actor) const {
     overlay.SetNormalizedInitiative(Clamp01(float(actor.ActionClock) / float(_actionClockMax)));
 }
 
-Routine ActorRoster::ActorDie(Shared<Actor> actor) {
-    _timeOfLastFall = Time::Now();
+Routine ActorRoster::ActorDie(Shared<Actor> actor) const {
     if (actor->Team->IsNPC) {
         Game().PlayerInfoController->UpdatePlayerInfo([](PlayerDataInfoDiscovery& own) { ++own.SEnemiesKilled; }, true);
     }

@@ -22,8 +22,6 @@ public:
 
     /// Moves the overlays and their bars, and lets units fall and rise.
     void UpdateActors();
-    /// Holds the script until the beaten have dissolved, so that nobody is seen to blink out.
-    Engine::Routine WaitForFallen() const;
     /// After a replay: those who fell before it lie as they did then, and are not counted again.
     void SettleFallen() const;
 
@@ -32,7 +30,7 @@ private:
                               const Shared<Model::CharacterStats>& stats) const;
     void CreateOverlay(Actor& actor, const Unit& unit) const;
     void UpdateOverlay(const Actor& actor) const;
-    Engine::Routine ActorDie(Shared<Actor> actor);
+    Engine::Routine ActorDie(Shared<Actor> actor) const;
     Engine::Routine Fade(Shared<Actor> actor, bool fadeOut) const;
 
     BattleStage& _stage;
@@ -40,7 +38,6 @@ private:
     UnitFeedback& _feedback;
     Targeting& _targeting;
     int32_t _actionClockMax;
-    float _timeOfLastFall = 0;
 };
 
 }  // namespace Velmora::Combat

@@ -4,7 +4,6 @@
 #include "engine/platform/Analytics.h"
 #include "game/assets/probes/FpsStatistics.h"
 #include "game/combat/CombatVisualization.h"
-#include "game/combat/character/CharacterAnimation.h"
 #include "game/combat/results/MissionEndPopup.h"
 #include "game/guilds/PlayerInfoController.h"
 #include "game/shell/GameManager.h"
@@ -28,9 +27,9 @@ namespace {
 void ReportCampaignEnd(bool victory) {
     const auto& progression = Game().VelmoraModel->Combat->CaseProgression;
     if (!progression) return;
-    Analytics::CustomEvent("Combat_Campaign_End", {{"CampaignId", int64_t{progression->CaseId}},
-                                                   {"MissionId", int64_t{progression->CurrentMissionId}},
-                                                   {"Victory", victory}});
+    Analytics::CustomEvent(
+        "Combat_Campaign_End",
+        {{"CampaignId", progression->CaseId}, {"MissionId", progression->CurrentMissionId}, {"Victory", victory}});
 }
 
 void ChangeMusicTo(const std::string& track) {
@@ -66,9 +65,6 @@ Routine BattleEnding::HandleVictory() const {
     Game().PlayerInfoController->UpdatePlayerInfo([](PlayerDataInfoDiscovery& own) { ++own.SFightsWon; }, true);
     ReportCampaignEnd(true);
     co_await _stage.WhilePlaying();
-    for (const Shared<Unit>& unit : _stage.PlayerTeam().Units) {
-        if (unit->Actor->IsAlive()) unit->Actor->Character().Victory();
-    }
     co_await Conclude(true);
 }
 

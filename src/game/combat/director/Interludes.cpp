@@ -78,9 +78,6 @@ Routine Interludes::PlayDialogue(Moment moment) const {
 
 Routine Interludes::GatherEvidence(Moment moment, Occasion occasion) const {
     const BattleStage::Hold hold = _stage.HoldScript();
-    // The last attack may have left the camera where the items cannot be seen.
-    _stage.Camera.FocusCamera(Scenes::FindComponent<Navigation::CameraSpline>(), "Player", c_dialogueFocusSeconds,
-                              Curve::EaseInOut(0, 0, 1, 1));
     _stage.SetActorsEnabled(false);
     _stage.CloseHud();
     const Signal searched;

@@ -89,7 +89,7 @@ void TurnDispatcher::Dispatch(const Shared<CombatModel>& combat, const TurnActio
             return;
         case HVTDamage: return _crew.Feedback.TakeRaidDamage(action);
 
-        case WaveVictory: return _stage.Start(EndWave(combat));
+        case WaveVictory: return _crew.Interludes.HandleMoment(*combat, Occasion::AfterWave);
         case UnitDespawn: return _crew.Roster.DespawnUnit(unit);
         case Victory: return End(combat, true);
         case Forfeit:
@@ -107,13 +107,7 @@ void TurnDispatcher::SetWave(const CombatModel& combat, int32_t wave) {
     _stage.CurrentWaveIndex = wave;
     // A search for evidence after the last wave has left the units hidden.
     _stage.SetActorsEnabled(true);
-    _crew.Feedback.AnnounceWave();
     _crew.Interludes.HandleMoment(combat, Occasion::BeforeWave);
-}
-
-Engine::Routine TurnDispatcher::EndWave(Shared<CombatModel> combat) {
-    co_await _crew.Roster.WaitForFallen();
-    _crew.Interludes.HandleMoment(*combat, Occasion::AfterWave);
 }
 
 void TurnDispatcher::MoveToCombat(const Actor& actor) {
@@ -156,13 +150,8 @@ void TurnDispatcher::End(const Shared<CombatModel>& combat, bool victory) {
         _stage.IsHeldByTutorial = true;
         return AfterTutorialStep(Bind(this, [this, victory] { StartEnding(victory); }));
     }
-    victory ? _stage.Start(EndLastWave(combat)) : StartEnding(false);
-}
-
-Engine::Routine TurnDispatcher::EndLastWave(Shared<CombatModel> combat) {
-    co_await _crew.Roster.WaitForFallen();
-    _crew.Interludes.HandleMoment(*combat, Occasion::AfterVictory);
-    StartEnding(true);
+    if (victory) _crew.Interludes.HandleMoment(*combat, Occasion::AfterVictory);
+    StartEnding(victory);
 }
 
 void TurnDispatcher::StartEnding(bool victory) {

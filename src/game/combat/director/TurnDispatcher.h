@@ -25,14 +25,12 @@ private:
     void Dispatch(const Shared<Model::CombatModel>& combat, const Model::TurnAction& action);
     void Initialize(int32_t seed);
     void SetWave(const Model::CombatModel& combat, int32_t wave);
-    Engine::Routine EndWave(Shared<Model::CombatModel> combat);
     void MoveToCombat(const Actor& actor);
     void GetReady();
     void StartTurn(const Shared<Actor>& actor);
     void AskPlayer(const Shared<Actor>& actor);
     void UseSkill(const Model::TurnAction& action);
     void End(const Shared<Model::CombatModel>& combat, bool victory);
-    Engine::Routine EndLastWave(Shared<Model::CombatModel> combat);
     void StartEnding(bool victory);
 
     BattleCrew& _crew;

@@ -20,10 +20,6 @@ namespace {
 
 using namespace Engine;
 
-/// From a unit's feet to its chest, in metres; and from there to the card, in canvas units.
-constexpr float c_chestHeight = 1.1f;
-constexpr float c_gap = 72;
-
 }  // namespace
 
 DESCRIBE(CombatUICharacterInfoPopup_StatusEffect) {
@@ -39,7 +35,7 @@ void CombatUICharacterInfoPopup_StatusEffect::SetValues(const StatusSummary& sta
 
 DESCRIBE(CombatUICharacterInfoPopup) {
     type.Base<Component>()
-        .REQUIRED_FIELDS(_popup, _nameText, _levelCurrentText, _healthText, _rarityStars, _alignmentIcon)
+        .REQUIRED_FIELDS(_popup, _nameText, _levelCurrentText, _rarityStars, _alignmentIcon)
         .REQUIRED_FIELDS(_alignmentIcons, _statusEffectContainer, _statusEffectTemplate)
         .HANDLERS(Hide);
 }
@@ -53,7 +49,6 @@ void CombatUICharacterInfoPopup::Show(const Shared<Actor>& actor) {
 
     _nameText->SetText(Texts().GetCharacterName(visualId));
     _levelCurrentText->SetText(std::to_string(actor->Level));
-    _healthText->SetText(Format("{0} / {1}", actor->Shown().Health.ToInt32(), stats.MaxHealth.FinalValue().ToInt32()));
     _alignmentIcon->SetSprite(_alignmentIcons[alignment > 0 && alignment < _alignmentIcons.Count() ? alignment : 0]);
     UXHelpers::ShowFirst(_rarityStars, std::clamp(actor->Rarity, 1, _rarityStars.Count()));
     SetStatusEffects(*actor);
@@ -70,11 +65,10 @@ void CombatUICharacterInfoPopup::OnUpdate() {
 }
 
 void CombatUICharacterInfoPopup::PlaceAt(const Actor& actor) {
-    const Vec2 point = Camera::Main()->WorldToViewport(actor.UI->Owner().Position() + Axis::Up * c_chestHeight);
-    const Vec2 pivot{point.x > 0.5f, point.y > 0.5f};
-    _popup->SetPivot(pivot);
-    _popup->SetAnchoredPosition((point - 0.5f) * GetComponent<Widget>()->Size() +
-                                (1.f - 2.f * pivot) * Vec2(c_gap, -c_gap));
+    const std::array<Vec3, 4> corners = actor.UI->WorldCorners();
+    const Vec2 point = Camera::Main()->WorldToViewport((corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f);
+    _popup->SetPivot({point.x > 0.5f, point.y > 0.5f});
+    _popup->SetAnchoredPosition((point - 0.5f) * GetComponent<Widget>()->Size());
 }
 
 void CombatUICharacterInfoPopup::SetStatusEffects(const Actor& actor) {

@@ -47,7 +47,6 @@ private:
     Handle<Engine::Widget> _popup;
     Handle<Engine::Label> _nameText;
     Handle<Engine::Label> _levelCurrentText;
-    Handle<Engine::Label> _healthText;
     List<Handle<Engine::SceneObject>> _rarityStars;
     Handle<Engine::Image> _alignmentIcon;
     List<Shared<Engine::Sprite>> _alignmentIcons;

@@ -40,7 +40,7 @@ float CombatUISkillPopup::PopupOriginalHeight() {
 
 DESCRIBE(CombatUISkillButton) {
     type.Base<Component>()
-        .REQUIRED_FIELDS(_skillImage, _activeNameText, _energy, _selection, _disabledColor)
+        .REQUIRED_FIELDS(_skillImage, _activeNameText, _energyCostText, _energy, _selection, _disabledColor)
         .FIELDS(_highlightedScale);
 }
 
@@ -57,8 +57,8 @@ void CombatUISkillButton::SetCurrentSkill(int32_t index, const Actor& attacker) 
     }
     _activeNameText->SetText(Texts().GetSkillName(_skillId));
     const int32_t cost = _currentSkill->EnergyCost().ToInt32();
-    _energy->Owner().SetActive(cost > 0);
     _energy->Init(cost, attacker.Stats()->Energy.FinalValue().ToInt32());
+    _energyCostText->SetText(std::to_string(cost));
 }
 
 void CombatUISkillButton::UpdateCurrentSkill(bool isAvailable, bool isSelected) {

@@ -64,6 +64,7 @@ public:
 private:
     Handle<Engine::Image> _skillImage;
     Handle<Engine::Label> _activeNameText;
+    Handle<Engine::Label> _energyCostText;
     Handle<SkillEnergyHelper> _energy;
     Handle<Engine::SceneObject> _selection;
     Engine::Color _disabledColor;

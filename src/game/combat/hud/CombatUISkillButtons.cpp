@@ -15,14 +15,13 @@ using namespace Engine;
 using Model::ISkill;
 
 DESCRIBE(CombatUISkillButtons) {
-    type.Base<Component>().REQUIRED_FIELDS(_skillButtonTemplate, _skillPopup).FIELDS(_hint, _longPressDuration);
+    type.Base<Component>().REQUIRED_FIELDS(_skillButtonTemplate, _skillPopup).FIELDS(_longPressDuration);
 }
 
 void CombatUISkillButtons::ShowAvailableSkills(const Shared<Actor>& attacker, const Shared<Actor>& target,
                                                const Shared<ISkill>& currentSkill,
                                                const SkillAvailabilityChecker& isAvailable) {
     _skillButtonsVisible = true;
-    UXHelpers::SceneObjectSetActive(_hint, true);
     UpdateAvailableSkills(attacker, target, currentSkill, isAvailable);
     _currentPointer.IsPressed = false;
     _pointerDownSkill = nullptr;
@@ -48,7 +47,6 @@ void CombatUISkillButtons::UpdateAvailableSkills(const Shared<Actor>& attacker, 
 
 void CombatUISkillButtons::HideAvailableSkills() {
     _skillButtonsVisible = false;
-    UXHelpers::SceneObjectSetActive(_hint, false);
     ShowRows(_skillButtons, 0, _skillButtonTemplate, Owner());
 }
 
@@ -82,8 +80,10 @@ void CombatUISkillButtons::OnDrag(const PointerEvent& event) {
     _currentPointer.Position = event.Position;
     _currentPointer.Time = Time::UnscaledNow();
     _currentPointer.HasMoved = true;
-    _pointerDownSkill = nullptr;
-    _currentPointer.IsLongPress ? ShowPopup(PointedButton()) : Select(PointedButton());
+    // Off the buttons the press keeps what it began with, so that coming back to the selected skill confirms it.
+    const Handle<CombatUISkillButton> button = PointedButton();
+    if (button) _pointerDownSkill = nullptr;
+    _currentPointer.IsLongPress ? ShowPopup(button) : Select(button);
 }
 
 void CombatUISkillButtons::OnEndDrag(const PointerEvent& event) {

@@ -54,8 +54,6 @@ private:
 
     Handle<CombatUISkillButton> _skillButtonTemplate;
     Handle<CombatUISkillPopup> _skillPopup;
-    /// Shown together with the buttons; optional.
-    Handle<Engine::SceneObject> _hint;
     float _longPressDuration = 0.4f;
 
     List<Handle<CombatUISkillButton>> _skillButtons;

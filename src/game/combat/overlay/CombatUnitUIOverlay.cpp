@@ -4,6 +4,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/WidgetGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
@@ -112,6 +113,10 @@ void CombatUnitUIOverlay::SetNormalizedPreviewEnergy(float value) {
 
 Handle<SceneObject> CombatUnitUIOverlay::EnergyBar() const {
     return &_energyBar->Owner();
+}
+
+std::array<Vec3, 4> CombatUnitUIOverlay::WorldCorners() const {
+    return _selectButton->GetComponent<Widget>()->WorldCorners();
 }
 
 void CombatUnitUIOverlay::SetFlag(bool& flag, bool value) {

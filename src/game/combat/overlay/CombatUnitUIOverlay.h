@@ -89,6 +89,8 @@ public:
     Handle<Engine::SceneObject> MostEffectiveTarget() const { return _targetIcons[2]; }
     Handle<Engine::SceneObject> TargetIconContainer() const { return _targetIconContainer; }
     Handle<Engine::SceneObject> EnergyBar() const;
+    /// Of the rectangle that stands over the unit, from its feet to its head.
+    std::array<Engine::Vec3, 4> WorldCorners() const;
 
 private:
     void OnCreate() override;

@@ -34,12 +34,7 @@ std::string TextOf(const ActiveStatusEffect& status, bool& acts) {
         if (!entry.IsEmpty()) parts.Add(Texts().GetStatName(entry.Name));
     }
     acts |= !parts.empty();
-    // Stacks have a count of their own.
-    List<std::string> distinct;
-    for (const std::string& part : parts) {
-        if (!distinct.Contains(part)) distinct.Add(part);
-    }
-    return Strings::Join(distinct, " + ");
+    return Strings::Join(parts, " + ");
 }
 
 }  // namespace

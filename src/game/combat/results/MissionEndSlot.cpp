@@ -9,7 +9,6 @@
 #include "game/combat/character/CharacterAnimation.h"
 #include "game/shell/GameManager.h"
 #include "game/ux/Localization.h"
-#include "game/ux/UXHelpers.h"
 #include "game/ux/effects/ValueBar.h"
 #include "model/character/CharacterModel.h"
 
@@ -36,8 +35,7 @@ XpProgress XpProgress::Since(int32_t levelBefore, int32_t xpBefore, const Charac
 
 DESCRIBE(MissionEndSlot) {
     type.Base<Component>()
-        .REQUIRED_FIELDS(_characterRoot, _characterLabelName, _characterLabelXp, _characterLabelLevel, _xpBarHolder,
-                         _xpBar)
+        .REQUIRED_FIELDS(_characterRoot, _characterLabelName, _characterLabelXp, _xpBarHolder, _xpBar)
         .FIELDS(_levelUpEffect);
 }
 
@@ -75,8 +73,6 @@ void MissionEndSlot::ShowExperience(const Model::CharacterModel& character, int3
     now.AddXp(xpToCome, Game().Content());
     const bool isAtMax = now.IsAtMaxLevel(Game().Content());
     _progress = isAtMax ? XpProgress() : XpProgress::Since(levelBefore, xpBefore, now, Game().Content());
-    _levelShown = isAtMax ? now.Level : levelBefore;
-    _characterLabelLevel->SetText(std::to_string(_levelShown));
     _characterLabelXp->SetText(isAtMax ? Texts().GetText("LOC_STATS_EXP_MAX") : Format("+{0}", _progress.Gained));
     _xpBar->SetupValue(isAtMax ? 1 : _progress.BarStart);
 }
@@ -96,8 +92,6 @@ void MissionEndSlot::FillBar(float seconds) {
 }
 
 void MissionEndSlot::LevelUpEvent() {
-    _characterLabelLevel->SetText(std::to_string(++_levelShown));
-    UXHelpers::PlaySound("Common/UI/UI_Upgrade");
     if (const auto effect = EffectManager::Instance()->PlayEffect(_levelUpEffect, *_characterRoot)) {
         effect->Owner().SetLayerRecursively(_characterRoot->Layer());
     }

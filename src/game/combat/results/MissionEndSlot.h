@@ -52,13 +52,11 @@ private:
     Handle<Engine::SceneObject> _characterRoot;
     Handle<Engine::Label> _characterLabelName;
     Handle<Engine::Label> _characterLabelXp;
-    Handle<Engine::Label> _characterLabelLevel;
     Handle<Engine::SceneObject> _xpBarHolder;
     Handle<ValueBar> _xpBar;
     std::string _levelUpEffect = "CombatFX_LevelUp";
 
     XpProgress _progress;
-    int32_t _levelShown = 0;
     bool _isLoading = false;
 };
 

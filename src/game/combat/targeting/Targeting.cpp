@@ -9,7 +9,6 @@
 #include "game/guilds/PlayerInfoController.h"
 #include "game/shell/GameManager.h"
 #include "game/tutorial/FTUEManager.h"
-#include "game/ux/UXHelpers.h"
 #include "model/character/effects/ISkill.h"
 #include "model/combat/commands/BattleCommands.h"
 
@@ -50,7 +49,6 @@ Routine Targeting::HandlePlayerAttack(Shared<Actor> attacker) {
     co_await _stage.Camera.WaitForCameraFocus();
 
     EnableTargeting(attacker, false);
-    UXHelpers::PlaySound("Combat/UI/UI_YourTurn");
     co_await Seconds(_stage.Settings.PlayerInputDelay);
     co_await Until([&] { return IsConfirmed() || !side.IsPlayerControlled || _stage.IsOver; });
 
@@ -167,10 +165,8 @@ void Targeting::MarkTargets() const {
     for (const Shared<Actor>& actor : _stage.Actors) {
         CombatUnitUIOverlay& overlay = *actor->UI;
         overlay.SetIsSelectionActive(CanAimAt(actor));
-        if (!CanAimAt(actor)) {
-            overlay.SetIsSelected(false);
-            continue;
-        }
+        // One that cannot be aimed at keeps the mark it had; a mark shows only on one that can.
+        if (!CanAimAt(actor)) continue;
         const bool isAlly = actor->IsAllyOf(*_attacker);
         const PrimaryTargets wholeSide = isAlly ? PrimaryTargets::User | PrimaryTargets::UserTeam
                                                 : PrimaryTargets::Enemy | PrimaryTargets::EnemyTeam;

@@ -1,6 +1,7 @@
 #include "game/location/street/CharacterNode.h"
 
 #include "core/types/Describe.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Colliders.h"
@@ -17,6 +18,7 @@
 #include "game/location/navigation/UnitNavigator.h"
 #include "game/location/street/InventedCharacters.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/camera/MainCamera.h"
 #include "game/ux/Popups.h"
 #include "game/ux/UXHelpers.h"
 #include "game/ux/hud/StreetHUD.h"
@@ -36,7 +38,8 @@ using Navigation::UnitNavigator;
 constexpr size_t c_shortestId = 4;
 constexpr float c_nameTagClearance = 0.2f;
 constexpr float c_nameTagFadeSeconds = 0.15f;
-/// Behind the HUD a name is still there, so that a giver still reads as one, but too faint to fight what covers it.
+/// Behind the HUD or another name, a name is still there, so that a giver still reads as one, but too faint to fight
+/// what covers it.
 constexpr float c_nameTagBehindHudAlpha = 0.3f;
 
 /// -1 when no node has the tag.
@@ -181,20 +184,45 @@ void CharacterNode::OnUpdate() {
         RemoveHighLight();
     }
     ShowOffer();
-    FadeNameTagBehindHud();
+    FadeNameTagWhereCovered();
 }
 
-/// By what the tag shows, its name and its mark, rather than by its canvas, which is larger.
-void CharacterNode::FadeNameTagBehindHud() {
+List<Rect> CharacterNode::NameTagParts() const {
+    List<Rect> parts;
+    if (!_nameTag || !_nameTag->IsActiveInHierarchy()) return parts;
+    if (_namePlate->Owner().IsActiveInHierarchy()) parts.Add(_namePlate->ScreenRect());
+    if (_offerMark && _offerMark->IsActiveInHierarchy()) parts.Add(_offerMark->GetComponent<Widget>()->ScreenRect());
+    return parts;
+}
+
+/// By what the tag shows, its name and its mark, rather than by its canvas, which is larger. The street's views keep
+/// the tags clear of the HUD and of each other; what no view can keep clear, such as a character walking past the
+/// others, is faded.
+void CharacterNode::FadeNameTagWhereCovered() {
     if (!_nameTag || !_nameTag->IsActiveInHierarchy()) return;
+    const List<Rect> parts = NameTagParts();
     const auto hud = Popups().GetFromCache<StreetHUD>();
-    const auto isBehindHud = [&](const Widget& part) {
-        return part.Owner().IsActiveInHierarchy() && hud->Covers(part.ScreenRect());
-    };
     const bool behind =
-        hud && (isBehindHud(*_namePlate) || (_offerMark && isBehindHud(*_offerMark->GetComponent<Widget>())));
+        (hud && parts.Any([&](const Rect& part) { return hud->Covers(part); })) || IsBehindANearerNameTag(parts);
     const float alpha = behind ? c_nameTagBehindHudAlpha : 1;
     _nameTagFade->SetAlpha(MoveTowards(_nameTagFade->Alpha(), alpha, Time::Delta() / c_nameTagFadeSeconds));
+}
+
+/// Of two tags, the nearer is drawn over the farther.
+bool CharacterNode::IsBehindANearerNameTag(const List<Rect>& parts) const {
+    const auto rig = MainCamera::Instance();
+    if (!rig || !Owner().Parent()) return false;
+    const auto depthOf = [&](const SceneObject& tag) { return rig->Camera->WorldToViewport(tag.Position()).z; };
+    const float depth = depthOf(*_nameTag);
+    for (const auto& child : Owner().Parent()->Children()) {
+        const Handle<CharacterNode> other = child->GetComponent<CharacterNode>();
+        if (!other || other == this || !other->_nameTag || depthOf(*other->_nameTag) >= depth) continue;
+        const List<Rect> covering = other->NameTagParts();
+        if (parts.Any(
+                [&](const Rect& part) { return covering.Any([&](const Rect& over) { return over.Overlaps(part); }); }))
+            return true;
+    }
+    return false;
 }
 
 Routine CharacterNode::CoOnceStanding(Action<> action) {

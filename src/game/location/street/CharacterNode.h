@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Maths.h"
 #include "game/combat/character/Item.h"
 #include "game/location/effects/EffectShaderType.h"
 #include "model/Forward.h"
@@ -28,8 +29,8 @@ class CharacterAnimation;
 
 /// A place in a street for one character: it loads the figure, walks it in and out, carries the mission that it offers
 /// and reports taps on it. The figure and its name tag are its children, and its object has a `UnitNavigator`. The
-/// name tag fades to a faint one while it lies behind a control of the HUD, so that it neither seems to cover the
-/// control nor fights it.
+/// name tag fades to a faint one while it lies behind a control of the HUD or behind a nearer character's tag, so that
+/// it neither seems to cover what lies over it nor fights it.
 class CharacterNode final : public Engine::Component {
 public:
     /// Whom the character stands for: another player, or somebody invented.
@@ -93,7 +94,10 @@ private:
     Engine::Routine CoWalkTo(int32_t nodeIndex);
     void SetMoving(bool moving);
     void ShowOffer();
-    void FadeNameTagBehindHud();
+    /// The screen's rectangles of the name and the mark, those of them shown.
+    List<Engine::Rect> NameTagParts() const;
+    void FadeNameTagWhereCovered();
+    bool IsBehindANearerNameTag(const List<Engine::Rect>& parts) const;
     void RemoveCharacter();
     Engine::Routine CoOnceStanding(Action<> action);
     void SetShaders(EffectShaderType type);

@@ -70,11 +70,9 @@ private:
     Handle<RewardItemHelper> _caseTargetRewardsHolder;
 
     Handle<Engine::SceneObject> _timedMission;
-    Handle<Engine::Label> _timedMissionDescription;
     Handle<RewardItemHelper> _timedMissionRewardsHolder;
     Handle<Engine::SceneObject> _timedMissionAvailable;
     Handle<Engine::Label> _timedMissionAvailableTime;
-    Handle<Engine::Label> _timedMissionAvailableButtonText;
     Handle<Engine::SceneObject> _timedMissionInProgress;
     Handle<Engine::SceneObject> _timedMissionCharactersHolder;
     Handle<CharacterRosterItem> _characterTemplate;

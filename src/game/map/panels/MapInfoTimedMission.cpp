@@ -44,9 +44,8 @@ bool HasEscalationToShow(const Model::TimedMissionProgress& mission) {
 
 void MapInfoPopup::InitAreaOfInterest(Shared<Model::TimedMissionProgress> mission, Action<bool> closedCallback,
                                       Handle<MapPopup> map) {
-    // The title is a fixed text that names the mission by its reference id; the description says what it is.
+    // The title is a fixed text that names the mission by its reference id.
     ShowFace(_timedMission, Format("Area of Interest: {0}", mission->RefId), std::move(closedCallback));
-    _timedMissionDescription->SetText(Texts().GetTimedMissionDescription(mission->MissionId));
     _timedMissionAvailableTime->SetText(UXHelpers::FormatTime(mission->Duration));
     GenericIconHolder::AsyncSetCurrencyIcon(_speedupIcon, Model::GetConfig(Game().Content()).TimedMissionRushCostType);
 
@@ -79,8 +78,6 @@ void MapInfoPopup::ShowTeam() {
 void MapInfoPopup::ShowCountdown() {
     const Model::TimedMissionProgress& mission = *_timedMissionProgress;
     const Step step = TimedMissionActions::NextAction(mission);
-    _timedMissionAvailableButtonText->SetText(
-        Texts().GetText(step == Step::Refresh ? "LOC_UI_MAP_DISMISS" : "LOC_UI_MAP_SEND_TEAM"));
     _timedMissionNotFinished->SetActive(step == Step::SpeedUp);
     _timedMissionFinished->SetActive(step != Step::SpeedUp);
     // A mission that is collected, and has no escalation left to finish, has nothing more to give.

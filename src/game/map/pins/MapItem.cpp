@@ -10,13 +10,23 @@
 namespace Velmora {
 
 DESCRIBE(MapItem) {
-    type.Base<Component>().REQUIRED_FIELDS(_button, _caption).FIELDS(SafeMargin);
+    type.Base<Component>().REQUIRED_FIELDS(_button, _badges, _caption).FIELDS(SafeMargin);
 }
 
 List<Handle<Engine::Widget>> MapItem::CaptionRows() const {
     List<Handle<Engine::Widget>> rows;
     for (const auto& row : _caption->Children()) rows.Add(row->GetComponent<Engine::Widget>());
     return rows;
+}
+
+List<Handle<Engine::Widget>> MapItem::Marks() const {
+    List<Handle<Engine::Widget>> marks{_button->GetComponent<Engine::Widget>()};
+    for (const Engine::SceneObject* holder : {&_button->Owner(), _badges.Get()}) {
+        for (const auto& mark : holder->Children()) {
+            if (const auto widget = mark->GetComponent<Engine::Widget>()) marks.Add(widget);
+        }
+    }
+    return marks;
 }
 
 void MapItem::SetTapHandler(Action<> onTap) {

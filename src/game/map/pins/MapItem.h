@@ -23,8 +23,11 @@ public:
     float SafeMargin = 0.5f;
 
     void SetTapHandler(Action<> onTap);
-    /// The rows below its marker: its name, and a timer or a streak.
+    /// The rows of its caption: its name, and a timer or a streak.
     List<Handle<Engine::Widget>> CaptionRows() const;
+    const Handle<Engine::SceneObject>& Caption() const { return _caption; }
+    /// Its marker, what stands on the marker (the player's figure, a lock) and its badges, shown or not.
+    List<Handle<Engine::Widget>> Marks() const;
     /// What it stands for has left the player's models.
     virtual bool IsStale() const = 0;
     virtual void UpdateLockedState() {}
@@ -34,6 +37,7 @@ protected:
     void Identify(const std::string& id);
 
     Handle<UX::ButtonAnalytics> _button;
+    Handle<Engine::SceneObject> _badges;
     Handle<Engine::SceneObject> _caption;
 };
 

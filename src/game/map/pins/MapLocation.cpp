@@ -83,17 +83,19 @@ void MapLocation::UpdateLockedState() {
 }
 
 void MapLocation::OnLockedClick() {
-    // Where it has no room above the lock, or would cover what another pin says, it goes under the whole pin, name
-    // and all.
-    List<Handle<Engine::Widget>> othersSay;
+    // Where it has no room above the lock, or would cover another pin there, it goes under the whole pin, name and
+    // all, or beside it. The other pins' captions move out of its way where they can.
+    List<Handle<Engine::Widget>> marks, captions;
     for (const auto& pin : Owner().GetComponentInParent<MapPins>()->All<MapItem>()) {
-        if (pin.Get() != this) othersSay.AddRange(pin->CaptionRows());
+        if (pin.Get() == this) continue;
+        marks.AddRange(pin->Marks());
+        captions.AddRange(pin->CaptionRows());
     }
     Tooltip::Show(_lockedRoot,
                   LocationDefinition->LocationType == MapLocationType::Location
                       ? Texts().GetText("LOC_UI_MAP_OPENS_WITH_CASE", LocationDefinition->UnlockCaseFile)
                       : Texts().GetText("LOC_UI_MAP_OPENS_AT_LEVEL", DungeonLevel()),
-                  _caption, othersSay);
+                  _caption, marks, captions);
 }
 
 void MapLocation::SetAsPlayerLocation(bool active) {

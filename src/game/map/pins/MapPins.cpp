@@ -97,6 +97,7 @@ void MapPins::ShowAll() {
 
 void MapPins::OnLateUpdate() {
     for (const auto& pin : _mapItems) pin->Owner().SetLocalScale(Vec3(_mapCamera->GetIconScale()));
+    _labels.LayOut(_mapItems);
 }
 
 void MapPins::ClearUnusedMapItems(bool clearEscalationResolved) {
@@ -153,12 +154,16 @@ void MapPins::UpdateNotificationsAndLockedState() {
 void MapPins::UpdatePositions() {
     for (const auto& pin : All<MissionPin>()) {
         const MissionPin::Spot spot = pin->StoredSpot();
-        const bool isInTheWay = pin->GivesWay() && CoordinatesOverlap(pin->SafeMargin, spot.Position(), pin.Get());
+        // A shared mission takes the spot of the timed one that it became, whose pin stays until the escalation has
+        // been shown and which finds the shared mission by that spot.
+        const bool isInTheWay =
+            pin->GivesWay() && CoordinatesOverlap(pin->SafeMargin, spot.Position(), pin.Get(), Superseded::Give);
         if (spot.IsPlaced() && !isInTheWay) continue;
 
         const Vec3 position = GetCoordinatesForLocation(pin->SafeMargin);
         pin->StoreSpot(MissionPin::Spot::At(position));
         pin->Owner().SetLocalPosition(position);
+        pin->Owner().SetActive(true);
     }
 }
 
@@ -172,9 +177,9 @@ Vec3 MapPins::GetCoordinatesForLocation(float safeMargin) const {
     return {};
 }
 
-bool MapPins::CoordinatesOverlap(float safeMargin, Vec3 position, const MapItem* exclude) const {
+bool MapPins::CoordinatesOverlap(float safeMargin, Vec3 position, const MapItem* exclude, Superseded superseded) const {
     return std::ranges::any_of(_mapItems, [&](const Handle<MapItem>& pin) {
-        return pin.Get() != exclude && !IsSuperseded(pin) &&
+        return pin.Get() != exclude && (superseded == Superseded::Keep || !IsSuperseded(pin)) &&
                glm::distance(pin->Owner().LocalPosition(), position) < pin->SafeMargin + safeMargin;
     });
 }

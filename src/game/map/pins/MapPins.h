@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/map/pins/MapLabels.h"
 #include "game/map/pins/MapLocation.h"
 #include "game/map/pins/MissionPins.h"
 
@@ -57,7 +58,10 @@ private:
 
     void UpdatePositions();
     Engine::Vec3 GetCoordinatesForLocation(float safeMargin) const;
-    bool CoordinatesOverlap(float safeMargin, Engine::Vec3 position, const MapItem* exclude = nullptr) const;
+    /// Whether the pin of a timed mission that has become a shared one still holds its spot.
+    enum class Superseded { Keep, Give };
+    bool CoordinatesOverlap(float safeMargin, Engine::Vec3 position, const MapItem* exclude = nullptr,
+                            Superseded superseded = Superseded::Keep) const;
 
     Handle<MapLocation> _mapLocationTemplate;
     Handle<AreaOfInterest> _areaOfInterestTemplate;
@@ -70,6 +74,7 @@ private:
 
     List<Handle<MapItem>> _mapItems;
     bool _hasSelection = false;
+    MapLabels _labels;
 };
 
 }  // namespace Velmora

@@ -25,9 +25,10 @@ DESCRIBE(SoloMissionChainItem) {
     type.Base<Component>().REQUIRED_FIELDS(IntroAnim, CompletedAnim, _rewardItem, _rewardClaimed);
 }
 
-void SoloMissionChainItem::ShowMilestone(const Shared<Model::RewardEntry>& entry) {
-    ShowRewards({_rewardItem}, entry ? entry->Items() : List<Shared<Model::RewardItem>>());
-    _rewardClaimed->SetActive(entry && entry->IsConsumed());
+void SoloMissionChainItem::ShowMilestone(bool isMilestone, const Shared<Model::RewardEntry>& entry) {
+    const bool isClaimed = isMilestone && (!entry || entry->IsConsumed());
+    ShowRewards({_rewardItem}, isMilestone && !isClaimed ? entry->Items() : List<Shared<Model::RewardItem>>());
+    _rewardClaimed->SetActive(isClaimed);
 }
 
 DESCRIBE(SoloMissionChainProgressBar) {
@@ -66,8 +67,9 @@ void SoloMissionChainProgressBar::ShowMilestones(const Model::SoloClueMissionSet
     const List<int64_t> entryIds = set.MilestoneEntryIds();
     for (int32_t i = 0; i < _missionItems.Count(); ++i) {
         const int milestone = set.MilestoneRewardPoints.IndexOf(i + 1);
+        const bool isMilestone = entryIds.HasIndex(milestone);
         _missionItems[i]->ShowMilestone(
-            entryIds.HasIndex(milestone) ? Root().Cashier->GetRewardEntryById(entryIds[milestone]) : nullptr);
+            isMilestone, isMilestone ? Root().Cashier->GetRewardEntryById(entryIds[milestone]) : nullptr);
     }
 }
 

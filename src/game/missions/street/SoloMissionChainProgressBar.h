@@ -30,10 +30,12 @@ public:
     Handle<UIAnimationBase> IntroAnim;
     Handle<UIAnimationBase> CompletedAnim;
 
-    /// Without an entry, it is no milestone.
-    void ShowMilestone(const Shared<Model::RewardEntry>& entry);
+    /// A milestone shows its reward until the reward is claimed, and then that it is claimed. Its entry may have gone
+    /// from the wallet, which keeps only so many claimed ones: it was claimed, then.
+    void ShowMilestone(bool isMilestone, const Shared<Model::RewardEntry>& entry);
 
 private:
+    /// Shown while the reward waits.
     Handle<UX::Popup::RewardItem> _rewardItem;
     Handle<Engine::SceneObject> _rewardClaimed;
 };

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "core/logging/Console.h"
 #include "game/location/street/CharacterNode.h"
 #include "game/location/street/LocationController.h"
 #include "game/map/SocialMissionsController.h"
@@ -147,16 +148,25 @@ public:
     Kind GetKind() const override { return Kind::TutorialBattle; }
     bool WasOfferedInStreet() const override { return true; }
 
+    /// Without its details the screen still works; only the enemies are not shown.
     void Brief(const Briefings& briefings) const override {
-        briefings.ShowBattle(Texts().GetText("LOC_UI_FTUE_MISSION_TITLE")).Init(Waves());
+        const std::string title = Texts().GetText("LOC_UI_FTUE_MISSION_TITLE");
+        const auto waves = Root().FTUEBattlesModelDynamic->GetFTUEBattleDetailsForId(_id);
+        if (waves.empty()) {
+            briefings.ShowTitle(title);
+            return Console::LogError(MissingDetails());
+        }
+        briefings.ShowBattle(title).Init(waves);
     }
 
 private:
     Model::FTUEBattlesModel::Rows Waves() const {
         auto waves = Root().FTUEBattlesModelDynamic->GetFTUEBattleDetailsForId(_id);
-        if (waves.empty()) throw Exception("Cannot find details for FTUEBattle with Id: " + _id);
+        if (waves.empty()) throw Exception(MissingDetails());
         return waves;
     }
+
+    std::string MissingDetails() const { return "Cannot find details for FTUEBattle with Id: " + _id; }
 
     std::string Arena() const override { return Waves().front()->ArenaLocation; }
 

@@ -51,7 +51,8 @@ std::string DescribeRequirements(const Model::UnderfireMissionSharedModel::Suppo
     }
     if (const std::string named = terms.RequiredCharacterId; !named.empty())
         text += Texts().GetText("LOC_UI_TEAMSELECTION_CHARACTER_REQUIRED", CharacterName(named)) + "\n";
-    return text + Texts().GetText("LOC_UI_TEAMSELECTION_MIN_RARITY", std::max(1, terms.MinimumRarityRequirement));
+    return text + Texts().GetText("LOC_UI_TEAMSELECTION_MIN_RARITY", std::max(1, terms.MinimumRarityRequirement)) +
+           "\n";
 }
 
 }  // namespace
@@ -64,21 +65,17 @@ float StrengthShare(float power, float low, float high) {
 
 DESCRIBE(TimedBriefing) {
     type.Base<Component>()
-        .REQUIRED_FIELDS(_title, _duration, _bonuses, _available, _strength, _lowTarget, _highTarget)
+        .REQUIRED_FIELDS(_duration, _bonuses, _available, _strength, _lowTarget, _highTarget)
         .FIELDS(_rewards);
 }
 
 void TimedBriefing::Show(Shared<Model::TimedMissionProgress> mission) {
     _mission = std::move(mission);
     Owner().SetActive(true);
-    _title->SetText(Texts().GetTimedMissionName(_mission->MissionId));
     _duration->SetText(Texts().GetText("LOC_UI_TEAMSELECTION_MISSON_DURATION", FormatTime(_mission->Duration)));
     _bonuses->SetText(DescribeBonuses(*_mission->MissionData));
-    _lowTarget->SetText(ToText(_mission->LowBonusTarget.ToInt32()));
-    _highTarget->SetText(ToText(_mission->HighBonusTarget.ToInt32()));
-    ShowRewards({_rewards[0], _rewards[1]}, ItemsOf(List<int64_t>{_mission->RewardEntryId}));
-    ShowRewards({_rewards[2]}, ItemsOf(List<int64_t>{_mission->RewardEntryIdLowBonus}));
-    ShowRewards({_rewards[3]}, ItemsOf(List<int64_t>{_mission->RewardEntryIdHighBonus}));
+    ShowRewards(_rewards, ItemsOf(List<int64_t>{_mission->RewardEntryId, _mission->RewardEntryIdLowBonus,
+                                                _mission->RewardEntryIdHighBonus}));
     OnUpdate();
 }
 
@@ -100,15 +97,13 @@ void TimedBriefing::OnUpdate() {
 }
 
 DESCRIBE(SupportBriefing) {
-    type.Base<Component>().REQUIRED_FIELDS(_title, _duration, _durationAfterJoining, _teamSize, _requirements,
-                                           _alignment);
+    type.Base<Component>().REQUIRED_FIELDS(_duration, _durationAfterJoining, _teamSize, _requirements, _alignment);
 }
 
 void SupportBriefing::Show(const Model::UnderfireMissionSharedModel& mission, int32_t supportIndex) {
     const auto& terms = mission.SupportMissions[supportIndex];
     const int64_t remaining = mission.TimeRemaining(Now());
     Owner().SetActive(true);
-    _title->SetText(Texts().GetText("LOC_UI_EVENTS_UNDER_FIRE"));
     _alignment->SetSprite(AlignmentIcon(terms.AlignmentRequirement));
     _duration->SetText(FormatTime(remaining));
     _durationAfterJoining->SetText(FormatTime(std::max<int64_t>(remaining - terms.TimeReductionPerParticipant, 0)));
@@ -117,13 +112,12 @@ void SupportBriefing::Show(const Model::UnderfireMissionSharedModel& mission, in
 }
 
 DESCRIBE(RaidBriefing) {
-    type.Base<Component>().REQUIRED_FIELDS(_title, _healthBar, _health, _timeLeft, _attempts).FIELDS(_targets);
+    type.Base<Component>().REQUIRED_FIELDS(_healthBar, _health, _timeLeft, _attempts).FIELDS(_targets);
 }
 
 void RaidBriefing::Show(Shared<Model::HVTMissionSharedModel> raid) {
     _raid = std::move(raid);
     Owner().SetActive(true);
-    _title->SetText(Texts().GetText("LOC_UI_EVENTS_HVT"));
 
     const auto health = _raid->GetCurrentHealth();
     const auto most = _raid->GetMaxHealth();
@@ -149,13 +143,18 @@ DESCRIBE(Briefings) {
 }
 
 SoloMissionEnemyInfo& Briefings::ShowBattle(std::string title) const {
-    _title->SetText(std::move(title));
+    ShowTitle(std::move(title));
     _enemies->Owner().SetActive(true);
     return *_enemies;
 }
 
+void Briefings::ShowTitle(std::string title) const {
+    _title->SetText(std::move(title));
+}
+
+/// Only the kinds that fight a battle of their own have a title.
 void Briefings::Clear() const {
-    _title->SetText(Texts().GetText("LOC_UI_TEAMSELECTION_TITLE"));
+    _title->SetText({});
     for (const auto& panel : Owner().Children()) panel->SetActive(false);
 }
 

@@ -40,14 +40,13 @@ public:
 private:
     void OnUpdate() override;
 
-    Handle<Engine::Label> _title;
     Handle<Engine::Label> _duration;
     Handle<Engine::Label> _bonuses;
     Handle<Engine::Label> _available;
     Handle<Engine::Image> _strength;
     Handle<Engine::Label> _lowTarget;
     Handle<Engine::Label> _highTarget;
-    /// Two for the base reward, and one for each bonus.
+    /// The items of the base reward and then of each bonus, in that order; the first two are earned by any team.
     List<Handle<UX::Popup::RewardItem>> _rewards;
     Shared<Model::TimedMissionProgress> _mission;
 };
@@ -59,7 +58,6 @@ public:
     void Show(const Model::UnderfireMissionSharedModel& mission, int32_t supportIndex);
 
 private:
-    Handle<Engine::Label> _title;
     Handle<Engine::Label> _duration;
     Handle<Engine::Label> _durationAfterJoining;
     Handle<Engine::Label> _teamSize;
@@ -76,7 +74,6 @@ public:
 private:
     void OnUpdate() override;
 
-    Handle<Engine::Label> _title;
     Handle<Engine::Image> _healthBar;
     Handle<Engine::Label> _health;
     Handle<Engine::Label> _timeLeft;
@@ -96,6 +93,7 @@ public:
 
     /// Returns the panel, to be filled.
     SoloMissionEnemyInfo& ShowBattle(std::string title) const;
+    void ShowTitle(std::string title) const;
     void Clear() const;
 
 private:

@@ -177,12 +177,14 @@ void TeamSelectionPopup3D::ShowPrice() {
 void TeamSelectionPopup3D::ShowTeamButtons() {
     constexpr auto feature = Model::LevelupFeature::CharacterTeams;
     const int32_t level = Model::PlayerLevelFeatures::GetLevelForLevelupFeature(Game().Content(), feature);
-    const bool isOpen = level == 0 || HasUnlocked(feature);
     _teamButtons->Owner().SetActive(true);
+    // Without a level in the table the buttons stay as the scene has them.
+    if (level == 0) return;
+    const bool isOpen = HasUnlocked(feature);
     _teamButtons->SetInteractable(isOpen);
     _teamButtons->SetAlpha(isOpen ? 1 : c_teamsDisabledAlpha);
     _teamsLocked->SetActive(!isOpen);
-    _teamsUnlockLevel->SetText(Texts().GetText("LOC_UI_LEVEL_X", level));
+    _teamsUnlockLevel->SetText(ToText(level));
 }
 
 void TeamSelectionPopup3D::ShowTeam() {

@@ -4,7 +4,6 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
-#include "game/assets/IconHolders.h"
 #include "game/guilds/PlayerInfoController.h"
 #include "game/missions/MissionScreens.h"
 #include "game/missions/team/TeamSelectionPopup3D.h"
@@ -63,7 +62,6 @@ void TimedMissionItem::Init(Shared<Model::TimedMissionProgress> mission, Action<
     _targetName->SetText(CharacterName(_mission->MissionTartgetId));
     ShowPortrait(_portrait, _mission->MissionTartgetId);
     _targetRarity->SetRarity(_mission->MissionData->RarityMin);
-    GenericIconHolder::AsyncSetCurrencyIcon(_speedupCurrency, Settings().TimedMissionRushCostType);
     OnUpdate();
 }
 
@@ -91,7 +89,9 @@ void TimedMissionItem::ShowAction() {
     _speedupCurrency->Owner().SetActive(hasPrice);
     _speedupCost->Owner().SetActive(hasPrice);
     _speedupCost->SetColor(canPay ? _canAffordText : _cantAffordText);
-    if (hasPrice) _speedupCost->SetText(ToText(TimedMissionActions::SpeedUpCost(*_mission)));
+    if (!hasPrice) return;
+    _speedupCost->SetText(ToText(TimedMissionActions::SpeedUpCost(*_mission)));
+    _speedupCurrency->SetText(Texts().GetCurrencyName(Settings().TimedMissionRushCostType));
 }
 
 void TimedMissionItem::OnClick() {
@@ -108,6 +108,8 @@ void TimedMissionItem::OnClick() {
 
 void TimedMissionItem::Collect() {
     const auto entries = TimedMissionActions::Collect(_mission);
+    // Refused: there is nothing to hand over.
+    if (entries.empty()) return;
     Game().PlayerInfoController->UpdatePlayerInfo({}, false);
     OpenOnTop<RewardPopup>([entries](RewardPopup& popup) { popup.Init(entries); });
 }

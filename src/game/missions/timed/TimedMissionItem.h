@@ -41,7 +41,7 @@ private:
     Handle<Engine::Button> _button;
     Handle<Engine::Label> _buttonText;
     Handle<Engine::Label> _speedupCost;
-    Handle<Engine::Image> _speedupCurrency;
+    Handle<Engine::Label> _speedupCurrency;
     Engine::Color _canAffordText;
     Engine::Color _cantAffordText;
 

@@ -6,6 +6,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SaveHealth.h"
 #include "engine/routines/Routine.h"
+#include "engine/routines/Wait.h"
 #include "game/shell/GameManager.h"
 #include "game/ux/Localization.h"
 #include "game/ux/Popups.h"
@@ -101,6 +102,39 @@ Notice MaintenanceNotice(const ServerStatus& status, bool hasBegun) {
             Texts().GetText("LOC_OK"), [] {}};
 }
 
+bool IsReady(const std::shared_future<Path>& future) {
+    return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+/// Waits with every frame drawn until `isDone`, and says on the loading screen that the disk does not answer once it
+/// has kept the game waiting for longer than the frame loop ever waits for it.
+Engine::Routine WaitForTheDisk(std::function<bool()> isDone) {
+    const auto patienceEnds = std::chrono::steady_clock::now() + Lumo::Sdk::DeviceStorageService::c_patience;
+    co_await Engine::Until([&] { return isDone() || std::chrono::steady_clock::now() >= patienceEnds; });
+    if (isDone()) co_return;
+    Console::LogWarning("The disk does not answer a change to the save; the game waits for it");
+    Game().SetLoadingState(Texts().GetText("LOC_LOADING_DISK_NO_ANSWER"));
+    co_await Engine::Until(isDone);
+}
+
+}  // namespace
+
+Engine::Routine FailureHandler::BeginAnew() {
+    using Lumo::Sdk::DeviceStorageService;
+    try {
+        const DeviceStorageService::Change forgetting = DeviceStorageService::HandForgettingTheSave();
+        co_await WaitForTheDisk(
+            [forgetting] { return forgetting.Done.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        forgetting.Get();
+    } catch (const std::exception& error) {
+        Console::LogError(Format("Cannot begin anew: {0}", error.what()));
+        co_return Game().Reload();
+    }
+    Game().ResetPlayer();
+}
+
+namespace {
+
 /// A failure offline may come of a stored model that the session could not read, which the start could not see.
 Optional<Path> FindDamageMet() {
     if (!Kestrix::Sdk::BuildConfiguration::Active()->OfflineMode) return std::nullopt;
@@ -149,14 +183,23 @@ void FailureHandler::OnScreenCleared() {
 }
 
 void FailureHandler::OnDamagedSave(const Path& file) {
+    _game.PipelineActive = false;
+    _game.StartRoutine(SetAsideAndAsk(file));
+}
+
+/// The copy is made on the save's writer, and waited for with every frame drawn: a disk that does not answer is told on
+/// the loading screen, and the window closes meanwhile as ever.
+Engine::Routine FailureHandler::SetAsideAndAsk(Path file) {
     using Lumo::Sdk::DeviceStorageService;
     // Without its preferences the game goes on from the save, but forgets this device's settings and, online, who the
     // player is.
-    const bool isPreferences = Engine::Preferences::FindDamage() == Optional<Path>(file);
+    const bool isPreferences = file == Engine::Preferences::File();
     Optional<Path> copy;
     const char* uncopied = "LOC_UI_SAVE_DAMAGED_UNCOPIED_TEXT";
     try {
-        copy = DeviceStorageService::SetDamagedSaveAside();
+        const std::shared_future<Path> copying = DeviceStorageService::SetDamagedSaveAside();
+        co_await WaitForTheDisk([copying] { return IsReady(copying); });
+        copy = copying.get();
     } catch (const std::exception& error) {
         Console::LogError(Format("Cannot set the damaged save aside: {0}", error.what()));
         if (Engine::SaveProblemOf(error) == Engine::SaveProblem::NoAnswer)
@@ -164,33 +207,40 @@ void FailureHandler::OnDamagedSave(const Path& file) {
     }
     Console::LogError(Format("The save is damaged: {0} (a copy: {1})", file.native(), copy.value_or("none").native()));
     _game.SetLoadingState(Format("Loading failed\nThe save is damaged\n{0}", file.native()));
-    _game.PipelineActive = false;
 
     const std::string title = Texts().GetText("LOC_UI_SAVE_DAMAGED_TITLE");
     const std::string tryAgain = Texts().GetText("LOC_UI_SAVE_DAMAGED_TRY_AGAIN");
     // Beginning anew deletes the save, which is only safe once a copy of it is kept.
     if (!copy) {
-        return Show({.Title = title,
-                     .Message = Texts().GetText(uncopied, file.filename().native()),
-                     .Button = tryAgain,
-                     .Flags = OpenFlags::ForceKeepOpen});
+        co_return Show({.Title = title,
+                        .Message = Texts().GetText(uncopied, file.filename().native()),
+                        .Button = tryAgain,
+                        .Flags = OpenFlags::ForceKeepOpen});
     }
     const auto answer = [](bool tryAgain) {
         if (tryAgain) return Game().Reload();
-        try {
-            DeviceStorageService::ForgetSave();
-        } catch (const std::exception& error) {
-            // What is left of the save is still damaged, and the start after the reload asks again.
-            Console::LogError(Format("Cannot begin anew: {0}", error.what()));
-            return Game().Reload();
-        }
-        Game().ResetPlayer();
+        Game().StartRoutine(FailureHandler::BeginAnew());
     };
     const char* message = isPreferences ? "LOC_UI_PREFERENCES_DAMAGED_TEXT" : "LOC_UI_SAVE_DAMAGED_TEXT";
     OpenOnTop<ConfirmationPopup>([=](ConfirmationPopup& popup) {
         popup.Show(title, Texts().GetText(message, file.filename().native(), copy->native()), tryAgain,
                    Texts().GetText("LOC_UI_SAVE_DAMAGED_BEGIN_ANEW"), answer);
     });
+}
+
+void FailureHandler::OnUnreadableSave(const Path& file, const std::string& reason) {
+    Console::LogError(Format("The save cannot be read: {0}", reason));
+    _game.SetLoadingState(Format("Loading failed\nThe save cannot be read\n{0}", file.native()));
+    _game.PipelineActive = false;
+    Show({.Title = Texts().GetText("LOC_UI_SAVE_UNREADABLE_TITLE"),
+          .Message = Texts().GetText("LOC_UI_SAVE_UNREADABLE_TEXT", file.filename().native(), reason),
+          .Button = Texts().GetText("LOC_UI_SAVE_DAMAGED_TRY_AGAIN"),
+          .OnButton =
+              [] {
+                  Engine::Preferences::Reload();
+                  Game().Reload();
+              },
+          .Flags = OpenFlags::ForceKeepOpen});
 }
 
 void FailureHandler::OnError(SdkTransportError kind, const std::string& error) {

@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "core/io/Files.h"
 #include "engine/platform/SaveHealth.h"
+#include "engine/routines/Routine.h"
 #include "pipeline/Protocol.h"
 
 namespace Velmora {
@@ -31,10 +32,19 @@ public:
     /// After every popup has been closed: a save notice that the player had not yet closed is told again.
     void OnScreenCleared();
     /// Sets a copy of the damaged save aside and asks whether to try again or to begin anew. Nothing is loaded or saved
-    /// meanwhile.
+    /// meanwhile, and the frames go on while the copy waits for the disk.
     void OnDamagedSave(const Path& file);
+    /// Deletes every file of the save, and then the device forgets the player and the game reloads. A disk that does
+    /// not answer is waited for with frames drawn; a deletion that fails leaves what is left of the save damaged, and
+    /// the start after the reload asks again.
+    static Engine::Routine BeginAnew();
+    /// Tells that a file of the save is there but cannot be read, and offers only to try again: nothing is loaded,
+    /// and nothing is written over it.
+    void OnUnreadableSave(const Path& file, const std::string& reason);
 
 private:
+    Engine::Routine SetAsideAndAsk(Path file);
+
     GameManager& _game;
     bool _isWatchingSaves = false;
     EventToken _watchingSaves{};

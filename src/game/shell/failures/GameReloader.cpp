@@ -43,10 +43,18 @@ Routine ResetAssetBundleManager() {
     bundles->UnloadCollection();
 }
 
-void ForgetPlayer() {
+/// The deletion of the player's files is waited for with frames drawn, and a short while at most: on a disk that does
+/// not answer it is done in turn when it does, and the start's reads find the files gone meanwhile.
+Routine ForgetPlayer() {
     using namespace ShellPreferences;
+    using Lumo::Sdk::DeviceStorageService;
     for (const char* key : {DeviceToken, PlayerId, PlayerFullName, FTUEChoice}) Preferences::DeleteKey(key);
-    Lumo::Sdk::DeviceStorageService::ClearClientStorage();
+    const DeviceStorageService::Change forgetting = DeviceStorageService::HandForgettingThePlayer();
+    const auto patienceEnds = std::chrono::steady_clock::now() + DeviceStorageService::c_patience;
+    const auto isDone = [&] { return forgetting.Done.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+    co_await Until([&] { return isDone() || std::chrono::steady_clock::now() >= patienceEnds; });
+    if (!isDone()) forgetting.GiveUp();
+    forgetting.Get();
 }
 
 }  // namespace
@@ -67,6 +75,7 @@ Routine GameReloader::ReloadRoutine() {
     CharacterLoader::Instance()->ClearCache();
     FTUEManager::Instance()->ForgetProgress();
     Resources::ReleaseUnused();
+    if (std::exchange(ForgetsPlayer, false)) co_await ForgetPlayer();
     UpdatePreferences();
 
     _game.SetLoadingState("Reloading");
@@ -77,7 +86,6 @@ Routine GameReloader::ReloadRoutine() {
 }
 
 void GameReloader::UpdatePreferences() {
-    if (std::exchange(ForgetsPlayer, false)) ForgetPlayer();
     if (std::exchange(FollowsAccountRestore, false)) Preferences::SetString(ShellPreferences::FTUEChoice, "Play");
     Preferences::Save();
 }

@@ -56,6 +56,10 @@ void DownloadPopup::SetShouldShowPopup(bool show) {
     Preferences::SetInt(c_showPopupKey, show ? 0 : 1);
 }
 
+void DownloadPopup::OnShowPopupToggleChanged(bool newValue) {
+    SetShouldShowPopup(newValue);
+}
+
 void DownloadPopup::OnCreated() {
     PopupBase::OnCreated();
     Destroyed.Add([] { Screen::SetKeepAwake(false); });

@@ -26,6 +26,8 @@ public:
 
     static bool ShouldShowPopup();
     static void SetShouldShowPopup(bool show);
+    /// The settings' switch of the question, which can ask it again after "Do not ask again".
+    static void OnShowPopupToggleChanged(bool newValue);
 
     void OnCreated() override;
     void OnOpen() override;

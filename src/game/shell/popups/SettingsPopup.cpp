@@ -7,6 +7,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/KillswitchManager.h"
+#include "game/shell/popups/DownloadPopup.h"
 #include "game/shell/services/SupportDesk.h"
 #include "game/shell/signin/SecondaryAuthenticatorController.h"
 #include "game/shell/terms/DeletionPopups.h"
@@ -32,9 +33,10 @@ List<std::string> Languages() {
 
 DESCRIBE(SettingsPopup) {
     type.Base<AnimatedPopup>()
-        .REQUIRED_FIELDS(_languageSelector, _musicToggle, _effectsToggle, _supportButton, _supportNotification,
-                         _gameServiceBtn, _about)
-        .HANDLERS(ChangeLanguage, ToggleMusicClick, ToggleEffectsClick, ButtonSecondaryAuthenticatorConnectClick)
+        .REQUIRED_FIELDS(_languageSelector, _musicToggle, _effectsToggle, _downloadQuestionToggle, _supportButton,
+                         _supportNotification, _gameServiceBtn, _about)
+        .HANDLERS(ChangeLanguage, ToggleMusicClick, ToggleEffectsClick, ToggleDownloadQuestionClick)
+        .HANDLERS(ButtonSecondaryAuthenticatorConnectClick)
         .HANDLERS(ButtonSupportClick, ButtonMyDataClick, ButtonPrivacyClick, ButtonTermsClick);
 }
 
@@ -57,6 +59,7 @@ void SettingsPopup::UpdateVisualisation() {
     ShowLanguages();
     _musicToggle->SetOnSilently(SoundSwitch::Music.IsOn());
     _effectsToggle->SetOnSilently(SoundSwitch::Effects.IsOn());
+    _downloadQuestionToggle->SetOnSilently(DownloadPopup::ShouldShowPopup());
     ShowSignIn();
     _supportButton->SetActive(SupportDeskUtils::IsAvailable());
     ShowUnreadMessages(SupportDeskCallback::Instance()->NumberNotifications);
@@ -103,6 +106,10 @@ void SettingsPopup::ToggleMusicClick(bool on) {
 
 void SettingsPopup::ToggleEffectsClick(bool on) {
     SoundSwitch::Effects.Set(on);
+}
+
+void SettingsPopup::ToggleDownloadQuestionClick(bool on) {
+    DownloadPopup::OnShowPopupToggleChanged(on);
 }
 
 void SettingsPopup::ButtonSecondaryAuthenticatorConnectClick() {

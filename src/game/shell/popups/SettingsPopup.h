@@ -32,6 +32,7 @@ private:
     void ChangeLanguage(int index);
     void ToggleMusicClick(bool on);
     void ToggleEffectsClick(bool on);
+    void ToggleDownloadQuestionClick(bool on);
     void ButtonSecondaryAuthenticatorConnectClick();
     void ButtonSupportClick();
     void ButtonMyDataClick();
@@ -41,6 +42,7 @@ private:
     Handle<Engine::Dropdown> _languageSelector;
     Handle<Engine::Toggle> _musicToggle;
     Handle<Engine::Toggle> _effectsToggle;
+    Handle<Engine::Toggle> _downloadQuestionToggle;
     Handle<Engine::SceneObject> _supportButton;
     Handle<Engine::SceneObject> _supportNotification;
     Handle<Engine::SceneObject> _gameServiceBtn;

@@ -3,6 +3,7 @@
 #include "engine/platform/Application.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/ShellSettings.h"
+#include "game/shell/failures/FailureHandler.h"
 #include "game/shell/terms/AcceptTermsPopup.h"
 #include "game/shell/terms/DeletionPopups.h"
 #include "game/shell/utilities/Signal.h"
@@ -11,7 +12,6 @@
 #include "game/ux/popups/FullScreenTextReaderPopup.h"
 #include "model/content/Config.h"
 #include "model/player/PlayerModel.h"
-#include "pipeline/device/services/DeviceStorageService.h"
 #include "runtime/BuildConfiguration.h"
 
 namespace Velmora {
@@ -64,14 +64,9 @@ namespace {
 
 /// Offline nobody else holds the player, so the device carries out a deletion whose grace period has passed, and the
 /// game begins anew.
-bool DeleteOnTheDevice() {
+bool IsDeletedOnTheDevice() {
     const int64_t deletion = Game().VelmoraModel->Player->MarkedForDeletion;
-    if (!Kestrix::Sdk::BuildConfiguration::Active()->OfflineMode || Game().Pipeline->Time() < deletion) return false;
-    // Not even the reload may write the player back.
-    Game().Pipeline->EnableSaving = false;
-    Lumo::Sdk::DeviceStorageService::ForgetSave();
-    Game().ResetPlayer();
-    return true;
+    return Kestrix::Sdk::BuildConfiguration::Active()->OfflineMode && Game().Pipeline->Time() >= deletion;
 }
 
 }  // namespace
@@ -80,7 +75,12 @@ Engine::Routine GdprCheck() {
     Game().UpdateLoadingStep("GdprCheck");
 
     if (Game().VelmoraModel->Player->MarkedForDeletion != 0) {
-        if (DeleteOnTheDevice()) co_return;
+        if (IsDeletedOnTheDevice()) {
+            // Not even the reload may write the player back.
+            Game().Pipeline->EnableSaving = false;
+            co_await FailureHandler::BeginAnew();
+            co_return;
+        }
         const Signal cancelled;
         OpenOnTop<AccountMarkedForDeletionPopup>(
             [cancelled](AccountMarkedForDeletionPopup& popup) { popup.Init(cancelled); });

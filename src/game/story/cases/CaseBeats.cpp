@@ -1,4 +1,6 @@
 // How the case files break their news.
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/routines/Routine.h"
 #include "game/shell/GameManager.h"
@@ -11,6 +13,7 @@
 #include "game/tutorial/FTUEManager.h"
 #include "game/ux/UXHelpers.h"
 #include "game/ux/animation/AnimatorTrigger.h"
+#include "model/content/StoryTables.h"
 #include "model/missions/cases/CaseCommands.h"
 #include "model/missions/cases/CaseContainerModel.h"
 
@@ -34,9 +37,7 @@ constexpr ParameterId c_cassunCallStartTargetReveal = "CassunCallStartTargetReve
 constexpr ParameterId c_missionCompleted = "MissionCompleted";
 constexpr ParameterId c_changeRoute = "ChangeRoute";
 constexpr ParameterId c_newTarget = "NewTarget";
-
-/// For the player to see how things stood.
-constexpr float c_secondsBeforeNews = 0.6f;
+constexpr ParameterId c_newCase = "NewCase";
 
 }  // namespace
 
@@ -56,7 +57,8 @@ void CaseProgressionPopup::StopBeat() {
     _beat.Stop();
     _blocker->SetActive(false);
     for (const ParameterId flag : {c_cassunCall, c_cassunCallTargetReveal, c_endCase}) _animator->SetBool(flag, false);
-    for (const ParameterId trigger : {c_cassunCallStartTargetReveal, c_missionCompleted, c_changeRoute, c_newTarget}) {
+    for (const ParameterId trigger :
+         {c_cassunCallStartTargetReveal, c_missionCompleted, c_changeRoute, c_newTarget, c_newCase}) {
         _animator->ResetTrigger(trigger);
     }
     // Back to its first state, with every panel down.
@@ -113,11 +115,8 @@ void CaseProgressionPopup::ShowTargetRevealedAnimation() {
 
 Routine CaseProgressionPopup::ShowMissionCompletedAnimation() {
     if (_currentTargetItem) _currentTargetItem->ForceStatus({.Revealed = _currentTargetItem->Revealed()});
-    if (_lastTargetItem) {
-        _lastTargetItem->ForceStatus({.Revealed = true, .IsCurrent = true});
-        ShowDetailedTarget(*_lastTargetItem);
-        co_await Seconds(c_secondsBeforeNews);
-
+    if (_lastTargetItem) _lastTargetItem->ForceStatus({.Revealed = true, .IsCurrent = true});
+    if (!_caseToShow->CompletedMissions.empty()) {
         const Model::CompletedStoryMission& won = _caseToShow->CompletedMissions.back();
         ShowDetailedTarget(won.TargetId, true, won.Conclusion);
     }
@@ -170,18 +169,21 @@ void CaseProgressionPopup::ShowNewTargetAnimation() {
     _detailedTarget->Flash();
 }
 
+void CaseProgressionPopup::ShowNewCaseAnimation() {
+    _animator->SetTrigger(c_newCase);
+}
+
 Routine CaseProgressionPopup::ShowEndOfCaseAnimation() {
-    UXHelpers::PlaySound(c_clearedSound);
     _animator->SetBool(c_endCase, true);
     co_await WaitForEndOfAnimation(_animator, "End Case Start");
 
     if (const Handle<CaseFileSelectionItem> next = _caseFileSelectionPanel->RevealFirstLockedCase()) {
-        UXHelpers::PlaySound(c_revealSound);
         next->UnlockCase();
         co_await WaitForEndOfAnimation(next->Animator(), "Unlock Animation");
         co_await PlayCassunCall(CassunCallType::CaseCompleted);
         if (StartNextCase()) co_return;
     }
+    // Without a next case the end of this one is acknowledged, and the panel is lowered so that it does not stay up.
     // Lowered first, so that the machine does not raise the end of the case again.
     _animator->SetBool(c_endCase, false);
     co_await EndCassunCall();
@@ -190,7 +192,8 @@ Routine CaseProgressionPopup::ShowEndOfCaseAnimation() {
 
 bool CaseProgressionPopup::StartNextCase() {
     const int32_t next = _caseToShow->CaseId + 1;
-    if (!_caseContainerModel->CanSelect(next)) return false;
+    const auto isNext = [next](const auto& row) { return row->CaseFile == next; };
+    if (!std::ranges::any_of(Game().Content().Table<Model::StoryMissionsList>(), isNext)) return false;
 
     UpdateCaseStatus();
     SelectCase(next);

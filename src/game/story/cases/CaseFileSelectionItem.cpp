@@ -6,6 +6,7 @@
 #include "game/shell/GameManager.h"
 #include "game/ux/Localization.h"
 #include "game/ux/UXHelpers.h"
+#include "model/content/StoryTables.h"
 #include "model/missions/cases/CaseProgressionModel.h"
 
 namespace Velmora {
@@ -42,10 +43,9 @@ void CaseFileSelectionItem::InitUnlocked(const CaseProgressionModel& started, bo
         ShowState("LOC_CASE_STATUS_COMPLETED", started.Difficulty, false, isSelected);
     }
 
-    // The targets dealt with before a change of route are not among those of the new one.
-    const int32_t done = started.CompletedMissions.Count();
-    UXHelpers::ShowFirst(_targetsContainer, done + started.GetRemainingTargetIds(Game().Content()).Count());
-    UXHelpers::ShowFirst(_targetsCompleted, done);
+    const auto row = started.GetCurrentMissionDefinition(Game().Content());
+    UXHelpers::ShowFirst(_targetsContainer, row ? row->GetTargetIds().Count() : 0);
+    UXHelpers::ShowFirst(_targetsCompleted, started.CompletedMissions.Count());
 }
 
 void CaseFileSelectionItem::InitLocked(int32_t caseId) {

@@ -33,7 +33,7 @@ DESCRIBE(CaseProgressionPopup) {
         .REQUIRED_FIELDS(_statusInfoText, _missionProgressTip, _nextCaseText, _actionButton, _switchCaseButton,
                          _nextDifficultyButton, _cassunCallingContainer, _animator, _blocker)
         .HANDLERS(OnButtonClicked, OnActionButtonClicked, OnSwitchCaseClicked, OnPlayNextDifficultyButtonClicked,
-                  ShowNewTargetAnimation);
+                  ShowNewTargetAnimation, ShowNewCaseAnimation);
 }
 
 void CaseProgressionPopup::OnOpen() {

@@ -77,7 +77,9 @@ private:
     Engine::Routine ShowEndOfCaseAnimation();
     /// Also called by the machine as the next target is shown.
     void ShowNewTargetAnimation();
-    /// False when there is none that can be taken up.
+    /// For the machine's end of a case.
+    void ShowNewCaseAnimation();
+    /// False when the story has no case after this one.
     bool StartNextCase();
     void UpdateCaseStatus() const;
 

@@ -94,7 +94,7 @@ void FTUEPopup::Reset() {
     _step = nullptr;
     _ftueControl = FTUEControl_Undefined;
     _referenceTime = Time::UnscaledNow();
-    _highlightWorldEntity = _ftueDismissButtonClicked = _isCompleting = false;
+    _highlightWorldEntity = _hidesScrim = _ftueDismissButtonClicked = _isCompleting = false;
 
     _backgroundScrim->Owner().SetActive(false);
     _ftuePanel->Owner().SetActive(false);
@@ -164,7 +164,7 @@ void FTUEPopup::ShowOverlay() {
     if (HasHighlight(_ftueControl)) HighlightRelevantWidgets();
 
     _backgroundScrim->SetAlpha(_step->ScrimOpacity);
-    _backgroundScrim->Owner().SetActive(!_highlightWorldEntity && _ftueControl != FTUEControl_HighlightOnly);
+    _backgroundScrim->Owner().SetActive(!_hidesScrim && _ftueControl != FTUEControl_HighlightOnly);
 
     if (!HasText(_ftueControl)) return;
     PopulateFields();
@@ -176,6 +176,7 @@ void FTUEPopup::HighlightRelevantWidgets() {
     _highlighter = New<Highlighter>(_highlighted, _highlightTemplate);
     if (const Optional<WorldEntity> entity = FindWorldEntity(_step->Target)) {
         _highlightWorldEntity = true;
+        _hidesScrim = !entity->KeepsScrim;
         return _highlighter->LiftEntity(*entity, Cameras.front()->Depth, IsForced());
     }
 

@@ -83,6 +83,7 @@ private:
     TextDeliveryType _textDeliveryType = TextDeliveryType::FTUE;
     float _referenceTime = 0;
     bool _highlightWorldEntity = false;
+    bool _hidesScrim = false;
     bool _ftueDismissButtonClicked = false;
     bool _isCompleting = false;
 };

@@ -48,7 +48,9 @@ List<Handle<SceneObject>> RunTimeChildrenOf(const FTUEPointsOfInterest& points) 
     return children;
 }
 
+/// Nothing for an empty path, which names no widget.
 Handle<SceneObject> Resolve(const List<Handle<SceneObject>>& lifted, const std::string& indexPath) {
+    if (indexPath.empty()) return nullptr;
     const List<int32_t> indices =
         Strings::Split(indexPath, ',').Select([](const auto& text) { return Strings::ParseInt(text); });
     Handle<SceneObject> object = lifted.HasIndex(indices[0]) ? lifted[indices[0]] : nullptr;

@@ -1,5 +1,6 @@
 #include "game/ux/rewards/LevelupPopup.h"
 
+#include "core/text/Strings.h"
 #include "core/types/Describe.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/assets/IconHolders.h"
@@ -7,6 +8,7 @@
 #include "game/shell/services/ExternalAnalytics.h"
 #include "game/ux/Localization.h"
 #include "game/ux/animation/UIAnimationSequencer.h"
+#include "model/content/MapTables.h"
 #include "model/economy/CashierModel.h"
 #include "model/player/PlayerCommands.h"
 #include "model/player/PlayerLevelFeatures.h"
@@ -15,6 +17,23 @@
 namespace Velmora {
 
 namespace Levels = Model::PlayerLevelFeatures;
+
+namespace {
+
+/// Its name, and for one that opens places of the map, such as the daily training, the names that the map gives
+/// them, so that the player knows where to go.
+std::string NameOf(Model::LevelupFeature feature) {
+    std::string name = Texts().GetLevelupFeature(feature);
+    if (feature != Model::LevelupFeature::DailyDungeon1) return name;
+    List<std::string> places;
+    for (const auto& row : Game().Content().Table<Model::MapLocationsList>()) {
+        if (row->LocationType == Model::MapLocationType::DailyDungeon) places.Add(Texts().GetMapLocationName(row->Id));
+    }
+    return places.empty() ? name
+                          : Texts().GetText("LOC_UI_LEVELUP_FEATURE_AT_PLACE", name, Strings::Join(places, ", "));
+}
+
+}  // namespace
 
 DESCRIBE(LevelupPopup) {
     type.Base<VelmoraPopupBase>()
@@ -37,7 +56,7 @@ void LevelupPopup::Init(int32_t level, Action<> callback) {
 void LevelupPopup::UpdateUnlockFeature(int32_t level) {
     const Model::LevelupFeature feature = Levels::GetLevelupFeaturesForLevel(Game().Content(), level);
     _rewardText->Owner().SetActive(feature != Model::LevelupFeature::None);
-    _rewardText->SetText(Texts().GetText("LOC_UI_LEVELUP_FEATURE", Texts().GetLevelupFeature(feature)));
+    _rewardText->SetText(Texts().GetText("LOC_UI_LEVELUP_FEATURE", NameOf(feature)));
 }
 
 void LevelupPopup::UpdateNextFeatureLevel(int32_t level) {
@@ -45,7 +64,7 @@ void LevelupPopup::UpdateNextFeatureLevel(int32_t level) {
     _nextRewardText->Owner().SetActive(next.has_value());
     if (!next) return;
 
-    const std::string name = Texts().GetLevelupFeature(next->Feature);
+    const std::string name = NameOf(next->Feature);
     const int32_t levelsAway = next->Level - level;
     _nextRewardText->SetText(levelsAway < 2 ? Texts().GetText("LOC_UI_LEVELUP_NEXT_FEATURE_NEXT_LEVEL", name)
                                             : Texts().GetText("LOC_UI_LEVELUP_NEXT_FEATURE", levelsAway, name));

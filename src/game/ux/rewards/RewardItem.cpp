@@ -151,6 +151,8 @@ void RewardItem::SetSelected(bool selected) {
 
 void RewardItem::OnClicked() {
     if (const auto onSelected = _onSelected) return onSelected(*this);
+    // A material shown for itself, as a requirement is, explains nothing.
+    if (!XpItemModel && !_rewardItem) return;
     if (!_tile->IsActiveSelf() && _cardContainer->ChildCount() == 0) return;
     // A tile may have no room for the name.
     const bool needsName = _tile->IsActiveSelf() && !_rewardName->Owner().IsActiveSelf();
@@ -158,9 +160,7 @@ void RewardItem::OnClicked() {
 }
 
 std::string RewardItem::TooltipText() const {
-    const ItemType kind = XpItemModel   ? ItemType::XpItem
-                          : _rewardItem ? _rewardItem->RewardType
-                                        : ItemType::EvolutionMaterial;
+    const ItemType kind = XpItemModel ? ItemType::XpItem : _rewardItem->RewardType;
     const std::string key = Format("Tooltip.Reward.{0}", kind);
     if (kind == ItemType::Currency) {
         const auto currency = CurrencyOf(*_rewardItem);

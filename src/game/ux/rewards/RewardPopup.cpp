@@ -24,8 +24,7 @@ void RewardPopup::Init(Shared<Model::RewardEntry> reward, Action<> callback) {
 void RewardPopup::ShowRewards() {
     List<Shared<Model::RewardItem>> items;
     for (const Shared<Model::RewardEntry>& entry : _rewardEntries) items.AddRange(entry->Items());
-    _rewards->SetRewards(items, true);
-    _rewards->ShowRevealAnimation();
+    _rewards->SetRewards(items, false);
 }
 
 void RewardPopup::OnButtonCloseClick() {

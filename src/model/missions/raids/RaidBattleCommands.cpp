@@ -41,7 +41,13 @@ DESCRIBE(BeginHVTCombatCommand) {
     type.Base<ModelCommand>().FIELDS(Velmora, HVTModelId, PlayerCharacterRefIds, Inventory, Cashier, BattleScene);
 }
 
+/// As every other battle, the team holds one copy of each character, all of them the player's.
+std::optional<Refusal> BeginHVTCombatCommand::Check(const CheckContext&) const {
+    return TeamRefusal(*Inventory, PlayerCharacterRefIds);
+}
+
 void BeginHVTCombatCommand::Execute(ModelCommandContext& context) {
+    RequireAccepted(context);
     context.PublishCommand(HVTModelId, PassOn<BeginHVTCombatCommandSharedCommand>(*this, context.Time));
 }
 

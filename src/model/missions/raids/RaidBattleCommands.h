@@ -27,6 +27,7 @@ public:
           Cashier(cashier),
           BattleScene(std::move(battleScene)) {}
 
+    std::optional<Refusal> Check(const CheckContext& context) const override;
     void Execute(ModelCommandContext& context) override;
 
     static void Describe(TypeBuilder<BeginHVTCombatCommand>& type);

@@ -37,7 +37,8 @@ void DeviceBrokerService::CreateSharedModel(ByteView data) {
 
 void DeviceBrokerService::LoadSharedModel(Guid id) {
     _log.Trace("LoadSharedModel {0}", id);
-    if (OnLoadSharedModel.HasListeners()) OnLoadSharedModel.Raise(id, _storageService.LoadModel(id.ToString()));
+    if (!OnLoadStoredSharedModel.HasListeners()) return;
+    OnLoadStoredSharedModel.Raise(id, [this, id] { return _storageService.LoadModel(id.ToString()); });
 }
 
 void DeviceBrokerService::UnloadSharedModel(Guid id) {

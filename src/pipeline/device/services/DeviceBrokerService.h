@@ -16,8 +16,11 @@ public:
     /// The kind of message, the channel or model, the sender and the payload.
     Event<PlatformCommand, Guid, Guid, ByteView> OnPublish;
 
-    /// The data is empty for a model that is not stored.
+    /// A model created.
     Event<Guid, ByteView> OnLoadSharedModel;
+    /// A stored model to load, with its read: empty for a model that is not stored, and one that the disk does not
+    /// answer throws `DiskNotAnsweringException`, so that the listener reads it again later rather than load no model.
+    Event<Guid, const std::function<Bytes()>&> OnLoadStoredSharedModel;
 
     /// The channel and the caller's request id.
     Event<Guid, int64_t> OnSubscribe;

@@ -39,8 +39,10 @@ void WriteChanges(const SaveWriter::Save& changes, const Action<>& beforeStep) {
             Files::Write(temporary, bytes);
             std::filesystem::rename(temporary, file);
         } catch (const std::exception& error) {
+            // Old bytes never stand in for new ones that could not be written, which a read would take for them.
             std::error_code ignored;
             remove(temporary, ignored);
+            remove(file, ignored);
             if (name == c_versionFile) Console::LogError(error.what());
             if (name != c_versionFile) Log().Error("WriteFile {0}", error.what());
         }

@@ -36,7 +36,9 @@ public:
     static void CheckVersion(const std::string& gameVersion);
     static void DeleteAll();
 
-    /// Writes the changes of every cache of this run, on a thread of its own. Failures are logged.
+    /// Writes the changes of every cache of this run, and the offline transport's copies of packaged content, on a
+    /// thread of its own. Each file is replaced whole; one that cannot be is removed, so that no old bytes stand for
+    /// it. Failures are logged.
     static Engine::SaveWriter& Writer();
     /// Reads the files of every cache of this run.
     static Engine::PatientReader& Reader();

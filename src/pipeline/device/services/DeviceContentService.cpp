@@ -4,6 +4,7 @@
 #include "engine/net/HttpRequest.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Folders.h"
+#include "engine/platform/PatientReader.h"
 #include "engine/scene/PerHost.h"
 #include "pipeline/device/services/DeviceContentCache.h"
 #include "runtime/ContentCacheConfiguration.h"
@@ -140,12 +141,19 @@ void DeviceContentService::OnDownloaded(const std::string& url, const Optional<B
     for (const DownloadCallback& callback : finished.Callbacks) callback(content);
 }
 
+/// The copy in the temporary cache as the content cache's writer still holds it, else as the disk gives it within the
+/// caches' patience, else the packaged file of the same name: the copy is written whole or not at all, so that nothing
+/// half written is read, and stored in the cache.
 Optional<Bytes> DeviceContentService::ReadLocalFile(const std::string& address) {
-    const std::string base = Engine::Folders::TemporaryCache().native() + '/';
-    if (!address.starts_with(base) || !Files::IsContainedPath(address.substr(base.size()))) return {};
+    const Path cache = Engine::Folders::TemporaryCache();
+    const std::string base = cache.native() + '/';
+    const std::string name = address.substr(std::min(base.size(), address.size()));
+    if (!address.starts_with(base) || !Files::IsContainedPath(name)) return {};
+    if (Optional<Bytes> handedOver = DeviceContentCache::Writer().Find(cache, name)) return handedOver;
+    Engine::PatientReader::Result copy = DeviceContentCache::Reader().Read(address);
+    if (copy.Outcome == Engine::PatientReader::Outcome::Read) return std::move(copy.Bytes);
     try {
-        return Files::Read(exists(Path(address)) ? Path(address)
-                                                 : Engine::Folders::ReadOnlyData() / address.substr(base.size()));
+        return Files::Read(Engine::Folders::ReadOnlyData() / name);
     } catch (const std::exception& error) {
         _log.Warn(error.what());
         return {};

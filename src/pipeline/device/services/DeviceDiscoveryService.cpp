@@ -87,18 +87,6 @@ void DeviceDiscoveryService::RefuseDiscoverable(std::string_view typeName, const
     DeviceStorageService::MeetDamage(GetDiscoveryPath(typeName, id), why);
 }
 
-void DeviceDiscoveryService::ClearAllPlayerDiscoverables() {
-    const std::string prefix = FormatSinkForPath(EnumName(DiscoverySink::Player));
-    List<std::string> names;
-    for (const Path& file : List<Path>(std::filesystem::directory_iterator(Engine::Folders::PersistentData()), {})) {
-        if (!file.filename().native().starts_with(prefix)) continue;
-        Log().Info("Deleting discoverable: {0}", file.native());
-        names.Add(file.filename());
-    }
-    // The player's own record begins with the same name, and is a file of the save.
-    DeviceStorageService::DeleteFiles(names);
-}
-
 Path DeviceDiscoveryService::GetDiscoveryPath(std::string_view sink, const std::string& id) {
     const std::string name = Format("{0}_{1}.txt", FormatSinkForPath(sink), id);
     if (name.find('/') != name.npos) throw ArgumentException("A record id cannot name a folder: " + id);

@@ -35,10 +35,6 @@ public:
     [[noreturn]] void RefuseDiscoverable(std::string_view typeName, const std::string& id,
                                          const std::string& why) const;
 
-    /// Deletes every player record, the player's own among them, through the save
-    /// (`DeviceStorageService::DeleteFiles`).
-    static void ClearAllPlayerDiscoverables();
-
 private:
     /// `sink` is a sink's name or a record class's.
     static Path GetDiscoveryPath(std::string_view sink, const std::string& id);

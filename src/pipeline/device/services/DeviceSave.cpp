@@ -183,9 +183,9 @@ Optional<Path> DeviceSave::FindUnstoredModel() const {
     return std::nullopt;
 }
 
-Path DeviceSave::SetAside(const std::map<std::string, Path>& others) const {
+Path DeviceSave::SetAside(const std::map<std::string, Path>& others, const std::map<std::string, Bytes>& given) const {
     TryToRecover(_files);
-    std::map<std::string, Bytes> files;
+    std::map<std::string, Bytes> files = given;
     for (const auto& [name, file] : others) AddAsItStands(files, file, name);
     for (const std::string& name : MemberNames()) AddAsItStands(files, _folder / name, name);
     if (_files.HasRecord()) files[FileSet::c_recordName] = Files::Read(_folder / FileSet::c_recordName);

@@ -45,10 +45,10 @@ public:
     Optional<Path> FindDamage() const;
 
     /// Copies every file of the save (the models, their record and the player's own record), with the files or folders
-    /// of `others` under the names given, into a new folder of "Damaged saves", unless the latest copy there already
-    /// holds the same, and returns that folder. A folder in a file's place is copied with what it holds, and so is a
-    /// decided replacement that it keeps from its place.
-    Path SetAside(const std::map<std::string, Path>& others = {}) const;
+    /// of `others` and the bytes of `given` under the names given, into a new folder of "Damaged saves", unless the
+    /// latest copy there already holds the same, and returns that folder. A folder in a file's place is copied with
+    /// what it holds, and so is a decided replacement that it keeps from its place.
+    Path SetAside(const std::map<std::string, Path>& others = {}, const std::map<std::string, Bytes>& given = {}) const;
 
     /// Deletes the primary model and the player's own record, and so the player, taking an earlier save into the record
     /// first.

@@ -46,14 +46,22 @@ void TellWritten(const std::exception_ptr& error);
 /// Of this run, so that the models of one session are written after those of the session before; and whether the
 /// models on this device are the player's save, as offline, or only a copy of the service's, which its thread reads.
 struct ModelWriter {
-    std::atomic<bool> IsTheSave = true;
-    SaveWriter Writer{
-        [this](const SaveWriter::Save& save, const Action<>& beforeStep) { WriteModels(save, beforeStep, IsTheSave); },
-        &TellWritten};
+    ModelWriter() {
+        // A copy of the service's models tells nothing of its saves.
+        Engine::SaveHealth::WatchUnwritten("models", [isTheSave = IsTheSave, holdsUnwritten = Writer.UnwrittenWatch()] {
+            return *isTheSave && holdsUnwritten();
+        });
+    }
+
+    const std::shared_ptr<std::atomic<bool>> IsTheSave = std::make_shared<std::atomic<bool>>(true);
+    SaveWriter Writer{[isTheSave = IsTheSave](const SaveWriter::Save& save, const Action<>& beforeStep) {
+                          WriteModels(save, beforeStep, *isTheSave);
+                      },
+                      &TellWritten};
 };
 
 bool IsTheSave() {
-    return Engine::PerHost<ModelWriter>().IsTheSave;
+    return *Engine::PerHost<ModelWriter>().IsTheSave;
 }
 
 const Engine::FrameHook s_watchTheDisk{Engine::Phase::Platform, [] { DeviceStorageService::Writer().Watch(); }};
@@ -105,16 +113,16 @@ OrderedMap<std::string, Optional<Bytes>>& Known() {
 }
 
 /// Hands a change to the files of the save over to the writer, as `DeviceSave::Change` makes it, in turn after the
-/// saves handed over before: a disk that does not answer keeps the frame loop waiting for it a short while at most.
-/// Meanwhile reads find the files it deletes gone, and it is done when the disk answers. What it throws within the wait
-/// is thrown here, and what it throws later is logged.
-void ChangeInTurn(SaveWriter::Deletes deletes, std::function<void(const DeviceSave& save)> change) {
+/// saves handed over before, and returns at once. Meanwhile reads find the files it deletes gone, and it is done when
+/// the disk answers. What it throws while it is waited for goes to its future, and what it throws later is logged.
+DeviceStorageService::Change HandChange(SaveWriter::Deletes deletes,
+                                        std::function<void(const DeviceSave& save)> change) {
     const Path folder = Engine::Folders::PersistentData();
     for (auto& [name, bytes] : Known()) {
         if (deletes(name)) bytes.reset();
     }
     const auto isWaitedFor = std::make_shared<std::atomic<bool>>(true);
-    const std::shared_future<void> done = DeviceStorageService::Writer().Then(
+    std::shared_future<void> done = DeviceStorageService::Writer().Then(
         folder, std::move(deletes),
         [folder, isTheSave = IsTheSave(), isWaitedFor, change = std::move(change)](const Action<>& beforeStep) {
             const DeviceSave save(folder, beforeStep);
@@ -129,20 +137,13 @@ void ChangeInTurn(SaveWriter::Deletes deletes, std::function<void(const DeviceSa
                 throw;
             }
         });
-    if (done.wait_for(DeviceStorageService::c_patience) != std::future_status::ready) {
-        *isWaitedFor = false;
-        // It may have ended meanwhile, before it could know that nobody waits.
-        if (done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-            LogManager::GetLogger<DeviceStorageService>().Warn("A change to the save waits for the disk to answer");
-            return;
-        }
-    }
-    done.get();
+    return {.Done = std::move(done), .IsWaitedFor = isWaitedFor};
 }
 
-/// The disk did not answer within the patience.
-[[noreturn]] void ThrowUnanswered() {
-    throw FileSystemException("The disk does not answer", std::make_error_code(std::errc::timed_out));
+void ChangeInTurn(SaveWriter::Deletes deletes, std::function<void(const DeviceSave& save)> change) {
+    DeviceStorageService::Change handed = HandChange(std::move(deletes), std::move(change));
+    if (handed.Done.wait_for(DeviceStorageService::c_patience) != std::future_status::ready) handed.GiveUp();
+    handed.Get();
 }
 
 /// Of this run: reads the save for the main thread.
@@ -164,7 +165,7 @@ struct DamageMet {
 }  // namespace
 
 void DeviceStorageService::KeepOnlyACopy() {
-    Engine::PerHost<ModelWriter>().IsTheSave = false;
+    *Engine::PerHost<ModelWriter>().IsTheSave = false;
 }
 
 SaveWriter& DeviceStorageService::Writer() {
@@ -179,23 +180,62 @@ void DeviceStorageService::ClearClientStorage() {
     ChangeInTurn(&DeviceSave::GoesWithThePlayer, [](const DeviceSave& save) { save.ForgetPlayer(); });
 }
 
-Path DeviceStorageService::SetDamagedSaveAside() {
+void DeviceStorageService::Change::GiveUp() const {
+    *IsWaitedFor = false;
+    // It may have ended meanwhile, before it could know that nobody waits.
+    if (Done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        LogManager::GetLogger<DeviceStorageService>().Warn("A change to the save waits for the disk to answer");
+    }
+}
+
+void DeviceStorageService::Change::Get() const {
+    if (*IsWaitedFor || Done.wait_for(std::chrono::seconds(0)) == std::future_status::ready) Done.get();
+}
+
+std::shared_future<Path> DeviceStorageService::SetDamagedSaveAside() {
     // The preferences go with the save, since they hold who the player is: as they were last handed over, which their
     // writer may still hold. Damaged ones go under their own name, and are told only once.
-    if (!Writer().FinishWithin(c_patience) || !Engine::Preferences::Writer().FinishWithin(c_patience)) {
-        ThrowUnanswered();
-    }
-    const bool isDamaged = Engine::Preferences::FindDamage().has_value();
-    const Path preferences = isDamaged ? Engine::Preferences::DamagedFile() : Engine::Preferences::File();
-    std::map<std::string, Path> others;
-    if (exists(preferences)) others[Engine::Preferences::File().filename()] = preferences;
-    const Path copy = TheSave().SetAside(others);
-    if (isDamaged) remove_all(preferences);
-    return copy;
+    const Path preferences = Engine::Preferences::File();
+    Optional<Bytes> handedOver = Engine::Preferences::Writer().Find(preferences.parent_path(), preferences.filename());
+    const auto copy = std::make_shared<std::promise<Path>>();
+    std::shared_future<Path> done = copy->get_future().share();
+    Writer().Then(
+        Engine::Folders::PersistentData(), [](const std::string&) { return false; },
+        [copy, preferences, damaged = Engine::Preferences::DamagedFile(),
+         handedOver = std::move(handedOver)](const Action<>& beforeStep) {
+            try {
+                beforeStep();
+                const bool isDamaged = exists(damaged);
+                std::map<std::string, Path> others;
+                std::map<std::string, Bytes> given;
+                if (isDamaged) {
+                    others[preferences.filename()] = damaged;
+                } else if (handedOver) {
+                    given[preferences.filename()] = *handedOver;
+                } else if (exists(preferences)) {
+                    others[preferences.filename()] = preferences;
+                }
+                const Path folder = TheSave(beforeStep).SetAside(others, given);
+                if (isDamaged) remove_all(damaged);
+                copy->set_value(folder);
+            } catch (...) {
+                copy->set_exception(std::current_exception());
+                throw;
+            }
+        });
+    return done;
 }
 
 void DeviceStorageService::ForgetSave() {
     ChangeInTurn(&DeviceSave::IsMember, [](const DeviceSave& save) { save.Forget(); });
+}
+
+DeviceStorageService::Change DeviceStorageService::HandForgettingTheSave() {
+    return HandChange(&DeviceSave::IsMember, [](const DeviceSave& save) { save.Forget(); });
+}
+
+DeviceStorageService::Change DeviceStorageService::HandForgettingThePlayer() {
+    return HandChange(&DeviceSave::GoesWithThePlayer, [](const DeviceSave& save) { save.ForgetPlayer(); });
 }
 
 Optional<Path> DeviceStorageService::FindDamage() {
@@ -240,7 +280,12 @@ Optional<Path> DeviceStorageService::FindDamage() {
         return std::nullopt;
     }
     if (!unfinished->empty()) log.Warn("The save waits to be put in place: {0}", *unfinished);
-    for (auto& [name, bytes] : checked->Files) Known().Set(name, std::move(bytes));
+    // A save that failed is still the newest of its files, though the disk holds what was before it: once written
+    // again, it is what a late read gets.
+    for (auto& [name, bytes] : checked->Files) {
+        Optional<Bytes> handedOver = Writer().Find(folder, name);
+        Known().Set(name, handedOver ? std::move(handedOver) : std::move(bytes));
+    }
     for (const std::string& name : checked->Unread) Known().Remove(name);
     return checked->Damage;
 }
@@ -382,6 +427,8 @@ std::optional<Bytes> DeviceStorageService::GetModelChecksum(const std::string& i
 void DeviceStorageService::Guarded(std::string_view failure, const std::string& id, const Action<>& work) {
     try {
         work();
+    } catch (const DiskNotAnsweringException&) {
+        throw;
     } catch (const std::exception& error) {
         _log.Error(failure, id.empty() ? "primary model" : "model ID " + id, ErrorText(error));
     }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <atomic>
+#include <future>
+#include <memory>
+
 #include "core/io/Files.h"
 #include "core/logging/Log.h"
 #include "engine/platform/SaveWriter.h"
@@ -8,14 +12,6 @@
 namespace Lumo::Sdk {
 
 using Engine::SaveWriter;
-
-/// A read of the save that the disk did not answer within the patience: the file is neither missing nor damaged, and
-/// reads again once the disk answers (`DeviceStorageService::IsAnswering`).
-class DiskNotAnsweringException : public FileSystemException {
-public:
-    DiskNotAnsweringException()
-        : FileSystemException("The disk does not answer", std::make_error_code(std::errc::timed_out)) {}
-};
 
 /// Keeps each model in a file of the persistent-data folder. The primary model's id is empty, a referenced model's is
 /// its reference id and a shared model's its GUID. File errors are logged, not thrown, except where it says otherwise;
@@ -29,8 +25,20 @@ public:
 /// gives up as the disk not answering.
 class DeviceStorageService final : public IStorageService, public IClientSaveContext {
 public:
-    /// How long `FinishSaving` waits for the saves asked for.
-    static constexpr std::chrono::milliseconds c_patience{500};
+    /// How long `FinishSaving`, and a change that is waited for, keep the frame loop waiting for the writer at most.
+    static constexpr std::chrono::milliseconds c_patience{100};
+
+    /// A change to the files of the save that the writer does in turn, handed over: `Done` once it is done. What it
+    /// throws goes to `Get` while it is waited for, and is logged once it is given up.
+    struct Change {
+        std::shared_future<void> Done;
+        std::shared_ptr<std::atomic<bool>> IsWaitedFor;
+
+        /// Nobody waits for it from now on: what it throws later is logged, and `Get` throws nothing.
+        void GiveUp() const;
+        /// Throws what it threw, if it is done and was waited for.
+        void Get() const;
+    };
 
     explicit DeviceStorageService(ILoggingService& loggingService) : _loggingService(loggingService) {}
 
@@ -50,15 +58,19 @@ public:
     /// damage that the start cannot see, such as a model that the player's others name but that is not stored.
     static Optional<Path> TakeDamageMet();
 
-    /// Copies the whole save (`DeviceSave::SetAside`) and the preferences into a new folder of "Damaged saves", unless
-    /// the latest copy there already holds the same, and returns that folder. Damaged preferences that wait to be told
-    /// go into the copy under their own name and leave the data folder. Throws, with `std::errc::timed_out` when the
-    /// writers of the save and the preferences are still on the disk after the patience.
-    static Path SetDamagedSaveAside();
+    /// Copies the whole save (`DeviceSave::SetAside`) and the preferences, as they were last handed over, into a new
+    /// folder of "Damaged saves", unless the latest copy there already holds the same: on the save's writer, in turn,
+    /// so that the frame loop never waits for the disk. Returns at once; the future gives that folder once it is whole,
+    /// or throws what kept the copy from being made. Damaged preferences that wait to be told go into the copy under
+    /// their own name and leave the data folder. Throws when the writer's thread cannot start.
+    static std::shared_future<Path> SetDamagedSaveAside();
 
     /// Deletes every file of the save, and so the player and whatever of theirs is damaged, from this device, as
     /// `ClearClientStorage` deletes the player.
     static void ForgetSave();
+    /// `ForgetSave` and `ClearClientStorage`, handed over without waiting, for a routine that waits with frames drawn.
+    static Change HandForgettingTheSave();
+    static Change HandForgettingThePlayer();
 
     /// From now on in this run, the models on this device are a copy of what the service keeps, as online: one that
     /// cannot be saved loses the player nothing, so it is logged and not told to `Engine::SaveHealth`.
@@ -106,6 +118,8 @@ public:
     /// What a session offline loads, where the device holds the only copy: empty only for a new player, and a
     /// referenced model that is not stored is damage.
     Bytes ReadForSession(const std::string& id) const;
+    /// Empty, and none, for a model that is not stored or cannot be read, which is logged; a disk that does not
+    /// answer throws `DiskNotAnsweringException`, for the caller to wait for it.
     Bytes LoadModel(const std::string& id) override;
     std::optional<Bytes> GetModelChecksum(const std::string& id) override;
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <thread>
+#include <condition_variable>
+#include <map>
+#include <mutex>
 
 #include "core/text/Strings.h"
 
@@ -25,12 +27,85 @@ constexpr std::string_view c_countPrefix = "files:";
 
 const std::string FileSet::c_recordName = "Save.record";
 
+/// A move into place changes which set the record and a file belong to one after the other, so a read that one comes
+/// between may meet a record of one set and the file of the other, or a file gone from where it waited. Only the moves
+/// count: a replacement that writes its staging folder changes nothing that a read sees.
+struct FileSet::Moves {
+    std::mutex Mutex;
+    std::condition_variable Ended;
+    int Underway = 0;
+    uint64_t Begun = 0;
+
+    /// Once no move is under way: how many have begun.
+    uint64_t AwaitNone() {
+        std::unique_lock lock(Mutex);
+        Ended.wait(lock, [this] { return Underway == 0; });
+        return Begun;
+    }
+
+    bool NoneBegunSince(uint64_t begun) {
+        const std::scoped_lock lock(Mutex);
+        return Begun == begun;
+    }
+};
+
+/// Marks a move into place as under way for as long as it lives, whether it ends or throws.
+class FileSet::Moving {
+public:
+    explicit Moving(Moves& moves) : _moves(moves) {
+        const std::scoped_lock lock(_moves.Mutex);
+        ++_moves.Underway;
+        ++_moves.Begun;
+    }
+    ~Moving() {
+        {
+            const std::scoped_lock lock(_moves.Mutex);
+            --_moves.Underway;
+        }
+        _moves.Ended.notify_all();
+    }
+    Moving(const Moving&) = delete;
+    Moving& operator=(const Moving&) = delete;
+
+private:
+    Moves& _moves;
+};
+
+std::shared_ptr<FileSet::Moves> FileSet::MovesIn(const Path& folder) {
+    // Never destroyed, since a read given up may still make a set while the process ends.
+    static auto* const mutex = new std::mutex;
+    static auto* const all = new std::map<std::string, std::weak_ptr<Moves>>;
+    const std::scoped_lock lock(*mutex);
+    std::erase_if(*all, [](const auto& entry) { return entry.second.expired(); });
+    std::weak_ptr<Moves>& known = (*all)[folder.lexically_normal().native()];
+    std::shared_ptr<Moves> moves = known.lock();
+    if (!moves) {
+        moves = std::make_shared<Moves>();
+        known = moves;
+    }
+    return moves;
+}
+
 FileSet::FileSet(Path folder, Action<> beforeStep, Membership isMember)
     : _folder(std::move(folder)),
       _staging(_folder / "Save.staging"),
       _decided(_folder / "Save.complete"),
       _beforeStep(std::move(beforeStep)),
-      _isMember(std::move(isMember)) {}
+      _isMember(std::move(isMember)),
+      _moves(MovesIn(_folder)) {}
+
+template <class Read>
+auto FileSet::InOneView(const Read& read) const -> decltype(read()) {
+    while (true) {
+        const uint64_t begun = _moves->AwaitNone();
+        try {
+            auto result = read();
+            if (_moves->NoneBegunSince(begun)) return result;
+        } catch (...) {
+            if (_moves->NoneBegunSince(begun)) throw;
+        }
+    }
+}
 
 void FileSet::Replace(const OrderedMap<std::string, Bytes>& files) const {
     Recover();
@@ -52,12 +127,14 @@ void FileSet::Remove(const List<std::string>& names) const {
 
 void FileSet::RemoveAll(const List<std::string>& names) const {
     Recover();
+    const Moving moving(*_moves);
     Delete(names);
     _beforeStep();
     remove(_folder / c_recordName);
 }
 
 void FileSet::Delete(const List<std::string>& names) const {
+    const Moving moving(*_moves);
     for (const std::string& name : names) {
         if (!Files::Exists(_folder / name)) continue;
         _beforeStep();
@@ -78,6 +155,7 @@ void FileSet::Commit(const OrderedMap<std::string, Bytes>& files, const Record& 
     Files::WriteDurably(_staging / c_recordName, AsBytes(lines));
     Files::FlushFolder(_staging);
 
+    const Moving moving(*_moves);
     _beforeStep();
     rename(_staging, _decided);
     Files::FlushFolder(_folder);
@@ -91,6 +169,7 @@ void FileSet::Recover() const {
     }
     if (!Files::Exists(_decided)) return;
 
+    const Moving moving(*_moves);
     const List<Path> files(std::filesystem::directory_iterator(_decided), {});
     for (const Path& file : files) {
         _beforeStep();
@@ -159,18 +238,7 @@ Path FileSet::Located(const std::string& name) const {
 }
 
 Optional<Bytes> FileSet::Read(const std::string& name) const {
-    // A replacement on another thread moves the record and the file into place one after the other, so that a read
-    // between them may meet a record of one set and the file of the other, or a file gone from where it waited: read
-    // again, a while later that set is in place whole.
-    constexpr int c_attempts = 5;
-    for (int attempt = 1;; ++attempt) {
-        try {
-            return ReadOnce(name);
-        } catch (const std::exception&) {
-            if (attempt == c_attempts) throw;
-            std::this_thread::sleep_for(std::chrono::milliseconds(attempt));
-        }
-    }
+    return InOneView([&] { return ReadOnce(name); });
 }
 
 Optional<Bytes> FileSet::ReadOnce(const std::string& name) const {
@@ -188,6 +256,10 @@ Optional<Bytes> FileSet::ReadOnce(const std::string& name) const {
 }
 
 List<std::string> FileSet::FindDamage() const {
+    return InOneView([&] { return FindDamageOnce(); });
+}
+
+List<std::string> FileSet::FindDamageOnce() const {
     Record record;
     try {
         record = ReadRecord();

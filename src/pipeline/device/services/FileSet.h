@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "core/Core.h"
 #include "core/io/Files.h"
@@ -40,11 +41,13 @@ public:
     /// None when the file is neither there nor recorded. Throws `DamagedFileException` when the record names a file
     /// that is missing or holds other bytes, or is damaged itself. A decided replacement that `Recover` could not move
     /// into place whole (a file that the disk does not let be replaced) reads as decided, from where it waits. Another
-    /// thread may replace the set meanwhile: the read then gives the bytes before or after, and is no damage.
+    /// thread of this process may replace the set meanwhile: the record and the file are read as one view that no move
+    /// into place changes halfway, so the read gives the bytes before or after, and is never damage. A read that meets
+    /// a move into place under way waits for it to end.
     Optional<Bytes> Read(const std::string& name) const;
 
     /// The recorded files that are missing or hold other bytes, by name, as decided; the record alone when it is
-    /// damaged.
+    /// damaged. Read as one view, as `Read` is.
     List<std::string> FindDamage() const;
 
     /// The folder in which a decided replacement waits to be moved into place, if one does.
@@ -59,11 +62,21 @@ public:
 
 private:
     using Record = OrderedMap<std::string, std::string>;
+    /// The moves into place in one folder, which every set of that folder in this process shares.
+    struct Moves;
+    class Moving;
+
+    static std::shared_ptr<Moves> MovesIn(const Path& folder);
+
+    /// Runs `read` until no move into place began while it ran, and gives what it gave or threw then.
+    template <class Read>
+    auto InOneView(const Read& read) const -> decltype(read());
 
     /// Empty when there is none. Throws `DamagedFileException` when it is there but not whole, so that neither a read
     /// nor a new record passes over what it no longer names.
     Record ReadRecord() const;
     Optional<Bytes> ReadOnce(const std::string& name) const;
+    List<std::string> FindDamageOnce() const;
 
     /// The file as decided: where it waits to be moved into place, if it does, else in the folder.
     Path Located(const std::string& name) const;
@@ -79,6 +92,7 @@ private:
     Path _decided;
     Action<> _beforeStep;
     Membership _isMember;
+    std::shared_ptr<Moves> _moves;
 };
 
 /// A stored file that is not what was written.
