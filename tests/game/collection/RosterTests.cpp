@@ -439,10 +439,11 @@ TEST_F(RosterScreens, MemoriesAreFittedFilteredReplacedAndRemoved) {
         Headless.RunFor(0.4);
         Ui.Tap("Details/RemoveButton");
         WaitForPopup<ConfirmationPopup>();
-        // The price alone: the wallet is in the screen's header.
-        EXPECT_EQ(
-            Ui.TextOf("ConfirmationPopup/Message"),
-            Texts().GetText("LOC_MEMORY_REMOVE_TEXT", 30, Texts().GetCurrencyName(Velmora::Model::CurrencyType::Cash)));
+        // The tab's question says the price and what the player holds of it.
+        const std::string crowns = Texts().GetCurrencyName(Velmora::Model::CurrencyType::Cash);
+        EXPECT_EQ(Ui.TextOf("ConfirmationPopup/Message"),
+                  Texts().GetText("LOC_MEMORY_REMOVE_TEXT", 30, crowns) + "\n" +
+                      Texts().GetText("LOC_UI_YOU_HAVE_AMOUNT_ITEM", cash, crowns));
         Answer<ConfirmationPopup>("Yes");
     };
     remove(29);
@@ -483,6 +484,11 @@ TEST_F(RosterScreens, AMemoryIsStrengthenedOnceForTwoQuickTaps) {
     EXPECT_EQ(Cash(), 120) << "the next level costs 160";
 
     Ui.Tap("MemoryEditingPopup/Remove");
+    WaitForPopup<ConfirmationPopup>();
+    // The memory popup's question says the price alone.
+    EXPECT_EQ(
+        Ui.TextOf("ConfirmationPopup/Message"),
+        Texts().GetText("LOC_MEMORY_REMOVE_TEXT", 60, Texts().GetCurrencyName(Velmora::Model::CurrencyType::Cash)));
     Answer<ConfirmationPopup>("Yes");
     EXPECT_FALSE(IsOpen<MemoryEditingPopup>());
     EXPECT_EQ(CountIn("MemoriesView/Memories/Items"), 2);
