@@ -504,6 +504,16 @@ TEST_F(StreetTest, ALocationWithoutMissionsAsksForThemInEveryFrame) {
     EXPECT_EQ(checks, 10) << "not while a character is shown";
 }
 
+TEST_F(StreetTest, AStreetWhoseLocationHasNoSetYetIsStillPeopledWithGivers) {
+    Enter();
+    Place().Characters.Clear();
+    Root().SoloClueModelDynamic->MissionSets.clear();
+    Revisit();
+    WaitForTheFlight();
+    EXPECT_TRUE(Givers().Any([](const auto& slot) { return bool(slot->SoloClue()); }))
+        << Givers().Count() << " standing";
+}
+
 TEST_F(StreetTest, EveryGiverGetsTheNewMissionHoweverTheSlotsAreShuffled) {
     Enter();
     Headless.RunFor(11);

@@ -556,6 +556,9 @@ TEST_F(StartupTest, AStoredModelThatDoesNotReadIsDamagedWithOrWithoutARecord) {
 TEST_F(StartupTest, AModelThatTheSessionMeetsDamagedEndsItWithoutSaving) {
     StartNewPlayer();
     Restart();
+    // The shop is then read from the disk, and not as this run knows it, which a read beside a writer on the disk
+    // takes.
+    DeviceStorageService::Writer().Finish();
     const Path shop = DeviceStorageService::GetModelPath(ToText(Root().ShopModelDynamic.RefId()));
     ASSERT_FALSE(Root().ShopModelDynamic.IsAttached()) << "loaded only when the shop opens";
     Files::Write(shop, CutInHalf(Files::Read(shop)));

@@ -176,14 +176,22 @@ TEST_F(SocialOffline, ANewFormFoundsWithTheBadgeItShowsNotOneChosenAtAnEarlierOp
     EXPECT_FALSE(IsOpen<GuildInfoPopup>());
 }
 
-TEST_F(SocialOffline, AProfileShowsItsRoster) {
+TEST_F(SocialOffline, AProfileReachedFromTheGuildShowsItsStatisticsAndRoster) {
     StartPastTutorial();
     Game().PlayerInfoController->UpdatePlayerDiscovery(Game().VelmoraModel);
-    Open<PlayerInfoPopup>(
-        [](PlayerInfoPopup& popup) { popup.Init(Game().PlayerInfoController->GetOwnDiscoveryInfo()); });
+    Controller().CreateNewGuild({.Name = "Night Watch", .Description = "We keep the lamps lit."});
+    WaitUntil([] { return Social::IsInGuild(); }, "the founding");
+    Ui.Tap("StreetHUD/GuildButton");
+    const auto guild = WaitForPopup<GuildInfoPopup>();
+    WaitUntil([&] { return !RowsOf<GuildMemberListItem>(guild).empty(); }, "the members");
+    Ui.Tap(RowsOf<GuildMemberListItem>(guild).front());
+    WaitForPopup<PlayerMiniInfoPopup>();
+    Ui.Tap("PlayerMiniInfoPopup/Profile");
+    WaitForPopup<PlayerInfoPopup>();
     Picture("PlayerInfoPopup");
-    // A new player has spent no time in chat, and the row says so rather than standing empty.
-    EXPECT_EQ(Ui.TextOf("PlayerInfoPopup/TimeSpentInChat/Value"), "0s");
+    EXPECT_EQ(Ui.TextOf("PlayerInfoPopup/FightsWon/Value"), "0");
+    // A time still at zero is written as no time at all.
+    EXPECT_EQ(Ui.TextOf("PlayerInfoPopup/TimeSpentInChat/Value"), "");
     Ui.Tap("PlayerInfoPopup/RosterButton");
     Picture("PlayerInfoPopup-Roster");
     EXPECT_EQ(Ui.Find("PlayerInfoPopup/RosterParent/Items")->Owner().ChildCount(), 5);

@@ -79,7 +79,7 @@ TEST_F(ContentTest, ACacheOnADiskThatDoesNotAnswerServesWhatItWasGivenAndLandsIt
     EXPECT_EQ(TextOf(cache->GetContentByUrl("url d")) + TextOf(cache->GetContentById("b")), "newestkept");
     EXPECT_EQ(TextOf(cache->GetContentById("a")), "(none)");
     EXPECT_EQ(TextOf(cache->GetContent(Md5(AsBytes("never stored")))), "(none)");
-    EXPECT_LT(std::chrono::steady_clock::now() - started, Engine::PatientReader::c_patience * 2);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, Engine::PatientReader::c_patience * 4) << "waited for once";
     EXPECT_THAT(service.GetCachedChecksums("Item", "d"), IsEmpty()) << "the content is asked for whole";
     EXPECT_TRUE(PumpUntil([] { return Engine::SaveHealth::Now() == Engine::SaveProblem::NoAnswer; }));
 

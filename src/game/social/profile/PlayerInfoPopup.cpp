@@ -12,15 +12,6 @@
 #include "game/ux/UXHelpers.h"
 
 namespace Velmora {
-namespace {
-
-/// A row with nothing in it would look like a value that failed to arrive.
-std::string TimeSpent(int64_t milliseconds) {
-    const std::string text = UXHelpers::FormatTime(milliseconds);
-    return text.empty() ? "0s" : text;
-}
-
-}  // namespace
 
 DESCRIBE(PlayerInfoPopup) {
     type.Base<AnimatedPopup>()
@@ -86,9 +77,9 @@ void PlayerInfoPopup::ShowStatistics() {
         {"MemoriesCollected", ToText(player.SMemoriesCollect)},
         {"SuspectsConvicted", ToText(player.SSuspectVerdicts)},
         {"SuspectsSaved", ToText(player.SSuspectSaves)},
-        {"TimeSpentInGame", TimeSpent(player.STimeSpentGame)},
-        {"TimeSpentInBattle", TimeSpent(player.STimeSpentBattle)},
-        {"TimeSpentInChat", TimeSpent(player.STimeSpentChat)},
+        {"TimeSpentInGame", UXHelpers::FormatTime(player.STimeSpentGame)},
+        {"TimeSpentInBattle", UXHelpers::FormatTime(player.STimeSpentBattle)},
+        {"TimeSpentInChat", UXHelpers::FormatTime(player.STimeSpentChat)},
     };
     for (const auto& [name, value] : statistics) {
         _statsParent->FindChild(name)->FindChild("Value")->GetComponent<Engine::Label>()->SetText(value);
