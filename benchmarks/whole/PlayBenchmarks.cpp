@@ -1,7 +1,6 @@
 #include <malloc.h>
 
 #include <ctime>
-#include <fstream>
 #include <thread>
 
 #include <GLES3/gl3.h>
@@ -18,6 +17,7 @@
 #include "game/location/street/LocationController.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "model/combat/CombatModel.h"
+#include "support/core/Resident.h"
 #include "support/engine/Pictures.h"
 #include "support/game/StoryTest.h"
 #include "support/game/StreetTest.h"
@@ -27,34 +27,10 @@ namespace {
 using namespace Velmora;
 using Clock = std::chrono::steady_clock;
 
-/// A field of `/proc/self/status`, which counts in kB, in MiB.
-double StatusMebibytes(std::string_view field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':') {
-            return std::stod(line.substr(field.size() + 1)) / 1024;
-        }
-    }
-    throw std::runtime_error("No " + std::string(field) + " in /proc/self/status");
-}
-
-double ResidentMebibytes() {
-    return StatusMebibytes("VmRSS");
-}
-
 /// What is resident once the allocator has handed back the free pages that it keeps.
 double TrimmedResidentMebibytes() {
     malloc_trim(0);
-    return ResidentMebibytes();
-}
-
-/// The most that was resident since the last `ResetPeakMemory`.
-double PeakMebibytes() {
-    return StatusMebibytes("VmHWM");
-}
-
-void ResetPeakMemory() {
-    std::ofstream("/proc/self/clear_refs") << "5";
+    return Testing::ResidentMebibytes();
 }
 
 void DrawFrame() {
@@ -111,12 +87,12 @@ struct PlayThrough : DrawnGame<Testing::StoryTest> {
     void Measure(benchmark::State& state) {
         for ([[maybe_unused]] auto iteration : state) {
             StartWindow();
-            const double empty = ResidentMebibytes();
-            ResetPeakMemory();
+            const double empty = Testing::ResidentMebibytes();
+            Testing::ResetPeakResident();
 
             PlayCase(2);
             if (Cases().CurrentCaseId != 3) return state.SkipWithError("The case did not end");
-            ReportFigure(state, "memory.above_empty_window_mib", PeakMebibytes() - empty, "MiB");
+            ReportFigure(state, "memory.above_empty_window_mib", Testing::PeakResidentMebibytes() - empty, "MiB");
         }
     }
 };

@@ -13,6 +13,7 @@ using namespace Testing;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 struct SessionTest : testing::Test, Sample::Client {
     List<int64_t> TakeSentSequences() {
@@ -188,6 +189,23 @@ TEST_F(SessionTest, AGapThatStaysOpenBringsAResumeFromTheLastMessageHandled) {
     Pipeline->Update();
     EXPECT_EQ(ToHex(Transport->Tokens.back()), "00290000000f" + ToHex(CreateReply().SessionId) + "0100000000000000" +
                                                    "03000000616263" + "03000000010203");
+}
+
+// Message 2 fills the gap that 3 opened, but 5 still waits, for 4. It waits no longer than a message that opened a gap
+// would, or a service could have it held, with as many more as the bounds let in, until some other resume.
+TEST_F(SessionTest, AMessageStillHeldBackAfterItsGapIsFilledBringsAResumeInTime) {
+    Connect();
+    for (const int64_t n : {3, 5, 2}) Transport->Deliver(ServiceMessage(n, PlatformCommand::Heartbeat));
+    EXPECT_THAT(Transport->Tokens, IsEmpty());
+
+    Now += 5001;
+    Earn(1);
+    Pipeline->Update();
+    ASSERT_THAT(Transport->Tokens, SizeIs(1));
+    LumoMessageReader token(Transport->Tokens.back());
+    EXPECT_EQ(static_cast<PlatformCommand>(token.ReadByte()), PlatformCommand::ResumeSession);
+    token.ReadBytesCopy(SessionIdSize);
+    EXPECT_EQ(token.ReadInt64(), 3);
 }
 
 TEST_F(SessionTest, ALongPauseEndsTheSession) {

@@ -36,10 +36,11 @@ struct HttpResponse {
 /// the callback may do so.
 ///
 /// All unfinished requests together hold at most `MaxBytesAtOnce` of their bodies: the one that would pass it fails, as
-/// does one for which the memory runs out.
+/// does one for which the memory runs out. That leaves room for one data file at its bound as it grows, and keeps a
+/// service whose downloads never end from taking more, however many it names at once.
 class HttpRequest {
 public:
-    static constexpr std::size_t MaxBytesAtOnce = std::size_t{1} << 30;
+    static constexpr std::size_t MaxBytesAtOnce = std::size_t{96} << 20;
 
     using Callback = std::function<void(const HttpResponse&)>;
 

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <list>
 #include <mutex>
@@ -78,7 +79,8 @@ private:
         curl_easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &status);
         _response.Status = static_cast<int>(status);
         if (result != CURLE_OK) {
-            _response.Body = {};
+            // Gone with its memory, which assigning an empty list would keep for as long as the request lives.
+            _response.Body = std::vector<std::uint8_t>();
             _response.Error = _failure ? _failure : *_errorText ? _errorText : curl_easy_strerror(result);
         } else if (status / 100 != 2) {
             _response.Error = "HTTP status " + std::to_string(status);
@@ -101,22 +103,24 @@ private:
             _failure = "The response is too large";
             return false;
         }
-        if (!Reserve(body.size() + size)) return false;
-        body.insert(body.end(), data, data + size);
-
         curl_off_t expected = 0;
         curl_easy_getinfo(_handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+        if (!Reserve(body.size() + size, static_cast<std::size_t>(std::max(expected, curl_off_t{0})))) return false;
+        body.insert(body.end(), data, data + size);
+
         if (expected > 0)
             _transfer->Progress = std::min(1.0f, static_cast<float>(body.size()) / static_cast<float>(expected));
         return true;
     }
 
-    /// Grows the body as a vector would, but never past the bound, and counts what it takes from the start.
-    bool Reserve(std::size_t size) {
+    /// Grows the body to its announced length at once, or else by powers of two, never past the bound, and counts what
+    /// it takes from the start. While the bytes are copied the old block lies beside the new one, and is counted too.
+    bool Reserve(std::size_t size, std::size_t announced) {
         auto& body = _response.Body;
         if (size <= body.capacity()) return true;
-        const std::size_t capacity = std::min(_transfer->MaxBodySize, std::max(size, 2 * body.capacity()));
-        if (capacity - _charged > HttpRequest::MaxBytesAtOnce - _heldByAll) {
+        const std::size_t wanted = std::max({size, announced, std::bit_ceil(2 * body.capacity())});
+        const std::size_t capacity = std::min(_transfer->MaxBodySize, wanted);
+        if (capacity > HttpRequest::MaxBytesAtOnce - _heldByAll) {
             _failure = "Too much is being downloaded at once";
             return false;
         }

@@ -26,6 +26,7 @@ constexpr int c_keptHeapTop = 64 << 20;
 
 bool s_running = false;
 bool s_ending = false;
+bool s_givingBack = false;
 
 std::vector<void (*)()>& Hooks(Phase phase) {
     static std::array<std::vector<void (*)()>, c_phaseCount> s_hooks;
@@ -129,8 +130,14 @@ void Host::RunFrame(double seconds) {
     for (std::size_t phase = 0; phase < c_phaseCount; ++phase) RunPhase(Phase(phase));
     Lifecycle::Get().DestroyPending();
     Lifecycle::Get().FreeDestroyed();
-    // The objects of scenes that a load took away are gone now, and the next frame frees what only they used.
-    if (PerHost<SceneList>().TakeReplaced()) Resources::ReleaseUnused();
+    // The objects of scenes that a load took away are gone now, and the next frame frees what only they used, which
+    // then goes back to the system with all else that the old scenes left free.
+    if (PerHost<SceneList>().TakeReplaced()) Resources::ReleaseUnused()->Completed.Add(GiveBackFreeMemory);
+    if (std::exchange(s_givingBack, false)) malloc_trim(0);
+}
+
+void Host::GiveBackFreeMemory() {
+    s_givingBack = true;
 }
 
 Event<>& Host::On(Phase phase) {

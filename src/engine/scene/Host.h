@@ -58,6 +58,12 @@ public:
 
     /// True while the Host is destroying what is left, when nothing new should be made.
     static bool IsEnding();
+
+    /// Hands all that the heap holds free back to the system at the end of this frame, once however many ask. The heap
+    /// keeps the free top of each arena for the frames to come (see the constructor), which is worth it while the same
+    /// screen is drawn, but not once much has been let go: a scene replaced, a screen closed, a link dropped. The frame
+    /// after pays the page faults of its own memory once.
+    static void GiveBackFreeMemory();
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/net/WebSocket.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/Host.h"
 
 namespace Lumo::Sdk {
 
@@ -28,7 +29,11 @@ void DeviceWebSocketTransport::Open(const std::string& host, uint32_t port, cons
 }
 
 void DeviceWebSocketTransport::Close() {
+    if (!_webSocket) return;
     _webSocket = nullptr;
+    // What the link carried is let go, and so is what the pipeline held back for it, which a resume drops first: a
+    // service that sent far ahead of its turn may have left tens of megabytes free in the heap.
+    Engine::Host::GiveBackFreeMemory();
 }
 
 void DeviceWebSocketTransport::Send(ByteView data) {

@@ -57,6 +57,7 @@ void IncomingMessages::Order(ByteView message) {
         _heldBackBytes -= next.mapped().size();
         Guarded([&] { HandleIncomingMessage(next.mapped()); });
     }
+    if (_incomingMessageQueue.empty()) _heldBackSince.reset();
 }
 
 void IncomingMessages::HoldBack(int64_t sequence, PlatformCommand type, ByteView message) {
@@ -76,6 +77,7 @@ void IncomingMessages::HoldBack(int64_t sequence, PlatformCommand type, ByteView
     }
     held = ToBytes(message);
     _heldBackBytes += held.size();
+    if (!_heldBackSince) _heldBackSince = _link.Time();
     if (_missedMessageTime) return;
 
     _missedMessageTime = _link.Time();
@@ -88,6 +90,7 @@ void IncomingMessages::AwaitResend() {
     _incomingMessageQueue.clear();
     _heldBackBytes = 0;
     _missedMessageTime.reset();
+    _heldBackSince.reset();
 }
 
 void IncomingMessages::HandleIncomingMessage(ByteView message) {

@@ -25,8 +25,9 @@ public:
 
     int64_t LastHandledMessageSequence() const { return _lastHandledMessageSequence; }
 
-    /// When a message first arrived ahead of its turn; none while nothing is waited for.
-    const Optional<int64_t>& MissedMessageTime() const { return _missedMessageTime; }
+    /// Since when messages have waited ahead of their turn without a break; none while none waits. A message that
+    /// fills one gap may leave others waiting behind the next, so this may be earlier than the gap now watched.
+    const Optional<int64_t>& HeldBackSince() const { return _heldBackSince; }
 
     /// For a resume, after which the service sends again all that follows the last message handled: what was held back
     /// is dropped, and the missing message is no longer waited for.
@@ -48,6 +49,7 @@ private:
     int64_t _lastHandledMessageSequence = 0;
     int64_t _missedMessageSequence = 0;
     Optional<int64_t> _missedMessageTime;
+    Optional<int64_t> _heldBackSince;
 };
 
 }  // namespace Lumo::Sdk

@@ -200,7 +200,9 @@ void Session::CheckReconnecting(int64_t now) {
 
 void Session::CheckConnected(int64_t now) {
     static const Bytes s_heartbeat = LumoMessageBuilder::Command().Write(PlatformCommand::Heartbeat).BuildCopy();
-    const Optional<int64_t> missedSince = _incoming.MissedMessageTime();
+    // From the first message that still waits: its gap may have been filled while a later one stays open, which is
+    // waited for no longer.
+    const Optional<int64_t> missedSince = _incoming.HeldBackSince();
     const int64_t bytesReceived = _link.Transport->BytesReceived();
 
     if (now > _link.LastReceivedMessageTime + ReconnectThreshold) {

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/Canvas.h"
+#include "support/core/Resident.h"
 #include "support/engine/Pictures.h"
 #include "support/engine/UiTest.h"
 
@@ -155,6 +156,21 @@ TEST_F(PopupTest, PopupsHideAndCloseWhatTheirFlagsSay) {
     Open<Notice>(OpenFlags::CloseOthers);
     EXPECT_FALSE(Popups.IsOpen(&shop));
     EXPECT_EQ(Popups.GetOpenPopupCount(), 1);
+}
+
+// The heap keeps what is free from frame to frame while a screen stays, and gives it all back once one has closed.
+TEST_F(PopupTest, WhatIsFreeGoesBackToTheSystemOnceAScreenHasClosed) {
+    Open<Slow>();
+    Headless.RunFor(1);
+    const double left = Testing::LeaveFreeInTheHeap(48);
+    Headless.RunFrames(2);
+    EXPECT_GT(Testing::ResidentMebibytes(), left - 8) << "while the screen stays";
+    Popups.Close<Slow>();
+    Headless.RunFrames(2);
+    EXPECT_GT(Testing::ResidentMebibytes(), left - 8) << "while it closes";
+
+    Headless.RunFor(1);
+    EXPECT_LT(Testing::ResidentMebibytes(), left - 40);
 }
 
 TEST_F(PopupTest, WhatIsDrawnAndPressedFollowsTheStackAndAHudLiesBelowIt) {

@@ -2,6 +2,8 @@
 
 #include "engine/net/HttpRequest.h"
 #include "engine/platform/MainThread.h"
+#include "engine/scene/Host.h"
+#include "support/core/Resident.h"
 #include "support/net/HttpTestServer.h"
 #include "support/net/TestCertificate.h"
 
@@ -86,6 +88,25 @@ TEST(HttpRequest, AnEndlessBodyFailsAtItsBoundAndHoldsNothing) {
         EXPECT_TRUE(response.Body.empty());
         EXPECT_LE(server.BodyBytesSent(), bound + slack);
     }
+}
+
+// A service may name many downloads at once, each of which never ends: together they hold no more than all may, which
+// is far less than each may, and less than a game of about 150 MiB can take beside what it holds while staying below
+// 300. The heap is set as the game's Host sets it. Each server is another host, with connections of its own.
+TEST(HttpRequest, EndlessBodiesAtOnceHoldNoMoreThanAllMayTogether) {
+    const Host game;
+    std::vector<std::unique_ptr<HttpTestServer>> servers(3);
+    std::vector<std::unique_ptr<HttpRequest>> requests;
+    const double before = ResidentMebibytes();
+    ResetPeakResident();
+    for (auto& server : servers) {
+        server = std::make_unique<HttpTestServer>();
+        server->Serve("/endless", {.Body = std::string(1 << 16, 'x'), .Endless = true});
+        for (int i = 0; i < 3; ++i) requests.push_back(std::make_unique<HttpRequest>(server->Url("/endless")));
+    }
+    ASSERT_TRUE(PumpUntil([&] { return std::ranges::all_of(requests, &HttpRequest::IsDone); }));
+    for (const auto& request : requests) EXPECT_FALSE(request->Response().IsSuccess());
+    EXPECT_LT(PeakResidentMebibytes() - before, 128);
 }
 
 // Long and greedy: run by scripts/hostile-service, also under a memory limit.

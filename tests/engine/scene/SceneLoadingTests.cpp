@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Scenes.h"
+#include "support/core/Resident.h"
 #include "support/engine/Probe.h"
 
 namespace Engine {
@@ -68,6 +69,19 @@ TEST_F(SceneLoadingTest, WhatOnlyTheReplacedScenesUsedIsFreedOnceTheirObjectsHav
     EXPECT_TRUE(dot) << "freed in the frame after the objects";
     Headless.RunFrame();
     EXPECT_FALSE(dot);
+}
+
+// The heap keeps what is free at its top for the frames to come, but once a load has replaced other scenes, and what
+// only they used has gone, all that is free goes back to the system.
+TEST_F(SceneLoadingTest, WhatIsFreeOnceReplacedScenesHaveGoneGoesBackToTheSystem) {
+    Headless.RunFrames(3);
+    const double left = Testing::LeaveFreeInTheHeap(48);
+    Headless.RunFrames(2);
+    EXPECT_GT(Testing::ResidentMebibytes(), left - 8) << "kept from frame to frame";
+
+    Scenes::Load("Arcade");
+    Headless.RunFrames(2);
+    EXPECT_LT(Testing::ResidentMebibytes(), left - 40);
 }
 
 TEST_F(SceneLoadingTest, HeldLoadsWaitAloneAndAreReleasedSeparately) {

@@ -41,6 +41,7 @@
 #include "model/world/EvidenceModel.h"
 #include "runtime/BuildConfiguration.h"
 #include "support/client/TestBundles.h"
+#include "support/core/Resident.h"
 #include "support/engine/Pictures.h"
 #include "support/game/StreetTest.h"
 
@@ -173,6 +174,22 @@ TEST_F(StreetTest, KeepsItsSceneryOnlyWhileNothingIsOverItsHud) {
     Ui.Tap("LocationCharacterPopup/Close");
     Headless.RunFor(1.5);
     EXPECT_GT(kept(), 0) << "the street under its HUD again";
+}
+
+// A street that is only looked at needs no more than its frames take: after 5 s with nothing over it and nothing
+// pressed, what the heap keeps free goes back to the system.
+TEST_F(StreetTest, LeftAloneItGivesBackWhatTheHeapKeepsFree) {
+    Enter();
+    Ui.TapAt(PixelOf(*Givers()[1], 1));
+    WaitForPopup<LocationCharacterPopup>();
+    Ui.Tap("LocationCharacterPopup/Close");
+    Headless.RunFor(1);
+    const double left = Testing::LeaveFreeInTheHeap(48);
+    Headless.RunFor(2);
+    EXPECT_GT(Testing::ResidentMebibytes(), left - 8) << "looked at for 3 s";
+
+    Headless.RunFor(3);
+    EXPECT_LT(Testing::ResidentMebibytes(), left - 40);
 }
 
 TEST_F(StreetTest, AGiverWhoseMissionHasGoneMeanwhileIsShownWithoutABattle) {
@@ -485,6 +502,16 @@ TEST_F(StreetTest, ALocationWithoutMissionsAsksForThemInEveryFrame) {
     Street().OnCharacterClicked(Givers()[0]);
     Headless.RunFrames(10);
     EXPECT_EQ(checks, 10) << "not while a character is shown";
+}
+
+TEST_F(StreetTest, AStreetWhoseLocationHasNoSetYetIsStillPeopledWithGivers) {
+    Enter();
+    Place().Characters.Clear();
+    Root().SoloClueModelDynamic->MissionSets.clear();
+    Revisit();
+    WaitForTheFlight();
+    EXPECT_TRUE(Givers().Any([](const auto& slot) { return bool(slot->SoloClue()); }))
+        << Givers().Count() << " standing";
 }
 
 TEST_F(StreetTest, EveryGiverGetsTheNewMissionHoweverTheSlotsAreShuffled) {

@@ -8,6 +8,7 @@
 #include "pipeline/device/services/DeviceStorageService.h"
 #include "pipeline/device/services/FileSet.h"
 #include "service/serialization/JsonSerializer.h"
+#include "support/core/Resident.h"
 #include "support/net/HttpTestServer.h"
 #include "support/net/TestCertificate.h"
 #include "support/net/WebSocketTestServer.h"
@@ -140,6 +141,27 @@ TEST_F(OnlineTest, DISABLED_AStormOfMessagesAheadKeepsWithinTheBoundsAndIsResume
     const size_t resumes = Service.Requests().size() - 1;
     std::cout << sent << " messages ahead brought " << resumes << " resumes\n";
     EXPECT_GE(resumes, static_cast<size_t>(sent) / IncomingMessages::MaxHeldBackMessages / 2);
+}
+
+// What a service that sends far ahead of its turn takes is given back once the resume drops it, though the heap keeps
+// free memory for the frames to come. Each message is held back in a block of its own, below the size that gets pages
+// of its own, so that they all lie in the heap.
+TEST_F(OnlineTest, MessagesHeldBackAndDroppedAtAResumeGiveTheirMemoryBack) {
+    Connect();
+    Headless.RunFrame();
+    const double before = ResidentMebibytes();
+    ResetPeakResident();
+    const size_t size = 60'000;
+    const size_t count = std::min(IncomingMessages::MaxHeldBackMessages, IncomingMessages::MaxHeldBackBytes / size);
+    for (size_t n = 0; n <= count; ++n) {
+        Service.Send(ServiceMessage(int64_t{1'000'000} + int64_t(n), PlatformCommand::Heartbeat, Bytes(size)));
+        if (n % 100 == 0) Engine::MainThread::RunPosted();
+    }
+    EXPECT_EQ(AwaitToken(2), PlatformCommand::ResumeSession);
+    EXPECT_GT(PeakResidentMebibytes() - before, 40) << "the messages were held back";
+
+    Headless.RunFrame();
+    EXPECT_LT(ResidentMebibytes() - before, 16) << "at the peak " << PeakResidentMebibytes() - before;
 }
 
 TEST_F(OnlineTest, ContentIsDownloadedButNeverReadFromALocalFile) {

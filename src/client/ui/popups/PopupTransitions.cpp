@@ -4,6 +4,7 @@
 #include "core/logging/Log.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Guarded.h"
+#include "engine/scene/Host.h"
 
 namespace Kestrix::Sdk::UX::Popup {
 namespace {
@@ -65,6 +66,8 @@ Routine PopupManager::CoHandleTransitionOut(Handle<PopupBase> popup) {
         if (popup->State == State::Closed) SetVisible(*popup, false);
     }
     _transitioningPopups.Remove(popup);
+    // What the screen drew with is free now, and the one that it uncovers was drawn before.
+    if (popup->State == State::Closed) Host::GiveBackFreeMemory();
 }
 
 void PopupManager::OnLateUpdate() {

@@ -1,6 +1,8 @@
 #include "game/location/street/LocationController.h"
 
 #include "core/types/Describe.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Host.h"
 #include "engine/scene/PerHost.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
@@ -36,6 +38,8 @@ using namespace Engine;
 
 constexpr float c_fadeSeconds = 1;
 constexpr float c_shuffleSeconds = 5;
+/// After which a street that is only looked at gives back the memory that it does not need.
+constexpr float c_idleSeconds = 5;
 
 /// The case's own screen then opens over the street at once.
 bool HasJustWonCaseMission() {
@@ -126,6 +130,12 @@ void LocationController::OnUpdate() {
 
 void LocationController::OnLateUpdate() {
     KeepStillSceneryUnder<StreetHUD>();
+
+    // A street that the player only looks at needs no more than its frames take, so the rest goes back, once.
+    const bool isIdle = Popups().FindTopmostPopup().Is<StreetHUD>() && !Input::PrimaryHeld();
+    const bool wasIdleLongEnough = _idleSeconds >= c_idleSeconds;
+    _idleSeconds = isIdle ? _idleSeconds + Time::UnscaledDelta() : 0;
+    if (!wasIdleLongEnough && _idleSeconds >= c_idleSeconds) Host::GiveBackFreeMemory();
 }
 
 // Also when the street goes.

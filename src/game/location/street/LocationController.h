@@ -122,6 +122,8 @@ private:
     Handle<CharacterNode> _wasSelectedNode;
     bool _hasActiveIncompleteStreak = false;
     int32_t _currentWinstreak = 0;
+    /// How long the street has been shown with nothing over it and nothing pressed.
+    float _idleSeconds = 0;
 };
 
 }  // namespace Velmora

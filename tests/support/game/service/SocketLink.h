@@ -20,6 +20,9 @@ public:
     void Pump();
     void Cut() { _socket.Cut(); }
 
+    WebSocketTestServer& Socket() { return _socket; }
+    const TestCertificate& Certificate() const { return _certificate; }
+
 private:
     void ServeBundles();
 

@@ -105,10 +105,17 @@ void TestService::Answer(ServedPlayer& player, PlatformCommand type, int64_t tim
         case PlatformCommand::LoadContentClientOnly: {
             request.ReadGuid();
             const std::string definitionType = request.ReadString();
-            const Bytes data = ReadContent(definitionType, request.ReadString());
-            constexpr int32_t itemCount = 1;
-            constexpr bool isUrl = false;
-            result.Write(itemCount).Write(isUrl).Write(Md5(data)).Write(data);
+            const std::string path = request.ReadString();
+            const Bytes data = ReadContent(definitionType, path);
+            if (!ContentAddresses) {
+                constexpr int32_t itemCount = 1;
+                constexpr bool isUrl = false;
+                result.Write(itemCount).Write(isUrl).Write(Md5(data)).Write(data);
+                break;
+            }
+            const List<std::string> addresses = ContentAddresses(path);
+            result.Write(static_cast<int32_t>(addresses.Count()));
+            for (const std::string& address : addresses) result.Write(true).Write(Md5(data)).Write(address);
             break;
         }
         case PlatformCommand::DiscoverV3:

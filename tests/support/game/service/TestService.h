@@ -22,6 +22,8 @@ public:
     OrderedMap<std::string, std::string> Documents{{"KillswitchConfig", "[]"}};
     /// What the addresses of downloads are relative to.
     std::string ContentBaseAddress;
+    /// When set, content is answered with the addresses that it gives for the path, one item each, to be downloaded.
+    std::function<List<std::string>(const std::string& path)> ContentAddresses;
 
     List<Shared<ServedPlayer>> Players;
     Testing::Brokers Brokers{Players};

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Testing {
+
+/// What this process holds in memory now, in MiB.
+double ResidentMebibytes();
+/// The most that it held since the last `ResetPeakResident`, or since it began.
+double PeakResidentMebibytes();
+void ResetPeakResident();
+
+/// Takes that much of the heap in small blocks, below the size that gets pages of its own, fills it and frees it, as a
+/// screen that has gone leaves it. Returns what is resident then: the heap keeps the blocks for later.
+double LeaveFreeInTheHeap(int mebibytes);
+
+}  // namespace Testing
