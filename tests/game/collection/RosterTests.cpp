@@ -286,6 +286,7 @@ TEST_F(RosterScreens, ScrapsOnlyADuplicateThatIsAtHome) {
     EXPECT_EQ(Ui.TextOf("ScrapConfirmationPopup/CharacterInfo"),
               Format("Character\nRarity: 3\nLevel: 1\nName :{0}\n", Texts().GetCharacterName(c_aria)));
     Picture("ScrapConfirmationPopup");
+    EXPECT_FALSE(Ui.IsShown("ScrapConfirmationPopup/Card")) << "the question shows the character's texts, no card";
     Answer<ScrapConfirmationPopup>("Cancel");
     EXPECT_TRUE(Root().CharacterInventoryDynamic->Contains(twin));
 
