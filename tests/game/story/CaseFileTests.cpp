@@ -28,6 +28,7 @@ namespace {
 using namespace Engine;
 using CaseStatus = Model::CaseProgressionModel::CaseStatus;
 using testing::ElementsAre;
+using testing::EndsWith;
 
 class CaseFileTest : public Testing::StoryTest {
 protected:
@@ -195,6 +196,8 @@ TEST_F(CaseFileTest, FullIntelBringsACallThatRevealsTheTarget) {
         EXPECT_EQ(CallLines(), lines);
         Ui.Tap("RadioCall/Continue");
     }
+    // Each line of a call is followed by a blank one.
+    EXPECT_THAT(Ui.TextOf("RadioCall/CassunText"), EndsWith("\n\n"));
     Headless.RunFor(3);
     Picture("CaseProgressionPopup-RadioCall");
     EXPECT_TRUE(Ui.IsShown("TemlowSide"));
