@@ -131,7 +131,8 @@ Routine MemoryEditingPopup::UpgradeMemory() {
 }
 
 void MemoryEditingPopup::OnRemoveClicked() {
-    MemoryRemoval::Offer(_memory, _characterWithMemory, Bind(this, &MemoryEditingPopup::OnCloseClicked));
+    MemoryRemoval::Offer(_memory, _characterWithMemory, MemoryRemoval::Question::PriceAlone,
+                         Bind(this, &MemoryEditingPopup::OnCloseClicked));
 }
 
 void MemoryEditingPopup::OnCloseClicked() {
