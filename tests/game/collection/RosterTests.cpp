@@ -286,6 +286,7 @@ TEST_F(RosterScreens, ScrapsOnlyADuplicateThatIsAtHome) {
     EXPECT_EQ(Ui.TextOf("ScrapConfirmationPopup/CharacterInfo"),
               Format("Character\nRarity: 3\nLevel: 1\nName :{0}\n", Texts().GetCharacterName(c_aria)));
     Picture("ScrapConfirmationPopup");
+    EXPECT_FALSE(Ui.IsShown("ScrapConfirmationPopup/Card")) << "the question shows the character's texts, no card";
     Answer<ScrapConfirmationPopup>("Cancel");
     EXPECT_TRUE(Root().CharacterInventoryDynamic->Contains(twin));
 
@@ -473,6 +474,8 @@ TEST_F(RosterScreens, AMemoryIsStrengthenedOnceForTwoQuickTaps) {
     EXPECT_FALSE(IsOn("MemoryEditingPopup/Close"));
     Headless.RunFor(2);
     EXPECT_TRUE(Ui.IsShown("UpgradeButtonTextSuccessful"));
+    EXPECT_FALSE(Kestrix::Sdk::Audio::AudioEventManager::Instance()->IsEventPlaying("Common/UI/UI_Upgrade"))
+        << "the result is shown, not sounded";
     Headless.RunFor(2);
     EXPECT_EQ(rose->Level, 2);
     EXPECT_EQ(Cash(), 120);
