@@ -474,6 +474,8 @@ TEST_F(RosterScreens, AMemoryIsStrengthenedOnceForTwoQuickTaps) {
     EXPECT_FALSE(IsOn("MemoryEditingPopup/Close"));
     Headless.RunFor(2);
     EXPECT_TRUE(Ui.IsShown("UpgradeButtonTextSuccessful"));
+    EXPECT_FALSE(Kestrix::Sdk::Audio::AudioEventManager::Instance()->IsEventPlaying("Common/UI/UI_Upgrade"))
+        << "the result is shown, not sounded";
     Headless.RunFor(2);
     EXPECT_EQ(rose->Level, 2);
     EXPECT_EQ(Cash(), 120);
