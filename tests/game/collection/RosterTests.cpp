@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 
+#include "client/media/audio/AudioEventManager.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
@@ -138,6 +139,7 @@ TEST_F(RosterScreens, IsBrowsedInOrderWithOneFigureOnTheStage) {
     EXPECT_EQ(CountIn("Roster/Items"), 18);
     EXPECT_EQ(Ui.TextOf("CharacterRosterPopup/NameText"), Texts().GetCharacterName(c_aria));
     EXPECT_EQ(Ui.TextOf("StatsView/LevelText"), "1/20");
+    EXPECT_FALSE(Ui.IsShown("StatsView/XpBar/Value")) << "the bar alone tells the way to the next level";
     EXPECT_EQ(Ui.TextOf("Stat_Critical/Value"), "10.0%");
 
     Ui.Drag("Turntable", {100, 0});
@@ -211,6 +213,7 @@ TEST_F(RosterScreens, TrainsWithUpToFiveItemsThatCanBePaidFor) {
     WaitForPopup<NotificationPopup>();
     EXPECT_EQ(Aria->Progression->Level, 3);
     EXPECT_THAT(Ui.TextOf("NotificationPopup/Notification"), HasSubstr("Levels gained: 2"));
+    EXPECT_FALSE(Kestrix::Sdk::Audio::AudioEventManager::Instance()->IsEventPlaying("Common/UI/UI_Upgrade"));
     Answer<NotificationPopup>("Ok");
     // Each currency by its name and the amount held.
     EXPECT_EQ(Ui.TextOf("CharacterRosterPopup/Cash/Amount"), "Crowns 10");
@@ -242,6 +245,7 @@ TEST_F(RosterScreens, PromotesAtTheLevelCapWithTheRightMaterials) {
     Headless.RunFor(0.5);
     Picture("Roster-Evolution-Top");
     EXPECT_EQ(Aria->Progression->Rarity, 5);
+    EXPECT_FALSE(Kestrix::Sdk::Audio::AudioEventManager::Instance()->IsEventPlaying("Common/UI/UI_LevelUp"));
     EXPECT_FALSE(IsOn("Evolve"));
     EXPECT_EQ(CountIn("Required"), 0);
     EXPECT_EQ(CountIn("Materials/Items"), 2) << "the glass of grade 3 is used up";
@@ -251,6 +255,9 @@ TEST_F(RosterScreens, OpensOnTheLeaderSkillOnlyOnceThatIsUnlocked) {
     OpenRoster("SkillsTab");
     Picture("Roster-Skills");
     EXPECT_TRUE(Ui.IsShown("LeaderSkillLockedContainer"));
+    // The tab names the skills; their icons and costs are the character page's.
+    EXPECT_FALSE(Ui.IsShown("Skill1/Icon"));
+    EXPECT_FALSE(Ui.IsShown("Skill1/Pip0"));
     EXPECT_EQ(Ui.TextOf("SkillInfoTitle"), Texts().GetSkillName("Aria_Cadenza_0129"));
     EXPECT_FALSE(IsOn("Skill3"));
     Ui.Tap("Skill2");
@@ -279,6 +286,7 @@ TEST_F(RosterScreens, ScrapsOnlyADuplicateThatIsAtHome) {
     EXPECT_EQ(Ui.TextOf("ScrapConfirmationPopup/CharacterInfo"),
               Format("Character\nRarity: 3\nLevel: 1\nName :{0}\n", Texts().GetCharacterName(c_aria)));
     Picture("ScrapConfirmationPopup");
+    EXPECT_FALSE(Ui.IsShown("ScrapConfirmationPopup/Card")) << "the question shows the character's texts, no card";
     Answer<ScrapConfirmationPopup>("Cancel");
     EXPECT_TRUE(Root().CharacterInventoryDynamic->Contains(twin));
 
@@ -432,10 +440,11 @@ TEST_F(RosterScreens, MemoriesAreFittedFilteredReplacedAndRemoved) {
         Headless.RunFor(0.4);
         Ui.Tap("Details/RemoveButton");
         WaitForPopup<ConfirmationPopup>();
-        // The price alone: the wallet is in the screen's header.
-        EXPECT_EQ(
-            Ui.TextOf("ConfirmationPopup/Message"),
-            Texts().GetText("LOC_MEMORY_REMOVE_TEXT", 30, Texts().GetCurrencyName(Velmora::Model::CurrencyType::Cash)));
+        // The tab's question says the price and what the player holds of it.
+        const std::string crowns = Texts().GetCurrencyName(Velmora::Model::CurrencyType::Cash);
+        EXPECT_EQ(Ui.TextOf("ConfirmationPopup/Message"),
+                  Texts().GetText("LOC_MEMORY_REMOVE_TEXT", 30, crowns) + "\n" +
+                      Texts().GetText("LOC_UI_YOU_HAVE_AMOUNT_ITEM", cash, crowns));
         Answer<ConfirmationPopup>("Yes");
     };
     remove(29);
@@ -465,6 +474,8 @@ TEST_F(RosterScreens, AMemoryIsStrengthenedOnceForTwoQuickTaps) {
     EXPECT_FALSE(IsOn("MemoryEditingPopup/Close"));
     Headless.RunFor(2);
     EXPECT_TRUE(Ui.IsShown("UpgradeButtonTextSuccessful"));
+    EXPECT_FALSE(Kestrix::Sdk::Audio::AudioEventManager::Instance()->IsEventPlaying("Common/UI/UI_Upgrade"))
+        << "the result is shown, not sounded";
     Headless.RunFor(2);
     EXPECT_EQ(rose->Level, 2);
     EXPECT_EQ(Cash(), 120);
@@ -476,6 +487,11 @@ TEST_F(RosterScreens, AMemoryIsStrengthenedOnceForTwoQuickTaps) {
     EXPECT_EQ(Cash(), 120) << "the next level costs 160";
 
     Ui.Tap("MemoryEditingPopup/Remove");
+    WaitForPopup<ConfirmationPopup>();
+    // The memory popup's question says the price alone.
+    EXPECT_EQ(
+        Ui.TextOf("ConfirmationPopup/Message"),
+        Texts().GetText("LOC_MEMORY_REMOVE_TEXT", 60, Texts().GetCurrencyName(Velmora::Model::CurrencyType::Cash)));
     Answer<ConfirmationPopup>("Yes");
     EXPECT_FALSE(IsOpen<MemoryEditingPopup>());
     EXPECT_EQ(CountIn("MemoriesView/Memories/Items"), 2);

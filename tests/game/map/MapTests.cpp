@@ -308,24 +308,14 @@ TEST_F(CityMap, DrawsWhatEachPinSaysOverTheMarkersAndBadgesOfThoseInFront) {
     EXPECT_EQ(changedByHiding(*foundry, *errands[2], "LocationTypeText"), 0) << "the name behind the lock's level";
 }
 
-TEST_F(CityMap, NoCaptionTimerOrNoteCoversAnotherPinsMarkerBadgeOrCaptionAtAnyZoomOrWindowSize) {
+TEST_F(CityMap, NoPinsMarksCaptionTimerOrNoteCoversAnotherPinsAtAnyZoomOrWindowSize) {
     const auto errands = OpenWithThreeErrands();
     ASSERT_EQ(errands.Count(), 3);
-    // One is done and says so, one runs with its timer, one waits with its badge. Each stands as near a street as the
-    // map places one: behind the Arcade, beside the Quay's timer, behind the Foundry under the Heights.
+    // One is done and says so, one runs with its timer, one waits with its badge.
     const int64_t now = Game().Pipeline->Time();
     errands[0]->GetMission()->IsStarted = errands[1]->GetMission()->IsStarted = true;
     errands[0]->GetMission()->StartTime = now - errands[0]->GetMission()->Duration;
     errands[1]->GetMission()->StartTime = now;
-    const Vec3 places[] = {{0.3f, 0, 4.8f}, {-1.7f, 0, -3.3f}, {8, 0, 0.3f}};
-    for (int i = 0; i < 3; ++i) errands[i]->Owner().SetLocalPosition(places[i]);
-    for (const auto& pin : Pins<MapItem>()) {
-        for (const auto& other : Pins<MapItem>()) {
-            if (pin != other)
-                ASSERT_GE(glm::distance(pin->Owner().LocalPosition(), other->Owner().LocalPosition()),
-                          pin->SafeMargin + other->SafeMargin);
-        }
-    }
 
     const auto shownRects = [](const List<Handle<Widget>>& widgets) {
         List<Rect> rects;
@@ -342,21 +332,21 @@ TEST_F(CityMap, NoCaptionTimerOrNoteCoversAnotherPinsMarkerBadgeOrCaptionAtAnyZo
     const auto nameOf = [this](const MapItem& pin) {
         return Ui.TextOf(*pin.Owner().FindDescendant("LocationTypeText"));
     };
-    // At the farthest zoom the marks of the errands behind and below the Arcade, the player's figure on the Quay and
-    // the Heights leave its note no place clear of them all, and it covers the least of them that it can.
-    bool isCrowdedAroundTheNote = false;
     const auto expectNothingCovered = [&](const std::string& where, const List<Rect>& notes) {
         const auto pins = Pins<MapItem>().Where([](const auto& pin) { return pin->Owner().IsActiveInHierarchy(); });
         int shownCaptions = 0;
         for (const auto& pin : pins) {
-            const List<Rect> says = captionOf(*pin);
+            const List<Rect> says = captionOf(*pin), marks = shownRects(pin->Marks());
             shownCaptions += !says.empty();
             for (const auto& other : pins) {
                 if (other == pin) continue;
-                for (const Rect& mark : shownRects(other->Marks())) {
+                for (const Rect& otherMark : shownRects(other->Marks())) {
                     for (const Rect& row : says)
-                        EXPECT_FALSE(row.Overlaps(mark))
+                        EXPECT_FALSE(row.Overlaps(otherMark))
                             << nameOf(*pin) << " over the marks of " << nameOf(*other) << where;
+                    for (const Rect& mark : marks)
+                        EXPECT_FALSE(mark.Overlaps(otherMark))
+                            << "the marks of " << nameOf(*pin) << " over those of " << nameOf(*other) << where;
                 }
                 for (const Rect& row : says) {
                     for (const Rect& otherRow : captionOf(*other))
@@ -367,8 +357,7 @@ TEST_F(CityMap, NoCaptionTimerOrNoteCoversAnotherPinsMarkerBadgeOrCaptionAtAnyZo
                 for (const Rect& row : says)
                     EXPECT_FALSE(note.Overlaps(row))
                         << "the Arcade's note over the caption of " << nameOf(*pin) << where;
-                if (isCrowdedAroundTheNote) continue;
-                for (const Rect& mark : shownRects(pin->Marks()))
+                for (const Rect& mark : marks)
                     EXPECT_FALSE(note.Overlaps(mark))
                         << "the Arcade's note over the marks of " << nameOf(*pin) << where;
             }
@@ -376,28 +365,46 @@ TEST_F(CityMap, NoCaptionTimerOrNoteCoversAnotherPinsMarkerBadgeOrCaptionAtAnyZo
         return shownCaptions;
     };
 
-    Screen::SetSize({2560, 1080});
-    for (const glm::ivec2& shape : {glm::ivec2(2560, 1080), {1920, 1080}, {1280, 720}, {1024, 768}}) {
-        Screen::SetSize(shape);
-        for (const float zoom : {0.f, 0.5f, 1.f}) {
-            View().ZoomLevel = zoom;
-            View().FocusToPosition({1, 0, 0.5f});
-            Headless.RunFor(2.5);
-            const std::string where = Format(" at zoom {0} on {1}x{2}", zoom, shape.x, shape.y);
-            ASSERT_EQ(nameOf(*errands[0]), Texts().GetText("LOC_UI_TIMED_MISSION_COMPLETED"));
-            if (shape == glm::ivec2(1920, 1080) && zoom != 0.5f)
-                Picture(zoom == 0 ? "MapPopup-NoLabelOverAPin-Closest" : "MapPopup-NoLabelOverAPin-Farthest");
-            const int shownCaptions = expectNothingCovered(where, {});
-            EXPECT_GE(shownCaptions, Pins<MapItem>().Count() - 1) << "captions shown" << where;
+    // Each stands as near a street or another errand as the map places one. First where captions crowd: behind the
+    // Arcade, beside the Quay's timer, behind the Foundry under the Heights. Then where marks would meet: across the
+    // corners of the Arcade, of the done errand, and of the Foundry with its badge.
+    const Vec3 diagonal = glm::normalize(Vec3(1, 0, 1));
+    const Vec3 crowdingCaptions[] = {{0.3f, 0, 4.8f}, {-1.7f, 0, -3.3f}, {8, 0, 0.3f}};
+    const Vec3 behindTheArcade = Vec3(0, 0, 1) + Vec3(-diagonal.x, 0, diagonal.z) * 3.75f;
+    const Vec3 crowdingMarks[] = {behindTheArcade, behindTheArcade + diagonal * 2.5f,
+                                  Vec3(6, 0, -3) + diagonal * 3.75f};
+    for (const auto& [places, name] : {std::pair{crowdingCaptions, ""}, {crowdingMarks, "-Marks"}}) {
+        for (int i = 0; i < 3; ++i) errands[i]->Owner().SetLocalPosition(places[i]);
+        for (const auto& pin : Pins<MapItem>()) {
+            for (const auto& other : Pins<MapItem>()) {
+                if (pin != other)
+                    ASSERT_GE(glm::distance(pin->Owner().LocalPosition(), other->Owner().LocalPosition()) + 0.001f,
+                              pin->SafeMargin + other->SafeMargin);
+            }
+        }
 
-            // The locked Arcade's note, with the Heights and the done errand beside it.
-            isCrowdedAroundTheNote = zoom == 1;
-            Ui.Tap("MapPopup/Arcade/LockedRoot");
-            WaitForPopup<Tooltip>();
-            Headless.RunFor(0.3);
-            if (shape == glm::ivec2(1280, 720) && zoom == 1) Picture("MapPopup-NoLabelOverAPin-Note");
-            expectNothingCovered(where, {Ui.Find("Tooltip/MessageBubble")->ScreenRect()});
-            Popups().Close<Tooltip>();
+        for (const glm::ivec2& shape : {glm::ivec2(2560, 1080), {1920, 1080}, {1280, 720}, {1024, 768}}) {
+            Screen::SetSize(shape);
+            for (const float zoom : {0.f, 0.25f, 0.5f, 0.75f, 1.f}) {
+                View().ZoomLevel = zoom;
+                View().FocusToPosition({1, 0, 0.5f});
+                Headless.RunFor(2.5);
+                const std::string where = Format("{0} at zoom {1} on {2}x{3}", name, zoom, shape.x, shape.y);
+                ASSERT_EQ(nameOf(*errands[0]), Texts().GetText("LOC_UI_TIMED_MISSION_COMPLETED"));
+                if (shape == glm::ivec2(1920, 1080) && (zoom == 0 || zoom == 1))
+                    Picture(Format("MapPopup-NoLabelOverAPin{0}-{1}", name, zoom == 0 ? "Closest" : "Farthest"));
+                const int shownCaptions = expectNothingCovered(where, {});
+                EXPECT_GE(shownCaptions, Pins<MapItem>().Count() - 1) << "captions shown" << where;
+
+                // The locked Arcade's note, with the Heights and the errands around it.
+                Ui.Tap("MapPopup/Arcade/LockedRoot");
+                WaitForPopup<Tooltip>();
+                Headless.RunFor(0.3);
+                if (shape == glm::ivec2(1280, 720) && zoom == 1)
+                    Picture(Format("MapPopup-NoLabelOverAPin{0}-Note", name));
+                expectNothingCovered(where, {Ui.Find("Tooltip/MessageBubble")->ScreenRect()});
+                Popups().Close<Tooltip>();
+            }
         }
     }
 }

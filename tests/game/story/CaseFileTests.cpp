@@ -28,6 +28,7 @@ namespace {
 using namespace Engine;
 using CaseStatus = Model::CaseProgressionModel::CaseStatus;
 using testing::ElementsAre;
+using testing::EndsWith;
 
 class CaseFileTest : public Testing::StoryTest {
 protected:
@@ -110,6 +111,7 @@ TEST_F(CaseFileTest, ANewCaseIsTypedOutOnceAndSendsThePlayerForIntel) {
     const auto files = OpenFiles();
     EXPECT_TRUE(IsTyping());
     EXPECT_EQ(Preferences::GetString("Last_Seen_Text_Id_For_Case_1"), "1");
+    EXPECT_EQ(Ui.TextOf("CaseProgressionPopup/Lines/NewLineLabel"), Texts().GetCaseFileDescription(1) + "\n\n");
     EXPECT_EQ(Ui.TextOf("CaseProgressionPopup/Intel/Value"), "Intel: 4/10");
     EXPECT_FLOAT_EQ(Ui.Get<Image>("CaseProgressionPopup/Intel/Fill")->FillAmount(), 0.4f);
     EXPECT_THAT(Targets(), ElementsAre("?", "?", "?"));
@@ -188,6 +190,8 @@ TEST_F(CaseFileTest, FullIntelBringsACallThatRevealsTheTarget) {
     GatherIntel();
     OpenFiles();
     EXPECT_THAT(Targets(), ElementsAre("Wharf Tough (done)", "?", "?"));
+    EXPECT_EQ(Ui.TextOf("CaseProgressionPopup/DetailedTarget/TargetName"), "Smuggler")
+        << "only the row waits for the call to reveal its target";
     EXPECT_TRUE(RadioHisses());
     EXPECT_FALSE(Ui.IsShown("TapToContinueContainer"));
 
@@ -195,6 +199,8 @@ TEST_F(CaseFileTest, FullIntelBringsACallThatRevealsTheTarget) {
         EXPECT_EQ(CallLines(), lines);
         Ui.Tap("RadioCall/Continue");
     }
+    // Each line of a call is followed by a blank one.
+    EXPECT_THAT(Ui.TextOf("RadioCall/CassunText"), EndsWith("\n\n"));
     Headless.RunFor(3);
     Picture("CaseProgressionPopup-RadioCall");
     EXPECT_TRUE(Ui.IsShown("TemlowSide"));

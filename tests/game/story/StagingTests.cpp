@@ -29,7 +29,10 @@ protected:
 TEST_F(StagingTest, AManualTimelineIsScrubbedNoFasterThanItsSpeedAndStopsShortOfItsEnd) {
     const Handle<Director> shot = Stage(R"(<DirectorManualTime director="#."/>)");
     const auto scrub = shot->Owner().GetComponent<DirectorManualTime>();
-    Headless.RunFor(7);
+    // From its start it makes for the middle at its speed too.
+    Headless.RunFor(6);
+    EXPECT_NEAR(shot->Time(), 6 * 0.75, 0.05);
+    Headless.RunFor(1);
     EXPECT_NEAR(shot->Time(), 5, 1e-3);
 
     scrub->TargetValue = 1;

@@ -150,6 +150,17 @@ TEST_F(FTUECardTest, RevealsItsPanelsInTurnWhilePausedAndShowsWhatAnEarlierCardH
     EXPECT_EQ(Ui.Get<Image>("FTUEMultiStepPopup/Panel2/Picture")->GetColor(), Color::White);
 }
 
+TEST_F(FTUECardTest, CarriesItsPanelsUnderNoTitle) {
+    StartPastTutorial();
+    Open<FTUESingleStepPopup>([](FTUESingleStepPopup& popup) { popup.Show("Round"); });
+    Open<FTUEMultiStepPopup>([](FTUEMultiStepPopup& popup) { popup.Show("Round"); });
+    Headless.RunFor(0.5f);
+    for (const std::string card : {"FTUESingleStepPopup", "FTUEMultiStepPopup"}) {
+        EXPECT_TRUE(Ui.Find(card + "/Confirm")) << card;
+        EXPECT_FALSE(Ui.Find(card + "/Title")->Owner().IsActiveInHierarchy()) << card;
+    }
+}
+
 /// Steps of the test's own, in a battle.
 class FTUEOverlayTest : public Testing::BattleScreenTest {
 protected:

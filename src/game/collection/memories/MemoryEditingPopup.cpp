@@ -46,7 +46,7 @@ DESCRIBE(MemoryEditingPopup) {
         .REQUIRED_FIELDS(_polaroid, _memoryNameText, _memoryTagText, _memoryStoryText, _memoryEffectText)
         .REQUIRED_FIELDS(_memoryUpgradedEffectText, _canUpgradeRoots, _currencyAmountText, _upgradeCostText)
         .REQUIRED_FIELDS(_upgradeButton, _upgradeButtonText, _upgradeButtonTextSuccessful, _upgradeButtonTextFailed)
-        .REQUIRED_FIELDS(_memoryLevelText, _nextLevelText, _removeButton, _closeButton)
+        .REQUIRED_FIELDS(_memoryLevelText, _removeButton, _closeButton)
         .HANDLERS(OnUpgradeButtonClicked, OnRemoveClicked, OnCloseClicked);
 }
 
@@ -78,7 +78,6 @@ void MemoryEditingPopup::ShowMemory() {
 void MemoryEditingPopup::ShowUpgrade() {
     const auto upgrade = UpgradeOf(*_memory);
     for (const auto& part : _canUpgradeRoots) part->SetActive(bool(upgrade));
-    _nextLevelText->SetText(Texts().GetText("LOC_MEMORY_EFFECT_NEXT", _memory->Level + 1));
     _memoryUpgradedEffectText->SetText(upgrade ? EffectsOf(*_memory, true) : "");
     _upgradeCostText->SetText(upgrade ? ToText(upgrade->Cost) : "");
     _upgradeButton->SetInteractable(bool(upgrade));
@@ -119,19 +118,18 @@ Routine MemoryEditingPopup::UpgradeMemory() {
     _upgradeButtonText->SetText("");
     for (int dot = 0; dot < c_suspenseDots; ++dot) {
         _upgradeButtonText->SetText(_upgradeButtonText->Text() + ". ");
-        UXHelpers::PlaySound("Common/UI/UI_Count");
         co_await Seconds(c_secondsPerDot);
     }
 
     const bool succeeded = _memory->Level == levelBefore + 1;
     ShowOnlyLabel(succeeded ? _upgradeButtonTextSuccessful : _upgradeButtonTextFailed);
-    UXHelpers::PlaySound(succeeded ? "Common/UI/UI_Upgrade" : "Common/UI/UI_Denied");
     co_await Seconds(c_resultSeconds);
     Init(_memory, _characterWithMemory);
 }
 
 void MemoryEditingPopup::OnRemoveClicked() {
-    MemoryRemoval::Offer(_memory, _characterWithMemory, Bind(this, &MemoryEditingPopup::OnCloseClicked));
+    MemoryRemoval::Offer(_memory, _characterWithMemory, MemoryRemoval::Question::PriceAlone,
+                         Bind(this, &MemoryEditingPopup::OnCloseClicked));
 }
 
 void MemoryEditingPopup::OnCloseClicked() {

@@ -43,7 +43,6 @@ private:
     Handle<Engine::Label> _memoryStoryText;
     Handle<Engine::Label> _memoryLevelText;
     Handle<Engine::Label> _memoryEffectText;
-    Handle<Engine::Label> _nextLevelText;
     Handle<Engine::Label> _memoryUpgradedEffectText;
     List<Handle<Engine::SceneObject>> _canUpgradeRoots;
     Handle<Engine::Label> _currencyAmountText;

@@ -1,5 +1,6 @@
 #include "game/collection/memories/MemoryRemoval.h"
 
+#include "game/collection/Funds.h"
 #include "game/shell/GameManager.h"
 #include "game/ux/Localization.h"
 #include "game/ux/Prompts.h"
@@ -20,9 +21,14 @@ Shared<Model::MemoryRemovalCosts> PriceOf(const Model::MemoryModel& memory) {
         Format("Memory removal definition not found in KEP level: {0} rarity: {1}", memory.Level, memory.Rarity));
 }
 
-std::string QuestionAbout(const Model::MemoryModel& memory) {
+std::string QuestionAbout(const Model::MemoryModel& memory, Question question) {
     const auto price = PriceOf(memory);
-    return Texts().GetText("LOC_MEMORY_REMOVE_TEXT", price->CurrencyCost, Texts().GetCurrencyName(price->CurrencyType));
+    const std::string currency = Texts().GetCurrencyName(price->CurrencyType);
+    std::string text = Texts().GetText("LOC_MEMORY_REMOVE_TEXT", price->CurrencyCost, currency);
+    if (question == Question::PriceAndHeld) {
+        text += "\n" + Texts().GetText("LOC_UI_YOU_HAVE_AMOUNT_ITEM", Funds::Owned(price->CurrencyType), currency);
+    }
+    return text;
 }
 
 }  // namespace
@@ -33,8 +39,9 @@ std::optional<Lumo::Sdk::Refusal> Refusal(const Shared<Model::MemoryModel>& memo
     return Game().Check<Model::RemoveMemoryCommand>(memory, carrier, root.MemoryInventoryDynamic, root.Cashier);
 }
 
-void Offer(Shared<Model::MemoryModel> memory, Shared<Model::CharacterModel> carrier, Action<> onRemoved) {
-    Prompts::Ask("LOC_MEMORY_REMOVE", QuestionAbout(*memory), [=] {
+void Offer(Shared<Model::MemoryModel> memory, Shared<Model::CharacterModel> carrier, Question question,
+           Action<> onRemoved) {
+    Prompts::Ask("LOC_MEMORY_REMOVE", QuestionAbout(*memory, question), [=] {
         if (const auto refusal = Refusal(memory, carrier)) return Prompts::Refuse(*refusal);
         const Model::VelmoraModel& root = *Game().VelmoraModel;
         Game().Execute<Model::RemoveMemoryCommand>(memory, carrier, root.MemoryInventoryDynamic, root.Cashier);

@@ -2,7 +2,6 @@
 
 #include "core/types/Describe.h"
 #include "engine/ui/graphics/Label.h"
-#include "game/collection/cards/CharacterRosterItem.h"
 #include "game/collection/roster/CharacterRosterPopup.h"
 #include "game/shell/GameManager.h"
 #include "game/ux/Localization.h"
@@ -16,9 +15,7 @@
 namespace Velmora {
 
 DESCRIBE(ScrapConfirmationPopup) {
-    type.Base<AnimatedPopup>()
-        .REQUIRED_FIELDS(_title, _characterInfo, _card)
-        .HANDLERS(OnButtonOkClick, OnButtonCancelClick);
+    type.Base<AnimatedPopup>().REQUIRED_FIELDS(_title, _characterInfo).HANDLERS(OnButtonOkClick, OnButtonCancelClick);
 }
 
 void ScrapConfirmationPopup::Init(Shared<Model::CharacterModel> character, Handle<CharacterRosterPopup> roster) {
@@ -31,7 +28,6 @@ void ScrapConfirmationPopup::Init(Shared<Model::CharacterModel> character, Handl
     const Model::CharacterProgressionModel& progression = *_character->Progression;
     _characterInfo->SetText(
         Format("Character\nRarity: {0}\nLevel: {1}\nName :{2}\n", progression.Rarity, progression.Level, name));
-    _card->Init(_character);
 }
 
 void ScrapConfirmationPopup::OnButtonOkClick() {

@@ -12,7 +12,6 @@ namespace Model {
 class CharacterModel;
 }
 
-class CharacterRosterItem;
 class CharacterRosterPopup;
 
 /// Asks before a duplicate character is given up. What that pays waits in the inbox.
@@ -28,7 +27,6 @@ private:
 
     Handle<Engine::Label> _title;
     Handle<Engine::Label> _characterInfo;
-    Handle<CharacterRosterItem> _card;
 
     Shared<Model::CharacterModel> _character;
     Handle<CharacterRosterPopup> _roster;

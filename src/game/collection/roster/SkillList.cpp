@@ -15,19 +15,20 @@ DESCRIBE(SkillRow) {
     type.Base<Component>().REQUIRED_FIELDS(_icon, _skillName, _energy, _selection);
 }
 
-void SkillRow::Init(const std::string& skillId) {
+void SkillRow::Init(const std::string& skillId, bool plain) {
     const auto skill = Game().Content().Table<Model::SkillsList>().Find(skillId);
     GetComponent<Engine::Button>()->SetInteractable(bool(skill));
     _skillName->SetText(skill ? Texts().GetSkillName(skillId) : "N/A");
+    _icon->Owner().SetActive(!plain);
     _icon->SetEnabled(bool(skill));
-    if (skill) CombatSkillIconHolder::AsyncSetIcon(_icon, skill->SkillIconID);
-    UXHelpers::ShowFirst(_energy, skill ? FloorToInt(skill->EnergyCost) : 0);
+    if (skill && !plain) CombatSkillIconHolder::AsyncSetIcon(_icon, skill->SkillIconID);
+    UXHelpers::ShowFirst(_energy, skill && !plain ? FloorToInt(skill->EnergyCost) : 0);
 }
 
 DESCRIBE(SkillList) {
     type.Base<Component>()
         .REQUIRED_FIELDS(_rows, _skillInfo, _skillInfoTitle, _skillInfoBody)
-        .FIELDS(_hideVacantRows)
+        .FIELDS(_hideVacantRows, _plainRows)
         .HANDLERS(UpdateSkillInfo);
 }
 
@@ -35,7 +36,7 @@ void SkillList::Init(List<std::string> skillIds, float attack) {
     _skillIds = std::move(skillIds);
     _attack = attack;
     for (int i = 0; i < _rows.Count(); ++i) {
-        _rows[i]->Init(SkillAt(i));
+        _rows[i]->Init(SkillAt(i), _plainRows);
         _rows[i]->Owner().SetActive(!_hideVacantRows || !SkillAt(i).empty());
     }
     UpdateSkillInfo(-1);
@@ -43,7 +44,7 @@ void SkillList::Init(List<std::string> skillIds, float attack) {
 
 void SkillList::UpdateSkillInfo(int skillIndex) {
     const std::string skillId = SkillAt(skillIndex);
-    for (int i = 0; i < _rows.Count(); ++i) _rows[i]->SetSelected(i == skillIndex && !skillId.empty());
+    for (int i = 0; i < _rows.Count(); ++i) _rows[i]->SetSelected(!_plainRows && i == skillIndex && !skillId.empty());
     _skillInfo->SetActive(!skillId.empty());
     if (skillId.empty()) return;
     _skillInfoTitle->SetText(Texts().GetSkillName(skillId));

@@ -10,13 +10,13 @@ class Label;
 
 namespace Velmora {
 
-/// A skill's button, with its icon, name and cost.
+/// A skill's button, with its name, and unless it is plain its icon and cost.
 class SkillRow final : public Engine::Component {
 public:
     static void Describe(TypeBuilder<SkillRow>& type);
 
     /// An empty id leaves it vacant, and it takes no press.
-    void Init(const std::string& skillId);
+    void Init(const std::string& skillId, bool plain);
     void SetSelected(bool selected) { _selection->SetActive(selected); }
 
 private:
@@ -41,6 +41,8 @@ private:
 
     List<Handle<SkillRow>> _rows;
     bool _hideVacantRows = false;
+    /// The rows name their skills and no more, and none is marked as the one explained.
+    bool _plainRows = false;
     Handle<Engine::SceneObject> _skillInfo;
     Handle<Engine::Label> _skillInfoTitle;
     Handle<Engine::Label> _skillInfoBody;

@@ -6,6 +6,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Random.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Widget.h"
 #include "game/map/camera/MapCamera.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/KillswitchManager.h"
@@ -40,6 +41,28 @@ bool IsOffered(LevelupFeature unlock, GameFeature feature) {
 bool IsSuperseded(const Handle<MapItem>& pin) {
     const auto timed = pin.As<AreaOfInterest>();
     return timed && timed->GetMission()->EscalationResolved;
+}
+
+/// A pin's marks on the screen: its point, and the rectangle of its marks about it.
+struct Footprint {
+    Vec2 Point;
+    Rect Around;
+};
+
+/// The largest share of their size at which the marks of two pins, each scaled about its point, stand apart along
+/// one axis of the screen or the other.
+float ShareApart(const Footprint& a, const Footprint& b) {
+    float share = 0;
+    for (int axis = 0; axis < 2; ++axis) {
+        for (const auto& [first, second] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+            const float gap = second->Point[axis] - first->Point[axis];
+            const float reach = first->Around.Max()[axis] - second->Around.Min()[axis];
+            if (gap < 0) continue;
+            if (reach <= 0) return 1;
+            share = std::max(share, gap / reach);
+        }
+    }
+    return std::min(share, 1.f);
 }
 
 }  // namespace
@@ -97,7 +120,49 @@ void MapPins::ShowAll() {
 
 void MapPins::OnLateUpdate() {
     for (const auto& pin : _mapItems) pin->Owner().SetLocalScale(Vec3(_mapCamera->GetIconScale()));
+    KeepMarksApart();
     _labels.LayOut(_mapItems);
+}
+
+void MapPins::KeepMarksApart() {
+    // A hair more than meeting, for the perspective, which a pin's scale follows only nearly.
+    constexpr float c_apart = 0.97f;
+    // The hundredths that a spot is stored in may bring two pins that far within their margins.
+    constexpr float c_storedSlack = 0.02f;
+
+    const List<Handle<MapItem>> shown =
+        _mapItems.Where([](const auto& pin) { return pin->Owner().IsActiveInHierarchy(); });
+    List<Footprint> footprints;
+    for (const auto& pin : shown) {
+        const List<Handle<Widget>> marks = pin->Marks();
+        Footprint footprint{marks[0]->RootCanvas()->WorldToScreen(pin->Owner().Position())};
+        Rect around = marks[0]->ScreenRect();
+        for (const auto& mark : marks) {
+            if (!mark->Owner().IsActiveInHierarchy()) continue;
+            const Rect rect = mark->ScreenRect();
+            around = Rect::FromCorners(glm::min(around.Min(), rect.Min()), glm::max(around.Max(), rect.Max()));
+        }
+        // At their full size, which is as far from the point as they now stand, divided by their share of it.
+        const float share = pin->MarksShare();
+        footprint.Around =
+            Rect::FromCorners((around.Min() - footprint.Point) / share, (around.Max() - footprint.Point) / share);
+        footprints.Add(footprint);
+    }
+
+    List<float> shares;
+    for (int i = 0; i < shown.Count(); ++i) shares.Add(1);
+    for (int i = 0; i < shown.Count(); ++i) {
+        for (int j = i + 1; j < shown.Count(); ++j) {
+            // Pins nearer than their margins are about to be moved, or hand over a spot.
+            const float distance = glm::distance(shown[i]->Owner().LocalPosition(), shown[j]->Owner().LocalPosition());
+            if (distance < shown[i]->SafeMargin + shown[j]->SafeMargin - c_storedSlack) continue;
+            const float share = ShareApart(footprints[i], footprints[j]);
+            if (share >= 1) continue;
+            shares[i] = std::min(shares[i], share * c_apart);
+            shares[j] = std::min(shares[j], share * c_apart);
+        }
+    }
+    for (int i = 0; i < shown.Count(); ++i) shown[i]->ScaleMarks(shares[i]);
 }
 
 void MapPins::ClearUnusedMapItems(bool clearEscalationResolved) {

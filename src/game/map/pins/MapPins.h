@@ -44,6 +44,9 @@ public:
 
 private:
     void OnLateUpdate() override;
+    /// Shrinks the marks of pins that stand so near each other on the screen, at this zoom, that they would meet: the
+    /// free spots that the map finds keep pins only the safe margins apart, less than a marker at the farther zooms.
+    void KeepMarksApart();
 
     void ClearUnusedMapItems(bool clearEscalationResolved);
     void UpdateLocations();

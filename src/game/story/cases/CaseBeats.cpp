@@ -75,7 +75,6 @@ Routine CaseProgressionPopup::Undisturbed(Routine beat) {
 Routine CaseProgressionPopup::ShowCassunCall() {
     if (_currentTargetItem && _caseToShow->TargetIdJustRevealed != -1) {
         _currentTargetItem->ForceStatus({.Revealed = false, .IsCurrent = true});
-        ShowDetailedTarget(*_currentTargetItem);
         _animator->SetBool(c_cassunCallTargetReveal, true);
     }
     co_await PlayCassunCall(CassunCallType::GotFullIntel);

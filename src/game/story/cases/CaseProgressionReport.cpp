@@ -38,9 +38,10 @@ void CaseProgressionReport::Show(const Model::CaseProgressionModel& caseToShow, 
     // At once, as the scroll view measures what it holds below.
     while (_reportContainer->ChildCount() > 0) _reportContainer->Child(0).DestroyNow();
 
+    // Each paragraph ends in a blank line, which parts it from the next.
     const List<std::string>& keys = caseToShow.Report;
-    auto newest = AddLine(Texts().GetCaseFileDescription(caseToShow.CaseId), keys.empty());
-    for (int i = 0; i < keys.Count(); ++i) newest = AddLine(Texts().GetText(keys[i]), i + 1 == keys.Count());
+    auto newest = AddLine(Texts().GetCaseFileDescription(caseToShow.CaseId) + "\n\n", keys.empty());
+    for (int i = 0; i < keys.Count(); ++i) newest = AddLine(Texts().GetText(keys[i]) + "\n\n", i + 1 == keys.Count());
 
     // Devices have stored the case's number for its description.
     const std::string lastLineId = keys.empty() ? Format("{0}", caseToShow.CaseId) : keys.back();

@@ -14,13 +14,6 @@ namespace Velmora {
 
 using namespace Engine;
 
-namespace {
-
-constexpr int c_listeningPose = 0;
-constexpr int c_talkingPose = 5;
-
-}  // namespace
-
 DESCRIBE(DialogueStage) {
     type.Base<Component>().FIELDS(_characterRoots);
 }
@@ -69,7 +62,6 @@ void DialogueStage::Arrange() {
         figure->Owner().SetParent(_characterRoots[*position].Get(), Keep::Local);
         figure->SetIsCombat(false);
         figure->SetIsActiveInDialogue(id == _speaker);
-        figure->SetProcrastinateId(id == _speaker ? c_talkingPose : c_listeningPose);
     }
 }
 

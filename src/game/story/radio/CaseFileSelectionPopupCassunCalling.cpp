@@ -85,7 +85,7 @@ void CaseFileSelectionPopupCassunCalling::UpdateVisuals() {
     }
     const Model::Narrative& row = *_narrativeDefinitions[_narrativeIndex];
     const Handle<CassunCallingLine> line = Instantiate(_dialogueLinePrefab, _dialogueContainer.Get());
-    line->UpdateVisuals(Texts().GetText(row.NarrativeLoc), row.DisplayedCharacterName == "Temlow");
+    line->UpdateVisuals(Texts().GetText(row.NarrativeLoc) + "\n\n", row.DisplayedCharacterName == "Temlow");
     _dialogueLines.Add(line);
     _dialogueScrollRect->SetVerticalPosition(0);
 }

@@ -18,10 +18,6 @@ DESCRIBE(DirectorManualTime) {
     type.Base<Component>().REQUIRED_FIELDS(_director).FIELDS(TargetValue, _speed);
 }
 
-void DirectorManualTime::OnEnable() {
-    _director->SetTime(TargetValue * _director->Duration());
-}
-
 void DirectorManualTime::OnUpdate() {
     const float duration = _director->Duration();
     const float target = std::min(TargetValue * duration, duration - c_secondsShortOfEnd);

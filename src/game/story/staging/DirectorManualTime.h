@@ -17,7 +17,6 @@ public:
     float TargetValue = 0.5f;
 
 private:
-    void OnEnable() override;
     void OnUpdate() override;
 
     Handle<Engine::Director> _director;

@@ -94,21 +94,36 @@ Vec2 Tooltip::AnchorOnScreen(const SceneObject& object, Vec2 relativePivot) cons
     return _uiCamera ? _uiCamera->WorldToScreen(object.Position()) : object.Position();
 }
 
-Vec2 Tooltip::PointFrom(Side side, float pixelsPerUnit) const {
+float Tooltip::SlideUnderArrow(Side side) const {
+    const Vec2 size = _messageBubble->Size();
+    return std::max(0.f, (side == Side::Right || side == Side::Left ? size.y : size.x) / 2 - c_arrowRoom);
+}
+
+float Tooltip::ReachAlongEdge(Side side, float pixelsPerUnit) const {
+    if (side != Side::Right && side != Side::Left) return 0;
+    return (AnchorOnScreen(*_parent, {0, 1}).y - AnchorOnScreen(*_parent, {0, 0}).y) / 4 / pixelsPerUnit;
+}
+
+Vec2 Tooltip::PointFrom(Side side, float slide, float pixelsPerUnit) const {
     switch (side) {
         case Side::Above: return AnchorOnScreen(*_parent, _relativePivot) / pixelsPerUnit;
         case Side::Below:
-            return {PointFrom(Side::Above, pixelsPerUnit).x,
+            return {PointFrom(Side::Above, slide, pixelsPerUnit).x,
                     AnchorOnScreen(_under ? *_under : *_parent, {_relativePivot.x, 0}).y / pixelsPerUnit};
-        case Side::Right: return AnchorOnScreen(*_parent, {1, 0.5f}) / pixelsPerUnit;
-        case Side::Left: return AnchorOnScreen(*_parent, {0, 0.5f}) / pixelsPerUnit;
+        case Side::Right:
+        case Side::Left: {
+            // A slide farther than the arrow can follow under the bubble takes the point along the edge.
+            const float room = SlideUnderArrow(side), reach = ReachAlongEdge(side, pixelsPerUnit);
+            const float along = Clamp(slide - Clamp(slide, -room, room), -reach, reach);
+            return AnchorOnScreen(*_parent, {side == Side::Right ? 1.f : 0.f, 0.5f}) / pixelsPerUnit + Vec2(0, along);
+        }
     }
     return {};
 }
 
 Rect Tooltip::BubbleAt(Side side, float slide, float pixelsPerUnit) const {
     const Vec2 screen = Vec2(Screen::Size()) / pixelsPerUnit;
-    const Vec2 size = _messageBubble->Size(), point = PointFrom(side, pixelsPerUnit);
+    const Vec2 size = _messageBubble->Size(), point = PointFrom(side, slide, pixelsPerUnit);
     const float left = Clamp(point.x + slide - size.x / 2, c_screenMargin, screen.x - c_screenMargin - size.x);
     const float bottom = Clamp(point.y + slide - size.y / 2, c_screenMargin, screen.y - c_screenMargin - size.y);
     switch (side) {
@@ -136,22 +151,20 @@ void Tooltip::Place() {
             const float inTheWay = HowMuchInTheWay(inPixels(BubbleAt(side, slide, pixelsPerUnit)));
             if (!_side || inTheWay < least) least = inTheWay, _side = side, _slide = slide;
         };
-        const Vec2 size = _messageBubble->Size();
         for (const bool isBeside : {false, true}) {
-            const float most = std::max(0.f, (isBeside ? size.y : size.x) / 2 - c_arrowRoom);
+            const auto sides = isBeside ? std::array{Side::Right, Side::Left} : std::array{Side::Above, Side::Below};
+            const float most = SlideUnderArrow(sides[0]) + ReachAlongEdge(sides[0], pixelsPerUnit);
             for (int step = 0; step <= 2 * c_slideSteps; ++step) {
                 const int steps = (step + 1) / 2;
                 const float slide = float(step % 2 == 0 ? -steps : steps) * most / c_slideSteps;
-                for (const Side side :
-                     isBeside ? std::array{Side::Right, Side::Left} : std::array{Side::Above, Side::Below})
-                    consider(side, slide);
+                for (const Side side : sides) consider(side, slide);
             }
         }
     }
 
     // The bubble hangs from its edge nearest the point, and the arrow on that edge points at it.
     const Rect bubble = BubbleAt(*_side, _slide, pixelsPerUnit);
-    const Vec2 point = PointFrom(*_side, pixelsPerUnit);
+    const Vec2 point = PointFrom(*_side, _slide, pixelsPerUnit);
     struct Edge {
         Vec2 Pivot, Arrow;
         float Turn;

@@ -37,8 +37,13 @@ private:
     /// Where the bubble stands from its point: over, under or beside it.
     enum class Side { Above, Below, Right, Left };
 
-    /// In units of the bubble's canvas, as are the next.
-    Engine::Vec2 PointFrom(Side side, float pixelsPerUnit) const;
+    /// In units of the bubble's canvas, as are the next. Beside the widget, a slide beyond what the arrow can follow
+    /// under the bubble takes the point along the widget's edge, within the middle half of it.
+    Engine::Vec2 PointFrom(Side side, float slide, float pixelsPerUnit) const;
+    /// How far the bubble may slide along its point with its arrow still under it.
+    float SlideUnderArrow(Side side) const;
+    /// How far the point may move from the middle of the widget's edge beside it: a quarter of the edge.
+    float ReachAlongEdge(Side side, float pixelsPerUnit) const;
     /// `slide` moves the bubble along its edge that the arrow is on, away from the point.
     Engine::Rect BubbleAt(Side side, float slide, float pixelsPerUnit) const;
     void Place();

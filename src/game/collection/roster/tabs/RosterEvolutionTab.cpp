@@ -6,9 +6,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "game/shell/GameManager.h"
 #include "game/ux/Localization.h"
-#include "game/ux/UXHelpers.h"
 #include "game/ux/rewards/RewardItem.h"
-#include "game/ux/widgets/RarityHelper.h"
 #include "model/character/CharacterCommands.h"
 #include "model/character/CharacterModel.h"
 #include "model/character/CharacterProgressionModel.h"
@@ -27,7 +25,7 @@ constexpr int32_t c_skillLevel = 5;
 DESCRIBE(RosterEvolutionTab) {
     type.Base<RosterTab>()
         .REQUIRED_FIELDS(_evolutionSlotTemplate, _evolutionSlotsContainer, _evolutionRequirementContainer, _noMaterials)
-        .REQUIRED_FIELDS(_atTopRarity, _nextRarity, _evolutionLevel, _levelReached, _evolutionSkillLevel, _evolveButton)
+        .REQUIRED_FIELDS(_evolutionLevel, _evolutionSkillLevel, _evolveButton)
         .HANDLERS(OnClickEvolve);
 }
 
@@ -40,9 +38,7 @@ void RosterEvolutionTab::Refresh() {
     _noMaterials->SetActive(_tiles.empty());
 
     for (const Requirement& requirement : Requirements()) {
-        Tile& tile = AddTile(*_evolutionRequirementContainer);
-        tile.InitEvolution(requirement.Id, requirement.Amount, requirement.Rarity);
-        tile.SetAvailability(requirement.IsMet);
+        AddTile(*_evolutionRequirementContainer).InitEvolution(requirement.Id, requirement.Amount, requirement.Rarity);
     }
     ShowProgress();
     _evolveButton->SetInteractable(CanEvolve());
@@ -50,9 +46,6 @@ void RosterEvolutionTab::Refresh() {
 
 void RosterEvolutionTab::ShowProgress() {
     const Model::CharacterProgressionModel& progression = *_character->Progression;
-    _atTopRarity->SetActive(progression.IsAtMaxRarity());
-    _nextRarity->SetRarity(std::min(progression.Rarity + 1, progression.MaxRarity));
-    _levelReached->SetActive(progression.IsAtMaxLevel(Game().Content()));
     _evolutionLevel->SetText(Texts().GetText("LOC_UI_EVOLUTION_LEVEL_REQUIREMENT{current}{required}", progression.Level,
                                              progression.GetMaxLevel(Game().Content())));
     _evolutionSkillLevel->SetText(
@@ -77,9 +70,7 @@ List<RosterEvolutionTab::Requirement> RosterEvolutionTab::Requirements() const {
         if (id.empty()) continue;
         const int32_t amount = EvolveCharacterCommand::GetEvolveItemAmount(amounts, slot);
         const int32_t grade = EvolveCharacterCommand::GetEvolveItemRarity(amounts, slot);
-        const int32_t held = Game().VelmoraModel->EvolutionMaterialsDynamic->GetAmount(
-            id, EvolveCharacterCommand::GetEvolveItemAlignment(amounts, slot), grade);
-        requirements.Add({.Id = id, .Amount = amount, .Rarity = grade, .IsMet = held >= amount});
+        requirements.Add({.Id = id, .Amount = amount, .Rarity = grade});
     }
     return requirements;
 }
@@ -91,7 +82,6 @@ bool RosterEvolutionTab::CanEvolve() const {
 void RosterEvolutionTab::OnClickEvolve() {
     if (!CanEvolve()) return;
     Game().Execute<EvolveCharacterCommand>(_character, Game().VelmoraModel->EvolutionMaterialsDynamic);
-    UXHelpers::PlaySound("Common/UI/UI_LevelUp");
     CharacterImproved.Raise();
 }
 

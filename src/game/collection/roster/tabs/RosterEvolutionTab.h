@@ -12,8 +12,6 @@ namespace UX::Popup {
 class RewardItem;
 }
 
-class RarityHelper;
-
 /// Promotion: a character at its level cap gains a star, for materials.
 class RosterEvolutionTab final : public RosterTab {
 public:
@@ -26,7 +24,6 @@ private:
         std::string Id;
         int32_t Amount;
         int32_t Rarity;
-        bool IsMet;
     };
 
     void Refresh() override;
@@ -41,10 +38,7 @@ private:
     Handle<Engine::SceneObject> _evolutionSlotsContainer;
     Handle<Engine::SceneObject> _evolutionRequirementContainer;
     Handle<Engine::SceneObject> _noMaterials;
-    Handle<Engine::SceneObject> _atTopRarity;
-    Handle<RarityHelper> _nextRarity;
     Handle<Engine::Label> _evolutionLevel;
-    Handle<Engine::SceneObject> _levelReached;
     Handle<Engine::Label> _evolutionSkillLevel;
     Handle<Engine::Button> _evolveButton;
 

@@ -10,7 +10,6 @@
 #include "game/shell/GameManager.h"
 #include "game/ux/Localization.h"
 #include "game/ux/Prompts.h"
-#include "game/ux/UXHelpers.h"
 #include "model/character/CharacterModel.h"
 #include "model/character/memories/CharacterMemoryContainerModel.h"
 #include "model/character/memories/MemoryCommands.h"
@@ -43,7 +42,7 @@ List<std::string> CompleteSets(const Model::CharacterModel& character) {
 DESCRIBE(RosterMemoriesTab) {
     type.Base<RosterTab>()
         .REQUIRED_FIELDS(_memorySlots, _filterButtons, _effectTags, _memoryItemTemplate, _memoryInventoryContainer)
-        .REQUIRED_FIELDS(_noMemories, _details)
+        .REQUIRED_FIELDS(_details)
         .HANDLERS(MemoryFilterSelected);
 }
 
@@ -81,21 +80,20 @@ void RosterMemoriesTab::MemoryFilterSelected(int slot) {
             ->GetComponentInChildren<MemoryPolaroid>()
             ->Init(memory, {}, {}, Bind(this, &RosterMemoriesTab::OpenMemoryDetails));
     }
-    _noMemories->SetActive(memories.empty());
     _details->OnClosePressed();
 }
 
 void RosterMemoriesTab::OpenMemoryDetails(Shared<Model::MemoryModel> memory, Shared<Model::CharacterModel> carrier) {
     _details->Owner().SetActive(true);
     _details->Init(memory, carrier, Bind(this, [=, this] { AskToAssign(memory); }), Bind(this, [=, this] {
-                       MemoryRemoval::Offer(memory, carrier, Bind(this, &RosterMemoriesTab::Refresh));
+                       MemoryRemoval::Offer(memory, carrier, MemoryRemoval::Question::PriceAndHeld,
+                                            Bind(this, &RosterMemoriesTab::Refresh));
                    }));
 }
 
 void RosterMemoriesTab::AskToAssign(const Shared<Model::MemoryModel>& memory) {
     const Action<> assign = Bind(this, [this, memory, character = _character] {
         Game().Execute<Model::ChooseMemoryCommand>(character, memory, Game().VelmoraModel->MemoryInventoryDynamic);
-        UXHelpers::PlaySound("Common/UI/UI_CollectObject");
         Refresh();
     });
     if (const auto replaced = _character->MemoryContainer->GetMemoryInSlot(memory->Slot)) {

@@ -38,7 +38,6 @@ private:
     /// Has a `MemoryPolaroid` in it.
     Handle<Engine::SceneObject> _memoryItemTemplate;
     Handle<Engine::SceneObject> _memoryInventoryContainer;
-    Handle<Engine::SceneObject> _noMemories;
     Handle<MemoryDetails> _details;
 };
 

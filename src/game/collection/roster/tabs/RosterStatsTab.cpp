@@ -48,7 +48,7 @@ void StatRow::Show(const Model::CharacterModel& character, const Model::StatList
 
 DESCRIBE(RosterStatsTab) {
     type.Base<RosterTab>()
-        .REQUIRED_FIELDS(_alignmentText, _alignmentIcon, _classText, _classIcon, _powerLevelText, _level, _stats)
+        .REQUIRED_FIELDS(_alignmentText, _alignmentIcon, _classText, _powerLevelText, _level, _stats)
         .REQUIRED_FIELDS(_characterDescriptionText, _characterBioText, _scrapButton)
         .REQUIRED_FIELDS(_statsScroll, _statsUpArrow, _statsDownArrow)
         .HANDLERS(OnClickScrap);
@@ -72,7 +72,6 @@ void RosterStatsTab::ShowIdentity() {
     _alignmentIcon->SetIcon(alignment);
     _classText->SetText(
         Texts().GetCharacterClass(Game().Content().Table<Model::CharacterClassList>()[classNumber - 1]->Id));
-    _classIcon->SetIcon(classNumber - 1);
     _characterDescriptionText->SetText(Texts().GetCharacterDescription(_character->Id));
     _characterBioText->SetText(Texts().GetCharacterBio(_character->Id));
 }

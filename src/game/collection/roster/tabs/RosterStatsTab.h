@@ -49,7 +49,6 @@ private:
     Handle<Engine::Label> _alignmentText;
     Handle<IconHelper> _alignmentIcon;
     Handle<Engine::Label> _classText;
-    Handle<IconHelper> _classIcon;
     Handle<Engine::Label> _powerLevelText;
     Handle<Engine::Label> _characterDescriptionText;
     Handle<Engine::Label> _characterBioText;

@@ -20,7 +20,7 @@ void RosterTab::Show(Shared<Model::CharacterModel> character) {
 }
 
 DESCRIBE(LevelProgress) {
-    type.Base<Component>().REQUIRED_FIELDS(_levelText, _xpBar, _xpText);
+    type.Base<Component>().REQUIRED_FIELDS(_levelText, _xpBar, _maxXPText);
 }
 
 void LevelProgress::Show(const Model::CharacterModel& character) {
@@ -29,8 +29,8 @@ void LevelProgress::Show(const Model::CharacterModel& character) {
     const bool atCap = progression.IsAtMaxLevel(Game().Content());
     _levelText->SetText(Format("{0}/{1}", progression.Level, progression.GetMaxLevel(Game().Content())));
     _xpBar->SetupValue(atCap ? 1 : float(progression.CurrentLevelXP) / float(std::max(required, 1)));
-    _xpText->SetText(atCap ? Texts().GetText("LOC_MAX_LEVEL")
-                           : Format("{0} / {1}", progression.CurrentLevelXP, required));
+    _maxXPText->SetText(Texts().GetText("LOC_MAX_LEVEL"));
+    _maxXPText->Owner().SetActive(atCap);
 }
 
 }  // namespace Velmora

@@ -41,7 +41,8 @@ public:
 private:
     Handle<Engine::Label> _levelText;
     Handle<ValueBar> _xpBar;
-    Handle<Engine::Label> _xpText;
+    /// Shown only at the level cap.
+    Handle<Engine::Label> _maxXPText;
 };
 
 /// Destroys the objects of a list of widgets, wherever the tutorial may have moved them, and empties it.

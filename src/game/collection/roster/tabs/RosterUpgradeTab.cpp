@@ -9,7 +9,6 @@
 #include "game/shell/GameManager.h"
 #include "game/ux/Localization.h"
 #include "game/ux/Prompts.h"
-#include "game/ux/UXHelpers.h"
 #include "game/ux/rewards/RewardItem.h"
 #include "model/character/CharacterCommands.h"
 #include "model/character/CharacterModel.h"
@@ -29,7 +28,7 @@ constexpr auto c_currency = Model::CurrencyType::Cash;
 
 DESCRIBE(RosterUpgradeTab) {
     type.Base<RosterTab>()
-        .REQUIRED_FIELDS(_level, _xpItemTemplate, _xpInventoryContainer, _selectedXpItemsContainer, _noXpItems)
+        .REQUIRED_FIELDS(_xpItemTemplate, _xpInventoryContainer, _selectedXpItemsContainer)
         .REQUIRED_FIELDS(_upgradeCostText, _upgradeButton)
         .FIELDS(_canAffordText, _cantAffordText)
         .HANDLERS(UpgradeCharacter);
@@ -42,8 +41,6 @@ void RosterUpgradeTab::Refresh() {
         _xpItems.Add(Instantiate(_xpItemTemplate, _xpInventoryContainer.Get()));
         _xpItems.back()->Init(item, Bind(this, &RosterUpgradeTab::InventoryXpItemSelected));
     }
-    _noXpItems->SetActive(_xpItems.empty());
-    _level->Show(*_character);
     ShowCost();
 }
 
@@ -112,7 +109,6 @@ void RosterUpgradeTab::UpgradeCharacter() {
         root.XpItemInventoryDynamic, root.Cashier);
     CharacterImproved.Raise();
 
-    UXHelpers::PlaySound("Common/UI/UI_Upgrade");
     Prompts::Notify(
         Texts().GetText("LOC_CHARACTER_UPGRADED"),
         Texts().GetText("LOC_LEVELS_AND_XP_AWARDED", progression.Level - levelBefore, progression.CurrentLevelXP));
