@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "client/media/audio/AudioEventManager.h"
 #include "engine/platform/WallClock.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/assets/CharacterLoader.h"
@@ -56,6 +57,8 @@ TEST_F(ShopScreens, SellsAWareFromItsDetails) {
     WaitForPopup<RewardPopup>();
 
     EXPECT_EQ(Owned(CurrencyType::Diamonds), gold - 40);
+    EXPECT_FALSE(Kestrix::Sdk::Audio::AudioEventManager::Instance()->IsEventPlaying("Common/UI/UI_Purchase"))
+        << "a purchase shows its rewards, with no sound of its own";
 }
 
 TEST_F(ShopScreens, TheDailyAllowanceSaysItIsFreeAndOnceClaimedSaysSoAndWhenTheNextComes) {

@@ -135,7 +135,6 @@ Optional<ShopProductItemBase::RewardEntries> ShopProductItemBase::Purchase() {
 
     // After a refusal the item still lists the entries of the purchase before.
     if (_item->TimesBought == timesBought) return {};
-    UXHelpers::PlaySound("Common/UI/UI_Purchase");
     return _item->RewardEntryIds.Select([&](int64_t id) { return root->Cashier->GetRewardEntryById(id); });
 }
 
