@@ -230,7 +230,7 @@ TEST_F(SavingTest, APlayerIsToldOnceThatNothingIsSavedAndWhyAndOnceWhenItIsAgain
     StartPastTutorial();
     LoadAllModels();
 
-    disk.Fill();
+    FillTheDisk(disk);
     EXPECT_THAT(NoticeAfterASave("shell/SaveFailed"), AllOf(HasSubstr("not being saved"), HasSubstr("disk is full")));
     EXPECT_TRUE(SavesSilently()) << "told once";
     disk.Free();
@@ -257,7 +257,7 @@ TEST_F(SavingTest, AFreedDiskIsSavedWithoutAWordFromThePlayer) {
     StartPastTutorial();
     LoadAllModels();
 
-    disk.Fill();
+    FillTheDisk(disk);
     const int64_t recruit = GiveCharacter("0013_Character_InesCalloway")->RefId;
     EXPECT_THAT(TakeNotice(), HasSubstr("disk is full"));
     Headless.RunFor(Engine::SaveHealth::c_longestRetry * 2);
@@ -281,7 +281,7 @@ TEST_F(SavingTest, PreferencesThatCannotBeSavedAreToldInTheOneNoticeForTheDisk) 
     StartPastTutorial();
     LoadAllModels();
 
-    disk.Fill();
+    FillTheDisk(disk);
     Engine::Preferences::SetString(ShellPreferences::PlayerFullName, "Ines Calloway");
     Engine::Preferences::Save();
     EXPECT_THAT(TakeNotice(), AllOf(HasSubstr("not being saved"), HasSubstr("disk is full")));
@@ -302,7 +302,7 @@ TEST_F(SavingTest, PreferencesThatFailedBeforeTheSessionAreToldAsItStarts) {
     StartPastTutorial();
     Quit();
 
-    disk.Fill();
+    FillTheDisk(disk);
     Engine::Preferences::SetString(ShellPreferences::PlayerFullName, "Ines Calloway");
     Engine::Preferences::Save();
     Launch();
@@ -319,7 +319,7 @@ TEST_F(SavingTest, ANoticeOfASaveThatStillFailsIsToldAgainIfAReloadClosedItUnrea
     StartPastTutorial();
     LoadAllModels();
 
-    disk.Fill();
+    FillTheDisk(disk);
     GiveCharacter("0013_Character_InesCalloway");
     WaitForPopup<NotificationPopup>();
     Game().Reload();
@@ -342,7 +342,7 @@ TEST_F(SavingTest, ADamagedSaveIsCopiedAsideWholeOrNotAtAll) {
     const Bytes damaged = DamageThePrimaryModel();
     const Path copies = disk.Root() / "Damaged saves";
 
-    disk.Fill();
+    FillTheDisk(disk);
     Launch();
     WaitForPopup<NotificationPopup>();
     EXPECT_THAT(Ui.TextOf("NotificationPopup/Notification"), HasSubstr("no copy"));

@@ -96,6 +96,8 @@ TEST_F(DialogueTest, SpeakersTakeTurnsAtAPlaceThatItsFirstMayShareAndANarratorKe
     Next();
     WaitUntil([] { return Figures().Count() == 2; }, "the first at the place to join the other");
     EXPECT_THAT(Figures(), testing::UnorderedElementsAre(HasSubstr("0011"), HasSubstr("0110")));
+    const auto pair = Popups().GetFromCache<DialoguePopup>()->GetComponentsInChildren<CharacterAnimation>();
+    EXPECT_EQ(pair[0]->ProcrastinateId(), pair[1]->ProcrastinateId()) << "the speaker strikes no pose of its own";
     Picture("DialoguePopup-TwoAtAPlace");
 
     Next();

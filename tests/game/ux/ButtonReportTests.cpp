@@ -41,27 +41,31 @@ TEST_F(ButtonReports, APressCarriesTheButtonsPopupSceneStateAndPairedFields) {
     const auto recording = Game().Pipeline->OnCommandExecuted.Add([&](const Shared<Model::ModelCommand>& command) {
         if (const auto press = command.As<Model::ButtonAnalyticsCommand>()) sent = press;
     });
-    const auto expected = [&](const char* interactable) {
-        return Json::Write(
-            OrderedMap<std::string, std::string>{{"origin", "hud"},
-                                                 {"button_popup", "StreetHUD"},
-                                                 {"button_scene", Root().LocationModelDynamic.Ref()->CurrentLocationId},
-                                                 {"button_interactable", interactable}});
-    };
+    OrderedMap<std::string, std::string> expected{
+        {"origin", "hud"},
+        {"button_popup", "StreetHUD"},
+        {"button_scene", Root().LocationModelDynamic.Ref()->CurrentLocationId}};
 
     button->OnPointerUp({});
     ASSERT_TRUE(sent);
-    EXPECT_EQ(Json::Write(sent->AdditionalFields), expected("True"));
+    EXPECT_EQ(Json::Write(sent->AdditionalFields), Json::Write(expected)) << "a plain button says nothing of its state";
 
-    // A probe may report for a button that has been made inert meanwhile.
+    // Through a `UIButton`, which may have been made inert meanwhile, the press says so.
+    expected.Set("button_interactable", "False");
     const auto simple = button->Owner().FindDescendant("Icon")->AddComponent<UX::ButtonAnalyticsSimple>();
     simple->UiButton = button->Owner().AddComponent<UIButton>();
     simple->UiButton->SetInteractable(false);
     sent = nullptr;
     simple->OnPointerUp({});
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(Json::Write(sent->AdditionalFields), Json::Write(expected));
+
+    expected.Remove("button_interactable");
+    sent = nullptr;
+    button->OnPointerUp({});
     Game().Pipeline->OnCommandExecuted.Remove(recording);
     ASSERT_TRUE(sent);
-    EXPECT_EQ(Json::Write(sent->AdditionalFields), expected("False"));
+    EXPECT_EQ(Json::Write(sent->AdditionalFields), Json::Write(expected));
 }
 
 TEST_F(ButtonReports, APressWaitsForAnUpdateAndTheActivePipelineAndNamesWhereThePlayerIs) {

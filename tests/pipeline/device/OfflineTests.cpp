@@ -161,7 +161,12 @@ TEST_F(OfflineTest, ASaveLargerThanAnyOtherMessageLoads) {
     padded.resize(6 << 20);
     FileSet(save.parent_path()).Replace({{save.filename(), padded}});
     Pipeline->LoadModel(Root()->Chest, [](const Shared<Chest>&) {});
-    Settle();
+    // A loaded machine may read so large a file for longer than a frame waits for the disk.
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         !Root()->Chest.IsAttached() && Errors.empty() && std::chrono::steady_clock::now() < until;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Headless.RunFrame();
+    }
     EXPECT_THAT(Errors, IsEmpty());
     EXPECT_TRUE(Root()->Chest.IsAttached());
 }

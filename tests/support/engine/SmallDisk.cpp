@@ -4,6 +4,11 @@
 #include <sys/mount.h>
 #include <sys/statvfs.h>
 
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
 #include "engine/platform/SaveHealth.h"
 
 namespace Testing {
@@ -41,7 +46,16 @@ void SmallDisk::Free() const {
 }
 
 void SmallDisk::SetReadOnly(bool readOnly) const {
-    ASSERT_EQ(mount(nullptr, Root().c_str(), nullptr, MS_REMOUNT | (readOnly ? MS_RDONLY : 0), c_options), 0);
+    // A file open for writing keeps the disk from turning read-only (EBUSY), and the game's threads write at any time:
+    // the disk turns read-only once none is open.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    int result = 0;
+    while ((result = mount(nullptr, Root().c_str(), nullptr, MS_REMOUNT | (readOnly ? MS_RDONLY : 0), c_options)) !=
+               0 &&
+           errno == EBUSY && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(result, 0) << std::strerror(errno);
 }
 
 }  // namespace Testing

@@ -57,7 +57,7 @@ void ButtonAnalytics::OnPointerUp(const PointerEvent& event) {
     Button::OnPointerUp(event);
 }
 
-void ButtonAnalytics::SendButtonAnalytics() {
+void ButtonAnalytics::SendButtonAnalytics(Optional<bool> interactable) {
     // Not `Instance`, which would start the game around a screen that is being shown on its own.
     const Handle<GameManager> game = GameManager::Existing();
     if (game && game->ShouldUpdateApp) return;
@@ -70,7 +70,12 @@ void ButtonAnalytics::SendButtonAnalytics() {
 
     AdditionalFields.Set(c_popupName, OwningPopup);
     AdditionalFields.Set(c_locationKey, GetCurrentLocationScene());
-    AdditionalFields.Set("button_interactable", ToText(Interactable()));
+    // The table is the `UIButton`'s too, whose press may have left its state there.
+    if (interactable) {
+        AdditionalFields.Set(c_interactable, ToText(*interactable));
+    } else {
+        AdditionalFields.Remove(c_interactable);
+    }
     game->Execute<Model::ButtonAnalyticsCommand>(AnalyticsId, AdditionalFields);
 }
 

@@ -14,6 +14,8 @@ public:
     /// The keys of a press's fields that say where it happened.
     static constexpr const char* c_locationKey = "button_scene";
     static constexpr const char* c_popupName = "button_popup";
+    /// Only a press through a `UIButton` carries it.
+    static constexpr const char* c_interactable = "button_interactable";
 
     /// When empty, it is derived at the first press.
     std::string AnalyticsId;
@@ -29,7 +31,8 @@ public:
     Handle<Engine::Image> ButtonTypeNegative;
     ButtonStyle SelectedButtonStyle = ButtonStyle::Neutral;
 
-    void SendButtonAnalytics();
+    /// A `UIButton` also reports whether it could be pressed; a press of this button alone does not.
+    void SendButtonAnalytics(Optional<bool> interactable = std::nullopt);
     std::string GetDefaultAnalyticsId() const;
     /// Where the player is: the battle's scene, else the location.
     static std::string GetCurrentLocationScene();

@@ -32,6 +32,7 @@ List<Handle<Engine::Widget>> MapItem::Marks() const {
 void MapItem::ScaleMarks(float share) {
     Engine::SceneObject& face = *_button->Owner().Parent();
     if (_marksScale == 0) _marksScale = face.LocalScale().x;
+    _marksShare = share;
     for (Engine::SceneObject* canvas : {&face, _badges->Parent()})
         canvas->SetLocalScale(Engine::Vec3(_marksScale * share));
 }

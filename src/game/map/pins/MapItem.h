@@ -30,6 +30,7 @@ public:
     List<Handle<Engine::Widget>> Marks() const;
     /// Scales its marks about its point, to `share` of the size that the pin has as a whole; its caption keeps that.
     void ScaleMarks(float share);
+    float MarksShare() const { return _marksShare; }
     /// What it stands for has left the player's models.
     virtual bool IsStale() const = 0;
     virtual void UpdateLockedState() {}
@@ -45,6 +46,7 @@ protected:
 private:
     /// Of the canvases of its marks, as the template has it; 0 until first scaled.
     float _marksScale = 0;
+    float _marksShare = 1;
 };
 
 /// A pin with no fixed place. The map finds it a free spot, which the player's models keep.

@@ -134,7 +134,6 @@ void MapPins::KeepMarksApart() {
         _mapItems.Where([](const auto& pin) { return pin->Owner().IsActiveInHierarchy(); });
     List<Footprint> footprints;
     for (const auto& pin : shown) {
-        pin->ScaleMarks(1);
         const List<Handle<Widget>> marks = pin->Marks();
         Footprint footprint{marks[0]->RootCanvas()->WorldToScreen(pin->Owner().Position())};
         Rect around = marks[0]->ScreenRect();
@@ -143,7 +142,10 @@ void MapPins::KeepMarksApart() {
             const Rect rect = mark->ScreenRect();
             around = Rect::FromCorners(glm::min(around.Min(), rect.Min()), glm::max(around.Max(), rect.Max()));
         }
-        footprint.Around = {around.X - footprint.Point.x, around.Y - footprint.Point.y, around.Width, around.Height};
+        // At their full size, which is as far from the point as they now stand, divided by their share of it.
+        const float share = pin->MarksShare();
+        footprint.Around =
+            Rect::FromCorners((around.Min() - footprint.Point) / share, (around.Max() - footprint.Point) / share);
         footprints.Add(footprint);
     }
 

@@ -10,7 +10,7 @@ DESCRIBE(ButtonAnalyticsSimple) {
 }
 
 void ButtonAnalyticsSimple::OnPointerUp(const Engine::PointerEvent& event) {
-    if (IsUsable()) UiButton->ActualButton->SendButtonAnalytics();
+    if (IsUsable()) UiButton->SendButtonAnalytics();
     Button::OnPointerUp(event);
 }
 

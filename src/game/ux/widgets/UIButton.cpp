@@ -19,6 +19,11 @@ void UIButton::SetInteractable(bool interactable) {
     ActualButton->SetInteractable(interactable);
 }
 
+void UIButton::SendButtonAnalytics() {
+    if (!ActualButton) ActualButton = GetComponent<UX::ButtonAnalytics>();
+    if (ActualButton) ActualButton->SendButtonAnalytics(_interactable);
+}
+
 void UIButton::SetIconImage(Shared<Engine::Sprite> sprite) {
     if (IconImage) IconImage->SetSprite(std::move(sprite));
 }

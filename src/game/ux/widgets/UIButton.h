@@ -33,6 +33,8 @@ public:
     void SetIconImage(Shared<Engine::Sprite> sprite);
     void SetPriceText(int32_t price);
     void SetNotificationNumber(int32_t value);
+    /// Through `ActualButton`, with whether this one could be pressed.
+    void SendButtonAnalytics();
 
 private:
     void OnCreate() override { SetInteractable(_interactable); }
