@@ -202,10 +202,16 @@ Routine GameManager::StartLogging() {
 /// folder.
 Routine GameManager::InitializeOnceTheDiskAnswers() {
     PatientReader& dataFolder = PerHost<DataFolderReader>().Reader;
+    const auto began = std::chrono::steady_clock::now();
     while (dataFolder.Read(Preferences::DamagedFile()).Outcome == PatientReader::Outcome::NoAnswer) {
         LogManager::GetLogger<GameManager>().Warn("The disk does not answer the data folder; the start waits for it");
+        // A disk that is merely slow answers meanwhile, and is not told as one that has stopped.
+        co_await Until([&] {
+            return dataFolder.IsAnswering() || std::chrono::steady_clock::now() - began >= PatientReader::c_unanswered;
+        });
         // On the loading screen, since notices are told from the start of the session, which this waits for.
-        if (Kestrix::Sdk::UX::Globalization::Localization::Instance()->AppPackageLoaded()) {
+        if (!dataFolder.IsAnswering() &&
+            Kestrix::Sdk::UX::Globalization::Localization::Instance()->AppPackageLoaded()) {
             SetLoadingState(Texts().GetText("LOC_LOADING_DISK_NO_ANSWER"));
         }
         co_await Until([&] { return dataFolder.IsAnswering(); });
@@ -252,10 +258,16 @@ void GameManager::OnUpdate() {
 }
 
 /// Offline the session reads the save on the main thread, and waits for a disk that does not answer with every frame
-/// drawn: the loading screen says so meanwhile, as the start does before the session.
+/// drawn: the loading screen says so meanwhile, as the start does before the session, once a read has been out for as
+/// long as a disk that is merely slow takes.
 void GameManager::ShowTheDiskWaitedFor() {
-    const bool isWaiting = BuildConfiguration::Active()->OfflineMode &&
-                           !Lumo::Sdk::DeviceStorageService::IsAnswering() &&
+    const auto now = std::chrono::steady_clock::now();
+    if (!BuildConfiguration::Active()->OfflineMode || Lumo::Sdk::DeviceStorageService::IsAnswering()) {
+        _diskUnansweredSince.reset();
+    } else if (!_diskUnansweredSince) {
+        _diskUnansweredSince = now;
+    }
+    const bool isWaiting = _diskUnansweredSince && now - *_diskUnansweredSince >= PatientReader::c_unanswered &&
                            Kestrix::Sdk::UX::Globalization::Localization::Instance()->AppPackageLoaded();
     if (isWaiting == _stateBeforeTheDisk.has_value()) return;
     const std::string& waiting = Texts().GetText("LOC_LOADING_DISK_NO_ANSWER");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/routines/Wait.h"
 #include "model/VelmoraModel.h"
 #include "pipeline/CommandPipeline.h"
@@ -219,6 +221,8 @@ private:
     Shared<AutoSave> _autoSave;
     /// What the loading screen said before it told that the disk does not answer the save, while it does.
     Optional<std::string> _stateBeforeTheDisk;
+    /// Since when the save's reads have gone unanswered, offline.
+    Optional<std::chrono::steady_clock::time_point> _diskUnansweredSince;
 };
 
 /// `*GameManager::Instance()`.

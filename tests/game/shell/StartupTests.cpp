@@ -7,6 +7,7 @@
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/PatientReader.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SaveHealth.h"
 #include "engine/render/Camera.h"
@@ -176,6 +177,32 @@ TEST_F(StartupTest, ADataFolderThatDoesNotAnswerIsToldWhileFramesAreDrawnAndTheS
     WaitUntilReady();
     EXPECT_EQ(Root().Player->Name, "Marlow");
     EXPECT_EQ(Engine::SaveHealth::Now(), Engine::SaveProblem::None);
+}
+
+/// A data folder or a save that is merely slow, answering its first read after a quarter of a second, is waited for
+/// with frames drawn and not told as one that does not answer.
+TEST_F(StartupTest, ASlowDiskIsNotToldAsOneThatDoesNotAnswer) {
+    StartPastTutorial();
+    Quit();
+    using Testing::HeldFile;
+    for (const auto& [file, contents] :
+         {std::pair(Folders::PersistentData() / "preferences.json.damaged", HeldFile::Empties),
+          std::pair(DeviceStorageService::GetModelPath(""), HeldFile::Keeps)}) {
+        HeldFile held(file, contents);
+        const auto started = std::chrono::steady_clock::now();
+        Launch();
+        bool wasTold = false;
+        WaitUntil(
+            [&] {
+                wasTold = wasTold || Game().GetLoadingState().find("does not answer") != std::string::npos;
+                if (std::chrono::steady_clock::now() - started >= Engine::PatientReader::c_unanswered / 2)
+                    held.Release();
+                return Game().IsReadyToEnter();
+            },
+            "the start");
+        EXPECT_FALSE(wasTold) << file.filename().native();
+        Quit();
+    }
 }
 
 /// The session reads the save on the main thread, after the start has looked into the data folder: a disk that does not
