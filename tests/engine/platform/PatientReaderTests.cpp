@@ -42,15 +42,16 @@ TEST_F(PatientReaderTest, AReadThatDoesNotComeBackIsGivenUpOnceAndItsReturnIsTol
 
     Testing::Gate disk;
     reader.SetBeforeRead([&] { disk.Pass(); });
-    auto started = std::chrono::steady_clock::now();
+    const auto held = std::chrono::steady_clock::now();
     EXPECT_EQ(reader.Read(File).Outcome, Outcome::NoAnswer);
-    EXPECT_GE(std::chrono::steady_clock::now() - started, PatientReader::c_patience);
-    started = std::chrono::steady_clock::now();
+    EXPECT_GE(std::chrono::steady_clock::now() - held, PatientReader::c_patience);
+    const auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(reader.Read(File).Outcome, Outcome::NoAnswer);
     EXPECT_LT(std::chrono::steady_clock::now() - started, PatientReader::c_patience / 2);
     EXPECT_FALSE(reader.IsAnswering());
     ASSERT_TRUE(RunPostedUntil([&] { return !Told.empty(); }));
-    EXPECT_GE(std::chrono::steady_clock::now() - started, PatientReader::c_unanswered - PatientReader::c_patience);
+    // Counted from the read that is held, however long a loaded machine took to give it up.
+    EXPECT_GE(std::chrono::steady_clock::now() - held, PatientReader::c_unanswered);
     EXPECT_THAT(Told, ElementsAre(false));
 
     disk.Open();

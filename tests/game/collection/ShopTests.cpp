@@ -210,8 +210,12 @@ TEST_F(ShopScreens, ABundleIsBoughtOnceAndGivenWhenClaimed) {
     const int32_t cash = Owned(CurrencyType::Cash);
 
     Ui.Tap("ShopPopup/Pages/Starter");
-    WaitForPopup<ShopBundlePopup>();
+    const auto bundle = WaitForPopup<ShopBundlePopup>();
     Picture("ShopBundlePopup");
+    // The bundle is named by its own title alone, not under a heading of the dialog.
+    for (const auto& part : bundle->Owner().FindDescendant("Frame")->Children()) {
+        EXPECT_FALSE(part->Name() == "Title" && part->IsActiveSelf());
+    }
     Ui.Tap("ShopBundlePopup/Buy");
     WaitForPopup<ShopPurchasePopup>();
     Picture("ShopPurchasePopup");

@@ -667,6 +667,8 @@ TEST_F(CityMap, TheCasesTargetHasAPinOnlyWhileTheIntelRevealsThem) {
     OpenMap();
     EXPECT_EQ(pinsWithIntelShortBy(1), 0);
     ASSERT_EQ(pinsWithIntelShortBy(0), 1);
+    EXPECT_EQ(Pins<MapCaseTarget>()[0]->Owner().FindDescendant("LocationTypeText")->GetComponent<Label>()->Text(), "")
+        << "the target's portrait has no caption";
 
     TapPin(Pins<MapCaseTarget>()[0]);
     Picture("MapInfoPopup-CaseTarget");

@@ -169,7 +169,7 @@ TEST_F(OnlinePreferencesTest, AreToldWhenTheyCannotBeSavedAndWhenTheyAreAgain) {
     if (!Disk.IsMounted()) GTEST_SKIP() << "a disk of its own cannot be mounted here";
     StartNewPlayer();
 
-    Disk.Fill();
+    FillTheDisk(Disk);
     Open<SettingsPopup>();
     Ui.Tap("SettingsPopup/MusicToggle");
     SwitchAwayAndBack();
@@ -189,7 +189,7 @@ TEST_F(OnlinePreferencesTest, AreToldWhenTheyCannotBeSavedAndWhenTheyAreAgain) {
 /// The device token of a new player arrives before the session starts, and is saved as it does.
 TEST_F(OnlinePreferencesTest, ATokenThatCouldNotBeSavedIsToldAsTheSessionStarts) {
     if (!Disk.IsMounted()) GTEST_SKIP() << "a disk of its own cannot be mounted here";
-    Disk.Fill();
+    FillTheDisk(Disk);
     Launch();
     EXPECT_THAT(TakeNotice(), AllOf(HasSubstr("not being saved"), HasSubstr("disk is full")));
     AcceptTerms();

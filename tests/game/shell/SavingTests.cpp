@@ -2,8 +2,10 @@
 
 #include <thread>
 
+#include "core/ScopeExit.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Folders.h"
+#include "engine/platform/PatientReader.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SaveHealth.h"
 #include "game/shell/AutoSave.h"
@@ -54,6 +56,7 @@ protected:
         const auto started = std::chrono::steady_clock::now();
         GameTest::RunFrameWhileWaiting();
         _longestFrame = std::max(_longestFrame, std::chrono::steady_clock::now() - started);
+        _wasToldTheDiskDoesNotAnswer = _wasToldTheDiskDoesNotAnswer || SaysTheDiskDoesNotAnswer();
     }
 
     /// Runs frames for `seconds` of real time.
@@ -67,6 +70,7 @@ protected:
     }
 
     std::chrono::steady_clock::duration _longestFrame{};
+    bool _wasToldTheDiskDoesNotAnswer = false;
 
     /// What was logged, once the content cache's writer has done too: it writes beside the save, on the same disk, and
     /// logs what it could not write as it meets it.
@@ -230,7 +234,7 @@ TEST_F(SavingTest, APlayerIsToldOnceThatNothingIsSavedAndWhyAndOnceWhenItIsAgain
     StartPastTutorial();
     LoadAllModels();
 
-    disk.Fill();
+    FillTheDisk(disk);
     EXPECT_THAT(NoticeAfterASave("shell/SaveFailed"), AllOf(HasSubstr("not being saved"), HasSubstr("disk is full")));
     EXPECT_TRUE(SavesSilently()) << "told once";
     disk.Free();
@@ -257,7 +261,7 @@ TEST_F(SavingTest, AFreedDiskIsSavedWithoutAWordFromThePlayer) {
     StartPastTutorial();
     LoadAllModels();
 
-    disk.Fill();
+    FillTheDisk(disk);
     const int64_t recruit = GiveCharacter("0013_Character_InesCalloway")->RefId;
     EXPECT_THAT(TakeNotice(), HasSubstr("disk is full"));
     Headless.RunFor(Engine::SaveHealth::c_longestRetry * 2);
@@ -281,7 +285,7 @@ TEST_F(SavingTest, PreferencesThatCannotBeSavedAreToldInTheOneNoticeForTheDisk) 
     StartPastTutorial();
     LoadAllModels();
 
-    disk.Fill();
+    FillTheDisk(disk);
     Engine::Preferences::SetString(ShellPreferences::PlayerFullName, "Ines Calloway");
     Engine::Preferences::Save();
     EXPECT_THAT(TakeNotice(), AllOf(HasSubstr("not being saved"), HasSubstr("disk is full")));
@@ -302,7 +306,7 @@ TEST_F(SavingTest, PreferencesThatFailedBeforeTheSessionAreToldAsItStarts) {
     StartPastTutorial();
     Quit();
 
-    disk.Fill();
+    FillTheDisk(disk);
     Engine::Preferences::SetString(ShellPreferences::PlayerFullName, "Ines Calloway");
     Engine::Preferences::Save();
     Launch();
@@ -319,7 +323,7 @@ TEST_F(SavingTest, ANoticeOfASaveThatStillFailsIsToldAgainIfAReloadClosedItUnrea
     StartPastTutorial();
     LoadAllModels();
 
-    disk.Fill();
+    FillTheDisk(disk);
     GiveCharacter("0013_Character_InesCalloway");
     WaitForPopup<NotificationPopup>();
     Game().Reload();
@@ -342,7 +346,7 @@ TEST_F(SavingTest, ADamagedSaveIsCopiedAsideWholeOrNotAtAll) {
     const Bytes damaged = DamageThePrimaryModel();
     const Path copies = disk.Root() / "Damaged saves";
 
-    disk.Fill();
+    FillTheDisk(disk);
     Launch();
     WaitForPopup<NotificationPopup>();
     EXPECT_THAT(Ui.TextOf("NotificationPopup/Notification"), HasSubstr("no copy"));
@@ -399,6 +403,21 @@ TEST_F(SavingTest, ADamagedSaveIsCopiedAsideAndBegunAnewWhileTheDiskDoesNotAnswe
     WaitUntilReady();
     EXPECT_NE(Root().Player->Identifier, identifier);
     EXPECT_EQ(Files::Read(copied[0] / "Model.txt"), damaged) << "the copy stays";
+    TakeErrors();
+}
+
+/// A disk that is slow but answers is never told as one that does not: a copy aside that takes a few tenths of a second
+/// is waited for with frames drawn, and the loading screen goes straight to the question.
+TEST_F(SavingTest, ADamagedSaveCopiedAsideOnASlowDiskIsNotToldAsADiskThatDoesNotAnswer) {
+    StartNewPlayer();
+    Quit();
+    DamageThePrimaryModel();
+    Lumo::Sdk::DeviceStorageService::Writer().SetBeforeStep(
+        [] { std::this_thread::sleep_for(Engine::PatientReader::c_unanswered / 2); });
+    const ScopeExit fast([] { Lumo::Sdk::DeviceStorageService::Writer().SetBeforeStep([] {}); });
+    Launch();
+    WaitForPopup<ConfirmationPopup>();
+    EXPECT_FALSE(_wasToldTheDiskDoesNotAnswer);
     TakeErrors();
 }
 

@@ -185,7 +185,6 @@ TEST_F(StartupTest, ASaveThatDoesNotAnswerIsWaitedForWhileFramesAreDrawnAndIsNei
     StartPastTutorial();
     Game().Execute<Model::SetNameCommand>(Root().Player, "Held");
     Quit();
-    DeviceStorageService::Writer().Finish();
     Testing::HeldFile model(DeviceStorageService::GetModelPath(""), Testing::HeldFile::Keeps);
     Launch();
     WaitUntil([] { return Game().GetLoadingState().find("does not answer") != std::string::npos; }, "the notice");

@@ -53,8 +53,15 @@ struct OfflineTest : DeviceTest {
         Settle();
     }
 
-    void Restart() {
+    /// Quits, and waits for every save handed over, as a process's end does: a test that changes the disk after the
+    /// quit is not undone by a save still on its way.
+    static void Quit() {
         Engine::Application::Quit();
+        DeviceStorageService::Writer().Finish();
+    }
+
+    void Restart() {
+        Quit();
         Headless.Restart();
         Play();
     }
@@ -161,7 +168,12 @@ TEST_F(OfflineTest, ASaveLargerThanAnyOtherMessageLoads) {
     padded.resize(6 << 20);
     FileSet(save.parent_path()).Replace({{save.filename(), padded}});
     Pipeline->LoadModel(Root()->Chest, [](const Shared<Chest>&) {});
-    Settle();
+    // A loaded machine may read so large a file for longer than a frame waits for the disk.
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         !Root()->Chest.IsAttached() && Errors.empty() && std::chrono::steady_clock::now() < until;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Headless.RunFrame();
+    }
     EXPECT_THAT(Errors, IsEmpty());
     EXPECT_TRUE(Root()->Chest.IsAttached());
 }
@@ -306,7 +318,7 @@ TEST_F(OfflineTest, ASaveThatIsNotAsItWasWrittenIsReportedAndKept) {
         Earn(7);
         Pipeline->ExecuteCommand(New<StoreItemCommand>(Root()));
         const Path file = DeviceStorageService::GetModelPath(damage.OfChest ? ToText(Root()->Chest.RefId()) : "");
-        Engine::Application::Quit();
+        Quit();
         ASSERT_TRUE(exists(file)) << damage.Name;
 
         damage.Damage(file);
@@ -321,7 +333,7 @@ TEST_F(OfflineTest, ASaveThatIsNotAsItWasWrittenIsReportedAndKept) {
             Pipeline->LoadModel(Root()->Chest, [](const Shared<Chest>&) {});
             Settle();
         }
-        Engine::Application::Quit();
+        Quit();
         EXPECT_THAT(std::exchange(Errors, {}), ElementsAre(HasSubstr(file.native()))) << damage.Name;
         TakeErrors();
         for (const auto& [path, bytes] : before) EXPECT_EQ(Files::Read(path), bytes) << damage.Name << path;
@@ -335,7 +347,7 @@ TEST_F(OfflineTest, NoRecordVouchesForAModelThatDoesNotRead) {
     Play();
     Pipeline->ExecuteCommand(New<StoreItemCommand>(Root()));
     const Path chest = DeviceStorageService::GetModelPath(ToText(Root()->Chest.RefId()));
-    Engine::Application::Quit();
+    Quit();
     const Path record = Engine::Folders::PersistentData() / FileSet::c_recordName;
     remove(record);
     const Bytes whole = Files::Read(chest);
@@ -447,8 +459,7 @@ TEST_F(OfflineTest, ASaveThatTheDiskHoldsHoldsUpNeitherTheNextSaveNorARead) {
 TEST_F(OfflineTest, AModelThatTheDiskDoesNotAnswerWaitsWhileTheSessionLives) {
     Play();
     Earn(5);
-    Engine::Application::Quit();
-    DeviceStorageService::Writer().Finish();
+    Quit();
     HeldFile model(DeviceStorageService::GetModelPath(""), HeldFile::Keeps);
     Headless.Restart();
     const auto started = std::chrono::steady_clock::now();

@@ -5,8 +5,9 @@
 
 namespace Testing {
 
-/// A small disk of the test's own, which takes the device's saves and preferences while it lives. Mounting it needs the
-/// right to mount, which a test run as an ordinary user lacks.
+/// A small disk of the test's own, which takes the device's saves and preferences while it lives (the analytics and the
+/// content cache keep theirs beside it). Mounting it needs the right to mount, which a test run as an ordinary user
+/// lacks.
 class SmallDisk {
 public:
     SmallDisk();

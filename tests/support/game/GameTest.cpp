@@ -5,6 +5,7 @@
 
 #include "core/types/Describe.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/shell/terms/AcceptTermsPopup.h"
@@ -21,9 +22,11 @@
 #include "model/player/PlayerModel.h"
 #include "model/tutorial/FTUEBattlesModel.h"
 #include "model/tutorial/FTUEModel.h"
+#include "pipeline/device/services/DeviceContentCache.h"
 #include "pipeline/device/services/DeviceStorageService.h"
 #include "runtime/BuildConfiguration.h"
 #include "support/engine/Pictures.h"
+#include "support/engine/SmallDisk.h"
 #include "support/model/TestBattle.h"
 
 namespace Testing {
@@ -94,7 +97,21 @@ void GameTest::Launch() {
 
 void GameTest::Quit() {
     Engine::Application::Quit();
+    // The quit waits for the disk only a moment, and the process's end for as long as it takes: the next start finds
+    // every save on the disk, and a test that changes the disk after the quit is not undone by a save still on its way.
+    FinishTheSaves();
     Headless.Restart();
+}
+
+void GameTest::FinishTheSaves() {
+    Lumo::Sdk::DeviceStorageService::Writer().Finish();
+    Engine::Preferences::Writer().Finish();
+    Lumo::Sdk::DeviceContentCache::Writer().Finish();
+}
+
+void GameTest::FillTheDisk(const SmallDisk& disk) {
+    FinishTheSaves();
+    disk.Fill();
 }
 
 Bytes GameTest::DamageThePrimaryModel() {
@@ -124,8 +141,12 @@ void GameTest::WaitUntil(const std::function<bool()>& condition, std::string_vie
     for (int frame = 0; !condition(); ++frame) {
         if (frame > c_patienceInFrames && (ShowsFailure() || std::chrono::steady_clock::now() > deadline)) {
             const auto top = Popups().FindTopmostPopup();
-            throw UiFailure(Format("Waited in vain for {0}. On top: {1}. Loading state: {2}", what,
-                                   top ? top->Owner().Name() : "nothing", Game().GetLoadingState()));
+            const std::string notice = IsOpen<NotificationPopup>()
+                                           ? " (" + Ui.TextOf("NotificationPopup/Title") + ": " +
+                                                 Ui.TextOf("NotificationPopup/Notification") + ")"
+                                           : "";
+            throw UiFailure(Format("Waited in vain for {0}. On top: {1}{2}. Loading state: {3}", what,
+                                   top ? top->Owner().Name() : "nothing", notice, Game().GetLoadingState()));
         }
         RunFrameWhileWaiting();
         frame < 200 ? std::this_thread::yield() : std::this_thread::sleep_for(1ms);

@@ -10,6 +10,8 @@ struct BuildConfiguration;
 
 namespace Testing {
 
+class SmallDisk;
+
 /// The real game, offline and without a window, on the real data and a fresh device. A logged error fails the test.
 ///
 ///     TEST_F(ShopTest, Sells) {
@@ -35,8 +37,13 @@ protected:
 
     /// Loads the first scene, and runs no frame.
     void Launch();
-    /// Leaves a bare engine on the same device.
+    /// Leaves a bare engine on the same device, once the saves handed over at the quit are on the disk, as a process's
+    /// end waits for them. (A test of a start beside a save still on its way restarts the engine itself.)
     void Quit();
+    /// Waits until every save handed over is on the disk or has failed, as a process's end does.
+    static void FinishTheSaves();
+    /// Fills the disk once no save is on its way, since one that lands after gives space back.
+    static void FillTheDisk(const SmallDisk& disk);
     /// Flips one byte in the middle of the saved primary model, as a failing disk might, and gives the damaged bytes.
     Bytes DamageThePrimaryModel();
     void AcceptTerms();

@@ -3,6 +3,7 @@
 #include "core/logging/Console.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/PatientReader.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SaveHealth.h"
 #include "engine/routines/Routine.h"
@@ -107,9 +108,10 @@ bool IsReady(const std::shared_future<Path>& future) {
 }
 
 /// Waits with every frame drawn until `isDone`, and says on the loading screen that the disk does not answer once it
-/// has kept the game waiting for longer than the frame loop ever waits for it.
+/// has kept the game waiting as long as a read may be out before the disk is told as not answering: a disk that is
+/// merely slow is not told as one that has stopped.
 Engine::Routine WaitForTheDisk(std::function<bool()> isDone) {
-    const auto patienceEnds = std::chrono::steady_clock::now() + Lumo::Sdk::DeviceStorageService::c_patience;
+    const auto patienceEnds = std::chrono::steady_clock::now() + Engine::PatientReader::c_unanswered;
     co_await Engine::Until([&] { return isDone() || std::chrono::steady_clock::now() >= patienceEnds; });
     if (isDone()) co_return;
     Console::LogWarning("The disk does not answer a change to the save; the game waits for it");
