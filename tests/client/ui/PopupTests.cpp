@@ -160,6 +160,7 @@ TEST_F(PopupTest, PopupsHideAndCloseWhatTheirFlagsSay) {
 
 // The heap keeps what is free from frame to frame while a screen stays, and gives it all back once one has closed.
 TEST_F(PopupTest, WhatIsFreeGoesBackToTheSystemOnceAScreenHasClosed) {
+    if (!Testing::HeapIsTheLibrarys()) GTEST_SKIP() << "the sanitizer's allocator is not the heap that the game sets";
     Open<Slow>();
     Headless.RunFor(1);
     const double left = Testing::LeaveFreeInTheHeap(48);

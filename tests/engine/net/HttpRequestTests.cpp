@@ -94,6 +94,7 @@ TEST(HttpRequest, AnEndlessBodyFailsAtItsBoundAndHoldsNothing) {
 // is far less than each may, and less than a game of about 150 MiB can take beside what it holds while staying below
 // 300. The heap is set as the game's Host sets it. Each server is another host, with connections of its own.
 TEST(HttpRequest, EndlessBodiesAtOnceHoldNoMoreThanAllMayTogether) {
+    if (!Testing::HeapIsTheLibrarys()) GTEST_SKIP() << "the sanitizer's allocator is not the heap that the game sets";
     const Host game;
     std::vector<std::unique_ptr<HttpTestServer>> servers(3);
     std::vector<std::unique_ptr<HttpRequest>> requests;

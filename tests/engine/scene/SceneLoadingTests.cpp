@@ -74,6 +74,7 @@ TEST_F(SceneLoadingTest, WhatOnlyTheReplacedScenesUsedIsFreedOnceTheirObjectsHav
 // The heap keeps what is free at its top for the frames to come, but once a load has replaced other scenes, and what
 // only they used has gone, all that is free goes back to the system.
 TEST_F(SceneLoadingTest, WhatIsFreeOnceReplacedScenesHaveGoneGoesBackToTheSystem) {
+    if (!Testing::HeapIsTheLibrarys()) GTEST_SKIP() << "the sanitizer's allocator is not the heap that the game sets";
     Headless.RunFrames(3);
     const double left = Testing::LeaveFreeInTheHeap(48);
     Headless.RunFrames(2);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <limits>
+#include <map>
 
 #include "client/media/audio/AudioEventManager.h"
 #include "engine/input/Input.h"
@@ -162,6 +163,9 @@ TEST_F(RosterScreens, IsBrowsedInOrderWithOneFigureOnTheStage) {
                          face.FindDescendant("Icon")->GetComponent<Engine::Image>()->GetColor());
     };
     const auto lit = colours("Stats");
+    // A list with nothing in it says so, as every list does.
+    const std::map<std::string, std::string> emptyLists{
+        {"Upgrade", "XpItems/Empty"}, {"Memories", "Memories/Empty"}, {"Evolution", "Materials/Empty"}};
     for (const std::string tab : {"Upgrade", "Memories", "Evolution", "Skills"}) {
         const auto dimmed = colours(tab);
         EXPECT_NE(dimmed.first, lit.first);
@@ -169,6 +173,7 @@ TEST_F(RosterScreens, IsBrowsedInOrderWithOneFigureOnTheStage) {
         Ui.Tap(tab + "Tab");
         EXPECT_EQ(colours(tab), lit);
         EXPECT_EQ(colours("Stats"), dimmed);
+        if (emptyLists.contains(tab)) EXPECT_TRUE(Ui.IsShown(emptyLists.at(tab))) << tab;
         Picture("Roster-" + tab + "-Empty");
     }
     Ui.Tap("CharacterRosterPopup/Close");

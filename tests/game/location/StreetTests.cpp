@@ -179,6 +179,7 @@ TEST_F(StreetTest, KeepsItsSceneryOnlyWhileNothingIsOverItsHud) {
 // A street that is only looked at needs no more than its frames take: after 5 s with nothing over it and nothing
 // pressed, what the heap keeps free goes back to the system.
 TEST_F(StreetTest, LeftAloneItGivesBackWhatTheHeapKeepsFree) {
+    if (!Testing::HeapIsTheLibrarys()) GTEST_SKIP() << "the sanitizer's allocator is not the heap that the game sets";
     Enter();
     Ui.TapAt(PixelOf(*Givers()[1], 1));
     WaitForPopup<LocationCharacterPopup>();

@@ -2,6 +2,7 @@
 
 #include "MapTest.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerSurface.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/WallClock.h"
 #include "engine/render/Camera.h"
@@ -242,6 +243,27 @@ TEST_F(CityMap, ALockedStreetTellsWhatOpensItAboveItsPinOrBelowWhereTheHudOrAnot
     EXPECT_LE(area(overTheEdge.Intersection(inFrontsName())), area(inFrontsName().Intersection(clearOfTheName)))
         << "no more than the edge of the name in front";
     Picture("MapPopup-LockedOverTheEdgeOfAName");
+}
+
+TEST_F(CityMap, ALockedStreetsNoteLooksForTheHudsControlsOnlyWherePlacesCouldBeBetter) {
+    // Counts the points of the screen that are looked at, as the lowest of the surfaces.
+    struct CountingSurface final : PointerSurface {
+        PointerHit HitTest(Vec2) override { return ++Looks, PointerHit{}; }
+        int Looks = 0;
+    } counting;
+    Enter();
+    OpenMap();
+    Headless.RunFor(1);
+    counting.Open();
+    Ui.Tap("MapPopup/Heights/LockedRoot");
+    WaitForPopup<Tooltip>();
+    Headless.RunFor(0.3);
+    counting.Close();
+    // Each place tried is looked at every 24 pixels; a note clear of everything at its first place stops there,
+    // rather than looking at each of its forty-four places for the HUD's controls, which held up the frame.
+    const Rect bubble = Ui.Find("Tooltip/MessageBubble")->ScreenRect();
+    const int onePlace = int((bubble.Width / 24 + 2) * (bubble.Height / 24 + 2));
+    EXPECT_LT(counting.Looks, 4 * onePlace);
 }
 
 TEST_F(CityMap, DrawsWhatEachPinSaysOverTheMarkersAndBadgesOfThoseInFront) {
@@ -645,6 +667,8 @@ TEST_F(CityMap, TheCasesTargetHasAPinOnlyWhileTheIntelRevealsThem) {
     OpenMap();
     EXPECT_EQ(pinsWithIntelShortBy(1), 0);
     ASSERT_EQ(pinsWithIntelShortBy(0), 1);
+    EXPECT_EQ(Pins<MapCaseTarget>()[0]->Owner().FindDescendant("LocationTypeText")->GetComponent<Label>()->Text(), "")
+        << "the target's portrait has no caption";
 
     TapPin(Pins<MapCaseTarget>()[0]);
     Picture("MapInfoPopup-CaseTarget");

@@ -214,6 +214,9 @@ TEST_F(TimedMissionPanel, ARaidTakesThePlaceOfItsMission) {
     WaitForPopup<HVTEscalationPopup>();
     Picture("HVTEscalationPopup");
     EXPECT_EQ(Ui.TextOf("HVTEscalationPopup/Duration/Value"), "2H");
+    // The leader and the time are all that it says: no title, and no caption to either.
+    EXPECT_EQ(Ui.TextOf("HVTEscalationPopup/Title"), "");
+    EXPECT_EQ(Ui.TextOf("HVTEscalationPopup/Duration/Name"), "");
     EXPECT_EQ(Pins<MapHVTMission>()[0]->StoredSpot().X, Mission->MapCoordinateX);
 
     Ui.Tap("HVTEscalationPopup/Close");

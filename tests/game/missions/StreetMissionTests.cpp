@@ -187,6 +187,16 @@ TEST_F(StreetMissionTest, TheAllyIsWhoStandsInTheStreetAlsoForARecordWithoutALea
     EXPECT_EQ(Root().CurrentBattleType, Model::VelmoraModel::CombatMissionType::SoloClueMission);
 }
 
+TEST_F(StreetMissionTest, TheOfferOfATutorialBattleLetsThePlayerTurnToTheOtherAllies) {
+    Enter();
+    TapGiver();
+    const auto profile = LocationController::Instance()->WasSelectedNode()->PlayerProfile.PlayerDiscovery;
+    ASSERT_TRUE(Ui.IsShown("LocationCharacterPopup/NextAlly"));
+    Open<LocationCharacterPopup>([&](auto& popup) { popup.Init(std::string("FTUE_Battle_First"), profile); });
+    EXPECT_TRUE(Ui.IsShown("LocationCharacterPopup/NextAlly"));
+    EXPECT_TRUE(Ui.IsShown("LocationCharacterPopup/PreviousAlly"));
+}
+
 TEST_F(StreetMissionTest, ATeamHoldsOneCopyOfACharacterAndNoneOfItsAlly) {
     Enter();
     TapGiver();

@@ -53,8 +53,15 @@ struct OfflineTest : DeviceTest {
         Settle();
     }
 
-    void Restart() {
+    /// Quits, and waits for every save handed over, as a process's end does: a test that changes the disk after the
+    /// quit is not undone by a save still on its way.
+    static void Quit() {
         Engine::Application::Quit();
+        DeviceStorageService::Writer().Finish();
+    }
+
+    void Restart() {
+        Quit();
         Headless.Restart();
         Play();
     }
@@ -311,7 +318,7 @@ TEST_F(OfflineTest, ASaveThatIsNotAsItWasWrittenIsReportedAndKept) {
         Earn(7);
         Pipeline->ExecuteCommand(New<StoreItemCommand>(Root()));
         const Path file = DeviceStorageService::GetModelPath(damage.OfChest ? ToText(Root()->Chest.RefId()) : "");
-        Engine::Application::Quit();
+        Quit();
         ASSERT_TRUE(exists(file)) << damage.Name;
 
         damage.Damage(file);
@@ -326,7 +333,7 @@ TEST_F(OfflineTest, ASaveThatIsNotAsItWasWrittenIsReportedAndKept) {
             Pipeline->LoadModel(Root()->Chest, [](const Shared<Chest>&) {});
             Settle();
         }
-        Engine::Application::Quit();
+        Quit();
         EXPECT_THAT(std::exchange(Errors, {}), ElementsAre(HasSubstr(file.native()))) << damage.Name;
         TakeErrors();
         for (const auto& [path, bytes] : before) EXPECT_EQ(Files::Read(path), bytes) << damage.Name << path;
@@ -340,7 +347,7 @@ TEST_F(OfflineTest, NoRecordVouchesForAModelThatDoesNotRead) {
     Play();
     Pipeline->ExecuteCommand(New<StoreItemCommand>(Root()));
     const Path chest = DeviceStorageService::GetModelPath(ToText(Root()->Chest.RefId()));
-    Engine::Application::Quit();
+    Quit();
     const Path record = Engine::Folders::PersistentData() / FileSet::c_recordName;
     remove(record);
     const Bytes whole = Files::Read(chest);
@@ -452,8 +459,7 @@ TEST_F(OfflineTest, ASaveThatTheDiskHoldsHoldsUpNeitherTheNextSaveNorARead) {
 TEST_F(OfflineTest, AModelThatTheDiskDoesNotAnswerWaitsWhileTheSessionLives) {
     Play();
     Earn(5);
-    Engine::Application::Quit();
-    DeviceStorageService::Writer().Finish();
+    Quit();
     HeldFile model(DeviceStorageService::GetModelPath(""), HeldFile::Keeps);
     Headless.Restart();
     const auto started = std::chrono::steady_clock::now();

@@ -147,6 +147,7 @@ TEST_F(OnlineTest, DISABLED_AStormOfMessagesAheadKeepsWithinTheBoundsAndIsResume
 // free memory for the frames to come. Each message is held back in a block of its own, below the size that gets pages
 // of its own, so that they all lie in the heap.
 TEST_F(OnlineTest, MessagesHeldBackAndDroppedAtAResumeGiveTheirMemoryBack) {
+    if (!Testing::HeapIsTheLibrarys()) GTEST_SKIP() << "the sanitizer's allocator is not the heap that the game sets";
     Connect();
     Headless.RunFrame();
     const double before = ResidentMebibytes();

@@ -24,6 +24,14 @@ double StatusMebibytes(std::string_view field) {
 
 }  // namespace
 
+bool HeapIsTheLibrarys() {
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+    return false;
+#else
+    return true;
+#endif
+}
+
 double ResidentMebibytes() {
     return StatusMebibytes("VmRSS");
 }

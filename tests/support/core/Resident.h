@@ -12,4 +12,9 @@ void ResetPeakResident();
 /// screen that has gone leaves it. Returns what is resident then: the heap keeps the blocks for later.
 double LeaveFreeInTheHeap(int mebibytes);
 
+/// Whether the heap is the C library's, whose settings and trimming the game uses. The sanitizers bring allocators of
+/// their own, which hold freed memory back and hand out fresh pages, so what is resident under them tells nothing of
+/// what the game's heap holds or gives back.
+bool HeapIsTheLibrarys();
+
 }  // namespace Testing

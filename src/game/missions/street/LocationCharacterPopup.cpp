@@ -24,8 +24,7 @@ using namespace MissionScreens;
 
 DESCRIBE(LocationCharacterPopup) {
     type.Base<VelmoraPopupBase>()
-        .REQUIRED_FIELDS(_soloCluePanel, _description, _enemies, _streakIcon, _ally, _allyButtons,
-                         _characterNodeAnalytics)
+        .REQUIRED_FIELDS(_soloCluePanel, _description, _enemies, _streakIcon, _ally, _characterNodeAnalytics)
         .FIELDS(_soloRewardItems)
         .HANDLERS(OnButtonContinueClick, OnClickNextAlly, OnClickPrevAlly, OnclickAlignmentInfo);
 }
@@ -51,8 +50,6 @@ void LocationCharacterPopup::Init(Shared<AllyPanel::Profile> profile, bool hasAc
 void LocationCharacterPopup::Present(Shared<AllyPanel::Profile> profile, bool hasStreak) {
     _playerProfile = std::move(profile);
     _hasActiveIncompleteStreak = hasStreak;
-    // Nobody joins a tutorial battle, so there is nobody to choose.
-    _allyButtons->SetActive(bool(_soloClueMission));
     UpdateVisualisation();
     _characterNodeAnalytics->SendCharacterNodeAnalytics(_playerProfile->PlayerName);
 }

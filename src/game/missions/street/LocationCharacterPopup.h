@@ -54,7 +54,6 @@ private:
     List<Handle<UX::Popup::RewardItem>> _soloRewardItems;
     Handle<Engine::SceneObject> _streakIcon;
     Handle<AllyPanel> _ally;
-    Handle<Engine::SceneObject> _allyButtons;
     Handle<ClientAnalytics::CharacterNodeAnalytics> _characterNodeAnalytics;
 
     /// Empty for a tutorial battle, or for nothing to fight.

@@ -148,7 +148,10 @@ void Tooltip::Place() {
         };
         float least = std::numeric_limits<float>::infinity();
         const auto consider = [&](Side side, float slide) {
-            const float inTheWay = HowMuchInTheWay(inPixels(BubbleAt(side, slide, pixelsPerUnit)));
+            const Rect bubble = inPixels(BubbleAt(side, slide, pixelsPerUnit));
+            // Probing for controls costs a pick a few dozen pixels apart: only a place that may be better is probed.
+            if (_side && HowMuchCovered(bubble) >= least) return;
+            const float inTheWay = HowMuchInTheWay(bubble);
             if (!_side || inTheWay < least) least = inTheWay, _side = side, _slide = slide;
         };
         for (const bool isBeside : {false, true}) {
@@ -198,6 +201,10 @@ float Tooltip::HowMuchInTheWay(const Rect& bubble) const {
             if (IsControl(*hit) && !FillsTheScreen(*hit)) return inTheWay;
         }
     }
+    return HowMuchCovered(bubble);
+}
+
+float Tooltip::HowMuchCovered(const Rect& bubble) const {
     // The less of them it covers the better: the corner of one rather than the whole of another.
     const auto covered = [&](const List<Handle<Widget>>& widgets) {
         float area = 0;

@@ -48,9 +48,10 @@ private:
     Engine::Rect BubbleAt(Side side, float slide, float pixelsPerUnit) const;
     void Place();
     /// How much a place for the bubble, in pixels of the screen, is in the way: infinite where it would leave the
-    /// screen or cover a control of another screen, or else the area of `keepClear` that it would cover, with a
-    /// hundredth of that of `mayCover`.
+    /// screen or cover a control of another screen, or else how much it covers.
     float HowMuchInTheWay(const Engine::Rect& bubble) const;
+    /// The area of `keepClear` that a place for the bubble would cover, with a hundredth of that of `mayCover`.
+    float HowMuchCovered(const Engine::Rect& bubble) const;
 
     Handle<Engine::Widget> _messageBubble;
     Handle<Engine::Widget> _arrow;

@@ -42,7 +42,7 @@ List<std::string> CompleteSets(const Model::CharacterModel& character) {
 DESCRIBE(RosterMemoriesTab) {
     type.Base<RosterTab>()
         .REQUIRED_FIELDS(_memorySlots, _filterButtons, _effectTags, _memoryItemTemplate, _memoryInventoryContainer)
-        .REQUIRED_FIELDS(_details)
+        .REQUIRED_FIELDS(_noMemories, _details)
         .HANDLERS(MemoryFilterSelected);
 }
 
@@ -80,6 +80,7 @@ void RosterMemoriesTab::MemoryFilterSelected(int slot) {
             ->GetComponentInChildren<MemoryPolaroid>()
             ->Init(memory, {}, {}, Bind(this, &RosterMemoriesTab::OpenMemoryDetails));
     }
+    _noMemories->SetActive(memories.empty());
     _details->OnClosePressed();
 }
 

@@ -38,6 +38,7 @@ private:
     /// Has a `MemoryPolaroid` in it.
     Handle<Engine::SceneObject> _memoryItemTemplate;
     Handle<Engine::SceneObject> _memoryInventoryContainer;
+    Handle<Engine::SceneObject> _noMemories;
     Handle<MemoryDetails> _details;
 };
 

@@ -28,7 +28,7 @@ constexpr auto c_currency = Model::CurrencyType::Cash;
 
 DESCRIBE(RosterUpgradeTab) {
     type.Base<RosterTab>()
-        .REQUIRED_FIELDS(_xpItemTemplate, _xpInventoryContainer, _selectedXpItemsContainer)
+        .REQUIRED_FIELDS(_xpItemTemplate, _xpInventoryContainer, _selectedXpItemsContainer, _noXpItems)
         .REQUIRED_FIELDS(_upgradeCostText, _upgradeButton)
         .FIELDS(_canAffordText, _cantAffordText)
         .HANDLERS(UpgradeCharacter);
@@ -41,6 +41,7 @@ void RosterUpgradeTab::Refresh() {
         _xpItems.Add(Instantiate(_xpItemTemplate, _xpInventoryContainer.Get()));
         _xpItems.back()->Init(item, Bind(this, &RosterUpgradeTab::InventoryXpItemSelected));
     }
+    _noXpItems->SetActive(_xpItems.empty());
     ShowCost();
 }
 

@@ -33,6 +33,7 @@ private:
     Handle<Tile> _xpItemTemplate;
     Handle<Engine::SceneObject> _xpInventoryContainer;
     Handle<Engine::SceneObject> _selectedXpItemsContainer;
+    Handle<Engine::SceneObject> _noXpItems;
     Handle<Engine::Label> _upgradeCostText;
     Handle<Engine::Button> _upgradeButton;
     Engine::Color _canAffordText;
