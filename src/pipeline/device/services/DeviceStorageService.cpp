@@ -226,10 +226,6 @@ std::shared_future<Path> DeviceStorageService::SetDamagedSaveAside() {
     return done;
 }
 
-void DeviceStorageService::ForgetSave() {
-    ChangeInTurn(&DeviceSave::IsMember, [](const DeviceSave& save) { save.Forget(); });
-}
-
 DeviceStorageService::Change DeviceStorageService::HandForgettingTheSave() {
     return HandChange(&DeviceSave::IsMember, [](const DeviceSave& save) { save.Forget(); });
 }

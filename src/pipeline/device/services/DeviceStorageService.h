@@ -65,10 +65,8 @@ public:
     /// their own name and leave the data folder. Throws when the writer's thread cannot start.
     static std::shared_future<Path> SetDamagedSaveAside();
 
-    /// Deletes every file of the save, and so the player and whatever of theirs is damaged, from this device, as
-    /// `ClearClientStorage` deletes the player.
-    static void ForgetSave();
-    /// `ForgetSave` and `ClearClientStorage`, handed over without waiting, for a routine that waits with frames drawn.
+    /// Deletes every file of the save (and so the player and whatever of theirs is damaged), or the player's as
+    /// `ClearClientStorage` does, handed over without waiting, for a routine that waits with frames drawn.
     static Change HandForgettingTheSave();
     static Change HandForgettingThePlayer();
 
