@@ -507,6 +507,9 @@ TEST_F(CityMap, IsDraggedAndZoomedByMouseAndFingersButNotThroughAPanel) {
     Map().FocusOnSoloMission();
     WaitForPopup<MapInfoPopup>();
     EXPECT_EQ(Ui.TextOf("MapInfoPopup/Title"), "Lantern Quay");
+    // The panel's chain plays no sequence, and so marks no step as the next one.
+    EXPECT_TRUE(Ui.IsShown("MapInfoPopup/LocationChallengeBar/Step1"));
+    EXPECT_FALSE(Ui.IsShown("MapInfoPopup/LocationChallengeBar/Step1/Next"));
     Ui.Drag("MapInfoPopup/LocationMoodImage", {-100, 0});
     EXPECT_EQ(View().TargetPosition().x, -5.5f);
 }
