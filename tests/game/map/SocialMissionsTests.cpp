@@ -135,6 +135,15 @@ TEST_F(SocialMissions, AGuildsRaidsAllComeUnlessGuildsAreSwitchedOff) {
     EXPECT_EQ(Followed().NextNoGroupSearch, 0);
 }
 
+TEST_F(SocialMissions, APlayerWhoseGuildHasNotArrivedSearchesAsOneWithoutAGuild) {
+    Root().Player->GuildId = Guid::NewGuid();
+    const Guid open = AddRaid(20);
+
+    SearchRaids();
+    EXPECT_THAT(Ids(Followed().HighValueTargetMissions), ElementsAre(open));
+    EXPECT_GT(Followed().NextNoGroupSearch, Game().Pipeline->Time());
+}
+
 TEST_F(SocialMissions, TheMapFindsACallForHelpAndPinsItWhereItsOwnerHasIt) {
     AddUnderfire(10);
     const Guid best = AddUnderfire(20);
