@@ -140,7 +140,7 @@ protected:
         Ui.Tap("MapInfoPopup/Rush");
         Ui.WaitFor("MapInfoPopup/Claim");
         Ui.Tap("MapInfoPopup/Claim");
-        into == Escalation::Underfire ? HoldOut() : RaidTheTarget(map);
+        into == Escalation::Underfire ? HoldOut(map) : RaidTheTarget(map);
         GoToTheStreet("an errand");
     }
 
@@ -166,7 +166,7 @@ protected:
         GoToTheStreet("a raid");
     }
 
-    void HoldOut() {
+    void HoldOut(MapPopup& map) {
         WaitForPopup<UnderfireMissionPopup>();
         Ui.WaitFor("UnderfireMissionPopup/Start");
         Ui.Tap("UnderfireMissionPopup/Start");
@@ -175,6 +175,10 @@ protected:
         Headless.RunFor(0.5);
         Look();
         Engine::WallClock::Advance(std::chrono::hours(12));
+        // The screen shows the mission as it was when it was built; opened again, it is over.
+        Ui.Tap("UnderfireMissionPopup/Close");
+        Headless.RunFor(0.5);
+        TapPin(map, *map.GetComponentInChildren<MapPins>()->All<MapUnderfireMission>().front());
         Ui.WaitFor("UnderfireMissionPopup/Collect");
         Ui.Tap("UnderfireMissionPopup/Collect");
         WaitForPopup<RewardPopup>();

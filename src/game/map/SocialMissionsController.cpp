@@ -1,5 +1,7 @@
 #include "game/map/SocialMissionsController.h"
 
+#include "game/guilds/GuildController.h"
+#include "game/shell/GameManager.h"
 #include "game/shell/KillswitchManager.h"
 #include "model/VelmoraModel.h"
 #include "model/content/MapTables.h"
@@ -117,7 +119,9 @@ void SocialMissionsController::StartWatchingRaid(Guid id, const Shared<HVTMissio
 }
 
 void SocialMissionsController::SearchHVTMissions(Action<> missionFound) {
-    const Guid guildId = IsKillswitched(GameFeature::Guilds) ? Guid() : Root()->Player->GuildId;
+    // The guild whose model has arrived: until it has, the player searches as one without a guild.
+    const auto& guilds = Game().GuildController;
+    const Guid guildId = IsKillswitched(GameFeature::Guilds) || !guilds ? Guid() : guilds->GuildId();
     if (guildId.IsEmpty()) return SearchRaidsWithoutGuild(std::move(missionFound));
 
     const auto onAnswer = [this, missionFound](const RaidRecords& raids) {

@@ -130,7 +130,8 @@ void GameManager::OnStart() {
 void GameManager::OnCreated() {
     StopAllRoutines();
     ConfigureProcess();
-    GameWillRestart = ShouldUpdateApp = SecondaryAuthenticatorLoginPromptDone = false;
+    // `ShouldUpdateApp` stays: no reload makes this version of the application one that the service takes.
+    GameWillRestart = SecondaryAuthenticatorLoginPromptDone = false;
     _progress->Restart();
     SupportDeskConfig = ReadPackagedSupportDeskConfig();
 

@@ -68,7 +68,7 @@ public:
 
     /// From the login until the first failure.
     bool PipelineActive = false;
-    /// The service has refused this version of the application.
+    /// The service has refused this version of the application. No reload clears it.
     bool ShouldUpdateApp = false;
     bool SecondaryAuthenticatorLoginPromptDone = false;
     /// A saved game is being restored, so the running one must not be entered.

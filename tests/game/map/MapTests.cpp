@@ -181,7 +181,7 @@ TEST_F(CityMap, ALockedStreetTellsWhatOpensItAboveItsPinOrBelowWhereTheHudOrAnot
     ASSERT_FALSE(IsOpen<Tooltip>());
 
     // The street dragged up under the money: there is no room above it.
-    for (int drag = 0; drag < 4 && lock().Max().y < 1080 - 180; ++drag) {
+    for (int drag = 0; drag < 10 && lock().Max().y < 1080 - 180; ++drag) {
         Ui.Drag("MapPopup/Heights/LockedRoot", {0, 1080 - 120 - lock().Max().y});
         Headless.RunFor(0.5);
     }
@@ -470,8 +470,11 @@ TEST_F(CityMap, IsDraggedAndZoomedByMouseAndFingersButNotThroughAPanel) {
     Enter();
     OpenMap();
 
+    // A drag across the whole screen moves the view by 10, against the drag.
+    const Vec3 before = View().TargetPosition();
     Ui.Drag("MapPopup/Quay/Pin", {-200, 0});
-    EXPECT_GT(View().TargetPosition().x, -3);
+    EXPECT_NEAR(View().TargetPosition().x - before.x, 200.f / float(Screen::Width()) * 10, 1e-4f);
+    EXPECT_NEAR(View().TargetPosition().z, before.z, 1e-4f);
     EXPECT_FALSE(Popups().IsOpen<MapInfoPopup>());
     for (int i = 0; i < 4; ++i) Ui.PressAt({900, 380}), Ui.MoveTo({200, 700}, 3), Ui.Release();
     EXPECT_NEAR(View().TargetPosition().x, 12, 0.001f);
@@ -482,14 +485,20 @@ TEST_F(CityMap, IsDraggedAndZoomedByMouseAndFingersButNotThroughAPanel) {
     Headless.RunFrame();
     EXPECT_EQ(View().ZoomLevel, 1);
 
-    const auto touch = [&](TouchEvent::Kind kind, float spread) {
-        for (const int finger : {0, 1}) Input::Feed(TouchEvent{kind, finger, {500 + finger * spread, 360}});
+    const auto touch = [&](TouchEvent::Kind kind, int finger, float x) {
+        Input::Feed(TouchEvent{kind, finger, {x, 360}});
         Headless.RunFrames(2);
     };
-    touch(TouchEvent::Kind::Began, 100);
-    touch(TouchEvent::Kind::Moved, 300);
-    touch(TouchEvent::Kind::Ended, 300);
+    touch(TouchEvent::Kind::Began, 0, 500);
+    touch(TouchEvent::Kind::Began, 1, 600);
+    touch(TouchEvent::Kind::Moved, 1, 800);
     EXPECT_NEAR(View().ZoomLevel, 0.2f, 0.001f);
+    // The finger left after a pinch pans only once it is put down anew.
+    touch(TouchEvent::Kind::Ended, 1, 800);
+    const Vec3 pinched = View().TargetPosition();
+    touch(TouchEvent::Kind::Moved, 0, 800);
+    EXPECT_EQ(View().TargetPosition(), pinched);
+    touch(TouchEvent::Kind::Ended, 0, 800);
     // The view now looks down less steeply, and every pin has turned its face to it.
     const Vec3 view = Map().Owner().FindDescendant("PinCamera")->Forward();
     for (const auto& pin : Pins<MapItem>()) EXPECT_NEAR(glm::dot(pin->Owner().Forward(), view), 1, 1e-4f);
@@ -498,6 +507,9 @@ TEST_F(CityMap, IsDraggedAndZoomedByMouseAndFingersButNotThroughAPanel) {
     Map().FocusOnSoloMission();
     WaitForPopup<MapInfoPopup>();
     EXPECT_EQ(Ui.TextOf("MapInfoPopup/Title"), "Lantern Quay");
+    // The panel's chain plays no sequence, and so marks no step as the next one.
+    EXPECT_TRUE(Ui.IsShown("MapInfoPopup/LocationChallengeBar/Step1"));
+    EXPECT_FALSE(Ui.IsShown("MapInfoPopup/LocationChallengeBar/Step1/Next"));
     Ui.Drag("MapInfoPopup/LocationMoodImage", {-100, 0});
     EXPECT_EQ(View().TargetPosition().x, -5.5f);
 }

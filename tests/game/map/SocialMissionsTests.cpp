@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/Button.h"
 #include "game/guilds/GuildController.h"
+#include "game/guilds/PlayerInfoController.h"
 #include "game/map/MapPopup.h"
 #include "game/map/SocialMissionsController.h"
 #include "game/map/pins/MapPins.h"
@@ -134,6 +135,15 @@ TEST_F(SocialMissions, AGuildsRaidsAllComeUnlessGuildsAreSwitchedOff) {
     EXPECT_EQ(Followed().NextNoGroupSearch, 0);
 }
 
+TEST_F(SocialMissions, APlayerWhoseGuildHasNotArrivedSearchesAsOneWithoutAGuild) {
+    Root().Player->GuildId = Guid::NewGuid();
+    const Guid open = AddRaid(20);
+
+    SearchRaids();
+    EXPECT_THAT(Ids(Followed().HighValueTargetMissions), ElementsAre(open));
+    EXPECT_GT(Followed().NextNoGroupSearch, Game().Pipeline->Time());
+}
+
 TEST_F(SocialMissions, TheMapFindsACallForHelpAndPinsItWhereItsOwnerHasIt) {
     AddUnderfire(10);
     const Guid best = AddUnderfire(20);
@@ -183,21 +193,35 @@ TEST_F(SocialMissions, ASecondPlayerAnswersACallForHelpWithASuitableTeamOnly) {
         WaitForPopup<TeamSelectionPopup3D>();
     };
 
-    // One who has no decision to make can always leave: before the start, and once it is over.
-    map->MoveToUnderfireMission(id);
-    WaitForPopup<UnderfireMissionPopup>();
+    // One who has no decision to make can always leave: before the start, and once it is over. The owner's and the
+    // participants' buttons are there for anybody, and do nothing for the others.
     const auto mission = Controller().GetUnderfireMission(id);
     const int64_t start = mission->StartTime;
-    for (const auto& [isStarted, startTime] : {std::pair{false, start}, {true, start - 60 * c_minute}}) {
-        mission->IsStarted = isStarted;
-        mission->StartTime = startTime;
-        Headless.RunFrame();
-        EXPECT_TRUE(Ui.IsShown("UnderfireMissionPopup/Close")) << isStarted;
-        EXPECT_FALSE(Ui.IsShown("UnderfireMissionPopup/Start") || Ui.IsShown("UnderfireMissionPopup/Collect"));
-    }
+    const int32_t won = Game().PlayerInfoController->GetOwnDiscoveryInfo()->SUnderFireMissionsWon;
+    const auto reopen = [&] {
+        map->MoveToUnderfireMission(id);
+        WaitForPopup<UnderfireMissionPopup>();
+        Headless.RunFor(0.3);
+        EXPECT_TRUE(Ui.IsShown("UnderfireMissionPopup/Close"));
+    };
+    mission->IsStarted = false;
+    reopen();
+    Ui.Tap("UnderfireMissionPopup/Start");
+    Ui.Tap("UnderfireMissionPopup/Flee");
+    Headless.RunFor(0.3);
+    EXPECT_FALSE(mission->IsStarted);
+    EXPECT_TRUE(IsOpen<UnderfireMissionPopup>());
+    Ui.Tap("UnderfireMissionPopup/Close");
+    WaitUntil([] { return !IsOpen<UnderfireMissionPopup>(); }, "the popup to close");
+
     mission->IsStarted = true;
+    mission->StartTime = start - 60 * c_minute;
+    reopen();
+    Ui.Tap("UnderfireMissionPopup/Collect");
+    Headless.RunFor(0.3);
+    EXPECT_EQ(Game().PlayerInfoController->GetOwnDiscoveryInfo()->SUnderFireMissionsWon, won);
+    EXPECT_TRUE(Ui.IsShown("UnderfireMissionPopup/Close"));
     mission->StartTime = start;
-    Headless.RunFrame();
     Ui.Tap("UnderfireMissionPopup/Close");
     WaitUntil([] { return !IsOpen<UnderfireMissionPopup>(); }, "the popup to close");
 

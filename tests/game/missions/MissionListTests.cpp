@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Label.h"
 #include "game/guilds/PlayerInfoController.h"
 #include "game/map/MapPopup.h"
 #include "game/map/SocialMissionsController.h"
@@ -447,8 +448,10 @@ TEST_F(MissionListTest, AnUnderfireMissionIsStartedHeldAndCollected) {
     Escalate(Escalation::Underfire);
     WaitUntil([] { return !EventCounts::FollowedUnderfireMissions().empty(); }, "the mission");
     const auto mission = EventCounts::FollowedUnderfireMissions().front();
-    Open<UnderfireMissionPopup>([&](auto& popup) { popup.Init(mission->ModelId, {}); });
-    Picture("UnderfireMissionPopup-New");
+    const auto open = [&] {
+        Open<UnderfireMissionPopup>([&](auto& popup) { popup.Init(mission->ModelId, {}); });
+        Headless.RunFrame();
+    };
     // Before it begins, its length is told in its largest whole unit; an hour and no more in minutes. The units keep
     // their small letters, as every time does.
     const int64_t duration = mission->Duration;
@@ -460,10 +463,15 @@ TEST_F(MissionListTest, AnUnderfireMissionIsStartedHeldAndCollected) {
                                                                             {minute, "01m"},
                                                                             {45'000, "45s"}}) {
         mission->Duration = length;
-        Headless.RunFrame();
+        open();
         EXPECT_EQ(Ui.ShownTextOf("UnderfireMissionPopup/Duration/Text"), text) << length;
     }
     mission->Duration = duration;
+    open();
+    Picture("UnderfireMissionPopup-New");
+    // It carries no title of its own, and its rewards no heading.
+    EXPECT_EQ(Ui.TextOf("UnderfireMissionPopup/Title"), "");
+    for (const auto& label : Ui.ShownLabels()) EXPECT_NE(label->Text(), "Rewards");
     Ui.Tap("UnderfireMissionPopup/Start");
     Ui.WaitFor("UnderfireMissionPopup/Call");
     EXPECT_FALSE(Ui.IsShown("UnderfireMissionPopup/Close"));
@@ -473,11 +481,12 @@ TEST_F(MissionListTest, AnUnderfireMissionIsStartedHeldAndCollected) {
     WaitUntil([&] { return mission->SupportCalled; });
     Headless.RunFor(0.3);
     Picture("UnderfireMissionPopup");
-    // The owner looks at a support mission, but sends no team to it.
+    // The owner looks at a support mission, but sends no team to it. No tab is marked as the one shown.
     Ui.Tap("UnderfireMissionPopup/Support1");
     Headless.RunFor(0.3);
     Picture("UnderfireMissionPopup-Support");
     EXPECT_TRUE(Ui.IsShown("UnderfireMissionPopup/SupportMissionNotAvailable"));
+    EXPECT_FALSE(Ui.IsShown("UnderfireMissionPopup/Support1/On"));
     EXPECT_EQ(Ui.TextOf("UnderfireMissionPopup/TeamsSent"), "Teams sent by");
     Ui.Tap("UnderfireMissionPopup/Overview");
     EXPECT_TRUE(Ui.IsShown("UnderfireMissionPopup/MainMissionContent"));
@@ -486,7 +495,14 @@ TEST_F(MissionListTest, AnUnderfireMissionIsStartedHeldAndCollected) {
     Picture("TeamSelectionPopup3D-Support");
     Ui.Tap("TeamSelectionPopup3D/Close");
 
+    // Only the clock follows the mission: once its time is out the view stays until it is built again.
     mission->StartTime -= mission->Duration;
+    Headless.RunFor(0.2);
+    EXPECT_TRUE(Ui.IsShown("UnderfireMissionPopup/MainMissionContent"));
+    EXPECT_EQ(Ui.ShownTextOf("UnderfireMissionPopup/SupportCalled/Clock/Text"), UXHelpers::FormatTime(0));
+    EXPECT_FALSE(Ui.IsShown("UnderfireMissionPopup/Collect"));
+    Ui.Tap("UnderfireMissionPopup/Close");
+    open();
     Ui.WaitFor("UnderfireMissionPopup/Collect");
     Headless.RunFor(0.3);
     Picture("UnderfireMissionPopup-Finished");
@@ -498,9 +514,11 @@ TEST_F(MissionListTest, AnUnderfireMissionIsStartedHeldAndCollected) {
     EXPECT_EQ(Reserved(), 0);
     EXPECT_TRUE(EventCounts::FollowedUnderfireMissions().empty());
 
-    // One that never arrives can be left.
+    // One that never arrives can be left; the owner's team of the mission before is not shown meanwhile.
     Popups().Close<RewardPopup>();
     Open<UnderfireMissionPopup>([](auto& popup) { popup.Init({}, {}); });
+    Headless.RunFrame();
+    EXPECT_FALSE(Ui.IsShown("UnderfireMissionPopup/Pinned1"));
     Ui.Tap("UnderfireMissionPopup/Close");
 }
 

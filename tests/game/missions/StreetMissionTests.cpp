@@ -332,6 +332,9 @@ TEST_F(StreetMissionTest, AChainPaysItsMilestonesAndABrokenOneIsKeptOrGivenUp) {
     WaitForPopup<MissionChainPopup>();
     Headless.RunFor(2);
     Picture("MissionChainPopup");
+    // The street's name heads it; it has no title of its own.
+    EXPECT_EQ(Ui.TextOf("MissionChainPopup/Title"), "");
+    EXPECT_EQ(Ui.TextOf("MissionChainPopup/Place"), "Lantern Quay");
     EXPECT_TRUE(Ui.IsShown("MissionChainPopup/MissionNumber"));
     EXPECT_FALSE(Ui.IsShown("MissionChainPopup/Completed"));
     // The clock counts whole hours past a day, from the chain's end in each frame.

@@ -162,6 +162,11 @@ TEST_F(GameServicesTest, EachStatusHasItsNoticeAndItsWayOn) {
     }
     EXPECT_EQ(Engine::Preferences::GetString("FTUEChoice"), "Play");
     EXPECT_THAT(Headless.Device.OpenedUrls, ElementsAre(StartsWith("market://details?id=")));
+
+    // Only a new version of the application is one that the service takes.
+    Game().Reload();
+    WaitUntilReady();
+    EXPECT_TRUE(Game().ShouldUpdateApp);
 }
 
 }  // namespace

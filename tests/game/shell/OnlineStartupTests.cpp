@@ -6,6 +6,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/WallClock.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/controls/Button.h"
 #include "game/guilds/PlayerInfoController.h"
 #include "game/shell/KillswitchManager.h"
@@ -318,6 +319,21 @@ TEST_F(DownloadTest, TheFirstDownloadHoldsTheGameBackAndALaterOneAsks) {
     EXPECT_TRUE(DownloadPopup::ShouldShowPopup());
     Ui.Tap("SettingsPopup/DownloadQuestionToggle");
     EXPECT_FALSE(DownloadPopup::ShouldShowPopup());
+}
+
+TEST_F(DownloadTest, AReloadDuringTheDownloadOfTheRestLooksAgainAtTheBundlesASecondAfterCancellingIt) {
+    Server.Serve("/AssetBundles/character_0035", {.Stall = true});
+    Launch();
+    AcceptTerms();
+    WaitUntilReady();
+    const auto bundles = Kestrix::Sdk::AssetBundleManager::AssetBundleManager::Instance();
+    WaitUntil([&] { return bundles->HasActiveHandlers(); }, "the download of the rest");
+
+    const double began = Engine::Time::PreciseUnscaledNow();
+    Game().Reload();
+    WaitUntil([] { return !Game().VelmoraModel; }, "the end of the session");
+    EXPECT_GE(Engine::Time::PreciseUnscaledNow() - began, 1.0);
+    EXPECT_FALSE(bundles->HasActiveHandlers());
 }
 
 struct SignedInPlatform : PlatformGameService {

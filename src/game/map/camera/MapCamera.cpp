@@ -55,7 +55,7 @@ struct MapCamera::View {
 DESCRIBE(MapCamera) {
     type.Base<Component>()
         .REQUIRED_FIELDS(_cam, _mapHolder)
-        .FIELDS(_overlayCam, ZoomLevel, DragSpeed, _panSpeed)
+        .FIELDS(_overlayCam, ZoomLevel, _panSpeed)
         .FIELDS(_minAngle, _maxAngle, _angleCurve, _minDistance, _maxDistance, _distanceCurve)
         .FIELDS(_minFov, _maxFov, _fovCurve, _minTargetHeight, _maxTargetHeight, _heightCurve)
         .FIELDS(_minIconScale, _maxIconScale, _iconCurve)

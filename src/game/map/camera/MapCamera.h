@@ -24,8 +24,8 @@ public:
 
     /// 0 is closest, 1 farthest.
     float ZoomLevel = 1;
-    /// A drag across the screen moves the view by a tenth of this.
-    float DragSpeed = 100;
+    /// A drag across the screen moves the view by a tenth of this, the same on every map.
+    static constexpr float DragSpeed = 100;
     /// For tuning on a device: while set, it is the drag speed of every map camera.
     static std::optional<float>& DragSpeedOverride();
     /// For every step of a drag, with where it would lead without the bounds.

@@ -53,7 +53,8 @@ void SoloMissionChainProgressBar::ShowSteps(const Model::SoloClueMissionSet& set
         SoloMissionChainItem& step = *_missionItems[i];
         step.Owner().SetActive(i < set.MissionCount);
         step.CompletedAnim->Owner().SetActive(i < set.WinStreak);
-        step.IntroAnim->Owner().SetActive(i == set.WinStreak);
+        // Only a bar that plays its sequence marks the next step.
+        step.IntroAnim->Owner().SetActive(i == set.WinStreak && _sequencer);
         if (i >= set.MissionCount) continue;
         if (i == set.WinStreak) next.Add(step.IntroAnim);
         if (i >= seen && i < set.WinStreak) completed.Add(step.CompletedAnim);

@@ -43,15 +43,13 @@ std::string FormatDuration(int64_t milliseconds) {
 
 DESCRIBE(UnderfireMissionPopup) {
     type.Base<AnimatedPopup>()
-        .REQUIRED_FIELDS(_waiting, _newMissionContent, _mainMissionContent, _finishedMissionContent)
-        .REQUIRED_FIELDS(_supportMissionContent, _missionSelectionButtons, _closeButton)
-        .REQUIRED_FIELDS(_durationText, _start, _flee, _supportNotCalled, _supportCalled, _timeLeftText)
-        .REQUIRED_FIELDS(_timeLeftTextSupportCalled, _call, _supportMission1Rewards, _supportMission2Rewards)
+        .REQUIRED_FIELDS(_newMissionContent, _mainMissionContent, _finishedMissionContent, _supportMissionContent)
+        .REQUIRED_FIELDS(_missionSelectionButtons, _closeButton, _durationText, _supportNotCalled, _supportCalled)
+        .REQUIRED_FIELDS(_timeLeftText, _timeLeftTextSupportCalled, _supportMission1Rewards, _supportMission2Rewards)
         .REQUIRED_FIELDS(_supportMissionCreatorName, _supportMissionTeamsSent, _supportMissionTitle)
         .REQUIRED_FIELDS(_supportMissionAvailable, _supportMissionNotAvailable, _timeLeftTextSupportMissionAvailable)
-        .REQUIRED_FIELDS(_timeLeftTextSupportMissionNotAvailable, _supportMissionRewardsHolder, _collect)
-        .FIELDS(_missionSelectionMarks, _characters, _newMissionRewards, _supportMission1Slots, _supportMission1Filled,
-                _supportMission2Slots)
+        .REQUIRED_FIELDS(_timeLeftTextSupportMissionNotAvailable, _supportMissionRewardsHolder)
+        .FIELDS(_characters, _newMissionRewards, _supportMission1Slots, _supportMission1Filled, _supportMission2Slots)
         .FIELDS(_supportMission2Filled, _supportMissionSlots, _supportMissionFilled, _finishedMissionRewards)
         .HANDLERS(StartMissionClicked, FleeClicked, CallForSupportClicked, SupportMissionClicked)
         .HANDLERS(SendTeamToSupportMissionClicked, CollectRewardsClicked, CloseClicked);
@@ -61,25 +59,20 @@ void UnderfireMissionPopup::Init(Guid missionId, Action<bool> closedCallback) {
     StopAllRoutines();
     _closedCallback = std::move(closedCallback);
     _mission = {};
-    _hasCalled = false;
     _currentSupportMission = 0;
-    UpdateVisuals();
+    Clear();
+    HideAll();
+    // A mission that never arrives leaves nothing to decide, and so can be left.
+    _closeButton->SetActive(true);
     StartRoutine(WaitForMission(missionId));
 }
 
 Routine UnderfireMissionPopup::WaitForMission(Guid missionId) {
-    co_await Game().WhenLoaded(Root().CharacterInventoryDynamic, Root().SocialMissonsModelDynamic);
     co_await Engine::Until([missionId] { return Game().SocialMissionsController->HasUnderfireMission(missionId); });
-    _mission = Game().SocialMissionsController->GetUnderfireMission(missionId);
-    OnUpdate();
-}
-
-UnderfireMissionPopup::Standing UnderfireMissionPopup::Present() const {
-    if (!_mission) return {};
-    const bool isOver = _mission->IsCompleted || _mission->TimeRemaining(Now()) == 0;
-    const Phase started = isOver ? Phase::Finished : Phase::Running;
-    return {_mission->IsStarted ? started : Phase::New, _mission->SupportCalled || _hasCalled,
-            _mission->Participants.Count()};
+    const auto mission = Game().SocialMissionsController->GetUnderfireMission(missionId);
+    co_await Game().WhenLoaded(Root().CharacterInventoryDynamic, Root().SocialMissonsModelDynamic);
+    _mission = mission;
+    UpdateVisuals(false);
 }
 
 bool UnderfireMissionPopup::IsOwner() const {
@@ -99,38 +92,35 @@ List<std::string> UnderfireMissionPopup::SendersTo(int32_t number) const {
 }
 
 void UnderfireMissionPopup::OnUpdate() {
-    if (!_mission || !Game().VelmoraModel) return;
-    if (Present() != _shown) UpdateVisuals();
-    if (_shown.Stage == Phase::New) _durationText->SetText(FormatDuration(_mission->GetCurrentDuration()));
-    if (_currentTimeLeftText && _mission->IsStarted)
+    if (_mission && _mission->IsStarted && _currentTimeLeftText)
         _currentTimeLeftText->SetText(UXHelpers::FormatTime(_mission->TimeRemaining(Now())));
 }
 
-void UnderfireMissionPopup::UpdateVisuals() {
-    _shown = Present();
+void UnderfireMissionPopup::UpdateVisuals(bool forceCallForSupport) {
     HideAll();
-    _waiting->SetActive(!_mission);
-    // Nothing is to be decided about a mission that has not arrived.
-    _closeButton->SetActive(!_mission);
-    if (!_mission) return;
-
+    Clear();
     FillCreatorCharacters();
-    switch (_shown.Stage) {
-        case Phase::New: return ShowNewMission();
-        case Phase::Running:
-            _missionSelectionButtons->SetActive(_shown.IsSupportCalled);
-            UXHelpers::ShowOnly(_missionSelectionMarks, _currentSupportMission);
-            return _currentSupportMission > 0 ? ShowSupportMission(_currentSupportMission) : ShowMainView();
-        case Phase::Finished: return ShowFinishedMission();
-        case Phase::Awaited: return;
+    if (!_mission->IsStarted) return ShowNewMission();
+    if (!_mission->IsCompleted && _mission->TimeRemaining(Now()) > 0) {
+        const bool isCalled = _mission->SupportCalled || forceCallForSupport;
+        if (isCalled) _missionSelectionButtons->SetActive(true);
+        return _currentSupportMission > 0 ? ShowSupportMission(_currentSupportMission) : ShowMainView(isCalled);
     }
+    ShowFinishedMission();
 }
 
 void UnderfireMissionPopup::HideAll() {
     for (const auto& view : {_newMissionContent, _mainMissionContent, _finishedMissionContent, _supportMissionContent,
                              _missionSelectionButtons, _closeButton})
         view->SetActive(false);
+}
+
+void UnderfireMissionPopup::Clear() {
     _currentTimeLeftText = {};
+    for (const auto& card : _characters) card->Owner().Parent()->SetActive(false);
+    for (const auto* tiles : {&_newMissionRewards, &_finishedMissionRewards}) ShowRewards(*tiles, {});
+    for (const auto& tile : {_supportMission1Rewards, _supportMission2Rewards, _supportMissionRewardsHolder})
+        tile->Owner().SetActive(false);
 }
 
 void UnderfireMissionPopup::FillCreatorCharacters() {
@@ -146,23 +136,19 @@ void UnderfireMissionPopup::FillCreatorCharacters() {
 
 void UnderfireMissionPopup::ShowNewMission() {
     _newMissionContent->SetActive(true);
-    // Only the owner has the choice to make.
+    // Only the owner has the choice to make; anybody else could not otherwise leave.
     _closeButton->SetActive(!IsOwner());
-    _start->SetActive(IsOwner());
-    _flee->SetActive(IsOwner());
     auto items = _mission->Rewards->Items();
     for (const auto& support : _mission->SupportMissions) items.AddRange(support.Rewards->Items());
     ShowRewards(_newMissionRewards, items);
     _durationText->SetText(FormatDuration(_mission->GetCurrentDuration()));
 }
 
-void UnderfireMissionPopup::ShowMainView() {
-    const bool isCalled = _shown.IsSupportCalled;
+void UnderfireMissionPopup::ShowMainView(bool isCalled) {
     _mainMissionContent->SetActive(true);
     _closeButton->SetActive(isCalled);
     _supportCalled->SetActive(isCalled);
     _supportNotCalled->SetActive(!isCalled);
-    _call->SetActive(IsOwner());
     ShowCountdown(isCalled ? _timeLeftTextSupportCalled : _timeLeftText);
 
     const auto& supports = _mission->SupportMissions;
@@ -208,9 +194,8 @@ void UnderfireMissionPopup::ShowSupportMission(int32_t number) {
 
 void UnderfireMissionPopup::ShowFinishedMission() {
     _finishedMissionContent->SetActive(true);
-    // One who did not take part has nothing to collect.
+    // One who did not take part has nothing to collect, and could not otherwise leave.
     _closeButton->SetActive(!IsParticipant());
-    _collect->SetActive(IsParticipant());
     ShowRewards(_finishedMissionRewards, ItemsOf(_mission->GetEarnedRewards()));
 }
 
@@ -220,7 +205,15 @@ void UnderfireMissionPopup::ShowCountdown(const Handle<Engine::Label>& label) {
 }
 
 void UnderfireMissionPopup::StartMissionClicked() {
-    if (IsOwner() && !_mission->IsStarted) Game().Execute<Model::StartUnderfireMissionCommand>(_mission->ModelId);
+    if (!IsOwner() || _mission->IsStarted || _starting.IsRunning()) return;
+    _starting = StartRoutine(Start());
+}
+
+Routine UnderfireMissionPopup::Start() {
+    const auto mission = _mission;
+    Game().Execute<Model::StartUnderfireMissionCommand>(mission->ModelId);
+    co_await Engine::Until([mission] { return mission->IsStarted; });
+    UpdateVisuals(false);
 }
 
 void UnderfireMissionPopup::FleeClicked() {
@@ -233,13 +226,12 @@ void UnderfireMissionPopup::FleeClicked() {
 void UnderfireMissionPopup::CallForSupportClicked() {
     if (!IsOwner() || _mission->SupportCalled) return;
     Game().Execute<Model::CallForHelpUnderfireMissionCommand>(Root().Player, _mission->ModelId);
-    _hasCalled = true;
-    UpdateVisuals();
+    UpdateVisuals(true);
 }
 
 void UnderfireMissionPopup::SupportMissionClicked(int32_t number) {
     _currentSupportMission = number;
-    UpdateVisuals();
+    UpdateVisuals(false);
 }
 
 void UnderfireMissionPopup::SendTeamToSupportMissionClicked() {

@@ -21,6 +21,8 @@ using namespace Engine;
 
 namespace {
 
+constexpr float c_secondsBetweenLooksAtTheBundles = 1;
+
 Routine ClearScreen() {
     LoadingIndicator::Reset();
     const auto emptyScene = Scenes::LoadAsync("DummyLoadingScene");
@@ -35,7 +37,8 @@ Routine ClearScreen() {
 Routine ResetAssetBundleManager() {
     const auto bundles = Kestrix::Sdk::AssetBundleManager::AssetBundleManager::Instance();
     bundles->CancelAllAssetBundleDownloads();
-    co_await While([bundles] { return bundles->HasActiveHandlers(); });
+    // In real time, for a notice may have paused the game.
+    while (bundles->HasActiveHandlers()) co_await RealSeconds(c_secondsBetweenLooksAtTheBundles);
 
     const Signal unloaded;
     bundles->UnloadAllAssetBundles(true, unloaded);
