@@ -1,5 +1,6 @@
 #include "ToolTest.h"
 #include "devtools/battle/BattleDebugSelectionPopup.h"
+#include "devtools/battle/BeginDebugCombatCommand.h"
 #include "engine/scene/Time.h"
 #include "game/combat/results/MissionEndPopup.h"
 #include "game/ux/hud/StreetHUD.h"
@@ -8,6 +9,7 @@
 #include "model/character/memories/CharacterMemoryContainerModel.h"
 #include "model/combat/CombatModel.h"
 #include "model/content/MemoryTables.h"
+#include "model/player/AnalyticsCommands.h"
 
 namespace Testing {
 namespace {
@@ -51,8 +53,17 @@ TEST_F(BattleTesterTest, WhatWasChosenReachesTheBattle) {
     Ui.Tap("FullEnergy");
     Picture("BattleDebugSelectionPopup");
     const std::string firstEnemy = IdAt(1);
+    // A mission's launch reports the battery level; the tester's does not.
+    int begun = 0, batteryReports = 0;
+    const auto recording = Game().Pipeline->OnCommandExecuted.Add([&](const Shared<Model::ModelCommand>& command) {
+        begun += command.Is<BeginDebugCombatCommand>();
+        batteryReports += command.Is<Model::BatteryLevelAnalyticsCommand>();
+    });
     Ui.Tap("BattleDebugSelectionPopup/Start");
     ASSERT_TRUE(WaitForChoice());
+    Game().Pipeline->OnCommandExecuted.Remove(recording);
+    EXPECT_EQ(begun, 1);
+    EXPECT_EQ(batteryReports, 0);
 
     EXPECT_FALSE(IsOpen<BattleDebugSelectionPopup>());
     EXPECT_EQ(Root().CurrentBattleScene, "Arena_Foundry");

@@ -95,6 +95,25 @@ TEST(TestRunner, UnitTestsRunOnTheCallingThreadAndEachFailureStaysWithItsTest) {
                                                                "was handed no routine")));
 }
 
+TEST(TestRunner, InFrameModeTheRunnerSeesTheEndOfATestAtItsNextLookASecondLater) {
+    const KxTypeInfo& helpers = ExecutingModule()[1];
+    const auto method = std::make_shared<KxFixtureMethod>(&helpers.Methods[0]);
+    std::thread frames;
+    const auto queue = [&frames](std::function<Routine()> function) {
+        frames = std::thread([function = std::move(function)] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            Routine test = function();
+            while (test.Step()) continue;
+        });
+    };
+    const auto start = std::chrono::steady_clock::now();
+    method->Run(helpers.Create(), false, queue);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    frames.join();
+    EXPECT_GE(waited, std::chrono::seconds(1));
+    EXPECT_FALSE(method->Failure());
+}
+
 TEST(TestRunner, ANestedRoutineRunsWithinItsParentAndAFailureOrNoRoutineEndsIt) {
     struct Nested {
         static Routine Inner(int& steps) {
@@ -136,9 +155,10 @@ struct SlowGame : IGameSpecificTestManager {
 
 class TestRunnerTest : public EngineTest {
 protected:
-    /// In real time as well, since the runner's thread takes its own.
+    /// In real time as well, since the runner's thread takes its own: a second at least for each test.
     bool RunFramesUntil(const std::function<bool()>& isDone) {
-        for (int frame = 0; frame < 5000 && !isDone(); ++frame) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < deadline && !isDone()) {
             Headless.RunFrame();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

@@ -70,7 +70,7 @@ Routine Fight(Shared<BeginDebugCombatCommand> battle) {
     if (Game().VelmoraModel->Combat) Game().Execute<Model::ClearCombatCommand>(Game().VelmoraModel);
     Game().Pipeline->ExecuteCommand(battle);
     Console::Log("Loading Battle Scene:" + battle->Scene);
-    co_await BattleLaunch::LoadCombatScene(battle->Scene);
+    co_await BattleLaunch::LoadArena(battle->Scene);
     Console::Log("Combat Scene loading complete");
     Console::Log(Announcement(*battle));
 }

@@ -8,6 +8,12 @@ namespace Kestrix::Testrunner {
 
 using Engine::Routine;
 
+namespace {
+
+constexpr std::chrono::milliseconds c_lookInterval{1000};
+
+}  // namespace
+
 KxInvalidTestOperationException::KxInvalidTestOperationException(const List<std::string>& texts)
     : InvalidOperationException(Strings::Join(texts, " ")) {}
 
@@ -36,8 +42,9 @@ void KxFixtureMethod::RunMethod(bool isUnitTest, const Queue& queue, std::stop_t
     } else {
         queue([self = shared_from_this()] { return RunIterator(self); });
     }
+    // The runner looks whether its test has ended right away and then once a second, until the run is stopped.
     std::unique_lock lock(_mutex);
-    _ended.wait(lock, stop, [this] { return !_isRunning; });
+    while (_isRunning && !stop.stop_requested()) _stopped.wait_for(lock, stop, c_lookInterval, [] { return false; });
 }
 
 bool KxFixtureMethod::Call(Routine& test) {
@@ -78,7 +85,6 @@ void KxFixtureMethod::OnError(std::exception_ptr failure) {
     const std::scoped_lock lock(_mutex);
     _exceptionDuringInvoke = std::move(failure);
     _isRunning = false;
-    _ended.notify_all();
 }
 
 std::exception_ptr KxFixtureMethod::Failure() const {

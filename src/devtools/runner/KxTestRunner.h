@@ -100,7 +100,8 @@ public:
     const KxMethodInfo* const Method;
 
     /// Runs the method on `classInstance` and returns once it has ended, or the run is stopped. In frame mode its
-    /// routine goes to `queue`, whose caller steps it over frames.
+    /// routine goes to `queue`, whose caller steps it over frames, and the end is seen at the next of the looks made
+    /// once a second.
     void Run(std::shared_ptr<void> classInstance, bool isUnitTest, const Queue& queue, std::stop_token stop = {});
     /// What its last run ended with; null when it passed.
     std::exception_ptr Failure() const;
@@ -117,7 +118,8 @@ private:
     Engine::Routine RunThrowingIterator(Engine::Routine test);
 
     mutable std::mutex _mutex;
-    std::condition_variable_any _ended;
+    /// Wakes the runner's thread only when the run is stopped.
+    std::condition_variable_any _stopped;
     bool _isRunning = false;
     std::exception_ptr _exceptionDuringInvoke;
     std::shared_ptr<void> _classInstance;

@@ -190,6 +190,30 @@ TEST_F(MissionListTest, ADungeonCardShowsTheRangeOfItsRewardRarities) {
     }
 }
 
+TEST_F(MissionListTest, TheWeekNamesItsDaysAndTellsTodayByTheColoursOfItsNameAndIcons) {
+    Enter();
+    constexpr std::array days{"SUNDAY", "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SATURDAY"};
+    Open<DailyDungeonListPopup>();
+    Picture("DailyDungeonListPopup-Week");
+    const int32_t today = Root().DailyDungeonDynamic->CurrentDay;
+    const auto colours = [](int32_t day) {
+        const auto cell =
+            Popups().GetFromCache<DailyDungeonListPopup>()->Owner().FindDescendant(Format("Weekday{0}", day + 1));
+        return std::pair(cell->FindDescendant("DayText")->GetComponent<Engine::Label>()->GetColor(),
+                         cell->FindDescendant("Material1")->GetComponent<Engine::Image>()->GetColor());
+    };
+    const auto otherDay = colours((today + 1) % 7);
+    for (int32_t day = 0; day < 7; ++day) {
+        SCOPED_TRACE(day);
+        EXPECT_EQ(Ui.TextOf(Format("DailyDungeonListPopup/Weekday{0}/DayText", day + 1)),
+                  Texts().GetText(Format("LOC_UI_SHORTHAND_{0}", days[day])));
+        if (day != today) EXPECT_EQ(colours(day), otherDay);
+    }
+    EXPECT_NE(colours(today).first, otherDay.first);
+    EXPECT_NE(colours(today).second, otherDay.second);
+    EXPECT_FALSE(Ui.IsShown(Format("DailyDungeonListPopup/Weekday{0}/Today", today + 1)));
+}
+
 TEST_F(MissionListTest, AnOpenerSelectsADungeonAndTheListScrollsToItsCard) {
     Enter();
     const auto& dungeons = Root().DailyDungeonDynamic;

@@ -83,11 +83,17 @@ TEST_F(OutsideServicesTest, SupportOpensBeforeTheLoginWithTheLatestWarnings) {
     Launch();
     for (int i = 1; i <= 15; ++i) Console::LogWarning(ToText(i));
     Headless.RunFrame();
-    const auto row = New<Model::SupportDeskConfig>();
-    row->Id = "Topic";
-    row->SupportDeskFaqId = "general";
-    row->SupportDeskTag = "a,b";
-    Game().SupportDeskConfig->Add(row);
+    // A row without tags, and with a page of its own for this platform, opens that page with none.
+    const auto addTopic = [](const std::string& id, const OptionalText& androidPage, const OptionalText& tags) {
+        const auto row = New<Model::SupportDeskConfig>();
+        row->Id = id;
+        row->SupportDeskFaqId = "general";
+        row->SupportDeskFaqIdAndroid = androidPage;
+        row->SupportDeskTag = tags;
+        Game().SupportDeskConfig->Add(row);
+    };
+    addTopic("Topic", "", "a,b");
+    addTopic("Untagged", "android", {});
 
     SupportDeskUtils::OpenFaq("Unknown");
     SupportDeskUtils::OpenFaq("Topic");
@@ -95,6 +101,10 @@ TEST_F(OutsideServicesTest, SupportOpensBeforeTheLoginWithTheLatestWarnings) {
     EXPECT_THAT(Outside->Request.IssueFields.Keys(), ElementsAre("country"));
     EXPECT_THAT(Outside->Request.Tags, ElementsAre("a", "b"));
     EXPECT_THAT(Outside->Logged, AllOf(SizeIs(10), Contains("6"), Contains("15")));
+
+    SupportDeskUtils::OpenFaq("Untagged");
+    EXPECT_THAT(Outside->Calls, ElementsAre("faq general", "faq android"));
+    EXPECT_THAT(Outside->Request.Tags, IsEmpty());
 }
 
 TEST_F(OutsideServicesTest, TheSettingsCountUnreadMessagesAndIntroduceThePlayer) {
@@ -102,9 +112,14 @@ TEST_F(OutsideServicesTest, TheSettingsCountUnreadMessagesAndIntroduceThePlayer)
     SDKManager::Instance()->SetUserIdService("id", "support");
     Open<SettingsPopup>();
     Outside->SendCount("3");
-    EXPECT_EQ(Ui.TextOf("SettingsPopup/SupportNotification"), "3");
+    EXPECT_EQ(Ui.TextOf("SettingsPopup/SupportNotification/Bubble"), "3");
+    Picture("shell/SettingsWithSupport");
     Outside->SendCount("many");
-    EXPECT_FALSE(Ui.IsShown("SettingsPopup/SupportNotification"));
+    EXPECT_FALSE(Ui.IsShown("SettingsPopup/SupportNotification/Bubble"));
+    // The badge shows whatever count is not 0.
+    Outside->SendCount("-1");
+    EXPECT_TRUE(Ui.IsShown("SettingsPopup/SupportNotification/Bubble"));
+    EXPECT_EQ(Ui.TextOf("SettingsPopup/SupportNotification/Bubble"), "-1");
 
     Ui.Tap("SettingsPopup/SupportButton");
     EXPECT_THAT(Outside->Calls, Contains(StartsWith("login id Marlow#")));

@@ -1,15 +1,18 @@
 #include <gmock/gmock.h>
 
 #include "core/text/Strings.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/WallClock.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Label.h"
 #include "game/shell/ShellSettings.h"
 #include "game/shell/popups/SettingsPopup.h"
 #include "game/shell/terms/AcceptTermsPopup.h"
 #include "game/shell/terms/DeletionPopups.h"
 #include "game/shell/terms/GdprManager.h"
 #include "game/ux/Localization.h"
+#include "game/ux/Popups.h"
 #include "game/ux/popups/ConfirmationPopup.h"
 #include "game/ux/popups/FullScreenTextReaderPopup.h"
 #include "model/content/Config.h"
@@ -82,6 +85,13 @@ TEST_F(TermsTest, TheSettingsKeepTheSoundSwitchesAndLeadToTheLegalTexts) {
     EXPECT_FALSE(Ui.Get<Engine::Toggle>("SettingsPopup/MusicToggle")->IsOn());
     EXPECT_TRUE(Ui.Get<Engine::Toggle>("SettingsPopup/EffectsToggle")->IsOn());
     EXPECT_FALSE(Ui.IsShown("SettingsPopup/GameServiceBtn"));
+    // Its lines name the switches, the language and the buttons, and say nothing of the player or the version.
+    const Engine::SceneObject& settings = Popups().GetFromCache<SettingsPopup>()->Owner();
+    for (const auto& label : Ui.ShownLabels()) {
+        if (!label->Owner().IsWithin(settings)) continue;
+        EXPECT_THAT(label->Text(), Not(HasSubstr(Game().VelmoraModel->Player->GetFullName())));
+        EXPECT_THAT(label->Text(), Not(HasSubstr(Engine::Application::Version())));
+    }
 
     ShellSettings::Instance()->PrivacyPolicyUrl = "https://velmora.example/privacy";
     Ui.Tap("SettingsPopup/Privacy");

@@ -95,13 +95,15 @@ void DailyDungeonItem::ShowRarityRange() {
 }
 
 DESCRIBE(WeeklyCycleItem) {
-    type.Base<Component>().REQUIRED_FIELDS(_dayText, _today).FIELDS(_materials);
+    type.Base<Component>().REQUIRED_FIELDS(_dayText).FIELDS(_materials);
 }
 
-void WeeklyCycleItem::Init(int32_t day, bool isToday, const std::string& materials) {
+void WeeklyCycleItem::Init(int32_t day, Engine::Color labelColor, Engine::Color iconColor,
+                           const std::string& materials) {
     _dayText->SetText(Texts().GetText(c_dayTexts.at(day)));
-    _today->SetActive(isToday);
+    _dayText->SetColor(labelColor);
     ShowMaterials(_materials, materials);
+    for (const auto& icon : _materials) icon->SetColor(iconColor);
 }
 
 }  // namespace Velmora

@@ -54,12 +54,11 @@ class WeeklyCycleItem final : public Engine::Component {
 public:
     static void Describe(TypeBuilder<WeeklyCycleItem>& type);
 
-    /// Days count from Sunday, 0.
-    void Init(int32_t day, bool isToday, const std::string& materials);
+    /// Days count from Sunday, 0. The colours are the day's name's and its icons' tint.
+    void Init(int32_t day, Engine::Color labelColor, Engine::Color iconColor, const std::string& materials);
 
 private:
     Handle<Engine::Label> _dayText;
-    Handle<Engine::SceneObject> _today;
     List<Handle<Engine::Image>> _materials;
 };
 

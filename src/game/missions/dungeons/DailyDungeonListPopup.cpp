@@ -21,7 +21,8 @@ using MissionScreens::Root;
 DESCRIBE(DailyDungeonListPopup) {
     type.Base<AnimatedPopup>()
         .REQUIRED_FIELDS(_missionItemTemplate, _missionItemContainer, _confirmMissionButton, _energyMeter, _scroll)
-        .FIELDS(_weeklyCycleItems)
+        .FIELDS(_weeklyCycleItems, _selectedTextColor, _notSelectedTextColor, _selectedImageColor)
+        .FIELDS(_notSelectedImageColor)
         .HANDLERS(OnStartClick, OnButtonCloseClick);
 }
 
@@ -53,8 +54,11 @@ Engine::Routine DailyDungeonListPopup::Fill() {
 
     const Model::DailyDungeonModel& dungeons = *Root().DailyDungeonDynamic;
     const List<std::string>& materials = dungeons.DailyEvolutionMaterials.value();
-    for (int32_t day = 0; day < _weeklyCycleItems.Count(); ++day)
-        _weeklyCycleItems[day]->Init(day, day == dungeons.CurrentDay, materials[day]);
+    for (int32_t day = 0; day < _weeklyCycleItems.Count(); ++day) {
+        const bool isToday = day == dungeons.CurrentDay;
+        _weeklyCycleItems[day]->Init(day, isToday ? _selectedTextColor : _notSelectedTextColor,
+                                     isToday ? _selectedImageColor : _notSelectedImageColor, materials[day]);
+    }
 
     _missionItemContainer->DestroyChildren();
     _dailyDungeonItems.clear();

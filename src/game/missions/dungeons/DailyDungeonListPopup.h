@@ -43,6 +43,9 @@ private:
     Handle<Engine::Label> _energyMeter;
     Handle<Engine::ScrollView> _scroll;
     List<Handle<WeeklyCycleItem>> _weeklyCycleItems;
+    /// Of the day's name and of its icons, today and on the other days.
+    Engine::Color _selectedTextColor, _notSelectedTextColor;
+    Engine::Color _selectedImageColor, _notSelectedImageColor;
 
     List<Handle<DailyDungeonItem>> _dailyDungeonItems;
     Shared<Model::DailyDungeonMission> _selectedMission;

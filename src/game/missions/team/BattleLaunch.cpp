@@ -34,7 +34,7 @@ void CoverScreen() {
     Combat::CombatVisualization::SetResume(false);
 }
 
-Engine::Routine LoadCombatScene(std::string arena) {
+Engine::Routine LoadArena(std::string arena) {
     if (!AssetBundleManager::Instance()->HasAssetBundlesForAsset(arena)) {
         const Signal downloaded;
         OpenOnTop<DownloadPopup>([=](DownloadPopup& popup) { popup.DownloadAssets({arena}, downloaded); });
@@ -43,6 +43,10 @@ Engine::Routine LoadCombatScene(std::string arena) {
     co_await AssetBundleManager::Instance()->LoadSceneAsync(arena, LoadMode::Single);
     Console::Log("Loading combat logic scene");
     co_await Engine::Scenes::LoadAsync("Combat_Logic", LoadMode::Additive);
+}
+
+Engine::Routine LoadCombatScene(std::string arena) {
+    co_await LoadArena(std::move(arena));
     Game().Execute<Model::BatteryLevelAnalyticsCommand>(DeviceInfoHelper::GetBatteryLevel());
 }
 

@@ -31,8 +31,11 @@ using namespace Engine;
 namespace {
 
 /// Leaves the story's popup covering the screen.
-Routine TellOpeningStory(GameManager& game, Shared<SceneLoad> shot) {
-    co_await shot;
+Routine TellOpeningStory(GameManager& game) {
+    const Signal made;
+    Popups().Get<BeginningStoryTextPopup>(made);
+    co_await made.Called();
+    co_await Scenes::LoadAsync("Opening_EstablishingShot");
     Popups().Close<LoadingScreen>();
 
     const Signal told;
@@ -42,9 +45,9 @@ Routine TellOpeningStory(GameManager& game, Shared<SceneLoad> shot) {
     co_await told.Called();
     game.Execute<Model::SetOpeningTextSeenCommand>(game.VelmoraModel->Blackboard);
 
-    const Handle<Director> director = FTUEOpeningEstablishingShot::Instance()->OpeningDirector;
-    director->Play();
-    co_await While([director] { return director && director->IsPlaying(); });
+    const Handle<Director> shot = FTUEOpeningEstablishingShot::Instance()->OpeningDirector;
+    shot->Play();
+    co_await While([shot] { return shot && shot->IsPlaying(); });
     co_await Seconds(Popups().GetFromCache<BeginningStoryTextPopup>()->InitTransitionOut());
 }
 
@@ -54,23 +57,14 @@ void Uncover() {
 
 }  // namespace
 
-/// The character selection loads while the story is told, and comes in as soon as the story has ended.
 Routine LoadOpeningSequenceScene(GameManager& game) {
     co_await Until([&game] { return game.IsReadyToEnter(); });
     game.UpdateLoadingStep("ShowOpeningText");
 
     const auto& facts = game.VelmoraModel->Blackboard->BoolValues;
-    const bool introTextShown = facts.ValueOr(Model::BlackboardModel::OpeningStoryTextShown);
-    const Signal made;
-    Popups().Get<BeginningStoryTextPopup>(made);
-    co_await made.Called();
-    const Shared<SceneLoad> shot = introTextShown ? nullptr : Scenes::LoadAsync("Opening_EstablishingShot");
-    const Shared<SceneLoad> selection = Scenes::LoadAsync("FTUECharacterSelectionScreen");
-    selection->AllowActivation = false;
+    if (!facts.ValueOr(Model::BlackboardModel::OpeningStoryTextShown)) co_await TellOpeningStory(game);
 
-    if (!introTextShown) co_await TellOpeningStory(game, shot);
-    selection->AllowActivation = true;
-    co_await selection;
+    co_await Scenes::LoadAsync("FTUECharacterSelectionScreen");
     FTUECharacterSelectionScreen::Instance()->BeginFTUESkycarSequence(Uncover);
 }
 

@@ -1,7 +1,6 @@
 #include "game/shell/popups/SettingsPopup.h"
 
 #include "core/types/Describe.h"
-#include "engine/platform/Application.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/graphics/Label.h"
@@ -14,9 +13,9 @@
 #include "game/shell/terms/GdprManager.h"
 #include "game/ux/Localization.h"
 #include "game/ux/SoundSwitch.h"
+#include "game/ux/widgets/NumberNotificationBadge.h"
 #include "model/content/Config.h"
 #include "model/player/PlayerCommands.h"
-#include "model/player/PlayerModel.h"
 #include "model/player/SettingsModel.h"
 
 namespace Velmora {
@@ -34,7 +33,7 @@ List<std::string> Languages() {
 DESCRIBE(SettingsPopup) {
     type.Base<AnimatedPopup>()
         .REQUIRED_FIELDS(_languageSelector, _musicToggle, _effectsToggle, _downloadQuestionToggle, _supportButton,
-                         _supportNotification, _gameServiceBtn, _about)
+                         _supportNotification, _gameServiceBtn)
         .HANDLERS(ChangeLanguage, ToggleMusicClick, ToggleEffectsClick, ToggleDownloadQuestionClick)
         .HANDLERS(ButtonSecondaryAuthenticatorConnectClick)
         .HANDLERS(ButtonSupportClick, ButtonMyDataClick, ButtonPrivacyClick, ButtonTermsClick);
@@ -63,8 +62,6 @@ void SettingsPopup::UpdateVisualisation() {
     ShowSignIn();
     _supportButton->SetActive(SupportDeskUtils::IsAvailable());
     ShowUnreadMessages(SupportDeskCallback::Instance()->NumberNotifications);
-    _about->SetText(Texts().GetText("LOC_UI_SETTINGS_ABOUT", Game().VelmoraModel->Player->GetFullName(true),
-                                    Engine::Application::Version()));
 }
 
 void SettingsPopup::ShowLanguages() {
@@ -89,8 +86,7 @@ void SettingsPopup::ShowSignIn() {
 }
 
 void SettingsPopup::ShowUnreadMessages(int32_t count) {
-    _supportNotification->SetActive(count > 0);
-    _supportNotification->GetComponentInChildren<Label>()->SetText(ToText(count));
+    _supportNotification->Init(count);
 }
 
 void SettingsPopup::ChangeLanguage(int index) {

@@ -4,12 +4,12 @@
 
 namespace Engine {
 class Dropdown;
-class Label;
 class Toggle;
 }  // namespace Engine
 
 namespace Velmora {
 
+class NumberNotificationBadge;
 class SecondaryAuthenticatorController;
 
 /// Language, sound, the platform sign-in, support and the legal texts.
@@ -44,9 +44,8 @@ private:
     Handle<Engine::Toggle> _effectsToggle;
     Handle<Engine::Toggle> _downloadQuestionToggle;
     Handle<Engine::SceneObject> _supportButton;
-    Handle<Engine::SceneObject> _supportNotification;
+    Handle<NumberNotificationBadge> _supportNotification;
     Handle<Engine::SceneObject> _gameServiceBtn;
-    Handle<Engine::Label> _about;
 };
 
 }  // namespace Velmora
