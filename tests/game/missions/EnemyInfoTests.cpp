@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/assets/Resources.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Widget.h"
@@ -81,6 +83,13 @@ TEST_F(EnemyInfoTest, TheBarPutsTheCommonestAlignmentFirstAndTwoAlignmentsAtItsE
         }
         EXPECT_EQ(Info->Owner().FindDescendant("Waves")->GetComponent<Engine::Label>()->Text(),
                   Texts().GetText("LOC_UI_MISSIONINFO_ENEMY_INFO", 2));
+    }
+    // The waves, the power and the boss are all that it says: it has no heading of its own.
+    const auto& boss = *Info->Owner().FindDescendant("Boss");
+    for (const auto& label : Info->Owner().GetComponentsInChildren<Engine::Label>(Engine::Inactive::Include)) {
+        auto* above = &label->Owner();
+        while (above && above != &boss) above = above->Parent();
+        if (!above) EXPECT_THAT(label->Owner().Name(), testing::AnyOf(std::string("Waves"), std::string("EnemyPower")));
     }
 }
 
