@@ -238,6 +238,23 @@ TEST_F(SocialMissions, ASecondPlayerAnswersACallForHelpWithASuitableTeamOnly) {
     EXPECT_FALSE(Ui.Get<Engine::Button>("TeamSelectionPopup3D/StartFree")->Interactable());
     helper->IsReserved = false;
     Headless.RunFrame();
+    // A join that the mission refuses, as one that has filled meanwhile does, leaves the screen waiting, where the
+    // team can still be changed.
+    auto& served = Service.SharedModel<Underfire>(id);
+    auto& mirror = *Controller().GetUnderfireMission(id);
+    const int32_t room = std::exchange(served.MaxParticipants, served.Participants.Count());
+    mirror.MaxParticipants = served.MaxParticipants;
+    Ui.Tap("TeamSelectionPopup3D/StartFree");
+    Settle();
+    Headless.RunFor(1);
+    ASSERT_TRUE(IsOpen<TeamSelectionPopup3D>());
+    Ui.Tap("TeamSelectionPopup3D/Slot1");
+    EXPECT_TRUE(Ui.IsShown("TeamSelectionPopup3D/Tray"));
+    Ui.Tap("TeamSelectionPopup3D/Close");
+    WaitUntil([] { return !IsOpen<TeamSelectionPopup3D>(); }, "the screen to close");
+    EXPECT_FALSE(helper->IsReserved);
+    served.MaxParticipants = mirror.MaxParticipants = room;
+    offerSavedTeam("Support2");
     Ui.Tap("TeamSelectionPopup3D/StartFree");
     WaitUntil([&] { return helper->IsReserved && !IsOpen<TeamSelectionPopup3D>(); }, "the team to be taken on");
     EXPECT_EQ(Controller().GetUnderfireMission(id)->Participants.back().SupportMission, 2);

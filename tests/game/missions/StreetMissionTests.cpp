@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "MissionScreenTest.h"
+#include "client/media/audio/AudioEventManager.h"
 #include "core/ScopeExit.h"
 #include "engine/assets/markup/Theme.h"
 #include "engine/platform/Screen.h"
@@ -287,6 +288,20 @@ TEST_F(StreetMissionTest, TheReusedScreenServesATutorialBattleAndThenTheCase) {
     Ui.Tap("TeamSelectionPopup3D/Start");
     WaitUntil([] { return bool(Root().Combat); }, "the battle");
     EXPECT_EQ(Root().CurrentBattleType, Model::VelmoraModel::CombatMissionType::CaseFileMission);
+}
+
+TEST_F(StreetMissionTest, TheFirstTutorialBattlePicksItsTeamAsTheTapsWouldWithASoundForEach) {
+    Enter();
+    Popups().Close<StreetHUD>();
+    const auto picks = [] {
+        return Kestrix::Sdk::Audio::AudioEventManager::Instance()->PlayingEvents().Count(
+            [](const auto& sound) { return sound->DefinitionID == "Common/UI/UI_SelectObject"; });
+    };
+    OpenOnTop<TeamSelectionPopup3D>([](auto& popup) { popup.Init(std::string("FTUE_Battle_First")); });
+    WaitUntil([&] { return picks() > 0; }, "the sound of a pick");
+    EXPECT_EQ(picks(), 2);
+    WaitForPopup<TeamSelectionPopup3D>();
+    EXPECT_TRUE(Tray().Child(1).GetComponentInChildren<CharacterRosterItem>()->IsSelected());
 }
 
 TEST_F(StreetMissionTest, ATutorialBattleWithoutDetailsHasItsRosterAndIsReadyWithoutItsEnemies) {

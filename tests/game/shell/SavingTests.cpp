@@ -128,6 +128,19 @@ TEST_F(SavingTest, ProgressOfAFewSecondsAgoOutlivesAKill) {
     EXPECT_TRUE(HasCharacter(recruit));
 }
 
+/// A player who looks at another window has their progress saved at once, and not only once the timer of the save
+/// runs out.
+TEST_F(SavingTest, APauseSavesAtOnce) {
+    StartPastTutorial();
+    LoadAllModels();
+    const int64_t recruit = GiveCharacter("0013_Character_InesCalloway")->RefId;
+    Engine::Application::SetPaused(true);
+    Engine::Application::SetPaused(false);
+
+    KillAndStartAgain();
+    EXPECT_TRUE(HasCharacter(recruit));
+}
+
 /// Commands that keep coming less than the delay apart, as in a battle on auto, do not put off the save of the first.
 TEST_F(SavingTest, AStreamOfCommandsDoesNotPutTheSaveOff) {
     StartPastTutorial();

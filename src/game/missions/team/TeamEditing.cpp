@@ -51,7 +51,7 @@ TeamMission::Team TeamSelectionPopup3D::Members() const {
 }
 
 void TeamSelectionPopup3D::SlotTapped(int slot) {
-    if (slot >= _characterAmountMax || _isLaunching) return;
+    if (slot >= _characterAmountMax) return;
     _currentSlot = slot;
     for (int i = 0; i < SlotCount; ++i) _slots[i]->SetSelected(i == slot);
     _tray->SetActive(true);
@@ -93,7 +93,7 @@ void TeamSelectionPopup3D::CharacterSelected(const Shared<Model::CharacterModel>
 }
 
 void TeamSelectionPopup3D::TeamButtonTapped(int team) {
-    if (team == _currentTeam || _isLaunching) return;
+    if (team == _currentTeam) return;
     SaveTeam();
     _currentTeam = team;
     ShowTeam();
@@ -128,8 +128,11 @@ void TeamSelectionPopup3D::PreSelectTeam() {
     _characterAmountMax = FTUEManager::NumberOfCharactersForFirstFTUEBattle;
     // The first card is left for the player to add.
     const int first = _characterRosterItems.Count() > picks ? 1 : 0;
-    for (int slot = 0; slot < picks && _characterRosterItems.HasIndex(first + slot); ++slot)
-        Slots()[slot] = _characterRosterItems[first + slot]->Character;
+    for (int slot = 0; slot < picks && _characterRosterItems.HasIndex(first + slot); ++slot) {
+        // As the player's tap would, sound included.
+        _currentSlot = slot;
+        CharacterSelected(_characterRosterItems[first + slot]->Character);
+    }
 }
 
 void TeamSelectionPopup3D::SaveTeam() {

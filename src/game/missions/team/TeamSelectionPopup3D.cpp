@@ -251,7 +251,6 @@ void TeamSelectionPopup3D::StartMission() {
     if (!CanStart()) return;
     _isLaunching = true;
     UpdateStartButton();
-    HideTray();
     if (_mission->IsBattle()) {
         SaveTeam();
         PublishLeader();
