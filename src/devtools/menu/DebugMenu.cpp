@@ -214,13 +214,13 @@ void DebugMenu::DrawOutputPanel() {
         _outputUpdateTime = c_outputInterval;
         _outputLogText = DescribeTextures();
     }
-    // The panel's place is given for text of the normal size; at half the menu's size it keeps its proportions.
+    // The text is half the size of the menu's, and no smaller than the normal size.
     const float scale = std::max(1.f, FontScale() / 2);
     ImVec4 colour = ImGui::GetStyleColorVec4(ImGuiCol_Text);
     colour.w = 0.5f;
-    ImGui::SetCursorScreenPos({80 * scale, 50 * scale});
+    ImGui::SetCursorScreenPos({80, 50});
     ImGui::PushStyleColor(ImGuiCol_Text, colour);
-    ImGui::BeginChild("Output", {600 * scale, float(Screen::Height()) - 100 * scale}, false,
+    ImGui::BeginChild("Output", {600, float(Screen::Height()) - 100}, false,
                       ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoScrollbar);
     ImGui::SetWindowFontScale(scale / FontScale());  // a child multiplies its parent's scale
     ImGui::TextUnformatted(_outputLogText.c_str());
