@@ -20,12 +20,18 @@ void HUDFPS::OnCreate() {
     Engine::PerHost<Handle<HUDFPS>>() = Handle<HUDFPS>(this);
 }
 
+/// A box of 70 by 20 pixels whose left edge is 25 pixels left of the screen's middle, with the reading centred in it.
 void HUDFPS::OnGui() {
-    ImGui::SetNextWindowPos({ImGui::GetIO().DisplaySize.x / 2, 2}, ImGuiCond_Always, {0.5f, 0});
-    ImGui::Begin("Frame rate", nullptr,
-                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_AlwaysAutoResize);
+    const ImVec2 box{70, 20};
+    ImGui::SetNextWindowPos({ImGui::GetIO().DisplaySize.x / 2 - 25, 2});
+    ImGui::SetNextWindowSize(box);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+    ImGui::Begin("Frame rate", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs);
+    const ImVec2 text = ImGui::CalcTextSize(Reading().c_str());
+    ImGui::SetCursorPos({std::max(0.f, (box.x - text.x) / 2), std::max(0.f, (box.y - text.y) / 2)});
     ImGui::TextUnformatted(Reading().c_str());
     ImGui::End();
+    ImGui::PopStyleVar();
 }
 
 }  // namespace Velmora

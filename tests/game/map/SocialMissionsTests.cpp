@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "game/guilds/GuildController.h"
 #include "game/guilds/PlayerInfoController.h"
 #include "game/map/MapPopup.h"
@@ -9,6 +10,7 @@
 #include "game/missions/team/TeamSelectionPopup3D.h"
 #include "game/missions/underfire/UnderfireMissionPopup.h"
 #include "game/shell/KillswitchManager.h"
+#include "game/ux/Localization.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/economy/RewardEntry.h"
 #include "model/missions/raids/HVTMissionSharedModel.h"
@@ -158,6 +160,18 @@ TEST_F(SocialMissions, TheMapFindsACallForHelpAndPinsItWhereItsOwnerHasIt) {
     const auto pin = pins->All<MapUnderfireMission>()[0];
     EXPECT_EQ(Controller().GetUnderFireByLocation(pin->StoredSpot().X, pin->StoredSpot().Y)->ModelId, best);
     EXPECT_THAT(Ui.TextOf(*pin->Owner().FindDescendant("TimerText")), testing::StartsWith("19m"));
+
+    // Its ring fills as the hour passes; once it is over the ring is full, and there is no countdown and no mark.
+    const auto ring = [&] { return Ui.Get<Engine::Image>(*pin->Owner().FindDescendant("TimerImage"))->FillAmount(); };
+    const auto shows = [&](const char* look) { return pin->Owner().FindDescendant(look)->IsActiveInHierarchy(); };
+    EXPECT_NEAR(ring(), 2 / 3.f, 0.01f);
+    Controller().GetUnderfireMission(best)->StartTime -= 60 * c_minute;
+    Headless.RunFrame();
+    EXPECT_EQ(ring(), 1);
+    EXPECT_TRUE(shows("OngoingRoot"));
+    EXPECT_FALSE(shows("TimerRoot") || shows("FinishedRoot"));
+    EXPECT_EQ(Ui.TextOf(*pin->Owner().FindDescendant("LocationTypeText")),
+              Texts().GetText("LOC_UI_TIMED_MISSION_COMPLETED"));
 }
 
 TEST_F(SocialMissions, ASecondPlayerAnswersACallForHelpWithASuitableTeamOnly) {

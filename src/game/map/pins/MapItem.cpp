@@ -64,13 +64,13 @@ DESCRIBE(CountdownPin) {
 void CountdownPin::Show(Look look) {
     _availableRoot->SetActive(look == Look::Available);
     _expiredRoot->SetActive(look == Look::Expired);
-    _ongoingRoot->SetActive(look == Look::Ongoing || look == Look::Finished);
+    _ongoingRoot->SetActive(look == Look::Ongoing || look == Look::Over || look == Look::Finished);
     _finishedRoot->SetActive(look == Look::Finished);
     _timerRoot->SetActive(look == Look::Ongoing);
 }
 
-void CountdownPin::ShowProgress(int64_t remaining, int64_t duration) {
-    Show(remaining > 0 ? Look::Ongoing : Look::Finished);
+void CountdownPin::ShowProgress(int64_t remaining, int64_t duration, Look done) {
+    Show(remaining > 0 ? Look::Ongoing : done);
     _timerText->SetText(UXHelpers::FormatTime(remaining));
     _timerImage->SetFillAmount(duration > 0 ? 1 - float(remaining) / float(duration) : 1);
 }

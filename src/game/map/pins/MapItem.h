@@ -77,11 +77,12 @@ public:
     static void Describe(TypeBuilder<CountdownPin>& type);
 
 protected:
-    enum class Look { Blank, Available, Expired, Ongoing, Finished };
+    /// `Over` is the ongoing look with its ring full and no countdown; `Finished` adds the mark of a mission done.
+    enum class Look { Blank, Available, Expired, Ongoing, Over, Finished };
 
     void Show(Look look);
-    /// The ongoing look, or the finished one when no time remains.
-    void ShowProgress(int64_t remaining, int64_t duration);
+    /// The ongoing look, or `done` when no time remains.
+    void ShowProgress(int64_t remaining, int64_t duration, Look done = Look::Finished);
 
     Handle<Engine::Label> _locationTypeText;
 

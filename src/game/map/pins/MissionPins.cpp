@@ -141,7 +141,7 @@ void MapHVTMission::OnUpdate() {
     const auto raid = Game().VelmoraModel ? MissionModel() : nullptr;
     if (!raid) return;
     if (!raid->IsStarted()) return Show(Look::Available);
-    ShowProgress(raid->IsCompleted() ? 0 : raid->TimeRemaining(Now()), raid->Duration);
+    ShowProgress(raid->IsCompleted() ? 0 : raid->TimeRemaining(Now()), raid->Duration, Look::Over);
 }
 
 DESCRIBE(MapUnderfireMission) {
@@ -164,7 +164,7 @@ void MapUnderfireMission::OnUpdate() {
     const auto mission = Game().VelmoraModel ? MissionModel() : nullptr;
     if (!mission || !mission->IsStarted) return;
     const int64_t remaining = mission->IsCompleted ? 0 : mission->TimeRemaining(Now());
-    ShowProgress(remaining, mission->Duration);
+    ShowProgress(remaining, mission->Duration, Look::Over);
     if (remaining == 0) _locationTypeText->SetText(Texts().GetText("LOC_UI_TIMED_MISSION_COMPLETED"));
 }
 
