@@ -514,6 +514,24 @@ TEST_F(CityMap, IsDraggedAndZoomedByMouseAndFingersButNotThroughAPanel) {
     EXPECT_EQ(View().TargetPosition().x, -5.5f);
 }
 
+TEST_F(CityMap, ASwingInOnAPinThatIsCutShortSwingsBackFromWhereTheViewStands) {
+    Enter();
+    OpenMap();
+    Headless.RunFor(1);
+    const auto eye = [] { return Map().Owner().FindDescendant("CityCamera")->Position(); };
+    const Vec3 plain = eye(), street = Pins<MapLocation>()[0]->Owner().Position();
+
+    View().SelectTarget(street.x, street.z);
+    Headless.RunFor(0.2);
+    const Vec3 partWay = eye();
+    ASSERT_GT(glm::distance(partWay, plain), 1);
+    View().DeSelectTarget();
+    Headless.RunFrame();
+    EXPECT_LT(glm::distance(eye(), partWay), glm::distance(partWay, plain) / 3) << "no leap to the pin";
+    Headless.RunFor(0.3);
+    EXPECT_LT(glm::distance(eye(), plain), 1e-3f);
+}
+
 TEST_F(CityMap, AGlideToABattleWhenNoStreetOffersOneLeavesTheViewWhereItIsUntilAGlideArrives) {
     Enter();
     OpenMap();

@@ -5,6 +5,7 @@
 #include "core/ScopeExit.h"
 #include "engine/assets/markup/Theme.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/assets/CharacterHelpers.h"
@@ -22,10 +23,12 @@
 #include "model/character/CharacterInventoryModel.h"
 #include "model/character/CharacterProgressionModel.h"
 #include "model/combat/CombatModel.h"
+#include "model/combat/commands/BeginCommands.h"
 #include "model/content/Config.h"
 #include "model/economy/CashierModel.h"
 #include "model/economy/RewardEntry.h"
 #include "model/missions/solo/SoloClueModel.h"
+#include "model/player/AnalyticsCommands.h"
 #include "model/player/BlackboardModel.h"
 #include "model/player/PlayerModel.h"
 #include "model/social/Discovery.h"
@@ -121,8 +124,18 @@ TEST_F(StreetMissionTest, ALeadGoesFromTheStreetThroughABattleAndBack) {
     Engine::Screen::SetSize(usual);
     Headless.RunFrames(2);
 
+    // The launch reports the battery level once, with the arena and the battle's logic loaded, before the battle
+    // begins.
+    List<std::string> launch;
+    const auto recording = Game().Pipeline->OnCommandExecuted.Add([&](const Shared<Model::ModelCommand>& command) {
+        if (command.Is<Model::BatteryLevelAnalyticsCommand>())
+            launch.Add(Engine::Scenes::IsLoaded("Combat_Logic") ? "battery" : "battery before the scenes");
+        if (command.Is<Model::BeginCombatCommand>()) launch.Add("begin");
+    });
     Ui.Tap("TeamSelectionPopup3D/Start");
     WaitForBattle();
+    Game().Pipeline->OnCommandExecuted.Remove(recording);
+    EXPECT_THAT(launch, testing::ElementsAre("battery", "begin"));
     EXPECT_FALSE(IsOpen<StreetHUD>());
     EXPECT_EQ(Held(Model::CurrencyType::Gas), energy - cost);
     Picture("TeamSelectionPopup3D-Battle");
