@@ -1,3 +1,5 @@
+#include <imgui_internal.h>
+
 #include "ToolTest.h"
 #include "core/text/Strings.h"
 #include "devtools/diagnostics/FrameRateMeter.h"
@@ -122,6 +124,11 @@ TEST_F(DebugMenuTest, TheFrameRateIsRealThroughPausesAndSlowMotion) {
     }
     WaitUntil([] { return HUDFPS::Instance()->Reading() != "--"; });
     EXPECT_EQ(HUDFPS::Instance()->Reading(), Format("{0:F1} fps", 1 / Time::UnscaledDelta()));
+    // A box of 70 by 20 pixels at the top, its left edge 25 pixels left of the middle.
+    const ImGuiWindow* box = ImGui::FindWindowByName("Frame rate");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(std::tuple(box->Pos.x, box->Pos.y, box->Size.x, box->Size.y),
+              std::tuple(float(Screen::Width()) / 2 - 25, 2.f, 70.f, 20.f));
     Picture("HUDFPS");
 }
 

@@ -26,12 +26,13 @@ void HUDFPS::OnGui() {
     ImGui::SetNextWindowPos({ImGui::GetIO().DisplaySize.x / 2 - 25, 2});
     ImGui::SetNextWindowSize(box);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowMinSize, box);
     ImGui::Begin("Frame rate", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs);
     const ImVec2 text = ImGui::CalcTextSize(Reading().c_str());
     ImGui::SetCursorPos({std::max(0.f, (box.x - text.x) / 2), std::max(0.f, (box.y - text.y) / 2)});
     ImGui::TextUnformatted(Reading().c_str());
     ImGui::End();
-    ImGui::PopStyleVar();
+    ImGui::PopStyleVar(2);
 }
 
 }  // namespace Velmora
