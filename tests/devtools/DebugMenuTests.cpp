@@ -417,6 +417,13 @@ TEST_F(DebugMenuTest, TheTexturePanelOutlivesTheMenuWithoutTakingTheGamesInput) 
     EXPECT_FALSE(Menu().CurrentNode());
     ASSERT_EQ(Menu().Output(), DebugMenu::OutputType::Textures);
     Headless.RunFrames(2);
+    const ImVector<ImGuiWindow*>& windows = ImGui::GetCurrentContext()->Windows;
+    const auto panel = std::find_if(windows.begin(), windows.end(), [](const ImGuiWindow* window) {
+        return std::string_view(window->Name).starts_with("Debug menu/Output");
+    });
+    ASSERT_NE(panel, windows.end());
+    EXPECT_EQ(std::tuple((*panel)->Pos.x, (*panel)->Pos.y, (*panel)->Size.x, (*panel)->Size.y),
+              std::tuple(80.f, 50.f, 600.f, float(Screen::Height()) - 100));
     Picture("DebugMenu-Textures");
     Ui.Tap("SettingsPopup/Close");
     WaitUntil([] { return !IsOpen<SettingsPopup>(); }, "the settings to close");
