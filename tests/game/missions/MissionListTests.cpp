@@ -493,8 +493,8 @@ TEST_F(MissionListTest, AnUnderfireMissionIsStartedHeldAndCollected) {
     mission->Duration = duration;
     open();
     Picture("UnderfireMissionPopup-New");
-    // It carries no title of its own, and its rewards no heading.
-    EXPECT_EQ(Ui.TextOf("UnderfireMissionPopup/Title"), "");
+    // It carries no title of its own, nor an empty place for one, and its rewards no heading.
+    EXPECT_FALSE(Ui.IsShown("UnderfireMissionPopup/Frame/Title"));
     for (const auto& label : Ui.ShownLabels()) EXPECT_NE(label->Text(), "Rewards");
     Ui.Tap("UnderfireMissionPopup/Start");
     Ui.WaitFor("UnderfireMissionPopup/Call");
@@ -512,8 +512,12 @@ TEST_F(MissionListTest, AnUnderfireMissionIsStartedHeldAndCollected) {
     EXPECT_TRUE(Ui.IsShown("UnderfireMissionPopup/SupportMissionNotAvailable"));
     EXPECT_FALSE(Ui.IsShown("UnderfireMissionPopup/Support1/On"));
     EXPECT_EQ(Ui.TextOf("UnderfireMissionPopup/TeamsSent"), "Teams sent by");
+    // The owner stands in it by name, without the cards of the overview.
+    EXPECT_EQ(Ui.TextOf("UnderfireMissionPopup/CreatorName"), mission->Participants.front().PlayerName);
+    EXPECT_FALSE(Ui.IsShown("UnderfireMissionPopup/Pinned1"));
     Ui.Tap("UnderfireMissionPopup/Overview");
     EXPECT_TRUE(Ui.IsShown("UnderfireMissionPopup/MainMissionContent"));
+    EXPECT_TRUE(Ui.IsShown("UnderfireMissionPopup/Pinned1"));
 
     Open<TeamSelectionPopup3D>([&](auto& popup) { popup.Init(mission, 0); });
     Picture("TeamSelectionPopup3D-Support");

@@ -345,8 +345,8 @@ TEST_F(StreetMissionTest, AChainPaysItsMilestonesAndABrokenOneIsKeptOrGivenUp) {
     WaitForPopup<MissionChainPopup>();
     Headless.RunFor(2);
     Picture("MissionChainPopup");
-    // The street's name heads it; it has no title of its own.
-    EXPECT_EQ(Ui.TextOf("MissionChainPopup/Title"), "");
+    // The street's name heads it; it has no title of its own, nor an empty place for one.
+    EXPECT_FALSE(Ui.IsShown("MissionChainPopup/Frame/Title"));
     EXPECT_EQ(Ui.TextOf("MissionChainPopup/Place"), "Lantern Quay");
     EXPECT_TRUE(Ui.IsShown("MissionChainPopup/MissionNumber"));
     EXPECT_FALSE(Ui.IsShown("MissionChainPopup/Completed"));
