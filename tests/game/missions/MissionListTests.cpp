@@ -30,10 +30,13 @@
 #include "model/economy/RewardEntry.h"
 #include "model/missions/dungeons/DailyDungeonModel.h"
 #include "model/missions/raids/HVTMissionSharedModel.h"
+#include "model/missions/raids/RaidBattleCommands.h"
+#include "model/missions/raids/RaidCommands.h"
 #include "model/missions/social/SocialMissionsModel.h"
 #include "model/missions/timed/TimedMissionModel.h"
 #include "model/missions/underfire/UnderfireMissionSharedModel.h"
 #include "model/player/BlackboardModel.h"
+#include "model/player/PlayerCommands.h"
 #include "model/player/PlayerLevelFeatures.h"
 #include "model/player/PlayerModel.h"
 
@@ -573,6 +576,7 @@ TEST_F(MissionListTest, AnUnderfireMissionIsStartedHeldAndCollected) {
     Popups().Close<RewardPopup>();
     Open<UnderfireMissionPopup>([](auto& popup) { popup.Init({}, {}); });
     Headless.RunFrame();
+    Picture("UnderfireMissionPopup-Awaited");
     EXPECT_FALSE(Ui.IsShown("UnderfireMissionPopup/Pinned1"));
     Ui.Tap("UnderfireMissionPopup/Close");
 }
@@ -624,10 +628,19 @@ TEST_F(MissionListTest, ARaidIsPublishedAndAdmitsItsCreatorOrRefuses) {
     EXPECT_FALSE(IsOpen<LoadingScreen>());
     EXPECT_FALSE(Root().Combat);
 
+    // The raid is published before the team that begins it is stored.
     raid->StartTime = 0;
     Root().Blackboard->LongValues = {};
+    List<std::string> sent;
+    const auto recording = Game().Pipeline->OnCommandExecuted.Add([&](const Shared<Model::ModelCommand>& command) {
+        if (command.Is<Model::PublishHVTMissionCommand>()) sent.Add("publish");
+        if (command.Is<Model::StoreTeamCompositionCommand>()) sent.Add("store");
+        if (command.Is<Model::BeginHVTCombatCommand>()) sent.Add("begin");
+    });
     setOut();
     WaitForBattle();
+    Game().Pipeline->OnCommandExecuted.Remove(recording);
+    EXPECT_THAT(sent, testing::ElementsAre("publish", "store", "begin", "store"));
     EXPECT_TRUE(raid->IsStarted());
     EXPECT_EQ(raid->GetRemainingAttempts(Game().Pipeline->PublicId()), raid->MaxAttempts - 1);
 }

@@ -225,10 +225,19 @@ public:
     }
     void Brief(const Briefings& briefings) const override { briefings.Raid->Show(_raid); }
 
+    /// The service takes the raid's publication or the player's joining before the team that begins it.
+    void Enrol() override {
+        const Guid id = Game().SocialMissionsController->GetHVTMissionGuid(_raid);
+        if (_raid->Creator == OwnId()) {
+            if (!_raid->IsStarted()) Game().Execute<Model::PublishHVTMissionCommand>(Root().Player, id);
+        } else if (_raid->IsStarted() && !_raid->Participants.Contains(OwnId())) {
+            Game().Execute<Model::JoinHVTMissionCommand>(id);
+        }
+    }
+
     Routine Launch(List<int64_t> team) override {
         const Guid id = Game().SocialMissionsController->GetHVTMissionGuid(_raid);
         const std::string arena = _raid->LocationID;
-        Enrol(id);
         BattleLaunch::CoverScreen();
 
         Game().Pipeline->OnCommandExecuted.Add(this, &RaidBattle::OnCommandExecuted);
@@ -244,14 +253,6 @@ public:
     }
 
 private:
-    void Enrol(Guid id) const {
-        if (_raid->Creator == OwnId()) {
-            if (!_raid->IsStarted()) Game().Execute<Model::PublishHVTMissionCommand>(Root().Player, id);
-        } else if (_raid->IsStarted() && !_raid->Participants.Contains(OwnId())) {
-            Game().Execute<Model::JoinHVTMissionCommand>(id);
-        }
-    }
-
     void OnCommandExecuted(const Shared<Model::ModelCommand>& command) {
         if (command.Is<Model::BeginCombatHVTSuccessfulCommand>()) _isAdmitted = true;
         if (command.Is<Model::HVTStartFailedCommand>()) _isAdmitted = false;

@@ -68,6 +68,8 @@ public:
     /// For a team that is not empty, with the cost.
     virtual bool Accepts(const Team&) const { return true; }
 
+    /// Runs at the start, before the team is stored.
+    virtual void Enrol() {}
     /// Ends when the team screen has nothing left to do.
     virtual Engine::Routine Launch(List<int64_t> team) = 0;
 };

@@ -251,6 +251,7 @@ void TeamSelectionPopup3D::StartMission() {
     if (!CanStart()) return;
     _isLaunching = true;
     UpdateStartButton();
+    _mission->Enrol();
     if (_mission->IsBattle()) {
         SaveTeam();
         PublishLeader();
