@@ -99,9 +99,11 @@ TEST(TestRunner, InFrameModeTheRunnerSeesTheEndOfATestAtItsNextLookASecondLater)
     const KxTypeInfo& helpers = ExecutingModule()[1];
     const auto method = std::make_shared<KxFixtureMethod>(&helpers.Methods[0]);
     std::thread frames;
+    // The test ends half a second after it was queued: after the runner's first look, even on a machine so busy that
+    // the look comes late, and long before its second.
     const auto queue = [&frames](std::function<Routine()> function) {
         frames = std::thread([function = std::move(function)] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
             Routine test = function();
             while (test.Step()) continue;
         });

@@ -2,6 +2,7 @@
 
 #include "MissionScreenTest.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/WidgetGroup.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
@@ -436,6 +437,32 @@ TEST_F(MissionListTest, EventsFollowTheirMissionsAndLeadToTheMap) {
     EXPECT_EQ(hudClosings, 0);
 }
 
+TEST_F(MissionListTest, TheEventsTheDungeonListAndTheUnderfireScreenComeAndGoWithoutMotion) {
+    Enter();
+    const auto opacity = [this](const std::string& path) {
+        float alpha = 1;
+        for (const auto* above = &Ui.Find(path)->Owner(); above; above = above->Parent()) {
+            if (const auto group = above->GetComponent<Engine::WidgetGroup>()) alpha *= group->Alpha();
+        }
+        return alpha;
+    };
+    // Whole in the first frame that shows it, and gone in the frame after its close.
+    const auto comesAndGoesAtOnce = [&](const std::string& popup) {
+        const std::string close = popup + "/Close";
+        WaitUntil([&] { return Ui.IsShown(close); }, popup);
+        EXPECT_EQ(opacity(close), 1.0f) << popup;
+        Ui.Tap(close);
+        Headless.RunFrame();
+        EXPECT_FALSE(Ui.IsShown(close)) << popup;
+    };
+    Ui.Tap("StreetHUD/EventsButton");
+    comesAndGoesAtOnce("EventsPopup");
+    Ui.Tap("StreetHUD/DailyDungeonsButton");
+    comesAndGoesAtOnce("DailyDungeonListPopup");
+    Open<UnderfireMissionPopup>([](auto& popup) { popup.Init({}, {}); });
+    comesAndGoesAtOnce("UnderfireMissionPopup");
+}
+
 TEST_F(MissionListTest, EventsOpenedBeforeTheirModelsFillOnceTheyArriveAndCanBeLeftAtOnce) {
     Enter();
     Restart();
@@ -493,8 +520,8 @@ TEST_F(MissionListTest, AnUnderfireMissionIsStartedHeldAndCollected) {
     mission->Duration = duration;
     open();
     Picture("UnderfireMissionPopup-New");
-    // It carries no title of its own, and its rewards no heading.
-    EXPECT_EQ(Ui.TextOf("UnderfireMissionPopup/Title"), "");
+    // It carries no title of its own, nor an empty place for one, and its rewards no heading.
+    EXPECT_FALSE(Ui.IsShown("UnderfireMissionPopup/Frame/Title"));
     for (const auto& label : Ui.ShownLabels()) EXPECT_NE(label->Text(), "Rewards");
     Ui.Tap("UnderfireMissionPopup/Start");
     Ui.WaitFor("UnderfireMissionPopup/Call");
@@ -512,8 +539,12 @@ TEST_F(MissionListTest, AnUnderfireMissionIsStartedHeldAndCollected) {
     EXPECT_TRUE(Ui.IsShown("UnderfireMissionPopup/SupportMissionNotAvailable"));
     EXPECT_FALSE(Ui.IsShown("UnderfireMissionPopup/Support1/On"));
     EXPECT_EQ(Ui.TextOf("UnderfireMissionPopup/TeamsSent"), "Teams sent by");
+    // The owner stands in it by name, without the cards of the overview.
+    EXPECT_EQ(Ui.TextOf("UnderfireMissionPopup/CreatorName"), mission->Participants.front().PlayerName);
+    EXPECT_FALSE(Ui.IsShown("UnderfireMissionPopup/Pinned1"));
     Ui.Tap("UnderfireMissionPopup/Overview");
     EXPECT_TRUE(Ui.IsShown("UnderfireMissionPopup/MainMissionContent"));
+    EXPECT_TRUE(Ui.IsShown("UnderfireMissionPopup/Pinned1"));
 
     Open<TeamSelectionPopup3D>([&](auto& popup) { popup.Init(mission, 0); });
     Picture("TeamSelectionPopup3D-Support");

@@ -345,8 +345,8 @@ TEST_F(StreetMissionTest, AChainPaysItsMilestonesAndABrokenOneIsKeptOrGivenUp) {
     WaitForPopup<MissionChainPopup>();
     Headless.RunFor(2);
     Picture("MissionChainPopup");
-    // The street's name heads it; it has no title of its own.
-    EXPECT_EQ(Ui.TextOf("MissionChainPopup/Title"), "");
+    // The street's name heads it; it has no title of its own, nor an empty place for one.
+    EXPECT_FALSE(Ui.IsShown("MissionChainPopup/Frame/Title"));
     EXPECT_EQ(Ui.TextOf("MissionChainPopup/Place"), "Lantern Quay");
     EXPECT_TRUE(Ui.IsShown("MissionChainPopup/MissionNumber"));
     EXPECT_FALSE(Ui.IsShown("MissionChainPopup/Completed"));
@@ -401,6 +401,19 @@ TEST_F(StreetMissionTest, AChainPaysItsMilestonesAndABrokenOneIsKeptOrGivenUp) {
     EXPECT_TRUE(Ui.IsShown("MissionChainPopup/Completed"));
     EXPECT_FALSE(Ui.IsShown("MissionChainPopup/MissionNumber"));
     EXPECT_FALSE(Ui.IsShown("MissionChainPopup/Keep"));
+}
+
+TEST_F(StreetMissionTest, FindWithoutAChainInTheStreetOnlyCloses) {
+    Enter();
+    Ui.Tap("StreetHUD/MissionInfo");
+    WaitForPopup<MissionChainPopup>();
+    Ui.WaitFor("MissionChainPopup/Find");
+    // The player is taken to a street that has never had a chain while the popup is open.
+    Change([](auto&) { Place().CurrentLocationId = "Location_Nowhere"; });
+    Ui.Tap("MissionChainPopup/Find");
+    Headless.RunFor(2);
+    EXPECT_FALSE(IsOpen<MissionChainPopup>());
+    EXPECT_FALSE(IsOpen<LocationCharacterPopup>());
 }
 
 TEST_F(StreetMissionTest, AClaimedMilestoneShowsThatItIsClaimedFromTheClaimOnAndAfterARestart) {

@@ -54,13 +54,14 @@ struct Recorder : KestrixActivity, AttributionService, MarketingService, Support
 };
 
 class OutsideServicesTest : public Testing::GameTest {
+public:
+    Shared<Recorder> Outside = New<Recorder>();
+
 protected:
     void Configure(Kestrix::Sdk::BuildConfiguration&) override {
         OutsideServices::Current() = {
             .Activity = Outside, .Attribution = Outside, .Marketing = Outside, .Support = Outside};
     }
-
-    Shared<Recorder> Outside = New<Recorder>();
 };
 
 TEST_F(OutsideServicesTest, ALatePushTokenAndThePlayersIdsReachTheirServices) {
@@ -110,7 +111,10 @@ TEST_F(OutsideServicesTest, SupportOpensBeforeTheLoginWithTheLatestWarnings) {
 TEST_F(OutsideServicesTest, TheSettingsCountUnreadMessagesAndIntroduceThePlayer) {
     StartPastTutorial();
     SDKManager::Instance()->SetUserIdService("id", "support");
+    // A count that came while the settings were closed shows as they open.
+    Outside->SendCount("2");
     Open<SettingsPopup>();
+    EXPECT_EQ(Ui.TextOf("SettingsPopup/SupportNotification/Bubble"), "2");
     Outside->SendCount("3");
     EXPECT_EQ(Ui.TextOf("SettingsPopup/SupportNotification/Bubble"), "3");
     Picture("shell/SettingsWithSupport");

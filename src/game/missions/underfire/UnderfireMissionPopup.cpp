@@ -99,7 +99,6 @@ void UnderfireMissionPopup::OnUpdate() {
 void UnderfireMissionPopup::UpdateVisuals(bool forceCallForSupport) {
     HideAll();
     Clear();
-    FillCreatorCharacters();
     if (!_mission->IsStarted) return ShowNewMission();
     if (!_mission->IsCompleted && _mission->TimeRemaining(Now()) > 0) {
         const bool isCalled = _mission->SupportCalled || forceCallForSupport;
@@ -136,6 +135,7 @@ void UnderfireMissionPopup::FillCreatorCharacters() {
 
 void UnderfireMissionPopup::ShowNewMission() {
     _newMissionContent->SetActive(true);
+    FillCreatorCharacters();
     // Only the owner has the choice to make; anybody else could not otherwise leave.
     _closeButton->SetActive(!IsOwner());
     auto items = _mission->Rewards->Items();
@@ -146,6 +146,7 @@ void UnderfireMissionPopup::ShowNewMission() {
 
 void UnderfireMissionPopup::ShowMainView(bool isCalled) {
     _mainMissionContent->SetActive(true);
+    FillCreatorCharacters();
     _closeButton->SetActive(isCalled);
     _supportCalled->SetActive(isCalled);
     _supportNotCalled->SetActive(!isCalled);
@@ -171,6 +172,7 @@ void UnderfireMissionPopup::ShowSupportMission(int32_t number) {
     const List<std::string> senders = SendersTo(number);
     _supportMissionContent->SetActive(true);
     _closeButton->SetActive(true);
+    // The owner stands here by name alone, without the cards of the other views.
     _supportMissionCreatorName->SetText(_mission->Participants.front().PlayerName);
 
     std::string sentBy = "Teams sent by";
@@ -194,6 +196,7 @@ void UnderfireMissionPopup::ShowSupportMission(int32_t number) {
 
 void UnderfireMissionPopup::ShowFinishedMission() {
     _finishedMissionContent->SetActive(true);
+    FillCreatorCharacters();
     // One who did not take part has nothing to collect, and could not otherwise leave.
     _closeButton->SetActive(!IsParticipant());
     ShowRewards(_finishedMissionRewards, ItemsOf(_mission->GetEarnedRewards()));
@@ -205,8 +208,7 @@ void UnderfireMissionPopup::ShowCountdown(const Handle<Engine::Label>& label) {
 }
 
 void UnderfireMissionPopup::StartMissionClicked() {
-    if (!IsOwner() || _mission->IsStarted || _starting.IsRunning()) return;
-    _starting = StartRoutine(Start());
+    if (IsOwner() && !_mission->IsStarted) StartRoutine(Start());
 }
 
 Routine UnderfireMissionPopup::Start() {
