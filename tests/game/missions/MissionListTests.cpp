@@ -2,6 +2,7 @@
 
 #include "MissionScreenTest.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/WidgetGroup.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
@@ -434,6 +435,32 @@ TEST_F(MissionListTest, EventsFollowTheirMissionsAndLeadToTheMap) {
     WaitForPopup<MapPopup>();
     Popups().PopupClosed.Remove(token);
     EXPECT_EQ(hudClosings, 0);
+}
+
+TEST_F(MissionListTest, TheEventsTheDungeonListAndTheUnderfireScreenComeAndGoWithoutMotion) {
+    Enter();
+    const auto opacity = [this](const std::string& path) {
+        float alpha = 1;
+        for (const auto* above = &Ui.Find(path)->Owner(); above; above = above->Parent()) {
+            if (const auto group = above->GetComponent<Engine::WidgetGroup>()) alpha *= group->Alpha();
+        }
+        return alpha;
+    };
+    // Whole in the first frame that shows it, and gone in the frame after its close.
+    const auto comesAndGoesAtOnce = [&](const std::string& popup) {
+        const std::string close = popup + "/Close";
+        WaitUntil([&] { return Ui.IsShown(close); }, popup);
+        EXPECT_EQ(opacity(close), 1.0f) << popup;
+        Ui.Tap(close);
+        Headless.RunFrame();
+        EXPECT_FALSE(Ui.IsShown(close)) << popup;
+    };
+    Ui.Tap("StreetHUD/EventsButton");
+    comesAndGoesAtOnce("EventsPopup");
+    Ui.Tap("StreetHUD/DailyDungeonsButton");
+    comesAndGoesAtOnce("DailyDungeonListPopup");
+    Open<UnderfireMissionPopup>([](auto& popup) { popup.Init({}, {}); });
+    comesAndGoesAtOnce("UnderfireMissionPopup");
 }
 
 TEST_F(MissionListTest, EventsOpenedBeforeTheirModelsFillOnceTheyArriveAndCanBeLeftAtOnce) {

@@ -403,6 +403,19 @@ TEST_F(StreetMissionTest, AChainPaysItsMilestonesAndABrokenOneIsKeptOrGivenUp) {
     EXPECT_FALSE(Ui.IsShown("MissionChainPopup/Keep"));
 }
 
+TEST_F(StreetMissionTest, FindWithoutAChainInTheStreetOnlyCloses) {
+    Enter();
+    Ui.Tap("StreetHUD/MissionInfo");
+    WaitForPopup<MissionChainPopup>();
+    Ui.WaitFor("MissionChainPopup/Find");
+    // The player is taken to a street that has never had a chain while the popup is open.
+    Change([](auto&) { Place().CurrentLocationId = "Location_Nowhere"; });
+    Ui.Tap("MissionChainPopup/Find");
+    Headless.RunFor(2);
+    EXPECT_FALSE(IsOpen<MissionChainPopup>());
+    EXPECT_FALSE(IsOpen<LocationCharacterPopup>());
+}
+
 TEST_F(StreetMissionTest, AClaimedMilestoneShowsThatItIsClaimedFromTheClaimOnAndAfterARestart) {
     Enter();
     const int32_t streak = Chain().MilestoneRewardPoints.front();

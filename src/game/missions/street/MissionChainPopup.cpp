@@ -35,6 +35,16 @@ Shared<SoloClueMissionSet> LocalSet() {
     return soloClues->GetMissionSetByLocationId(location->CurrentLocationId, Now());
 }
 
+/// Whether the street holds a chain of its own, over or not.
+bool HasChain() {
+    if (!Game().VelmoraModel) return false;
+    const auto soloClues = Root().SoloClueModelDynamic.Ref();
+    const auto location = Root().LocationModelDynamic.Ref();
+    if (!soloClues || !location || location->CurrentLocationId.empty()) return false;
+    return soloClues->MissionSets.Any(
+        [&](const auto& set) { return set->MapLocationId == location->CurrentLocationId; });
+}
+
 bool IsBroken(const SoloClueMissionSet& set) {
     return !set.LastMissionResultSolved && set.WinStreak > 0 && set.WinStreak < set.MissionCount;
 }
@@ -127,6 +137,7 @@ void MissionChainPopup::OnCollectClicked() {
 
 void MissionChainPopup::OnFindMissionClicked() {
     Close();
+    if (!HasChain()) return;
     if (const auto street = LocationController::Instance()) street->FocusOnClosestCharacterWithSoloMission();
 }
 
