@@ -3,6 +3,7 @@
 #include "client/media/audio/AudioEventManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/WidgetGroup.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
@@ -52,6 +53,16 @@ protected:
     }
 
     int CallLines() { return Ui.Find("RadioCall")->GetComponentsInChildren<CassunCallingLine>().Count(); }
+
+    /// How much of the newest line of the call shows through whatever fades it.
+    float NewestLineOpacity() {
+        float alpha = 1;
+        const auto lines = Ui.Find("RadioCall")->GetComponentsInChildren<CassunCallingLine>();
+        for (const auto* above = &lines.back()->Owner(); above; above = above->Parent()) {
+            if (const auto group = above->GetComponent<Engine::WidgetGroup>()) alpha *= group->Alpha();
+        }
+        return alpha;
+    }
 
     /// The name on the team screen's card of the opposition.
     std::string Opposition() {
@@ -195,9 +206,11 @@ TEST_F(CaseFileTest, FullIntelBringsACallThatRevealsTheTarget) {
     EXPECT_TRUE(RadioHisses());
     EXPECT_FALSE(Ui.IsShown("TapToContinueContainer"));
 
+    // A line comes whole, to be typed out; it does not fade in.
     for (int lines = 1; lines < 3; ++lines) {
         EXPECT_EQ(CallLines(), lines);
         Ui.Tap("RadioCall/Continue");
+        EXPECT_EQ(NewestLineOpacity(), 1.0f) << "line " << lines + 1;
     }
     // Each line of a call is followed by a blank one.
     EXPECT_THAT(Ui.TextOf("RadioCall/CassunText"), EndsWith("\n\n"));
