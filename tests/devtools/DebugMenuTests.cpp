@@ -144,6 +144,32 @@ TEST_F(DebugMenuTest, TheConsoleShowsWhatWasLoggedWhileItWasHidden) {
     EXPECT_FALSE(console->Owner().IsActiveSelf());
 }
 
+TEST_F(DebugMenuTest, TheConsoleMovesOnlyByTheStripAlongItsTopAndKeepsItsSize) {
+    ChooseInMenu({"Diagnostics", "Log console"});
+    const ImGuiWindow* console = ImGui::FindWindowByName("Console");
+    ASSERT_TRUE(console);
+    const auto place = [console] {
+        return std::tuple(console->Pos.x, console->Pos.y, console->Size.x, console->Size.y);
+    };
+    const float width = float(Screen::Width()) - 40, height = float(Screen::Height()) - 40;
+    EXPECT_EQ(place(), std::tuple(20.f, 20.f, width, height));
+    // From the top left, in pixels.
+    const auto drag = [this](float x, float y, float byX, float byY) {
+        const auto at = [](float x, float y) { return Vec2{x, float(Screen::Height()) - y}; };
+        Ui.MoveTo(at(x, y), 2);
+        Ui.PressAt(at(x, y));
+        Ui.MoveTo(at(x + byX, y + byY), 4);
+        Ui.Release();
+        Headless.RunFrames(2);
+    };
+    drag(960, 500, -200, -200);
+    EXPECT_EQ(place(), std::tuple(20.f, 20.f, width, height)) << "dragged by its list";
+    drag(20 + width - 4, 20 + height - 4, -400, -400);
+    EXPECT_EQ(place(), std::tuple(20.f, 20.f, width, height)) << "dragged by its bottom right corner";
+    drag(960, 30, 100, 40);
+    EXPECT_EQ(place(), std::tuple(120.f, 60.f, width, height)) << "dragged by its top";
+}
+
 TEST_F(DebugMenuTest, TheFieldsReadTheirNumbersOrTheirDefaults) {
     ChooseInMenu({"Cheats", "Add character"});
     const Shared<Model::CharacterModel> anyone = Root().CharacterInventoryDynamic->Inventory.front();

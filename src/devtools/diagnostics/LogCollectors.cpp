@@ -11,6 +11,7 @@ namespace Velmora {
 namespace {
 
 constexpr float c_margin = 20;
+constexpr float c_titleBarHeight = 20;
 constexpr int c_longestMessage = 200;
 
 /// A control's text and the tooltip that explains it.
@@ -54,10 +55,22 @@ void DebugLogHUD::OnGui() {
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
     ImGui::SetNextWindowPos({c_margin, c_margin}, ImGuiCond_Once);
     ImGui::SetNextWindowSize({screen.x - 2 * c_margin, screen.y - 2 * c_margin}, ImGuiCond_Once);
-    ImGui::Begin("Console", nullptr, ImGuiWindowFlags_NoCollapse);
+    ImGui::Begin("Console", nullptr, ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove);
+    DragByTitleBar();
     DrawMessages();
     DrawControls();
     ImGui::End();
+}
+
+/// The window keeps its size, and only the strip along its top moves it.
+void DebugLogHUD::DragByTitleBar() {
+    const ImVec2 place = ImGui::GetWindowPos(), pointer = ImGui::GetMousePos();
+    if (ImGui::IsWindowHovered() && ImGui::IsMouseClicked(ImGuiMouseButton_Left) &&
+        pointer.y < place.y + c_titleBarHeight)
+        _isDragged = true;
+    if (!ImGui::IsMouseDown(ImGuiMouseButton_Left)) _isDragged = false;
+    const ImVec2 moved = ImGui::GetIO().MouseDelta;
+    if (_isDragged) ImGui::SetWindowPos({place.x + moved.x, place.y + moved.y});
 }
 
 void DebugLogHUD::DrawMessages() const {

@@ -17,10 +17,12 @@ public:
 private:
     void OnCreate() override;
     void HandleLog(const Console::Entry& entry) { History.Add(entry); }
+    void DragByTitleBar();
     void DrawMessages() const;
     void DrawControls();
 
     bool _stackTraces = false;
+    bool _isDragged = false;
 };
 
 /// Keeps the latest messages in a build without the debug menu.

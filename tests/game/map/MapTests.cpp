@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/WidgetGroup.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/missions/dungeons/DailyDungeonListPopup.h"
 #include "game/ux/Localization.h"
@@ -328,6 +329,50 @@ TEST_F(CityMap, DrawsWhatEachPinSaysOverTheMarkersAndBadgesOfThoseInFront) {
     EXPECT_EQ(changedByHiding(*quay, *errands[0], "TimerText"), 0) << "the timer behind the player's street";
     EXPECT_EQ(changedByHiding(*quay, *errands[1], "AvailableRoot"), 0) << "a badge behind the player's street";
     EXPECT_EQ(changedByHiding(*foundry, *errands[2], "LocationTypeText"), 0) << "the name behind the lock's level";
+}
+
+TEST_F(CityMap, AnErrandsPinShowsWhetherItIsOpenLapsedRunningOrDone) {
+    const auto errands = OpenWithThreeErrands();
+    ASSERT_FALSE(errands.empty());
+    const Handle<AreaOfInterest>& pin = errands[0];
+    Model::TimedMissionProgress& errand = *pin->GetMission();
+    const auto shown = [&] {
+        List<std::string> looks;
+        for (const char* look : {"AvailableRoot", "ExpiredRoot", "OngoingRoot", "TimerRoot", "FinishedRoot"}) {
+            if (pin->Owner().FindDescendant(look)->IsActiveInHierarchy()) looks.Add(look);
+        }
+        return looks;
+    };
+    const auto ring = [&] { return Ui.Get<Image>(*pin->Owner().FindDescendant("TimerImage"))->FillAmount(); };
+    const std::string name = Texts().GetTimedMissionName(errand.MissionId),
+                      done = Texts().GetText("LOC_UI_TIMED_MISSION_COMPLETED");
+
+    const int64_t now = Game().Pipeline->Time(), hour = 3'600'000;
+    errand.Duration = hour;
+    const struct {
+        const char* State;
+        bool IsStarted, IsCompleted;
+        int64_t StartTime, ExpirationTime;
+        std::vector<std::string> Looks;
+        float Ring;
+        const std::string& Name;
+    } cases[] = {
+        {"open", false, false, 0, now + hour, {"AvailableRoot"}, -1, name},
+        {"lapsed while the map is open", false, false, 0, now - 1, {"ExpiredRoot"}, -1, name},
+        {"half way", true, false, now - hour / 2, now + hour, {"OngoingRoot", "TimerRoot"}, 0.5f, name},
+        {"over", true, false, now - hour, now + hour, {"FinishedRoot"}, 1, done},
+        {"sped up", true, true, now - hour / 2, now + hour, {"FinishedRoot"}, 1, done},
+    };
+    for (const auto& state : cases) {
+        errand.IsStarted = state.IsStarted;
+        errand.IsCompleted = state.IsCompleted;
+        errand.StartTime = state.StartTime;
+        errand.ExpirationTime = state.ExpirationTime;
+        Headless.RunFrame();
+        EXPECT_THAT(shown(), testing::ElementsAreArray(state.Looks)) << state.State;
+        if (state.Ring >= 0) EXPECT_NEAR(ring(), state.Ring, 0.01f) << state.State;
+        EXPECT_EQ(Ui.TextOf(*pin->Owner().FindDescendant("LocationTypeText")), state.Name) << state.State;
+    }
 }
 
 TEST_F(CityMap, NoPinsMarksCaptionTimerOrNoteCoversAnotherPinsAtAnyZoomOrWindowSize) {

@@ -146,6 +146,37 @@ TEST_F(SocialMissions, APlayerWhoseGuildHasNotArrivedSearchesAsOneWithoutAGuild)
     EXPECT_GT(Followed().NextNoGroupSearch, Game().Pipeline->Time());
 }
 
+TEST_F(SocialMissions, ARaidsPinFillsItsRingAndOnceOverShowsItFullWithoutAMarkOfItsOwn) {
+    const Guid id = AddRaid(20, [](Raid& raid) { raid.Targets.emplace_back().MaxHealth = 1000; });
+    SearchRaids();
+    const auto pins = Open<MapPopup>()->GetComponentInChildren<MapPins>();
+    Settle();
+    ASSERT_EQ(pins->All<MapHVTMission>().Count(), 1);
+    const auto pin = pins->All<MapHVTMission>()[0];
+    const auto ring = [&] { return Ui.Get<Engine::Image>(*pin->Owner().FindDescendant("TimerImage"))->FillAmount(); };
+    const auto shown = [&] {
+        List<std::string> looks;
+        for (const char* look : {"AvailableRoot", "ExpiredRoot", "OngoingRoot", "TimerRoot", "FinishedRoot"}) {
+            if (pin->Owner().FindDescendant(look)->IsActiveInHierarchy()) looks.Add(look);
+        }
+        return looks;
+    };
+    EXPECT_THAT(shown(), ElementsAre("OngoingRoot", "TimerRoot"));
+    EXPECT_NEAR(ring(), 2 / 3.f, 0.01f);
+
+    // Over in time, or beaten with time left, it looks the same.
+    Raid& raid = *Controller().GetHVTMission(id);
+    raid.StartTime -= 60 * c_minute;
+    Headless.RunFrame();
+    EXPECT_THAT(shown(), ElementsAre("OngoingRoot"));
+    EXPECT_EQ(ring(), 1);
+    raid.StartTime += 60 * c_minute;
+    raid.Targets[0].MaxHealth = 0;
+    Headless.RunFrame();
+    EXPECT_THAT(shown(), ElementsAre("OngoingRoot"));
+    EXPECT_EQ(ring(), 1);
+}
+
 TEST_F(SocialMissions, TheMapFindsACallForHelpAndPinsItWhereItsOwnerHasIt) {
     AddUnderfire(10);
     const Guid best = AddUnderfire(20);

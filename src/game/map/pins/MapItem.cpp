@@ -64,7 +64,7 @@ DESCRIBE(CountdownPin) {
 void CountdownPin::Show(Look look) {
     _availableRoot->SetActive(look == Look::Available);
     _expiredRoot->SetActive(look == Look::Expired);
-    _ongoingRoot->SetActive(look == Look::Ongoing || look == Look::Over || look == Look::Finished);
+    _ongoingRoot->SetActive(look == Look::Ongoing || look == Look::Over);
     _finishedRoot->SetActive(look == Look::Finished);
     _timerRoot->SetActive(look == Look::Ongoing);
 }

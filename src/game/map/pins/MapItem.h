@@ -77,7 +77,7 @@ public:
     static void Describe(TypeBuilder<CountdownPin>& type);
 
 protected:
-    /// `Over` is the ongoing look with its ring full and no countdown; `Finished` adds the mark of a mission done.
+    /// `Over` is the ongoing look with its ring full and no countdown; `Finished` is the mark of a mission done alone.
     enum class Look { Blank, Available, Expired, Ongoing, Over, Finished };
 
     void Show(Look look);
