@@ -175,9 +175,9 @@ TEST_F(MissionListTest, DungeonCardsKeepTheirRowsInLineWhateverStateEachShows) {
 TEST_F(MissionListTest, ADungeonCardShowsTheRangeOfItsRewardRarities) {
     Enter();
     const struct {
-        List<int32_t> weights;
-        int lower;
-        int upper;
+        List<int32_t> Weights;
+        int Lower;
+        int Upper;
     } cases[] = {// A weight's position is the rarity that it forces on the reward.
                  {{0, 3, 5, 0, 0}, 1, 2},
                  // Position 0 forces none: the box may choose, and there is no lower star.
