@@ -74,6 +74,10 @@ TEST_F(ProbeTest, TheGachaSimulatorGrantsOnlyWhatWasGiven) {
     const auto withheld = waiting(false), given = waiting(true);
     ChooseInMenu({"Content", "Gacha simulator"});
     WaitForPopup<GachaSimulatorPopup>();
+    // The labels keep the words of the tool's first authors, misspelling and all (issue 17).
+    EXPECT_EQ(Ui.TextOf("NumberOfPullsIntoBoxText"), "Pulls ber box: 10");
+    EXPECT_EQ(Ui.TextOf("NumberOfPullsText"), "Pulls: 100");
+    EXPECT_EQ(Ui.TextOf("BoxIdText"), "Box: Street");
     Picture("GachaSimulatorPopup");
     Ui.Tap("GachaSimulatorPopup/Start");
     WaitUntil([&] { return given->IsConsumed(); }, "the reward");

@@ -53,7 +53,7 @@ DESCRIBE(GachaSimulatorPopup) {
 
 void GachaSimulatorPopup::OnOpen() {
     AnimatedPopup::OnOpen();
-    _numberOfPullsIntoBoxText->SetText(Format("Pulls per box: {0}", _numberOfPullsIntoBox));
+    _numberOfPullsIntoBoxText->SetText(Format("Pulls ber box: {0}", _numberOfPullsIntoBox));
     _numberOfPullsText->SetText(Format("Pulls: {0}", _numberOfPulls));
     _boxIdText->SetText("Box: " + Strings::Join(_boxId, ", "));
 }
