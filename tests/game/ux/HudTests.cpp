@@ -207,6 +207,8 @@ TEST_F(HudTest, APromotionComesBeforeTheCaseAndCollectsItsReward) {
 
     ReopenHud();
     WaitForPopup<LevelupPopup>();
+    EXPECT_FALSE(Kestrix::Sdk::Audio::AudioEventManager::Instance()->IsEventPlaying("Common/UI/UI_LevelUp"))
+        << "the promotion opens with no sound of its own";
     Headless.RunFor(0.5);
     Picture("LevelupPopup");
     EXPECT_EQ(Ui.TextOf("LevelupPopup/EnergyIncreased"),
