@@ -376,6 +376,24 @@ TEST_F(StreetTest, EvidenceIsCollectedOnceAndDissolves) {
     EXPECT_FALSE(pickup);
 }
 
+TEST_F(StreetTest, EvidenceNamesWhatItGaveOneLineAnItem) {
+    Enter();
+    const auto item = [](Model::ItemType type, std::string id, int32_t amount) {
+        auto made = New<Model::RewardItem>();
+        made->RewardType = type;
+        made->RewardId = std::move(id);
+        made->RewardAmount = amount;
+        return made;
+    };
+    const auto entry = New<Model::RewardEntry>();
+    entry->RewardItems = List<Shared<Model::RewardItem>>{
+        item(Model::ItemType::Currency, "Cash", 50), item(Model::ItemType::None, "", 7),
+        item(Model::ItemType::PlayerXp, "", 50), item(Model::ItemType::EvolutionMaterial, "", 3)};
+    EXPECT_EQ(EvidenceItem::DescribeReward(*entry),
+              Format("+50 {0}\n\n50 Experience\n{1}3", Texts().GetCurrencyName("Cash"),
+                     Texts().GetText("LOC_EVOLUTION_MATERIAL")));
+}
+
 TEST_F(StreetTest, GiversWhoseMissionWasTakenWalkOutAndTheStreetTakesOneInTheirPlace) {
     Enter();
     Givers()[1]->MissionStarted = true;

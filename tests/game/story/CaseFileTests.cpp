@@ -30,6 +30,7 @@ using namespace Engine;
 using CaseStatus = Model::CaseProgressionModel::CaseStatus;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::IsEmpty;
 
 class CaseFileTest : public Testing::StoryTest {
 protected:
@@ -123,6 +124,7 @@ TEST_F(CaseFileTest, ANewCaseIsTypedOutOnceAndSendsThePlayerForIntel) {
     EXPECT_TRUE(IsTyping());
     EXPECT_EQ(Preferences::GetString("Last_Seen_Text_Id_For_Case_1"), "1");
     EXPECT_EQ(Ui.TextOf("CaseProgressionPopup/Lines/NewLineLabel"), Texts().GetCaseFileDescription(1) + "\n\n");
+    EXPECT_THAT(Ui.TextOf("CaseProgressionPopup/Header/Title"), IsEmpty()) << "the case's own title heads the files";
     EXPECT_EQ(Ui.TextOf("CaseProgressionPopup/Intel/Value"), "Intel: 4/10");
     EXPECT_FLOAT_EQ(Ui.Get<Image>("CaseProgressionPopup/Intel/Fill")->FillAmount(), 0.4f);
     EXPECT_THAT(Targets(), ElementsAre("?", "?", "?"));

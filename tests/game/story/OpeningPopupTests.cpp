@@ -114,6 +114,7 @@ TEST_F(OpeningPopupTest, ANameOfFourCharactersCompletesOneTutorialStep) {
     EXPECT_TRUE(Ui.IsShown("PlayerNameSelectionPopup/Field/Placeholder")) << "the empty field says what it is for";
     EXPECT_THAT(Ui.TextOf("PlayerNameSelectionPopup/Field/Placeholder"), Not(IsEmpty()));
     EXPECT_THAT(Ui.TextOf("DescriptionText"), HasSubstr("4 to 16")) << "it says how long a name may be";
+    EXPECT_FALSE(Ui.IsShown("PlayerNameSelectionPopup/Dialog/Title")) << "the popup carries no heading";
 
     // What is typed before anything is clicked goes into the field.
     Engine::Input::Feed(Engine::TextEvent{"Zo"});
