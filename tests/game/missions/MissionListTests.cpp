@@ -332,7 +332,7 @@ TEST_F(MissionListTest, ALevelThatAnErrandReachesIsAnnouncedWhenThePlayerIsBackA
 
     Ui.Tap("TimedMissionListPopup/Close");
     WaitForPopup<LevelupPopup>();
-    EXPECT_EQ(Ui.TextOf("LevelupPopup/LevelNumber"), ToText(level + 1));
+    EXPECT_EQ(Ui.TextOf("LevelupPopup/LevelText"), Texts().GetText("LOC_LEVEL_UP", level + 1));
     Ui.Tap("LevelupPopup/Continue");
     Headless.RunFor(1);
     EXPECT_FALSE(IsOpen<LevelupPopup>());

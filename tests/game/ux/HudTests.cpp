@@ -211,6 +211,14 @@ TEST_F(HudTest, APromotionComesBeforeTheCaseAndCollectsItsReward) {
         << "the promotion opens with no sound of its own";
     Headless.RunFor(0.5);
     Picture("LevelupPopup");
+    // It names the level in its words alone, and says what the level gives.
+    const Engine::SceneObject& promotion = Popups().GetFromCache<LevelupPopup>()->Owner();
+    for (const auto& label : Ui.ShownLabels()) {
+        if (!label->Owner().IsWithin(promotion)) continue;
+        EXPECT_THAT(label->Owner().Name(),
+                    ::testing::AnyOf("LevelText", "RewardText", "NextRewardText", "HardCurrencyAmount",
+                                     "EnergyOriginal", "EnergyIncreased", "Continue"));
+    }
     EXPECT_EQ(Ui.TextOf("LevelupPopup/EnergyIncreased"),
               ToText(Root().Cashier->GetCurrencyMax(Model::CurrencyType::Gas)));
     EXPECT_THAT(Ui.TextOf("LevelupPopup/NextRewardText"), ::testing::StartsWith("At the next level"));

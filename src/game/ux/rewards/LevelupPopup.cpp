@@ -37,7 +37,7 @@ std::string NameOf(Model::LevelupFeature feature) {
 
 DESCRIBE(LevelupPopup) {
     type.Base<VelmoraPopupBase>()
-        .REQUIRED_FIELDS(_levelText, _levelNumber, _rewardText, _nextRewardText)
+        .REQUIRED_FIELDS(_levelText, _rewardText, _nextRewardText)
         .REQUIRED_FIELDS(_currencyRewardAnim, _currencyReward, _hardCurrencyAmount)
         .REQUIRED_FIELDS(_energyRewardAnim, _currencyGapIcon, _energyOriginal, _energyIncreased)
         .FIELDS(_rewardsAnimationName);
@@ -47,7 +47,6 @@ void LevelupPopup::Init(int32_t level, Action<> callback) {
     _callback = std::move(callback);
     ExternalAnalytics::Instance()->LevelUp(level);
     _levelText->SetText(Texts().GetText("LOC_LEVEL_UP", level));
-    _levelNumber->SetText(ToText(level));
     UpdateUnlockFeature(level);
     UpdateNextFeatureLevel(level);
     UpdateRewards(level);

@@ -27,7 +27,6 @@ private:
     void Finish();
 
     Handle<Engine::Label> _levelText;
-    Handle<Engine::Label> _levelNumber;
     Handle<Engine::Label> _rewardText;
     Handle<Engine::Label> _nextRewardText;
     /// The event of the intro that plays the two blocks below.
