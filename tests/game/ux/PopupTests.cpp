@@ -3,6 +3,7 @@
 #include "engine/platform/Device.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Label.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/shell/services/OutsideServices.h"
 #include "game/ux/Localization.h"
@@ -25,6 +26,7 @@ namespace Testing {
 namespace {
 
 using namespace Velmora;
+using ::testing::AnyOf;
 using ::testing::ElementsAre;
 
 using SharedPopupTest = GameTest;
@@ -137,13 +139,18 @@ TEST_F(SharedPopupTest, TransitionsCallEveryoneBackBehindAFullCoverEvenWhilePaus
     EXPECT_TRUE(closed) << "it has no transition";
 }
 
-TEST_F(SharedPopupTest, ShowsTheTitleAndTheLongTexts) {
+TEST_F(SharedPopupTest, ShowsTheLoadingStateAndTheLongTexts) {
     StartPastTutorial();
     Open<LoadingScreen>();
     Game().SetLoadingState("Lighting the lamps");
     Picture("LoadingScreen");
     EXPECT_EQ(Ui.TextOf("LoadingScreen/InfoText"), "Lighting the lamps");
     EXPECT_THAT(Ui.TextOf("LoadingScreen/LicenseText"), ::testing::StartsWith("Marlow#"));
+    // Over its picture it says nothing else.
+    const Engine::SceneObject& loading = Popups().GetFromCache<LoadingScreen>()->Owner();
+    for (const auto& label : Ui.ShownLabels()) {
+        if (label->Owner().IsWithin(loading)) EXPECT_THAT(label->Owner().Name(), AnyOf("InfoText", "LicenseText"));
+    }
     Popups().Close<LoadingScreen>();
 
     for (const auto type : {FullScreenTextReaderPopupType::Credits, FullScreenTextReaderPopupType::PrivacyPolicy}) {
