@@ -92,6 +92,8 @@ TEST_F(OpeningPopupTest, TheLastCandidatePickedBecomesThePlayer) {
     Headless.RunFor(0.5);
     Picture("CharacterSelectionPopup");
     EXPECT_FALSE(Ui.IsShown("Bio1"));
+    for (const auto& label : Ui.ShownLabels())
+        EXPECT_NE(label->Text(), "Which Temlow are you?") << "the choice has no heading";
     Ui.Tap("CharacterSelectionPopup/Confirm");
 
     AcceptTerms();
