@@ -230,6 +230,9 @@ TEST_F(HudTest, APromotionComesBeforeTheCaseAndCollectsItsReward) {
     EXPECT_EQ(Root().Player->PendingLevels, 0);
     EXPECT_TRUE(Ui.CanTap("StreetHUD/CaseProgressButton"));
     EXPECT_EQ(Ui.TextOf("StreetHUD/UnlockedAtText"), Texts().GetText("LOC_UI_FEATURE_NAME_Guilds") + " from level 7");
+    EXPECT_EQ(Ui.TextOf("StreetHUD/TopHud/PlayerName"), Root().Player->GetFullName());
+    EXPECT_EQ(Ui.TextOf("StreetHUD/TopHud/PlayerLevel"), ToText(Root().Player->Level));
+    EXPECT_FALSE(Ui.IsShown("StreetHUD/TopHud/Avatar")) << "the bar names the player, with no picture of a character";
     Picture("StreetHUD-Early");
 }
 

@@ -1,9 +1,8 @@
 #include "game/ux/hud/TopHud.h"
 
 #include "core/types/Describe.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
-#include "game/assets/CharacterHelpers.h"
-#include "game/assets/IconHolders.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/popups/SettingsPopup.h"
 #include "game/shell/services/SupportDesk.h"
@@ -20,7 +19,7 @@ using Model::CurrencyType;
 
 DESCRIBE(TopHud) {
     type.Base<Component>()
-        .FIELDS(ChatTickerPosition, _playerName, _playerLevel, _playerPortrait, _playerXpBar)
+        .FIELDS(ChatTickerPosition, _playerName, _playerLevel, _playerXpBar)
         .FIELDS(_cashAmount, _goldAmount, _energyMeter, _settingsNotification)
         .HANDLERS(OnSettingsButtonClick);
 }
@@ -53,10 +52,6 @@ void TopHud::UpdatePlayer() {
     const Model::PlayerModel& player = *Game().VelmoraModel->Player;
     if (_playerName) _playerName->SetText(player.GetFullName());
     if (_playerLevel) _playerLevel->SetText(ToText(player.Level));
-    if (_playerPortrait && CharacterHelpers::IsCharacterInKEP(player.PlayerCharacterId)) {
-        CharacterRosterIconHolder::AsyncSetIcon(_playerPortrait,
-                                                CharacterHelpers::GetCharacterVisualId(player.PlayerCharacterId));
-    }
     if (_playerXpBar) {
         // The last level requires nothing.
         const int32_t required = Model::PlayerLevelFeatures::GetXpRequiredForLevelup(Game().Content(), player.Level);

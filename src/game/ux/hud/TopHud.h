@@ -31,7 +31,6 @@ private:
 
     Handle<Engine::Label> _playerName;
     Handle<Engine::Label> _playerLevel;
-    Handle<Engine::Image> _playerPortrait;
     Handle<Engine::Image> _playerXpBar;
     Handle<Engine::Label> _cashAmount;
     Handle<Engine::Label> _goldAmount;
