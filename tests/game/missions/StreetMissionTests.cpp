@@ -15,6 +15,7 @@
 #include "game/missions/street/LocationCharacterPopup.h"
 #include "game/missions/street/MissionChainPopup.h"
 #include "game/missions/team/TeamStage.h"
+#include "game/missions/timed/TimedMissionListPopup.h"
 #include "game/ux/Localization.h"
 #include "game/ux/animation/UIAnimationSequencer.h"
 #include "game/ux/effects/LabelEffects.h"
@@ -25,9 +26,11 @@
 #include "model/combat/CombatModel.h"
 #include "model/combat/commands/BeginCommands.h"
 #include "model/content/Config.h"
+#include "model/content/MissionTables.h"
 #include "model/economy/CashierModel.h"
 #include "model/economy/RewardEntry.h"
 #include "model/missions/solo/SoloClueModel.h"
+#include "model/missions/timed/TimedMissionModel.h"
 #include "model/player/AnalyticsCommands.h"
 #include "model/player/BlackboardModel.h"
 #include "model/player/PlayerModel.h"
@@ -176,6 +179,66 @@ TEST_F(StreetMissionTest, TeamsAreEditedAndKeptAndEveryWayOutLeadsToTheHud) {
     Popups().Close<TeamSelectionPopup3D>();
     EXPECT_EQ(Saved(0), first);
     EXPECT_EQ(Saved(1), second);
+}
+
+// The errand's team is its own: the saved team that the next lead offers is the one the player left, without whoever is
+// away on the errand.
+TEST_F(StreetMissionTest, AnErrandLeavesTheSavedTeamsAsTheyWereAndTakesOnlyItsRecruitAway) {
+    Enter();
+    const auto openErrands = [this] {
+        Ui.Tap("StreetHUD/TimedMissionsButton");
+        WaitForPopup<TimedMissionListPopup>();
+        return Root().TimedMissionsDynamic->CurrentMissions.front();
+    };
+    const auto errand = openErrands();
+    Ui.Tap("TimedMissionListPopup/Close");
+    WaitForPopup<StreetHUD>();
+
+    TapGiver();
+    AcceptOffer();
+    // The screen has put the roster in the tray's order; the leader is one whom the errand takes.
+    const auto& row = *errand->MissionData;
+    const auto& roster = Root().CharacterInventoryDynamic->Inventory;
+    const auto suited = std::ranges::find_if(roster, [&](const auto& character) {
+        return character->Progression->Rarity >= row.RarityMin && character->Progression->Rarity <= row.RarityMax;
+    });
+    ASSERT_NE(suited, roster.end());
+    const int away = int(suited - roster.begin());
+    const int second = away == 0 ? 1 : 0, third = away == 2 ? 1 : 2;
+    Put(0, away);
+    Put(1, second);
+    Put(2, third);
+    Ui.Tap("TeamSelectionPopup3D/Close");
+    WaitForPopup<StreetHUD>();
+    const List<int64_t> saved{Card(away), Card(second), Card(third), -1, -1};
+    ASSERT_EQ(Saved(0), saved);
+
+    ASSERT_EQ(openErrands(), errand);
+    auto& card = Popups().GetFromCache<TimedMissionListPopup>()->Owner().FindDescendant("Missions")->Child(0);
+    Ui.Tap(card.FindDescendant("Action"));
+    WaitForPopup<TeamSelectionPopup3D>();
+    Put(0, away);
+    Ui.WaitFor("TeamSelectionPopup3D/StartFree");
+    Ui.Tap("TeamSelectionPopup3D/StartFree");
+    WaitUntil([] { return !IsOpen<TeamSelectionPopup3D>(); }, "the errand to set out");
+    ASSERT_TRUE(errand->IsStarted);
+    EXPECT_EQ(Saved(0), saved);
+    Ui.Tap("TimedMissionListPopup/Close");
+    WaitForPopup<StreetHUD>();
+
+    TapGiver();
+    AcceptOffer();
+    Headless.RunFor(0.5);
+    Picture("TeamSelectionPopup3D-AfterAnErrand");
+    const auto standing = [this](int slot) -> Shared<Model::CharacterModel> {
+        const auto card = Ui.Find(Format("TeamSelectionPopup3D/Slot{0}", slot + 1))
+                              ->Owner()
+                              .GetComponentInChildren<CharacterRosterItem>();
+        return card && card->Owner().IsActiveInHierarchy() ? card->Character : nullptr;
+    };
+    EXPECT_EQ(standing(0), nullptr) << "the leader is away";
+    EXPECT_EQ(standing(1), roster[second]);
+    EXPECT_EQ(standing(2), roster[third]);
 }
 
 TEST_F(StreetMissionTest, TheAllyIsWhoStandsInTheStreetAlsoForARecordWithoutALeader) {

@@ -107,7 +107,8 @@ void TeamSelectionPopup3D::OnOpen() {
 
 void TeamSelectionPopup3D::OnClose() {
     StopAllRoutines();
-    if (_isRestored && Game().VelmoraModel) SaveTeam();
+    // An errand's team is picked afresh each time and is none of the saved ones, which it must not overwrite.
+    if (_isRestored && Game().VelmoraModel && !IsFor(Kind::Timed)) SaveTeam();
     _isRestored = false;
     _stage->Owner().SetActive(false);
 
