@@ -143,9 +143,6 @@ TEST_F(Cases, RunFromTheFirstIntelThroughBothVerdictsToTheNextDifficulty) {
     BeatTarget();
     Execute(Judge(false));
     EXPECT_EQ(Container()->Baseline, 10);
-    EXPECT_THAT(Case().CompletedMissions.Select(&CompletedStoryMission::Conclusion),
-                ElementsAre(SuspectConclusion::Arrested, SuspectConclusion::Dead, SuspectConclusion::Spared))
-        << "the verdict, not the battle, tells what became of the accused";
     EXPECT_EQ(Balance(CurrencyType::Cash), 1000 - 3 * 5 - 3 * 6);
 }
 

@@ -126,11 +126,6 @@ void SelectVerdictConclusionCommand::Execute(ModelCommandContext& context) {
     GiveReward(context);
     CaseContainerModel->Baseline += amount;
     current->VerdictSelected = true;
-    // The case file shows the accused as the verdict left them, not as the last battle did.
-    if (!current->CompletedMissions.empty()) {
-        current->CompletedMissions.back().Conclusion =
-            Convicted ? SuspectConclusion::Convicted : SuspectConclusion::Spared;
-    }
 }
 
 void SelectVerdictConclusionCommand::GiveReward(ModelCommandContext& context) const {

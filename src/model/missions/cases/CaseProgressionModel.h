@@ -13,9 +13,8 @@ struct StoryMissions;
 /// The text key of a refusal of the verdict.
 inline constexpr const char* NoVerdict = "LOC_ERROR_NO_VERDICT";
 
-/// What became of a case's target. The last target's is the verdict's once it is taken: `Convicted` or `Spared`.
-enum class SuspectConclusion : int32_t { Convicted, Dead, Arrested, Cleared, Wanted, Unknown, Spared };
-ENUM_NAMES(SuspectConclusion, Convicted, Dead, Arrested, Cleared, Wanted, Unknown, Spared);
+enum class SuspectConclusion : int32_t { Convicted, Dead, Arrested, Cleared, Wanted, Unknown };
+ENUM_NAMES(SuspectConclusion, Convicted, Dead, Arrested, Cleared, Wanted, Unknown);
 
 struct CompletedStoryMission {
     OptionalText TargetId;
