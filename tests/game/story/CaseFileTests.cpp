@@ -301,7 +301,7 @@ TEST_F(CaseFileTest, AWonMissionIsStampedAndThenTheRouteChanges) {
     Ui.WaitFor("CaseProgressionPopup/Action");
     EXPECT_EQ(Case().Status, CaseStatus::None);
     EXPECT_FALSE(Case().NewRouteSelected());
-    // Its tab marks the targets of the new route, of which the first is done.
+    // Its tab marks the target won on the first route and the two of the new one, and one of the three is done.
     const auto marks = [&](std::string_view kind) {
         for (const auto& tab : files->GetComponentsInChildren<CaseFileSelectionItem>()) {
             if (Ui.TextOf(tab->Owner().FindDescendant("CaseFileNameText")) != Format("{0:D2}", Case().CaseId)) continue;
@@ -312,7 +312,7 @@ TEST_F(CaseFileTest, AWonMissionIsStampedAndThenTheRouteChanges) {
         }
         return -1;
     };
-    EXPECT_EQ(marks("Mark"), Case().GetCurrentMissionDefinition(Game().Content())->GetTargetIds().Count());
+    EXPECT_EQ(marks("Mark"), 3);
     EXPECT_EQ(marks("Done"), 1);
 
     CloseFiles();

@@ -43,9 +43,11 @@ void CaseFileSelectionItem::InitUnlocked(const CaseProgressionModel& started, bo
         ShowState("LOC_CASE_STATUS_COMPLETED", started.Difficulty, false, isSelected);
     }
 
-    const auto row = started.GetCurrentMissionDefinition(Game().Content());
-    UXHelpers::ShowFirst(_targetsContainer, row ? row->GetTargetIds().Count() : 0);
-    UXHelpers::ShowFirst(_targetsCompleted, started.CompletedMissions.Count());
+    // A mark for each target met and each still to come, as in the row of targets: a route chosen after the first
+    // target lists only its own.
+    const int32_t done = started.CompletedMissions.Count();
+    UXHelpers::ShowFirst(_targetsContainer, done + started.GetRemainingTargetIds(Game().Content()).Count());
+    UXHelpers::ShowFirst(_targetsCompleted, done);
 }
 
 void CaseFileSelectionItem::InitLocked(int32_t caseId) {
