@@ -78,10 +78,15 @@ void CharacterModel::UpdateStats(const IContentManager& content) {
 
 void CharacterModel::UpgradeCharacter(const List<Shared<XpItemModel>>& xpItems, int32_t characterAlignment,
                                       const IContentManager& content) {
+    Progression->AddXp(XpFrom(xpItems, characterAlignment, content), content);
+    UnlockLeaderSkills(content);
+}
+
+int32_t CharacterModel::XpFrom(const List<Shared<XpItemModel>>& xpItems, int32_t characterAlignment,
+                               const IContentManager& content) {
     int32_t amount = 0;
     for (const auto& item : xpItems) amount += XpOf(*content.Table<XpItemsList>().Get(item->Id), characterAlignment);
-    Progression->AddXp(amount, content);
-    UnlockLeaderSkills(content);
+    return amount;
 }
 
 void CharacterModel::UnlockLeaderSkills(const IContentManager& content) {

@@ -47,6 +47,9 @@ public:
     void UpdateStats(const IContentManager& content);
     void UpgradeCharacter(const List<Shared<XpItemModel>>& xpItems, int32_t characterAlignment,
                           const IContentManager& content);
+    /// The experience that the items give a character of that alignment.
+    static int32_t XpFrom(const List<Shared<XpItemModel>>& xpItems, int32_t characterAlignment,
+                          const IContentManager& content);
     /// To level 1 of the next rarity.
     void EvolveCharacter();
     void ChooseMemory(Shared<MemoryModel> memory);

@@ -43,6 +43,14 @@ int32_t CharacterProgressionModel::AddXp(int32_t amount, const IContentManager& 
     return gained;
 }
 
+int32_t CharacterProgressionModel::XpToMaxLevel(const IContentManager& content) const {
+    int32_t xp = -CurrentLevelXP;
+    for (int32_t level = Level; XpRequiredForLevel(level, Rarity, content) >= 0; ++level) {
+        xp += XpRequiredForLevel(level, Rarity, content);
+    }
+    return std::max(xp, 0);
+}
+
 int32_t CharacterProgressionModel::GetMaxLevel(const IContentManager& content) const {
     int32_t highest = 0;
     for (const auto& row : content.Table<CharacterCurveList>()) {

@@ -30,6 +30,8 @@ public:
     int32_t AddXp(int32_t amount, const IContentManager& content);
 
     bool IsAtMaxLevel(const IContentManager& content) const { return XpRequiredForLevel(content) < 0; }
+    /// The experience still needed to reach the maximum level: 0 there.
+    int32_t XpToMaxLevel(const IContentManager& content) const;
     int32_t GetMaxLevel(const IContentManager& content) const;
     bool IsAtMaxRarity() const { return Rarity == MaxRarity; }
 

@@ -236,6 +236,28 @@ TEST_F(RosterScreens, TrainsWithUpToFiveItemsThatCanBePaidFor) {
     EXPECT_EQ(Ui.TextOf("UpgradeView/UpgradeCostText"), Texts().GetText("LOC_MAX_LEVEL"));
 }
 
+TEST_F(RosterScreens, TrainingToTheTopLevelTakesOnlyTheBooksItCanUse) {
+    GiveXpItems("Xp_Elite1", 4);
+    Aria->Progression->Level = Aria->Progression->GetMaxLevel(Game().Content()) - 1;
+    Aria->Progression->CurrentLevelXP = Aria->Progression->XpRequiredForLevel(Game().Content()) - 100;
+    OpenRoster("UpgradeTab");
+    EXPECT_TRUE(Ui.IsShown("UpgradeView/UpgradeCostIcon"));
+
+    // A book gives 60 or more, so the second reaches the top and a third would be lost.
+    for (int i = 0; i < 4; ++i) Ui.Tap(Child("XpItems/Items", 0));
+    EXPECT_EQ(CountIn("Picked"), 2);
+    Ui.Tap("UpgradeView/Upgrade");
+    WaitForPopup<NotificationPopup>();
+    Picture("Roster-Upgrade-TopLevel");
+    EXPECT_TRUE(Aria->Progression->IsAtMaxLevel(Game().Content()));
+    EXPECT_EQ(Ui.TextOf("NotificationPopup/Notification"), "Levels gained: 1\nTop level reached");
+    Answer<NotificationPopup>("Ok");
+    EXPECT_EQ(CountIn("XpItems/Items"), 2);
+    EXPECT_EQ(Ui.TextOf("UpgradeView/UpgradeCostText"), Texts().GetText("LOC_MAX_LEVEL"));
+    EXPECT_FALSE(Ui.IsShown("UpgradeView/UpgradeCostIcon")) << "no price, so no currency";
+    Picture("Roster-Upgrade-AtTheTop");
+}
+
 TEST_F(RosterScreens, PromotesAtTheLevelCapWithTheRightMaterials) {
     Aria->Progression->Level = 20;
     GiveMaterial("Material_Elite", 3, 6);

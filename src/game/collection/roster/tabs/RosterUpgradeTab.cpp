@@ -29,7 +29,7 @@ constexpr auto c_currency = Model::CurrencyType::Cash;
 DESCRIBE(RosterUpgradeTab) {
     type.Base<RosterTab>()
         .REQUIRED_FIELDS(_xpItemTemplate, _xpInventoryContainer, _selectedXpItemsContainer, _noXpItems)
-        .REQUIRED_FIELDS(_upgradeCostText, _upgradeButton)
+        .REQUIRED_FIELDS(_upgradeCostText, _upgradeCostIcon, _upgradeButton)
         .FIELDS(_canAffordText, _cantAffordText)
         .HANDLERS(UpgradeCharacter);
 }
@@ -46,8 +46,7 @@ void RosterUpgradeTab::Refresh() {
 }
 
 void RosterUpgradeTab::InventoryXpItemSelected(Tile& item) {
-    const bool hasRoom =
-        _selectedXpItems.Count() < c_maxSelectedItems && !_character->Progression->IsAtMaxLevel(Game().Content());
+    const bool hasRoom = _selectedXpItems.Count() < c_maxSelectedItems && !ReachesMaxLevel();
     if (item.Selected()) {
         _selectedXpItems.Remove(Handle<Tile>(&item));
     } else if (hasRoom) {
@@ -60,6 +59,13 @@ void RosterUpgradeTab::InventoryXpItemSelected(Tile& item) {
 
     ShowCost();
     if (_upgradeButton->Interactable()) StartRoutine(WaitForAFrameAndCheckForFTUE());
+}
+
+bool RosterUpgradeTab::ReachesMaxLevel() const {
+    const Model::IContentManager& content = Game().Content();
+    const auto items = _selectedXpItems.Select([](const Handle<Tile>& item) { return item->XpItemModel; });
+    return Model::CharacterModel::XpFrom(items, _character->GetAlignment(content), content) >=
+           _character->Progression->XpToMaxLevel(content);
 }
 
 int32_t RosterUpgradeTab::UpgradeCost() const {
@@ -81,9 +87,10 @@ void RosterUpgradeTab::ShowCost() {
     const int32_t cost = UpgradeCost();
     const auto refusal = Refusal();
     const bool canAfford = !refusal || refusal->TextKey != Model::NotEnoughCurrency;
-    _upgradeCostText->SetText(_character->Progression->IsAtMaxLevel(Game().Content())
-                                  ? Texts().GetText("LOC_MAX_LEVEL")
-                                  : Format("{0} {1}", Texts().GetCurrencyName(c_currency), cost));
+    const bool isAtMaxLevel = _character->Progression->IsAtMaxLevel(Game().Content());
+    _upgradeCostText->SetText(isAtMaxLevel ? Texts().GetText("LOC_MAX_LEVEL")
+                                           : Format("{0} {1}", Texts().GetCurrencyName(c_currency), cost));
+    _upgradeCostIcon->SetActive(!isAtMaxLevel);
     _upgradeCostText->SetColor(canAfford ? _canAffordText : _cantAffordText);
     _upgradeButton->SetInteractable(!refusal);
 }
@@ -110,9 +117,12 @@ void RosterUpgradeTab::UpgradeCharacter() {
         root.XpItemInventoryDynamic, root.Cashier);
     CharacterImproved.Raise();
 
-    Prompts::Notify(
-        Texts().GetText("LOC_CHARACTER_UPGRADED"),
-        Texts().GetText("LOC_LEVELS_AND_XP_AWARDED", progression.Level - levelBefore, progression.CurrentLevelXP));
+    // At the top there is no next level for what is left over to count towards.
+    const int32_t gained = progression.Level - levelBefore;
+    Prompts::Notify(Texts().GetText("LOC_CHARACTER_UPGRADED"),
+                    progression.IsAtMaxLevel(Game().Content())
+                        ? Texts().GetText("LOC_LEVELS_AWARDED_TO_MAX_LEVEL", gained)
+                        : Texts().GetText("LOC_LEVELS_AND_XP_AWARDED", gained, progression.CurrentLevelXP));
 }
 
 }  // namespace Velmora

@@ -23,6 +23,8 @@ private:
 
     void Refresh() override;
     void InventoryXpItemSelected(Tile& item);
+    /// The selected items bring the character to the maximum level (or it is there): no further item is taken.
+    bool ReachesMaxLevel() const;
     int32_t UpgradeCost() const;
     /// Of the upgrade with the selected items.
     std::optional<Lumo::Sdk::Refusal> Refusal() const;
@@ -35,6 +37,7 @@ private:
     Handle<Engine::SceneObject> _selectedXpItemsContainer;
     Handle<Engine::SceneObject> _noXpItems;
     Handle<Engine::Label> _upgradeCostText;
+    Handle<Engine::SceneObject> _upgradeCostIcon;
     Handle<Engine::Button> _upgradeButton;
     Engine::Color _canAffordText;
     Engine::Color _cantAffordText;
