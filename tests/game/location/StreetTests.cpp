@@ -3,11 +3,13 @@
 #include "client/media/bundles/AssetBundleManager.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/WallClock.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Colliders.h"
 #include "engine/ui/WidgetGroup.h"
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/graphics/Label.h"
+#include "game/combat/character/CharacterAnimation.h"
 #include "game/guilds/PlayerInfoController.h"
 #include "game/location/camera/CameraController.h"
 #include "game/location/camera/CameraSpline.h"
@@ -17,6 +19,7 @@
 #include "game/location/travel/BuildingSpawner.h"
 #include "game/location/travel/TransitionManager.h"
 #include "game/missions/street/LocationCharacterPopup.h"
+#include "game/shell/camera/MainCamera.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/ux/Localization.h"
 #include "game/ux/hud/StreetHUD.h"
@@ -230,12 +233,15 @@ TEST_F(StreetTest, ANameFadesToAFaintOneWhileItLiesBehindAControlBesideTheStreet
         return giver.Owner().FindChild("NameTag")->GetComponentInChildren<WidgetGroup>()->Alpha();
     };
     const auto tagOf = [](const CharacterNode& giver) -> SceneObject& { return *giver.Owner().FindChild("NameTag"); };
-    // The foot of its name on that point of the screen, as far away as it stood, or as `other`'s less `nearer`.
+    // The giver carried so that the foot of its name stands on that point of the screen, as far away as it stood, or
+    // as `other`'s less `nearer`. The name follows its character in every frame.
     const auto carry = [&](const CharacterNode& giver, Vec2 pixel, const CharacterNode* other = nullptr,
                            float nearer = 0) {
         const Ray ray = camera.ScreenToRay(pixel);
         const float distance = glm::distance(ray.Origin, tagOf(other ? *other : giver).Position());
-        tagOf(giver).SetPosition(ray.At(distance - nearer));
+        const float height = giver.Character()->GetComponent<CharacterAnimation>()->Height();
+        const Vec3 overHead = giver.Owner().TransformPoint({0, height + 0.2f, 0});
+        giver.Owner().SetPosition(giver.Owner().Position() + ray.At(distance - nearer) - overHead);
     };
 
     const Vec2 middle = Vec2(Screen::Size()) / 2.f;
@@ -267,8 +273,9 @@ TEST_F(StreetTest, ANameFadesToAFaintOneWhileItLiesBehindAControlBesideTheStreet
 }
 
 // Every slot taken, by the longest names among the characters, and seen from each stretch of the street at each shape
-// of the window: the HUD lies over no name nor mark, nor does any name or mark lie over another's.
-TEST_F(StreetTest, EachOfItsViewsShowsEveryNameAndMarkClearOfTheHudAndOfEachOther) {
+// of the window: the HUD lies over no name nor mark, nor does any name or mark lie over another's but where one moved
+// aside to stay whole inside the window meets another, and then the one behind is faded.
+TEST_F(StreetTest, EachOfItsViewsShowsEveryNameAndMarkWholeAndClearOfTheHudAndOfEachOther) {
     Enter();
     auto longest = InventedCharacters::Candidates();
     std::ranges::sort(longest, std::greater{},
@@ -304,18 +311,56 @@ TEST_F(StreetTest, EachOfItsViewsShowsEveryNameAndMarkClearOfTheHudAndOfEachOthe
                 rects.Add({control->Owner().Name(), control->GetWidget().ScreenRect()});
         return rects;
     };
+    // Where the tag stands while it has room: over the head, on the screen, at the view's depth.
+    const auto overHeadOf = [](const CharacterNode& slot) {
+        const float height = slot.Character()->GetComponent<CharacterAnimation>()->Height();
+        return MainCamera::Instance()->Camera->WorldToScreen(slot.Owner().TransformPoint({0, height + 0.2f, 0}));
+    };
     const auto expectClear = [&](const List<Handle<CharacterNode>>& slots, const std::string& view) {
-        List<std::pair<std::string, Rect>> tags;
-        for (const auto& slot : slots) tags.AddRange(partsOf(*slot));
+        const Camera& camera = *MainCamera::Instance()->Camera;
+        const PixelRect pixels = camera.Pixels();
+        const Rect window{float(pixels.X), float(pixels.Y), float(pixels.Width), float(pixels.Height)};
         const auto hud = hudRects();
-        for (std::size_t i = 0; i < tags.size(); ++i) {
-            for (const auto& [control, rect] : hud)
-                EXPECT_FALSE(tags[i].second.Overlaps(rect)) << view << ": " << tags[i].first << " under " << control;
-            for (std::size_t j = i + 1; j < tags.size(); ++j) {
-                const bool sameTag = tags[i].first.substr(0, tags[i].first.find('/')) ==
-                                     tags[j].first.substr(0, tags[j].first.find('/'));
-                EXPECT_FALSE(!sameTag && tags[i].second.Overlaps(tags[j].second))
-                    << view << ": " << tags[i].first << " and " << tags[j].first;
+        // While its character's head is in the window, the whole tag is, and it stands over the head wherever that
+        // leaves it some room from the edges.
+        const float room = window.Height / 20;
+        for (const auto& slot : slots) {
+            const Vec3 head = overHeadOf(*slot);
+            const bool inWindow = head.z >= camera.Near && head.x >= window.X && head.x <= window.Max().x;
+            for (const auto& [part, rect] : partsOf(*slot)) {
+                for (const auto& [control, cover] : hud)
+                    EXPECT_FALSE(rect.Overlaps(cover)) << view << ": " << part << " under " << control;
+                if (!inWindow) continue;
+                EXPECT_TRUE(glm::all(glm::greaterThanEqual(rect.Min(), window.Min())) &&
+                            glm::all(glm::lessThanEqual(rect.Max(), window.Max())))
+                    << view << ": " << part << " past the window's edge, from " << rect.X << " to " << rect.Max().x;
+                const bool roomOverHead =
+                    head.x - rect.Width / 2 > window.X + room && head.x + rect.Width / 2 < window.Max().x - room;
+                if (part.ends_with("Plate") && roomOverHead)
+                    EXPECT_NEAR(rect.Center().x, head.x, 1) << view << ": " << part << " away from its head";
+            }
+        }
+        // Two tags never meet, but for one moved aside to stay whole in the window: where it meets another, the
+        // farther of the two is faded.
+        const auto movedAside = [&](const CharacterNode& slot) {
+            const Rect plate = partsOf(slot).front().second;
+            return std::abs(plate.Center().x - overHeadOf(slot).x) > 1;
+        };
+        const auto faded = [](const CharacterNode& slot) {
+            return slot.Owner().FindChild("NameTag")->GetComponentInChildren<WidgetGroup>()->Alpha() < 0.5f;
+        };
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            for (std::size_t j = i + 1; j < slots.size(); ++j) {
+                const auto first = partsOf(*slots[i]);
+                const auto second = partsOf(*slots[j]);
+                if (!first.Any([&](const auto& a) {
+                        return second.Any([&](const auto& b) { return a.second.Overlaps(b.second); });
+                    }))
+                    continue;
+                const CharacterNode& farther =
+                    overHeadOf(*slots[i]).z > overHeadOf(*slots[j]).z ? *slots[i] : *slots[j];
+                EXPECT_TRUE((movedAside(*slots[i]) || movedAside(*slots[j])) && faded(farther))
+                    << view << ": " << slots[i]->Owner().Name() << " and " << slots[j]->Owner().Name();
             }
         }
     };
@@ -335,7 +380,9 @@ TEST_F(StreetTest, EachOfItsViewsShowsEveryNameAndMarkClearOfTheHudAndOfEachOthe
             for (int step = 0; step <= 8; ++step) {
                 camera->ScrollDistance = length * float(step) / 8;
                 camera->UpdateCamera();
+                // The last frame long enough for a fade to end.
                 Headless.RunFrames(2);
+                Headless.RunFrame(0.2);
                 expectClear(slots,
                             Format("{0} at {1}x{2}, {3:0.0} along", street, size.x, size.y, camera->ScrollDistance));
             }
@@ -344,7 +391,13 @@ TEST_F(StreetTest, EachOfItsViewsShowsEveryNameAndMarkClearOfTheHudAndOfEachOthe
         camera->ScrollDistance = camera->StartDistance();
         camera->UpdateCamera();
         Headless.RunFor(0.5);
-        if (street == "Quay") Picture("StreetHUD-PlatesClear");
+        if (street != "Quay") continue;
+        Picture("StreetHUD-PlatesClear");
+        // The view of the street's start in a smaller window, where the names at both sides reach the edges.
+        Screen::SetSize({1600, 900});
+        Headless.RunFor(0.5);
+        Picture("StreetHUD-TagsInsideTheWindow");
+        Screen::SetSize({1920, 1080});
     }
 }
 

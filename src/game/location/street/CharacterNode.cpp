@@ -22,6 +22,7 @@
 #include "game/ux/Popups.h"
 #include "game/ux/UXHelpers.h"
 #include "game/ux/hud/StreetHUD.h"
+#include "game/ux/look/Placement.h"
 #include "model/content/CharacterTables.h"
 #include "model/content/TutorialTables.h"
 #include "model/missions/solo/SoloClueMission.h"
@@ -37,6 +38,8 @@ using Navigation::UnitNavigator;
 
 constexpr size_t c_shortestId = 4;
 constexpr float c_nameTagClearance = 0.2f;
+/// In units of the HUD, as the HUD's own controls keep from the window's sides.
+constexpr float c_nameTagEdgeMargin = 24;
 constexpr float c_nameTagFadeSeconds = 0.15f;
 /// Behind the HUD or another name, a name is still there, so that a giver still reads as one, but too faint to fight
 /// what covers it.
@@ -103,7 +106,8 @@ void CharacterNode::Place(const SceneObject& figure, const SceneObject& nameTemp
     const float height = _characterAnimation->Height();
 
     _nameTag = Instantiate(nameTemplate, &Owner());
-    _nameTag->SetLocalPosition({0, height + c_nameTagClearance, 0});
+    _overHead = {0, height + c_nameTagClearance, 0};
+    _nameTag->SetLocalPosition(_overHead);
     _nameTag->GetComponentInChildren<Label>()->SetText(PlayerProfile.PlayerDiscovery->PlayerName);
     _nameTag->SetActive(_showsNameTag);
     _namePlate = _nameTag->FindDescendant("Plate")->GetComponent<Widget>();
@@ -185,6 +189,39 @@ void CharacterNode::OnUpdate() {
     }
     ShowOffer();
     FadeNameTagWhereCovered();
+}
+
+/// After the camera has moved for the frame.
+void CharacterNode::OnLateUpdate() {
+    KeepNameTagInsideTheWindow();
+}
+
+/// The tag keeps its size on screen, so its parts stand as many pixels from its point however far the camera is, and
+/// moved along the screen at the depth of the point over the head it keeps that size. Once the head has left the
+/// window, the tag goes with it.
+void CharacterNode::KeepNameTagInsideTheWindow() {
+    const auto rig = MainCamera::Instance();
+    if (!rig || !rig->Camera || !_nameTag || !_nameTag->IsActiveInHierarchy()) return;
+    const Camera& camera = *rig->Camera;
+    const Vec3 overHead = camera.WorldToScreen(Owner().TransformPoint(_overHead));
+    if (overHead.z < camera.Near) return;
+    const PixelRect window = camera.Pixels();
+    const float windowLeft = float(window.X);
+    const float windowRight = float(window.X + window.Width);
+    float shift = 0;
+    if (overHead.x >= windowLeft && overHead.x <= windowRight) {
+        // Where the parts would run over the head: from where the tag stands now, moved back.
+        const float back = overHead.x - camera.WorldToScreen(_nameTag->Position()).x;
+        float left = std::numeric_limits<float>::max();
+        float right = std::numeric_limits<float>::lowest();
+        for (const Rect& part : NameTagParts()) {
+            left = std::min(left, part.X + back);
+            right = std::max(right, part.Max().x + back);
+        }
+        const float margin = c_nameTagEdgeMargin * float(window.Height) / HudHeightOf(camera);
+        shift = std::min(std::max(0.f, windowLeft + margin - left), windowRight - margin - right);
+    }
+    _nameTag->SetPosition(camera.ScreenToWorld({overHead.x + shift, overHead.y, overHead.z}));
 }
 
 List<Rect> CharacterNode::NameTagParts() const {

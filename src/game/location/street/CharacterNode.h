@@ -30,7 +30,8 @@ class CharacterAnimation;
 /// A place in a street for one character: it loads the figure, walks it in and out, carries the mission that it offers
 /// and reports taps on it. The figure and its name tag are its children, and its object has a `UnitNavigator`. The
 /// name tag fades to a faint one while it lies behind a control of the HUD or behind a nearer character's tag, so that
-/// it neither seems to cover what lies over it nor fights it.
+/// it neither seems to cover what lies over it nor fights it, and moves aside from over the head to stay whole inside
+/// the window.
 class CharacterNode final : public Engine::Component {
 public:
     /// Whom the character stands for: another player, or somebody invented.
@@ -85,6 +86,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void OnLateUpdate() override;
     Engine::Routine CoFillWithCharacter(Handle<Engine::SceneObject> nameTemplate, bool walkIn, float delay,
                                         bool useVisualId);
     void Place(const Engine::SceneObject& figure, const Engine::SceneObject& nameTemplate, int32_t nodeIndex);
@@ -96,6 +98,9 @@ private:
     void ShowOffer();
     /// The screen's rectangles of the name and the mark, those of them shown.
     List<Engine::Rect> NameTagParts() const;
+    /// Moves the tag along the screen just enough to keep it a margin inside the window's sides, and back over the
+    /// head once there is room.
+    void KeepNameTagInsideTheWindow();
     void FadeNameTagWhereCovered();
     bool IsBehindANearerNameTag(const List<Engine::Rect>& parts) const;
     void RemoveCharacter();
@@ -112,6 +117,8 @@ private:
     Handle<Engine::SceneObject> _character;
     Handle<CharacterAnimation> _characterAnimation;
     Handle<Engine::SceneObject> _nameTag;
+    /// Where the tag stands, in the slot, while it has room in the window.
+    Engine::Vec3 _overHead{};
     Handle<Engine::Widget> _namePlate;
     /// The part of the name tag that says there is something on offer, if it has one.
     Handle<Engine::SceneObject> _offerMark;
