@@ -45,10 +45,11 @@ int32_t CharacterProgressionModel::AddXp(int32_t amount, const IContentManager& 
 
 int32_t CharacterProgressionModel::XpToMaxLevel(const IContentManager& content) const {
     int32_t xp = -CurrentLevelXP;
-    for (int32_t level = Level; XpRequiredForLevel(level, Rarity, content) >= 0; ++level) {
-        xp += XpRequiredForLevel(level, Rarity, content);
+    for (int32_t level = Level;; ++level) {
+        const int32_t required = XpRequiredForLevel(level, Rarity, content);
+        if (required < 0) return std::max(xp, 0);
+        xp += required;
     }
-    return std::max(xp, 0);
 }
 
 int32_t CharacterProgressionModel::GetMaxLevel(const IContentManager& content) const {
