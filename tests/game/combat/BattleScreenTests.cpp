@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/combat/camera/CombatCameraController.h"
+#include "game/combat/character/CharacterAnimation.h"
 #include "game/combat/director/Interludes.h"
 #include "game/combat/hud/CombatHUD.h"
 #include "game/combat/numbers/CombatUnitDamageEffect.h"
@@ -147,15 +148,23 @@ TEST_F(BattleScreen, AnAttackClosesInLandsBlowByBlowAndReturns) {
     Choose(2, 1);
 
     List<int> framesOfBlows;
+    List<float> paces;
     float health = At(1)->UI->NormalizedHealth();
     for (int frame = 0; At(0)->UI->IsCurrent(); ++frame) {
         ASSERT_LT(frame, 200);
         Headless.RunFrame();
+        // The legs keep the navigator's pace, there and back.
+        if (const CharacterAnimation& figure = At(0)->Character(); figure.IsMoving()) {
+            const float pace = At(0)->Navigator().MovementSpeed();
+            EXPECT_FLOAT_EQ(figure.Animator->GetFloat("PlaybackSpeed"), pace * 0.2f) << frame;
+            paces.Add(pace);
+        }
         if (std::exchange(health, At(1)->UI->NormalizedHealth()) == At(1)->UI->NormalizedHealth()) continue;
         framesOfBlows.Add(frame);
         EXPECT_NEAR(glm::distance(At(0)->Navigator().Position(), At(1)->Navigator().Position()), 1.2, 0.05);
         EXPECT_GE(Numbers().Count(), framesOfBlows.Count());
     }
+    EXPECT_THAT(paces, Contains(Ne(5.f))) << "a pace at which the clip plays as it is drawn";
     ASSERT_THAT(framesOfBlows, SizeIs(3));
     EXPECT_GT(framesOfBlows[1] - framesOfBlows[0], 3);
     EXPECT_GT(framesOfBlows[2] - framesOfBlows[1], 3);
