@@ -171,6 +171,29 @@ TEST_F(BattleScreen, AnAttackClosesInLandsBlowByBlowAndReturns) {
     EXPECT_LT(glm::distance(At(0)->Navigator().Position(), home), 0.11f);
 }
 
+// The fade brings the figure back as it lay; the healing blow that raised it stands it up.
+TEST_F(BattleScreen, AnAllyRaisedBySmellingSaltsFadesBackInAndStands) {
+    Begin({.Team = {c_temlow, "0014_Character_SisterTincture"},
+           .Waves = {{c_tough, c_smuggler}},
+           .Level = 5,
+           .EnemyLevel = 15});
+    ASSERT_TRUE(WaitForChoice());
+    const Shared<Actor> fallen = At(0);
+    const auto foe = [] { return At(2)->IsAlive() ? 2 : 3; };
+    while (WaitForChoice() && fallen->IsAlive()) Choose(0, foe());
+    const auto canRaise = [] {
+        return Director().CurrentAttacker() == At(1) && At(1)->AvailableSkills[2]->CanApplyEnergyCost(*At(1)->Stats());
+    };
+    while (WaitForChoice() && !canRaise()) Choose(0, foe());
+    ASSERT_TRUE(canRaise());
+    Headless.RunFor(3);
+    ASSERT_FALSE(fallen->Character().Owner().IsActiveSelf()) << "dissolved";
+    Choose(2, 0);
+    WaitUntil([&] { return fallen->IsAlive() && fallen->Character().Owner().IsActiveSelf(); }, "the rise");
+    Headless.RunFor(3);
+    EXPECT_EQ(fallen->Character().Animator->CurrentState().Name, "Guard");
+}
+
 TEST_F(BattleScreen, AnEnemysAttackShotStartsWithTheGlideToItAndOverrulesIt) {
     Begin({.Team = {c_temlow}, .Waves = {{c_tough}}});
     WaitForChoice();
