@@ -86,7 +86,7 @@ void CombatHUD::OnOpen() {
     _rewindDimmer->SetActive(director && director->PlaybackOn());
     // A battle that was forfeited in mid-choice must not leave its skills to the next one.
     if (!director || !director->CurrentAttacker()) DisableAttackSelection();
-    // Autoplay goes on while a dialogue has the HUD closed.
+    // Autoplay goes on while a search between waves has the HUD closed.
     _isAutoplayOn = director && director->IsAutoplayOn();
     _autoplayHighlight->SetActive(_isAutoplayOn);
     StartRoutine(WaitForBattle());
