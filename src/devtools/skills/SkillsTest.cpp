@@ -166,7 +166,8 @@ int32_t SkillsTest::GetSteps() const {
 
 std::string SkillsTest::GetStepName(int32_t stepIndex) const {
     if (!_characters) return "Not initialzied";
-    return _characters->HasIndex(stepIndex) ? std::string((*_characters)[stepIndex]->Id) : TestBase::GetStepName(stepIndex);
+    return _characters->HasIndex(stepIndex) ? std::string((*_characters)[stepIndex]->Id)
+                                            : TestBase::GetStepName(stepIndex);
 }
 
 TestResult SkillsTest::RunStep(int32_t stepIndex) {

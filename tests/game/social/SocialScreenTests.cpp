@@ -88,8 +88,7 @@ DESCRIBE(BanByAGoneGuildCommand) {
 
 TEST_F(SocialOffline, ContentWithoutTheRowOfTheLevelCapTopsTheLevelFilterAtItsHighestLevel) {
     StartPastTutorial();
-    const auto cap =
-        Game().Content().Table<PlayerXPList>().Find([](const auto& row) { return row->XPRequired == -1; });
+    const auto cap = Game().Content().Table<PlayerXPList>().Find([](const auto& row) { return row->XPRequired == -1; });
     ASSERT_TRUE(cap);
     cap->XPRequired = 1'000'000;
     Ui.Tap("StreetHUD/GuildButton");

@@ -106,9 +106,9 @@ void RosterUpgradeTab::UpgradeCharacter() {
     if (_selectedXpItems.empty()) return;
     if (const auto refusal = Refusal()) {
         if (refusal->TextKey != Model::NotEnoughCurrency) return Prompts::Refuse(*refusal);
-        return Prompts::Notify(Texts().GetText("LOC_FAILED"),
-                               Texts().GetText("LOC_NOT_ENOUGH_CURRENCY", EnumName(c_currency),
-                                               UpgradeCost(), Funds::Owned(c_currency)));
+        return Prompts::Notify(
+            Texts().GetText("LOC_FAILED"),
+            Texts().GetText("LOC_NOT_ENOUGH_CURRENCY", EnumName(c_currency), UpgradeCost(), Funds::Owned(c_currency)));
     }
 
     const Model::VelmoraModel& root = *Game().VelmoraModel;
