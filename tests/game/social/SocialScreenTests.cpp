@@ -405,6 +405,7 @@ protected:
         return RowsOf<Row>(popup);
     }
 
+public:
     Testing::GuildClients Others{Service};
 };
 
@@ -715,8 +716,8 @@ TEST_F(SocialOnline, AnAllysProfileShowsTheFreshRecordOverTheCachedOne) {
     const GuildClient& ada = Others.Add("Ada");
     Start();
     const auto panel = Open<LocationCharacterPopup>()->Owner().GetComponentInChildren<AllyPanel>();
-    const auto profileOf = [](Guid id, std::string name) {
-        const auto record = InventedCharacters::MakeRecord(std::move(name), "0064_Character_Tally", 1, 1);
+    const auto profileOf = [](Guid id, const std::string& name) {
+        const auto record = InventedCharacters::MakeRecord(name, "0064_Character_Tally", 1, 1);
         record->PlayerId = id;
         return record;
     };
