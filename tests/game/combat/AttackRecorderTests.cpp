@@ -64,20 +64,21 @@ TEST_F(OnStage, AnAttackHasAnImpactForEachEffectOnEachUnitAndHidesThemUntilThen)
     EXPECT_EQ(Actors[3]->Shown().Health, 1000);
 }
 
-TEST_F(OnStage, ARiposteIsShownAfterTheBlowButRollsBeforeIt) {
+TEST_F(OnStage, ARiposteSetsOffFromTheBlowThatProvokesItAndRollsBeforeIt) {
     Foe().AddSkill(SkillOf({{.Physical = 1}}, SkillTriggerType::OnBeingHit));
     Foe().CriticalChance.Value = 0.5;
-    // The blow's attack, the riposte's attack and defence, the blow's defence.
-    Rolls = {65536, 0, 65536, 65536};
-    const auto attack = Record(SkillOf({{.Physical = 1}}));
+    // The heal's two, the blow's attack, the riposte's attack and defence, the blow's defence.
+    Rolls = {65536, 65536, 65536, 0, 65536, 65536};
+    const auto attack = Record(SkillOf({{.Reaches = EffectTargets::User, .Heal = 0.1}, {.Physical = 1}}));
 
-    EXPECT_EQ(RollsDrawn, 4);
+    EXPECT_EQ(RollsDrawn, 6);
     ASSERT_EQ(attack->Triggered.Count(), 1);
     const SkillPlayback& riposte = *attack->Triggered[0];
     EXPECT_EQ(riposte.Attacker, Actors[3]);
+    EXPECT_EQ(riposte.SetOffAt, 1) << "the blow, and not the heal before it";
     EXPECT_TRUE(riposte.IsCritical());
     EXPECT_FALSE(attack->IsCritical());
-    EXPECT_THAT(attack->Impacts[0].Changes.Keys(), ElementsAre(Actors[3]));
+    EXPECT_THAT(attack->Impacts[1].Changes.Keys(), ElementsAre(Actors[3]));
     EXPECT_THAT(riposte.Impacts[0].Changes.Keys(), ElementsAre(Actors[0]));
 }
 

@@ -81,9 +81,11 @@ void AttackRecorder::RecordTriggered(ISkillContext& context, const ISkill& skill
     if (isAttacking && context.ApplyDepth > 0) return skill.Apply(context, triggerUseSkill).RunToEnd();
 
     NoteChanges();
+    SkillPlayback& setter = *_open.back().Playback;
+    const int32_t impact = setter.Impacts.Count();
     const Shared<SkillPlayback> triggered = RecordAttack(context, skill, triggerUseSkill);
-    // A reaction whose conditions held for nobody is not worth a swing.
-    if (!triggered->Impacts.empty() || !triggered->Triggered.empty()) _open.back().Playback->Triggered.Add(triggered);
+    triggered->SetOffAt = impact;
+    setter.Triggered.Add(triggered);
 }
 
 void AttackRecorder::AddHit(const CharacterStats& target, const Damage& damage) {
