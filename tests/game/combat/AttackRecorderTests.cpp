@@ -82,6 +82,21 @@ TEST_F(OnStage, ARiposteSetsOffFromTheBlowThatProvokesItAndRollsBeforeIt) {
     EXPECT_THAT(riposte.Impacts[0].Changes.Keys(), ElementsAre(Actors[0]));
 }
 
+TEST_F(OnStage, OnlyAStatusOfASkillSetOffInTheAttackerItselfTellsThatItFailed) {
+    // Each roll fails a chance of a half: the attack's own status on the foe, and its user's reaction to hitting
+    // itself.
+    Ally().AddSkill(SkillOf({{.Reaches = EffectTargets::User, .Chance = 0.5, .Stat = StatName::Speed, .Value = 1}},
+                            SkillTriggerType::OnBeingHit));
+    List<Shared<Actor>> resisted;
+    const auto rolls = Context(Ally(), Foe());
+    AttackRecorder(
+        Actors, [rolls] { return rolls->RandomInt(); },
+        [&](const Shared<Actor>& actor, const Model::StatusEffect&) { resisted.Add(actor); })
+        .Record(Parties(Ally(), Foe()), *SkillOf({{.Chance = 0.5, .Stat = StatName::Speed, .Value = 1},
+                                                  {.Reaches = EffectTargets::User, .Physical = 1}}));
+    EXPECT_THAT(resisted, ElementsAre(Actors[0]));
+}
+
 TEST(HitDamage, SumsEachKindOfHitApart) {
     HitDamage hit(Model::SkillSequence::Melee);
     for (const Damage& damage : {Damage{.Physical = 5, .IsCriticalAttack = true}, Damage{.Physical = 1},

@@ -67,7 +67,9 @@ Routine AttackPlayer::Show(Shared<SkillPlayback> attack, bool isUnitSkill) {
 
 Shared<SkillPlayback> AttackPlayer::Apply(Model::SkillParties parties, const Model::ISkill& skill,
                                           bool triggerUseSkill) {
-    AttackRecorder recorder(_stage.Actors, [this] { return _stage.NextRoll(); });
+    AttackRecorder recorder(
+        _stage.Actors, [this] { return _stage.NextRoll(); },
+        [this](const Shared<Actor>& actor, const Model::StatusEffect& effect) { _feedback.OnResisted(actor, effect); });
     _feedback.PostponeTo(&recorder);
     const ScopeExit resume([this] { _feedback.PostponeTo(nullptr); });
     return recorder.Record(std::move(parties), skill, triggerUseSkill);
