@@ -14,7 +14,7 @@ using testing::ElementsAre;
 
 /// The three allies and the three foes, as actors 0 to 5.
 class OnStage : public Skirmish {
-protected:
+public:
     OnStage() {
         for (const auto& members : {Allies, Foes}) {
             const Shared<Team>& team = _teams.emplace_back(New<Team>());
