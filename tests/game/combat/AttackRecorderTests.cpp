@@ -82,6 +82,15 @@ TEST_F(OnStage, ARiposteSetsOffFromTheBlowThatProvokesItAndRollsBeforeIt) {
     EXPECT_THAT(riposte.Impacts[0].Changes.Keys(), ElementsAre(Actors[0]));
 }
 
+TEST_F(OnStage, AReactionThatReachesNobodyIsStillAnAttackOfItsOwn) {
+    // Nobody is hidden.
+    Foe().AddSkill(SkillOf({{.Reaches = EffectTargets::Stealth, .Physical = 1}}, SkillTriggerType::OnBeingHit));
+    const auto attack = Record(SkillOf({{.Physical = 1}}));
+    ASSERT_EQ(attack->Triggered.Count(), 1);
+    EXPECT_EQ(attack->Triggered[0]->Attacker, Actors[3]);
+    EXPECT_TRUE(attack->Triggered[0]->Impacts.empty());
+}
+
 TEST_F(OnStage, OnlyAStatusOfASkillSetOffInTheAttackerItselfTellsThatItFailed) {
     // Each roll fails a chance of a half: the attack's own status on the foe, and its user's reaction to hitting
     // itself.

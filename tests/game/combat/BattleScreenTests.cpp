@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/combat/camera/CombatCameraController.h"
 #include "game/combat/director/Interludes.h"
@@ -224,6 +225,22 @@ TEST_F(BattleScreen, ARipostePlaysBesideTheBlowThatProvokesIt) {
     }
     ASSERT_TRUE(hasRiposted);
     EXPECT_FALSE(At(0)->UI->IsAttackPlaying());
+}
+
+TEST_F(BattleScreen, AnAttacksNameIsMarkedAsFriendlyOnlyWhileThePlayerControlsItsSide) {
+    Begin({.Team = {c_temlow}, .Waves = {{c_tough}}});
+    ASSERT_TRUE(WaitForChoice());
+    const auto colourWhenAttacking = [&](int attacker) {
+        WaitUntil([&] { return At(attacker)->UI->IsAttackPlaying(); }, "the attack");
+        return Ui.Get<Engine::Image>("CombatHUD/AttackInfo/Ruletop")->GetColor();
+    };
+    Choose(0, 1);
+    const Engine::Color friendly = colourWhenAttacking(0);
+    const Engine::Color hostile = colourWhenAttacking(1);
+    EXPECT_NE(friendly, hostile);
+    // Under autoplay the side is the computer's.
+    Director().ToggleAutoplay(true);
+    EXPECT_EQ(colourWhenAttacking(0), hostile);
 }
 
 TEST_F(BattleScreen, APreferredSkillIsPlayedInItsUsersManner) {
