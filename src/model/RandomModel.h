@@ -21,8 +21,11 @@ public:
 
     /// From 0 to n - 1. Throws unless n is positive.
     int32_t Next(int32_t n);
-    /// Both ends included.
-    int32_t GetRandomInRange(int32_t min, int32_t max) { return min + Next(max - min + 1); }
+    /// Both ends included. The count of values wraps in 32 bits, so a range of more than the largest int32 values is
+    /// refused as a draw from none.
+    int32_t GetRandomInRange(int32_t min, int32_t max) {
+        return min + Next(static_cast<int32_t>(static_cast<uint32_t>(max) - static_cast<uint32_t>(min) + 1u));
+    }
 
     template <class T>
     T GetRandomElement(const List<T>& items) {

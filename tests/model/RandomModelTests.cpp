@@ -37,6 +37,9 @@ TEST(RandomModel, DrawingFromNothingIsAnErrorAndNoDraw) {
     RandomModel random(1);
     EXPECT_THROW(random.Next(0), ArgumentException);
     EXPECT_THROW(random.GetRandomInRange(3, 1), ArgumentException);
+    // More values than an int32 counts: the count wraps to none or below.
+    EXPECT_THROW(random.GetRandomInRange(INT32_MIN, INT32_MAX), ArgumentException);
+    EXPECT_THROW(random.GetRandomInRange(-2'000'000'000, 2'000'000'000), ArgumentException);
     EXPECT_THROW(random.GetRandomElement(List<int>()), ArgumentException);
     EXPECT_EQ(random.State, 1);
 }

@@ -165,10 +165,14 @@ int32_t SkillsTest::GetSteps() const {
 }
 
 std::string SkillsTest::GetStepName(int32_t stepIndex) const {
-    return _characters ? std::string((*_characters)[stepIndex]->Id) : "Not initialzied";
+    if (!_characters) return "Not initialzied";
+    return _characters->HasIndex(stepIndex) ? std::string((*_characters)[stepIndex]->Id)
+                                            : TestBase::GetStepName(stepIndex);
 }
 
 TestResult SkillsTest::RunStep(int32_t stepIndex) {
+    if (!_characters || !s_session) return {ResultType::Error, "Not initialzied"};
+    if (!_characters->HasIndex(stepIndex)) return {ResultType::Error, Format("No step {0}", stepIndex)};
     const Characters& character = *(*_characters)[stepIndex];
     const List<std::string> ids = character.GetSkills();
     TestLog += Format("\nCharacter: {0} [{0}]\n", character.Id);

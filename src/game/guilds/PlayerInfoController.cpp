@@ -117,6 +117,7 @@ Shared<PlayerDataInfoDiscovery> PlayerInfoController::KeptOwnInfo() const {
     } catch (const std::exception& error) {
         device->RefuseRecord(type, id, Format("cannot be read: {0}", ErrorText(error)));
     }
+    if (!record) device->RefuseRecord(type, id, "holds no record");
     if (record->PlayerId != _pipeline->PublicId() || record->PlayerIdentifier != PlayerOf(*_pipeline).Identifier) {
         device->RefuseRecord(
             type, id, Format("is the record of another player, {0}#{1}", record->PlayerName, record->PlayerIdentifier));

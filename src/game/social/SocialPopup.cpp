@@ -45,11 +45,13 @@ const Model::Config& Config() {
 }
 
 int32_t PlayerLevelCap() {
-    return Game()
-        .Content()
-        .Table<Model::PlayerXPList>()
-        .Find([](const auto& row) { return row->XPRequired == -1; })
-        ->Level;
+    // Content without the row of the cap tops out at the highest level it holds.
+    int32_t highest = 0;
+    for (const auto& row : Game().Content().Table<Model::PlayerXPList>()) {
+        if (row->XPRequired == -1) return row->Level;
+        highest = std::max(highest, row->Level);
+    }
+    return highest;
 }
 
 bool IsInGuild() {

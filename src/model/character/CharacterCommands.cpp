@@ -122,9 +122,11 @@ std::optional<Refusal> EvolveCharacterCommand::Check(const CheckContext& context
         return Refuse(c_cannotEvolve, "Character needs to be max level for evolution");
     }
     if (progression.IsAtMaxRarity()) return Refuse(c_cannotEvolve, "Character is already max rarity");
-    for (const MaterialNeed& need : Needs(content)) {
+    const EvolutionAmounts& row = AmountsRow(content);
+    for (const MaterialNeed& need : NeedsOf(row)) {
+        // Whichever material is short, the refusal names that of the first column, as the service's does.
         if (EvolutionMaterials->GetAmount(need.Id, need.Alignment, need.Rarity) < need.Amount) {
-            return Refuse("LOC_ERROR_MATERIAL_MISSING", "Material missing id:{0}", need.Id);
+            return Refuse("LOC_ERROR_MATERIAL_MISSING", "Material missing id:{0}", row.RequiredMaterial1);
         }
     }
     // Throws for a rarity without a curve, at which no stats could be built.
@@ -134,18 +136,18 @@ std::optional<Refusal> EvolveCharacterCommand::Check(const CheckContext& context
 
 void EvolveCharacterCommand::Execute(ModelCommandContext& context) {
     RequireAccepted(context);
-    const List<MaterialNeed> needs = Needs(context.ContentManager);
+    const List<MaterialNeed> needs = NeedsOf(AmountsRow(context.ContentManager));
     CharacterModel->EvolveCharacter();
     for (const MaterialNeed& need : needs) {
         EvolutionMaterials->Remove(need.Id, need.Alignment, need.Rarity, need.Amount);
     }
 }
 
-List<MaterialNeed> EvolveCharacterCommand::Needs(const IContentManager& content) const {
+const EvolutionAmounts& EvolveCharacterCommand::AmountsRow(const IContentManager& content) const {
     const int32_t alignment = CharacterModel->GetAlignment(content), rarity = CharacterModel->Progression->Rarity;
-    return NeedsOf(*content.Table<EvolutionAmountsList>().Get(
+    return *content.Table<EvolutionAmountsList>().Get(
         [&](const auto& row) { return row->AlignmentId == alignment && row->CharacterRarity == rarity; },
-        "alignment {0}, rarity {1}", alignment, rarity));
+        "alignment {0}, rarity {1}", alignment, rarity);
 }
 
 OptionalText EvolveCharacterCommand::GetEvolveItemId(const EvolutionAmounts& row, int32_t index) {

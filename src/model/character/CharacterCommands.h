@@ -50,8 +50,8 @@ public:
     struct MaterialNeed;
 
 private:
-    /// The row's materials of the character's alignment and rarity. Throws without a row.
-    List<MaterialNeed> Needs(const IContentManager& content) const;
+    /// The row of the character's alignment and rarity. Throws without one.
+    const EvolutionAmounts& AmountsRow(const IContentManager& content) const;
 };
 
 /// Gives up a duplicate character, with its memories, for a pull from a scrap box.

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "client/media/audio/AudioEventManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
@@ -23,6 +24,7 @@
 #include "game/collection/roster/CharacterStand.h"
 #include "game/collection/roster/ScrapConfirmationPopup.h"
 #include "game/collection/roster/tabs/RosterStatsTab.h"
+#include "game/combat/character/CharacterAnimation.h"
 #include "game/ux/Localization.h"
 #include "game/ux/popups/ConfirmationPopup.h"
 #include "game/ux/popups/NotificationPopup.h"
@@ -214,11 +216,23 @@ TEST_F(RosterScreens, TrainsWithUpToFiveItemsThatCanBePaidFor) {
 
     Ui.Tap(Child("Picked", 0));
     Picture("Roster-Upgrade");
+    // The crowns went elsewhere after the books were picked: the refusal names the currency by its type.
+    SetCash(100);
+    Ui.Tap("UpgradeView/Upgrade");
+    WaitForPopup<NotificationPopup>();
+    EXPECT_EQ(Ui.TextOf("NotificationPopup/Notification"), "This costs 120 Cash, and you have 100.");
+    Answer<NotificationPopup>("Ok");
+    EXPECT_EQ(CountIn("Picked"), 4) << "the selection stays";
+
+    SetCash(130);
     Ui.Tap("UpgradeView/Upgrade");
     WaitForPopup<NotificationPopup>();
     EXPECT_EQ(Aria->Progression->Level, 3);
     EXPECT_THAT(Ui.TextOf("NotificationPopup/Notification"), HasSubstr("Levels gained: 2"));
     EXPECT_FALSE(Kestrix::Sdk::Audio::AudioEventManager::Instance()->IsEventPlaying("Common/UI/UI_Upgrade"));
+    Headless.RunFor(0.5);
+    EXPECT_NE(StandOf(*Roster).GetComponentInChildren<CharacterAnimation>()->Animator->CurrentState().Name, "Victory")
+        << "the figure stands as it did";
     Answer<NotificationPopup>("Ok");
     // Each currency by its name and the amount held.
     EXPECT_EQ(Ui.TextOf("CharacterRosterPopup/Cash/Amount"), "Crowns 10");
@@ -242,6 +256,7 @@ TEST_F(RosterScreens, TrainingToTheTopLevelTakesOnlyTheBooksItCanUse) {
     Aria->Progression->CurrentLevelXP = Aria->Progression->XpRequiredForLevel(Game().Content()) - 100;
     OpenRoster("UpgradeTab");
     EXPECT_TRUE(Ui.IsShown("UpgradeView/UpgradeCostIcon"));
+    EXPECT_TRUE(Ui.IsShown("UpgradeView/UpgradeCostCaption"));
 
     // A book gives 60 or more, so the second reaches the top and a third would be lost.
     for (int i = 0; i < 4; ++i) Ui.Tap(Child("XpItems/Items", 0));
@@ -255,6 +270,7 @@ TEST_F(RosterScreens, TrainingToTheTopLevelTakesOnlyTheBooksItCanUse) {
     EXPECT_EQ(CountIn("XpItems/Items"), 2);
     EXPECT_EQ(Ui.TextOf("UpgradeView/UpgradeCostText"), Texts().GetText("LOC_MAX_LEVEL"));
     EXPECT_FALSE(Ui.IsShown("UpgradeView/UpgradeCostIcon")) << "no price, so no currency";
+    EXPECT_FALSE(Ui.IsShown("UpgradeView/UpgradeCostCaption")) << "nor a cost";
     Picture("Roster-Upgrade-AtTheTop");
 }
 

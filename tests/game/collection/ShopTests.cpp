@@ -96,6 +96,27 @@ TEST_F(ShopScreens, TheDailyAllowanceSaysItIsFreeAndOnceClaimedSaysSoAndWhenTheN
     EXPECT_TRUE(isLive());
 }
 
+TEST_F(ShopScreens, ATileThatCouldNotBePaidForBecomesPressableOnceThePlayerCan) {
+    Change([](auto& context) { Root().Cashier->DebugSet(CurrencyType::Diamonds, context.Time, 145); });
+    Ui.Tap("StreetHUD/ShopButton");
+    WaitForPopup<ShopPopup>();
+    const auto isLive = [this] { return Ui.Find("ShopPopup/Pages/Starter")->GetComponent<UIButton>()->Interactable(); };
+    EXPECT_FALSE(isLive()) << "the kit costs 150 gold";
+
+    // The daily allowance brings gold, while the shop stays open on the same page.
+    Ui.Tap("ShopPopup/Pages/Gift");
+    WaitForPopup<ShopProductDetailsPopup>();
+    Ui.Tap("ShopProductDetailsPopup/Buy");
+    WaitForPopup<RewardPopup>();
+    Ui.Tap("RewardPopup/Claim");
+    Headless.RunFor(1);
+    ASSERT_GE(Owned(CurrencyType::Diamonds), 150);
+    Picture("ShopPopup-Affordable");
+    EXPECT_TRUE(isLive());
+    Ui.Tap("ShopPopup/Pages/Starter");
+    WaitForPopup<ShopBundlePopup>();
+}
+
 TEST_F(ShopScreens, ATileListsOnlyTheCurrenciesAndNamedCharactersOfItsBox) {
     Ui.Tap("StreetHUD/ShopButton");
     WaitForPopup<ShopPopup>();

@@ -14,7 +14,7 @@ using testing::ElementsAre;
 
 /// The three allies and the three foes, as actors 0 to 5.
 class OnStage : public Skirmish {
-protected:
+public:
     OnStage() {
         for (const auto& members : {Allies, Foes}) {
             const Shared<Team>& team = _teams.emplace_back(New<Team>());
@@ -64,21 +64,46 @@ TEST_F(OnStage, AnAttackHasAnImpactForEachEffectOnEachUnitAndHidesThemUntilThen)
     EXPECT_EQ(Actors[3]->Shown().Health, 1000);
 }
 
-TEST_F(OnStage, ARiposteIsShownAfterTheBlowButRollsBeforeIt) {
+TEST_F(OnStage, ARiposteSetsOffFromTheBlowThatProvokesItAndRollsBeforeIt) {
     Foe().AddSkill(SkillOf({{.Physical = 1}}, SkillTriggerType::OnBeingHit));
     Foe().CriticalChance.Value = 0.5;
-    // The blow's attack, the riposte's attack and defence, the blow's defence.
-    Rolls = {65536, 0, 65536, 65536};
-    const auto attack = Record(SkillOf({{.Physical = 1}}));
+    // The heal's two, the blow's attack, the riposte's attack and defence, the blow's defence.
+    Rolls = {65536, 65536, 65536, 0, 65536, 65536};
+    const auto attack = Record(SkillOf({{.Reaches = EffectTargets::User, .Heal = 0.1}, {.Physical = 1}}));
 
-    EXPECT_EQ(RollsDrawn, 4);
+    EXPECT_EQ(RollsDrawn, 6);
     ASSERT_EQ(attack->Triggered.Count(), 1);
     const SkillPlayback& riposte = *attack->Triggered[0];
     EXPECT_EQ(riposte.Attacker, Actors[3]);
+    EXPECT_EQ(riposte.SetOffAt, 1) << "the blow, and not the heal before it";
     EXPECT_TRUE(riposte.IsCritical());
     EXPECT_FALSE(attack->IsCritical());
-    EXPECT_THAT(attack->Impacts[0].Changes.Keys(), ElementsAre(Actors[3]));
+    EXPECT_THAT(attack->Impacts[1].Changes.Keys(), ElementsAre(Actors[3]));
     EXPECT_THAT(riposte.Impacts[0].Changes.Keys(), ElementsAre(Actors[0]));
+}
+
+TEST_F(OnStage, AReactionThatReachesNobodyIsStillAnAttackOfItsOwn) {
+    // Nobody is hidden.
+    Foe().AddSkill(SkillOf({{.Reaches = EffectTargets::Stealth, .Physical = 1}}, SkillTriggerType::OnBeingHit));
+    const auto attack = Record(SkillOf({{.Physical = 1}}));
+    ASSERT_EQ(attack->Triggered.Count(), 1);
+    EXPECT_EQ(attack->Triggered[0]->Attacker, Actors[3]);
+    EXPECT_TRUE(attack->Triggered[0]->Impacts.empty());
+}
+
+TEST_F(OnStage, OnlyAStatusOfASkillSetOffInTheAttackerItselfTellsThatItFailed) {
+    // Each roll fails a chance of a half: the attack's own status on the foe, and its user's reaction to hitting
+    // itself.
+    Ally().AddSkill(SkillOf({{.Reaches = EffectTargets::User, .Chance = 0.5, .Stat = StatName::Speed, .Value = 1}},
+                            SkillTriggerType::OnBeingHit));
+    List<Shared<Actor>> resisted;
+    const auto rolls = Context(Ally(), Foe());
+    AttackRecorder(
+        Actors, [rolls] { return rolls->RandomInt(); },
+        [&](const Shared<Actor>& actor, const Model::StatusEffect&) { resisted.Add(actor); })
+        .Record(Parties(Ally(), Foe()), *SkillOf({{.Chance = 0.5, .Stat = StatName::Speed, .Value = 1},
+                                                  {.Reaches = EffectTargets::User, .Physical = 1}}));
+    EXPECT_THAT(resisted, ElementsAre(Actors[0]));
 }
 
 TEST(HitDamage, SumsEachKindOfHitApart) {

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/combat/camera/CombatCameraController.h"
 #include "game/combat/director/Interludes.h"
@@ -210,6 +211,38 @@ TEST_F(BattleScreen, AStunThatFailsWithinAnAttackIsNotAnnounced) {
     EXPECT_EQ(Ui.TextOf(At(1)->UI->Owner().FindDescendant("ResistText")), "");
 }
 
+TEST_F(BattleScreen, ARipostePlaysBesideTheBlowThatProvokesIt) {
+    Begin({.Team = {c_deverel}, .Waves = {{c_tough}}, .Seed = 3});
+    SaveUpFor(1);
+    Choose(1, 1);
+    // On guard, it strikes back at the enemy's blow while that attack still plays, and the enemy goes back only after.
+    bool hasRiposted = false;
+    for (int frame = 0; frame < 3000 && !(hasRiposted && !At(1)->UI->IsAttackPlaying()); ++frame) {
+        Headless.RunFrame();
+        if (!At(0)->UI->IsAttackPlaying() || At(0)->UI->IsCurrent()) continue;
+        hasRiposted = true;
+        ASSERT_TRUE(At(1)->UI->IsAttackPlaying()) << frame;
+    }
+    ASSERT_TRUE(hasRiposted);
+    EXPECT_FALSE(At(0)->UI->IsAttackPlaying());
+}
+
+TEST_F(BattleScreen, AnAttacksNameIsMarkedAsFriendlyOnlyWhileThePlayerControlsItsSide) {
+    Begin({.Team = {c_temlow}, .Waves = {{c_tough}}});
+    ASSERT_TRUE(WaitForChoice());
+    const auto colourWhenAttacking = [&](int attacker) {
+        WaitUntil([&] { return At(attacker)->UI->IsAttackPlaying(); }, "the attack");
+        return Ui.Get<Engine::Image>("CombatHUD/AttackInfo/Ruletop")->GetColor();
+    };
+    Choose(0, 1);
+    const Engine::Color friendly = colourWhenAttacking(0);
+    const Engine::Color hostile = colourWhenAttacking(1);
+    EXPECT_NE(friendly, hostile);
+    // Under autoplay the side is the computer's.
+    Director().ToggleAutoplay(true);
+    EXPECT_EQ(colourWhenAttacking(0), hostile);
+}
+
 TEST_F(BattleScreen, APreferredSkillIsPlayedInItsUsersManner) {
     Begin({.Team = {"0033_Character_PipSorrel"}, .Waves = {{c_tough}}});
     WaitForChoice();
@@ -402,6 +435,28 @@ TEST_F(BattleScreen, UnitsComeBackAfterASearchBetweenWaves) {
     EXPECT_TRUE(IsOpen<UX::Popup::CombatHUD>());
     EXPECT_TRUE(At(0)->Navigator().IsActiveAndEnabled());
     EXPECT_THAT(Differences(), IsEmpty());
+}
+
+TEST_F(BattleScreen, ASidesUnitThatHasYetToComeOnIsLeftOutOfTheMusic) {
+    Begin({.Team = {c_temlow}, .Waves = {{c_tough}}});
+    ASSERT_TRUE(WaitForChoice());
+    // As between a unit's being announced and its figure's coming on.
+    At(1)->Team->Units.Add(New<Unit>());
+    Choose(0, 1);
+    EXPECT_TRUE(WaitForChoice());
+}
+
+TEST_F(BattleScreen, TheSkillsOfAUnitThatHasLeftTheFieldChangeNothing) {
+    Begin({.Team = {c_temlow}, .Waves = {{c_smuggler}, {c_tough}}, .EnemyLevel = 1});
+    ASSERT_TRUE(WaitForChoice());
+    const Shared<Actor> gone = At(1);
+    const List<Shared<Model::ISkill>> skills = gone->AvailableSkills;
+    while (WaitForChoice() && Battle().CurrentWave == 0) Choose(0, 1);
+    ASSERT_FALSE(Director().Actors().Contains(gone));
+
+    gone->Stats()->RemoveSkill(skills[0]);
+    gone->Stats()->AddSkill(skills[0]);
+    EXPECT_EQ(gone->AvailableSkills, skills);
 }
 
 TEST_F(BattleScreen, ARaidThatCannotArriveIsGivenUpOnResuming) {

@@ -5,6 +5,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/WallClock.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/shell/ShellSettings.h"
 #include "game/shell/popups/SettingsPopup.h"
@@ -71,6 +72,20 @@ TEST_F(TermsTest, AChangeCanBePutOffOnlyWhileItIsAnnounced) {
     ask(c_now);
     Picture("shell/TermsUpdated");
     EXPECT_FALSE(Ui.IsShown("AcceptTermsPopup/LaterButton"));
+}
+
+TEST_F(TermsTest, TheLanguageListSelectsTheLastEntryOfThePlayersLanguageAndElseTheFirst) {
+    StartPastTutorial();
+    const Shared<Model::Config> config = Game().Content().Table<Model::ConfigList>().First();
+    const OptionalText languages = std::exchange(config->Languages, OptionalText("de-DE,en-US,fi-FI,en-US"));
+    Open<SettingsPopup>();
+    EXPECT_EQ(Ui.Get<Engine::Dropdown>("SettingsPopup/LanguageSelector")->SelectedIndex(), 3);
+    Ui.Tap("SettingsPopup/Close");
+
+    config->Languages = "de-DE,fi-FI";
+    Open<SettingsPopup>();
+    EXPECT_EQ(Ui.Get<Engine::Dropdown>("SettingsPopup/LanguageSelector")->SelectedIndex(), 0);
+    config->Languages = languages;
 }
 
 TEST_F(TermsTest, TheSettingsKeepTheSoundSwitchesAndLeadToTheLegalTexts) {

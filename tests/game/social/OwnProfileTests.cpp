@@ -205,9 +205,9 @@ TEST_F(OwnProfile, ShowsThePlayersLevelInARecordBegunAnewWhereTheSaveHeldNone) {
     EXPECT_EQ(OpenProfile("PlayerInfoPopup-BegunAnewThenKept").at("Code"), begunAnew.at("Code"));
 }
 
-/// The record is a file of the save: cut, emptied, changed or another player's, it is told as a damaged save and set
-/// aside in a copy of its own, whether the start finds it against the save's record or, in a save that does not
-/// record it, the session as it reads it. Tried again once it is whole, the profile goes on.
+/// The record is a file of the save: cut, emptied, changed, holding no record or another player's, it is told as a
+/// damaged save and set aside in a copy of its own, whether the start finds it against the save's record or, in a save
+/// that does not record it, the session as it reads it. Tried again once it is whole, the profile goes on.
 TEST_F(OwnProfile, DamageToTheRecordIsToldAsOfTheSaveAndCopiedWithIt) {
     WinABattle();
     DeviceStorageService::Writer().Finish();
@@ -226,6 +226,7 @@ TEST_F(OwnProfile, DamageToTheRecordIsToldAsOfTheSaveAndCopiedWithIt) {
         {"another player's", [&] { Files::Write(KeptRecord(), foreign()); }},
         {"another player's, unrecorded", [&] { unrecorded(foreign()); }},
         {"cut, unrecorded", [&] { unrecorded(ToBytes(R"({"PlayerLevel":)")); }},
+        {"no record, unrecorded", [&] { unrecorded(ToBytes("null")); }},
     };
     for (const auto& [name, damage] : damages) {
         SCOPED_TRACE(name);

@@ -3,6 +3,7 @@
 #include "RaidBattle.h"
 #include "core/types/Describe.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/TextField.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/combat/CombatVisualization.h"
@@ -35,6 +36,7 @@
 #include "game/ux/rewards/RewardPopup.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/content/CharacterTables.h"
+#include "model/content/ProgressionTables.h"
 #include "model/content/SocialMissionTables.h"
 #include "model/economy/CashierModel.h"
 #include "model/economy/RewardEntry.h"
@@ -82,6 +84,17 @@ public:
 
 DESCRIBE(BanByAGoneGuildCommand) {
     type.Base<Lumo::Sdk::ModelCommand>().Name("Velmora.Model.TestBanByAGoneGuildCommand").FIELDS(Player, GuildId);
+}
+
+TEST_F(SocialOffline, ContentWithoutTheRowOfTheLevelCapTopsTheLevelFilterAtItsHighestLevel) {
+    StartPastTutorial();
+    const auto cap = Game().Content().Table<PlayerXPList>().Find([](const auto& row) { return row->XPRequired == -1; });
+    ASSERT_TRUE(cap);
+    cap->XPRequired = 1'000'000;
+    Ui.Tap("StreetHUD/GuildButton");
+    WaitForPopup<GuildBrowsingPopup>();
+    EXPECT_EQ(Ui.Get<Engine::Slider>("GuildBrowsingPopup/Level/LevelSelector")->MaxValue(), float(cap->Level));
+    cap->XPRequired = -1;
 }
 
 TEST_F(SocialOffline, AGuildIsFoundedEditedChattedInAndLeft) {
@@ -392,6 +405,7 @@ protected:
         return RowsOf<Row>(popup);
     }
 
+public:
     Testing::GuildClients Others{Service};
 };
 
@@ -519,8 +533,16 @@ TEST_F(SocialOnline, InvitationsAreDismissedInTheInboxOrAcceptedInTheBrowser) {
     GuildBrowsingPopup::Open();
     WaitForRows<GuildListItem, GuildBrowsingPopup>(1);
     Ui.Tap("GuildBrowsingPopup/InvitationRows/AcceptButton");
+    ASSERT_EQ(Controller().GuildState(), ::Velmora::Guilds::GuildState::Joining);
+
+    // Opened again while the join is on its way: the invitations wait for it, and no spinner is left once it is done.
+    GuildBrowsingPopup::Open();
+    const auto accept = WaitForRows<GuildListItem, GuildBrowsingPopup>(1)[0]->Owner().FindDescendant("AcceptButton");
+    EXPECT_TRUE(Ui.IsShown("GuildBrowsingPopup/LoadingIndicator"));
+    EXPECT_FALSE(accept->GetComponent<Engine::Button>()->Interactable());
     WaitUntil(Social::IsInGuild, "the admission");
     EXPECT_EQ(Controller().Guild()->Name, "Day Watch");
+    EXPECT_FALSE(Ui.IsShown("GuildBrowsingPopup/LoadingIndicator"));
 }
 
 TEST_F(SocialOnline, AKickedPlayerFindsTheNoticeBehindTheGuildButton) {
@@ -694,8 +716,8 @@ TEST_F(SocialOnline, AnAllysProfileShowsTheFreshRecordOverTheCachedOne) {
     const GuildClient& ada = Others.Add("Ada");
     Start();
     const auto panel = Open<LocationCharacterPopup>()->Owner().GetComponentInChildren<AllyPanel>();
-    const auto profileOf = [](Guid id, std::string name) {
-        const auto record = InventedCharacters::MakeRecord(std::move(name), "0064_Character_Tally", 1, 1);
+    const auto profileOf = [](Guid id, const std::string& name) {
+        const auto record = InventedCharacters::MakeRecord(name, "0064_Character_Tally", 1, 1);
         record->PlayerId = id;
         return record;
     };

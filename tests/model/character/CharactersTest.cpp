@@ -144,16 +144,19 @@ TEST_F(CharactersTest, AnUpgradeIsRefusedWithoutItemsOrCash) {
     EXPECT_EQ(refusal(List<int64_t>(101, notes)), "Cannot afford character upgrade!");
 }
 
+/// A material named in two columns is needed with the sum of both, and a refusal names the first column's material.
 TEST_F(CharactersTest, EvolutionNeedsTheLastLevelAndTheSumOfEachMaterial) {
     AddRows<EvolutionAmountsList>(R"(
         CharacterRarity AlignmentId RequiredMaterial1 MaterialRarity1 RequiredMaterialAmount1 RequiredMaterial4 MaterialRarity4 RequiredMaterialAmount4
-        1               1           Glass             1               3                       Glass             1               2)");
+        1               1           Glass             1               3                       Glass             1               2
+        1               2           Glass             1               1                       Ink               1               1)");
     const auto refusal = [&](const auto& character) { return Refusal<EvolveCharacterCommand>(character, Materials()); };
     const auto ada = GiveCharacter("0001_Ada", 10);
     GiveMaterial("Glass", 4);
     EXPECT_EQ(refusal(GiveCharacter("0001_Ada", 9)), "Character needs to be max level for evolution");
     EXPECT_EQ(refusal(GiveCharacter("0001_Ada", 10, 5)), "Character is already max rarity");
     EXPECT_EQ(refusal(ada), "Material missing id:Glass");
+    EXPECT_EQ(refusal(GiveCharacter("0002_Ben", 10)), "Material missing id:Glass") << "where only the ink is short";
 
     GiveMaterial("Glass", 2);
     ada->Progression->CurrentLevelXP = 30;

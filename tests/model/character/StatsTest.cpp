@@ -49,6 +49,8 @@ TEST(StatSheetTest, StatsAreFoundByTheNumbersOfTheTables) {
     EXPECT_EQ(sheet.Find(StatName{49}), &sheet.HealOverTime);
     for (const int none : {-1, 0, 50, 99}) EXPECT_EQ(sheet.Find(StatName{none}), nullptr);
     EXPECT_EQ(sheet.Initiative(), 3);
+    sheet.Speed.MinValue = sheet.Speed.MaxValue = 1000;
+    EXPECT_EQ(sheet.Initiative(), 2) << "a speed without a range starts the initiative's";
 }
 
 TEST(CharacterStatsTest, CopiesShareTheCharacterIdAndTheLastSkillIdAndNewBlocksDoNot) {
@@ -257,10 +259,9 @@ TEST_F(StatsTest, IdsAndNumbersConvertBothWays) {
     EXPECT_TRUE(CharacterStats::CharacterIdToString(7, Content).IsNull());
     EXPECT_EQ(CharacterStats::CharacterIdToFixedPoint("0083_Somebody_7"), 83);
     EXPECT_EQ(CharacterStats::SkillIdToInt("Attack_10012"), 12);
-    for (const char* id : {"", "no_number"}) EXPECT_EQ(CharacterStats::SkillIdToInt(id), 0);
-    EXPECT_EQ(FailureOf([] { CharacterStats::SkillIdToInt("x"); }), "The id 'x' is shorter than its 4 digits");
-    EXPECT_EQ(FailureOf([] { CharacterStats::CharacterIdToFixedPoint("007"); }),
-              "The id '007' is shorter than its 4 digits");
+    for (const char* id : {"", "no_number", "x"}) EXPECT_EQ(CharacterStats::SkillIdToInt(id), 0);
+    EXPECT_EQ(CharacterStats::SkillIdToInt("-1"), -1) << "as a skill that replaces none names it";
+    EXPECT_EQ(CharacterStats::CharacterIdToFixedPoint("007"), 7);
 }
 
 TEST_F(StatsTest, ReplacementsOfASkillAreUndoneInReverse) {

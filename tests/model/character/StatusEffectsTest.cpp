@@ -198,6 +198,29 @@ TEST_F(StatusEffectsTest, ADispelSetsOffWhatWaitsToExpireEvenIfThatDispelsItsOwn
     EXPECT_EQ(Foe().ActiveStatusEffectsCount(), 0);
 }
 
+/// The expiry dispels the status before it, which moves it forward in its group: what goes is the status that expired,
+/// not the one that now stands where it stood.
+TEST_F(StatusEffectsTest, AnExpiryThatMovesItsOwnStatusTakesOnlyThatOne) {
+    Use({.Trigger = Lasts::ApplyOnExpire, .Turns = 5, .Limit = 3, .Group = 1, .Categories = 2, .Dispels = 4});
+    Foe().ResetToCopyOf(CharacterStats(Foe()));  // which forgets the immunity
+    const auto lasting = [](float turns, int categories) {
+        return EffectRow{.Trigger = Lasts::ApplyForDuration,
+                         .Turns = turns,
+                         .Mode = Stacking::KeepLongestDurations,
+                         .Limit = 3,
+                         .Group = 1,
+                         .Categories = categories};
+    };
+    Use(lasting(7, 4));
+    Use(lasting(6, 8));
+    ASSERT_EQ(Durations(Foe()), (List<int>{7, 6, 5}));
+
+    Use({.Dispels = 2});
+    EXPECT_EQ(Durations(Foe()), List<int>{6});
+    PassTurn(Foe());
+    EXPECT_EQ(Durations(Foe()), List<int>{5});
+}
+
 TEST_F(StatusEffectsTest, AnExpiryThatDispelsItselfIsRefused) {
     EXPECT_THAT(FailureOf([&] { Use({.Trigger = Lasts::ApplyOnExpire, .Categories = 1, .Dispels = 1}); }),
                 testing::StartsWith("Status effect dispels itself on expiry"));

@@ -112,12 +112,18 @@ TEST_F(RaidReportsTest, AnotherPlayersDamageReachesTheLivingEnemiesOnceTheBattle
     EXPECT_EQ(InBattle(), (Healths{-15, 48, 49}));
 }
 
-TEST_F(RaidReportsTest, ABadReportChangesAndForwardsNothing) {
+/// A report fails where every copy of the raid fails it: one from a sender who takes no part, or with more changes than
+/// there are targets, once the raid has counted what it could; one without changes before anything.
+TEST_F(RaidReportsTest, ABadReportFailsAfterWhatItContributedAndForwardsNothing) {
     StartRaid();
-    Report(Guid::NewGuid(), Healths{1, 1, 1});
+    const Guid stranger = Guid::NewGuid();
+    Report(stranger, Healths{1, 1, 1});
     Report(_friend, Healths{1, 1, 1, 1});
     Report(_friend, {});
-    EXPECT_EQ(InRaid(), (Healths{50, 50, 50}));
+    EXPECT_EQ(InRaid(), (Healths{48, 48, 48}));
+    EXPECT_EQ(_raid->GetContributedAmount(stranger), 3);
+    EXPECT_FALSE(_raid->Participants.Contains(stranger));
+    EXPECT_FALSE(_raid->Participants.At(_friend)->SpecialGoalsCompleted);
     EXPECT_EQ(InBattle(), (Healths{50, 50, 50}));
     EXPECT_EQ(std::exchange(Services.Errors, {}).Count(), 3);
 

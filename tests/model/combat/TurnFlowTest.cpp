@@ -245,6 +245,15 @@ TEST_F(TurnFlowTest, AVictorySharesItsExperienceAmongThePlayersOwnCharacters) {
     EXPECT_FALSE(Root()->Combat);
 }
 
+/// The battle's mission has taken the win before the experience is counted, so a gap in the table must not fail it.
+TEST_F(TurnFlowTest, AnEnemyOfALevelWithoutExperienceIsWorthNoneAndTheVictoryStands) {
+    Content.Edit<BattleXPList>().RemoveAll([](const auto& row) { return row->EnemyLevel == 1; });
+    Start({"0010_Hero"}, {{"0011_Post"}});
+    EXPECT_EQ(FightToTheEnd(), ActionType::Victory);
+    EXPECT_TRUE(Combat().Victory && !Combat().PreMoment);
+    EXPECT_EQ(Combat().CurrentEncounter->PlayerCharacters[0]->Progression->CurrentLevelXP, 0);
+}
+
 TEST_F(TurnFlowTest, WhenBothSidesFallThePlayerHasLostAndLearnsNothing) {
     AddSkill(Content, {.Id = "Blast_0002",
                        .Effects = {{.Reaches = EffectTargets::User | EffectTargets::Target, .Direct = 5000}}});

@@ -176,7 +176,6 @@ void CharacterRosterPopup::UpdateTabVisualization() {
 void CharacterRosterPopup::OnCharacterImproved() {
     _selectedCard->UpdateVisualization();
     UpdateTabVisualization();
-    _stand->Celebrate();
 }
 
 void CharacterRosterPopup::OnCurrencyChange(int32_t, Model::CurrencyType) {

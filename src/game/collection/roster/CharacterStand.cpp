@@ -27,21 +27,16 @@ void CharacterStand::Show(const std::string& characterId) {
 
 void CharacterStand::Clear() {
     ++_latestRequest;
-    _animation = nullptr;
     Owner().DestroyChildren();
-}
-
-void CharacterStand::Celebrate() {
-    if (_animation) _animation->Victory();
 }
 
 void CharacterStand::Place(const SceneObject& original) {
     const Handle<SceneObject> figure = Instantiate(original, Owner().Position(), Owner().Rotation(), &Owner());
-    _animation = figure->GetComponent<CharacterAnimation>();
-    if (_animation && _combatStance) _animation->SetIsCombat(true);
+    const Handle<CharacterAnimation> animation = figure->GetComponent<CharacterAnimation>();
+    if (animation && _combatStance) animation->SetIsCombat(true);
 
-    const bool hasBodyType = _animation && _animation->Metadata;
-    const float* scale = hasBodyType ? _bodyTypeScales.Find(_animation->Metadata->Bodytype) : nullptr;
+    const bool hasBodyType = animation && animation->Metadata;
+    const float* scale = hasBodyType ? _bodyTypeScales.Find(animation->Metadata->Bodytype) : nullptr;
     figure->SetLocalScale(Vec3(scale ? *scale : _figureScale));
     CharacterHelpers::ChangeAllLayersInSceneObject(figure, Layers::Get("PopupCharacters"));
 }

@@ -4,8 +4,6 @@
 
 namespace Velmora {
 
-class CharacterAnimation;
-
 /// The place of one figure on a popup's stage. Of several requests under way, only the latest is shown.
 class CharacterStand final : public Engine::Component {
 public:
@@ -14,8 +12,6 @@ public:
     void Show(const std::string& characterId);
     /// Also drops the request under way.
     void Clear();
-    /// Plays the figure's victory, if it has arrived.
-    void Celebrate();
 
 private:
     void Place(const Engine::SceneObject& original);
@@ -27,7 +23,6 @@ private:
 
     /// A count, as two copies of a character share their id.
     int _latestRequest = 0;
-    Handle<CharacterAnimation> _animation;
 };
 
 }  // namespace Velmora

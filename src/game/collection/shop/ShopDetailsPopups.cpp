@@ -27,12 +27,11 @@ void ShopBundlePopup::OnBuyClicked() {
 }
 
 DESCRIBE(ShopProductDetailsPopup) {
-    type.Base<AnimatedPopup>().REQUIRED_FIELDS(_face, _button, _descriptionText).HANDLERS(OnBuyClicked);
+    type.Base<AnimatedPopup>().REQUIRED_FIELDS(_button, _descriptionText).HANDLERS(OnBuyClicked);
 }
 
 void ShopProductDetailsPopup::Init(ShopProductItemBase& tile) {
     _shopItem = &tile;
-    _face->Show(tile);
     _button->AnalyticsId = "shop_details_buy_" + tile.Definition()->ShopProductDefinitionId;
     // What costs nothing is claimed, not bought.
     const bool isFree = IsFree(*tile.Item()->GetCurrentStep(*tile.Definition()));

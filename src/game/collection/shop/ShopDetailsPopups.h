@@ -15,7 +15,6 @@ class ButtonAnalytics;
 }
 
 class ShopBundleView;
-class ShopProductFace;
 class ShopProductItemBase;
 
 /// A bundle's tile, enlarged. Buying is left to the tile.
@@ -42,7 +41,6 @@ public:
 private:
     void OnBuyClicked();
 
-    Handle<ShopProductFace> _face;
     Handle<UX::ButtonAnalytics> _button;
     Handle<Engine::Label> _descriptionText;
     Handle<ShopProductItemBase> _shopItem;

@@ -69,7 +69,10 @@ void ShopPageBase::Init(const ShopPageDefinitionV2& definition, const Shared<Sho
 
 void ShopPageBase::SetActive(bool active) {
     Owner().SetActive(active);
-    if (!active) return;
+    if (active) Redraw();
+}
+
+void ShopPageBase::Redraw() {
     for (const Handle<ShopProductItemBase>& tile : _shopProducts) tile->UpdateVisualization();
 }
 
@@ -142,20 +145,28 @@ void ShopPopup::OpenShopPage(int index) {
 
 void ShopPopup::OnOpen() {
     AnimatedPopup::OnOpen();
-    Game().VelmoraModel->Cashier->OnCurrencyChange.AddUnique(this, &ShopPopup::UpdateCurrencies);
+    Game().VelmoraModel->Cashier->OnCurrencyChange.AddUnique(this, &ShopPopup::OnCurrencyChange);
     MainCamera::Instance()->Disable();
     for (const CurrencyType type : {CurrencyType::Cash, CurrencyType::Gas, CurrencyType::Diamonds})
-        UpdateCurrencies(0, type);
+        UpdateCurrencies(type);
 }
 
 void ShopPopup::OnClose() {
     if (const auto camera = MainCamera::Instance()) camera->Enable();
     if (const auto root = Game().VelmoraModel)
-        root->Cashier->OnCurrencyChange.Remove(this, &ShopPopup::UpdateCurrencies);
+        root->Cashier->OnCurrencyChange.Remove(this, &ShopPopup::OnCurrencyChange);
     AnimatedPopup::OnClose();
 }
 
-void ShopPopup::UpdateCurrencies(int32_t, CurrencyType type) {
+void ShopPopup::OnCurrencyChange(int32_t, CurrencyType type) {
+    UpdateCurrencies(type);
+    // What the player can pay for has changed with the wallet.
+    for (const Handle<ShopPageBase>& page : _shopPages) {
+        if (page->Owner().IsActiveSelf()) page->Redraw();
+    }
+}
+
+void ShopPopup::UpdateCurrencies(CurrencyType type) {
     const CashierModel& cashier = *Game().VelmoraModel->Cashier;
     const std::string amount = ToText(cashier.GetCurrencyAmount(type, Game().Pipeline->Time()));
     if (type == CurrencyType::Cash) _cashAmount->SetText(amount);

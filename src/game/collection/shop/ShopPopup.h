@@ -49,6 +49,7 @@ public:
 
     /// A page that is shown redraws its tiles.
     void SetActive(bool active);
+    void Redraw();
 
 private:
     List<Handle<ShopProductItemBase>> _shopProducts;
@@ -73,7 +74,8 @@ private:
 
     void UpdateShopPages(const Pages& pages, const Shared<Model::ShopModel>& shopModel);
     void AddPageButton(const Pages& pages, int index);
-    void UpdateCurrencies(int32_t amount, Model::CurrencyType type);
+    void OnCurrencyChange(int32_t amount, Model::CurrencyType type);
+    void UpdateCurrencies(Model::CurrencyType type);
     void OnButtonCloseClick();
 
     Handle<Engine::SceneObject> _shopPageButtonsRoot;

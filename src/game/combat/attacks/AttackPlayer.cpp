@@ -31,39 +31,45 @@ AttackPlayer::AttackPlayer(BattleStage& stage, UnitFeedback& feedback) : _stage(
 
 Routine AttackPlayer::HandleUnitSkill(Shared<Actor> attacker, Shared<Actor> target, Shared<Model::ISkill> skill) {
     skill->ApplyEnergyCost(*attacker->Stats());
-    co_await Show(attacker, Apply(_stage.PartiesOf(*attacker, *target), *skill, true));
+    co_await Show(Apply(_stage.PartiesOf(*attacker, *target), *skill, true), true);
 }
 
 Model::Steps AttackPlayer::HandleTriggeredSkill(const Model::ISkillContext& context, const Model::ISkill& skill,
                                                 bool triggerUseSkill) {
-    if (const Shared<Actor> attacker = _stage.FindActor(*context.User)) {
-        _stage.Start(Show(attacker, Apply(Model::SkillParties(context), skill, triggerUseSkill)));
+    if (_stage.FindActor(*context.User)) {
+        _stage.Start(Show(Apply(Model::SkillParties(context), skill, triggerUseSkill), false));
     }
     return {};
 }
 
-Routine AttackPlayer::Show(Shared<Actor> attacker, Shared<SkillPlayback> attack) {
+Routine AttackPlayer::Show(Shared<SkillPlayback> attack, bool isUnitSkill) {
     const BattleStage::Hold hold = _stage.HoldScript();
     const ScopeExit catchUp([actors = _stage.Actors] {
         for (const Shared<Actor>& actor : actors) actor->Unshown = {};
     });
     if (_stage.PlaybackOn()) co_return;
 
-    attacker->UI->SetIsCurrent(true);
-    // The move starts with the glide to the attacker and overrules it while both run, so that the shot is under way
-    // when the attacker sets off.
-    _stage.Camera.PlayAttackCamera(*attack, _stage.Units[attacker->Index]->CharacterId);
-    _stage.Camera.FocusCameraOnActor(*attacker);
-    // The other side is seen before it acts; the player's own units, also under Auto, set off as the camera turns.
-    if (attacker->Team->IsNPC) co_await _stage.Camera.WaitForCameraFocus();
+    const Shared<Actor> attacker = attack->Attacker;
+    // What the start or the end of a turn sets off plays as it comes, with no turn of its own.
+    if (isUnitSkill) {
+        attacker->UI->SetIsCurrent(true);
+        // The move starts with the glide to the attacker and overrules it while both run, so that the shot is under
+        // way when the attacker sets off.
+        _stage.Camera.PlayAttackCamera(*attack, _stage.Units[attacker->Index]->CharacterId);
+        _stage.Camera.FocusCameraOnActor(*attacker);
+        // The other side is seen before it acts; the player's own units, also under Auto, set off as the camera turns.
+        if (attacker->Team->IsNPC) co_await _stage.Camera.WaitForCameraFocus();
+    }
     co_await PerformAttack(attack);
     _stage.Camera.OnAttackEnded();
-    attacker->UI->SetIsCurrent(false);
+    if (isUnitSkill) attacker->UI->SetIsCurrent(false);
 }
 
 Shared<SkillPlayback> AttackPlayer::Apply(Model::SkillParties parties, const Model::ISkill& skill,
                                           bool triggerUseSkill) {
-    AttackRecorder recorder(_stage.Actors, [this] { return _stage.NextRoll(); });
+    AttackRecorder recorder(
+        _stage.Actors, [this] { return _stage.NextRoll(); },
+        [this](const Shared<Actor>& actor, const Model::StatusEffect& effect) { _feedback.OnResisted(actor, effect); });
     _feedback.PostponeTo(&recorder);
     const ScopeExit resume([this] { _feedback.PostponeTo(nullptr); });
     return recorder.Record(std::move(parties), skill, triggerUseSkill);
@@ -71,40 +77,60 @@ Shared<SkillPlayback> AttackPlayer::Apply(Model::SkillParties parties, const Mod
 
 Routine AttackPlayer::PerformAttack(Shared<SkillPlayback> attack) {
     const Actor& attacker = *attack->Attacker;
+    const Actor* const target = attack->Target.Get();
     const AttackMovementParameters& movement = _stage.Settings.MovementOf(attack->Sequence());
     const int32_t startNode = attacker.Navigator().CurrentNode();
+    const bool isAimedAtEnemies =
+        attack->Skill->HasAnyOfPrimaryTargets(Model::PrimaryTargets::Enemy | Model::PrimaryTargets::EnemyTeam);
+    if (startNode < 0 || (isAimedAtEnemies && (!target || target->Navigator().CurrentNode() < 0))) co_return;
+    // The attacks that this one sets off play beside it, each from the impact that sets it off.
+    const auto triggered = New<int32_t>(0);
 
-    // A reaction acts before the blow that sets it off, so whoever reacts may be seen to have fallen already.
+    // A reaction of one whose fall has been shown already: its figure lies, and a swing would raise it.
     if (!attacker.SeemsAlive()) {
-        for (const Impact& impact : attack->Impacts) _feedback.ShowImpact(impact, movement);
-        for (const Shared<SkillPlayback>& triggered : attack->Triggered) co_await PerformAttack(triggered);
+        for (int i = 0; i < attack->Impacts.Count(); ++i) {
+            SetOff(*attack, i, triggered);
+            _feedback.ShowImpact(attack->Impacts[i], movement);
+        }
+        SetOff(*attack, attack->Impacts.Count(), triggered);
+        co_await Until([triggered] { return *triggered == 0; });
         co_return;
     }
 
     attacker.UI->SetIsAttackPlaying(true);
     attacker.Character().SetDash(_stage.Settings.UseDash);
     attacker.Character().SetDashBackwards(false);
-    _stage.Hud->ShowAttackInfo(Texts().GetSkillName(attack->Skill->Id()), !attacker.Team->IsNPC);
-    PlayEffectAtFeet(movement.Effects.OnBeginApproach, *attack->Target);
+    _stage.Hud->ShowAttackInfo(Texts().GetSkillName(attack->Skill->Id()), attacker.Team->IsPlayerControlled);
+    if (target) PlayEffectAtFeet(movement.Effects.OnBeginApproach, *target);
 
-    const bool hasApproached = Approach(*attack, movement);
-    if (!hasApproached && !attack->Target->IsAllyOf(attacker)) Face(attacker, attack->Target->Navigator().Position());
+    const bool hasApproached = target && Approach(*attack, movement);
+    if (!hasApproached && target && !target->IsAllyOf(attacker)) Face(attacker, target->Navigator().Position());
     co_await While([&] { return IsWalking(attacker); });
-    co_await Strike(attack, movement);
-
-    // From here on it may be struck in its turn.
-    attacker.UI->SetIsAttackPlaying(false);
-    for (const Shared<SkillPlayback>& triggered : attack->Triggered) co_await PerformAttack(triggered);
+    co_await Strike(attack, movement, triggered);
+    co_await Until([triggered] { return *triggered == 0; });
 
     if (attacker.SeemsAlive()) {
         PlayEffectAtFeet(movement.Effects.OnBeginReturn, attacker);
         if (hasApproached && movement.ReturnEnabled)
             co_await Return(attack->Attacker, startNode, movement.ReturnDuration);
-        PlayEffectAtFeet(movement.Effects.OnEndReturn, *attack->Target);
+        if (target) PlayEffectAtFeet(movement.Effects.OnEndReturn, *target);
         FaceAnOpponent(*attack);
     }
     attacker.Navigator().SetMovementSpeed(_stage.Settings.UnitWalkSpeed);
+    attacker.UI->SetIsAttackPlaying(false);
     attacker.Character().SetDash(false);
+}
+
+void AttackPlayer::SetOff(const SkillPlayback& attack, int32_t impact, const Shared<int32_t>& playing) {
+    for (const Shared<SkillPlayback>& triggered : attack.Triggered) {
+        if (triggered->SetOffAt == impact) _stage.Start(PlayAlongside(triggered, playing));
+    }
+}
+
+Routine AttackPlayer::PlayAlongside(Shared<SkillPlayback> attack, Shared<int32_t> playing) {
+    ++*playing;
+    const ScopeExit done([playing] { --*playing; });
+    co_await PerformAttack(std::move(attack));
 }
 
 bool AttackPlayer::Approach(const SkillPlayback& attack, const AttackMovementParameters& movement) const {
@@ -123,22 +149,25 @@ bool AttackPlayer::Approach(const SkillPlayback& attack, const AttackMovementPar
     return true;
 }
 
-Routine AttackPlayer::Strike(Shared<SkillPlayback> attack, const AttackMovementParameters& movement) {
+Routine AttackPlayer::Strike(Shared<SkillPlayback> attack, const AttackMovementParameters& movement,
+                             Shared<int32_t> triggered) {
     const bool isPassive = movement.Movement == SkillSequence::Disabled;
     const float length = isPassive ? _stage.Settings.DisabledSequenceDelay : _stage.Settings.AttackMovementDelay;
     _swing = {.StartTime = Time::Now(), .EndTime = Time::Now() + length};
     _feedback.ResetStatusEffectIndex();
-    PlayEffectAtChest(movement.Effects.OnAttack, *attack->Attacker);
+    PlayEffectAtFeet(movement.Effects.OnAttack, *attack->Attacker);
     attack->Attacker->Unit->PerformAttack(movement.AttackAnimationIndex);
 
     // Impacts beyond the last marker come with it; without markers, all come at the end.
     const auto isOver = [this] { return Time::Now() > _swing.EndTime; };
     for (int i = 0; i < attack->Impacts.Count(); ++i) {
         co_await Until([&] { return _swing.HitsLanded > i || !_swing.HasHitsLeft || isOver(); });
+        SetOff(*attack, i, triggered);
         co_await _stage.Camera.WaitForCameraSplinePoint("Wait_For_Hit");
         if (i == 0 || i < _swing.HitsLanded) UXHelpers::PlaySound(movement.StrikeSound);
         _feedback.ShowImpact(attack->Impacts[i], movement);
     }
+    SetOff(*attack, attack->Impacts.Count(), triggered);
     co_await Until(isOver);
     _feedback.ResetStatusEffectIndex();
 }
@@ -153,11 +182,11 @@ Routine AttackPlayer::Return(Shared<Actor> attacker, int32_t node, float duratio
 void AttackPlayer::FaceAnOpponent(const SkillPlayback& attack) const {
     const Actor& attacker = *attack.Attacker;
     Shared<Actor> faced = attack.Target;
-    if (faced->IsAllyOf(attacker)) {
+    if (!faced || faced->IsAllyOf(attacker)) {
         const Shared<Actor> opponent = OpponentFrom(_stage.Actors, attacker, Random::Range(0, _stage.Actors.Count()));
         if (opponent) faced = opponent;
     }
-    Face(attacker, faced->Navigator().Position());
+    if (faced) Face(attacker, faced->Navigator().Position());
 }
 
 Shared<Actor> OpponentFrom(const List<Shared<Actor>>& actors, const Actor& attacker, int start) {

@@ -19,7 +19,7 @@ public:
                                       bool triggerUseSkill);
 
 private:
-    /// What the animation that is playing has reported. Attacks follow one another, so there is one at a time.
+    /// What the animation that started last has reported; an attack set off by another takes it over.
     struct Swing {
         float StartTime = 0;
         float EndTime = 0;
@@ -28,10 +28,15 @@ private:
     };
 
     Shared<SkillPlayback> Apply(Model::SkillParties parties, const Model::ISkill& skill, bool triggerUseSkill);
-    Engine::Routine Show(Shared<Actor> attacker, Shared<SkillPlayback> attack);
+    /// A unit skill is the attacker's turn: it is marked, and the camera turns to it first.
+    Engine::Routine Show(Shared<SkillPlayback> attack, bool isUnitSkill);
     Engine::Routine PerformAttack(Shared<SkillPlayback> attack);
+    /// Starts the attacks that the impact sets off, and counts them in playing until they end.
+    void SetOff(const SkillPlayback& attack, int32_t impact, const Shared<int32_t>& playing);
+    Engine::Routine PlayAlongside(Shared<SkillPlayback> attack, Shared<int32_t> playing);
     bool Approach(const SkillPlayback& attack, const AttackMovementParameters& movement) const;
-    Engine::Routine Strike(Shared<SkillPlayback> attack, const AttackMovementParameters& movement);
+    Engine::Routine Strike(Shared<SkillPlayback> attack, const AttackMovementParameters& movement,
+                           Shared<int32_t> triggered);
     Engine::Routine Return(Shared<Actor> attacker, int32_t node, float duration) const;
     void FaceAnOpponent(const SkillPlayback& attack) const;
 

@@ -26,9 +26,11 @@ public:
         return {};
     }
 
-    /// Within an attack a status that fails to take hold is not told: only the start and the end of a turn say so.
+    /// An attack's own status that fails to take hold is not told; one of a skill that it sets off in its attacker is.
     void ApplyStatusEffect(FixedPoint applyChance, const StatusEffect& effect) override {
-        if (applyChance > 0) effect.Apply(*this);
+        if (applyChance > 0) return effect.Apply(*this);
+        if (!_recorder._isInPlace || !_recorder._resisted) return;
+        if (const Shared<Actor> target = _recorder.ActorOf(*Target)) _recorder._resisted(target, effect);
     }
 
     Steps ApplyDamage(const Damage& damage) override {
@@ -45,8 +47,8 @@ private:
     AttackRecorder& _recorder;
 };
 
-AttackRecorder::AttackRecorder(List<Shared<Actor>> actors, RandomGenerator random)
-    : _actors(std::move(actors)), _random(std::move(random)) {}
+AttackRecorder::AttackRecorder(List<Shared<Actor>> actors, RandomGenerator random, Resisted resisted)
+    : _actors(std::move(actors)), _random(std::move(random)), _resisted(std::move(resisted)) {}
 
 Shared<SkillPlayback> AttackRecorder::Record(SkillParties parties, const ISkill& skill, bool triggerUseSkill) {
     _vitals = _actors.Select([](const Shared<Actor>& actor) { return Vitals::Of(*actor->Stats()); });
@@ -64,7 +66,9 @@ Shared<SkillPlayback> AttackRecorder::RecordAttack(ISkillContext& context, const
     playback->Skill = Retain(skill);
 
     _open.Add({playback, {}});
+    const bool wasInPlace = std::exchange(_isInPlace, false);
     skill.Apply(context, triggerUseSkill).RunToEnd();
+    _isInPlace = wasInPlace;
 
     // What follows the last effect: statuses that end with the attack, and the cost of a reaction.
     NoteChanges();
@@ -78,12 +82,19 @@ Shared<SkillPlayback> AttackRecorder::RecordAttack(ISkillContext& context, const
 void AttackRecorder::RecordTriggered(ISkillContext& context, const ISkill& skill, bool triggerUseSkill) {
     const bool isAttacking =
         _open.Any([&](const OpenAttack& attack) { return attack.Playback->Attacker->Stats() == context.User; });
-    if (isAttacking && context.ApplyDepth > 0) return skill.Apply(context, triggerUseSkill).RunToEnd();
+    if (isAttacking && context.ApplyDepth > 0) {
+        const bool wasInPlace = std::exchange(_isInPlace, true);
+        skill.Apply(context, triggerUseSkill).RunToEnd();
+        _isInPlace = wasInPlace;
+        return;
+    }
 
     NoteChanges();
+    SkillPlayback& setter = *_open.back().Playback;
+    const int32_t impact = setter.Impacts.Count();
     const Shared<SkillPlayback> triggered = RecordAttack(context, skill, triggerUseSkill);
-    // A reaction whose conditions held for nobody is not worth a swing.
-    if (!triggered->Impacts.empty() || !triggered->Triggered.empty()) _open.back().Playback->Triggered.Add(triggered);
+    triggered->SetOffAt = impact;
+    setter.Triggered.Add(triggered);
 }
 
 void AttackRecorder::AddHit(const CharacterStats& target, const Damage& damage) {

@@ -11,7 +11,10 @@ namespace Velmora::Combat {
 /// Whatever it does to health and energy is added to the actors' `Unshown`, for the player of the record to take back.
 class AttackRecorder {
 public:
-    AttackRecorder(List<Shared<Actor>> actors, Model::RandomGenerator random);
+    /// Hears of each status that fails to take hold in a skill that an attack sets off in its own attacker.
+    using Resisted = Action<const Shared<Actor>&, const Model::StatusEffect&>;
+
+    AttackRecorder(List<Shared<Actor>> actors, Model::RandomGenerator random, Resisted resisted = {});
 
     /// Does not pay for the skill.
     Shared<SkillPlayback> Record(Model::SkillParties parties, const Model::ISkill& skill, bool triggerUseSkill = true);
@@ -37,6 +40,9 @@ private:
     /// Of each actor, when changes were last noted.
     List<Vitals> _vitals;
     Model::RandomGenerator _random;
+    Resisted _resisted;
+    /// Whether the skill being applied was set off in an attacker and is applied within its attack.
+    bool _isInPlace = false;
     /// The outermost first.
     List<OpenAttack> _open;
 };

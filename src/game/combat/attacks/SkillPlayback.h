@@ -37,6 +37,9 @@ struct SkillPlayback {
     List<Impact> Impacts;
     /// Ripostes, assists and the like, which are attacks of their own.
     List<Shared<SkillPlayback>> Triggered;
+    /// Of a triggered attack: the impact of the attack that sets it off; the count of that attack's impacts when it
+    /// comes after the last.
+    int32_t SetOffAt = 0;
 
     /// The skill's own, or the attacker's where the skill leaves the choice.
     Model::SkillSequence Sequence() const;

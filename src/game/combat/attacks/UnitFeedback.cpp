@@ -46,7 +46,9 @@ const char* AccentOf(const Damage& damage) {
 PartIntensity IntensityOf(const Team& team) {
     FixedPoint health;
     FixedPoint maximum;
+    // Those of a later wave count from their coming on.
     for (const Shared<Unit>& unit : team.Units) {
+        if (!unit->Actor) continue;
         health += unit->Actor->Shown().Health;
         maximum += unit->Stats()->MaxHealth;
     }
@@ -102,7 +104,9 @@ void UnitFeedback::OnResisted(const Shared<Actor>& actor, const Model::StatusEff
 }
 
 void UnitFeedback::OnAddOrReplaceSkill(CharacterStats& stats, const Shared<ISkill>& skill) {
-    List<Shared<ISkill>>& skills = _stage.FindActor(stats)->AvailableSkills;
+    const Shared<Actor> actor = _stage.FindActor(stats);
+    if (!actor) return;
+    List<Shared<ISkill>>& skills = actor->AvailableSkills;
     if (skill->ReplaceId() < 1) return skills.Add(skill);
     // The list was taken from the model, which may have made the exchange by then.
     for (const int32_t id : {skill->Id(), skill->ReplaceId()}) {
@@ -114,7 +118,7 @@ void UnitFeedback::OnAddOrReplaceSkill(CharacterStats& stats, const Shared<ISkil
 }
 
 void UnitFeedback::OnRemoveSkill(CharacterStats& stats, const Shared<ISkill>& skill) {
-    _stage.FindActor(stats)->AvailableSkills.Remove(skill);
+    if (const Shared<Actor> actor = _stage.FindActor(stats)) actor->AvailableSkills.Remove(skill);
 }
 
 void UnitFeedback::Cue(Action<> show) const {
@@ -134,8 +138,7 @@ void UnitFeedback::ShowImpact(const Impact& impact, const AttackMovementParamete
 }
 
 void UnitFeedback::ShowHit(Actor& target, const Damage& damage, const AttackMovementParameters& movement) {
-    // Damage that names no sequence of its own lands in the manner of its attack.
-    const SkillSequence sequence = damage.Sequence == SkillSequence::Disabled ? movement.Movement : damage.Sequence;
+    const SkillSequence sequence = damage.Sequence;
     if (movement.Movement != SkillSequence::Disabled) {
         const bool isPreferred = sequence == SkillSequence::Preferred;
         MainCamera::Instance()->PlaySkillEffect(int(isPreferred ? target.Stats()->PreferredSequence : sequence));

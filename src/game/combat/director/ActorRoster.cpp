@@ -1,5 +1,6 @@
 #include "game/combat/director/ActorRoster.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/scene/Instantiate.h"
 #include "game/assets/CharacterLoader.h"
 #include "game/combat/attacks/UnitFeedback.h"
@@ -55,6 +56,8 @@ Routine ActorRoster::SpawnUnit(Shared<Model::CombatModel> combat, Model::TurnAct
     CharacterLoader::Instance()->LoadCharacter(unit->CharacterVisualId,
                                                [figure](Handle<SceneObject> loaded) { *figure = loaded; });
     co_await Until([figure] { return bool(*figure); });
+    // A figure that cannot be posed stands in as one that could not be loaded.
+    if (!(*figure)->GetComponent<CharacterAnimation>()) *figure = Resources::LoadTemplate("CharacterNotFound");
 
     const auto stats = New<CharacterStats>(*action.CharacterStats);
     // A copy of a stat block leaves this out.

@@ -69,7 +69,11 @@ void SettingsPopup::ShowLanguages() {
     _languageSelector->ClearOptions();
     for (const std::string& code : codes) _languageSelector->AddOption(Texts().GetLanguageName(code));
     const std::string& current = Game().VelmoraModel->Settings->CurrentLanguage;
-    _languageSelector->SetSelectedIndexSilently(std::max(0, codes.IndexOf(current)));
+    int selected = 0;
+    for (int i = 0; i < codes.Count(); ++i) {
+        if (codes[i] == current) selected = i;
+    }
+    _languageSelector->SetSelectedIndexSilently(selected);
 }
 
 Shared<SecondaryAuthenticatorController> SettingsPopup::SignIn() {

@@ -66,25 +66,32 @@ void GuildBrowsingPopup::Init() {
     _levelSelector->SetRange(0, float(Social::PlayerLevelCap()));
     _invitationsButtonText->SetText(Texts().GetText(InvitationsCaption()));
     Listen();
-    UpdateGuildState();
+    _createGuildButton->SetInteractable(Social::IsWithoutGuild());
+    ShowCounts();
     Game().InboxController->GetInvitationsAmount() > 0 ? OnInvitationsClick() : OnSuggestedClick();
 }
 
 void GuildBrowsingPopup::Listen() {
     StopListening();
     const auto refresh = [this](const auto&...) { UpdateInvitesAndRequests(); };
-    Controller().GuildStateChanged.Add(this, [this](const auto&...) { UpdateGuildState(); });
+    Controller().GuildStateChanged.Add(this, &GuildBrowsingPopup::OnGuildStateChanged);
     Controller().GuildCommandExecuted.Add(this, refresh);
     Controller().GuildRequestsChanged.Add(this, &GuildBrowsingPopup::OnGuildRequestsChanged);
     Game().InboxController->InboxChanged.Add(this, refresh);
 }
 
-void GuildBrowsingPopup::UpdateGuildState() {
-    _createGuildButton->SetInteractable(Social::IsWithoutGuild());
-    UpdateInvitesAndRequests();
+void GuildBrowsingPopup::OnGuildStateChanged(Guilds::GuildState state, Guilds::GuildController&) {
+    _createGuildButton->SetInteractable(state == Guilds::GuildState::None);
+    if (_selectedTab == SelectedTab::Invites) _loadingIndicator->SetActive(IsChanging(state));
+    if (state == Guilds::GuildState::Normal) UpdateInvitesAndRequests();
 }
 
-/// Also ends the search of the tab that is left, whose answer would fill this one.
+bool GuildBrowsingPopup::IsChanging(Guilds::GuildState state) {
+    return state != Guilds::GuildState::None && state != Guilds::GuildState::Normal;
+}
+
+/// Also ends the search of the tab that is left, whose answer would fill this one. The invitations tab waits only for a
+/// change of guild under way.
 void GuildBrowsingPopup::ShowTab(SelectedTab tab) {
     using enum SelectedTab;
     _selectedTab = tab;
@@ -93,7 +100,8 @@ void GuildBrowsingPopup::ShowTab(SelectedTab tab) {
     _searchParamsContainer->SetActive(tab == SearchInput);
     _guildListContainer->SetActive(tab != SearchInput);
     _invitesContainer->SetActive(tab == Invites);
-    _loadingIndicator->SetActive(tab == Suggestion || tab == SearchResults);
+    _loadingIndicator->SetActive(tab == Suggestion || tab == SearchResults ||
+                                 (tab == Invites && IsChanging(Controller().GuildState())));
     _empty->SetActive(false);
 }
 
@@ -167,11 +175,15 @@ void GuildBrowsingPopup::OnInvitationsClick() {
 }
 
 void GuildBrowsingPopup::UpdateInvitesAndRequests() {
-    _invitationsNotification->Init(Game().InboxController->GetInvitationsAmount());
-    CountInbox();
+    ShowCounts();
     if (_selectedTab != SelectedTab::Invites) return;
     Rebuild(_guildInviteItems, Social::Inbox().GuildInvitations.Keys(), GuildRowKind::Invitation);
     Rebuild(_guildRequestItems, Controller().Player()->GuildJoinRequests.Keys(), GuildRowKind::Request);
+}
+
+void GuildBrowsingPopup::ShowCounts() {
+    _invitationsNotification->Init(Game().InboxController->GetInvitationsAmount());
+    CountInbox();
 }
 
 /// The inbox leaves out what concerns a guild that is gone, and a count of it could never be cleared: so this counts

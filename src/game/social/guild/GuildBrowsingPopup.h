@@ -44,10 +44,14 @@ private:
     void ShowTab(SelectedTab tab);
     void ClearRows();
     void ResetSearchParams();
-    void UpdateGuildState();
+    void OnGuildStateChanged(Guilds::GuildState state, Guilds::GuildController& controller);
+    /// A guild being founded, joined or left.
+    static bool IsChanging(Guilds::GuildState state);
     void ShowFound(const GuildList& guilds, bool last, const std::string& analyticsKey);
     void ApplyJoinableFilter();
     void UpdateInvitesAndRequests();
+    /// The invitations' badge and the inbox's.
+    void ShowCounts();
     void CountInbox();
     void Rebuild(Group& group, const List<Guid>& guildIds, GuildRowKind kind);
     void OnGuildRequestsChanged();

@@ -82,7 +82,9 @@ void PlayerInfoPopup::ShowStatistics() {
         {"TimeSpentInChat", UXHelpers::FormatTime(player.STimeSpentChat)},
     };
     for (const auto& [name, value] : statistics) {
-        _statsParent->FindChild(name)->FindChild("Value")->GetComponent<Engine::Label>()->SetText(value);
+        const Handle<Engine::SceneObject> row = _statsParent->FindChild(name);
+        const Handle<Engine::SceneObject> shown = row ? row->FindChild("Value") : nullptr;
+        if (const auto label = shown ? shown->GetComponent<Engine::Label>() : nullptr) label->SetText(value);
     }
 }
 

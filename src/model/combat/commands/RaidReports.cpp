@@ -81,12 +81,11 @@ void HVTCombatActionCommandSharedCommand::Publish(ModelCommandContext& context, 
 void HVTCombatActionCommandSharedCommand::Execute(SharedCommandContext& context) {
     const Shared<HVTMissionSharedModel> raid = RaidOf(context, *this);
     if (!raid) return;
-    auto& completed = raid->Participants.At(context.SenderId)->SpecialGoalsCompleted;
-    if (!EnemyHealthChange || EnemyHealthChange->Count() > raid->Targets.Count()) {
-        throw ArgumentException("The report does not match the raid's targets");
-    }
+    if (!EnemyHealthChange) throw ArgumentException("The report holds no health changes");
 
+    // Contributed before the sender's entry is looked for, as on every other copy of the raid.
     raid->ContributeToMission(context.SenderId, *EnemyHealthChange);
+    auto& completed = raid->Participants.At(context.SenderId)->SpecialGoalsCompleted;
     if (!completed) completed.emplace();
     for (const GoalId goal : GoalsCompleted.value_or(List<GoalId>())) AddOnce(*completed, goal);
     if (raid->GetCurrentHealth() <= 0) AddOnce(*completed, GoalId::Raid_FinalBlow);

@@ -146,9 +146,9 @@ bool HVTMissionSharedModel::HasRewardsToClaim(Guid playerId) const {
 }
 
 void HVTMissionSharedModel::ContributeToMission(Guid senderId, const List<FixedPoint>& enemyHealthChange) {
-    if (enemyHealthChange.Count() > Targets.Count())
-        throw ArgumentException("More health changes than the raid has targets");
     for (int i = 0; i < enemyHealthChange.Count(); ++i) {
+        // The targets that there are have taken their changes, as on every other copy of the raid.
+        if (i == Targets.Count()) throw ArgumentException("More health changes than the raid has targets");
         Targets[i].Contributions.GetOrAdd(senderId).Amount += enemyHealthChange[i];
     }
     HealthChanged.Raise();

@@ -144,7 +144,8 @@ public:
     bool CanClaim(int32_t goal, Guid playerId) const;
     bool HasRewardsToClaim(Guid playerId) const;
 
-    /// Books damage by target position. The list may be shorter than `Targets`, but not longer.
+    /// Books damage by target position. The list may be shorter than `Targets`; a longer one fails once the targets
+    /// that there are have taken their changes.
     void ContributeToMission(Guid senderId, const List<FixedPoint>& enemyHealthChange);
 
     /// What makes a character enter a battle as that target, with the health that it has left.

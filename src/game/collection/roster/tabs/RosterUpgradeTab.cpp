@@ -1,6 +1,7 @@
 #include "game/collection/roster/tabs/RosterUpgradeTab.h"
 
 #include "core/types/Describe.h"
+#include "core/types/Enums.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/controls/Button.h"
@@ -29,7 +30,7 @@ constexpr auto c_currency = Model::CurrencyType::Cash;
 DESCRIBE(RosterUpgradeTab) {
     type.Base<RosterTab>()
         .REQUIRED_FIELDS(_xpItemTemplate, _xpInventoryContainer, _selectedXpItemsContainer, _noXpItems)
-        .REQUIRED_FIELDS(_upgradeCostText, _upgradeCostIcon, _upgradeButton)
+        .REQUIRED_FIELDS(_upgradeCostCaption, _upgradeCostText, _upgradeCostIcon, _upgradeButton)
         .FIELDS(_canAffordText, _cantAffordText)
         .HANDLERS(UpgradeCharacter);
 }
@@ -90,6 +91,7 @@ void RosterUpgradeTab::ShowCost() {
     const bool isAtMaxLevel = _character->Progression->IsAtMaxLevel(Game().Content());
     _upgradeCostText->SetText(isAtMaxLevel ? Texts().GetText("LOC_MAX_LEVEL")
                                            : Format("{0} {1}", Texts().GetCurrencyName(c_currency), cost));
+    _upgradeCostCaption->SetActive(!isAtMaxLevel);
     _upgradeCostIcon->SetActive(!isAtMaxLevel);
     _upgradeCostText->SetColor(canAfford ? _canAffordText : _cantAffordText);
     _upgradeButton->SetInteractable(!refusal);
@@ -104,9 +106,9 @@ void RosterUpgradeTab::UpgradeCharacter() {
     if (_selectedXpItems.empty()) return;
     if (const auto refusal = Refusal()) {
         if (refusal->TextKey != Model::NotEnoughCurrency) return Prompts::Refuse(*refusal);
-        return Prompts::Notify(Texts().GetText("LOC_FAILED"),
-                               Texts().GetText("LOC_NOT_ENOUGH_CURRENCY", Texts().GetCurrencyName(c_currency),
-                                               UpgradeCost(), Funds::Owned(c_currency)));
+        return Prompts::Notify(
+            Texts().GetText("LOC_FAILED"),
+            Texts().GetText("LOC_NOT_ENOUGH_CURRENCY", EnumName(c_currency), UpgradeCost(), Funds::Owned(c_currency)));
     }
 
     const Model::VelmoraModel& root = *Game().VelmoraModel;

@@ -37,6 +37,8 @@ private:
     Handle<Engine::SceneObject> _selectedXpItemsContainer;
     Handle<Engine::SceneObject> _noXpItems;
     Handle<Engine::Label> _upgradeCostText;
+    /// Of the sum, which is hidden with the currency's icon at the top level.
+    Handle<Engine::SceneObject> _upgradeCostCaption;
     Handle<Engine::SceneObject> _upgradeCostIcon;
     Handle<Engine::Button> _upgradeButton;
     Engine::Color _canAffordText;
