@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "core/ScopeExit.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
@@ -28,6 +30,7 @@
 #include "model/economy/CashierModel.h"
 #include "model/missions/cases/CampaignCommands.h"
 #include "model/missions/cases/CaseContainerModel.h"
+#include "runtime/BuildConfiguration.h"
 #include "support/game/BattleScreenTest.h"
 #include "support/model/TestBattle.h"
 
@@ -464,6 +467,22 @@ TEST_F(BattleScreen, ARaidThatCannotArriveIsGivenUpOnResuming) {
     Root().CurrentBattleType = Model::VelmoraModel::CombatMissionType::HVTMission;
     CombatVisualization::SetResume(true);
     EnterArena();
+    WaitUntil([] { return !CombatVisualization::Instance(); }, "the street");
+    EXPECT_FALSE(Root().Combat);
+}
+
+TEST_F(BattleScreen, ARaidThatIsNoLongerSentIsGivenUpOnResumingOnline) {
+    Begin({.Team = {c_temlow}, .Waves = {{c_tough}}});
+    Root().CurrentBattleType = Model::VelmoraModel::CombatMissionType::HVTMission;
+    // As for a raid that ended while the game was closed: the service never sends it again.
+    const auto build = Kestrix::Sdk::BuildConfiguration::Active();
+    build->OfflineMode = false;
+    const ScopeExit offline([build] { build->OfflineMode = true; });
+    CombatVisualization::SetResume(true);
+    EnterArena();
+    Headless.RunFor(20);
+    ASSERT_TRUE(CombatVisualization::Instance()) << "the raid is waited for a while";
+    Headless.RunFor(11);
     WaitUntil([] { return !CombatVisualization::Instance(); }, "the street");
     EXPECT_FALSE(Root().Combat);
 }

@@ -41,10 +41,11 @@ DESCRIBE(CombatUICharacterInfoPopup) {
 }
 
 void CombatUICharacterInfoPopup::Show(const Shared<Actor>& actor) {
+    const Model::CharacterStats& stats = *actor->Stats();
+    // Looked up first: a character without a row must not leave the card open on another unit's lines.
+    const std::string visualId = CharacterHelpers::GetCharacterVisualId(stats.GetCharacterIdAsString(Game().Content()));
     Owner().SetActive(true);
     _actor = actor;
-    const Model::CharacterStats& stats = *actor->Stats();
-    const std::string visualId = CharacterHelpers::GetCharacterVisualId(stats.GetCharacterIdAsString(Game().Content()));
     const int32_t alignment = stats.CharacterClass.FinalValue().ToInt32();
 
     _nameText->SetText(Texts().GetCharacterName(visualId));
