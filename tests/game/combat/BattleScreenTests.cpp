@@ -462,6 +462,31 @@ TEST_F(BattleScreen, TheSkillsOfAUnitThatHasLeftTheFieldChangeNothing) {
     EXPECT_EQ(gone->AvailableSkills, skills);
 }
 
+TEST_F(BattleScreen, AHoldOnAUnitLastsWhileThePointerStraysAndIsNoTap) {
+    Begin({.Team = {c_temlow}, .Waves = {{c_tough, c_smuggler}}});
+    ASSERT_TRUE(WaitForChoice());
+    const Shared<Actor> chosen = Director().CurrentSelectedTarget();
+    const Shared<Actor> held = At(chosen == At(1) ? 2 : 1);
+    const Engine::Vec2 body = Ui.Aim(held->UI->Owner().FindDescendant("Body"));
+
+    Ui.PressAt(body);
+    Ui.MoveTo(body + Engine::Vec2{0, -200}, 3);
+    Headless.RunFor(0.2);
+    Ui.MoveTo(body, 3);
+    Headless.RunFor(0.3);
+    EXPECT_TRUE(Ui.IsShown("CharacterInfo/Card")) << "held for half a second";
+    Ui.Release();
+    EXPECT_EQ(Director().CurrentSelectedTarget(), chosen) << "a hold chooses no target";
+
+    // Off the unit and back within a tap's time, it is a tap.
+    Ui.Tap("CombatHUD/CharacterInfo");
+    Ui.PressAt(body);
+    Ui.MoveTo(body + Engine::Vec2{0, -200}, 2);
+    Ui.MoveTo(body, 2);
+    Ui.Release();
+    EXPECT_EQ(Director().CurrentSelectedTarget(), held);
+}
+
 TEST_F(BattleScreen, ARaidThatCannotArriveIsGivenUpOnResuming) {
     Begin({.Team = {c_temlow}, .Waves = {{c_tough}}});
     Root().CurrentBattleType = Model::VelmoraModel::CombatMissionType::HVTMission;
