@@ -7,6 +7,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
+#include "client/ui/effects/EffectController.h"
 #include "game/combat/camera/CombatCameraController.h"
 #include "game/combat/director/Interludes.h"
 #include "game/combat/hud/CombatHUD.h"
@@ -283,6 +284,37 @@ TEST_F(BattleScreen, HealingOverTimeIsShownAsAGain) {
     WaitForChoice();
     ASSERT_THAT(Numbers(), Contains(StartsWith("+")));
     EXPECT_EQ(camera.GetInteger("SkillSequence"), int(At(0)->AvailableSkills[1]->Sequence()));
+}
+
+TEST_F(BattleScreen, AMendersCharmRisesAtItsOwnFeetAndNotAtThoseOfWhomItHeals) {
+    Begin({.Team = {c_ambrel, c_temlow}, .Waves = {{c_tough}}, .EnemyLevel = 1});
+    const auto charm = [] {
+        return Engine::Scenes::FindComponents<Kestrix::Sdk::UX::Effect::EffectController>().Find(
+            [](const auto& effect) { return effect->Owner().Name() == "CombatFX_Charm"; });
+    };
+    while (WaitForChoice()) {
+        const bool canMend = Director().CurrentAttacker() == At(0) &&
+                             At(0)->AvailableSkills[1]->CanApplyEnergyCost(*At(0)->Stats());
+        if (canMend) break;
+        Choose(0, 2);
+    }
+    ASSERT_FALSE(charm());
+    Choose(1, 1);
+    WaitUntil([&] { return bool(charm()); }, "the charm");
+    const auto across = [](Vec3 a, Vec3 b) { return glm::distance(Engine::Vec2(a.x, a.z), Engine::Vec2(b.x, b.z)); };
+    EXPECT_LT(across(charm()->Owner().Position(), At(0)->Navigator().Position()), 0.1f);
+    EXPECT_GT(across(charm()->Owner().Position(), At(1)->Navigator().Position()), 0.5f);
+}
+
+TEST_F(BattleScreen, APreferredSkillShakesTheViewAlsoWhenItsUserPrefersToStandStill) {
+    Begin({.Team = {"0033_Character_PipSorrel"}, .Waves = {{c_tough}}});
+    WaitForChoice();
+    At(0)->Stats()->PreferredSequence = Battle().Units[0]->Stats->PreferredSequence = Model::SkillSequence::Disabled;
+    Engine::Animator& camera = *MainCamera::Instance()->Owner().GetComponentInChildren<Engine::Animator>();
+    camera.SetInteger("SkillSequence", -1);
+    Choose(0, 1);
+    WaitUntil([] { return !Numbers().empty(); }, "the shot");
+    EXPECT_EQ(camera.GetInteger("SkillSequence"), int(At(1)->Stats()->PreferredSequence));
 }
 
 TEST_F(BattleScreen, AHeavySmashShakesTheViewHarderThanItsSkillsBlow) {
