@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "client/ui/effects/EffectController.h"
 #include "game/combat/camera/CombatCameraController.h"
+#include "game/combat/character/CharacterAnimation.h"
 #include "game/combat/director/Interludes.h"
 #include "game/combat/hud/CombatHUD.h"
 #include "game/combat/numbers/CombatUnitDamageEffect.h"
@@ -231,6 +232,23 @@ TEST_F(BattleScreen, ARipostePlaysBesideTheBlowThatProvokesIt) {
     EXPECT_FALSE(At(0)->UI->IsAttackPlaying());
 }
 
+TEST_F(BattleScreen, ACloseViewOfACriticalBlowEndsWithTheRiposteItProvokes) {
+    Begin({.Team = {c_deverel}, .Waves = {{c_tough}}, .Seed = 3});
+    SaveUpFor(1);
+    At(1)->Stats()->CriticalChance.Value = Battle().Units[1]->Stats->CriticalChance.Value = 1;
+    Choose(1, 1);
+    const auto camera = Engine::Scenes::FindComponent<CombatCameraController>();
+    bool hasRiposted = false;
+    int frame = 0;
+    for (; frame < 3000 && !(hasRiposted && !At(0)->UI->IsAttackPlaying()); ++frame) {
+        Headless.RunFrame();
+        hasRiposted |= At(0)->UI->IsAttackPlaying() && !At(0)->UI->IsCurrent();
+    }
+    ASSERT_TRUE(hasRiposted);
+    ASSERT_TRUE(At(1)->UI->IsAttackPlaying()) << "the blow still plays";
+    EXPECT_FALSE(camera->IsMoving());
+}
+
 TEST_F(BattleScreen, AnAttacksNameIsMarkedAsFriendlyOnlyWhileThePlayerControlsItsSide) {
     Begin({.Team = {c_temlow}, .Waves = {{c_tough}}});
     ASSERT_TRUE(WaitForChoice());
@@ -315,6 +333,18 @@ TEST_F(BattleScreen, APreferredSkillShakesTheViewAlsoWhenItsUserPrefersToStandSt
     Choose(0, 1);
     WaitUntil([] { return !Numbers().empty(); }, "the shot");
     EXPECT_EQ(camera.GetInteger("SkillSequence"), int(At(1)->Stats()->PreferredSequence));
+}
+
+TEST_F(BattleScreen, AHitIsTakenInTheMannerOfItsOwnSkillAndNotOfItsUsersMovement) {
+    Begin({.Team = {"0033_Character_PipSorrel"}, .Waves = {{c_tough}}});
+    WaitForChoice();
+    // The user closes in as for a double blow, which would be taken otherwise than a skill left to its user.
+    At(0)->Stats()->PreferredSequence = Battle().Units[0]->Stats->PreferredSequence = Model::SkillSequence::Melee_Double;
+    Engine::Animator& target = *At(1)->Character().Animator;
+    target.SetInteger("HitAnimIndex", -1);
+    Choose(0, 1);
+    WaitUntil([] { return !Numbers().empty(); }, "the blow");
+    EXPECT_EQ(target.GetInteger("HitAnimIndex"), 1) << "as the row of skills left to their users takes it";
 }
 
 TEST_F(BattleScreen, AHeavySmashShakesTheViewHarderThanItsSkillsBlow) {
