@@ -100,7 +100,7 @@ Routine BattleFlow::HandleTurnStart(Shared<Actor> actor) const {
     const BattleStage::Hold hold = _stage.HoldScript();
     co_await _stage.Camera.WaitForCameraFocusAndMovement();
     Model::Upkeep::StartTurn(UpkeepField(), actor->Index);
-    actor->UI->SetEffects(*actor->Stats());
+    if (actor->IsAlive()) actor->UI->SetEffects(*actor->Stats());
 }
 
 Routine BattleFlow::HandleTurnEnd(Shared<Actor> actor) const {
