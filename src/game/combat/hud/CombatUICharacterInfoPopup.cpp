@@ -23,14 +23,14 @@ using namespace Engine;
 }  // namespace
 
 DESCRIBE(CombatUICharacterInfoPopup_StatusEffect) {
-    type.Base<Component>().REQUIRED_FIELDS(_name, _durationText, _stackCount, _statusEffectIcon);
+    type.Base<Component>().REQUIRED_FIELDS(_name, _durationText, _stackCount, _statusEffectIcon, _statusEffectIconBG);
 }
 
 void CombatUICharacterInfoPopup_StatusEffect::SetValues(const StatusSummary& status) {
     _name->SetText(status.Text);
     _durationText->SetText(status.Duration < 1 ? "Ending" : Format("{0} Turn(s)", status.Duration));
     _stackCount->SetText(status.StackCount < 2 ? "" : Format("×{0}", status.StackCount));
-    status.ShowIcon(_statusEffectIcon);
+    status.ShowIcon(_statusEffectIcon, _statusEffectIconBG);
 }
 
 DESCRIBE(CombatUICharacterInfoPopup) {
