@@ -1,13 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "client/ui/effects/EffectController.h"
 #include "core/ScopeExit.h"
-
 #include "engine/animation/Animator.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
-#include "client/ui/effects/EffectController.h"
 #include "game/combat/camera/CombatCameraController.h"
 #include "game/combat/character/CharacterAnimation.h"
 #include "game/combat/director/Interludes.h"
@@ -342,8 +341,8 @@ TEST_F(BattleScreen, AMendersCharmRisesAtItsOwnFeetAndNotAtThoseOfWhomItHeals) {
             [](const auto& effect) { return effect->Owner().Name() == "CombatFX_Charm"; });
     };
     while (WaitForChoice()) {
-        const bool canMend = Director().CurrentAttacker() == At(0) &&
-                             At(0)->AvailableSkills[1]->CanApplyEnergyCost(*At(0)->Stats());
+        const bool canMend =
+            Director().CurrentAttacker() == At(0) && At(0)->AvailableSkills[1]->CanApplyEnergyCost(*At(0)->Stats());
         if (canMend) break;
         Choose(0, 2);
     }
@@ -370,7 +369,8 @@ TEST_F(BattleScreen, AHitIsTakenInTheMannerOfItsOwnSkillAndNotOfItsUsersMovement
     Begin({.Team = {"0033_Character_PipSorrel"}, .Waves = {{c_tough}}});
     WaitForChoice();
     // The user closes in as for a double blow, which would be taken otherwise than a skill left to its user.
-    At(0)->Stats()->PreferredSequence = Battle().Units[0]->Stats->PreferredSequence = Model::SkillSequence::Melee_Double;
+    At(0)->Stats()->PreferredSequence = Battle().Units[0]->Stats->PreferredSequence =
+        Model::SkillSequence::Melee_Double;
     Engine::Animator& target = *At(1)->Character().Animator;
     target.SetInteger("HitAnimIndex", -1);
     Choose(0, 1);

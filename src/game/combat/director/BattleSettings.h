@@ -20,12 +20,21 @@ struct BattleSettings {
     /// A row for every sequence, each sequence once.
     List<AttackMovementParameters> AttackMovement = {
         {.Movement = Model::SkillSequence::Disabled},
-        {.Movement = Model::SkillSequence::Melee, .ApproachEnabled = true, .ApproachDistance = 0.5f,
-         .ApproachDuration = 1, .ReturnEnabled = true, .ReturnDuration = 1, .AttackAnimationIndex = 1,
+        {.Movement = Model::SkillSequence::Melee,
+         .ApproachEnabled = true,
+         .ApproachDistance = 0.5f,
+         .ApproachDuration = 1,
+         .ReturnEnabled = true,
+         .ReturnDuration = 1,
+         .AttackAnimationIndex = 1,
          .TakeDamageAnimationIndex = 1},
         {.Movement = Model::SkillSequence::Ranged, .AttackAnimationIndex = 2, .TakeDamageAnimationIndex = 2},
-        {.Movement = Model::SkillSequence::Grab, .ApproachEnabled = true, .ApproachDistance = -0.5f,
-         .ApproachDuration = 1, .ReturnDuration = 1, .TakeDamageAnimationIndex = 3},
+        {.Movement = Model::SkillSequence::Grab,
+         .ApproachEnabled = true,
+         .ApproachDistance = -0.5f,
+         .ApproachDuration = 1,
+         .ReturnDuration = 1,
+         .TakeDamageAnimationIndex = 3},
         {.Movement = Model::SkillSequence::Preferred}};
     /// Attackers run up and spring back. The preference "useDashInCombat" overrides it.
     bool UseDash = false;

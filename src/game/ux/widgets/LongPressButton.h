@@ -5,7 +5,8 @@
 
 namespace Velmora {
 
-/// A button that can also be held; a press that lasts as long as a hold is no click. In a scene file it is a `<HoldButton>`.
+/// A button that can also be held; a press that lasts as long as a hold is no click. In a scene file it is a
+/// `<HoldButton>`.
 class LongPressButton final : public UX::ButtonAnalytics {
 public:
     static void Describe(TypeBuilder<LongPressButton>& type);
