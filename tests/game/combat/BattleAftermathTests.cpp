@@ -63,6 +63,7 @@ TEST(DefeatTips, TheFirstRuleThatAppliesGivesTheTip) {
         {"USE_CASTER", {Fighter(Assassin)}, {Fighter(Dps), Fighter(Caster)}, 1, {}},
         {"USE_NON_BASIC_ABILITIES", {Fighter(Dps, {hex, costly})}, {}, 3, {Move(0), Move(1)}},
         {"USE_NON_BASIC_ABILITIES", {Fighter(Dps)}, {}, 1, {Move(4)}},
+        {"USE_NON_BASIC_ABILITIES", {Fighter(Dps, {basic, nullptr})}, {}, 1, {Move(1)}},
         {"", {Fighter(Dps, {basic, hex})}, {}, 2, {Move(0), Move(1)}},
         {"USE_AOE_ABILITIES", {Fighter(Dps, {MakeSkill(0, Enemy, INT32_MAX)})}, {}, 3, {Move(0, false)}},
         {"", {Fighter(Dps, {sweep})}, {}, 3, {}},

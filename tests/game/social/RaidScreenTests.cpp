@@ -16,6 +16,7 @@
 #include "game/ux/popups/LoadingScreen.h"
 #include "game/ux/rewards/RewardPopup.h"
 #include "model/character/CharacterInventoryModel.h"
+#include "model/combat/CombatModel.h"
 #include "model/economy/CashierModel.h"
 #include "model/missions/raids/HVTMissionSharedModel.h"
 #include "model/missions/social/SocialMissionsModel.h"
@@ -54,7 +55,8 @@ protected:
         WaitForPopup<HVTPopup>();
     }
 
-    void FightOnce() {
+    /// Pictures the result under the name, when one is given.
+    void FightOnce(std::string_view result = {}) {
         Ui.Tap("HVTPopup/StartButton");
         const auto tray = WaitForPopup<TeamSelectionPopup3D>()->Owner().FindDescendant("Roster");
         for (int slot = 0; slot < 3; ++slot) {
@@ -67,6 +69,14 @@ protected:
             Testing::StrikeIfAsked(Headless);
             Headless.RunFor(1);
         }
+        // A raid tells its result on its own panel, in place of the banners of other battles.
+        Headless.RunFor(1);
+        const bool victory = Root().Combat->Victory;
+        EXPECT_FALSE(Ui.IsShown("MissionEndPopup/VictoryRoot"));
+        EXPECT_FALSE(Ui.IsShown("MissionEndPopup/DefeatRoot"));
+        EXPECT_EQ(Ui.IsShown("RaidPanel/HvtVictoryContainer"), victory);
+        EXPECT_EQ(Ui.IsShown("RaidPanel/HvtDefeatContainer"), !victory);
+        if (!result.empty()) Picture(result);
         WaitUntil(
             [this] {
                 if (Ui.CanTap("MissionEndPopup/Continue")) Ui.Tap("MissionEndPopup/Continue");
@@ -97,7 +107,7 @@ TEST_F(RaidScreen, BeforeAnyBattleTheRankingListsOnlyItsOwner) {
 
 TEST_F(RaidScreen, ARaidIsFoughtRankedClaimedAndCleared) {
     for (auto& target : Raid->Targets) target.MaxHealth = 50;
-    FightOnce();
+    FightOnce("MissionEndPopup-RaidVictory");
     ASSERT_TRUE(Raid->IsCompleted());
     Picture("HVTPopup");
     Ui.Tap("HVTPopup/Ranking");
