@@ -145,8 +145,9 @@ TEST_F(BattleScreen, IsWonByPointerWaveAfterWave) {
 TEST_F(BattleScreen, TheChoicesPreviewStaysOnTheBarsUntilItsAttackHasLanded) {
     Begin({.Team = {c_temlow}, .Waves = {{c_tough}}});
     ASSERT_TRUE(WaitForChoice());
-    const auto fill = [](const char* part) {
-        return At(1)->UI->Owner().FindDescendant("HealthBar")->FindChild(part)->GetComponent<Engine::Image>()->FillAmount();
+    const Handle<Engine::SceneObject> bar = At(1)->UI->Owner().FindDescendant("HealthBar");
+    const auto fill = [&](const char* part) {
+        return bar->FindChild(part)->GetComponent<Engine::Image>()->FillAmount();
     };
     const float health = At(1)->UI->NormalizedHealth();
     Choose(0, 1);
