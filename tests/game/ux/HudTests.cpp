@@ -184,6 +184,24 @@ TEST_F(HudTest, OpensTheMissionListsOnceTheirLevelIsReached) {
               ToText(EventCounts::GetTotalActiveEventCount()));
 }
 
+TEST_F(HudTest, TheEventsCountFollowsTheOffersAsTheyAreMadeWithoutWaitingForItsRefresh) {
+    StartPastTutorial();
+    Root().Player->Level = VeteranLevel;
+    ReopenHud();
+    Headless.RunFor(6);
+    const int32_t before = EventCounts::GetTotalActiveEventCount();
+    EXPECT_EQ(Ui.TextOf("StreetHUD/EventsButtonNotifications/Bubble/Count"), ToText(before));
+
+    // The errands' list makes its offers as it opens.
+    Ui.Tap("StreetHUD/TimedMissionsButton");
+    WaitForPopup<TimedMissionListPopup>();
+    Popups().Close<TimedMissionListPopup>();
+    Headless.RunFrames(2);
+    ASSERT_GT(EventCounts::GetTotalActiveEventCount(), before);
+    EXPECT_EQ(Ui.TextOf("StreetHUD/EventsButtonNotifications/Bubble/Count"),
+              ToText(EventCounts::GetTotalActiveEventCount()));
+}
+
 // As far from each edge of the window as the HUD's own controls are, at each of its shapes: by a press on a locked
 // button at the right, and beside the buttons in the other corners.
 TEST_F(HudTest, ANoteKeepsTheHudsMarginFromEveryEdgeOfTheWindow) {

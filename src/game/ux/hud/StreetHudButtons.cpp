@@ -42,6 +42,11 @@ void StreetHUD::BlockInputUntilClosed(PopupBase& popup) {
 void StreetHUD::PrepareEvents() {
     _eventsButtonNotifications->Init(0);
     EventCounts::LoadModels(Bind(this, &StreetHUD::UpdateEventsCount));
+    // The counts change with the commands on the player's missions; the timer catches what time alone changes.
+    Game().Pipeline->OnCommandExecuted.RemoveAll(this);
+    Game().Pipeline->OnCommandExecuted.Add(this, [this](const auto&) {
+        if (State == PopupState::Open) UpdateEventsCount();
+    });
 }
 
 void StreetHUD::UpdateEventsCount() {
@@ -57,11 +62,11 @@ void StreetHUD::OnEventsButtonClick() {
 void StreetHUD::OnRecruitButtonClick() {
     SetInputState(false);
     const Signal staged;
-    BakedLightPopupBase::OpenBakedLightPopup<GachaRevealPopup>(c_onTop,
-                                                               Bind(this, [this, staged](GachaRevealPopup& stage) {
-                                                                   staged();
-                                                                   Game().StartRoutine(CoOpenGachaSelection(this, &stage));
-                                                               }));
+    BakedLightPopupBase::OpenBakedLightPopup<GachaRevealPopup>(
+        c_onTop, Bind(this, [this, staged](GachaRevealPopup& stage) {
+            staged();
+            Game().StartRoutine(CoOpenGachaSelection(this, &stage));
+        }));
     Game().StartRoutine(CoUnblockUnlessOpened(this, staged, [] { return Popups().IsOpen<GachaRevealPopup>(); }));
 }
 
@@ -90,9 +95,8 @@ void StreetHUD::OnRosterButtonClick() {
                                                              BlockInputUntilClosed(popup);
                                                          }));
     // Its intro transition runs before it is asked for.
-    Game().StartRoutine(CoUnblockUnlessOpened(this, opened, [] {
-        return Popups().IsOpen<CharacterRosterPopup>() || Popups().IsOpen<TransitionPopup>();
-    }));
+    Game().StartRoutine(CoUnblockUnlessOpened(
+        this, opened, [] { return Popups().IsOpen<CharacterRosterPopup>() || Popups().IsOpen<TransitionPopup>(); }));
 }
 
 void StreetHUD::OnMissionChainButtonClick() {
