@@ -56,6 +56,16 @@ namespace {
 using namespace Engine;
 using namespace Velmora;
 
+/// The tutorial goes on with a battle whose giver stands on the street.
+void AwaitATutorialBattle() {
+    const auto battle = New<Model::FTUEBattles>();
+    battle->Id = "Lesson";
+    battle->nodeLocation = 2;
+    battle->MissionGiverID = "0110_Character_Wrenna";
+    Game().VelmoraModel->FTUEBattlesModelDynamic->FTUEBattlesList = Model::FTUEBattlesModel::Rows{battle, battle};
+    FTUEManager::Instance()->SetRemainingFTUEBattles(1);
+}
+
 TEST_F(StreetTest, IsPeopledWithDifferentGiversWhoAreRemembered) {
     Enter();
     std::set<std::string> ids;
@@ -529,12 +539,7 @@ TEST_F(StreetTest, AnotherPlayerGivesMissionsOnlineAndDoesNotHoldUpAnOfflineVisi
 
 TEST_F(StreetTest, InTheTutorialOnlyItsGiverStandsThereAndTheCameraIsHeld) {
     Enter();
-    const auto battle = New<Model::FTUEBattles>();
-    battle->Id = "Lesson";
-    battle->nodeLocation = 2;
-    battle->MissionGiverID = "0110_Character_Wrenna";
-    Root().FTUEBattlesModelDynamic->FTUEBattlesList = Model::FTUEBattlesModel::Rows{battle, battle};
-    FTUEManager::Instance()->SetRemainingFTUEBattles(1);
+    AwaitATutorialBattle();
     Revisit();
     Headless.RunFor(1);
     EXPECT_TRUE(IsOpen<InputBlocker>());
@@ -555,12 +560,7 @@ TEST_F(StreetTest, InTheTutorialOnlyItsGiverStandsThereAndTheCameraIsHeld) {
 
 TEST_F(StreetTest, AnEntryFlightUnderANoticeThatKeepsItselfOnTopStillEndsInTheNameCheck) {
     Enter();
-    const auto battle = New<Model::FTUEBattles>();
-    battle->Id = "Lesson";
-    battle->nodeLocation = 2;
-    battle->MissionGiverID = "0110_Character_Wrenna";
-    Root().FTUEBattlesModelDynamic->FTUEBattlesList = Model::FTUEBattlesModel::Rows{battle, battle};
-    FTUEManager::Instance()->SetRemainingFTUEBattles(1);
+    AwaitATutorialBattle();
     Root().Player->IsNameSetted = false;
     const auto nameStep = New<Model::FTUE>();
     nameStep->Context = "TriggerPlayerNamePopup";
