@@ -387,19 +387,31 @@ TEST_F(BattleInterfaceTest, TheStreakBadgeOfAnEarlierBattleIsNotShownAgain) {
 TEST_F(BattleInterfaceTest, RaidsShowTheTargetsHealthAndThePlayersStanding) {
     BeginAndWait(
         {.Team = {"0084_Character_TemlowF"}, .Waves = {{"0051_Character_WharfTough", "0032_Character_Kettle"}}});
-    const List<Shared<Unit>>& targets = Director().Actors().back()->Team->Units;
+    List<Shared<Unit>> targets = Director().Actors().back()->Team->Units;
+    // A third, defined but not yet come, has no health to show.
+    targets.Add(New<Unit>());
     const auto bars = Hud().GetComponentInChildren<RaidHealthBars>(Inactive::Include);
     const auto width = [&](const char* bar) { return Ui.Find(bar)->Size().x; };
+    const auto tilt = [&] { return Angle(Ui.Find("Target1")->Owner().LocalRotation(), Quat(1, 0, 0, 0)); };
     bars->InitHVTTargets(targets);
     Headless.RunFrame();
     const float whole = width("Trough/Bar1");
     EXPECT_FALSE(Ui.IsShown("Trough/Bar3"));
+    EXPECT_FALSE(Ui.IsShown("Target3"));
     targets[0]->Stats()->Health.Value = targets[0]->Stats()->Health.Value / 2;
     bars->SetHVTHealths(targets);
     Headless.RunFrame();
     const float stride = whole - width("Trough/Bar1");
     int frames = 1;
-    for (; frames < 100 && width("Trough/Bar1") > whole / 2 + 0.01f; ++frames) Headless.RunFrame();
+    for (; frames < 100 && width("Trough/Bar1") > whole / 2 + 0.01f; ++frames) {
+        // Each report of the health flinches the portrait anew while its bar is still on its way.
+        if (frames == 4) {
+            const float settling = tilt();
+            bars->SetHVTHealths(targets);
+            EXPECT_GT(tilt(), settling);
+        }
+        Headless.RunFrame();
+    }
     EXPECT_NEAR(width("Trough/Bar1"), whole / 2, 0.01);
     EXPECT_LT(frames * stride, whole / 2) << "the last stretch, under a pixel a second, is not jumped";
     Picture("CombatHUD-Raid");

@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/combat/camera/CombatCameraController.h"
+#include "game/combat/character/CharacterAnimation.h"
 #include "game/combat/director/Interludes.h"
 #include "game/combat/hud/CombatHUD.h"
 #include "game/combat/numbers/CombatUnitDamageEffect.h"
@@ -148,19 +149,50 @@ TEST_F(BattleScreen, AnAttackClosesInLandsBlowByBlowAndReturns) {
     Choose(2, 1);
 
     List<int> framesOfBlows;
+    List<float> paces;
     float health = At(1)->UI->NormalizedHealth();
     for (int frame = 0; At(0)->UI->IsCurrent(); ++frame) {
         ASSERT_LT(frame, 200);
         Headless.RunFrame();
+        // The legs keep the navigator's pace, there and back.
+        if (const CharacterAnimation& figure = At(0)->Character(); figure.IsMoving()) {
+            const float pace = At(0)->Navigator().MovementSpeed();
+            EXPECT_FLOAT_EQ(figure.Animator->GetFloat("PlaybackSpeed"), pace * 0.2f) << frame;
+            paces.Add(pace);
+        }
         if (std::exchange(health, At(1)->UI->NormalizedHealth()) == At(1)->UI->NormalizedHealth()) continue;
         framesOfBlows.Add(frame);
         EXPECT_NEAR(glm::distance(At(0)->Navigator().Position(), At(1)->Navigator().Position()), 1.2, 0.05);
         EXPECT_GE(Numbers().Count(), framesOfBlows.Count());
     }
+    EXPECT_THAT(paces, Contains(Ne(5.f))) << "a pace at which the clip plays as it is drawn";
     ASSERT_THAT(framesOfBlows, SizeIs(3));
     EXPECT_GT(framesOfBlows[1] - framesOfBlows[0], 3);
     EXPECT_GT(framesOfBlows[2] - framesOfBlows[1], 3);
     EXPECT_LT(glm::distance(At(0)->Navigator().Position(), home), 0.11f);
+}
+
+// The fade brings the figure back as it lay; the healing blow that raised it stands it up.
+TEST_F(BattleScreen, AnAllyRaisedBySmellingSaltsFadesBackInAndStands) {
+    Begin({.Team = {c_temlow, "0014_Character_SisterTincture"},
+           .Waves = {{c_tough, c_smuggler}},
+           .Level = 5,
+           .EnemyLevel = 15});
+    ASSERT_TRUE(WaitForChoice());
+    const Shared<Actor> fallen = At(0);
+    const auto foe = [] { return At(2)->IsAlive() ? 2 : 3; };
+    while (WaitForChoice() && fallen->IsAlive()) Choose(0, foe());
+    const auto canRaise = [] {
+        return Director().CurrentAttacker() == At(1) && At(1)->AvailableSkills[2]->CanApplyEnergyCost(*At(1)->Stats());
+    };
+    while (WaitForChoice() && !canRaise()) Choose(0, foe());
+    ASSERT_TRUE(canRaise());
+    Headless.RunFor(3);
+    ASSERT_FALSE(fallen->Character().Owner().IsActiveSelf()) << "dissolved";
+    Choose(2, 0);
+    WaitUntil([&] { return fallen->IsAlive() && fallen->Character().Owner().IsActiveSelf(); }, "the rise");
+    Headless.RunFor(3);
+    EXPECT_EQ(fallen->Character().Animator->CurrentState().Name, "Guard");
 }
 
 TEST_F(BattleScreen, AnEnemysAttackShotStartsWithTheGlideToItAndOverrulesIt) {
