@@ -16,6 +16,7 @@ public:
     void operator()(const auto&...) const { *_wasCalled = true; }
 
     bool WasCalled() const { return *_wasCalled; }
+
     Engine::Wait Called() const {
         return Engine::Until([wasCalled = _wasCalled] { return *wasCalled; });
     }
