@@ -47,7 +47,6 @@ Routine TextTypeWriterEffect::CoType(Action<> onOver) {
 }
 
 void TextTypeWriterEffect::SetSounding(bool sounding) {
-    if (std::exchange(_isSounding, sounding) == sounding) return;
     const auto sounds = Kestrix::Sdk::Audio::AudioEventManager::Instance();
     if (!sounds) return;
     if (sounding) {
