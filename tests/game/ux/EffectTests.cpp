@@ -56,12 +56,18 @@ TEST_F(WidgetEffectTest, AValueBarRefillsAtEachWholeNumber) {
     Headless.LoadMarkup(R"(<Canvas><Use template="widgets/ValueBar" name="Bar"/></Canvas>)");
     const auto bar = Ui.Get<ValueBar>("Bar");
     std::string events;
-    bar->OnBarRefill.Add([&](ValueBar&) { events += "refill "; });
+    List<float> fillsAtRefill;
+    bar->OnBarRefill.Add([&](ValueBar&) {
+        events += "refill ";
+        fillsAtRefill.Add(Ui.Get<Image>("Bar/Fill")->FillAmount());
+    });
     bar->OnAnimationStop.Add([&](ValueBar&) { events += "stop"; });
 
     bar->SetupValueAnimationSpeed(0.6f, 2.3f, 2);
     Headless.RunFor(1.5);
     EXPECT_EQ(events, "refill refill stop");
+    // A refill is told before the bar is emptied for the next unit.
+    EXPECT_TRUE(fillsAtRefill.All([](float fill) { return fill > 0.9f; })) << fillsAtRefill.Count();
     EXPECT_NEAR(Ui.Get<Image>("Bar/Fill")->FillAmount(), 0.3, 1e-4);
     bar->SetupValue(1);
     Headless.RunFrames(2);

@@ -30,7 +30,7 @@ using Model::ItemType;
 
 /// Empty for an id that names no currency, so that one wrong row does not break the whole list of rewards.
 Optional<Model::CurrencyType> CurrencyOf(const Model::RewardItem& item) {
-    return TryParseEnum<Model::CurrencyType>(item.RewardId, LetterCase::Ignore);
+    return TryParseEnumName<Model::CurrencyType>(item.RewardId, LetterCase::Ignore);
 }
 
 /// The preview of a box knows only the kind of such an item.
