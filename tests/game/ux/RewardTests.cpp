@@ -22,9 +22,9 @@ namespace Testing {
 namespace {
 
 using namespace Velmora;
+using Kestrix::Sdk::Audio::AudioEventManager;
 using Model::ItemType;
 using ::testing::ElementsAre;
-using Kestrix::Sdk::Audio::AudioEventManager;
 
 class RewardTest : public GameTest {
 protected:
@@ -91,8 +91,8 @@ TEST_F(RewardTest, APressExplainsWhatTheRewardIs) {
                                           Texts().GetMemoryName(memory->MemoryItem->Id),
                                           UXHelpers::GetMemoryDescription(*memory->MemoryItem, false));
     const struct {
-        Shared<Model::RewardItem> reward;
-        std::string text;
+        Shared<Model::RewardItem> Reward;
+        std::string Text;
     } cases[]{
         {item(ItemType::Currency, "Cash"), Texts().GetText("Tooltip.Reward.Currency.Cash")},
         {item(ItemType::Currency, "cash"), "###Tooltip.Reward.Currency.cash"},
@@ -200,11 +200,13 @@ TEST_F(RewardTest, CardsAndTilesShowTheirSubjectsAndReportPresses) {
     tiles->SetRewards(items);
     Picture("Cards");
     // Characters and memories are their cards, even on a small tile, and only a currency's look has a name.
-    const auto shown = [&](int i, const char* child) { return Ui.IsShown(tiles->Rewards()[i]->Owner().FindChild(child)); };
+    const auto shown = [&](int i, const char* child) {
+        return Ui.IsShown(tiles->Rewards()[i]->Owner().FindChild(child));
+    };
     EXPECT_TRUE(tiles->Rewards()[0]->GetComponentInChildren<MemoryPolaroid>());
     EXPECT_TRUE(tiles->Rewards()[1]->GetComponentInChildren<CharacterRosterItem>());
-    EXPECT_TRUE(!shown(1, "Body/Tile") && shown(2, "Body/Tile/RewardName") && !shown(3, "Body/Tile/RewardName") && !shown(4, "Body/Tile/RewardName") &&
-                shown(5, "Body/Tile/RewardName"));
+    EXPECT_TRUE(!shown(1, "Body/Tile") && shown(2, "Body/Tile/RewardName") && !shown(3, "Body/Tile/RewardName") &&
+                !shown(4, "Body/Tile/RewardName") && shown(5, "Body/Tile/RewardName"));
     EXPECT_EQ(Ui.Get<Engine::Image>("Sheet/Own/Portrait")->GetSprite()->Name(), "Portrait_0012");
     // A friend's card names both the character and its owner.
     EXPECT_EQ(Ui.TextOf("Sheet/Friend/PlayerNameText"), "Quill");

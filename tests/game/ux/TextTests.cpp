@@ -103,7 +103,8 @@ TEST_F(TextTest, ComposesTextsFromTheTables) {
     Model::GachaBox box;
     box.ItemType = Model::ItemType::Currency;
     box.ItemId = "cash";
-    EXPECT_THAT(Texts().GetDescriptionOfGachaContent(box), HasSubstr(Texts().GetCurrencyName(Model::CurrencyType::Cash)));
+    EXPECT_THAT(Texts().GetDescriptionOfGachaContent(box),
+                HasSubstr(Texts().GetCurrencyName(Model::CurrencyType::Cash)));
     for (const char* id : {"2", "42"}) {
         box.ItemId = id;
         EXPECT_THROW(Texts().GetDescriptionOfGachaContent(box), ArgumentException) << id;

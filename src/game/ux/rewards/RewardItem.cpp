@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/assets/IconHolders.h"
 #include "game/assets/probes/ButtonAnalytics.h"
@@ -16,7 +17,6 @@
 #include "game/ux/popups/Tooltip.h"
 #include "game/ux/widgets/RarityHelper.h"
 #include "model/character/CharacterModel.h"
-#include "engine/ui/Widget.h"
 #include "model/character/EvolutionMaterialModel.h"
 #include "model/character/XpItemModel.h"
 #include "model/character/memories/MemoryModel.h"
@@ -139,7 +139,6 @@ void RewardItem::ShowCharacter(const Shared<Model::CharacterModel>& character) {
 void RewardItem::ShowMemory(const Shared<Model::MemoryModel>& memory) {
     FitCard(*Engine::Instantiate(_memoryTemplate, _cardContainer.Get()), *this).Init(memory);
 }
-
 
 void RewardItem::SetAvailability(bool active) {
     UXHelpers::SceneObjectSetActive(_rewardUnavailableBG, !active);

@@ -103,7 +103,8 @@ std::string Localization::GetDescriptionOfGachaContent(const GachaBox& box) cons
         case ItemType::EvolutionMaterial: return ListItems(box);
         case ItemType::Currency: {
             const auto currency = TryParseEnumName<CurrencyType>(box.ItemId, LetterCase::Ignore);
-            if (!currency) throw ArgumentException(Format("The box {0} holds no currency named '{1}'", box.Id, box.ItemId));
+            if (!currency)
+                throw ArgumentException(Format("The box {0} holds no currency named '{1}'", box.Id, box.ItemId));
             return amountOf(GetCurrencyName(*currency));
         }
         case ItemType::Intel: return amountOf(GetText("LOC_INTEL"));
