@@ -92,6 +92,8 @@ bool FTUEManager::IsFTUEComplete() {
 }
 
 void FTUEManager::CompleteCurrentStep() {
+    // The step may have gone while it was being shown.
+    if (!_currentStep) return;
     const Model::VelmoraModel& root = *Game().VelmoraModel;
     Game().Execute<Model::MarkFTUEStepCompleteCommand>(root.FTUEModelDynamic, root.Combat, _currentStep->Id);
     OnFTUEStepDone();

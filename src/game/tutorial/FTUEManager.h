@@ -56,7 +56,7 @@ public:
     /// Runs once, when the current step is done.
     void SetStepDoneCallback(Action<> callback) { _stepDoneCallback = std::move(callback); }
 
-    /// Records the current step as done, and makes the next one current.
+    /// Records the current step as done, and makes the next one current. Without a current step, nothing.
     void CompleteCurrentStep();
     /// To be called after the step's command and before the next step is set.
     void OnFTUEStepDone();

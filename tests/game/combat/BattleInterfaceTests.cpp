@@ -329,9 +329,21 @@ TEST_F(BattleInterfaceTest, AVictoryCannotBeForfeitedAndPaysOnceOnTheWayBackToTh
     Ui.TapAt(button);
     EXPECT_FALSE(Root().Combat);
     Headless.RunFor(1.2);
+    EXPECT_FALSE(Popups().GetFromCache<HUDReusedComponentsPopup>()->SortOnTopDepth) << "over the result, not over all";
     Picture("MissionEndPopup-Intel");
     WaitUntil([] { return LocationController::Instance() && !IsOpen<MissionEndPopup>(); });
     EXPECT_TRUE(reward->IsConsumed());
+
+    // A defeat that follows is handed the same entry, and pays nothing; the case's progress shows as it stands.
+    WaitUntilLanded();
+    const int32_t intel = Root().CaseContainerDynamic->GetCurrentCase()->Intel;
+    BeginStreetBattle();
+    Forfeit();
+    WaitForPopup<MissionEndPopup>();
+    Ui.Tap("MissionEndPopup/Continue");
+    WaitUntil(IsOpen<HUDReusedComponentsPopup>, "the case's progress");
+    WaitUntil([] { return LocationController::Instance() && !IsOpen<MissionEndPopup>(); });
+    EXPECT_EQ(Root().CaseContainerDynamic->GetCurrentCase()->Intel, intel);
 }
 
 TEST_F(BattleInterfaceTest, IntelWonWithoutACaseIsPaidButNotShown) {
@@ -387,19 +399,31 @@ TEST_F(BattleInterfaceTest, TheStreakBadgeOfAnEarlierBattleIsNotShownAgain) {
 TEST_F(BattleInterfaceTest, RaidsShowTheTargetsHealthAndThePlayersStanding) {
     BeginAndWait(
         {.Team = {"0084_Character_TemlowF"}, .Waves = {{"0051_Character_WharfTough", "0032_Character_Kettle"}}});
-    const List<Shared<Unit>>& targets = Director().Actors().back()->Team->Units;
+    List<Shared<Unit>> targets = Director().Actors().back()->Team->Units;
+    // A third, defined but not yet come, has no health to show.
+    targets.Add(New<Unit>());
     const auto bars = Hud().GetComponentInChildren<RaidHealthBars>(Inactive::Include);
     const auto width = [&](const char* bar) { return Ui.Find(bar)->Size().x; };
+    const auto tilt = [&] { return Angle(Ui.Find("Target1")->Owner().LocalRotation(), Quat(1, 0, 0, 0)); };
     bars->InitHVTTargets(targets);
     Headless.RunFrame();
     const float whole = width("Trough/Bar1");
     EXPECT_FALSE(Ui.IsShown("Trough/Bar3"));
+    EXPECT_FALSE(Ui.IsShown("Target3"));
     targets[0]->Stats()->Health.Value = targets[0]->Stats()->Health.Value / 2;
     bars->SetHVTHealths(targets);
     Headless.RunFrame();
     const float stride = whole - width("Trough/Bar1");
     int frames = 1;
-    for (; frames < 100 && width("Trough/Bar1") > whole / 2 + 0.01f; ++frames) Headless.RunFrame();
+    for (; frames < 100 && width("Trough/Bar1") > whole / 2 + 0.01f; ++frames) {
+        // Each report of the health flinches the portrait anew while its bar is still on its way.
+        if (frames == 4) {
+            const float settling = tilt();
+            bars->SetHVTHealths(targets);
+            EXPECT_GT(tilt(), settling);
+        }
+        Headless.RunFrame();
+    }
     EXPECT_NEAR(width("Trough/Bar1"), whole / 2, 0.01);
     EXPECT_LT(frames * stride, whole / 2) << "the last stretch, under a pixel a second, is not jumped";
     Picture("CombatHUD-Raid");
@@ -415,8 +439,9 @@ TEST_F(BattleInterfaceTest, RaidsShowTheTargetsHealthAndThePlayersStanding) {
     raid->ContributeToMission(player, {2500});
     Forfeit();
     const auto result = WaitForPopup<MissionEndPopup>();
-    Ui.Find("MissionEndPopup/Tip")->Owner().SetActive(false);
-    result->GetComponentInChildren<MissionEndRaidPanel>(Inactive::Include)->Show(*raid, player);
+    for (const char* other : {"MissionEndPopup/Tip", "MissionEndPopup/DefeatRoot"})
+        Ui.Find(other)->Owner().SetActive(false);
+    result->GetComponentInChildren<MissionEndRaidPanel>(Inactive::Include)->Show(*raid, player, false);
     Headless.RunFrames(2);
     EXPECT_EQ(Ui.TextOf("RaidPanel/Health"), "6500 / 9000");
     EXPECT_EQ(Ui.TextOf("HvtTopScoreAmount"), "2500");

@@ -65,7 +65,7 @@ TEST_F(CharacterTest, EveryAttackOfEveryStyleCountsItsHitsDownAndReturnsToGuard)
     EXPECT_EQ(reports, (List<int>{2, 1, 0}));
 }
 
-TEST_F(CharacterTest, DiesOnceFadesAndStandsAgainWhenANewerFadeBringsItBack) {
+TEST_F(CharacterTest, DiesOnceFadesAndComesBackAsItLayUntilAHitFindsItAlive) {
     const auto character = Spawn("0083");
     character->HitEffect(1, true, false, false, false, true);
     character->HitEffect(0, true, false, false, false, false);
@@ -82,9 +82,11 @@ TEST_F(CharacterTest, DiesOnceFadesAndStandsAgainWhenANewerFadeBringsItBack) {
     EXPECT_GT(faded, 0);
     Headless.RunFrames(1);
     EXPECT_EQ(character->Renderer->Materials()[0]->GetFloat("_Fade"), 0);
-    EXPECT_EQ(StateAfter(*character, 1.2), "Guard");
+    EXPECT_EQ(StateAfter(*character, 1.2), "Dead");
     EXPECT_TRUE(character->Owner().IsActiveSelf());
     EXPECT_EQ(character->Renderer->Materials()[0]->Shader->Name(), "Character/Lit");
+    character->HitEffect(0, false, true, false, false, false);
+    EXPECT_EQ(StateAfter(*character, 3), "Guard");
 
     character->FadeCharacter(true, 0.5f);
     Headless.RunFor(0.6);
@@ -112,7 +114,7 @@ TEST_F(CharacterTest, TheStanceDecidesGaitAndHands) {
 
 TEST_F(CharacterTest, OverridesReplaceWholePairsAndEventsFallBackToTheDefaultGroup) {
     Headless.AddFiles({{"Odd.asset", R"(<CharacterMetadata><_combatItemOverride>
-        <E rightItem="Item_Cane" rightItemTypeOverride="Drink"/>
+        <E id="Cane for a cup" rightItem="Item_Cane" rightItemTypeOverride="Drink"/>
         <E leftItem="Item_Fan" rightItemTypeOverride="Drink"/>
         <E leftItemTypeOverride="Phone"/>
     </_combatItemOverride></CharacterMetadata>)"}});

@@ -21,6 +21,10 @@ protected:
             {{"Line.template", R"(<Template><Object><CameraSpline ignoreForwardDistance="false"><ControlPoints>
                                <P position="0 1 0"/> <P name="Middle" position="0 1 2"/> <P name="Last" position="0 1 4"/>
                              </ControlPoints></CameraSpline></Object></Template>)"},
+             {"Bare.template", R"(<Template><Object><CameraSpline/></Object></Template>)"},
+             {"Unfinished.asset", R"(<CombatCameraConfig><IntroPan><Sections>
+                               <S spline="Line" duration="1"/><S spline="Bare" duration="1"/>
+                             </Sections></IntroPan></CombatCameraConfig>)"},
              {"Moves.asset", R"(<CombatCameraConfig>
                                <IntroPan><Sections><S spline="Line" duration="1"/><S spline="Line" duration="2"/></Sections></IntroPan>
                                <Attack>
@@ -37,6 +41,11 @@ protected:
     std::string Pick(const AttackTraits& attack) const {
         const AttackCameraData* entry = CombatCameraConfig::GetCameraData(Config->Attack, attack);
         return entry ? entry->Name : "none";
+    }
+
+    Handle<CombatCameraController> Controller(const std::string& config) {
+        return Headless.LoadMarkup("<Object><CombatCameraController cameraConfig=\"" + config + "\"/></Object>")
+            ->GetComponent<CombatCameraController>();
     }
 
     Shared<CombatCameraConfig> Config;
@@ -69,10 +78,19 @@ TEST_F(CombatCamera, AnAttackMoveStartsAtOneUnitAndWatchesTheOther) {
     EXPECT_LT(Angle(pose.Rotation * Axis::Forward, Vec3(-2, -1, 0)), 0.1);
 }
 
+TEST_F(CombatCamera, AMoveWithAPathOfNoPointsIsNotStarted) {
+    Headless.LoadMarkup(R"(<Use template="shell/MainCamera"/>)");
+    const auto camera = Controller("Unfinished");
+    const Vec3 start = MainCamera::Instance()->Position();
+    camera->PlayIntroPan();
+    EXPECT_TRUE(camera->WaitForCameraFocusAndMovement().Condition());
+    Headless.RunFrames(60);
+    EXPECT_EQ(MainCamera::Instance()->Position(), start);
+}
+
 TEST_F(CombatCamera, AWaitForAPointEndsWhenItIsPassedOrTheMoveIsOver) {
     Headless.LoadMarkup(R"(<Use template="shell/MainCamera"/>)");
-    const auto camera = Headless.LoadMarkup(R"(<Object><CombatCameraController cameraConfig="Moves"/></Object>)")
-                            ->GetComponent<CombatCameraController>();
+    const auto camera = Controller("Moves");
     const auto secondsUntil = [&](const char* point) {
         camera->PlayIntroPan();
         const Wait wait = camera->WaitForCameraSplinePoint(point);

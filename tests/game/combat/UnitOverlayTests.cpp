@@ -190,7 +190,7 @@ TEST_F(UnitOverlayTest, APoolHandsOutItsFirstFreeNumberAndTakesOneBackByASwapWit
     EXPECT_EQ(pool.Count(), 2);
 }
 
-TEST_F(UnitOverlayTest, AStatChangeShowsItsAmountWithASignOnlyForALossAndWhatTheStatHasComeTo) {
+TEST_F(UnitOverlayTest, AStatChangeShowsItsRoundedAmountWithASignOnlyForALossAndWhatTheStatHasComeTo) {
     Core::ObjectPool pool(Resources::LoadTemplate<CombatUnitStatEffect>("StatLabel"));
     const auto play = [&](StatName stat, Lumo::Sdk::FixedPoint value, Lumo::Sdk::FixedPoint change) {
         const auto label = pool.CreateInstance();
@@ -204,8 +204,9 @@ TEST_F(UnitOverlayTest, AStatChangeShowsItsAmountWithASignOnlyForALossAndWhatThe
     EXPECT_EQ(play(StatName::Attack, 105.4, 5.4), "5 105");
     EXPECT_EQ(play(StatName::Attack, 96.4, -3.6), "-4 96");
     EXPECT_EQ(play(StatName::Speed, -0.4, -1.2), "-1 0") << "never -0";
-    EXPECT_EQ(play(StatName::Defence, 1.2, 0.2), "hidden hidden") << "a factor would read as 0";
-    EXPECT_EQ(play(StatName::DisabledDuration, 2, 2), "hidden hidden") << "a condition is named, not counted";
+    EXPECT_EQ(play(StatName::Defence, 1.2, 0.2), "0 1");
+    EXPECT_EQ(play(StatName::DisabledDuration, 2, 2), "2 2");
+    EXPECT_EQ(play(StatName::MaxHealth, 12.6, 12.4), "12 13") << "a stat without a row";
 }
 
 }  // namespace

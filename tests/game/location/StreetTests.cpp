@@ -657,6 +657,29 @@ TEST_F(StreetTest, AGiverIsInventedEvenWhenNobodyComesInTheRightRarity) {
     EXPECT_FALSE(InventedCharacters::DrawGiver({}, *quay));
 }
 
+TEST_F(StreetTest, AStreetWhoseLowestLevelIsNoNumberHasNoInventedGivers) {
+    Enter();
+    const auto quay = Game().Content().Table<Model::MapLocationsList>().Get("Quay");
+    for (const char* difficulty : {"", "low"}) {
+        quay->DisplayedDifficulty = difficulty;
+        Place().Characters.Clear();
+        Revisit();
+        WaitForTheFlight();
+        EXPECT_TRUE(Givers().empty()) << difficulty;
+    }
+}
+
+TEST_F(StreetTest, AStreetWhosePlaceholderHasNoParentShowsWithoutADimmer) {
+    Enter();
+    const Handle<LocationController> old = &Street();
+    Headless.LoadMarkup(R"(<Object name="Lone"/><Use template="ui/Popup" name="Input"/>
+                           <Object name="Bare">
+                             <LocationController characterNameTemplate="location/NameTag" inputCanvas="#Input/Canvas"
+                                                 popup="#Lone"/>
+                           </Object>)");
+    WaitUntil([&] { return &Street() != old.Get() && Street().LocationReady; }, "the bare street");
+}
+
 TEST_F(StreetTest, OpenedAloneItHasPlaceholdersThatCanBeLookedAt) {
     LoadShippedBundles();
     Headless.LoadMarkup(R"(<Use template="Set_Quay"/><Use template="shell/MainCamera"/>
@@ -672,6 +695,9 @@ TEST_F(StreetTest, OpenedAloneItHasPlaceholdersThatCanBeLookedAt) {
     Ui.Tap("Placeholder");
     Headless.RunFor(1);
     EXPECT_FALSE(Street().SelectedNode());
+    Street().CharacterExit();
+    Headless.RunFor(1);
+    EXPECT_EQ(Givers().Count(), 5) << "with nobody selected, nobody is sent away";
     EXPECT_FALSE(GameManager::Existing());
 }
 

@@ -3,6 +3,7 @@
 #include "client/media/audio/AudioEventManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/Preferences.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/WidgetGroup.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
@@ -12,6 +13,7 @@
 #include "game/map/MapPopup.h"
 #include "game/missions/street/LocationCharacterPopup.h"
 #include "game/missions/team/TeamSelectionPopup3D.h"
+#include "game/shell/camera/MainCamera.h"
 #include "game/story/cases/CaseFileSelectionItem.h"
 #include "game/story/cases/CaseProgressionPopup.h"
 #include "game/story/cases/CaseTargetItem.h"
@@ -21,6 +23,7 @@
 #include "game/ux/hud/StreetHUD.h"
 #include "game/ux/popups/ConfirmationPopup.h"
 #include "model/content/StoryTables.h"
+#include "model/missions/cases/CaseCommands.h"
 #include "support/game/StoryTest.h"
 
 namespace Velmora {
@@ -413,18 +416,39 @@ TEST_F(CaseFileTest, AClosedCaseLeadsToTheNextAndCanBeReplayed) {
         Ui.Tap("ConfirmationPopup/" + choice);
         Headless.RunFor(0.5);
     };
+    // What the service is sent, up to the files' next showing, which brings the cases up to date.
+    List<std::string> sent;
+    Game().Pipeline->OnCommandExecuted.Add([&](const Shared<Lumo::Sdk::ModelCommand>& command) {
+        if (command.Is<Model::CheckAvailableCasesCommand>()) sent.Add("Check");
+        if (command.Is<Model::SelectCaseCommand>()) sent.Add("Select");
+    });
     answer("Replay", "No");
     EXPECT_EQ(Cases().CurrentCaseId, 2);
+    EXPECT_THAT(sent, IsEmpty());
     answer("Replay", "Yes");
     EXPECT_EQ(Cases().CurrentCaseId, 1);
     EXPECT_EQ(Case().Difficulty, 1);
+    EXPECT_THAT(sent, ElementsAre("Check", "Select", "Check"));
 
     Ui.Tap("CaseProgressionPopup/Case2");
+    sent.clear();
     answer("Switch", "Yes");
     EXPECT_EQ(Cases().CurrentCaseId, 2);
+    EXPECT_THAT(sent, ElementsAre("Select", "Check"));
     EXPECT_TRUE(Ui.CanTap("CaseProgressionPopup/Action"));
     Headless.RunFor(1);
     Picture("CaseProgressionPopup-SecondCase");
+}
+
+TEST_F(CaseFileTest, OpenedWithoutACameraRigTheyStillShowTheCase) {
+    StartCase(1);
+    Popups().CloseAll();
+    Scenes::Load("DummyLoadingScene");
+    MainCamera::Instance()->Owner().Destroy();
+    Headless.RunFrame();
+    ASSERT_FALSE(MainCamera::Instance());
+    Open<CaseProgressionPopup>();
+    EXPECT_EQ(Ui.TextOf("CaseProgressionPopup/CaseTitle"), Texts().GetCaseFileTitle(1));
 }
 
 TEST_F(CaseFileTest, TheLastCaseEndsWithAnOfferToReplayIt) {

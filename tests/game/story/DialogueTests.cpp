@@ -14,7 +14,9 @@
 #include "game/story/evidence/EvidenceGatheringPopup.h"
 #include "game/story/evidence/SpecialEvidenceItem.h"
 #include "game/ux/Localization.h"
+#include "game/ux/Popups.h"
 #include "game/ux/look/SceneShaderSettings.h"
+#include "game/ux/popups/NotificationPopup.h"
 #include "model/combat/CombatModel.h"
 #include "model/content/NarrativeTables.h"
 #include "model/content/StoryTables.h"
@@ -222,6 +224,31 @@ TEST_F(DialogueTest, ASearchShowsItsFinalItemLast) {
     Collect(*Exhibits()[0]);
     ReadDialogue();
     EXPECT_FALSE(IsOpen<EvidenceGatheringPopup>());
+    WaitForPopup<MissionEndPopup>();
+}
+
+TEST_F(DialogueTest, ASearchThatComesUnderANoticeKeptOpenBeginsWhenTheNoticeHasGone) {
+    StartCase(1);
+    WinMissions(1);
+    EngageTarget();
+    FightUntil([] { return Director().IsAutoplayOn() && !IsOpen<DialoguePopup>(); });
+    // Such a notice refuses every other screen.
+    OpenOnTop<NotificationPopup>([](NotificationPopup& notice) {
+        notice.ForceKeepOpen = true;
+        notice.Init("Title", "Message", "OK");
+    });
+    Headless.RunFor(60);
+    ASSERT_TRUE(Popups().FindTopmostPopup().Is<NotificationPopup>());
+    EXPECT_FALSE(IsOpen<EvidenceGatheringPopup>());
+
+    Ui.Tap("NotificationPopup/Ok");
+    FightUntil(IsOpen<EvidenceGatheringPopup>);
+    ReadDialogue();
+    WaitUntil([] { return !Exhibits().empty(); });
+    while (!Exhibits().empty()) {
+        Collect(*Exhibits().front());
+        ReadDialogue();
+    }
     WaitForPopup<MissionEndPopup>();
 }
 

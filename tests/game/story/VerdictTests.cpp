@@ -6,6 +6,9 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/WidgetGroup.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Label.h"
 #include "game/combat/character/CharacterAnimation.h"
 #include "game/guilds/PlayerInfoController.h"
 #include "game/location/street/LocationController.h"
@@ -78,8 +81,16 @@ TEST_F(VerdictTest, DraggingRightConvictsAndLeadsBackToTheStreet) {
     Ui.PressAt(At(0));
     DragTo(0.3f);
     Picture("Verdict-Convict");
+    const auto glow = Ui.Get<Image>("ConvictGlow");
+    EXPECT_EQ(glow->FadeAlpha(), 1);
     Ui.Release();
     EXPECT_FALSE(Ui.CanTap("Verdict/Drag"));
+    EXPECT_EQ(Ui.Get<Image>("Pulse")->Alpha(), 1) << "the ring stays as the release left it";
+    // The glow waits 0.6 s, then is asked in every frame of 0.25 s to fade out within 0.25 s, which slows the fade.
+    Headless.RunFor(0.9);
+    EXPECT_GT(glow->FadeAlpha(), 0.1f);
+    Headless.RunFor(0.4);
+    EXPECT_EQ(glow->FadeAlpha(), 0);
     WaitUntil([] { return IsHeard("Verdict/Convict"); });
     EXPECT_FALSE(IsHeard("Verdict/Buildup"));
 
@@ -112,6 +123,10 @@ TEST_F(VerdictTest, OnlyALockedSideDecides) {
     Ui.PressAt(At(0));
     DragTo(0.15f);
     EXPECT_GT(Level("VerdictHeartbeatVolume"), neutral);
+    // Only the other side's word fades, not its plate and arrows.
+    EXPECT_LT(Ui.Get<Label>("SpareSide/Word")->Alpha(), 0.5f);
+    EXPECT_EQ(Ui.Get<Label>("ConvictSide/Word")->Alpha(), 1);
+    EXPECT_EQ(Ui.Get<WidgetGroup>("SpareSide")->Alpha(), 1);
     Ui.Release();
     Headless.RunFor(5);
     EXPECT_EQ(Level("VerdictHeartbeatVolume"), neutral);

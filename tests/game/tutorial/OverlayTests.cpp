@@ -161,6 +161,16 @@ TEST_F(FTUECardTest, CarriesItsPanelsUnderNoTitle) {
     }
 }
 
+TEST_F(FTUECardTest, ConfirmedWithoutACurrentStepItOnlyCloses) {
+    StartPastTutorial();
+    ASSERT_FALSE(FTUEManager::Instance()->CurrentFTUEStep());
+    Open<FTUESingleStepPopup>([](FTUESingleStepPopup& popup) { popup.Show("Round"); });
+    Ui.WaitFor("FTUESingleStepPopup/Confirm");
+    Ui.Tap("FTUESingleStepPopup/Confirm");
+    Headless.RunFor(1);
+    EXPECT_FALSE(IsOpen<FTUESingleStepPopup>());
+}
+
 /// Steps of the test's own, in a battle.
 class FTUEOverlayTest : public Testing::BattleScreenTest {
 protected:

@@ -15,7 +15,7 @@ public:
         Handle<Engine::SceneObject> Target;
     };
 
-    /// The paths are placed by where the subjects stand now. The data must have a section, and outlive the move.
+    /// The paths are placed by where the subjects stand now. The data must be able to play, and outlive the move.
     explicit CameraMove(const CameraData& data, Optional<Subjects> subjects = {});
     CameraMove(const CameraMove&) = delete;
     ~CameraMove();

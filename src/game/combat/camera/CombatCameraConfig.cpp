@@ -30,6 +30,11 @@ float CameraData::TotalLength() const {
     return length;
 }
 
+bool CameraData::CanPlay() const {
+    return !Sections.empty() &&
+           Sections.All([](const CameraSection& section) { return !section.Spline->ControlPoints.empty(); });
+}
+
 CameraData::Place CameraData::FindCameraSection(float time) const {
     float elapsed = std::max(time, 0.f);
     for (const CameraSection& section : Sections) {

@@ -48,6 +48,8 @@ struct CameraData {
     List<CameraSection> Sections;
 
     float TotalLength() const;
+    /// It has a section, and every section a path with points to follow.
+    bool CanPlay() const;
     /// The last section runs on past the end. Without sections, none.
     Place FindCameraSection(float time) const;
 

@@ -71,7 +71,7 @@ void CombatCameraController::FocusOnNodeOf(const UnitNavigator& navigator) {
 }
 
 void CombatCameraController::PlayIntroPan() {
-    if (!IsEnabled() || !_cameraConfig || _cameraConfig->IntroPan.Sections.empty()) return;
+    if (!IsEnabled() || !_cameraConfig || !_cameraConfig->IntroPan.CanPlay()) return;
     _spline = SplineData{New<CameraMove>(_cameraConfig->IntroPan)};
 }
 
@@ -80,7 +80,7 @@ void CombatCameraController::PlayAttackCamera(const SkillPlayback& attack, const
     const AttackCameraData* entry = CombatCameraConfig::GetCameraData(
         attack.IsCritical() ? _cameraConfig->CriticalAttack : _cameraConfig->Attack,
         {attack.Skill->PrimaryTarget(), attack.Sequence(), attack.Target->Team->IsNPC, characterId});
-    if (!entry || entry->TotalLength() <= 0) return;
+    if (!entry || entry->TotalLength() <= 0 || !entry->CanPlay()) return;
 
     const UnitNavigator& user = attack.Attacker->Navigator();
     const CameraMove::Subjects subjects{&user.Owner(), &attack.Target->Navigator().Owner()};

@@ -169,10 +169,6 @@ void CharacterAnimation::FadeCharacter(bool fadeOut, float fadeTime) {
     const bool tookOver = _fade.IsRunning();
     _fade.Stop();
     const bool isInstant = Approximately(fadeTime, 0);
-    if (!fadeOut && Animator->GetBool("IsDead")) {
-        Animator->SetBool("IsDead", false);
-        Animator->ResetTrigger("HitReaction");
-    }
     if (!fadeOut || !isInstant) Owner().SetActive(true);
     SetShader(isInstant && !fadeOut ? EffectShaderType::Normal : EffectShaderType::Dissolve);
     if (!isInstant) _fade = StartRoutine(FadeCharacterRoutine(fadeOut, fadeTime, tookOver));

@@ -63,8 +63,8 @@ public:
 
     bool IsActiveInDialogue() const { return _isActiveInDialogue; }
     void SetIsActiveInDialogue(bool isActive);
-    /// A fade-out ends by deactivating the object; a fade-in begins by activating it, and raises the dead. A time of 0
-    /// only swaps the shader. The newest fade wins.
+    /// A fade-out ends by deactivating the object; a fade-in begins by activating it. Neither changes the pose. A time
+    /// of 0 only swaps the shader. The newest fade wins.
     void FadeCharacter(bool fadeOut, float fadeTime);
     void SetShader(EffectShaderType type);
     /// From 1, whole, to 0.

@@ -7,10 +7,8 @@
 #include "game/location/camera/CameraEntryController.h"
 #include "game/location/camera/CameraSpline.h"
 #include "game/shell/GameManager.h"
-#include "game/shell/utilities/Signal.h"
 #include "game/story/dialogue/DialoguePopup.h"
 #include "game/story/evidence/EvidenceGatheringPopup.h"
-#include "game/ux/Popups.h"
 #include "model/combat/CombatModel.h"
 #include "model/content/StoryTables.h"
 #include "model/content/TutorialTables.h"
@@ -80,13 +78,10 @@ Routine Interludes::GatherEvidence(Moment moment, Occasion occasion) const {
     const BattleStage::Hold hold = _stage.HoldScript();
     _stage.SetActorsEnabled(false);
     _stage.CloseHud();
-    const Signal searched;
-    Popups().Open<EvidenceGatheringPopup>(OpenFlags::Additive, [=](EvidenceGatheringPopup& search) {
-        // An arena that can be searched by panning has these two, disabled.
-        search.Init(moment.NarrativeId, moment.EvidenceId, Scenes::FindComponent<CameraController>(),
-                    Scenes::FindComponent<CameraEntryController>(), searched);
-    });
-    co_await searched.Called();
+    // An arena that can be searched by panning has these two, disabled.
+    co_await EvidenceGatheringPopup::Search(moment.NarrativeId, moment.EvidenceId,
+                                            Scenes::FindComponent<CameraController>(),
+                                            Scenes::FindComponent<CameraEntryController>());
     _stage.OpenHud();
     _stage.SetActorsEnabled(occasion == Occasion::BeforeWave);
 }

@@ -86,7 +86,9 @@ void CombatHUD::OnOpen() {
     _rewindDimmer->SetActive(director && director->PlaybackOn());
     // A battle that was forfeited in mid-choice must not leave its skills to the next one.
     if (!director || !director->CurrentAttacker()) DisableAttackSelection();
-    ShowAutoplay();
+    // Autoplay goes on while a search between waves has the HUD closed.
+    _isAutoplayOn = director && director->IsAutoplayOn();
+    _autoplayHighlight->SetActive(_isAutoplayOn);
     StartRoutine(WaitForBattle());
 }
 
@@ -117,16 +119,11 @@ void CombatHUD::ShowAutoplayLock() {
     ShowNotice(*_autoplayUnlockedAt, awaitsLevel ? std::to_string(level) : "");
 }
 
-void CombatHUD::ShowAutoplay() {
-    const Handle<CombatVisualization> director = CombatVisualization::Instance();
-    _autoplayHighlight->SetActive(director && director->IsAutoplayOn());
-}
-
 void CombatHUD::OnAutoplayClicked() {
+    _autoplayHighlight->SetActive(_isAutoplayOn = !_isAutoplayOn);
     if (const Handle<CombatVisualization> director = CombatVisualization::Instance()) {
-        director->ToggleAutoplay(!director->IsAutoplayOn());
+        director->ToggleAutoplay(_isAutoplayOn);
     }
-    ShowAutoplay();
 }
 
 void CombatHUD::OnPauseClicked() {

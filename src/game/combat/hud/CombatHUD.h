@@ -86,7 +86,6 @@ private:
     void ToggleWidgets(bool shown);
     void SetCamerasEnabled(bool enabled);
     void ShowAutoplayLock();
-    void ShowAutoplay();
     void ShowTimeLeft();
     void CheckAndDisplayFTUE();
 
@@ -112,6 +111,7 @@ private:
     Handle<Engine::Label> _autoplayUnlockedAt;
 
     Choice _visible;
+    bool _isAutoplayOn = false;
     bool _showLimitedWidgets = false;
 };
 

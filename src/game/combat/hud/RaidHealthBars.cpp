@@ -20,23 +20,29 @@ DESCRIBE(RaidHealthBars) {
 void RaidHealthBars::InitHVTTargets(const List<Shared<Unit>>& units) {
     Owner().SetActive(true);
     const int count = std::min(units.Count(), _hvtHealthBars.Count());
+    // A unit that has yet to come has neither health nor a face.
+    const auto hasCome = [&](int i) { return i < count && units[i]->Actor; };
     _hvtTotalMaxHealts = 0;
-    for (int i = 0; i < count; ++i) _hvtTotalMaxHealts += units[i]->Stats()->MaxHealth.FinalValue().ToFloat();
+    for (int i = 0; i < count; ++i) {
+        if (hasCome(i)) _hvtTotalMaxHealts += units[i]->Stats()->MaxHealth.FinalValue().ToFloat();
+    }
     _lengths.clear();
     for (int i = 0; i < _hvtHealthBars.Count(); ++i) {
         const float share = i < count ? ShareOf(*units[i]) : 0;
         _lengths.Add({share, share});
-        _hvtHealthIcons[i]->Owner().SetActive(i < count);
-        if (i < count) ShowPortrait(i, *units[i]);
+        _hvtHealthIcons[i]->Owner().SetActive(hasCome(i));
+        if (!hasCome(i)) continue;
+        const Actor& actor = *units[i]->Actor;
+        _hvtHealthIcons[i]->InitAsHVTEnemy(units[i]->CharacterId, actor.Rarity, actor.Level, !actor.SeemsAlive());
     }
     ShowBars();
 }
 
 void RaidHealthBars::SetHVTHealths(const List<Shared<Unit>>& units) {
     for (int i = 0; i < std::min(units.Count(), _lengths.Count()); ++i) {
-        const float share = ShareOf(*units[i]);
-        if (std::exchange(_lengths[i].Target, share) == share) continue;
-        ShowPortrait(i, *units[i]);
+        Length& length = _lengths[i];
+        length.Target = ShareOf(*units[i]);
+        if (length.Target == length.Shown) continue;
         for (const Shared<Tween>& flinch : Tween::WithTarget(_hvtHealthIcons[i]->Owner())) flinch->Restart();
     }
 }
@@ -44,11 +50,6 @@ void RaidHealthBars::SetHVTHealths(const List<Shared<Unit>>& units) {
 float RaidHealthBars::ShareOf(const Unit& unit) const {
     if (!unit.Actor || !unit.Actor->SeemsAlive() || _hvtTotalMaxHealts <= 0) return 0;
     return unit.Actor->Shown().Health.ToFloat() / _hvtTotalMaxHealts;
-}
-
-void RaidHealthBars::ShowPortrait(int index, const Unit& unit) {
-    const Actor& actor = *unit.Actor;
-    _hvtHealthIcons[index]->InitAsHVTEnemy(unit.CharacterId, actor.Rarity, actor.Level, !actor.SeemsAlive());
 }
 
 void RaidHealthBars::OnUpdate() {

@@ -34,7 +34,6 @@ private:
 
     void OnUpdate() override;
     float ShareOf(const Unit& unit) const;
-    void ShowPortrait(int index, const Unit& unit);
     void ShowBars();
 
     List<Handle<Engine::Image>> _hvtHealthBars;

@@ -18,12 +18,12 @@ constexpr float c_statusEffectLifetime = 3;
 }  // namespace
 
 DESCRIBE(CombatUnitStatEffect::StatData) {
-    type.REQUIRED_FIELDS(statName).FIELDS(statColor, statEffectUp, statEffectDown, isCondition);
+    type.REQUIRED_FIELDS(statName).FIELDS(statColor, statEffectUp, statEffectDown);
 }
 
 DESCRIBE(CombatUnitStatEffect) {
     type.Base<CombatEffect>()
-        .REQUIRED_FIELDS(_nameText, _deltaText, _valueText, _up, _down, _effectSpawnLocation)
+        .REQUIRED_FIELDS(_nameText, _deltaText, _valueText, _effectSpawnLocation)
         .FIELDS(_defaultStatColor, _statData);
 }
 
@@ -32,18 +32,11 @@ void CombatUnitStatEffect::Play(Vec3 position, int positionIndex, Model::StatNam
     Place(position, positionIndex);
     const auto found = std::ranges::find(_statData, statName, &StatData::statName);
     const StatData* row = found == _statData.end() ? nullptr : &*found;
-    const bool isAmount = !row || !row->isCondition;
 
     _nameText->SetText(Texts().GetStatName(statName));
-    // The arrow tells a gain from a loss; only a loss carries a sign.
+    // Only a loss carries a sign.
     _deltaText->SetText(WithSign(statDelta));
     _valueText->SetText(WithSign(statValue));
-    // A change of a factor or a chance would read as 0; the arrow says enough.
-    const bool isCounted = isAmount && FixedPoint::Abs(statDelta) >= 1;
-    _deltaText->Owner().SetActive(isCounted);
-    _valueText->Owner().SetActive(isCounted);
-    _up->SetActive(isAmount && statDelta > 0);
-    _down->SetActive(isAmount && statDelta < 0);
     for (const Handle<Label>& label : {_nameText, _deltaText})
         label->SetColor(row ? row->statColor : _defaultStatColor);
     PlayEffect(row, statDelta);

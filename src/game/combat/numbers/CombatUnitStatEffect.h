@@ -22,8 +22,6 @@ public:
         Engine::Color statColor;
         std::string statEffectUp;
         std::string statEffectDown;
-        /// A condition, such as being stunned, is shown by its name alone.
-        bool isCondition = false;
         // NOLINTEND(readability-identifier-naming)
     };
 
@@ -40,8 +38,6 @@ private:
     Handle<Engine::Label> _nameText;
     Handle<Engine::Label> _deltaText;
     Handle<Engine::Label> _valueText;
-    Handle<Engine::SceneObject> _up;
-    Handle<Engine::SceneObject> _down;
     Handle<Engine::SceneObject> _effectSpawnLocation;
     Engine::Color _defaultStatColor;
     /// The first row of a stat holds.

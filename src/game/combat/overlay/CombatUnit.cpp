@@ -12,6 +12,8 @@ DESCRIBE(CombatUnit) {
 
 void CombatUnit::SetupAnimations() {
     if (!Character) return;
+    // The figure looked for a navigator of its own when it was made, before this one was added.
+    Character->SetNavigator(Navigator);
     Navigator->OnStartMoving.Add(this, [this](auto&&...) { Character->SetIsMoving(true); });
     Navigator->OnEndMoving.Add(this, [this](auto&&...) { Character->SetIsMoving(false); });
 }

@@ -27,7 +27,7 @@ public:
     Shared<Model::CharacterStats> Stats;
     List<Shared<Model::ISkill>> Skills;
 
-    /// From now on the character runs whenever the navigator moves.
+    /// From now on the character runs whenever the navigator moves, at its pace.
     void SetupAnimations();
     void PerformAttack(int attackIndex);
     void HitEffect(int hitIndex, bool takeDamage, bool receiveHealing, bool isDisabled, bool isTaunted, bool isDead);

@@ -1,5 +1,6 @@
 #include "game/location/street/InventedCharacters.h"
 
+#include "core/text/Strings.h"
 #include "game/location/RandomPick.h"
 #include "game/shell/GameManager.h"
 #include "game/ux/Localization.h"
@@ -49,14 +50,15 @@ Record MakeRecord(const std::string& name, const std::string& characterId, int32
 }
 
 Record DrawGiver(const Rows& candidates, const Model::MapLocations& location) {
-    if (candidates.empty()) return {};
-    const int32_t level = std::stoi(location.GetDisplayedDifficulty().front());
-    const int32_t rarity = LowestRarityAt(level);
+    const List<std::string> levels = location.GetDisplayedDifficulty();
+    const Optional<int32_t> level = levels.empty() ? Optional<int32_t>() : Strings::TryParseInt(levels.front());
+    if (candidates.empty() || !level) return {};
+    const int32_t rarity = LowestRarityAt(*level);
     const Rows fitting = candidates.Where([&](const auto& row) { return row->GetRarities().Contains(rarity); });
-    if (!fitting.empty()) return RecordOf(*PickAny(fitting), level, rarity);
+    if (!fitting.empty()) return RecordOf(*PickAny(fitting), *level, rarity);
 
     const auto other = PickAny(candidates);
-    return RecordOf(*other, level, other->GetRarities().front());
+    return RecordOf(*other, *level, other->GetRarities().front());
 }
 
 Record DrawReplacement(const Rows& candidates) {

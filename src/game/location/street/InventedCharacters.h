@@ -21,7 +21,8 @@ Record MakeRecord(const std::string& name, const std::string& characterId, int32
 
 // These two are empty when there is no candidate.
 
-/// Of the location's lowest level, and of the lowest rarity that has that level if any candidate comes in it.
+/// Of the location's lowest level, and of the lowest rarity that has that level if any candidate comes in it. Empty too
+/// for a location whose lowest level is not a number.
 Record DrawGiver(const Rows& candidates, const Model::MapLocations& location);
 /// Of level 1 and of its last listed rarity.
 Record DrawReplacement(const Rows& candidates);

@@ -93,7 +93,7 @@ Routine LocationController::SetUp() {
     Game().Execute<Model::CheckDailyDungeonsCommand>(root->DailyDungeonDynamic, root->Player, root->Cashier);
     // The case's own screen opens over the street at once, which is then never ready for the map to open.
     const bool hasJustWon = HasJustWonCaseMission();
-    const Handle<SceneObject> dimmer = Popup && !hasJustWon ? CreateDimmer() : nullptr;
+    const Handle<SceneObject> dimmer = hasJustWon ? nullptr : CreateDimmer();
 
     // First, or a location that has only just opened would have no missions and so get no givers.
     _allowMissionsUpdate = true;
@@ -109,7 +109,9 @@ Routine LocationController::SetUp() {
     LocationReady = true;
 }
 
+/// Empty without a popup whose parent it can fill.
 Handle<SceneObject> LocationController::CreateDimmer() const {
+    if (!Popup || !Popup->Parent()) return nullptr;
     SceneObject& dimmer = Widget::Create("Dimmer", *Popup->Parent())->Owner();
     dimmer.AddComponent<Image>()->SetColor(Color::Black);
     return &dimmer;
@@ -169,6 +171,7 @@ void LocationController::CharacterStartsMission() {
 }
 
 void LocationController::CharacterExit() {
+    if (!_selectedNode) return;
     _selectedNode->Occupied = false;
     _selectedNode->WalkOut(0);
 }

@@ -64,7 +64,7 @@ public:
 
     /// Notes that the character selected last will have left by the next visit.
     void CharacterStartsMission();
-    /// Sends the selected character away.
+    /// Sends the selected character away, if one is selected.
     void CharacterExit();
     void UpdateLocationCharactersWithUpdatedMission(const Shared<Model::SoloClueMission>& mission);
     void ToggleCharacterIdentificationWidgets(bool isActive);

@@ -62,22 +62,27 @@ Routine CaseProgressionPopup::EngageTarget() {
 }
 
 void CaseProgressionPopup::OnSwitchCaseClicked() {
-    SelectShownCaseIfConfirmed("LOC_UI_SWITCH_CASE_CONFIRMATION");
+    // A started case is chosen as it stands.
+    const auto switchCase = [this] {
+        Game().Execute<Model::SelectCaseCommand>(_caseToShow->CaseId, _caseContainerModel,
+                                                 Game().VelmoraModel->Cashier);
+        ShowAgain();
+    };
+    Prompts::Confirm("LOC_UI_SWITCH_CASE_CONFIRMATION", Bind(this, switchCase));
 }
 
 void CaseProgressionPopup::OnPlayNextDifficultyButtonClicked() {
+    const auto replay = [this] {
+        SelectCase(_caseToShow->CaseId);
+        ShowAgain();
+    };
     if (const auto current = _caseContainerModel->GetCurrentCase(); current && !current->CaseClosed) {
-        return SelectShownCaseIfConfirmed("LOC_UI_REPLAY_HARDER_CONFIRMATION");
+        return Prompts::Confirm("LOC_UI_REPLAY_HARDER_CONFIRMATION", Bind(this, replay));
     }
-    SelectShownCase();
+    replay();
 }
 
-void CaseProgressionPopup::SelectShownCaseIfConfirmed(const std::string& keyStem) {
-    Prompts::Confirm(keyStem, Bind(this, [this] { SelectShownCase(); }));
-}
-
-void CaseProgressionPopup::SelectShownCase() {
-    SelectCase(_caseToShow->CaseId);
+void CaseProgressionPopup::ShowAgain() {
     ShowCurrentCase();
     Game().NotifyUIReady(this);
 }

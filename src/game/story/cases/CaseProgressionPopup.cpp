@@ -38,7 +38,7 @@ DESCRIBE(CaseProgressionPopup) {
 
 void CaseProgressionPopup::OnOpen() {
     AnimatedPopup::OnOpen();
-    MainCamera::Instance()->Disable();
+    if (const auto camera = MainCamera::Instance()) camera->Disable();
     ShowCurrentCase();
     Game().NotifyUIReady(this);
 }

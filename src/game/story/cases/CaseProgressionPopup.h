@@ -56,8 +56,8 @@ private:
     Engine::Routine EngageTarget();
     void OnSwitchCaseClicked();
     void OnPlayNextDifficultyButtonClicked();
-    void SelectShownCaseIfConfirmed(const std::string& keyStem);
-    void SelectShownCase();
+    /// As on opening, for the case that is current now.
+    void ShowAgain();
     void SelectCase(int32_t caseId) const;
 
     // CaseBeats.cpp

@@ -8,6 +8,7 @@
 #include "game/location/camera/CameraController.h"
 #include "game/location/camera/CameraEntryController.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/utilities/Signal.h"
 #include "game/story/dialogue/DialoguePopup.h"
 #include "game/story/evidence/SpecialEvidenceItem.h"
 #include "game/ux/Popups.h"
@@ -21,10 +22,34 @@ namespace {
 
 constexpr int32_t c_finalItem = 1;
 
+/// Such a screen, as the notice of a failure, refuses every other.
+bool IsAnotherKeptOpen() {
+    const auto top = Popups().FindTopmostPopup();
+    return top && top->ForceKeepOpen;
+}
+
 }  // namespace
 
 DESCRIBE(EvidenceGatheringPopup) {
     type.Base<PopupBase>().REQUIRED_FIELDS(_collectEvidenceText);
+}
+
+Routine EvidenceGatheringPopup::Search(int32_t narrativeId, std::string evidenceGatheringId,
+                                       Handle<CameraController> cameraController,
+                                       Handle<CameraEntryController> cameraEntryController) {
+    const Signal searched;
+    const auto isOpened = std::make_shared<bool>(false);
+    do {
+        co_await While(IsAnotherKeptOpen);
+        Popups().Open<EvidenceGatheringPopup>(OpenFlags::Additive, [=](EvidenceGatheringPopup& search) {
+            *isOpened = true;
+            search.Init(narrativeId, evidenceGatheringId, cameraController, cameraEntryController, searched);
+        });
+        // While it is being made.
+        co_await While([isOpened] { return !*isOpened && Popups().IsOpen<EvidenceGatheringPopup>(); });
+    } while (!*isOpened && IsAnotherKeptOpen());
+    // One that cannot be made at all does not hold up the battle.
+    if (*isOpened) co_await searched.Called();
 }
 
 void EvidenceGatheringPopup::Init(int32_t narrativeId, const std::string& evidenceGatheringId,
@@ -42,18 +67,20 @@ void EvidenceGatheringPopup::Init(int32_t narrativeId, const std::string& eviden
 
 Routine EvidenceGatheringPopup::Introduce(int32_t narrativeId, std::string evidenceGatheringId) {
     // The dialogue goes over this popup, which is not on the stack until its opener's callback has returned.
-    co_await Until([this] { return Popups().IsOpen(this); });
+    co_await NextFrame();
+    if (!Popups().IsOpen(this)) co_return Close();
     co_await PlayNarrative(FindNarrative(narrativeId));
     SpawnEvidences(evidenceGatheringId);
 }
 
 void EvidenceGatheringPopup::SpawnEvidences(const std::string& evidenceGatheringId) {
     const auto nodes = Scenes::FindComponents<SpecialEvidenceNode>();
+    const auto holder = SpecialEvidenceHolder::Instance();
     for (const auto& row : Game().Content().Table<Model::EvidenceGatheringList>()) {
         if (row->EvidenceSceneId != evidenceGatheringId) continue;
 
         const auto node = nodes.Find([&](const auto& candidate) { return candidate->NodeId == row->NodeID; });
-        const Handle<SceneObject> original = SpecialEvidenceHolder::Instance()->GetItemById(row->Item);
+        const Handle<SceneObject> original = holder ? holder->GetItemById(row->Item) : nullptr;
         const bool isFinal = row->ItemType == c_finalItem;
         if (!node || !original) {
             if (isFinal) return Close();

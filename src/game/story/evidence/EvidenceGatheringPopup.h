@@ -14,11 +14,16 @@ class EvidenceGatheringPopup final : public Kestrix::Sdk::UX::Popup::PopupBase {
 public:
     static void Describe(TypeBuilder<EvidenceGatheringPopup>& type);
 
-    /// Either controller may be empty. The callback runs after the popup has closed.
-    void Init(int32_t narrativeId, const std::string& evidenceGatheringId, Handle<CameraController> cameraController,
-              Handle<CameraEntryController> cameraEntryController, Action<> onClose);
+    /// Opens the search as soon as no screen that is kept open refuses it, and ends once it has closed. Either
+    /// controller may be empty.
+    static Engine::Routine Search(int32_t narrativeId, std::string evidenceGatheringId,
+                                  Handle<CameraController> cameraController,
+                                  Handle<CameraEntryController> cameraEntryController);
 
 private:
+    /// The callback runs after the popup has closed.
+    void Init(int32_t narrativeId, const std::string& evidenceGatheringId, Handle<CameraController> cameraController,
+              Handle<CameraEntryController> cameraEntryController, Action<> onClose);
     Engine::Routine Introduce(int32_t narrativeId, std::string evidenceGatheringId);
     void SpawnEvidences(const std::string& evidenceGatheringId);
     void OnEvidenceCollected();

@@ -29,7 +29,7 @@ constexpr float c_lockEffectScale = 100;
 }  // namespace
 
 DESCRIBE(VerdictResultEvaluation::Side) {
-    type.REQUIRED_FIELDS(Sign, Text, TextGlow, Glow, LockTween, FadeOut)
+    type.REQUIRED_FIELDS(Text, TextGlow, Glow, LockTween, FadeOut)
         .FIELDS(LockEffect, LockSFX)
         .AnnotateMember(CheckedAs{"sound"});
 }
@@ -111,10 +111,10 @@ void VerdictResultEvaluation::ShowSide(Side& side, const Side& other) const {
     if (side.Locked != side.IsFull()) {
         side.Locked = side.IsFull();
         if (side.Locked) side.SignalLock();
+        side.Text->SetColor(side.Locked ? Color::White : side.Color);
         side.FadeGlows(side.Locked ? 1 : 0, _glowFadeDuration);
     }
-    side.Text->SetColor(side.Locked ? Color::White : side.Color);
-    side.Sign->SetAlpha(1 - other.Progress);
+    side.Text->SetAlpha(1 - other.Progress);
 }
 
 void VerdictResultEvaluation::UpdatePulse() {
@@ -151,16 +151,21 @@ bool VerdictResultEvaluation::CheckIfSelectionDone() {
     return true;
 }
 
+/// Asked again in every frame of its length, the fade slows as it goes.
 Routine VerdictResultEvaluation::FadeChosenGlow(Handle<Image> glow) {
     co_await RealSeconds(_lockGlowFadeDelay);
-    glow->CrossFadeAlpha(0, _glowFadeDuration);
+    for (float time = 0; time < _glowFadeDuration; time += Time::UnscaledDelta()) {
+        glow->CrossFadeAlpha(0, _glowFadeDuration);
+        co_await NextFrame();
+    }
 }
 
 void VerdictResultEvaluation::Close() {
     SetEnabled(false);
     _inputInProgress = false;
     _drag->Owner().SetActive(false);
-    SetProgress(0, 0);
+    // The pulse stays as it was.
+    _convict.Progress = _save.Progress = 0;
     _tutorialGroup->SetAlpha(0);
 }
 

@@ -23,8 +23,7 @@ public:
     struct Side {
         static void Describe(TypeBuilder<Side>& type);
 
-        /// Around the label; it fades as the other side gains.
-        Handle<Engine::WidgetGroup> Sign;
+        /// Fades as the other side gains.
         Handle<Engine::Label> Text;
         Handle<Engine::Image> TextGlow;
         Handle<Engine::Image> Glow;
