@@ -252,6 +252,25 @@ TEST_F(DialogueTest, ASearchThatComesUnderANoticeKeptOpenBeginsWhenTheNoticeHasG
     WaitForPopup<MissionEndPopup>();
 }
 
+// The dialogue after the victory, due while such a notice is on top, as a search is.
+TEST_F(DialogueTest, ADialogueThatComesUnderANoticeKeptOpenPlaysWhenTheNoticeHasGone) {
+    StartCase(1);
+    EngageTarget();
+    FightUntil([] { return Director().IsAutoplayOn() && !IsOpen<DialoguePopup>(); });
+    OpenOnTop<NotificationPopup>([](NotificationPopup& notice) {
+        notice.ForceKeepOpen = true;
+        notice.Init("Title", "Message", "OK");
+    });
+    Headless.RunFor(60);
+    ASSERT_TRUE(Popups().FindTopmostPopup().Is<NotificationPopup>());
+    EXPECT_FALSE(IsOpen<DialoguePopup>());
+
+    Ui.Tap("NotificationPopup/Ok");
+    FightUntil(IsOpen<DialoguePopup>);
+    ReadDialogue();
+    FightUntil(IsOpen<MissionEndPopup>);
+}
+
 TEST_F(DialogueTest, ABattleGoesOnAfterASearchWithNothingToFind) {
     StartCase(1);
     const auto wave = Case().GetFirstWave(Game().Content());
