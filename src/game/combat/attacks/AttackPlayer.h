@@ -35,7 +35,7 @@ private:
     void SetOff(const SkillPlayback& attack, int32_t impact, const Shared<int32_t>& playing);
     Engine::Routine PlayAlongside(Shared<SkillPlayback> attack, Shared<int32_t> playing);
     bool Approach(const SkillPlayback& attack, const AttackMovementParameters& movement) const;
-    Engine::Routine Strike(Shared<SkillPlayback> attack, const AttackMovementParameters& movement,
+    Engine::Routine Strike(Shared<SkillPlayback> attack, const AttackMovementParameters& movement, bool shakesCamera,
                            Shared<int32_t> triggered);
     Engine::Routine Return(Shared<Actor> attacker, int32_t node, float duration) const;
     void FaceAnOpponent(const SkillPlayback& attack) const;
