@@ -145,6 +145,26 @@ TEST_F(BattleScreen, IsWonByPointerWaveAfterWave) {
     WaitUntil([] { return !Root().Combat; }, "the battle to be dropped");
 }
 
+TEST_F(BattleScreen, TheChoicesPreviewStaysOnTheBarsUntilItsAttackHasLanded) {
+    Begin({.Team = {c_temlow}, .Waves = {{c_tough}}});
+    ASSERT_TRUE(WaitForChoice());
+    const Handle<Engine::SceneObject> bar = At(1)->UI->Owner().FindDescendant("HealthBar");
+    const auto fill = [&](const char* part) {
+        return bar->FindChild(part)->GetComponent<Engine::Image>()->FillAmount();
+    };
+    const float health = At(1)->UI->NormalizedHealth();
+    Choose(0, 1);
+    ASSERT_GT(fill("Loss"), fill("Fill")) << "the blow to come";
+    for (int frame = 0; At(1)->UI->NormalizedHealth() == health; ++frame) {
+        ASSERT_LT(frame, 200);
+        Headless.RunFrame();
+        if (At(1)->UI->NormalizedHealth() == health) ASSERT_GT(fill("Loss"), fill("Fill")) << frame;
+    }
+    WaitUntil([] { return !At(0)->UI->IsAttackPlaying(); }, "the return");
+    Headless.RunFor(1);
+    EXPECT_EQ(fill("Loss"), 0);
+}
+
 TEST_F(BattleScreen, AnAttackClosesInLandsBlowByBlowAndReturns) {
     Begin({.Team = {c_deverel}, .Waves = {{"0012_Character_Bollard"}}, .Arena = "Arena_Foundry", .EnemyLevel = 12});
     SaveUpFor(2);

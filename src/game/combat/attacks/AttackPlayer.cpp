@@ -94,6 +94,7 @@ Routine AttackPlayer::PerformAttack(Shared<SkillPlayback> attack) {
         }
         SetOff(*attack, attack->Impacts.Count(), triggered);
         co_await Until([triggered] { return *triggered == 0; });
+        Landed.Raise();
         _stage.Camera.OnAttackEnded();
         co_return;
     }
@@ -109,6 +110,7 @@ Routine AttackPlayer::PerformAttack(Shared<SkillPlayback> attack) {
     co_await While([&] { return IsWalking(attacker); });
     co_await Strike(attack, movement, shakesCamera, triggered);
     co_await Until([triggered] { return *triggered == 0; });
+    Landed.Raise();
 
     if (attacker.SeemsAlive()) {
         PlayEffectAtFeet(movement.Effects.OnBeginReturn, attacker);

@@ -18,6 +18,9 @@ public:
     Model::Steps HandleTriggeredSkill(const Model::ISkillContext& context, const Model::ISkill& skill,
                                       bool triggerUseSkill);
 
+    /// Once an attack and the attacks it sets off have landed, before its attacker goes back.
+    Event<> Landed;
+
 private:
     /// What the animation that started last has reported; an attack set off by another takes it over.
     struct Swing {
