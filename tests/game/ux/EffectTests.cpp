@@ -90,8 +90,8 @@ TEST_F(WidgetEffectTest, AChatLinkOpensOnlyWebAddresses) {
     EXPECT_THAT(opened, ::testing::ElementsAre("https://example.com/a_b"));
 }
 
-TEST_F(WidgetEffectTest, AJoinEndsAfterItsLongestTask) {
-    Headless.LoadMarkup(R"(<Canvas><Label name="Owner"/></Canvas>)");
+TEST_F(WidgetEffectTest, AJoinEndsAfterItsLongestTaskOrWhenItsTasksAreStopped) {
+    Headless.LoadMarkup(R"(<Canvas><Label name="Owner"/><Label name="Tasks"/></Canvas>)");
     const auto owner = Ui.Get<Label>("Owner");
     const auto wait = [](float seconds) -> Routine { co_await Seconds(seconds); };
     const RoutineHandle join = owner->StartRoutine(Join::WaitAll(owner, wait(0.6f), wait(0.2f)));
@@ -99,6 +99,13 @@ TEST_F(WidgetEffectTest, AJoinEndsAfterItsLongestTask) {
     EXPECT_TRUE(join.IsRunning());
     Headless.RunFor(0.25);
     EXPECT_FALSE(join.IsRunning());
+
+    const auto tasks = Ui.Get<Label>("Tasks");
+    const RoutineHandle stopped = owner->StartRoutine(Join::WaitAll(tasks, wait(5)));
+    Headless.RunFor(0.2);
+    tasks->Owner().SetActive(false);
+    Headless.RunFrames(2);
+    EXPECT_FALSE(stopped.IsRunning());
 }
 
 using SceneLookTest = UiTest;
