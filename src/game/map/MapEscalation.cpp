@@ -74,14 +74,18 @@ Routine MapPopup::CoRevealSharedMission(Handle<SocialMissionPin> pin) {
 
     // First, so that it lies under whatever opens now.
     ToggleStreetHUD(StreetHUD::CaseContextMapOpen, true);
-    if (!pin) co_return TargetDeselected(false);
-
     const auto raid = pin.As<MapHVTMission>();
-    if (!raid) co_return MapItemSelected(pin, true);
-    OpenOnTop<HVTEscalationPopup>(Bind(this, [this, raid, mission = raid->MissionModel()](HVTEscalationPopup& popup) {
-        popup.Init(*mission, Bind(this, [this, raid] { MapItemSelected(raid, true); }),
-                   Bind(this, [this] { TargetDeselected(false); }));
-    }));
+    if (const auto mission = raid ? raid->MissionModel() : nullptr) {
+        OpenOnTop<HVTEscalationPopup>(Bind(this, [this, raid, mission](HVTEscalationPopup& popup) {
+            // The raid's pin goes when the player stops following it, as a refused watch makes them.
+            const auto inspect = [this, raid] { raid ? MapItemSelected(raid, true) : TargetDeselected(false); };
+            popup.Init(*mission, Bind(this, inspect), Bind(this, [this] { TargetDeselected(false); }));
+        }));
+    } else if (pin && !raid) {
+        MapItemSelected(pin, true);
+    } else {
+        TargetDeselected(false);
+    }
 }
 
 }  // namespace Velmora

@@ -66,9 +66,7 @@ DESCRIBE(MapPopup) {
 void MapPopup::OnOpen() {
     _initialized = false;
     _pins->Tapped.RemoveAll(this);
-    _pins->Tapped.Add(this, [this](const Handle<MapItem>& pin) {
-        if (_initialized && !_escalation.IsRunning()) MapItemSelected(pin);
-    });
+    _pins->Tapped.Add(this, [this](const Handle<MapItem>& pin) { MapItemSelected(pin); });
 
     ToggleStreetHUD(StreetHUD::CaseContextMapOpen, true);
     StartRoutine(CoBecomeReady());

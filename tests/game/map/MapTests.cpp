@@ -18,6 +18,8 @@
 #include "model/missions/cases/CaseContainerModel.h"
 #include "model/missions/dungeons/DailyDungeonModel.h"
 #include "model/missions/social/SocialMissionsModel.h"
+#include "model/missions/solo/SoloClueMissionSet.h"
+#include "model/missions/solo/SoloClueModel.h"
 #include "model/player/PlayerModel.h"
 #include "support/engine/Pictures.h"
 
@@ -701,7 +703,7 @@ TEST_F(CityMap, PinsKeepClearOfEachOtherAndStayPutAfterARestart) {
     }
 }
 
-TEST_F(CityMap, APinPlacedWhileAnotherIsSelectedShowsAndOnlyItsSuccessorTakesTheSpotOfAnOfferThatEscalated) {
+TEST_F(CityMap, APinMadeWhileAnotherIsSelectedShowsAndOnlyItsSuccessorTakesTheSpotOfAnOfferThatEscalated) {
     Enter();
     OpenMap();
     WallClock::Advance(3min), Headless.RunFor(0.2);
@@ -728,7 +730,43 @@ TEST_F(CityMap, APinPlacedWhileAnotherIsSelectedShowsAndOnlyItsSuccessorTakesThe
     const SceneObject& placed = Pins<MapUnderfireMission>()[0]->Owner();
     EXPECT_GE(glm::distance(placed.LocalPosition(), spot), 2 * offer->SafeMargin);
     EXPECT_TRUE(placed.IsActiveSelf());
-    EXPECT_EQ(ShownPins(), 2);
+    // Only an errand's pin waits for the selection to end: the raid's stands as it is made, on its stored spot.
+    EXPECT_TRUE(Pins<MapHVTMission>()[0]->Owner().IsActiveSelf());
+    EXPECT_EQ(ShownPins(), 3);
+}
+
+// Drawn after the refresh has handed the streets their challenges, a streak is that of the challenge that the street
+// has now; one that has no battles leaves the streak as it was.
+TEST_F(CityMap, AStreetsStreakShowsItsChallengeAndStaysAsItWasForOneWithoutBattles) {
+    Enter();
+    OpenMap();
+    const auto pin = Pins<MapLocation>().Find(std::mem_fn(&MapLocation::HasSoloClueMission));
+    ASSERT_TRUE(pin);
+    auto& sets = Root().SoloClueModelDynamic->MissionSets;
+    const int index = sets.FindIndex([&](const auto& set) { return set->MapLocationId == pin->Id; });
+    ASSERT_GE(index, 0);
+    // "x" for a step won, "o" for one to win.
+    const auto streak = [&] {
+        std::string shown;
+        for (const auto& step : pin->Owner().GetComponentsInChildren<MapStreakIcon>(Inactive::Include)) {
+            if (step->Owner().IsActiveSelf())
+                shown += step->Owner().FindDescendant("Filled")->IsActiveSelf() ? 'x' : 'o';
+        }
+        return shown;
+    };
+    const auto replace = [&](const Action<Model::SoloClueMissionSet&>& change) {
+        const auto set = New<Model::SoloClueMissionSet>(*sets[index]);
+        change(*set);
+        sets[index] = set;
+        WallClock::Advance(61s), Headless.RunFor(0.2);
+    };
+
+    replace([](auto& set) { set.MissionCount = 3, set.WinStreak = 0; });
+    EXPECT_EQ(streak(), "ooo");
+    replace([](auto& set) { set.WinStreak = 2; });
+    EXPECT_EQ(streak(), "xxo") << "the challenge that replaced the other";
+    replace([](auto& set) { set.MissionCount = 0; });
+    EXPECT_EQ(streak(), "xxo");
 }
 
 TEST_F(CityMap, TheCasesTargetHasAPinOnlyWhileTheIntelRevealsThem) {

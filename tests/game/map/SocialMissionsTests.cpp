@@ -11,6 +11,7 @@
 #include "game/missions/underfire/UnderfireMissionPopup.h"
 #include "game/shell/KillswitchManager.h"
 #include "game/ux/Localization.h"
+#include "game/ux/hud/StreetHUD.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/economy/RewardEntry.h"
 #include "model/missions/raids/HVTMissionSharedModel.h"
@@ -314,6 +315,22 @@ TEST_F(SocialMissions, ASecondPlayerAnswersACallForHelpWithASuitableTeamOnly) {
     Picture("UnderfireMissionPopup-Joined");
     EXPECT_TRUE(Ui.IsShown("UnderfireMissionPopup/SupportMissionNotAvailable"));
     EXPECT_TRUE(Ui.IsShown("UnderfireMissionPopup/SupportFilled1"));
+}
+
+// Its owner's own record comes first, and a model as the service sends it may have none: the street's count of events,
+// refreshed every few seconds, then has nothing of it to collect.
+TEST_F(SocialMissions, AnOwnUnderfireMissionWithoutParticipantsCountsNothingToCollect) {
+    const Guid id = AddUnderfire(10, [](Underfire& mission) { mission.OwnerId = Game().Pipeline->PublicId(); });
+    Game().Execute<Model::LoadUnderFireMission>(id);
+    Settle();
+    ASSERT_TRUE(Controller().HasUnderfireMission(id));
+    const auto hud = Open<StreetHUD>();
+    hud->UpdateEventsCount();
+    const std::string before = Ui.TextOf("StreetHUD/EventsButtonNotifications/Bubble/Count");
+
+    Controller().GetUnderfireMission(id)->StartTime -= 60 * c_minute;
+    hud->UpdateEventsCount();
+    EXPECT_EQ(Ui.TextOf("StreetHUD/EventsButtonNotifications/Bubble/Count"), before);
 }
 
 TEST_F(SocialMissions, AnUnderfireMissionThatIsOverIsKeptOnlyByThoseWhoTookPart) {

@@ -3,6 +3,7 @@
 #include "MapTest.h"
 #include "client/media/audio/AudioEventManager.h"
 #include "engine/platform/WallClock.h"
+#include "game/map/SocialMissionsController.h"
 #include "game/map/panels/HVTEscalationPopup.h"
 #include "game/missions/events/EventsPopup.h"
 #include "game/missions/team/TeamSelectionPopup3D.h"
@@ -10,11 +11,14 @@
 #include "game/missions/timed/TimedMissionListPopup.h"
 #include "game/missions/underfire/UnderfireMissionPopup.h"
 #include "game/shell/KillswitchManager.h"
+#include "game/social/raid/HVTPopup.h"
 #include "game/ux/rewards/RewardPopup.h"
 #include "game/ux/widgets/LoadingIndicator.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/content/MissionTables.h"
 #include "model/economy/CashierModel.h"
+#include "model/missions/raids/HVTMissionSharedModel.h"
+#include "model/missions/social/SocialMissionsModel.h"
 #include "model/missions/timed/TimedMissionCommands.h"
 #include "model/player/PlayerModel.h"
 
@@ -43,6 +47,10 @@ struct TimedMissionPanel : Testing::MapTest {
                                                         Root().Cashier);
     }
 
+    static Handle<AreaOfInterest> PinOf(const Shared<Model::TimedMissionProgress>& mission) {
+        return Pins<AreaOfInterest>().Find([&](const auto& pin) { return pin->GetMission() == mission; });
+    }
+
     /// Up to the tap that collects it.
     void FinishEscalatingTo(Escalation kind) {
         SendTeam();
@@ -50,7 +58,7 @@ struct TimedMissionPanel : Testing::MapTest {
         Errands().PreviousEscalationType =
             kind == Escalation::Underfire ? Escalation::HighValueTarget : Escalation::Underfire;
         WallClock::Advance(std::chrono::milliseconds(Mission->Duration));
-        TapPin(Pins<AreaOfInterest>()[0]);
+        TapPin(PinOf(Mission));
         Ui.Tap("MapInfoPopup/Claim");
         ASSERT_EQ(Mission->EscalationType, kind);
     }
@@ -228,6 +236,38 @@ TEST_F(TimedMissionPanel, ARaidTakesThePlaceOfItsMission) {
     ExpectTheWholeMapWithoutTheMission();
 }
 
+TEST_F(TimedMissionPanel, ARaidThatTheServiceSendsWithoutTargetsStillEscalates) {
+    FinishEscalatingTo(Escalation::HighValueTarget);
+    Shared<Model::HVTMissionSharedModel> raid;
+    WaitUntil(
+        [&] {
+            return bool(raid = Game().SocialMissionsController->GetHVTByLocation(Mission->MapCoordinateX,
+                                                                                 Mission->MapCoordinateY));
+        },
+        "the raid");
+    raid->Targets.clear();
+    WaitForPopup<HVTEscalationPopup>();
+    EXPECT_EQ(Ui.TextOf("HVTEscalationPopup/TargetName"), "");
+    EXPECT_EQ(Ui.TextOf("HVTEscalationPopup/Duration/Value"), "2H");
+    Ui.Tap("HVTEscalationPopup/Close");
+    ExpectTheWholeMapWithoutTheMission();
+}
+
+// As the service's refusal to let the player watch it does, while its news is shown, and a refresh follows.
+TEST_F(TimedMissionPanel, InspectingARaidWhosePinHasGoneGivesBackTheMap) {
+    FinishEscalatingTo(Escalation::HighValueTarget);
+    WaitForPopup<HVTEscalationPopup>();
+    const Guid id = Pins<MapHVTMission>()[0]->MissionId();
+    Change([&](auto&) {
+        Model::SocialMissionsModel::Unfollow(Root().SocialMissonsModelDynamic->HighValueTargetMissions, id);
+    });
+    WallClock::Advance(61s), Headless.RunFor(0.2);
+    ASSERT_TRUE(Pins<MapHVTMission>().empty());
+    Ui.Tap("HVTEscalationPopup/Inspect");
+    ExpectTheWholeMapWithoutTheMission();
+    EXPECT_FALSE(IsOpen<HVTPopup>());
+}
+
 TEST_F(TimedMissionPanel, AnUnderfireMissionOpensAtOnceAndItsPinGoesWhenTheTeamFlees) {
     FinishEscalatingTo(Escalation::Underfire);
     WaitForPopup<UnderfireMissionPopup>();
@@ -236,6 +276,38 @@ TEST_F(TimedMissionPanel, AnUnderfireMissionOpensAtOnceAndItsPinGoesWhenTheTeamF
     Ui.Tap("UnderfireMissionPopup/Flee");
     ExpectTheWholeMapWithoutTheMission();
     EXPECT_TRUE(Pins<MapUnderfireMission>().empty());
+}
+
+// Also when it is made already, as an earlier opening leaves it, and opens at once: the HUD, opened after it, lay over
+// it, and its buttons took presses there, the map's among them, which closed the map under the popup.
+TEST_F(TimedMissionPanel, TheNewMissionsPopupLiesOverTheHudThatComesBackWithIt) {
+    Popups().Get<UnderfireMissionPopup>();
+    Popups().Get<HVTEscalationPopup>();
+    for (const auto& [kind, close] : {std::pair{Escalation::Underfire, "UnderfireMissionPopup/Flee"},
+                                      std::pair{Escalation::HighValueTarget, "HVTEscalationPopup/Close"}}) {
+        SCOPED_TRACE(close);
+        Mission = Errands().CurrentMissions.Find([](const auto& offer) { return !offer->IsStarted; });
+        ASSERT_TRUE(Mission);
+        FinishEscalatingTo(kind);
+        WaitUntil([&] { return Ui.CanTap(close); }, close);
+        EXPECT_TRUE(Ui.IsShown("StreetHUD/MapButton"));
+        EXPECT_FALSE(Ui.CanTap("StreetHUD/MapButton"));
+        Ui.Tap(close);
+        ExpectTheWholeMapWithoutTheMission();
+    }
+}
+
+// As at any other time: the collected errand's panel has nothing more to give, and the escalation goes on.
+TEST_F(TimedMissionPanel, TheEscalatingErrandsPinOpensItsPanelWhenTapped) {
+    FinishEscalatingTo(Escalation::HighValueTarget);
+    WaitUntil([] { return !IsOpen<StreetHUD>(); }, "the escalation");
+    Ui.Tap(*PinOf(Mission)->Owner().FindDescendant("Pin"));
+    WaitForPopup<MapInfoPopup>();
+    EXPECT_FALSE(Ui.IsShown("MapInfoPopup/Claim"));
+    Ui.Tap("MapInfoPopup/Close");
+    WaitForPopup<HVTEscalationPopup>();
+    Ui.Tap("HVTEscalationPopup/Close");
+    ExpectTheWholeMapWithoutTheMission();
 }
 
 TEST_F(TimedMissionPanel, AnEscalationThatIsSwitchedOffMeanwhileLeavesAWorkingMap) {

@@ -298,13 +298,18 @@ TEST_F(HudTest, TheCaseButtonCountsIntelAndRingsOnlyOnTop) {
     EXPECT_TRUE(IsRinging());
     Picture("StreetHUD-Call");
 
-    // A call that comes while the button is hidden rings when it is shown again.
+    // Hiding the button ends the call, and showing it again calls nobody: a call decided meanwhile shows, and rings
+    // from the next refresh of the button on.
     hud->ToggleWidgets(false);
     Headless.RunFrames(3);
     EXPECT_FALSE(IsRinging());
     hud->UpdateCaseButton();
     Headless.RunFrames(3);
     hud->ToggleWidgets(true);
+    Headless.RunFrames(3);
+    EXPECT_TRUE(Ui.IsShown("StreetHUD/CassunCallingContainer"));
+    EXPECT_FALSE(IsRinging());
+    hud->UpdateCaseButton();
     Headless.RunFrames(3);
     EXPECT_TRUE(IsRinging());
 

@@ -19,10 +19,13 @@ DESCRIBE(HVTEscalationPopup) {
 
 void HVTEscalationPopup::Init(const Model::HVTMissionSharedModel& mission, Action<> inspectCallback,
                               Action<> closeCallback) {
-    const std::string leader = CharacterHelpers::GetCharacterVisualId(mission.Targets[0].CharacterID);
     _remainingMissionTime->SetText(Format("{0}H", UXHelpers::TimeToHours(mission.Duration)));
-    CharacterRosterIconHolder::AsyncSetIcon(_targetIcon, leader);
-    _targetName->SetText(Texts().GetText("LOC_UI_HVT_LEADER{leader}", Texts().GetCharacterName(leader)));
+    // A raid as the service sends it may have no targets, and so no leader.
+    const bool hasLeader = !mission.Targets.empty();
+    const std::string leader = hasLeader ? CharacterHelpers::GetCharacterVisualId(mission.Targets[0].CharacterID) : "";
+    CharacterRosterIconHolder::AsyncSetIcon(_targetIcon, hasLeader ? leader : "missingIcon");
+    _targetName->SetText(hasLeader ? Texts().GetText("LOC_UI_HVT_LEADER{leader}", Texts().GetCharacterName(leader))
+                                   : "");
     _inspectCallback = std::move(inspectCallback);
     _closeCallback = std::move(closeCallback);
 }

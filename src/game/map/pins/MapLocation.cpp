@@ -107,7 +107,6 @@ void MapLocation::ClearNotification() {
     _timerRoot->SetActive(false);
     _notificationBadge->SetActive(false);
     ShowLit(false);
-    UpdateMissionStreak();
 }
 
 void MapLocation::AddDailyDungeon(const DailyDungeonMission& mission) {
@@ -122,7 +121,6 @@ void MapLocation::AddClue(Shared<SoloClueMissionSet> set) {
     _timerRoot->SetActive(_missionSet->MissionCount > 0);
     _notificationBadge->SetActive(true);
     ShowLit(true);
-    UpdateMissionStreak();
 }
 
 void MapLocation::OnUpdate() {
@@ -135,9 +133,15 @@ void MapLocation::ShowLit(bool isLit) {
 }
 
 void MapLocation::UpdateMissionStreak() {
+    if (!_missionSet) {
+        for (const auto& step : _missionChain) step->Owner().SetActive(false);
+        return;
+    }
+    // A challenge that has run out, or has no battles, leaves the chain as it was.
+    if (_missionSet->GetTimeRemaining(Game().Pipeline->Time()) == 0 || _missionSet->MissionCount < 1) return;
     for (int i = 0; i < _missionChain.Count(); ++i) {
-        _missionChain[i]->Owner().SetActive(_missionSet && i < _missionSet->MissionCount);
-        _missionChain[i]->SetWon(_missionSet && i < _missionSet->WinStreak);
+        _missionChain[i]->Owner().SetActive(i < _missionSet->MissionCount);
+        _missionChain[i]->SetWon(i < _missionSet->WinStreak);
     }
 }
 

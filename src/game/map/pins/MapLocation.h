@@ -43,6 +43,8 @@ public:
     void AddDailyDungeon(const Model::DailyDungeonMission& mission);
     void AddClue(Shared<Model::SoloClueMissionSet> set);
     bool HasSoloClueMission() const { return bool(_missionSet); }
+    /// Shows the streak of the challenge added since the last clearing.
+    void UpdateMissionStreak();
 
     /// Says what opens the place.
     void OnLockedClick();
@@ -50,7 +52,6 @@ public:
 private:
     void OnUpdate() override;
     void ShowLit(bool isLit);
-    void UpdateMissionStreak();
 
     Handle<Engine::Image> _locationBackground;
     Handle<Engine::Label> _locationTypeText;

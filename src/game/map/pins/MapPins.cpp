@@ -81,7 +81,8 @@ void MapPins::Add(const Handle<Pin>& pinTemplate, const Subject& subject) {
     pin->Init(subject);
     pin->SetTapHandler(Bind(this, [this, pin] { Tapped.Raise(pin); }));
     if constexpr (std::derived_from<Pin, MissionPin>) pin->Owner().SetLocalPosition(pin->StoredSpot().Position());
-    pin->Owner().SetActive(!_hasSelection);
+    // Only an errand's pin waits for a selection to end; every other stands as it is made.
+    pin->Owner().SetActive(!std::same_as<Pin, AreaOfInterest> || !_hasSelection);
     _mapItems.Add(pin);
 }
 
@@ -213,6 +214,7 @@ void MapPins::UpdateNotificationsAndLockedState() {
         for (const auto& set : Root().SoloClueModelDynamic->MissionSets) {
             if (set->MapLocationId == pin->Id) pin->AddClue(set);
         }
+        pin->UpdateMissionStreak();
     }
 }
 

@@ -23,7 +23,7 @@ public:
     /// A timed mission that has become a shared one keeps its pin until `clearEscalationResolved`.
     void Refresh(bool clearEscalationResolved);
 
-    /// Until `ShowAll`, new pins are hidden too.
+    /// Until `ShowAll`, a new errand's pin is hidden too, unless its refresh places it.
     void ShowOnly(const MapItem& selected);
     void ShowAll();
     bool HasSelection() const { return _hasSelection; }

@@ -37,8 +37,12 @@ int32_t RaidCount() {
 int32_t UnderfireCount() {
     return FollowedUnderfireMissions().Count([](const auto& mission) {
         const bool hasTimeLeft = mission->TimeRemaining(Now()) > 0;
+        // The owner's record is the first, which a model as a peer sends it may lack: then it has nothing to collect.
         const int index = mission->OwnerId == OwnId() ? 0 : mission->IndexOfParticipant(OwnId());
-        if (index >= 0) return !hasTimeLeft && !mission->Participants[index].RewardsCollected;
+        if (index >= 0) {
+            return !hasTimeLeft && mission->Participants.HasIndex(index) &&
+                   !mission->Participants[index].RewardsCollected;
+        }
         return hasTimeLeft && mission->SupportCalled && mission->Participants.Count() < mission->MaxParticipants;
     });
 }

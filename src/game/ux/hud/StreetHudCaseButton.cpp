@@ -71,13 +71,12 @@ void StreetHudCaseButton::UpdateVisualisation(const Shared<CaseContainerModel>& 
 }
 
 void StreetHudCaseButton::CassunCalling(bool isCalling) {
-    // Nothing starts on a hidden object; showing it calls again.
-    isCalling = isCalling && IsActiveAndEnabled();
     if (std::exchange(_isCassunCalling, isCalling) == isCalling) return;
     if (_cassunCallingContainer) _cassunCallingContainer->SetActive(isCalling);
     _ringing.Stop();
     if (isCalling) {
-        _ringing = StartRoutine(CoRing());
+        // Nothing starts on a hidden object, and showing it does not call again: the next refresh does.
+        if (IsActiveAndEnabled()) _ringing = StartRoutine(CoRing());
     } else if (const auto sounds = AudioEventManager::Existing()) {
         sounds->StopEvent(_cassunCallRingtoneAudio, true);
     }

@@ -30,13 +30,12 @@ public:
                              ButtonStatus forceStatus = ButtonStatus::None);
     /// From now on the intel counts up from this value; -1 shows it at once.
     void ForcePreviousIntelValue(int32_t intel) { _previousIntel = intel; }
-    /// The ringing waits until the street's HUD is the topmost popup. A hidden button does not ring.
+    /// The ringing waits until the street's HUD is the topmost popup. A hidden button does not ring, nor rings when it
+    /// is shown again.
     void CassunCalling(bool isCalling);
     ButtonStatus Status() const { return _status; }
 
 private:
-    /// A call that came while the button was hidden rings once it is shown.
-    void OnEnable() override { CassunCalling(_status == ButtonStatus::CassunCalling); }
     void OnDisable() override { CassunCalling(false); }
     void OnClick() { CassunCalling(false); }
     void SetTargetImage(const Model::CaseProgressionModel& currentCase);
