@@ -110,6 +110,15 @@ TEST_F(WidgetEffectTest, AJoinEndsAfterItsLongestTaskOrWhenItsTasksAreStopped) {
 
 using SceneLookTest = UiTest;
 
+TEST_F(SceneLookTest, TheLastLightsToGoLeaveTheFiguresToTheScenesLight) {
+    const auto stage = Headless.LoadMarkup(
+        R"(<Object><SceneShaderSettings characterProbeLightMasterIntensity="2" characterDirectionalLightA.color="#8C806B"/></Object>)");
+    EXPECT_EQ(ShaderGlobals().GetFloat("_CharacterProbeLightMasterIntensity"), 2);
+    stage->SetActive(false);
+    EXPECT_EQ(ShaderGlobals().GetFloat("_CharacterProbeLightMasterIntensity"), 1);
+    EXPECT_EQ(ShaderGlobals().GetColor("_CharacterDirectionalLightAColor"), Color::Clear);
+}
+
 TEST_F(SceneLookTest, LightsStackAndOverridesGiveWay) {
     Headless.LoadMarkup(R"(
         <Object name="Street"><SceneShaderSettings characterProbeLightMasterIntensity="1"/>
