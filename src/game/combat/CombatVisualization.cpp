@@ -73,6 +73,7 @@ void CombatVisualization::OnDisable() {
 
 void CombatVisualization::OnStart() {
     MainCamera::Instance()->Camera->SetEnabled(true);
+    _settings.CheckAttackMovement();
     _settings.UseDash = Preferences::GetInt("useDashInCombat", _settings.UseDash) == 1;
     _crew->Stage.OpenHud();
 
@@ -80,23 +81,19 @@ void CombatVisualization::OnStart() {
     StartRoutine(resumes ? ResumeBattle(*_crew) : _crew->Flow.WaitForTeamSelectionToClose());
 }
 
-bool CombatVisualization::IsUnderWay() const {
-    return _crew->Stage.Hud && !_crew->Stage.IsHeldByTutorial;
-}
-
 void CombatVisualization::OnUpdate() {
-    if (!IsUnderWay()) return;
+    if (!_crew->Stage.Hud) return;
     if (!GameManager::Existing()) throw Exception("GameManager is null");
+    if (_crew->Stage.IsHeldByTutorial) return;
     if (const auto combat = CurrentBattle()) _crew->Dispatcher.PerformNextAction(combat);
-    if (!PlaybackOn()) _crew->Targeting.UpdateTargeting();
-}
-
-/// Late, so that the overlays are where their units have walked to in this frame.
-void CombatVisualization::OnLateUpdate() {
-    KeepStillSceneryUnder<UX::Popup::CombatHUD>();
-    if (!IsUnderWay() || PlaybackOn()) return;
+    if (PlaybackOn()) return;
+    _crew->Targeting.UpdateTargeting();
     _crew->Roster.UpdateActors();
     _crew->Targeting.UpdatePreviews();
+}
+
+void CombatVisualization::OnLateUpdate() {
+    KeepStillSceneryUnder<UX::Popup::CombatHUD>();
 }
 
 bool CombatVisualization::PlaybackOn() const {

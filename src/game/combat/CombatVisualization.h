@@ -67,8 +67,6 @@ private:
     void OnUpdate() override;
     void OnLateUpdate() override;
 
-    bool IsUnderWay() const;
-
     BattleSettings _settings;
     std::unique_ptr<BattleCrew> _crew;
 };

@@ -1,8 +1,6 @@
 #include "game/ux/VelmoraPopupBase.h"
 
 #include "core/types/Describe.h"
-#include "engine/animation/ClipPlayer.h"
-#include "engine/routines/Routine.h"
 #include "game/shell/GameManager.h"
 #include "game/ux/animation/UIAnimation.h"
 
@@ -16,11 +14,7 @@ DESCRIBE(VelmoraPopupBase) {
 
 void VelmoraPopupBase::OnOpen() {
     OnOpenWithoutIntro();
-    if (IntroAnimation) {
-        IntroAnimation->Play(Bind(this, &VelmoraPopupBase::NotifyReady));
-    } else if (Entrance() && Owner().IsActiveInHierarchy()) {
-        StartRoutine(CoNotifyAfterEntrance());
-    }
+    if (IntroAnimation) IntroAnimation->Play(Bind(this, &VelmoraPopupBase::NotifyReady));
 }
 
 void VelmoraPopupBase::OnOpenWithoutIntro() {
@@ -43,11 +37,6 @@ void VelmoraPopupBase::OnButtonCloseClickEvent() {
 
 void VelmoraPopupBase::NotifyReady() {
     Game().NotifyUIReady(this);
-}
-
-Engine::Routine VelmoraPopupBase::CoNotifyAfterEntrance() {
-    co_await Engine::While([entrance = Entrance()] { return entrance && entrance->IsPlaying(); });
-    if (State == PopupState::Open) NotifyReady();
 }
 
 }  // namespace Velmora

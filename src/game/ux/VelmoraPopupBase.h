@@ -6,8 +6,8 @@ namespace Velmora {
 
 class UIAnimationBase;
 
-/// A screen that tells the tutorial when its intro is over, and plays its outro before it closes. Without animations of
-/// its own, the kit's motion serves as both.
+/// A screen that tells the tutorial when its intro is over, and plays its outro before it closes. Without an intro of
+/// its own it sends no ready notice; the kit's motion still plays.
 class VelmoraPopupBase : public AnimatedPopup {
 public:
     static void Describe(TypeBuilder<VelmoraPopupBase>& type);
@@ -26,7 +26,6 @@ public:
 
 private:
     void NotifyReady();
-    Engine::Routine CoNotifyAfterEntrance();
 
     bool _isPlayingOutro = false;
 };

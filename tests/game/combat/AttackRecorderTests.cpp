@@ -106,6 +106,18 @@ TEST_F(OnStage, OnlyAStatusOfASkillSetOffInTheAttackerItselfTellsThatItFailed) {
     EXPECT_THAT(resisted, ElementsAre(Actors[0]));
 }
 
+TEST_F(OnStage, ASkillSetOffInTheAttackerItselfMovesTheBarsWithTheBlowAndFloatsNoNumber) {
+    Ally().AddSkill(SkillOf({{.Reaches = EffectTargets::User, .Heal = 0.1}}, SkillTriggerType::OnBeingHit));
+    const auto attack = Record(SkillOf({{.Reaches = EffectTargets::User, .Physical = 1}, {.Physical = 1}}));
+
+    ASSERT_EQ(attack->Impacts.Count(), 2) << "one for each of the attack's own effects";
+    EXPECT_TRUE(attack->Triggered.empty());
+    const Impact& blow = attack->Impacts[0];
+    ASSERT_THAT(blow.HitTargets.Keys(), ElementsAre(Actors[0]));
+    for (const Damage& number : blow.HitTargets.Values()[0].Buckets()) EXPECT_GE(number.Direct, 0) << "no heal";
+    EXPECT_THAT(blow.Changes.Keys(), ElementsAre(Actors[0]));
+}
+
 TEST(HitDamage, SumsEachKindOfHitApart) {
     HitDamage hit(Model::SkillSequence::Melee);
     for (const Damage& damage : {Damage{.Physical = 5, .IsCriticalAttack = true}, Damage{.Physical = 1},

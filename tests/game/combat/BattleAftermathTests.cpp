@@ -63,6 +63,7 @@ TEST(DefeatTips, TheFirstRuleThatAppliesGivesTheTip) {
         {"USE_CASTER", {Fighter(Assassin)}, {Fighter(Dps), Fighter(Caster)}, 1, {}},
         {"USE_NON_BASIC_ABILITIES", {Fighter(Dps, {hex, costly})}, {}, 3, {Move(0), Move(1)}},
         {"USE_NON_BASIC_ABILITIES", {Fighter(Dps)}, {}, 1, {Move(4)}},
+        {"USE_NON_BASIC_ABILITIES", {Fighter(Dps, {basic, nullptr})}, {}, 1, {Move(1)}},
         {"", {Fighter(Dps, {basic, hex})}, {}, 2, {Move(0), Move(1)}},
         {"USE_AOE_ABILITIES", {Fighter(Dps, {MakeSkill(0, Enemy, INT32_MAX)})}, {}, 3, {Move(0, false)}},
         {"", {Fighter(Dps, {sweep})}, {}, 3, {}},
@@ -86,13 +87,14 @@ TEST_F(AftermathTest, ExperienceIsCountedAcrossLevels) {
     const auto now = New<CharacterProgressionModel>();
     now->Init(5, 2);
     const int32_t need = now->XpRequiredForLevel(content);
+    const int32_t before = need / 2;
     const int32_t gained = need + CharacterProgressionModel::XpRequiredForLevel(6, 2, content);
-    now->AddXp(need / 2 + gained, content);
+    now->AddXp(before + gained, content);
 
-    const XpProgress progress = XpProgress::Since(5, need / 2, *now, content);
+    const XpProgress progress = XpProgress::Since(5, before, *now, content);
     EXPECT_EQ(progress.Gained, gained);
     EXPECT_NEAR(progress.BarStart, 0.5, 0.05);
-    EXPECT_FLOAT_EQ(progress.BarEnd, 2 + float(need / 2) / float(now->XpRequiredForLevel(content)));
+    EXPECT_FLOAT_EQ(progress.BarEnd, 2 + float(before) / float(now->XpRequiredForLevel(content)));
 }
 
 TEST_F(AftermathTest, WithoutABattleTipATeamThatCanGrowIsToldTo) {

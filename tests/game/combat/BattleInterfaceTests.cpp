@@ -329,9 +329,21 @@ TEST_F(BattleInterfaceTest, AVictoryCannotBeForfeitedAndPaysOnceOnTheWayBackToTh
     Ui.TapAt(button);
     EXPECT_FALSE(Root().Combat);
     Headless.RunFor(1.2);
+    EXPECT_FALSE(Popups().GetFromCache<HUDReusedComponentsPopup>()->SortOnTopDepth) << "over the result, not over all";
     Picture("MissionEndPopup-Intel");
     WaitUntil([] { return LocationController::Instance() && !IsOpen<MissionEndPopup>(); });
     EXPECT_TRUE(reward->IsConsumed());
+
+    // A defeat that follows is handed the same entry, and pays nothing; the case's progress shows as it stands.
+    WaitUntilLanded();
+    const int32_t intel = Root().CaseContainerDynamic->GetCurrentCase()->Intel;
+    BeginStreetBattle();
+    Forfeit();
+    WaitForPopup<MissionEndPopup>();
+    Ui.Tap("MissionEndPopup/Continue");
+    WaitUntil(IsOpen<HUDReusedComponentsPopup>, "the case's progress");
+    WaitUntil([] { return LocationController::Instance() && !IsOpen<MissionEndPopup>(); });
+    EXPECT_EQ(Root().CaseContainerDynamic->GetCurrentCase()->Intel, intel);
 }
 
 TEST_F(BattleInterfaceTest, IntelWonWithoutACaseIsPaidButNotShown) {
@@ -427,8 +439,9 @@ TEST_F(BattleInterfaceTest, RaidsShowTheTargetsHealthAndThePlayersStanding) {
     raid->ContributeToMission(player, {2500});
     Forfeit();
     const auto result = WaitForPopup<MissionEndPopup>();
-    Ui.Find("MissionEndPopup/Tip")->Owner().SetActive(false);
-    result->GetComponentInChildren<MissionEndRaidPanel>(Inactive::Include)->Show(*raid, player);
+    for (const char* other : {"MissionEndPopup/Tip", "MissionEndPopup/DefeatRoot"})
+        Ui.Find(other)->Owner().SetActive(false);
+    result->GetComponentInChildren<MissionEndRaidPanel>(Inactive::Include)->Show(*raid, player, false);
     Headless.RunFrames(2);
     EXPECT_EQ(Ui.TextOf("RaidPanel/Health"), "6500 / 9000");
     EXPECT_EQ(Ui.TextOf("HvtTopScoreAmount"), "2500");

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "client/ui/effects/EffectController.h"
+#include "core/ScopeExit.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
@@ -29,6 +31,7 @@
 #include "model/economy/CashierModel.h"
 #include "model/missions/cases/CampaignCommands.h"
 #include "model/missions/cases/CaseContainerModel.h"
+#include "runtime/BuildConfiguration.h"
 #include "support/game/BattleScreenTest.h"
 #include "support/model/TestBattle.h"
 
@@ -140,6 +143,26 @@ TEST_F(BattleScreen, IsWonByPointerWaveAfterWave) {
     EXPECT_FALSE(IsOpen<UX::Popup::CombatHUD>());
     Ui.Tap("MissionEndPopup/Continue");
     WaitUntil([] { return !Root().Combat; }, "the battle to be dropped");
+}
+
+TEST_F(BattleScreen, TheChoicesPreviewStaysOnTheBarsUntilItsAttackHasLanded) {
+    Begin({.Team = {c_temlow}, .Waves = {{c_tough}}});
+    ASSERT_TRUE(WaitForChoice());
+    const Handle<Engine::SceneObject> bar = At(1)->UI->Owner().FindDescendant("HealthBar");
+    const auto fill = [&](const char* part) {
+        return bar->FindChild(part)->GetComponent<Engine::Image>()->FillAmount();
+    };
+    const float health = At(1)->UI->NormalizedHealth();
+    Choose(0, 1);
+    ASSERT_GT(fill("Loss"), fill("Fill")) << "the blow to come";
+    for (int frame = 0; At(1)->UI->NormalizedHealth() == health; ++frame) {
+        ASSERT_LT(frame, 200);
+        Headless.RunFrame();
+        if (At(1)->UI->NormalizedHealth() == health) ASSERT_GT(fill("Loss"), fill("Fill")) << frame;
+    }
+    WaitUntil([] { return !At(0)->UI->IsAttackPlaying(); }, "the return");
+    Headless.RunFor(1);
+    EXPECT_EQ(fill("Loss"), 0);
 }
 
 TEST_F(BattleScreen, AnAttackClosesInLandsBlowByBlowAndReturns) {
@@ -259,6 +282,23 @@ TEST_F(BattleScreen, ARipostePlaysBesideTheBlowThatProvokesIt) {
     EXPECT_FALSE(At(0)->UI->IsAttackPlaying());
 }
 
+TEST_F(BattleScreen, ACloseViewOfACriticalBlowEndsWithTheRiposteItProvokes) {
+    Begin({.Team = {c_deverel}, .Waves = {{c_tough}}, .Seed = 3});
+    SaveUpFor(1);
+    At(1)->Stats()->CriticalChance.Value = Battle().Units[1]->Stats->CriticalChance.Value = 1;
+    Choose(1, 1);
+    const auto camera = Engine::Scenes::FindComponent<CombatCameraController>();
+    bool hasRiposted = false;
+    int frame = 0;
+    for (; frame < 3000 && !(hasRiposted && !At(0)->UI->IsAttackPlaying()); ++frame) {
+        Headless.RunFrame();
+        hasRiposted |= At(0)->UI->IsAttackPlaying() && !At(0)->UI->IsCurrent();
+    }
+    ASSERT_TRUE(hasRiposted);
+    ASSERT_TRUE(At(1)->UI->IsAttackPlaying()) << "the blow still plays";
+    EXPECT_FALSE(camera->IsMoving());
+}
+
 TEST_F(BattleScreen, AnAttacksNameIsMarkedAsFriendlyOnlyWhileThePlayerControlsItsSide) {
     Begin({.Team = {c_temlow}, .Waves = {{c_tough}}});
     ASSERT_TRUE(WaitForChoice());
@@ -312,6 +352,50 @@ TEST_F(BattleScreen, HealingOverTimeIsShownAsAGain) {
     WaitForChoice();
     ASSERT_THAT(Numbers(), Contains(StartsWith("+")));
     EXPECT_EQ(camera.GetInteger("SkillSequence"), int(At(0)->AvailableSkills[1]->Sequence()));
+}
+
+TEST_F(BattleScreen, AMendersCharmRisesAtItsOwnFeetAndNotAtThoseOfWhomItHeals) {
+    Begin({.Team = {c_ambrel, c_temlow}, .Waves = {{c_tough}}, .EnemyLevel = 1});
+    const auto charm = [] {
+        return Engine::Scenes::FindComponents<Kestrix::Sdk::UX::Effect::EffectController>().Find(
+            [](const auto& effect) { return effect->Owner().Name() == "CombatFX_Charm"; });
+    };
+    while (WaitForChoice()) {
+        const bool canMend =
+            Director().CurrentAttacker() == At(0) && At(0)->AvailableSkills[1]->CanApplyEnergyCost(*At(0)->Stats());
+        if (canMend) break;
+        Choose(0, 2);
+    }
+    ASSERT_FALSE(charm());
+    Choose(1, 1);
+    WaitUntil([&] { return bool(charm()); }, "the charm");
+    const auto across = [](Vec3 a, Vec3 b) { return glm::distance(Engine::Vec2(a.x, a.z), Engine::Vec2(b.x, b.z)); };
+    EXPECT_LT(across(charm()->Owner().Position(), At(0)->Navigator().Position()), 0.1f);
+    EXPECT_GT(across(charm()->Owner().Position(), At(1)->Navigator().Position()), 0.5f);
+}
+
+TEST_F(BattleScreen, APreferredSkillShakesTheViewAlsoWhenItsUserPrefersToStandStill) {
+    Begin({.Team = {"0033_Character_PipSorrel"}, .Waves = {{c_tough}}});
+    WaitForChoice();
+    At(0)->Stats()->PreferredSequence = Battle().Units[0]->Stats->PreferredSequence = Model::SkillSequence::Disabled;
+    Engine::Animator& camera = *MainCamera::Instance()->Owner().GetComponentInChildren<Engine::Animator>();
+    camera.SetInteger("SkillSequence", -1);
+    Choose(0, 1);
+    WaitUntil([] { return !Numbers().empty(); }, "the shot");
+    EXPECT_EQ(camera.GetInteger("SkillSequence"), int(At(1)->Stats()->PreferredSequence));
+}
+
+TEST_F(BattleScreen, AHitIsTakenInTheMannerOfItsOwnSkillAndNotOfItsUsersMovement) {
+    Begin({.Team = {"0033_Character_PipSorrel"}, .Waves = {{c_tough}}});
+    WaitForChoice();
+    // The user closes in as for a double blow, which would be taken otherwise than a skill left to its user.
+    At(0)->Stats()->PreferredSequence = Battle().Units[0]->Stats->PreferredSequence =
+        Model::SkillSequence::Melee_Double;
+    Engine::Animator& target = *At(1)->Character().Animator;
+    target.SetInteger("HitAnimIndex", -1);
+    Choose(0, 1);
+    WaitUntil([] { return !Numbers().empty(); }, "the blow");
+    EXPECT_EQ(target.GetInteger("HitAnimIndex"), 1) << "as the row of skills left to their users takes it";
 }
 
 TEST_F(BattleScreen, AHeavySmashShakesTheViewHarderThanItsSkillsBlow) {
@@ -491,11 +575,52 @@ TEST_F(BattleScreen, TheSkillsOfAUnitThatHasLeftTheFieldChangeNothing) {
     EXPECT_EQ(gone->AvailableSkills, skills);
 }
 
+TEST_F(BattleScreen, AHoldOnAUnitLastsWhileThePointerStraysAndIsNoTap) {
+    Begin({.Team = {c_temlow}, .Waves = {{c_tough, c_smuggler}}});
+    ASSERT_TRUE(WaitForChoice());
+    const Shared<Actor> chosen = Director().CurrentSelectedTarget();
+    const Shared<Actor> held = At(chosen == At(1) ? 2 : 1);
+    const Engine::Vec2 body = Ui.Aim(held->UI->Owner().FindDescendant("Body"));
+
+    Ui.PressAt(body);
+    Ui.MoveTo(body + Engine::Vec2{0, -200}, 3);
+    Headless.RunFor(0.2);
+    Ui.MoveTo(body, 3);
+    Headless.RunFor(0.3);
+    EXPECT_TRUE(Ui.IsShown("CharacterInfo/Card")) << "held for half a second";
+    Ui.Release();
+    EXPECT_EQ(Director().CurrentSelectedTarget(), chosen) << "a hold chooses no target";
+
+    // Off the unit and back within a tap's time, it is a tap.
+    Ui.Tap("CombatHUD/CharacterInfo");
+    Ui.PressAt(body);
+    Ui.MoveTo(body + Engine::Vec2{0, -200}, 2);
+    Ui.MoveTo(body, 2);
+    Ui.Release();
+    EXPECT_EQ(Director().CurrentSelectedTarget(), held);
+}
+
 TEST_F(BattleScreen, ARaidThatCannotArriveIsGivenUpOnResuming) {
     Begin({.Team = {c_temlow}, .Waves = {{c_tough}}});
     Root().CurrentBattleType = Model::VelmoraModel::CombatMissionType::HVTMission;
     CombatVisualization::SetResume(true);
     EnterArena();
+    WaitUntil([] { return !CombatVisualization::Instance(); }, "the street");
+    EXPECT_FALSE(Root().Combat);
+}
+
+TEST_F(BattleScreen, ARaidThatIsNoLongerSentIsGivenUpOnResumingOnline) {
+    Begin({.Team = {c_temlow}, .Waves = {{c_tough}}});
+    Root().CurrentBattleType = Model::VelmoraModel::CombatMissionType::HVTMission;
+    // As for a raid that ended while the game was closed: the service never sends it again.
+    const auto build = Kestrix::Sdk::BuildConfiguration::Active();
+    build->OfflineMode = false;
+    const ScopeExit offline([build] { build->OfflineMode = true; });
+    CombatVisualization::SetResume(true);
+    EnterArena();
+    Headless.RunFor(20);
+    ASSERT_TRUE(CombatVisualization::Instance()) << "the raid is waited for a while";
+    Headless.RunFor(11);
     WaitUntil([] { return !CombatVisualization::Instance(); }, "the street");
     EXPECT_FALSE(Root().Combat);
 }

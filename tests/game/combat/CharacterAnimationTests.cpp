@@ -114,7 +114,7 @@ TEST_F(CharacterTest, TheStanceDecidesGaitAndHands) {
 
 TEST_F(CharacterTest, OverridesReplaceWholePairsAndEventsFallBackToTheDefaultGroup) {
     Headless.AddFiles({{"Odd.asset", R"(<CharacterMetadata><_combatItemOverride>
-        <E rightItem="Item_Cane" rightItemTypeOverride="Drink"/>
+        <E id="Cane for a cup" rightItem="Item_Cane" rightItemTypeOverride="Drink"/>
         <E leftItem="Item_Fan" rightItemTypeOverride="Drink"/>
         <E leftItemTypeOverride="Phone"/>
     </_combatItemOverride></CharacterMetadata>)"}});

@@ -20,6 +20,7 @@
 #include "game/location/travel/TransitionManager.h"
 #include "game/missions/street/LocationCharacterPopup.h"
 #include "game/shell/camera/MainCamera.h"
+#include "game/story/opening/PlayerNameSelectionPopup.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/ux/Localization.h"
 #include "game/ux/hud/StreetHUD.h"
@@ -39,6 +40,7 @@
 #include "model/missions/solo/SoloClueMission.h"
 #include "model/missions/solo/SoloClueMissionSet.h"
 #include "model/missions/solo/SoloClueModel.h"
+#include "model/player/PlayerModel.h"
 #include "model/social/Discovery.h"
 #include "model/tutorial/FTUEBattlesModel.h"
 #include "model/world/EvidenceModel.h"
@@ -53,6 +55,16 @@ namespace {
 
 using namespace Engine;
 using namespace Velmora;
+
+/// The tutorial goes on with a battle whose giver stands on the street.
+void AwaitATutorialBattle() {
+    const auto battle = New<Model::FTUEBattles>();
+    battle->Id = "Lesson";
+    battle->nodeLocation = 2;
+    battle->MissionGiverID = "0110_Character_Wrenna";
+    Game().VelmoraModel->FTUEBattlesModelDynamic->FTUEBattlesList = Model::FTUEBattlesModel::Rows{battle, battle};
+    FTUEManager::Instance()->SetRemainingFTUEBattles(1);
+}
 
 TEST_F(StreetTest, IsPeopledWithDifferentGiversWhoAreRemembered) {
     Enter();
@@ -527,12 +539,7 @@ TEST_F(StreetTest, AnotherPlayerGivesMissionsOnlineAndDoesNotHoldUpAnOfflineVisi
 
 TEST_F(StreetTest, InTheTutorialOnlyItsGiverStandsThereAndTheCameraIsHeld) {
     Enter();
-    const auto battle = New<Model::FTUEBattles>();
-    battle->Id = "Lesson";
-    battle->nodeLocation = 2;
-    battle->MissionGiverID = "0110_Character_Wrenna";
-    Root().FTUEBattlesModelDynamic->FTUEBattlesList = Model::FTUEBattlesModel::Rows{battle, battle};
-    FTUEManager::Instance()->SetRemainingFTUEBattles(1);
+    AwaitATutorialBattle();
     Revisit();
     Headless.RunFor(1);
     EXPECT_TRUE(IsOpen<InputBlocker>());
@@ -549,6 +556,28 @@ TEST_F(StreetTest, InTheTutorialOnlyItsGiverStandsThereAndTheCameraIsHeld) {
     EXPECT_EQ(Eye().x, 0);
     Ui.TapAt(PixelOf(*Givers().front(), 1));
     EXPECT_TRUE(FTUEManager::Instance()->FTUEMissionGiverClicked);
+}
+
+TEST_F(StreetTest, AnEntryFlightUnderANoticeThatKeepsItselfOnTopStillEndsInTheNameCheck) {
+    Enter();
+    AwaitATutorialBattle();
+    Root().Player->IsNameSetted = false;
+    const auto nameStep = New<Model::FTUE>();
+    nameStep->Context = "TriggerPlayerNamePopup";
+    FTUEManager::Instance()->SetCurrentFTUEStep(nameStep);
+    Lumo::Sdk::ServerStatus offer;
+    offer.Severity = Lumo::Sdk::ServerStatusSeverity::Warning;
+    offer.Type = Lumo::Sdk::ServerStatusKind::UpgradeVersion;
+    Game().ServerStatusCallback(offer);
+    const auto notice = WaitForPopup<NotificationPopup>();
+
+    Revisit();
+    Headless.RunFor(0.5);
+    EXPECT_FALSE(IsOpen<InputBlocker>()) << "refused under the notice";
+    // Not by its button, which opens the store.
+    notice->Close();
+    WaitForTheFlight();
+    EXPECT_TRUE(IsOpen<PlayerNameSelectionPopup>());
 }
 
 TEST_F(StreetTest, AfterACaseMissionIsShownWithoutItsFadeAndIsNotReady) {

@@ -16,6 +16,7 @@
 #include "game/ux/popups/LoadingScreen.h"
 #include "game/ux/rewards/RewardPopup.h"
 #include "model/character/CharacterInventoryModel.h"
+#include "model/combat/CombatModel.h"
 #include "model/economy/CashierModel.h"
 #include "model/missions/raids/HVTMissionSharedModel.h"
 #include "model/missions/social/SocialMissionsModel.h"
@@ -49,12 +50,13 @@ protected:
         Ui.Tap("HVTEscalationPopup/Close");
         Headless.RunFor(1);
 
-        Raid = Game().SocialMissionsController->GetHVTMission(Pins<MapHVTMission>()[0]->MissionId());
+        _raid = Game().SocialMissionsController->GetHVTMission(Pins<MapHVTMission>()[0]->MissionId());
         TapPin(Pins<MapHVTMission>()[0]);
         WaitForPopup<HVTPopup>();
     }
 
-    void FightOnce() {
+    /// Pictures the result under the name, when one is given.
+    void FightOnce(std::string_view result = {}) {
         Ui.Tap("HVTPopup/StartButton");
         const auto tray = WaitForPopup<TeamSelectionPopup3D>()->Owner().FindDescendant("Roster");
         for (int slot = 0; slot < 3; ++slot) {
@@ -67,6 +69,14 @@ protected:
             Testing::StrikeIfAsked(Headless);
             Headless.RunFor(1);
         }
+        // A raid tells its result on its own panel, in place of the banners of other battles.
+        Headless.RunFor(1);
+        const bool victory = Root().Combat->Victory;
+        EXPECT_FALSE(Ui.IsShown("MissionEndPopup/VictoryRoot"));
+        EXPECT_FALSE(Ui.IsShown("MissionEndPopup/DefeatRoot"));
+        EXPECT_EQ(Ui.IsShown("RaidPanel/HvtVictoryContainer"), victory);
+        EXPECT_EQ(Ui.IsShown("RaidPanel/HvtDefeatContainer"), !victory);
+        if (!result.empty()) Picture(result);
         WaitUntil(
             [this] {
                 if (Ui.CanTap("MissionEndPopup/Continue")) Ui.Tap("MissionEndPopup/Continue");
@@ -84,7 +94,7 @@ protected:
         return GoalRow(goal).FindDescendant(name)->GetComponent<Engine::Label>()->Text();
     }
 
-    Shared<Model::HVTMissionSharedModel> Raid;
+    Shared<Model::HVTMissionSharedModel> _raid;
 };
 
 TEST_F(RaidScreen, BeforeAnyBattleTheRankingListsOnlyItsOwner) {
@@ -96,9 +106,9 @@ TEST_F(RaidScreen, BeforeAnyBattleTheRankingListsOnlyItsOwner) {
 }
 
 TEST_F(RaidScreen, ARaidIsFoughtRankedClaimedAndCleared) {
-    for (auto& target : Raid->Targets) target.MaxHealth = 50;
-    FightOnce();
-    ASSERT_TRUE(Raid->IsCompleted());
+    for (auto& target : _raid->Targets) target.MaxHealth = 50;
+    FightOnce("MissionEndPopup-RaidVictory");
+    ASSERT_TRUE(_raid->IsCompleted());
     Picture("HVTPopup");
     Ui.Tap("HVTPopup/Ranking");
     WaitForPopup<HVTLeaderboardPopup>();
@@ -107,7 +117,7 @@ TEST_F(RaidScreen, ARaidIsFoughtRankedClaimedAndCleared) {
 
     Ui.Tap("HVTPopup/StartButton");
     WaitForPopup<RewardPopup>()->Close();
-    EXPECT_FALSE(Raid->HasRewardsToClaim(Game().Pipeline->PublicId()));
+    EXPECT_FALSE(_raid->HasRewardsToClaim(Game().Pipeline->PublicId()));
 
     Ui.Tap("HVTPopup/StartButton");
     Headless.RunFor(2);
@@ -116,10 +126,10 @@ TEST_F(RaidScreen, ARaidIsFoughtRankedClaimedAndCleared) {
 }
 
 TEST_F(RaidScreen, AFailureIsFinalOnlyAfterTheDelay) {
-    Raid->StartTime = Game().Pipeline->Time();
+    _raid->StartTime = Game().Pipeline->Time();
     Ui.Tap(Ui.Find("HVTPopup/MissionGoalContainer")->Owner().Child(0));
     Headless.RunFor(0.5);
-    WallClock::Advance(milliseconds(Raid->Duration));
+    WallClock::Advance(milliseconds(_raid->Duration));
     Headless.RunFor(0.1);
     EXPECT_EQ(Ui.TextOf("HVTPopup/StatusInfo"), "Waiting for the last reports…");
 
@@ -174,16 +184,17 @@ TEST_F(RaidScreen, GoalRowsNameWhoReachedThemAsWrittenAndUnknownPlayersAsDots) {
     mine->PlayerName = "Marlow";
     Game().PlayerInfoController->CacheInfo(me, mine);
 
-    Raid->Participants.Set(me, New<Model::HVTMissionSharedModel::Participant>());
-    for (const Guid id : {known, unknown}) Raid->Participants.Add(id, New<Model::HVTMissionSharedModel::Participant>());
-    Raid->Participants.At(known)->SpecialGoalsCompleted = List<GoalId>{GoalId::Raid_FinalBlow};
-    Raid->ContributeToMission(me, {5});
-    Raid->ContributeToMission(known, {30});
-    Raid->ContributeToMission(unknown, {10});
-    Raid->MissionsGoals[0].GoalID = GoalId::Raid_Wound;
-    Raid->MissionsGoals[1].GoalID = GoalId::Raid_MostDamage;
-    Raid->MissionsGoals[2].GoalID = GoalId::Raid_FinalBlow;
-    Raid->StartTime = Game().Pipeline->Time();  // the rows are made again
+    _raid->Participants.Set(me, New<Model::HVTMissionSharedModel::Participant>());
+    for (const Guid id : {known, unknown})
+        _raid->Participants.Add(id, New<Model::HVTMissionSharedModel::Participant>());
+    _raid->Participants.At(known)->SpecialGoalsCompleted = List<GoalId>{GoalId::Raid_FinalBlow};
+    _raid->ContributeToMission(me, {5});
+    _raid->ContributeToMission(known, {30});
+    _raid->ContributeToMission(unknown, {10});
+    _raid->MissionsGoals[0].GoalID = GoalId::Raid_Wound;
+    _raid->MissionsGoals[1].GoalID = GoalId::Raid_MostDamage;
+    _raid->MissionsGoals[2].GoalID = GoalId::Raid_FinalBlow;
+    _raid->StartTime = Game().Pipeline->Time();  // the rows are made again
     Headless.RunFor(0.5);
     EXPECT_EQ(TextIn(0, "NarrowModeWinner"), Texts().GetText("LOC_UI_HVT_COMPLETORS_YOU{count}", 2));
     EXPECT_EQ(TextIn(2, "NarrowModeWinner"), "<b>Vex</b>");

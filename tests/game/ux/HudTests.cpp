@@ -6,6 +6,9 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
+#include "game/collection/gacha/GachaRevealPopup.h"
+#include "game/collection/gacha/GachaSelectionPopup.h"
+#include "game/collection/roster/CharacterRosterPopup.h"
 #include "game/guilds/GuildController.h"
 #include "game/missions/dungeons/DailyDungeonListPopup.h"
 #include "game/missions/events/EventCounts.h"
@@ -15,6 +18,7 @@
 #include "game/ux/Localization.h"
 #include "game/ux/hud/HUDReusedComponentsPopup.h"
 #include "game/ux/hud/StreetHUD.h"
+#include "game/ux/popups/NotificationPopup.h"
 #include "game/ux/popups/Tooltip.h"
 #include "game/ux/rewards/LevelupPopup.h"
 #include "game/ux/widgets/NumberNotificationBadge.h"
@@ -99,6 +103,42 @@ TEST_F(HudTest, FollowsThePlayerTheChatAndTheMap) {
     EXPECT_TRUE(Ui.IsShown("StreetHUD/MapButton")) << "the limit holds for one opening";
 }
 
+TEST_F(HudTest, ANoticeThatRefusesTheRosterOrTheRecruitingLeavesTheButtonsWorking) {
+    StartPastTutorial();
+    // Made before, so that it opens at once, while the screen asked for is still loading.
+    Popups().Get<NotificationPopup>();
+    WaitUntil([] { return bool(Popups().GetFromCache<NotificationPopup>()); });
+    Lumo::Sdk::ServerStatus offer;
+    offer.Severity = Lumo::Sdk::ServerStatusSeverity::Warning;
+    offer.Type = Lumo::Sdk::ServerStatusKind::UpgradeVersion;
+    for (const std::string button : {"StreetHUD/RecruitButton", "StreetHUD/RosterButton"}) {
+        SCOPED_TRACE(button);
+        Ui.WaitFor(button);
+        Ui.Tap(button);
+        Game().ServerStatusCallback(offer);
+        const auto notice = WaitForPopup<NotificationPopup>();
+        Headless.RunFor(3);
+        EXPECT_FALSE(IsOpen<CharacterRosterPopup>());
+        EXPECT_FALSE(IsOpen<GachaRevealPopup>());
+        // Not by its button, which opens the store.
+        notice->Close();
+        Ui.WaitFor(button);
+    }
+
+    // The stage is up, and the choice of what to pull is refused.
+    Ui.Tap("StreetHUD/RecruitButton");
+    WaitUntil([] { return Popups().IsOpen<GachaSelectionPopup>(); });
+    ASSERT_FALSE(Popups().GetFromCache<GachaSelectionPopup>()) << "still being made";
+    Game().ServerStatusCallback(offer);
+    const auto notice = WaitForPopup<NotificationPopup>();
+    Headless.RunFor(3);
+    notice->Close();
+    Ui.WaitFor("StreetHUD/RosterButton");
+    EXPECT_FALSE(IsOpen<GachaRevealPopup>()) << "no stage is left with nothing on it";
+    Ui.Tap("StreetHUD/RosterButton");
+    WaitForPopup<CharacterRosterPopup>();
+}
+
 TEST_F(HudTest, OpensTheMissionListsOnceTheirLevelIsReached) {
     StartPastTutorial();
     Root().Player->Level = 1;
@@ -140,6 +180,24 @@ TEST_F(HudTest, OpensTheMissionListsOnceTheirLevelIsReached) {
     EXPECT_FALSE(Ui.IsShown("StreetHUD/EventsButtonNotifications/Bubble"));
     Ui.Tap("EventsPopup/Close");
     Headless.RunFrames(2);
+    EXPECT_EQ(Ui.TextOf("StreetHUD/EventsButtonNotifications/Bubble/Count"),
+              ToText(EventCounts::GetTotalActiveEventCount()));
+}
+
+TEST_F(HudTest, TheEventsCountFollowsTheOffersAsTheyAreMadeWithoutWaitingForItsRefresh) {
+    StartPastTutorial();
+    Root().Player->Level = VeteranLevel;
+    ReopenHud();
+    Headless.RunFor(6);
+    const int32_t before = EventCounts::GetTotalActiveEventCount();
+    EXPECT_EQ(Ui.TextOf("StreetHUD/EventsButtonNotifications/Bubble/Count"), ToText(before));
+
+    // The errands' list makes its offers as it opens.
+    Ui.Tap("StreetHUD/TimedMissionsButton");
+    WaitForPopup<TimedMissionListPopup>();
+    Popups().Close<TimedMissionListPopup>();
+    Headless.RunFrames(2);
+    ASSERT_GT(EventCounts::GetTotalActiveEventCount(), before);
     EXPECT_EQ(Ui.TextOf("StreetHUD/EventsButtonNotifications/Bubble/Count"),
               ToText(EventCounts::GetTotalActiveEventCount()));
 }

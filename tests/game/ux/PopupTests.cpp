@@ -67,7 +67,7 @@ TEST_F(SharedPopupTest, AnAnswerMayAskTheNextQuestion) {
     EXPECT_FALSE(popup->Visible);
 }
 
-TEST_F(SharedPopupTest, ANoticeReportsItselfReadyAndOffersHelpOnlyWithANetwork) {
+TEST_F(SharedPopupTest, ANoticeWithoutAnIntroSendsNoReadyNoticeAndOffersHelpOnlyWithANetwork) {
     StartPastTutorial();
     const ScopeExit restore([] { Engine::Device::OverrideReachability({}); });
     int ready = 0, dismissed = 0;
@@ -89,7 +89,7 @@ TEST_F(SharedPopupTest, ANoticeReportsItselfReadyAndOffersHelpOnlyWithANetwork) 
         Picture("NotificationPopup");
         Ui.Tap("NotificationPopup/Ok");
     }
-    EXPECT_EQ(ready, 3);
+    EXPECT_EQ(ready, 0) << "its scene gives it no intro";
     EXPECT_EQ(dismissed, 3);
     Game().PopupUIReady.Remove(token);
 }

@@ -61,7 +61,6 @@ Routine AttackPlayer::Show(Shared<SkillPlayback> attack, bool isUnitSkill) {
         if (attacker->Team->IsNPC) co_await _stage.Camera.WaitForCameraFocus();
     }
     co_await PerformAttack(attack);
-    _stage.Camera.OnAttackEnded();
     if (isUnitSkill) attacker->UI->SetIsCurrent(false);
 }
 
@@ -83,6 +82,7 @@ Routine AttackPlayer::PerformAttack(Shared<SkillPlayback> attack) {
     const bool isAimedAtEnemies =
         attack->Skill->HasAnyOfPrimaryTargets(Model::PrimaryTargets::Enemy | Model::PrimaryTargets::EnemyTeam);
     if (startNode < 0 || (isAimedAtEnemies && (!target || target->Navigator().CurrentNode() < 0))) co_return;
+    const bool shakesCamera = attack->Skill->Sequence() != SkillSequence::Disabled;
     // The attacks that this one sets off play beside it, each from the impact that sets it off.
     const auto triggered = New<int32_t>(0);
 
@@ -90,10 +90,12 @@ Routine AttackPlayer::PerformAttack(Shared<SkillPlayback> attack) {
     if (!attacker.SeemsAlive()) {
         for (int i = 0; i < attack->Impacts.Count(); ++i) {
             SetOff(*attack, i, triggered);
-            _feedback.ShowImpact(attack->Impacts[i], movement);
+            _feedback.ShowImpact(attack->Impacts[i], movement, shakesCamera);
         }
         SetOff(*attack, attack->Impacts.Count(), triggered);
         co_await Until([triggered] { return *triggered == 0; });
+        Landed.Raise();
+        _stage.Camera.OnAttackEnded();
         co_return;
     }
 
@@ -106,8 +108,9 @@ Routine AttackPlayer::PerformAttack(Shared<SkillPlayback> attack) {
     const bool hasApproached = target && Approach(*attack, movement);
     if (!hasApproached && target && !target->IsAllyOf(attacker)) Face(attacker, target->Navigator().Position());
     co_await While([&] { return IsWalking(attacker); });
-    co_await Strike(attack, movement, triggered);
+    co_await Strike(attack, movement, shakesCamera, triggered);
     co_await Until([triggered] { return *triggered == 0; });
+    Landed.Raise();
 
     if (attacker.SeemsAlive()) {
         PlayEffectAtFeet(movement.Effects.OnBeginReturn, attacker);
@@ -118,6 +121,7 @@ Routine AttackPlayer::PerformAttack(Shared<SkillPlayback> attack) {
     }
     attacker.Navigator().SetMovementSpeed(_stage.Settings.UnitWalkSpeed);
     attacker.UI->SetIsAttackPlaying(false);
+    _stage.Camera.OnAttackEnded();
     attacker.Character().SetDash(false);
 }
 
@@ -149,7 +153,7 @@ bool AttackPlayer::Approach(const SkillPlayback& attack, const AttackMovementPar
     return true;
 }
 
-Routine AttackPlayer::Strike(Shared<SkillPlayback> attack, const AttackMovementParameters& movement,
+Routine AttackPlayer::Strike(Shared<SkillPlayback> attack, const AttackMovementParameters& movement, bool shakesCamera,
                              Shared<int32_t> triggered) {
     const bool isPassive = movement.Movement == SkillSequence::Disabled;
     const float length = isPassive ? _stage.Settings.DisabledSequenceDelay : _stage.Settings.AttackMovementDelay;
@@ -165,7 +169,7 @@ Routine AttackPlayer::Strike(Shared<SkillPlayback> attack, const AttackMovementP
         SetOff(*attack, i, triggered);
         co_await _stage.Camera.WaitForCameraSplinePoint("Wait_For_Hit");
         if (i == 0 || i < _swing.HitsLanded) UXHelpers::PlaySound(movement.StrikeSound);
-        _feedback.ShowImpact(attack->Impacts[i], movement);
+        _feedback.ShowImpact(attack->Impacts[i], movement, shakesCamera);
     }
     SetOff(*attack, attack->Impacts.Count(), triggered);
     co_await Until(isOver);

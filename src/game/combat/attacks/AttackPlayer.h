@@ -18,6 +18,9 @@ public:
     Model::Steps HandleTriggeredSkill(const Model::ISkillContext& context, const Model::ISkill& skill,
                                       bool triggerUseSkill);
 
+    /// Once an attack and the attacks it sets off have landed, before its attacker goes back.
+    Event<> Landed;
+
 private:
     /// What the animation that started last has reported; an attack set off by another takes it over.
     struct Swing {
@@ -35,7 +38,7 @@ private:
     void SetOff(const SkillPlayback& attack, int32_t impact, const Shared<int32_t>& playing);
     Engine::Routine PlayAlongside(Shared<SkillPlayback> attack, Shared<int32_t> playing);
     bool Approach(const SkillPlayback& attack, const AttackMovementParameters& movement) const;
-    Engine::Routine Strike(Shared<SkillPlayback> attack, const AttackMovementParameters& movement,
+    Engine::Routine Strike(Shared<SkillPlayback> attack, const AttackMovementParameters& movement, bool shakesCamera,
                            Shared<int32_t> triggered);
     Engine::Routine Return(Shared<Actor> attacker, int32_t node, float duration) const;
     void FaceAnOpponent(const SkillPlayback& attack) const;

@@ -22,7 +22,8 @@ public:
 
     Steps ApplySkillEffect(const SkillEffect& effect, FixedPoint baseApplyChance, EffectCallbacks callbacks) override {
         ISkillContext::ApplySkillEffect(effect, baseApplyChance, std::move(callbacks)).RunToEnd();
-        _recorder.CloseImpact();
+        // A skill applied in place keeps to the attack's hits, and moves the bars with the blow that set it off.
+        if (!_recorder._isInPlace) _recorder.CloseImpact();
         return {};
     }
 
@@ -34,7 +35,8 @@ public:
     }
 
     Steps ApplyDamage(const Damage& damage) override {
-        _recorder.AddHit(*Target, damage);
+        // No number floats for a skill applied in place: the attack's animation is playing.
+        if (!_recorder._isInPlace) _recorder.AddHit(*Target, damage);
         CharacterStats::ApplyDamage(*this, damage, false);
         return {};
     }

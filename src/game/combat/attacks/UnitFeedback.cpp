@@ -126,20 +126,20 @@ void UnitFeedback::Cue(Action<> show) const {
     _recorder ? _recorder->AddCue(std::move(show)) : show();
 }
 
-void UnitFeedback::ShowImpact(const Impact& impact, const AttackMovementParameters& movement) {
+void UnitFeedback::ShowImpact(const Impact& impact, const AttackMovementParameters& movement, bool shakesCamera) {
     for (const auto& [actor, change] : impact.Changes) actor->Unshown = actor->Unshown - change;
     for (const auto& [target, hit] : impact.HitTargets) {
         const List<Damage> buckets = hit.Buckets();
-        for (const Damage& damage : buckets) ShowHit(*target, damage, movement);
+        for (const Damage& damage : buckets) ShowHit(*target, damage, shakesCamera);
         PlayEffectAtChest(movement.Effects.OnHit, *target);
     }
     for (const Action<>& cue : impact.Cues) cue();
     if (!impact.Changes.empty()) OnHealthShown();
 }
 
-void UnitFeedback::ShowHit(Actor& target, const Damage& damage, const AttackMovementParameters& movement) {
+void UnitFeedback::ShowHit(Actor& target, const Damage& damage, bool shakesCamera) {
     const SkillSequence sequence = damage.Sequence;
-    if (movement.Movement != SkillSequence::Disabled) {
+    if (shakesCamera) {
         const bool isPreferred = sequence == SkillSequence::Preferred;
         MainCamera::Instance()->PlaySkillEffect(int(isPreferred ? target.Stats()->PreferredSequence : sequence));
     }

@@ -23,7 +23,8 @@ public:
     void PostponeTo(AttackRecorder* recorder) { _recorder = recorder; }
     void OnResisted(const Shared<Actor>& actor, const Model::StatusEffect& effect);
 
-    void ShowImpact(const Impact& impact, const AttackMovementParameters& movement);
+    /// The camera shakes with each hit unless the skill's own sequence is Disabled.
+    void ShowImpact(const Impact& impact, const AttackMovementParameters& movement, bool shakesCamera);
     void ShowFall(const Actor& actor) const;
     /// What other players have dealt to the enemies of a raid.
     void TakeRaidDamage(const Model::TurnAction& action);
@@ -41,7 +42,7 @@ private:
     void OnRemoveSkill(Model::CharacterStats& stats, const Shared<Model::ISkill>& skill);
 
     void Cue(Action<> show) const;
-    void ShowHit(Actor& target, const Model::Damage& damage, const AttackMovementParameters& movement);
+    void ShowHit(Actor& target, const Model::Damage& damage, bool shakesCamera);
     void ShowNumber(Actor& actor, const Model::Damage& damage, const std::string& contributor = {});
     void ShowStat(Actor& actor, Model::StatName name, Model::FixedPoint value, Model::FixedPoint change);
     void OnHealthShown() const;

@@ -19,7 +19,7 @@ DESCRIBE(CharacterDefaultItems) {
 }
 
 DESCRIBE(CharacterMetadata::EquipmentOverride) {
-    type.FIELDS(RightItem, RightItemTypeOverride, LeftItem, LeftItemTypeOverride);
+    type.FIELDS(Id, RightItem, RightItemTypeOverride, LeftItem, LeftItemTypeOverride);
 }
 
 DESCRIBE(CharacterMetadata) {
@@ -34,7 +34,9 @@ bool CharacterMetadata::EquipmentOverride::Applies() const {
 
 OrderedMap<Item::Types, ItemPair> CharacterMetadata::CharacterItems() const {
     OrderedMap<Item::Types, ItemPair> items;
-    for (const ItemPair& pair : CharacterDefaultItems::Instance()->DefaultItems) items.TryAdd(TypeOf(pair), pair);
+    if (const auto defaults = CharacterDefaultItems::Instance()) {
+        for (const ItemPair& pair : defaults->DefaultItems) items.TryAdd(TypeOf(pair), pair);
+    }
     for (const EquipmentOverride& entry : _combatItemOverride) {
         if (entry.Applies()) items.Set(entry.RightItemTypeOverride, {entry.RightItem, entry.LeftItem});
     }

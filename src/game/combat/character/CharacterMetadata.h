@@ -22,6 +22,8 @@ public:
 
         bool Applies() const;
 
+        /// The author's label.
+        std::string Id;
         Handle<CharacterItem> RightItem;
         Item::Types RightItemTypeOverride = Item::Types::Undefined;
         Handle<CharacterItem> LeftItem;

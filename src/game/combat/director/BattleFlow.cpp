@@ -22,6 +22,7 @@
 #include "model/combat/skills/SkillContext.h"
 #include "model/missions/cases/CaseContainerModel.h"
 #include "model/missions/dungeons/DailyDungeonModel.h"
+#include "model/missions/raids/HVTMissionSharedModel.h"
 #include "model/missions/solo/SoloClueModel.h"
 #include "model/tutorial/FTUEBattlesModel.h"
 
@@ -40,6 +41,14 @@ void TakeLensOfArena() {
     pose.Position = rig->Position();
     pose.Rotation = rig->Rotation();
     pose.ApplyToMainCamera();
+}
+
+/// After the command, so that a raid with too few targets for its battle reaches the pipeline as a refusal.
+void TakeHealthOfRaid(const Team& enemies, const List<Model::HVTMissionSharedModel::Target>& targets) {
+    for (const Shared<Unit>& enemy : enemies.Units) {
+        if (targets.HasIndex(enemy->IndexWithinTeam))
+            enemy->Stats()->Health.Value = targets[enemy->IndexWithinTeam].GetCurrentHealth();
+    }
 }
 
 }  // namespace
@@ -77,26 +86,21 @@ Routine BattleFlow::SendCombatReady() const {
             break;
         case FTUEBattle: co_await Game().WhenLoaded(root->FTUEBattlesModelDynamic); break;
         case HVTMission:
-            command->HvtTargets = Game().SocialMissionsController->GetHVTMission(root->Combat->HVTMissionId)->Targets;
-            TakeHealthOfRaid(*command);
+            if (const auto raid = Game().SocialMissionsController->GetHVTMission(root->Combat->HVTMissionId))
+                command->HvtTargets = raid->Targets;
             break;
         case Debug: break;
         default: throw Exception("Unknown battle type");
     }
     Game().Pipeline->ExecuteCommand(command);
-}
-
-void BattleFlow::TakeHealthOfRaid(const CombatReadyCommand& command) const {
-    for (const Shared<Unit>& enemy : _stage.EnemyTeam().Units) {
-        enemy->Stats()->Health.Value = (*command.HvtTargets)[enemy->IndexWithinTeam].GetCurrentHealth();
-    }
+    if (command->HvtTargets) TakeHealthOfRaid(_stage.EnemyTeam(), *command->HvtTargets);
 }
 
 Routine BattleFlow::HandleTurnStart(Shared<Actor> actor) const {
     const BattleStage::Hold hold = _stage.HoldScript();
     co_await _stage.Camera.WaitForCameraFocusAndMovement();
     Model::Upkeep::StartTurn(UpkeepField(), actor->Index);
-    actor->UI->SetEffects(*actor->Stats());
+    if (actor->IsAlive()) actor->UI->SetEffects(*actor->Stats());
 }
 
 Routine BattleFlow::HandleTurnEnd(Shared<Actor> actor) const {

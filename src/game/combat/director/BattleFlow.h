@@ -3,7 +3,6 @@
 #include "game/combat/director/BattleStage.h"
 
 namespace Velmora::Model {
-class CombatReadyCommand;
 namespace Upkeep {
 struct Field;
 }
@@ -29,7 +28,6 @@ public:
 
 private:
     Engine::Routine SendCombatReady() const;
-    void TakeHealthOfRaid(const Model::CombatReadyCommand& command) const;
     /// Whatever the start and the end of a turn set off is shown as an attack is: its skills, its resists, its
     /// damage and the music that follows the health.
     Model::Upkeep::Field UpkeepField() const;

@@ -64,7 +64,16 @@ bool IsRaidOutOfReach() {
            Kestrix::Sdk::BuildConfiguration::Active()->OfflineMode && !FindRaid();
 }
 
-Routine SendResumeCommand() {
+/// A raid that ended while the game was closed is never sent again; its battle is given up after as long as the service
+/// may take to answer.
+constexpr float c_raidWait = 30;
+
+Routine WaitForRaid() {
+    const float giveUpAt = Time::UnscaledNow() + c_raidWait;
+    co_await Until([giveUpAt] { return FindRaid() || Time::UnscaledNow() >= giveUpAt; });
+}
+
+Routine SendResumeCommand(bool& isSent) {
     const Shared<Model::VelmoraModel> root = Game().VelmoraModel;
     // A stored battle holds copies of the player's characters; its experience reaches them only in a loaded roster.
     co_await Game().WhenLoaded(root->CharacterInventoryDynamic);
@@ -93,13 +102,15 @@ Routine SendResumeCommand() {
             break;
         case BattleType::HVTMission:
             co_await Game().WhenLoaded(root->SocialMissonsModelDynamic);
-            co_await Until([] { return bool(FindRaid()); });
+            co_await WaitForRaid();
+            if (!FindRaid()) co_return;
             command->HVTTargets = FindRaid()->Targets;
             break;
         case BattleType::Debug: break;
         default: throw Exception("Unknown battle type");
     }
     Game().Pipeline->ExecuteCommand(command);
+    isSent = true;
 }
 
 /// Returns the last step that may now be shown.
@@ -151,15 +162,15 @@ Routine ResumeBattle(BattleCrew& crew) {
     stage.CombatRunning = false;
     Game().UpdateLoadingStep("coResumeBattle");
 
-    if (IsRaidOutOfReach()) {
-        co_await Until([&] { return bool(stage.Hud); });
+    bool isSent = false;
+    if (!IsRaidOutOfReach()) co_await SendResumeCommand(isSent);
+    co_await Until([&] { return bool(stage.Hud); });
+    if (!isSent) {
         stage.CloseHud();
         Game().Execute<Model::ClearCombatCommand>(Game().VelmoraModel);
         Game().ReturnToStreet();
         co_return;
     }
-    co_await SendResumeCommand();
-    co_await Until([&] { return bool(stage.Hud); });
 
     stage.SetPlaybackOn(true);
     co_await Replay(crew, combat);

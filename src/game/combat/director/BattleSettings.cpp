@@ -35,4 +35,12 @@ const AttackMovementParameters& BattleSettings::MovementOf(Model::SkillSequence 
     return AttackMovement[row];
 }
 
+void BattleSettings::CheckAttackMovement() const {
+    for (int row = 0; row < AttackMovement.Count(); ++row) {
+        const Model::SkillSequence sequence = AttackMovement[row].Movement;
+        if (&MovementOf(sequence) != &AttackMovement[row])
+            throw Exception(Format("Two attack movements for the sequence {0}", sequence));
+    }
+}
+
 }  // namespace Velmora::Combat

@@ -17,8 +17,25 @@ struct BattleSettings {
     /// The slots for floating labels above one unit.
     int32_t MaxSimultaneousStatusEffects = 6;
 
-    /// A row for every sequence.
-    List<AttackMovementParameters> AttackMovement;
+    /// A row for every sequence, each sequence once.
+    List<AttackMovementParameters> AttackMovement = {
+        {.Movement = Model::SkillSequence::Disabled},
+        {.Movement = Model::SkillSequence::Melee,
+         .ApproachEnabled = true,
+         .ApproachDistance = 0.5f,
+         .ApproachDuration = 1,
+         .ReturnEnabled = true,
+         .ReturnDuration = 1,
+         .AttackAnimationIndex = 1,
+         .TakeDamageAnimationIndex = 1},
+        {.Movement = Model::SkillSequence::Ranged, .AttackAnimationIndex = 2, .TakeDamageAnimationIndex = 2},
+        {.Movement = Model::SkillSequence::Grab,
+         .ApproachEnabled = true,
+         .ApproachDistance = -0.5f,
+         .ApproachDuration = 1,
+         .ReturnDuration = 1,
+         .TakeDamageAnimationIndex = 3},
+        {.Movement = Model::SkillSequence::Preferred}};
     /// Attackers run up and spring back. The preference "useDashInCombat" overrides it.
     bool UseDash = false;
     float UnitWalkSpeed = 1;
@@ -42,6 +59,8 @@ struct BattleSettings {
 
     /// Throws for a sequence without a row.
     const AttackMovementParameters& MovementOf(Model::SkillSequence sequence) const;
+    /// Throws for a sequence with two rows.
+    void CheckAttackMovement() const;
 
     static void Describe(TypeBuilder<BattleSettings>& type);
 };

@@ -72,8 +72,13 @@ void TurnDispatcher::Dispatch(const Shared<CombatModel>& combat, const TurnActio
         case CombatReady: return GetReady();
 
         case AdvanceTurn: return;
-        case ClearTargets: return _stage.ActorOf(unit)->AllowedTargets.Clear();
-        case AddTarget: return AllowTarget(*_stage.ActorOf(unit), action.SkillIndex, action.TargetIndex);
+        case ClearTargets:
+            if (const Shared<Actor>& actor = _stage.ActorOf(unit)) actor->AllowedTargets.Clear();
+            return;
+        case AddTarget:
+            if (const Shared<Actor>& actor = _stage.ActorOf(unit))
+                AllowTarget(*actor, action.SkillIndex, action.TargetIndex);
+            return;
         case SetActionClock: _stage.ActorOf(unit)->ActionClock = action.UnitLevel; return;
         case SetNextAttacker: return _crew.Targeting.SetNextAttacker(unit);
         case TurnStart: return StartTurn(_stage.ActorOf(unit));

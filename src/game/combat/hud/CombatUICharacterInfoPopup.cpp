@@ -23,14 +23,14 @@ using namespace Engine;
 }  // namespace
 
 DESCRIBE(CombatUICharacterInfoPopup_StatusEffect) {
-    type.Base<Component>().REQUIRED_FIELDS(_name, _durationText, _stackCount, _statusEffectIcon);
+    type.Base<Component>().REQUIRED_FIELDS(_name, _durationText, _stackCount, _statusEffectIcon, _statusEffectIconBG);
 }
 
 void CombatUICharacterInfoPopup_StatusEffect::SetValues(const StatusSummary& status) {
     _name->SetText(status.Text);
     _durationText->SetText(status.Duration < 1 ? "Ending" : Format("{0} Turn(s)", status.Duration));
     _stackCount->SetText(status.StackCount < 2 ? "" : Format("×{0}", status.StackCount));
-    status.ShowIcon(_statusEffectIcon);
+    status.ShowIcon(_statusEffectIcon, _statusEffectIconBG);
 }
 
 DESCRIBE(CombatUICharacterInfoPopup) {
@@ -41,10 +41,11 @@ DESCRIBE(CombatUICharacterInfoPopup) {
 }
 
 void CombatUICharacterInfoPopup::Show(const Shared<Actor>& actor) {
+    const Model::CharacterStats& stats = *actor->Stats();
+    // Looked up first: a character without a row must not leave the card open on another unit's lines.
+    const std::string visualId = CharacterHelpers::GetCharacterVisualId(stats.GetCharacterIdAsString(Game().Content()));
     Owner().SetActive(true);
     _actor = actor;
-    const Model::CharacterStats& stats = *actor->Stats();
-    const std::string visualId = CharacterHelpers::GetCharacterVisualId(stats.GetCharacterIdAsString(Game().Content()));
     const int32_t alignment = stats.CharacterClass.FinalValue().ToInt32();
 
     _nameText->SetText(Texts().GetCharacterName(visualId));

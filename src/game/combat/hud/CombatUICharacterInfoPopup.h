@@ -28,6 +28,7 @@ private:
     Handle<Engine::Label> _durationText;
     Handle<Engine::Label> _stackCount;
     Handle<Engine::Image> _statusEffectIcon;
+    Handle<Engine::Image> _statusEffectIconBG;
 };
 
 /// The card of a held unit, on a widget that fills the screen. It goes when its unit falls.

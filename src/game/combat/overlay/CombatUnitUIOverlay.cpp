@@ -35,11 +35,11 @@ int32_t KnownAlignment(int32_t alignment) {
 }  // namespace
 
 DESCRIBE(BattleEffectIcon) {
-    type.Base<Component>().REQUIRED_FIELDS(_icon, _duration);
+    type.Base<Component>().REQUIRED_FIELDS(_icon, _bg, _duration);
 }
 
 void BattleEffectIcon::SetIcon(const StatusSummary& status) {
-    status.ShowIcon(_icon);
+    status.ShowIcon(_icon, _bg);
     _duration->SetText(status.Duration < 2 ? "" : std::to_string(status.Duration));
 }
 

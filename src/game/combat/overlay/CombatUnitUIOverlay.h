@@ -35,6 +35,7 @@ public:
 
 private:
     Handle<Engine::Image> _icon;
+    Handle<Engine::Image> _bg;
     Handle<Engine::Label> _duration;
 };
 

@@ -52,11 +52,10 @@ List<StatusSummary> StatusSummary::AllOf(const CharacterStats& stats) {
     return summaries;
 }
 
-void StatusSummary::ShowIcon(const Handle<Engine::Image>& image) const {
-    CombatStatEffectIconHolder::Async([image, id = IconId](const Shared<CombatStatEffectIconHolder>& icons) {
-        if (!image) return;
-        image->SetSprite(icons->Get(id).Icon);
-        image->SetColor(icons->Get(id).Color);
+void StatusSummary::ShowIcon(const Handle<Engine::Image>& icon, const Handle<Engine::Image>& background) const {
+    CombatStatEffectIconHolder::Async([icon, background, id = IconId](const Shared<CombatStatEffectIconHolder>& icons) {
+        if (icon) icon->SetSprite(icons->Get(id).Icon);
+        if (background) background->SetColor(icons->Get(id).Color);
     });
 }
 

@@ -17,7 +17,8 @@ struct StatusSummary {
     /// Leaves out those that do nothing. Some that do have no name, and so no text.
     static List<StatusSummary> AllOf(const Model::CharacterStats& stats);
 
-    void ShowIcon(const Handle<Engine::Image>& image) const;
+    /// The picture, and behind it a backing in the status's colour.
+    void ShowIcon(const Handle<Engine::Image>& icon, const Handle<Engine::Image>& background) const;
 
     std::string Text;
     std::string IconId;

@@ -59,8 +59,10 @@ bool ShouldUseOtherThanBasicAbilities(const Characters& team, const List<TurnAct
         [](const TurnAction& action) { return action.Type == ActionType::UnitSkill && action.PlayerControlled; });
     return !moves.empty() && !moves.Any([&](const TurnAction& move) {
         const List<SkillModel>& own = team[move.UnitIndex]->StatsModel->Skills;
-        // A skill granted in the battle lies beyond the character's own.
-        return move.SkillIndex > 0 && move.SkillIndex < own.Count() && AppliesStatus(*own[move.SkillIndex].Skill);
+        // A skill granted in the battle lies beyond the character's own; one whose row is gone applies nothing.
+        if (move.SkillIndex <= 0 || move.SkillIndex >= own.Count()) return false;
+        const Shared<ISkill>& skill = own[move.SkillIndex].Skill;
+        return skill && AppliesStatus(*skill);
     });
 }
 

@@ -61,23 +61,27 @@ void MissionEndPopup::Init(bool victory, Shared<Model::RewardEntry> reward,
                            List<int32_t> playerCharacterLevelBeforeBattle, List<int32_t> playerCharacterXpBeforeBattle,
                            int32_t maxSimultaneousEnemies, List<Model::TurnAction> turnActions) {
     _outcome = {.Victory = victory,
-                .Reward = victory ? std::move(reward) : nullptr,
+                .Reward = std::move(reward),
                 .PlayerTeam = std::move(playerTeam),
                 .LevelsBefore = std::move(playerCharacterLevelBeforeBattle),
                 .XpBefore = std::move(playerCharacterXpBeforeBattle),
                 .MaxSimultaneousEnemies = maxSimultaneousEnemies,
                 .TurnActions = std::move(turnActions)};
+    _victoryRoot->SetActive(false);
+    _defeatRoot->SetActive(false);
 }
 
 void MissionEndPopup::OnOpen() {
     AnimatedPopup::OnOpen();
     Tweens::Rewind(c_claimTweens);
-    for (SceneObject* part : {_victoryRoot.Get(), _defeatRoot.Get(), _victoryStreakIcon.Get(), _defeatStreakIcon.Get(),
-                              _onDefeatTip->Owner().Parent(), &_raidPanel->Owner(), &_continueButton->Owner()}) {
+    // A badge of an earlier result would tell of a streak that this battle is not in.
+    for (SceneObject* part :
+         {_victoryStreakIcon.Get(), _defeatStreakIcon.Get(), _onDefeatTip->Owner().Parent(), &_raidPanel->Owner()}) {
         part->SetActive(false);
     }
+    _continueButton->SetInteractable(true);
     _rewards->ClearHolder();
-    StartRoutine(WaitForModels());
+    _waitingForModels = StartRoutine(WaitForModels());
 }
 
 void MissionEndPopup::OnClose() {
@@ -94,18 +98,18 @@ Routine MissionEndPopup::WaitForModels() {
     _outcome.CurrentCase = Player().CaseContainerDynamic->GetCurrentCase();
     _outcome.IntelBeforeClaimReward = _outcome.CurrentCase ? _outcome.CurrentCase->Intel : 0;
     UpdateVisuals();
-    co_await UpdateCharacterLabels();
+    StartRoutine(UpdateCharacterLabels());
 }
 
 void MissionEndPopup::UpdateVisuals() {
-    _continueButton->Owner().SetActive(true);
-    _continueButton->SetInteractable(true);
-    (_outcome.Victory ? _victoryRoot : _defeatRoot)->SetActive(true);
     if (Player().CurrentBattleType == BattleType::HVTMission) return ShowRaid();
 
+    (_outcome.Victory ? _victoryRoot : _defeatRoot)->SetActive(true);
     ShowStreak();
-    if (_outcome.Reward) _rewards->SetRewards(_outcome.Reward->Items());
-    if (_outcome.Victory) return;
+    if (_outcome.Victory) {
+        if (_outcome.Reward) _rewards->SetRewards(_outcome.Reward->Items());
+        return;
+    }
     _onDefeatTip->SetText(_defeatTipAnalyzer->GetOnDefeatTip(Player(), Game().Content(), _outcome.PlayerTeam,
                                                              _outcome.MaxSimultaneousEnemies, _outcome.TurnActions));
     _onDefeatTip->Owner().Parent()->SetActive(!_onDefeatTip->Text().empty());
@@ -113,7 +117,7 @@ void MissionEndPopup::UpdateVisuals() {
 
 void MissionEndPopup::ShowRaid() {
     if (const auto raid = Game().SocialMissionsController->GetHVTMission(Player().Combat->HVTMissionId)) {
-        _raidPanel->Show(*raid, Game().Pipeline->PublicId());
+        _raidPanel->Show(*raid, Game().Pipeline->PublicId(), _outcome.Victory);
     }
 }
 
@@ -142,13 +146,15 @@ Routine MissionEndPopup::UpdateCharacterLabels() {
 void MissionEndPopup::ButtonClicked() {
     if (!_continueButton->Interactable()) return;
     _continueButton->SetInteractable(false);
+    // Models that arrive after the press would draw a battle that the press has ended.
+    _waitingForModels.Stop();
     const bool isDebugBattle = Player().CurrentBattleType == BattleType::Debug;
     MarkTutorialBattle();
     NoteWhereToReturn();
     Game().Execute<Model::EndCombatCommand>(Game().VelmoraModel);
 
     const Action<> claim = Bind(this, [=, this] { StartRoutine(StartClaimAnimationRoutine(isDebugBattle)); });
-    _outcome.Reward ? Game().ConsumeReward(_outcome.Reward->Id, claim) : claim();
+    _outcome.Victory&& _outcome.Reward ? Game().ConsumeReward(_outcome.Reward->Id, claim) : claim();
 }
 
 bool MissionEndPopup::IsTutorialBattleToMark() const {
@@ -198,10 +204,11 @@ Routine MissionEndPopup::StartClaimAnimationRoutine(bool isDebugBattle) {
 }
 
 Routine MissionEndPopup::ShowIntelGained() {
-    OpenOnTop<HUDReusedComponentsPopup>(Bind(this, [this](HUDReusedComponentsPopup& hud) {
-        hud.ShowCaseProgressionButtonForIntelGathering(Player().CaseContainerDynamic.Ref(), _outcome.CurrentCase,
-                                                       _outcome.IntelBeforeClaimReward);
-    }));
+    Popups().Open<HUDReusedComponentsPopup>(OpenFlags::Additive, Bind(this, [this](HUDReusedComponentsPopup& hud) {
+                                                hud.ShowCaseProgressionButtonForIntelGathering(
+                                                    Player().CaseContainerDynamic.Ref(), _outcome.CurrentCase,
+                                                    _outcome.IntelBeforeClaimReward);
+                                            }));
     co_await Seconds(1.5f);
     if (const auto hud = Popups().GetFromCache<HUDReusedComponentsPopup>()) hud->HideCaseProgressionButton();
     co_await Seconds(1.5f);

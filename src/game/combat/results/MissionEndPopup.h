@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/routines/RoutineHandle.h"
 #include "game/ux/AnimatedPopup.h"
 #include "model/Forward.h"
 #include "model/combat/TurnAction.h"
@@ -86,6 +87,7 @@ private:
     float _xpBarTime = 2;
 
     Outcome _outcome;
+    Engine::RoutineHandle _waitingForModels;
 };
 
 }  // namespace Velmora

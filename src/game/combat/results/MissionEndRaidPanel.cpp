@@ -17,12 +17,16 @@ DESCRIBE(MissionEndGoalItem) {
 }
 
 DESCRIBE(MissionEndRaidPanel) {
-    type.Base<Component>().REQUIRED_FIELDS(_hvtHealthAmount, _hvtHealthBar, _hvtTopScoreContainer, _hvtTopScoreTitle,
-                                           _hvtTopScoreAmount, _hvtGoalContainer, _hvtGoalTemplate, _hvtStoryBit);
+    type.Base<Component>()
+        .REQUIRED_FIELDS(_hvtVictoryContainer, _hvtDefeatContainer, _hvtHealthAmount, _hvtHealthBar)
+        .REQUIRED_FIELDS(_hvtTopScoreContainer, _hvtTopScoreTitle, _hvtTopScoreAmount, _hvtGoalContainer)
+        .REQUIRED_FIELDS(_hvtGoalTemplate, _hvtStoryBit);
 }
 
-void MissionEndRaidPanel::Show(const Raid& raid, Guid player) {
+void MissionEndRaidPanel::Show(const Raid& raid, Guid player, bool victory) {
     Owner().SetActive(true);
+    _hvtVictoryContainer->SetActive(victory);
+    _hvtDefeatContainer->SetActive(!victory);
     const FixedPoint health = raid.GetCurrentHealth(), most = raid.GetMaxHealth();
     _hvtHealthAmount->SetText(Texts().GetText("LOC_UI_HVT_HEALTH{amount}{max}", health.ToInt32(), most.ToInt32()));
     _hvtHealthBar->SetFillAmount(most > 0 ? (health / most).ToFloat() : 0);

@@ -26,12 +26,15 @@ class MissionEndRaidPanel final : public Engine::Component {
 public:
     static void Describe(TypeBuilder<MissionEndRaidPanel>& type);
 
-    void Show(const Model::HVTMissionSharedModel& raid, Guid player);
+    void Show(const Model::HVTMissionSharedModel& raid, Guid player, bool victory);
 
 private:
     void ShowTopScore(const Model::HVTMissionSharedModel& raid, Guid player);
     void ShowGoals(const Model::HVTMissionSharedModel& raid, Guid player);
 
+    /// A raid's result stands here, in place of the banners of other battles.
+    Handle<Engine::SceneObject> _hvtVictoryContainer;
+    Handle<Engine::SceneObject> _hvtDefeatContainer;
     Handle<Engine::Label> _hvtHealthAmount;
     Handle<Engine::Image> _hvtHealthBar;
     Handle<Engine::SceneObject> _hvtTopScoreContainer;

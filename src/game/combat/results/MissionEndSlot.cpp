@@ -52,7 +52,7 @@ void MissionEndSlot::Show(const Model::CharacterModel& character, int32_t levelB
 
     _isLoading = true;
     CharacterLoader::Instance()->LoadCharacter(
-        visualId, Bind(this, [this](Handle<SceneObject> original) { ShowFigure(*original); }));
+        visualId, Bind(this, [this](const Handle<SceneObject>& original) { ShowFigure(original); }));
 }
 
 void MissionEndSlot::Hide() {
@@ -77,10 +77,11 @@ void MissionEndSlot::ShowExperience(const Model::CharacterModel& character, int3
     _xpBar->SetupValue(isAtMax ? 1 : _progress.BarStart);
 }
 
-void MissionEndSlot::ShowFigure(const SceneObject& original) {
+void MissionEndSlot::ShowFigure(const Handle<SceneObject>& original) {
     _isLoading = false;
     _characterRoot->DestroyChildren();
-    const Handle<SceneObject> figure = Instantiate(original, _characterRoot.Get());
+    if (!original) return;
+    const Handle<SceneObject> figure = Instantiate(*original, _characterRoot.Get());
     figure->SetLayerRecursively(_characterRoot->Layer());
     // The whole team takes its bow, whatever the outcome.
     if (const auto character = figure->GetComponent<CharacterAnimation>()) character->Victory();

@@ -46,7 +46,8 @@ private:
     void OnCreate() override;
     void ShowExperience(const Model::CharacterModel& character, int32_t levelBefore, int32_t xpBefore,
                         int32_t xpToCome);
-    void ShowFigure(const Engine::SceneObject& original);
+    /// Empty when not even the stand-in for a missing character could be loaded.
+    void ShowFigure(const Handle<Engine::SceneObject>& original);
     void LevelUpEvent();
 
     Handle<Engine::SceneObject> _characterRoot;

@@ -44,17 +44,21 @@ private:
     void EstimateStatus(ISkillContext& context, FixedPoint applyChance, const Model::StatusEffect& effect) {
         _isCertain = applyChance >= 1;
         if (const auto* energy = effect.Stats.Find(Model::StatName::Energy); energy && _isCertain) {
-            FixedPoint& estimate = TargetOf(context).EnergyEstimate;
-            estimate = CharacterStats::PerformOp(*context.Target, *energy, estimate);
+            if (Actor* target = TargetOf(context))
+                target->EnergyEstimate = CharacterStats::PerformOp(*context.Target, *energy, target->EnergyEstimate);
         }
         effect.Apply(context);
     }
 
     void EstimateDamage(ISkillContext& context, const Model::Damage& damage) const {
-        if (_isCertain) TargetOf(context).DamageEstimate.Add(damage);
+        if (Actor* target = TargetOf(context); target && _isCertain) target->DamageEstimate.Add(damage);
     }
 
-    Actor& TargetOf(const ISkillContext& context) const { return *_actors[_copies.IndexOf(context.Target)]; }
+    /// None for a party outside the field, whose estimate nobody shows.
+    Actor* TargetOf(const ISkillContext& context) const {
+        const int32_t index = _copies.IndexOf(context.Target);
+        return _actors.HasIndex(index) ? _actors[index].Get() : nullptr;
+    }
 
     const List<Shared<Actor>>& _actors;
     List<Shared<CharacterStats>> _copies;

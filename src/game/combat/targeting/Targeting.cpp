@@ -27,6 +27,10 @@ OptionalText PlayerName() {
 
 }  // namespace
 
+Targeting::Targeting(BattleStage& stage, AttackPlayer& attacks) : _stage(stage), _attacks(attacks) {
+    _attacks.Landed.Add(this, &Targeting::ClearPreviews);
+}
+
 void Targeting::Watch(const Shared<Actor>& actor) {
     actor->UI->OnSelect.Add(this, [this, actor](const auto&) { OnTapped(actor); });
     actor->UI->OnLongPress.Add(this, [this, actor](const auto&) {
@@ -61,7 +65,9 @@ Routine Targeting::HandlePlayerAttack(Shared<Actor> attacker) {
     if (side.IsPlayerControlled && target && attacker->LastSelectedSkillIndex >= 0) {
         Commit(attacker, target, skill);
     } else {
-        // Nothing is played for this input, but the turn's start may have changed what the unit suffers from.
+        // Nothing is played for this input, so its preview goes; but the turn's start may have changed what the unit
+        // suffers from.
+        ClearPreviews();
         attacker->UI->SetEffects(*attacker->Stats());
         if (!side.IsPlayerControlled) Game().Execute<Model::StartAutoplayCommand>(Game().VelmoraModel);
     }
@@ -90,7 +96,7 @@ void Targeting::EnableTargeting(const Shared<Actor>& attacker, bool isNextTurn) 
     attacker->IsTargetingNextTurn = isNextTurn;
     // A choice begun ahead of the turn looks for its target again, and may find none now.
     _target = _estimatedTarget = nullptr;
-    ClearEstimates(_stage.Actors);
+    ClearPreviews();
 
     _stage.Hud->EnableAttackSelection(_attacker, nullptr, _skill, std::bind_front(&Targeting::IsSkillAvailable, this));
     UpdateTargeting();
@@ -103,7 +109,7 @@ void Targeting::DisableTargeting() {
         actor->UI->SetIsSelectionActive(false);
         actor->UI->SetIsSelected(false);
     }
-    ClearEstimates(_stage.Actors);
+    _arePreviewsHeld = true;
     _attacker->IsTargetingNextTurn = false;
     _attacker->UI->SetIsCurrent(false);
     _attacker = _target = _estimatedTarget = nullptr;
@@ -188,6 +194,7 @@ void Targeting::OnTapped(const Shared<Actor>& actor) {
 }
 
 void Targeting::UpdatePreviews() const {
+    if (_arePreviewsHeld) return;
     for (const Shared<Actor>& actor : _stage.Actors) {
         Vitals preview = actor->Shown();
         if (_skill) {
@@ -199,8 +206,9 @@ void Targeting::UpdatePreviews() const {
     }
 }
 
-void Targeting::ClearPreviews() const {
+void Targeting::ClearPreviews() {
     ClearEstimates(_stage.Actors);
+    _arePreviewsHeld = false;
 }
 
 void Targeting::ToggleAutoplay(bool autoplay) {

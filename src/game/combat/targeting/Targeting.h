@@ -10,7 +10,7 @@ class AttackPlayer;
 /// second tap on either confirms them.
 class Targeting final : public Object {
 public:
-    Targeting(BattleStage& stage, AttackPlayer& attacks) : _stage(stage), _attacks(attacks) {}
+    Targeting(BattleStage& stage, AttackPlayer& attacks);
 
     /// Listens to the actor's overlay.
     void Watch(const Shared<Actor>& actor);
@@ -22,10 +22,12 @@ public:
 
     /// Follows the HUD and marks the targets. Every frame.
     void UpdateTargeting();
-    /// Without a choice in hand, the previews lie on the bars.
+    /// Without a choice in hand, the previews lie on the bars; a choice that has ended leaves its own there until an
+    /// attack has landed.
     void UpdatePreviews() const;
-    /// Someone has come on: what the choice in hand would do is worked out again once its target changes.
-    void ClearPreviews() const;
+    /// An attack has landed, or someone has come on: what the choice in hand would do is worked out again once its
+    /// target changes.
+    void ClearPreviews();
 
     bool IsAutoplayOn() const { return _autoplayOn; }
     /// The player has the side again only when the model says so, after the move that is being played.
@@ -63,6 +65,8 @@ private:
     Shared<Actor> _estimatedTarget;
     /// Until the chosen target is tapped once more.
     bool _isWaitingForTarget = false;
+    /// From the end of a choice until an attack has landed.
+    bool _arePreviewsHeld = false;
     int32_t _nextAttacker = -1;
     bool _autoplayOn = false;
 };

@@ -62,8 +62,9 @@ Routine CameraEntryController::FocusCamera() {
     }
 
     if (blocksInput) {
-        // A popup that is still being made cannot be closed, and would block for good.
-        co_await blocked.Called();
+        // A popup that is still being made cannot be closed, and would block for good. One refused, as under a notice
+        // that keeps itself on top, is neither being made nor open, and there is nothing to wait for.
+        co_await Until([&] { return blocked.WasCalled() || !Popups().IsOpen<InputBlocker>(); });
         Popups().Close<InputBlocker>();
     }
     OnMovementComplete();

@@ -15,6 +15,8 @@ class Signal {
 public:
     void operator()(const auto&...) const { *_wasCalled = true; }
 
+    bool WasCalled() const { return *_wasCalled; }
+
     Engine::Wait Called() const {
         return Engine::Until([wasCalled = _wasCalled] { return *wasCalled; });
     }

@@ -159,8 +159,10 @@ void StreetHUD::ShowMissionButtons() {
     for (const auto& [button, feature] : MissionButtons()) {
         const bool isUnlocked = IsFeatureUnlocked(feature);
         button->SetInteractable(isUnlocked);
-        button->Owner().FindDescendant("Lock")->SetActive(!isUnlocked);
-        button->Owner().FindDescendant("Locked")->SetActive(!isUnlocked);
+        for (const char* mark : {"Lock", "Locked"}) {
+            if (const Handle<Engine::SceneObject> child = button->Owner().FindDescendant(mark))
+                child->SetActive(!isUnlocked);
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/missions/team/TeamSelectionPopup3D.h"
 #include "game/missions/timed/TimedMissionListPopup.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/utilities/Signal.h"
 #include "game/social/LeaderboardPopup.h"
 #include "game/social/chat/ChatPopup.h"
 #include "game/story/cases/CaseProgressionPopup.h"
@@ -22,6 +23,16 @@
 #include "model/shop/ShopConfig.h"
 
 namespace Velmora {
+namespace {
+
+/// A popup whose opening is refused, as under a notice that keeps itself on top, never calls back: once nothing of the
+/// opening is under way any more and `opened` has not been called, nothing will close to give the input back.
+Engine::Routine CoUnblockUnlessOpened(Handle<StreetHUD> hud, Signal opened, std::function<bool()> isUnderWay) {
+    co_await Engine::Until([&] { return opened.WasCalled() || !isUnderWay(); });
+    if (hud && !opened.WasCalled()) hud->SetInputState(true);
+}
+
+}  // namespace
 
 void StreetHUD::BlockInputUntilClosed(PopupBase& popup) {
     popup.Closed.RemoveAll(this);
@@ -31,6 +42,11 @@ void StreetHUD::BlockInputUntilClosed(PopupBase& popup) {
 void StreetHUD::PrepareEvents() {
     _eventsButtonNotifications->Init(0);
     EventCounts::LoadModels(Bind(this, &StreetHUD::UpdateEventsCount));
+    // The counts change with the commands on the player's missions; the timer catches what time alone changes.
+    Game().Pipeline->OnCommandExecuted.RemoveAll(this);
+    Game().Pipeline->OnCommandExecuted.Add(this, [this](const auto&) {
+        if (State == PopupState::Open) UpdateEventsCount();
+    });
 }
 
 void StreetHUD::UpdateEventsCount() {
@@ -45,24 +61,42 @@ void StreetHUD::OnEventsButtonClick() {
 
 void StreetHUD::OnRecruitButtonClick() {
     SetInputState(false);
+    const Signal staged;
     BakedLightPopupBase::OpenBakedLightPopup<GachaRevealPopup>(
-        c_onTop,
-        Bind(this, [this](GachaRevealPopup& stage) { Game().StartRoutine(CoOpenGachaSelection(this, &stage)); }));
+        c_onTop, Bind(this, [this, staged](GachaRevealPopup& stage) {
+            staged();
+            Game().StartRoutine(CoOpenGachaSelection(this, &stage));
+        }));
+    Game().StartRoutine(CoUnblockUnlessOpened(this, staged, [] { return Popups().IsOpen<GachaRevealPopup>(); }));
 }
 
 Engine::Routine StreetHUD::CoOpenGachaSelection(Handle<StreetHUD> hud, Handle<GachaRevealPopup> stage) {
     co_await Game().WhenLoaded(Game().VelmoraModel->Gacha);
     co_await Engine::EndOfFrame();
-    OpenOnTop<GachaSelectionPopup>([hud, stage](GachaSelectionPopup& popup) {
+    const Signal opened;
+    OpenOnTop<GachaSelectionPopup>([hud, stage, opened](GachaSelectionPopup& popup) {
+        opened();
         popup.Init(Game().Content().Table<Model::ShopConfigV2>(), stage);
         if (hud) hud->BlockInputUntilClosed(popup);
     });
+    co_await Engine::Until([&] { return opened.WasCalled() || !Popups().IsOpen<GachaSelectionPopup>(); });
+    if (opened.WasCalled()) co_return;
+    // Without the selection over it the stage shows nothing, and has nothing to close it with.
+    if (stage) Popups().Close(stage.Get());
+    if (hud) hud->SetInputState(true);
 }
 
 void StreetHUD::OnRosterButtonClick() {
     SetInputState(false);
-    TransitionPopup::OpenWithIntro<CharacterRosterPopup>(
-        c_onTop, Bind(this, [this](CharacterRosterPopup& popup) { BlockInputUntilClosed(popup); }));
+    const Signal opened;
+    TransitionPopup::OpenWithIntro<CharacterRosterPopup>(c_onTop,
+                                                         Bind(this, [this, opened](CharacterRosterPopup& popup) {
+                                                             opened();
+                                                             BlockInputUntilClosed(popup);
+                                                         }));
+    // Its intro transition runs before it is asked for.
+    Game().StartRoutine(CoUnblockUnlessOpened(
+        this, opened, [] { return Popups().IsOpen<CharacterRosterPopup>() || Popups().IsOpen<TransitionPopup>(); }));
 }
 
 void StreetHUD::OnMissionChainButtonClick() {

@@ -14,10 +14,12 @@ DESCRIBE(FingerPopup) {
     type.Base<PopupBase>().REQUIRED_FIELDS(_finger).FIELDS(Size);
 }
 
+void FingerPopup::OnStart() {
+    _finger->SetSize(Vec2(float(Screen::Height()) * Size / _finger->RootCanvas()->ScaleFactor()));
+}
+
 void FingerPopup::OnUpdate() {
-    const float pixelsPerUnit = _finger->RootCanvas()->ScaleFactor();
-    _finger->SetSize(Vec2(float(Screen::Height()) * Size / pixelsPerUnit));
-    _finger->SetAnchoredPosition(Input::PointerPosition() / pixelsPerUnit);
+    _finger->SetAnchoredPosition(Input::PointerPosition() / _finger->RootCanvas()->ScaleFactor());
 }
 
 }  // namespace Velmora

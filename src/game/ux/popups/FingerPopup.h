@@ -17,6 +17,8 @@ public:
     float Size = 0.1f;
 
 private:
+    /// Sized once, when it first becomes active.
+    void OnStart() override;
     void OnUpdate() override;
 
     Handle<Engine::Widget> _finger;

@@ -90,7 +90,8 @@ void LevelupPopup::UpdateRewards(int32_t level) {
         blocks.Add(_energyRewardAnim);
     }
 
-    IntroAnimation.As<UIAnimationSequencer>()->ReplaceAnimations(_rewardsAnimationName, blocks);
+    if (const auto intro = IntroAnimation.As<UIAnimationSequencer>())
+        intro->ReplaceAnimations(_rewardsAnimationName, blocks);
 }
 
 void LevelupPopup::OnButtonCloseClickEvent() {
@@ -100,8 +101,6 @@ void LevelupPopup::OnButtonCloseClickEvent() {
 }
 
 void LevelupPopup::Finish() {
-    // A second press may have come while the reward was being consumed.
-    if (State != PopupState::Open) return;
     Game().Execute<Model::ResetPendingLevelsCommand>(Game().VelmoraModel->Player);
     Close();
 }

@@ -21,10 +21,14 @@ DESCRIBE(LongPressButton) {
 }
 
 void LongPressButton::OnPointerDown(const PointerEvent& event) {
-    ButtonAnalytics::OnPointerDown(event);
     EndHold();
-    _longPressDone = false;
-    if (Accepts(event) && OnLongPress.HasListeners()) _holding = StartRoutine(CoHold());
+    _pressTime = Time::UnscaledNow();
+    if (Accepts(event) && OnLongPress.HasListeners()) {
+        if (_longPressProgress) _longPressProgress->Owner().SetActive(true);
+        ShowProgress(0);
+        _holding = StartRoutine(CoHold());
+    }
+    ButtonAnalytics::OnPointerDown(event);
 }
 
 void LongPressButton::OnPointerUp(const PointerEvent& event) {
@@ -32,13 +36,9 @@ void LongPressButton::OnPointerUp(const PointerEvent& event) {
     ButtonAnalytics::OnPointerUp(event);
 }
 
-void LongPressButton::OnPointerExit(const PointerEvent& event) {
-    EndHold();
-    ButtonAnalytics::OnPointerExit(event);
-}
-
 void LongPressButton::OnPointerClick(const PointerEvent& event) {
-    if (!_longPressDone) ButtonAnalytics::OnPointerClick(event);
+    const bool isHold = OnLongPress.HasListeners() && Time::UnscaledNow() - _pressTime >= _longPressDuration;
+    if (!isHold) ButtonAnalytics::OnPointerClick(event);
 }
 
 void LongPressButton::OnDisable() {
@@ -46,13 +46,13 @@ void LongPressButton::OnDisable() {
     ButtonAnalytics::OnDisable();
 }
 
+/// The press counts for as long as it lasts, wherever the pointer goes meanwhile.
 Routine LongPressButton::CoHold() {
-    for (float held = 0; held < _longPressDuration; held += Time::UnscaledDelta()) {
+    for (float held = 0; held < _longPressDuration; held = Time::UnscaledNow() - _pressTime) {
         ShowProgress(_longPressEasing.Evaluate(held / _longPressDuration));
         co_await NextFrame();
     }
-    ShowProgress(0);
-    _longPressDone = true;
+    ShowProgress(_longPressEasing.Evaluate(1));
     OnLongPress.Raise();
 }
 
@@ -64,7 +64,7 @@ void LongPressButton::ShowProgress(float progress) {
 
 void LongPressButton::EndHold() {
     _holding.Stop();
-    ShowProgress(0);
+    if (_longPressProgress) _longPressProgress->Owner().SetActive(false);
 }
 
 }  // namespace Velmora

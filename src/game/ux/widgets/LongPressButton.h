@@ -5,7 +5,8 @@
 
 namespace Velmora {
 
-/// A button that can also be held, which is then no click. In a scene file it is a `<HoldButton>`.
+/// A button that can also be held; a press that lasts as long as a hold is no click. In a scene file it is a
+/// `<HoldButton>`.
 class LongPressButton final : public UX::ButtonAnalytics {
 public:
     static void Describe(TypeBuilder<LongPressButton>& type);
@@ -15,7 +16,6 @@ public:
 
     void OnPointerDown(const Engine::PointerEvent& event) override;
     void OnPointerUp(const Engine::PointerEvent& event) override;
-    void OnPointerExit(const Engine::PointerEvent& event) override;
     void OnPointerClick(const Engine::PointerEvent& event) override;
 
 private:
@@ -32,7 +32,8 @@ private:
     Engine::Curve _longPressEasing = Engine::Curve::EaseInOut(0, 0, 1, 1);
 
     Engine::RoutineHandle _holding;
-    bool _longPressDone = false;
+    /// On the unscaled clock, so that a hold works while the battle's time stands still.
+    float _pressTime = 0;
 };
 
 }  // namespace Velmora
