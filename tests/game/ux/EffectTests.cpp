@@ -118,8 +118,8 @@ TEST_F(WidgetEffectTest, AChatLinkOpensOnlyWebAddresses) {
     EXPECT_THAT(opened, ::testing::ElementsAre("https://example.com/a_b"));
 }
 
-TEST_F(WidgetEffectTest, AJoinEndsAfterItsLongestTask) {
-    Headless.LoadMarkup(R"(<Canvas><Label name="Owner"/></Canvas>)");
+TEST_F(WidgetEffectTest, AJoinEndsAfterItsLongestTaskOrWhenItsTasksAreStopped) {
+    Headless.LoadMarkup(R"(<Canvas><Label name="Owner"/><Label name="Tasks"/></Canvas>)");
     const auto owner = Ui.Get<Label>("Owner");
     const auto wait = [](float seconds) -> Routine { co_await Seconds(seconds); };
     const RoutineHandle join = owner->StartRoutine(Join::WaitAll(owner, wait(0.6f), wait(0.2f)));
@@ -127,9 +127,25 @@ TEST_F(WidgetEffectTest, AJoinEndsAfterItsLongestTask) {
     EXPECT_TRUE(join.IsRunning());
     Headless.RunFor(0.25);
     EXPECT_FALSE(join.IsRunning());
+
+    const auto tasks = Ui.Get<Label>("Tasks");
+    const RoutineHandle stopped = owner->StartRoutine(Join::WaitAll(tasks, wait(5)));
+    Headless.RunFor(0.2);
+    tasks->Owner().SetActive(false);
+    Headless.RunFrames(2);
+    EXPECT_FALSE(stopped.IsRunning());
 }
 
 using SceneLookTest = UiTest;
+
+TEST_F(SceneLookTest, TheLastLightsToGoLeaveTheFiguresToTheScenesLight) {
+    const auto stage = Headless.LoadMarkup(
+        R"(<Object><SceneShaderSettings characterProbeLightMasterIntensity="2" characterDirectionalLightA.color="#8C806B"/></Object>)");
+    EXPECT_EQ(ShaderGlobals().GetFloat("_CharacterProbeLightMasterIntensity"), 2);
+    stage->SetActive(false);
+    EXPECT_EQ(ShaderGlobals().GetFloat("_CharacterProbeLightMasterIntensity"), 1);
+    EXPECT_EQ(ShaderGlobals().GetColor("_CharacterDirectionalLightAColor"), Color::Clear);
+}
 
 TEST_F(SceneLookTest, LightsStackAndOverridesGiveWay) {
     Headless.LoadMarkup(R"(
