@@ -1,5 +1,7 @@
 #include "game/combat/attacks/AttackPlayer.h"
 #include "game/combat/attacks/AttackRecorder.h"
+#include "game/combat/camera/CombatCameraController.h"
+#include "model/combat/skills/Skill.h"
 
 #include "game/combat/targeting/DamageEstimates.h"
 #include "support/model/Skirmish.h"
@@ -80,6 +82,24 @@ TEST_F(OnStage, ARiposteSetsOffFromTheBlowThatProvokesItAndRollsBeforeIt) {
     EXPECT_FALSE(attack->IsCritical());
     EXPECT_THAT(attack->Impacts[1].Changes.Keys(), ElementsAre(Actors[3]));
     EXPECT_THAT(riposte.Impacts[0].Changes.Keys(), ElementsAre(Actors[0]));
+}
+
+TEST_F(OnStage, AnAttacksShotKeepsToTheSkillsOwnSequenceAndGoesByWhoControlsTheTarget) {
+    const auto attack = Record(SkillOf({{.Physical = 1}}));
+    const auto shot = [&] { return CombatCameraController::ShotOf(*attack, "Pike"); };
+    ASSERT_TRUE(shot());
+    // A side that nobody steers is a computer's, whichever side it is.
+    EXPECT_TRUE(shot()->Traits.NpcTarget);
+    Actors[3]->Team->IsPlayerControlled = true;
+    EXPECT_FALSE(shot()->Traits.NpcTarget);
+
+    // The skill leaves the choice to its user, and the shot keeps to the skill.
+    attack->Skill = New<Model::Skill>(Model::Skill::Traits{.Sequence = Model::SkillSequence::Preferred});
+    ASSERT_EQ(Ally().PreferredSequence, Model::SkillSequence::Melee);
+    EXPECT_EQ(shot()->Traits.Sequence, Model::SkillSequence::Preferred);
+
+    attack->Target = {};
+    EXPECT_FALSE(shot()) << "no target";
 }
 
 TEST_F(OnStage, AReactionThatReachesNobodyIsStillAnAttackOfItsOwn) {

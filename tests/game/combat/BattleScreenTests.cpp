@@ -218,6 +218,18 @@ TEST_F(BattleScreen, AnAllyRaisedBySmellingSaltsFadesBackInAndStands) {
     EXPECT_EQ(fallen->Character().Animator->CurrentState().Name, "Guard");
 }
 
+TEST_F(BattleScreen, ABattleOpensWithoutTheIntroPan) {
+    Begin({.Team = {c_temlow}, .Waves = {{c_tough}}});
+    bool hasMoved = false;
+    for (int frame = 0; frame < 2000 && !Director().CurrentAttacker(); ++frame) {
+        Headless.RunFrame();
+        const auto camera = Engine::Scenes::FindComponent<CombatCameraController>();
+        hasMoved |= camera && camera->IsMoving();
+    }
+    ASSERT_TRUE(Director().CurrentAttacker());
+    EXPECT_FALSE(hasMoved);
+}
+
 TEST_F(BattleScreen, AnEnemysAttackShotStartsWithTheGlideToItAndOverrulesIt) {
     Begin({.Team = {c_temlow}, .Waves = {{c_tough}}});
     WaitForChoice();

@@ -34,6 +34,9 @@ protected:
                                  <E name="sweep" targets="Enemy|EnemyTeam" type="Ranged" npcTarget="true">
                                    <Sections><S spline="Line" translation="Target" target="User" focusTime="0"/></Sections>
                                  </E>
+                                 <E name="self" targets="User" type="Ranged">
+                                   <Sections><S spline="Line" translation="User"/></Sections>
+                                 </E>
                                </Attack></CombatCameraConfig>)"}});
         Config = Resources::Load<CombatCameraConfig>("Moves");
     }
@@ -76,6 +79,12 @@ TEST_F(CombatCamera, AnAttackMoveStartsAtOneUnitAndWatchesTheOther) {
     const Navigation::CameraPose pose = CameraMove(Config->Attack[3], CameraMove::Subjects{user, target}).Evaluate(1);
     EXPECT_LT(glm::distance(pose.Position, Vec3(-1, 2, 0)), 1e-3);
     EXPECT_LT(Angle(pose.Rotation * Axis::Forward, Vec3(-2, -1, 0)), 0.1);
+}
+
+TEST_F(CombatCamera, APathPlacedAtAUnitThatIsAlsoTheOtherKeepsTheWorldsBearings) {
+    const auto user = Headless.LoadMarkup(R"(<Object position="3 0 0" rotation="0 90 0"/>)");
+    const Navigation::CameraPose pose = CameraMove(Config->Attack[4], CameraMove::Subjects{user, user}).Evaluate(1);
+    EXPECT_LT(glm::distance(pose.Position, Vec3(3, 1, 4)), 1e-3);
 }
 
 TEST_F(CombatCamera, AMoveWithAPathOfNoPointsIsNotStarted) {

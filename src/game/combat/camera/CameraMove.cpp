@@ -33,7 +33,7 @@ Handle<CameraSpline> CameraMove::SpawnSpline(const CameraSection& section) const
     const Handle<SceneObject> origin = Subject(section.Translation);
     if (!origin) return Instantiate(section.Spline);
     const Handle<SceneObject> other = origin == _subjects->User ? _subjects->Target : _subjects->User;
-    const Quat facing = origin == other ? origin->Rotation() : LookRotation(other->Position() - origin->Position());
+    const Quat facing = origin == other ? glm::identity<Quat>() : LookRotation(other->Position() - origin->Position());
     return Instantiate(section.Spline, origin->Position(), facing);
 }
 
