@@ -34,6 +34,9 @@ protected:
                                  <E name="sweep" targets="Enemy|EnemyTeam" type="Ranged" npcTarget="true">
                                    <Sections><S spline="Line" translation="Target" target="User" focusTime="0"/></Sections>
                                  </E>
+                                 <E name="onward" targets="Enemy" type="Grab">
+                                   <Sections><S spline="Line" translation="User"/><S spline="Line" translation="User"/></Sections>
+                                 </E>
                                  <E name="self" targets="User" type="Ranged">
                                    <Sections><S spline="Line" translation="User"/></Sections>
                                  </E>
@@ -81,9 +84,19 @@ TEST_F(CombatCamera, AnAttackMoveStartsAtOneUnitAndWatchesTheOther) {
     EXPECT_LT(Angle(pose.Rotation * Axis::Forward, Vec3(-2, -1, 0)), 0.1);
 }
 
+TEST_F(CombatCamera, ASectionsPathIsPlacedWhereItsUnitStandsAsTheSectionStarts) {
+    const auto user = Headless.LoadMarkup(R"(<Object/>)");
+    const auto target = Headless.LoadMarkup(R"(<Object position="0 0 10"/>)");
+    const CameraMove move(Config->Attack[4], CameraMove::Subjects{user, target});
+    EXPECT_LT(glm::distance(move.Evaluate(0.5).Position, Vec3(0, 1, 2)), 1e-3);
+    user->SetPosition(Vec3(5, 0, 0));
+    EXPECT_LT(glm::distance(move.Evaluate(0.9).Position.x, 0.f), 1e-3) << "the first section stays where it was put";
+    EXPECT_GT(move.Evaluate(1.5).Position.x, 3);
+}
+
 TEST_F(CombatCamera, APathPlacedAtAUnitThatIsAlsoTheOtherKeepsTheWorldsBearings) {
     const auto user = Headless.LoadMarkup(R"(<Object position="3 0 0" rotation="0 90 0"/>)");
-    const Navigation::CameraPose pose = CameraMove(Config->Attack[4], CameraMove::Subjects{user, user}).Evaluate(1);
+    const Navigation::CameraPose pose = CameraMove(Config->Attack[5], CameraMove::Subjects{user, user}).Evaluate(1);
     EXPECT_LT(glm::distance(pose.Position, Vec3(3, 1, 4)), 1e-3);
 }
 

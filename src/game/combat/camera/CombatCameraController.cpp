@@ -77,8 +77,8 @@ void CombatCameraController::PlayIntroPan() {
 
 Optional<CombatCameraController::AttackShot> CombatCameraController::ShotOf(const SkillPlayback& attack,
                                                                             const std::string& characterId) {
-    if (!attack.Target || attack.Impacts.empty()) return {};
-    return AttackShot{attack.IsCritical(),
+    if (!attack.Target || !attack.FirstBlowIsCritical) return {};
+    return AttackShot{*attack.FirstBlowIsCritical,
                       {attack.Skill->PrimaryTarget(), attack.Skill->Sequence(),
                        !attack.Target->Team->IsPlayerControlled, characterId}};
 }

@@ -31,7 +31,7 @@ public:
         bool IsCritical = false;
         AttackTraits Traits;
     };
-    /// Empty without a target, or when nothing of the attack is seen.
+    /// Empty without a target, or when the skill deals no damage and no status.
     static Optional<AttackShot> ShotOf(const SkillPlayback& attack, const std::string& characterId);
 
     void PlayIntroPan();
