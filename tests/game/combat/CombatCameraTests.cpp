@@ -21,6 +21,9 @@ protected:
             {{"Line.template", R"(<Template><Object><CameraSpline ignoreForwardDistance="false"><ControlPoints>
                                <P position="0 1 0"/> <P name="Middle" position="0 1 2"/> <P name="Last" position="0 1 4"/>
                              </ControlPoints></CameraSpline></Object></Template>)"},
+             {"Brief.asset", R"(<CombatCameraConfig><IntroPan><Sections>
+                               <S spline="Line" duration="0.1"/><S spline="Line" duration="0.2"/>
+                             </Sections></IntroPan></CombatCameraConfig>)"},
              {"Bare.template", R"(<Template><Object><CameraSpline/></Object></Template>)"},
              {"Unfinished.asset", R"(<CombatCameraConfig><IntroPan><Sections>
                                <S spline="Line" duration="1"/><S spline="Bare" duration="1"/>
@@ -74,6 +77,9 @@ TEST_F(CombatCamera, AMoveRunsThroughItsSectionsAndStaysAtItsEnd) {
     for (const auto [time, z] : {std::pair{-1.f, 0.f}, {0.5f, 2.f}, {1.f, 4.f}, {1.5f, 1.f}, {9.f, 4.f}}) {
         EXPECT_NEAR(move.Evaluate(time).Position.z, z, 1e-4) << time;
     }
+    // Its whole length, taken off section by section, leaves more than the last section lasts.
+    const CombatCameraConfig& brief = *Resources::Load<CombatCameraConfig>("Brief");
+    EXPECT_NEAR(CameraMove(brief.IntroPan).Evaluate(brief.IntroPan.TotalLength()).Position.z, 4, 1e-4);
 }
 
 TEST_F(CombatCamera, AnAttackMoveStartsAtOneUnitAndWatchesTheOther) {
