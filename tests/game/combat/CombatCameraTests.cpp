@@ -44,11 +44,11 @@ protected:
                                    <Sections><S spline="Line" translation="User"/></Sections>
                                  </E>
                                </Attack></CombatCameraConfig>)"}});
-        Config = Resources::Load<CombatCameraConfig>("Moves");
+        _config = Resources::Load<CombatCameraConfig>("Moves");
     }
 
     std::string Pick(const AttackTraits& attack) const {
-        const AttackCameraData* entry = CombatCameraConfig::GetCameraData(Config->Attack, attack);
+        const AttackCameraData* entry = CombatCameraConfig::GetCameraData(_config->Attack, attack);
         return entry ? entry->Name : "none";
     }
 
@@ -57,7 +57,7 @@ protected:
             ->GetComponent<CombatCameraController>();
     }
 
-    Shared<CombatCameraConfig> Config;
+    Shared<CombatCameraConfig> _config;
 };
 
 TEST_F(CombatCamera, AnEntryIsPickedInOrderOrElseByWeight) {
@@ -73,7 +73,7 @@ TEST_F(CombatCamera, AnEntryIsPickedInOrderOrElseByWeight) {
 }
 
 TEST_F(CombatCamera, AMoveRunsThroughItsSectionsAndStaysAtItsEnd) {
-    const CameraMove move(Config->IntroPan);
+    const CameraMove move(_config->IntroPan);
     for (const auto [time, z] : {std::pair{-1.f, 0.f}, {0.5f, 2.f}, {1.f, 4.f}, {1.5f, 1.f}, {9.f, 4.f}}) {
         EXPECT_NEAR(move.Evaluate(time).Position.z, z, 1e-4) << time;
     }
@@ -85,7 +85,7 @@ TEST_F(CombatCamera, AMoveRunsThroughItsSectionsAndStaysAtItsEnd) {
 TEST_F(CombatCamera, AnAttackMoveStartsAtOneUnitAndWatchesTheOther) {
     const auto user = Headless.LoadMarkup(R"(<Object position="-3 1 0"/>)");
     const auto target = Headless.LoadMarkup(R"(<Object position="3 1 0"/>)");
-    const Navigation::CameraPose pose = CameraMove(Config->Attack[3], CameraMove::Subjects{user, target}).Evaluate(1);
+    const Navigation::CameraPose pose = CameraMove(_config->Attack[3], CameraMove::Subjects{user, target}).Evaluate(1);
     EXPECT_LT(glm::distance(pose.Position, Vec3(-1, 2, 0)), 1e-3);
     EXPECT_LT(Angle(pose.Rotation * Axis::Forward, Vec3(-2, -1, 0)), 0.1);
 }
@@ -93,7 +93,7 @@ TEST_F(CombatCamera, AnAttackMoveStartsAtOneUnitAndWatchesTheOther) {
 TEST_F(CombatCamera, ASectionsPathIsPlacedWhereItsUnitStandsAsTheSectionStarts) {
     const auto user = Headless.LoadMarkup(R"(<Object/>)");
     const auto target = Headless.LoadMarkup(R"(<Object position="0 0 10"/>)");
-    const CameraMove move(Config->Attack[4], CameraMove::Subjects{user, target});
+    const CameraMove move(_config->Attack[4], CameraMove::Subjects{user, target});
     EXPECT_LT(glm::distance(move.Evaluate(0.5).Position, Vec3(0, 1, 2)), 1e-3);
     user->SetPosition(Vec3(5, 0, 0));
     EXPECT_LT(glm::distance(move.Evaluate(0.9).Position.x, 0.f), 1e-3) << "the first section stays where it was put";
@@ -102,7 +102,7 @@ TEST_F(CombatCamera, ASectionsPathIsPlacedWhereItsUnitStandsAsTheSectionStarts) 
 
 TEST_F(CombatCamera, APathPlacedAtAUnitThatIsAlsoTheOtherKeepsTheWorldsBearings) {
     const auto user = Headless.LoadMarkup(R"(<Object position="3 0 0" rotation="0 90 0"/>)");
-    const Navigation::CameraPose pose = CameraMove(Config->Attack[5], CameraMove::Subjects{user, user}).Evaluate(1);
+    const Navigation::CameraPose pose = CameraMove(_config->Attack[5], CameraMove::Subjects{user, user}).Evaluate(1);
     EXPECT_LT(glm::distance(pose.Position, Vec3(3, 1, 4)), 1e-3);
 }
 
