@@ -1,5 +1,7 @@
 #include "game/combat/attacks/AttackPlayer.h"
 #include "game/combat/attacks/AttackRecorder.h"
+#include "game/combat/camera/CombatCameraController.h"
+#include "model/combat/skills/Skill.h"
 
 #include "game/combat/targeting/DamageEstimates.h"
 #include "support/model/Skirmish.h"
@@ -76,10 +78,39 @@ TEST_F(OnStage, ARiposteSetsOffFromTheBlowThatProvokesItAndRollsBeforeIt) {
     const SkillPlayback& riposte = *attack->Triggered[0];
     EXPECT_EQ(riposte.Attacker, Actors[3]);
     EXPECT_EQ(riposte.SetOffAt, 1) << "the blow, and not the heal before it";
-    EXPECT_TRUE(riposte.IsCritical());
-    EXPECT_FALSE(attack->IsCritical());
+    EXPECT_EQ(riposte.FirstBlowIsCritical, Optional<bool>(true));
+    EXPECT_EQ(attack->FirstBlowIsCritical, Optional<bool>(false)) << "the heal";
     EXPECT_THAT(attack->Impacts[1].Changes.Keys(), ElementsAre(Actors[3]));
     EXPECT_THAT(riposte.Impacts[0].Changes.Keys(), ElementsAre(Actors[0]));
+}
+
+TEST_F(OnStage, AnAttacksShotGoesByItsFirstBlowTheSkillsOwnSequenceAndWhoControlsTheTarget) {
+    // A critical blow, before or after a status.
+    Ally().CriticalChance.Value = 1;
+    const auto firstBlowIsCritical = [&](List<EffectRow> effects) {
+        Rolls = std::deque<int32_t>(8, 0);
+        return Record(SkillOf(std::move(effects)))->FirstBlowIsCritical;
+    };
+    EXPECT_EQ(firstBlowIsCritical({{.Physical = 1}, Buff(StatName::Speed, -1, 2)}), Optional<bool>(true));
+    EXPECT_EQ(firstBlowIsCritical({Buff(StatName::Speed, -1, 2), {.Physical = 1}}), Optional<bool>(false));
+    EXPECT_EQ(firstBlowIsCritical({{.Reaches = EffectTargets::Stealth, .Physical = 1}}), Optional<bool>())
+        << "nobody is reached";
+
+    const auto attack = Record(SkillOf({{.Physical = 1}}));
+    const auto shot = [&] { return CombatCameraController::ShotOf(*attack, "Pike"); };
+    ASSERT_TRUE(shot());
+    // A side that nobody steers is a computer's, whichever side it is.
+    EXPECT_TRUE(shot()->Traits.NpcTarget);
+    Actors[3]->Team->IsPlayerControlled = true;
+    EXPECT_FALSE(shot()->Traits.NpcTarget);
+
+    // The skill leaves the choice to its user, and the shot keeps to the skill.
+    attack->Skill = New<Model::Skill>(Model::Skill::Traits{.Sequence = Model::SkillSequence::Preferred});
+    ASSERT_EQ(Ally().PreferredSequence, Model::SkillSequence::Melee);
+    EXPECT_EQ(shot()->Traits.Sequence, Model::SkillSequence::Preferred);
+
+    attack->Target = {};
+    EXPECT_FALSE(shot()) << "no target";
 }
 
 TEST_F(OnStage, AReactionThatReachesNobodyIsStillAnAttackOfItsOwn) {

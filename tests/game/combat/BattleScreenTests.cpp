@@ -16,6 +16,8 @@
 #include "game/combat/overlay/CombatUnitUIOverlay.h"
 #include "game/combat/results/MissionEndPopup.h"
 #include "game/guilds/PlayerInfoController.h"
+#include "game/location/camera/CameraSpline.h"
+#include "game/location/navigation/UnitNavigation.h"
 #include "game/location/navigation/UnitNavigator.h"
 #include "game/shell/camera/MainCamera.h"
 #include "game/story/dialogue/DialoguePopup.h"
@@ -216,6 +218,35 @@ TEST_F(BattleScreen, AnAllyRaisedBySmellingSaltsFadesBackInAndStands) {
     WaitUntil([&] { return fallen->IsAlive() && fallen->Character().Owner().IsActiveSelf(); }, "the rise");
     Headless.RunFor(3);
     EXPECT_EQ(fallen->Character().Animator->CurrentState().Name, "Guard");
+}
+
+TEST_F(BattleScreen, ABattleOpensWithoutTheIntroPan) {
+    Begin({.Team = {c_temlow}, .Waves = {{c_tough}}});
+    bool hasMoved = false;
+    for (int frame = 0; frame < 2000 && !Director().CurrentAttacker(); ++frame) {
+        Headless.RunFrame();
+        const auto camera = Engine::Scenes::FindComponent<CombatCameraController>();
+        hasMoved |= camera && camera->IsMoving();
+    }
+    ASSERT_TRUE(Director().CurrentAttacker());
+    EXPECT_FALSE(hasMoved);
+}
+
+TEST_F(BattleScreen, ACloseViewCutsBackToItsAttackerOnTheFrameAfterItsEnd) {
+    Begin({.Team = {c_deverel}, .Waves = {{c_tough}}, .Seed = 3});
+    SaveUpFor(1);
+    At(0)->Stats()->CriticalChance.Value = Battle().Units[0]->Stats->CriticalChance.Value = 1;
+    Choose(1, 1);
+    const auto camera = Engine::Scenes::FindComponent<CombatCameraController>();
+    WaitUntil([&] { return camera->IsMoving(); }, "the close view");
+    const Navigation::NodeCamera& home =
+        Navigation::UnitNavigation::Instance()->Nodes[At(0)->Navigator().CurrentNode()]->Camera;
+    const Navigation::CameraPose start = home.Spline->GetPose(home.Spline->FindDistanceByName(home.Name));
+    for (int frame = 0; frame < 1000 && camera->IsMoving(); ++frame) Headless.RunFrame();
+    ASSERT_FALSE(camera->IsMoving());
+    EXPECT_FALSE(start.StandsAt(Navigation::CameraPose::OfMainCamera())) << "the view's last pose";
+    Headless.RunFrame();
+    EXPECT_TRUE(start.StandsAt(Navigation::CameraPose::OfMainCamera()));
 }
 
 TEST_F(BattleScreen, AnEnemysAttackShotStartsWithTheGlideToItAndOverrulesIt) {

@@ -21,6 +21,9 @@ protected:
             {{"Line.template", R"(<Template><Object><CameraSpline ignoreForwardDistance="false"><ControlPoints>
                                <P position="0 1 0"/> <P name="Middle" position="0 1 2"/> <P name="Last" position="0 1 4"/>
                              </ControlPoints></CameraSpline></Object></Template>)"},
+             {"Brief.asset", R"(<CombatCameraConfig><IntroPan><Sections>
+                               <S spline="Line" duration="0.1"/><S spline="Line" duration="0.2"/>
+                             </Sections></IntroPan></CombatCameraConfig>)"},
              {"Bare.template", R"(<Template><Object><CameraSpline/></Object></Template>)"},
              {"Unfinished.asset", R"(<CombatCameraConfig><IntroPan><Sections>
                                <S spline="Line" duration="1"/><S spline="Bare" duration="1"/>
@@ -34,12 +37,18 @@ protected:
                                  <E name="sweep" targets="Enemy|EnemyTeam" type="Ranged" npcTarget="true">
                                    <Sections><S spline="Line" translation="Target" target="User" focusTime="0"/></Sections>
                                  </E>
+                                 <E name="onward" targets="Enemy" type="Grab">
+                                   <Sections><S spline="Line" translation="User"/><S spline="Line" translation="User"/></Sections>
+                                 </E>
+                                 <E name="self" targets="User" type="Ranged">
+                                   <Sections><S spline="Line" translation="User"/></Sections>
+                                 </E>
                                </Attack></CombatCameraConfig>)"}});
-        Config = Resources::Load<CombatCameraConfig>("Moves");
+        _config = Resources::Load<CombatCameraConfig>("Moves");
     }
 
     std::string Pick(const AttackTraits& attack) const {
-        const AttackCameraData* entry = CombatCameraConfig::GetCameraData(Config->Attack, attack);
+        const AttackCameraData* entry = CombatCameraConfig::GetCameraData(_config->Attack, attack);
         return entry ? entry->Name : "none";
     }
 
@@ -48,7 +57,7 @@ protected:
             ->GetComponent<CombatCameraController>();
     }
 
-    Shared<CombatCameraConfig> Config;
+    Shared<CombatCameraConfig> _config;
 };
 
 TEST_F(CombatCamera, AnEntryIsPickedInOrderOrElseByWeight) {
@@ -64,18 +73,37 @@ TEST_F(CombatCamera, AnEntryIsPickedInOrderOrElseByWeight) {
 }
 
 TEST_F(CombatCamera, AMoveRunsThroughItsSectionsAndStaysAtItsEnd) {
-    const CameraMove move(Config->IntroPan);
+    const CameraMove move(_config->IntroPan);
     for (const auto [time, z] : {std::pair{-1.f, 0.f}, {0.5f, 2.f}, {1.f, 4.f}, {1.5f, 1.f}, {9.f, 4.f}}) {
         EXPECT_NEAR(move.Evaluate(time).Position.z, z, 1e-4) << time;
     }
+    // Its whole length, taken off section by section, leaves more than the last section lasts.
+    const CombatCameraConfig& brief = *Resources::Load<CombatCameraConfig>("Brief");
+    EXPECT_NEAR(CameraMove(brief.IntroPan).Evaluate(brief.IntroPan.TotalLength()).Position.z, 4, 1e-4);
 }
 
 TEST_F(CombatCamera, AnAttackMoveStartsAtOneUnitAndWatchesTheOther) {
     const auto user = Headless.LoadMarkup(R"(<Object position="-3 1 0"/>)");
     const auto target = Headless.LoadMarkup(R"(<Object position="3 1 0"/>)");
-    const Navigation::CameraPose pose = CameraMove(Config->Attack[3], CameraMove::Subjects{user, target}).Evaluate(1);
+    const Navigation::CameraPose pose = CameraMove(_config->Attack[3], CameraMove::Subjects{user, target}).Evaluate(1);
     EXPECT_LT(glm::distance(pose.Position, Vec3(-1, 2, 0)), 1e-3);
     EXPECT_LT(Angle(pose.Rotation * Axis::Forward, Vec3(-2, -1, 0)), 0.1);
+}
+
+TEST_F(CombatCamera, ASectionsPathIsPlacedWhereItsUnitStandsAsTheSectionStarts) {
+    const auto user = Headless.LoadMarkup(R"(<Object/>)");
+    const auto target = Headless.LoadMarkup(R"(<Object position="0 0 10"/>)");
+    const CameraMove move(_config->Attack[4], CameraMove::Subjects{user, target});
+    EXPECT_LT(glm::distance(move.Evaluate(0.5).Position, Vec3(0, 1, 2)), 1e-3);
+    user->SetPosition(Vec3(5, 0, 0));
+    EXPECT_LT(glm::distance(move.Evaluate(0.9).Position.x, 0.f), 1e-3) << "the first section stays where it was put";
+    EXPECT_GT(move.Evaluate(1.5).Position.x, 3);
+}
+
+TEST_F(CombatCamera, APathPlacedAtAUnitThatIsAlsoTheOtherKeepsTheWorldsBearings) {
+    const auto user = Headless.LoadMarkup(R"(<Object position="3 0 0" rotation="0 90 0"/>)");
+    const Navigation::CameraPose pose = CameraMove(_config->Attack[5], CameraMove::Subjects{user, user}).Evaluate(1);
+    EXPECT_LT(glm::distance(pose.Position, Vec3(3, 1, 4)), 1e-3);
 }
 
 TEST_F(CombatCamera, AMoveWithAPathOfNoPointsIsNotStarted) {

@@ -29,6 +29,8 @@ public:
 
     /// An attack's own status that fails to take hold is not told; one of a skill that it sets off in its attacker is.
     void ApplyStatusEffect(FixedPoint applyChance, const StatusEffect& effect) override {
+        // A hit is told by the damage that follows.
+        if (!_recorder._isInPlace && !IsHit(effect)) _recorder.NoteFirstBlow(effect.Damage);
         if (applyChance > 0) return effect.Apply(*this);
         if (!_recorder._isInPlace || !_recorder._resisted) return;
         if (const Shared<Actor> target = _recorder.ActorOf(*Target)) _recorder._resisted(target, effect);
@@ -36,7 +38,10 @@ public:
 
     Steps ApplyDamage(const Damage& damage) override {
         // No number floats for a skill applied in place: the attack's animation is playing.
-        if (!_recorder._isInPlace) _recorder.AddHit(*Target, damage);
+        if (!_recorder._isInPlace) {
+            _recorder.NoteFirstBlow(damage);
+            _recorder.AddHit(*Target, damage);
+        }
         CharacterStats::ApplyDamage(*this, damage, false);
         return {};
     }
@@ -46,6 +51,11 @@ public:
     }
 
 private:
+    static bool IsHit(const StatusEffect& effect) {
+        return effect.Trigger == StatusEffect::TriggerType::ApplyDirect &&
+               (!effect.Damage.IsZero() || effect.ProportionalHeal != 0);
+    }
+
     AttackRecorder& _recorder;
 };
 
@@ -101,6 +111,11 @@ void AttackRecorder::RecordTriggered(ISkillContext& context, const ISkill& skill
 
 void AttackRecorder::AddHit(const CharacterStats& target, const Damage& damage) {
     _open.back().NextImpact.HitTargets.GetOrAdd(ActorOf(target), HitDamage(damage.Sequence)).Add(damage);
+}
+
+void AttackRecorder::NoteFirstBlow(const Damage& damage) {
+    Optional<bool>& first = _open.back().Playback->FirstBlowIsCritical;
+    if (!first) first = damage.IsCriticalAttack;
 }
 
 void AttackRecorder::NoteChanges() {

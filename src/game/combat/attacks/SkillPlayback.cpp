@@ -34,14 +34,4 @@ SkillSequence SkillPlayback::Sequence() const {
     return Skill->Sequence() == SkillSequence::Preferred ? Attacker->Stats()->PreferredSequence : Skill->Sequence();
 }
 
-bool SkillPlayback::IsCritical() const {
-    for (const Impact& impact : Impacts) {
-        for (const auto& [target, hit] : impact.HitTargets) {
-            const Damage first = hit.Buckets().Find([](const Damage& damage) { return damage.IsHit(); });
-            if (first.IsHit()) return first.IsCriticalAttack;
-        }
-    }
-    return false;
-}
-
 }  // namespace Velmora::Combat

@@ -43,7 +43,8 @@ struct SkillPlayback {
 
     /// The skill's own, or the attacker's where the skill leaves the choice.
     Model::SkillSequence Sequence() const;
-    bool IsCritical() const;
+    /// Whether the first damage or status that the skill itself deals is a critical attack; empty when it deals none.
+    Optional<bool> FirstBlowIsCritical;
 };
 
 }  // namespace Velmora::Combat

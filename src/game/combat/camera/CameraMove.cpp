@@ -8,6 +8,7 @@ namespace Velmora::Combat {
 using namespace Engine;
 using Navigation::CameraPose;
 using Navigation::CameraSpline;
+using Navigation::ControlPoint;
 
 namespace {
 
@@ -19,9 +20,7 @@ float Progress(float elapsed, float duration) {
 }  // namespace
 
 CameraMove::CameraMove(const CameraData& data, Optional<Subjects> subjects)
-    : _data(data), _subjects(std::move(subjects)) {
-    for (const CameraSection& section : data.Sections) _paths.Add(SpawnSpline(section));
-}
+    : _data(data), _subjects(std::move(subjects)), _paths(data.Sections.Count()) {}
 
 CameraMove::~CameraMove() {
     for (const Handle<CameraSpline>& path : _paths) {
@@ -33,12 +32,14 @@ Handle<CameraSpline> CameraMove::SpawnSpline(const CameraSection& section) const
     const Handle<SceneObject> origin = Subject(section.Translation);
     if (!origin) return Instantiate(section.Spline);
     const Handle<SceneObject> other = origin == _subjects->User ? _subjects->Target : _subjects->User;
-    const Quat facing = origin == other ? origin->Rotation() : LookRotation(other->Position() - origin->Position());
+    const Quat facing = origin == other ? glm::identity<Quat>() : LookRotation(other->Position() - origin->Position());
     return Instantiate(section.Spline, origin->Position(), facing);
 }
 
 const CameraSpline& CameraMove::PathOf(const CameraSection& section) const {
-    return *_paths[&section - _data.Sections.data()];
+    Handle<CameraSpline>& path = _paths[&section - _data.Sections.data()];
+    if (!path) path = SpawnSpline(section);
+    return *path;
 }
 
 Handle<SceneObject> CameraMove::Subject(CameraTarget which) const {
@@ -69,7 +70,9 @@ Quat CameraMove::EvaluateRotation(const CameraData::Place& place, Vec3 position)
 }
 
 bool CameraMove::HasSplineControlPoint(const std::string& name) const {
-    return _paths.Any([&](const Handle<CameraSpline>& path) { return !std::isnan(path->FindDistanceByName(name)); });
+    return _data.Sections.Any([&](const CameraSection& section) {
+        return section.Spline->ControlPoints.Any([&](const ControlPoint& point) { return point.Name == name; });
+    });
 }
 
 bool CameraMove::PassedControlPoint(const std::string& name, float time) const {

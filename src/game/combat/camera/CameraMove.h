@@ -15,7 +15,8 @@ public:
         Handle<Engine::SceneObject> Target;
     };
 
-    /// The paths are placed by where the subjects stand now. The data must be able to play, and outlive the move.
+    /// Each section's path is placed by where the subjects stand as it starts. The data must be able to play, and
+    /// outlive the move.
     explicit CameraMove(const CameraData& data, Optional<Subjects> subjects = {});
     CameraMove(const CameraMove&) = delete;
     ~CameraMove();
@@ -34,8 +35,8 @@ private:
 
     const CameraData& _data;
     const Optional<Subjects> _subjects;
-    /// One for each section.
-    List<Handle<Navigation::CameraSpline>> _paths;
+    /// One for each section, once it has started.
+    mutable List<Handle<Navigation::CameraSpline>> _paths;
 };
 
 }  // namespace Velmora::Combat

@@ -75,11 +75,19 @@ void CombatCameraController::PlayIntroPan() {
     _spline = SplineData{New<CameraMove>(_cameraConfig->IntroPan)};
 }
 
+Optional<CombatCameraController::AttackShot> CombatCameraController::ShotOf(const SkillPlayback& attack,
+                                                                            const std::string& characterId) {
+    if (!attack.Target || !attack.FirstBlowIsCritical) return {};
+    return AttackShot{*attack.FirstBlowIsCritical,
+                      {attack.Skill->PrimaryTarget(), attack.Skill->Sequence(),
+                       !attack.Target->Team->IsPlayerControlled, characterId}};
+}
+
 void CombatCameraController::PlayAttackCamera(const SkillPlayback& attack, const std::string& characterId) {
-    if (!IsEnabled() || !_cameraConfig || _spline || attack.Impacts.empty()) return;
+    const Optional<AttackShot> shot = ShotOf(attack, characterId);
+    if (!IsEnabled() || !_cameraConfig || IsMoving() || !shot) return;
     const AttackCameraData* entry = CombatCameraConfig::GetCameraData(
-        attack.IsCritical() ? _cameraConfig->CriticalAttack : _cameraConfig->Attack,
-        {attack.Skill->PrimaryTarget(), attack.Sequence(), attack.Target->Team->IsNPC, characterId});
+        shot->IsCritical ? _cameraConfig->CriticalAttack : _cameraConfig->Attack, shot->Traits);
     if (!entry || entry->TotalLength() <= 0 || !entry->CanPlay()) return;
 
     const UnitNavigator& user = attack.Attacker->Navigator();
@@ -91,7 +99,7 @@ void CombatCameraController::PlayAttackCamera(const SkillPlayback& attack, const
 }
 
 void CombatCameraController::OnAttackEnded() {
-    if (_spline && _spline->EndWhenAttackEnds) EndMove();
+    if (IsMoving() && _spline->EndWhenAttackEnds) _spline->HasEnded = true;
 }
 
 // While the camera is switched off for a fast replay, nothing that it was doing goes on, so nobody waits for it.
@@ -101,18 +109,20 @@ Wait CombatCameraController::WaitForCameraFocus() const {
 }
 
 Wait CombatCameraController::WaitForCameraFocusAndMovement() const {
-    return Until([this] { return !IsEnabled() || (!_focus && !_spline); });
+    return Until([this] { return !IsEnabled() || (!_focus && !IsMoving()); });
 }
 
 Wait CombatCameraController::WaitForCameraSplinePoint(std::string pointName) const {
     return Until([this, pointName = std::move(pointName)] {
-        return !IsEnabled() || !_spline || !_spline->Move->HasSplineControlPoint(pointName) ||
+        return !IsEnabled() || !IsMoving() || !_spline->Move->HasSplineControlPoint(pointName) ||
                _spline->Move->PassedControlPoint(pointName, _spline->Elapsed);
     });
 }
 
 void CombatCameraController::OnUpdate() {
     if (_focus) UpdateFocus();
+    // The cut to where the move began is seen on the frame after its end, over that frame's glide.
+    if (_spline && _spline->HasEnded) EndMove();
     if (_spline) UpdateMove();
 }
 
@@ -125,9 +135,10 @@ void CombatCameraController::UpdateFocus() {
 }
 
 void CombatCameraController::UpdateMove() {
-    _spline->Elapsed += Time::Delta();
+    const float length = _spline->Move->TotalLength();
+    _spline->Elapsed = std::min(_spline->Elapsed + Time::Delta(), length);
     PutRigAt(_spline->Move->Evaluate(_spline->Elapsed));
-    if (_spline->Elapsed >= _spline->Move->TotalLength()) EndMove();
+    _spline->HasEnded = _spline->Elapsed >= length;
 }
 
 void CombatCameraController::EndMove() {

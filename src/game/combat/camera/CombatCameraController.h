@@ -26,6 +26,14 @@ public:
     void FocusCameraOnActor(const Actor& actor);
     void FocusCameraFollowUnitUntilDestination(const Actor& actor);
 
+    /// What picks the shot of an attack: whether its first blow is critical, and the rest of its traits.
+    struct AttackShot {
+        bool IsCritical = false;
+        AttackTraits Traits;
+    };
+    /// Empty without a target, or when the skill deals no damage and no status.
+    static Optional<AttackShot> ShotOf(const SkillPlayback& attack, const std::string& characterId);
+
     void PlayIntroPan();
     /// Unless a move is running, or none fits.
     void PlayAttackCamera(const SkillPlayback& attack, const std::string& characterId);
@@ -34,7 +42,7 @@ public:
     /// A glide to a point is under way.
     bool IsFocusing() const { return bool(_focus); }
     /// An authored move is under way.
-    bool IsMoving() const { return bool(_spline); }
+    bool IsMoving() const { return _spline && !_spline->HasEnded; }
 
     Engine::Wait WaitForCameraFocus() const;
     Engine::Wait WaitForCameraFocusAndMovement() const;
@@ -56,6 +64,8 @@ private:
         /// Where to cut to afterwards.
         Optional<Navigation::CameraPose> DefaultPose{};
         float Elapsed = 0;
+        /// Its last pose has been shown, or the attack that it shows is over.
+        bool HasEnded = false;
     };
 
     void OnUpdate() override;

@@ -103,9 +103,11 @@ void TurnDispatcher::Dispatch(const Shared<CombatModel>& combat, const TurnActio
 }
 
 void TurnDispatcher::Initialize(int32_t seed) {
+    // The camera hears of an action only once the battle has its random source, which this action makes.
+    const bool cameraHears = _stage.CombatRandom.has_value();
     _stage.CombatRandom = Model::RandomModel(seed);
     FTUEManager::Instance()->CurrentCombatTurn = 0;
-    _stage.Camera.PlayIntroPan();
+    if (cameraHears) _stage.Camera.PlayIntroPan();
 }
 
 void TurnDispatcher::SetWave(const CombatModel& combat, int32_t wave) {
