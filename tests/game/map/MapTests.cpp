@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "MapTest.h"
+#include "client/media/audio/AudioEventManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerSurface.h"
 #include "engine/platform/Screen.h"
@@ -246,6 +247,27 @@ TEST_F(CityMap, ALockedStreetTellsWhatOpensItAboveItsPinOrBelowWhereTheHudOrAnot
     EXPECT_LE(area(overTheEdge.Intersection(inFrontsName())), area(inFrontsName().Intersection(clearOfTheName)))
         << "no more than the edge of the name in front";
     Picture("MapPopup-LockedOverTheEdgeOfAName");
+}
+
+TEST_F(CityMap, ItsLocksAndItsCloseButtonMakeNoSoundOfTheirOwn) {
+    Enter();
+    Root().Player->Level = 1;
+    OpenMap();
+    Headless.RunFor(1);
+    const auto errandLock = Pins<AreaOfInterest>()[0]->Owner().FindDescendant("LockedRoot");
+    ASSERT_TRUE(errandLock && Ui.IsShown(*errandLock)) << "errands open at level 2";
+    const auto silent = [] {
+        const auto audio = Kestrix::Sdk::Audio::AudioEventManager::Instance();
+        return !audio->IsEventPlaying("Common/UI/UI_Denied") && !audio->IsEventPlaying("Common/UI/UI_ClosePopUp");
+    };
+    Ui.Tap("MapPopup/Heights/LockedRoot");
+    EXPECT_TRUE(silent()) << "a locked street";
+    Headless.RunFor(6);
+    Ui.Tap(*errandLock);
+    EXPECT_TRUE(silent()) << "a locked errand";
+    Headless.RunFor(3);
+    Ui.Tap("MapPopup/Close");
+    EXPECT_TRUE(silent()) << "the close button";
 }
 
 TEST_F(CityMap, ALockedStreetsNoteLooksForTheHudsControlsOnlyWherePlacesCouldBeBetter) {
