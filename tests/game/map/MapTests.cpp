@@ -14,6 +14,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/missions/dungeons/DailyDungeonListPopup.h"
+#include "game/missions/events/EventsPopup.h"
 #include "game/ux/Localization.h"
 #include "game/ux/popups/Tooltip.h"
 #include "model/missions/cases/CaseContainerModel.h"
@@ -844,16 +845,23 @@ TEST_F(CityMap, LeadsToTheDungeonsAndBackToThemAfterABattle) {
     Picture("MapPopup-AfterADungeon");
 }
 
-TEST_F(CityMap, KeepsItsHudWhenAnotherScreenSendsThePlayerToTheOpenMap) {
+TEST_F(CityMap, KeepsItsHudWhenTheEventsSendThePlayerToAnErrandAndGivesTheStreetItBack) {
     Enter();
-    OpenMap();
-    OpenOnTop<MapPopup>([](MapPopup& map) {
-        Popups().Close<StreetHUD>();
-        map.MoveToAreaOfInterest(Errands().CurrentMissions[0]->RefId);
-    });
+    OpenMap();  // which offers the errands
+    Ui.Tap("MapPopup/Close");
+    Headless.RunFor(1);
+    Ui.Tap("StreetHUD/EventsButton");
+    WaitForPopup<EventsPopup>();
+    Ui.Tap("EventsPopup/TimedTab");
+    Headless.RunFor(0.3);
+    Ui.Tap(*Ui.Find("EventsPopup/Timed")->Owner().Children()[0]->FindDescendant("Go"));
     WaitForPopup<MapInfoPopup>();
     Ui.Tap("MapInfoPopup/Close");
-    Ui.WaitFor("StreetHUD/MapButton", 1);
+    Headless.RunFor(1);
+    EXPECT_TRUE(IsOpen<StreetHUD>()) << "over the map";
+    Ui.Tap("MapPopup/Close");
+    Headless.RunFor(1);
+    EXPECT_TRUE(IsOpen<StreetHUD>()) << "over the street";
 }
 
 }  // namespace
