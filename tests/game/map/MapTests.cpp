@@ -758,6 +758,23 @@ TEST_F(CityMap, APinMadeWhileAnotherIsSelectedShowsAndOnlyItsSuccessorTakesTheSp
     EXPECT_EQ(ShownPins(), 3);
 }
 
+TEST_F(CityMap, AStreetsCountdownGoesAndComesWithItsChallengesMissionsWhileTheMapIsOpen) {
+    Enter();
+    OpenMap();
+    const auto pin = Pins<MapLocation>().Find(std::mem_fn(&MapLocation::HasSoloClueMission));
+    ASSERT_TRUE(pin);
+    const auto set = Root().SoloClueModelDynamic->MissionSets.Find([&](const auto& each) {
+        return each->MapLocationId == pin->Id;
+    });
+    const auto countdown = pin->Owner().FindDescendant("TimerRoot");
+    ASSERT_TRUE(set && countdown && Ui.IsShown(*countdown));
+    for (const int count : {0, 1, 0, 2}) {
+        set->MissionCount = count;
+        Headless.RunFrame();
+        EXPECT_EQ(Ui.IsShown(*countdown), count >= 1) << count << " missions left";
+    }
+}
+
 // Drawn after the refresh has handed the streets their challenges, a streak is that of the challenge that the street
 // has now; one that has no battles leaves the streak as it was.
 TEST_F(CityMap, AStreetsStreakShowsItsChallengeAndStaysAsItWasForOneWithoutBattles) {
