@@ -763,9 +763,8 @@ TEST_F(CityMap, AStreetsCountdownGoesAndComesWithItsChallengesMissionsWhileTheMa
     OpenMap();
     const auto pin = Pins<MapLocation>().Find(std::mem_fn(&MapLocation::HasSoloClueMission));
     ASSERT_TRUE(pin);
-    const auto set = Root().SoloClueModelDynamic->MissionSets.Find([&](const auto& each) {
-        return each->MapLocationId == pin->Id;
-    });
+    const auto set =
+        Root().SoloClueModelDynamic->MissionSets.Find([&](const auto& each) { return each->MapLocationId == pin->Id; });
     const auto countdown = pin->Owner().FindDescendant("TimerRoot");
     ASSERT_TRUE(set && countdown && Ui.IsShown(*countdown));
     for (const int count : {0, 1, 0, 2}) {
