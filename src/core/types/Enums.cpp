@@ -22,13 +22,18 @@ std::string EnumTable::NameOf(int64_t value) const {
 }
 
 Optional<int64_t> EnumTable::TryParse(std::string_view text, LetterCase letterCase) const {
+    if (const Optional<int64_t> value = TryParseName(text, letterCase)) return value;
+    return Strings::TryParseInt64(Strings::Trim(text));
+}
+
+Optional<int64_t> EnumTable::TryParseName(std::string_view text, LetterCase letterCase) const {
     text = Strings::Trim(text);
     for (const Entry& entry : _entries) {
         if (letterCase == LetterCase::Exact ? entry.Name == text : Strings::EqualsIgnoreCase(entry.Name, text)) {
             return entry.Value;
         }
     }
-    return Strings::TryParseInt64(text);
+    return {};
 }
 
 int64_t EnumTable::Parse(std::string_view text, LetterCase letterCase) const {

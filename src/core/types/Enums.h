@@ -48,6 +48,8 @@ public:
 
     /// Takes a name or a decimal number.
     Optional<int64_t> TryParse(std::string_view text, LetterCase letterCase) const;
+    /// Takes a name only.
+    Optional<int64_t> TryParseName(std::string_view text, LetterCase letterCase) const;
     int64_t Parse(std::string_view text, LetterCase letterCase) const;
 
 private:
@@ -68,6 +70,13 @@ std::string EnumName(E value) {
 template <NamedEnum E>
 Optional<E> TryParseEnum(std::string_view text, LetterCase letterCase = LetterCase::Exact) {
     const Optional<int64_t> value = EnumTableOf(E{}).TryParse(text, letterCase);
+    return value ? Optional<E>(static_cast<E>(*value)) : Optional<E>();
+}
+
+/// A value by its name alone: a number names nothing.
+template <NamedEnum E>
+Optional<E> TryParseEnumName(std::string_view text, LetterCase letterCase = LetterCase::Exact) {
+    const Optional<int64_t> value = EnumTableOf(E{}).TryParseName(text, letterCase);
     return value ? Optional<E>(static_cast<E>(*value)) : Optional<E>();
 }
 

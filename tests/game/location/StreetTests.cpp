@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Colliders.h"
+#include "engine/scene/Random.h"
 #include "engine/ui/WidgetGroup.h"
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/graphics/Label.h"
@@ -44,7 +45,10 @@
 #include "model/social/Discovery.h"
 #include "model/tutorial/FTUEBattlesModel.h"
 #include "model/world/EvidenceModel.h"
+#include "pipeline/device/DeviceCommandPipeline.h"
+#include "pipeline/device/DeviceOfflineTransport.h"
 #include "runtime/BuildConfiguration.h"
+#include "service/commands/Services.h"
 #include "support/client/TestBundles.h"
 #include "support/core/Resident.h"
 #include "support/engine/Pictures.h"
@@ -208,18 +212,53 @@ TEST_F(StreetTest, LeftAloneItGivesBackWhatTheHeapKeepsFree) {
     EXPECT_LT(Testing::ResidentMebibytes(), left - 40);
 }
 
+// Right after the tap, or while the popup is still being made.
 TEST_F(StreetTest, AGiverWhoseMissionHasGoneMeanwhileIsShownWithoutABattle) {
     Enter();
     const auto giver = Givers()[1];
-    Ui.TapAt(PixelOf(*giver, 1));
-    Street().UpdateLocationCharactersWithUpdatedMission({});
-    WaitForPopup<LocationCharacterPopup>();
-    EXPECT_EQ(Ui.TextOf("LocationCharacterPopup/AllyPlayerNameText"), giver->PlayerProfile.PlayerDiscovery->PlayerName);
-    EXPECT_FALSE(Ui.IsShown("LocationCharacterPopup/SoloCluePanel"));
-    Picture("LocationCharacterPopup-NoBattle");
-    Ui.Tap("LocationCharacterPopup/Close");
-    Headless.RunFor(1.5);
+    const auto mission = giver->SoloClue();
+    for (const bool isBeingMade : {true, false}) {
+        Ui.TapAt(PixelOf(*giver, 1));
+        if (isBeingMade) {
+            ASSERT_FALSE(Popups().GetFromCache<LocationCharacterPopup>()) << "made once, on its first opening";
+            WaitUntil([] { return Popups().IsOpen<LocationCharacterPopup>(); }, "the popup to be asked for");
+            ASSERT_FALSE(Popups().GetFromCache<LocationCharacterPopup>());
+        }
+        Street().UpdateLocationCharactersWithUpdatedMission({});
+        WaitForPopup<LocationCharacterPopup>();
+        EXPECT_EQ(Ui.TextOf("LocationCharacterPopup/AllyPlayerNameText"),
+                  giver->PlayerProfile.PlayerDiscovery->PlayerName);
+        EXPECT_FALSE(Ui.IsShown("LocationCharacterPopup/SoloCluePanel")) << isBeingMade;
+        Picture("LocationCharacterPopup-NoBattle");
+        Ui.Tap("LocationCharacterPopup/Close");
+        Headless.RunFor(1.5);
+        EXPECT_TRUE(Ui.CanTap("StreetHUD/MapButton"));
+        Street().UpdateLocationCharactersWithUpdatedMission(mission);
+    }
+}
+
+// A notice that must stay on top, such as the one asking for the new version, refuses the character's popup.
+TEST_F(StreetTest, ATapJustBeforeANoticeThatStaysOnTopGivesTheStreetBackOnceTheNoticeHasGone) {
+    Enter();
+    const auto update = [](NotificationPopup& notice) { notice.Init("Update", "A new version is out", "Update"); };
+    Open<NotificationPopup>(update);
+    Popups().Close<NotificationPopup>();
+    Headless.RunFor(1);
+
+    Ui.TapAt(PixelOf(*Givers()[1], 1));
+    OpenOnTop<NotificationPopup>([&](NotificationPopup& notice) {
+        notice.ForceKeepOpen = true;
+        update(notice);
+    });
+    ASSERT_TRUE(IsOpen<NotificationPopup>());
+    Headless.RunFor(2);
+    EXPECT_FALSE(Popups().IsOpen<LocationCharacterPopup>());
+    Popups().Close<NotificationPopup>();
+    Headless.RunFor(1);
+    EXPECT_FALSE(Street().SelectedNode());
     EXPECT_TRUE(Ui.CanTap("StreetHUD/MapButton"));
+    Ui.TapAt(PixelOf(*Givers()[2], 1));
+    EXPECT_TRUE(WaitForPopup<LocationCharacterPopup>());
 }
 
 TEST_F(StreetTest, ANameKeepsItsSizeOnScreenAboveTheHeadAsTheCameraComesClose) {
@@ -270,7 +309,7 @@ TEST_F(StreetTest, ANameFadesToAFaintOneWhileItLiesBehindAControlBesideTheStreet
         EXPECT_FLOAT_EQ(alphaOf(*givers[0]), alpha) << control;
         EXPECT_FLOAT_EQ(alphaOf(*givers[1]), 1) << "in the open";
     }
-    carry(*givers[0], middle + Vec2(0, -200));
+    carry(*givers[0], middle + Vec2(0, -300));
     Headless.RunFor(0.5);
     EXPECT_FLOAT_EQ(alphaOf(*givers[0]), 1);
 
@@ -279,7 +318,7 @@ TEST_F(StreetTest, ANameFadesToAFaintOneWhileItLiesBehindAControlBesideTheStreet
     Headless.RunFor(0.5);
     EXPECT_FLOAT_EQ(alphaOf(*givers[0]), 1) << "the nearer";
     EXPECT_FLOAT_EQ(alphaOf(*givers[1]), 0.3f) << "the one behind";
-    carry(*givers[0], middle + Vec2(0, -200));
+    carry(*givers[0], middle + Vec2(0, -300));
     Headless.RunFor(0.5);
     EXPECT_FLOAT_EQ(alphaOf(*givers[1]), 1) << "clear again";
 }
@@ -485,6 +524,21 @@ TEST_F(StreetTest, GiversWhoseMissionWasTakenWalkOutAndTheStreetTakesOneInTheirP
     EXPECT_FALSE(Place().Characters.Values().Any([](const auto& occupant) { return occupant.MissionStarted; }));
 }
 
+// As while a dialogue is open: the tags of those standing go, and a character placed meanwhile has its own.
+TEST_F(StreetTest, ACharacterPlacedWhileTheNamesAreHiddenShowsItsName) {
+    Enter();
+    const auto names = [](const CharacterNode& slot) { return slot.GetComponentsInChildren<Label>().Count(); };
+    const auto slot = Street().GetComponentsInChildren<CharacterNode>().back();
+    Street().ToggleCharacterIdentificationWidgets(false);
+    slot->FillWithCharacter("0905", Street().CharacterNameTemplate, Givers().front()->PlayerProfile, false, 0, false);
+    WaitUntil([&] { return bool(slot->Character()); }, "the character");
+    EXPECT_EQ(names(*slot), 1);
+    EXPECT_EQ(names(*Givers().front()), 0);
+
+    Street().ToggleCharacterIdentificationWidgets(true);
+    EXPECT_TRUE(Givers().All([&](const auto& giver) { return names(*giver) == 1; }));
+}
+
 TEST_F(StreetTest, ACharacterSentAwayBeforeItHasLoadedStillLeaves) {
     Enter();
     const auto slot = Street().GetComponentsInChildren<CharacterNode>().back();
@@ -534,7 +588,47 @@ TEST_F(StreetTest, AnotherPlayerGivesMissionsOnlineAndDoesNotHoldUpAnOfflineVisi
     Place().Characters.Clear();
     EXPECT_EQ(visit(false), ada->GuildId) << "discovered";
     EXPECT_EQ(visit(false), ada->GuildId) << "restored";
-    EXPECT_EQ(visit(true), Guid());
+    EXPECT_EQ(visit(true), ada->GuildId) << "restored offline";
+}
+
+// The service keeps the link alive but does not answer what the street asks of it.
+TEST_F(StreetTest, AServiceThatDoesNotAnswerHoldsTheStreetBackOnlyForAWhile) {
+    Enter();
+    const auto transport = Lumo::Sdk::DeviceCommandPipeline::OfflineTransportOf(Game().Pipeline);
+    const auto answers = transport->LocalRecords;
+    transport->LocalRecords = [](const Lumo::Sdk::DiscoveryQuery&) -> List<Bytes> {
+        throw Lumo::Sdk::DiskNotAnsweringException();
+    };
+    Kestrix::Sdk::BuildConfiguration::Active()->OfflineMode = false;
+    const auto visit = [&] {
+        Revisit();
+        Headless.RunFor(6);
+        EXPECT_FALSE(IsStreetShown());
+        WaitForTheFlight();
+        EXPECT_EQ(Givers().Count(), 5);
+    };
+
+    Place().Characters.Clear();
+    Random::Seed(1);  // so that the shuffles move the first slots
+    visit();
+    EXPECT_TRUE(Givers().All([](const auto& giver) { return giver->PlayerProfile.IsNPC; })) << "nobody discovered";
+    // Shuffled while the street waited, so its givers stand elsewhere than in the first slots.
+    const auto namesOf = [](const Slots& slots) {
+        return slots.Select([](const auto& slot) { return slot->Owner().Name(); });
+    };
+    auto firstSlots = namesOf(Street().GetComponentsInChildren<CharacterNode>());
+    firstSlots.resize(5);
+    EXPECT_NE(namesOf(Givers()), firstSlots);
+
+    auto stored = Place().Characters;
+    stored.begin()->second.isNPC = false;
+    stored.begin()->second.PlayerId = Guid::NewGuid();
+    stored.begin()->second.PlayerName = "Unfetched";
+    Place().Characters = stored;
+    visit();
+    EXPECT_TRUE(Givers().Any(
+        [](const auto& giver) { return giver->PlayerProfile.PlayerDiscovery->PlayerName == "Unfetched"; }));
+    transport->LocalRecords = answers;
 }
 
 TEST_F(StreetTest, InTheTutorialOnlyItsGiverStandsThereAndTheCameraIsHeld) {

@@ -808,6 +808,25 @@ TEST_F(CityMap, AStreetsStreakShowsItsChallengeAndStaysAsItWasForOneWithoutBattl
     EXPECT_EQ(streak(), "xxo");
 }
 
+// A challenge that runs out while its battle is fought stays until the battle is over, as after a return from it: a
+// street new to the map shows no streak for it, in place of every step at once.
+TEST_F(CityMap, ANewStreetShowsNoStreakForAChallengeThatHasRunOut) {
+    Enter();
+    const int64_t battle = 4242;
+    for (const auto& set : Root().SoloClueModelDynamic->MissionSets) {
+        set->ExpirationTime = Game().Pipeline->Time() - 1;
+        set->NextMission->RefId = battle;
+    }
+    Root().CurrentBattleRefId = battle;
+    OpenMap();
+    const auto challenged = Pins<MapLocation>().Where(std::mem_fn(&MapLocation::HasSoloClueMission));
+    ASSERT_FALSE(challenged.empty());
+    for (const auto& pin : challenged) {
+        for (const auto& step : pin->Owner().GetComponentsInChildren<MapStreakIcon>(Inactive::Include))
+            EXPECT_FALSE(step->Owner().IsActiveSelf()) << pin->Id;
+    }
+}
+
 TEST_F(CityMap, TheCasesTargetHasAPinOnlyWhileTheIntelRevealsThem) {
     Enter();
     const auto file = Root().CaseContainerDynamic->GetCurrentCase();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "MapTest.h"
+#include "client/media/audio/AudioEventManager.h"
 #include "engine/platform/WallClock.h"
 #include "game/map/SocialMissionsController.h"
 #include "game/map/panels/HVTEscalationPopup.h"
@@ -239,9 +240,13 @@ TEST_F(TimedMissionPanel, AnOfferThatLapsesWhileItIsShownIsDismissed) {
 
 TEST_F(TimedMissionPanel, ARaidTakesThePlaceOfItsMission) {
     FinishEscalatingTo(Escalation::HighValueTarget);
+    const auto alarm = Pins<AreaOfInterest>()[0]->Owner().FindDescendant("Alarm");
     WaitUntil([] { return !IsOpen<StreetHUD>(); }, "the escalation");
     Headless.RunFor(0.7);
     Picture("MapPopup-Escalation");
+    // The pin plays its escalation: its ring pulses and calls out.
+    EXPECT_TRUE(alarm && alarm->IsActiveInHierarchy());
+    EXPECT_TRUE(Kestrix::Sdk::Audio::AudioEventManager::Instance()->IsEventPlaying("Common/UI/SFX_UI_CassunCalls"));
 
     WaitForPopup<HVTEscalationPopup>();
     Picture("HVTEscalationPopup");

@@ -61,6 +61,21 @@ protected:
         });
     }
 
+    /// From the fight's start, for a minute under a notice kept open, as that of a failure, which refuses every other
+    /// screen: T does not open meanwhile. The notice is dismissed last.
+    template <class T>
+    void FightUnderANoticeKeptOpen() {
+        FightUntil([] { return Director().IsAutoplayOn() && !IsOpen<DialoguePopup>(); });
+        OpenOnTop<NotificationPopup>([](NotificationPopup& notice) {
+            notice.ForceKeepOpen = true;
+            notice.Init("Title", "Message", "OK");
+        });
+        Headless.RunFor(60);
+        ASSERT_TRUE(Popups().FindTopmostPopup().Is<NotificationPopup>());
+        EXPECT_FALSE(IsOpen<T>());
+        Ui.Tap("NotificationPopup/Ok");
+    }
+
     int _timesDone = 0;
     const Action<> _onDone = [this] { ++_timesDone; };
 };
@@ -231,17 +246,7 @@ TEST_F(DialogueTest, ASearchThatComesUnderANoticeKeptOpenBeginsWhenTheNoticeHasG
     StartCase(1);
     WinMissions(1);
     EngageTarget();
-    FightUntil([] { return Director().IsAutoplayOn() && !IsOpen<DialoguePopup>(); });
-    // Such a notice refuses every other screen.
-    OpenOnTop<NotificationPopup>([](NotificationPopup& notice) {
-        notice.ForceKeepOpen = true;
-        notice.Init("Title", "Message", "OK");
-    });
-    Headless.RunFor(60);
-    ASSERT_TRUE(Popups().FindTopmostPopup().Is<NotificationPopup>());
-    EXPECT_FALSE(IsOpen<EvidenceGatheringPopup>());
-
-    Ui.Tap("NotificationPopup/Ok");
+    FightUnderANoticeKeptOpen<EvidenceGatheringPopup>();
     FightUntil(IsOpen<EvidenceGatheringPopup>);
     ReadDialogue();
     WaitUntil([] { return !Exhibits().empty(); });
@@ -250,6 +255,16 @@ TEST_F(DialogueTest, ASearchThatComesUnderANoticeKeptOpenBeginsWhenTheNoticeHasG
         ReadDialogue();
     }
     WaitForPopup<MissionEndPopup>();
+}
+
+// The dialogue after the victory, due while such a notice is on top, as a search is.
+TEST_F(DialogueTest, ADialogueThatComesUnderANoticeKeptOpenPlaysWhenTheNoticeHasGone) {
+    StartCase(1);
+    EngageTarget();
+    FightUnderANoticeKeptOpen<DialoguePopup>();
+    FightUntil(IsOpen<DialoguePopup>);
+    ReadDialogue();
+    FightUntil(IsOpen<MissionEndPopup>);
 }
 
 TEST_F(DialogueTest, ABattleGoesOnAfterASearchWithNothingToFind) {

@@ -1,3 +1,4 @@
+#include "client/media/audio/AudioEventManager.h"
 #include "core/ScopeExit.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
@@ -29,12 +30,17 @@ TEST_F(WidgetEffectTest, ACountEndsOnItsValueHoweverItIsCutShort) {
     const auto count = Ui.Get<TextNumberAnimationEffect>("Sum");
     const auto label = Ui.Get<Label>("Sum");
 
+    label->SetText("40/200");
+    count->DelayToStart = 0.3f;
     count->Animate(0, 150, "xxx/200");
-    Headless.RunFor(0.5);
+    Headless.RunFor(0.2);
+    EXPECT_EQ(label->Text(), "40/200") << "a number is left as it is until the count begins";
+    Headless.RunFor(0.6);
     EXPECT_THAT(label->Text(), ::testing::MatchesRegex("[34][0-9]/200"));
     Headless.RunFor(0.7);
     EXPECT_EQ(label->Text(), "150/200");
 
+    count->DelayToStart = 0;
     count->Animate(0, 80);
     label->Owner().SetActive(false);
     EXPECT_EQ(label->Text(), "80");
@@ -50,12 +56,18 @@ TEST_F(WidgetEffectTest, AValueBarRefillsAtEachWholeNumber) {
     Headless.LoadMarkup(R"(<Canvas><Use template="widgets/ValueBar" name="Bar"/></Canvas>)");
     const auto bar = Ui.Get<ValueBar>("Bar");
     std::string events;
-    bar->OnBarRefill.Add([&](ValueBar&) { events += "refill "; });
+    List<float> fillsAtRefill;
+    bar->OnBarRefill.Add([&](ValueBar&) {
+        events += "refill ";
+        fillsAtRefill.Add(Ui.Get<Image>("Bar/Fill")->FillAmount());
+    });
     bar->OnAnimationStop.Add([&](ValueBar&) { events += "stop"; });
 
     bar->SetupValueAnimationSpeed(0.6f, 2.3f, 2);
     Headless.RunFor(1.5);
     EXPECT_EQ(events, "refill refill stop");
+    // A refill is told before the bar is emptied for the next unit.
+    EXPECT_TRUE(fillsAtRefill.All([](float fill) { return fill > 0.9f; })) << fillsAtRefill.Count();
     EXPECT_NEAR(Ui.Get<Image>("Bar/Fill")->FillAmount(), 0.3, 1e-4);
     bar->SetupValue(1);
     Headless.RunFrames(2);
@@ -75,6 +87,22 @@ TEST_F(WidgetEffectTest, ASkippedTypewriterStillCallsBackOnce) {
     EXPECT_EQ(endings, 1);
 }
 
+TEST_F(WidgetEffectTest, EachStartOfTheTypingStartsItsLoop) {
+    Headless.LoadMarkup(
+        R"(<Canvas><Label name="Note" text="Ten signs."><TextTypeWriterEffect numberCharactersPerBatch="1" pauseBetweenCharacters="0.2"/></Label></Canvas>)");
+    const auto sounds = Kestrix::Sdk::Audio::AudioEventManager::Instance();
+    const auto loops = [&] {
+        return sounds->PlayingEvents().Count(
+            [](const auto& event) { return event->DefinitionID == "SFX_GeneralFX_CaseFileFlow_DataScrollLoop"; });
+    };
+    const auto typewriter = Ui.Get<TextTypeWriterEffect>("Note");
+    typewriter->StartEffect(true);
+    Headless.RunFor(0.3);
+    typewriter->StartEffect(false);
+    Headless.RunFrame();
+    EXPECT_EQ(loops(), 2);
+}
+
 TEST_F(WidgetEffectTest, AChatLinkOpensOnlyWebAddresses) {
     Headless.LoadMarkup(R"(<Canvas><Label name="Line" anchor="center" rich="true" with="RichTextLinker"/></Canvas>)");
     List<std::string> opened;
@@ -90,8 +118,8 @@ TEST_F(WidgetEffectTest, AChatLinkOpensOnlyWebAddresses) {
     EXPECT_THAT(opened, ::testing::ElementsAre("https://example.com/a_b"));
 }
 
-TEST_F(WidgetEffectTest, AJoinEndsAfterItsLongestTask) {
-    Headless.LoadMarkup(R"(<Canvas><Label name="Owner"/></Canvas>)");
+TEST_F(WidgetEffectTest, AJoinEndsAfterItsLongestTaskOrWhenItsTasksAreStopped) {
+    Headless.LoadMarkup(R"(<Canvas><Label name="Owner"/><Label name="Tasks"/></Canvas>)");
     const auto owner = Ui.Get<Label>("Owner");
     const auto wait = [](float seconds) -> Routine { co_await Seconds(seconds); };
     const RoutineHandle join = owner->StartRoutine(Join::WaitAll(owner, wait(0.6f), wait(0.2f)));
@@ -99,9 +127,25 @@ TEST_F(WidgetEffectTest, AJoinEndsAfterItsLongestTask) {
     EXPECT_TRUE(join.IsRunning());
     Headless.RunFor(0.25);
     EXPECT_FALSE(join.IsRunning());
+
+    const auto tasks = Ui.Get<Label>("Tasks");
+    const RoutineHandle stopped = owner->StartRoutine(Join::WaitAll(tasks, wait(5)));
+    Headless.RunFor(0.2);
+    tasks->Owner().SetActive(false);
+    Headless.RunFrames(2);
+    EXPECT_FALSE(stopped.IsRunning());
 }
 
 using SceneLookTest = UiTest;
+
+TEST_F(SceneLookTest, TheLastLightsToGoLeaveTheFiguresToTheScenesLight) {
+    const auto stage = Headless.LoadMarkup(
+        R"(<Object><SceneShaderSettings characterProbeLightMasterIntensity="2" characterDirectionalLightA.color="#8C806B"/></Object>)");
+    EXPECT_EQ(ShaderGlobals().GetFloat("_CharacterProbeLightMasterIntensity"), 2);
+    stage->SetActive(false);
+    EXPECT_EQ(ShaderGlobals().GetFloat("_CharacterProbeLightMasterIntensity"), 1);
+    EXPECT_EQ(ShaderGlobals().GetColor("_CharacterDirectionalLightAColor"), Color::Clear);
+}
 
 TEST_F(SceneLookTest, LightsStackAndOverridesGiveWay) {
     Headless.LoadMarkup(R"(

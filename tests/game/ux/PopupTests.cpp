@@ -1,5 +1,7 @@
 #include "client/media/audio/AudioEventManager.h"
 #include "core/ScopeExit.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/Image.h"
@@ -18,7 +20,9 @@
 #include "game/ux/popups/TransitionPopup.h"
 #include "game/ux/popups/VideoPlayerPopup.h"
 #include "game/ux/widgets/LoadingIndicator.h"
+#include "game/ux/widgets/TextLinks.h"
 #include "model/economy/CashierModel.h"
+#include "support/core/CapturedLog.h"
 #include "support/engine/TestVideo.h"
 #include "support/game/GameTest.h"
 
@@ -115,6 +119,45 @@ TEST_F(SharedPopupTest, AnOutroPlaysOutOnceBeforeThePopupCloses) {
     EXPECT_FALSE(outro->Owner().IsActiveSelf());
     outro->ResetState();
     EXPECT_TRUE(outro->Owner().IsActiveSelf());
+}
+
+TEST_F(SharedPopupTest, AClipAnimationPlaysOnlyOnceItsObjectWasActiveAndMakesItsClipTheDefault) {
+    StartPastTutorial();
+    const auto root = Headless.LoadMarkup(R"(<Canvas>
+        <Panel name="Hidden" alpha="1" active="false"><UIAnimation animationClip="widgets/Prize#Claim" state="DisableOnEnd"/></Panel>
+        <Panel name="Ring" alpha="1" active="false"><ClipPlayer clip="widgets/Prize#Reveal"/></Panel>
+        <Object name="RingAnim"><UIAnimation anim="#Ring" animationClip="widgets/Prize#Claim" state="DisableOnEnd"/></Object>
+        </Canvas>)");
+    const auto hidden = root->FindDescendant("Hidden");
+    hidden->GetComponent<UIAnimation>()->Play();
+    Headless.RunFrames(2);
+    EXPECT_FALSE(hidden->IsActiveSelf()) << "never initialised, so it shows nothing";
+
+    const auto ring = root->FindDescendant("Ring");
+    const auto player = ring->GetComponent<Engine::ClipPlayer>();
+    root->FindDescendant("RingAnim")->GetComponent<UIAnimation>()->Play();
+    Headless.RunFrames(2);
+    EXPECT_TRUE(ring->IsActiveSelf() && player->IsPlaying());
+    EXPECT_EQ(player->Clip->Name(), "Claim");
+    Headless.RunFor(0.4);
+    EXPECT_FALSE(ring->IsActiveSelf());
+}
+
+TEST_F(SharedPopupTest, AScreensLinkRunsItsOwnActionOrOpensItsText) {
+    StartPastTutorial();
+    Headless.LoadMarkup(R"(<Canvas><Label name="Terms" anchor="center" rich="true" with="TextLinkHandler"/></Canvas>)");
+    int read = 0;
+    Ui.Get<TextLinkHandler>("Terms")->Init({{"privacy", [&] { ++read; }}});
+    const CapturedLog log;
+    for (const char* link : {"privacy", "AcceptTerms.Later", "NoSuchText"}) {
+        Ui.Get<Engine::Label>("Terms")->SetText(Format(R"(<link="{0}">followed</link>)", link));
+        Headless.RunFrame();
+        Ui.Tap("Terms");
+    }
+    EXPECT_EQ(read, 1);
+    // The platform is handed any text but a missing one, and itself refuses what is no address.
+    EXPECT_TRUE(log.Mentions("Refused to open the address Later"));
+    EXPECT_FALSE(log.Mentions("NoSuchText"));
 }
 
 TEST_F(SharedPopupTest, TransitionsCallEveryoneBackBehindAFullCoverEvenWhilePaused) {

@@ -6,6 +6,7 @@
 #include "game/collection/cards/MemoryDetails.h"
 #include "game/collection/cards/MemoryPolaroid.h"
 #include "game/ux/Localization.h"
+#include "game/ux/UXHelpers.h"
 #include "game/ux/popups/Tooltip.h"
 #include "game/ux/rewards/RewardItem.h"
 #include "game/ux/rewards/RewardItemHelper.h"
@@ -21,6 +22,7 @@ namespace Testing {
 namespace {
 
 using namespace Velmora;
+using Kestrix::Sdk::Audio::AudioEventManager;
 using Model::ItemType;
 using ::testing::ElementsAre;
 
@@ -48,6 +50,7 @@ TEST_F(RewardTest, ThePopupExplainsAndClaimsEveryEntry) {
     int closings = 0;
     OpenOnTop<RewardPopup>([&](RewardPopup& rewards) { rewards.Init(entries, [&] { ++closings; }); });
     WaitUntil(IsOpen<RewardPopup>, "RewardPopup");
+    EXPECT_FALSE(AudioEventManager::Instance()->IsEventPlaying("Common/UI/UI_Reveal")) << "it opens without a sound";
     const auto popup = Popups().GetFromCache<RewardPopup>();
     const auto widgets = popup->GetComponentInChildren<RewardItemHelper>()->Rewards();
     EXPECT_TRUE(widgets.All([](const auto& widget) { return widget->Owner().FindChild("Body")->IsActiveSelf(); }))
@@ -65,10 +68,69 @@ TEST_F(RewardTest, ThePopupExplainsAndClaimsEveryEntry) {
     WaitForPopup<Tooltip>();
     EXPECT_GE(Ui.Find("Tooltip/MessageBubble")->ScreenRect().X, -1);
     Ui.Tap("RewardPopup/Claim");
+    EXPECT_TRUE(popup->GetComponentInChildren<RewardItemHelper>()->Rewards().empty())
+        << "the tiles go before the popup does";
     Headless.RunFor(0.5);
     EXPECT_FALSE(IsOpen<Tooltip>()) << "it goes with what it points at";
     EXPECT_TRUE(entries.All([](const auto& entry) { return entry->IsConsumed(); }));
     EXPECT_EQ(closings, 1);
+}
+
+TEST_F(RewardTest, APressExplainsWhatTheRewardIs) {
+    StartPastTutorial();
+    Headless.LoadMarkup(R"(<Canvas name="Sheet"><Use template="widgets/RewardItem" name="Prize"/></Canvas>)");
+    const auto memory = Win(ItemType::Memory)->Items().front();
+    const auto item = [](ItemType kind, std::string id) {
+        auto reward = New<Model::RewardItem>();
+        reward->RewardType = kind;
+        reward->RewardId = std::move(id);
+        reward->RewardAmount = 500;
+        return reward;
+    };
+    const std::string memoryText = Format("{0}\n\n{1}:\n{2}", Texts().GetText("Tooltip.Reward.Memory"),
+                                          Texts().GetMemoryName(memory->MemoryItem->Id),
+                                          UXHelpers::GetMemoryDescription(*memory->MemoryItem, false));
+    const struct {
+        Shared<Model::RewardItem> Reward;
+        std::string Text;
+    } cases[]{
+        {item(ItemType::Currency, "Cash"), Texts().GetText("Tooltip.Reward.Currency.Cash")},
+        {item(ItemType::Currency, "cash"), "###Tooltip.Reward.Currency.cash"},
+        {item(ItemType::None, ""), Texts().GetText("Tooltip.Reward.None")},
+        {memory, memoryText},
+    };
+    const auto tile = Ui.Get<UX::Popup::RewardItem>("Sheet/Prize");
+    for (const auto& [reward, text] : cases) {
+        tile->Init(reward);
+        Headless.RunFrame();
+        Ui.Tap("Sheet/Prize");
+        WaitForPopup<Tooltip>();
+        EXPECT_EQ(Ui.TextOf("Tooltip/MessageBubble"), text) << text;
+        Popups().Close(Popups().GetFromCache<Tooltip>().Get());
+        WaitUntil([] { return !IsOpen<Tooltip>(); });
+    }
+}
+
+TEST_F(RewardTest, AnExperienceItemAnswersAPressOnlyThroughItsCallback) {
+    StartPastTutorial();
+    Headless.LoadMarkup(R"(<Canvas name="Sheet"><Use template="widgets/RewardItem" name="Prize"/></Canvas>)");
+    const auto reward = Win(ItemType::XpItem)->Items().front();
+    const auto tile = Ui.Get<UX::Popup::RewardItem>("Sheet/Prize");
+    List<UX::Popup::RewardItem*> picked;
+    const auto press = [&] {
+        Headless.RunFrame();
+        Ui.Tap("Sheet/Prize");
+        Headless.RunFor(0.5);
+        EXPECT_FALSE(IsOpen<Tooltip>());
+    };
+
+    tile->Init(reward);
+    press();
+    tile->Init(reward->XpItemItem, [&](UX::Popup::RewardItem& item) { picked.Add(&item); });
+    press();
+    tile->Init(reward->XpItemItem, {});
+    press();
+    EXPECT_THAT(picked, ElementsAre(tile.Get()));
 }
 
 TEST_F(RewardTest, AMemoryThatIsYetToBeDrawnIsExplainedToo) {
@@ -137,6 +199,14 @@ TEST_F(RewardTest, CardsAndTilesShowTheirSubjectsAndReportPresses) {
     const auto tiles = Ui.Get<RewardItemHelper>("Sheet/Tiles");
     tiles->SetRewards(items);
     Picture("Cards");
+    // Characters and memories are their cards, even on a small tile, and only a currency's look has a name.
+    const auto shown = [&](int i, const char* child) {
+        return Ui.IsShown(tiles->Rewards()[i]->Owner().FindChild(child));
+    };
+    EXPECT_TRUE(tiles->Rewards()[0]->GetComponentInChildren<MemoryPolaroid>());
+    EXPECT_TRUE(tiles->Rewards()[1]->GetComponentInChildren<CharacterRosterItem>());
+    EXPECT_TRUE(!shown(1, "Body/Tile") && shown(2, "Body/Tile/RewardName") && !shown(3, "Body/Tile/RewardName") &&
+                !shown(4, "Body/Tile/RewardName") && shown(5, "Body/Tile/RewardName"));
     EXPECT_EQ(Ui.Get<Engine::Image>("Sheet/Own/Portrait")->GetSprite()->Name(), "Portrait_0012");
     // A friend's card names both the character and its owner.
     EXPECT_EQ(Ui.TextOf("Sheet/Friend/PlayerNameText"), "Quill");
@@ -152,7 +222,7 @@ TEST_F(RewardTest, CardsAndTilesShowTheirSubjectsAndReportPresses) {
                                      "RecentA", "assign"));
     EXPECT_FALSE(Ui.IsShown("Sheet/RemoveButton"));
     Ui.Tap("Sheet/Slot");
-    EXPECT_TRUE(Kestrix::Sdk::Audio::AudioEventManager::Instance()->IsEventPlaying("Common/UI/UI_SelectObject"));
+    EXPECT_TRUE(AudioEventManager::Instance()->IsEventPlaying("Common/UI/UI_SelectObject"));
 
     // One after another, and to the end even when they are destroyed on the way.
     bool revealed = false;

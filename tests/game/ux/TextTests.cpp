@@ -99,6 +99,16 @@ TEST_F(TextTest, ComposesTextsFromTheTables) {
     for (const auto& row : content.Table<Model::GachaBoxList>()) {
         EXPECT_THAT(Texts().GetDescriptionOfGachaContent(*row), Not(HasSubstr("###"))) << row->Id;
     }
+    // A currency is named, never numbered.
+    Model::GachaBox box;
+    box.ItemType = Model::ItemType::Currency;
+    box.ItemId = "cash";
+    EXPECT_THAT(Texts().GetDescriptionOfGachaContent(box),
+                HasSubstr(Texts().GetCurrencyName(Model::CurrencyType::Cash)));
+    for (const char* id : {"2", "42"}) {
+        box.ItemId = id;
+        EXPECT_THROW(Texts().GetDescriptionOfGachaContent(box), ArgumentException) << id;
+    }
     for (int type = 1; type <= 15; ++type) {
         EXPECT_THAT(Texts().GetSystemMessage(Model::SystemMessageType(type), "Ada", "Bo", {"x", "y"}),
                     ::testing::StartsWith("Ada"));

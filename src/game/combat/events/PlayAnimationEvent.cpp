@@ -21,7 +21,8 @@ void PlayAnimationEvent::Play(const std::string& eventId, const std::string& typ
     const auto event = Core::AnimationEventTypeManager::Instance()->TryGetAnimEvent(typeId, groupId, eventId);
     if (!event) return;
     if (!anchor) anchor = &Owner();
-    if (!event->Audio.Id.empty()) AudioEventManager::Instance()->PlayEvent(event->Audio.Id, anchor);
+    const auto audio = AudioEventManager::Instance();
+    if (audio && !event->Audio.Id.empty()) audio->PlayEvent(event->Audio.Id, anchor);
     if (!event->Vfx.Id.empty()) EffectManager::Instance()->PlayEffect(event->Vfx.Id, *anchor, true);
 }
 

@@ -9,8 +9,14 @@ using namespace Engine;
 
 CameraPose CameraPose::OfMainCamera() {
     const MainCamera& rig = *MainCamera::Instance();
-    const auto& lens = rig.PostProcessMainVolume->DepthOfField;
-    return {rig.Position(), rig.Rotation(), rig.FieldOfView(), lens.FocusDistance, lens.Aperture, lens.FocalLength};
+    CameraPose pose{rig.Position(), rig.Rotation(), rig.FieldOfView()};
+    if (const auto& volume = rig.PostProcessMainVolume) {
+        const auto& lens = volume->DepthOfField;
+        pose.DepthOfFieldFocusDistance = lens.FocusDistance;
+        pose.DepthOfFieldAperture = lens.Aperture;
+        pose.DepthOfFieldFocalLength = lens.FocalLength;
+    }
+    return pose;
 }
 
 CameraPose CameraPose::Blend(const CameraPose& from, const CameraPose& to, float t) {

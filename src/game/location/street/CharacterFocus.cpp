@@ -7,7 +7,6 @@
 #include "game/location/street/StreetPopulation.h"
 #include "game/missions/street/LocationCharacterPopup.h"
 #include "game/shell/GameManager.h"
-#include "game/shell/utilities/Signal.h"
 #include "game/social/guild/GuildBrowsingPopup.h"
 #include "game/social/guild/GuildInfoPopup.h"
 #include "game/tutorial/FTUEManager.h"
@@ -121,23 +120,21 @@ Routine LocationController::ShowOffer(Handle<CharacterNode> node) {
     _hasActiveIncompleteStreak = root.SoloClueModelDynamic->HasActiveIncompleteMissionInLocation(location, now);
     _currentWinstreak =
         root.SoloClueModelDynamic->GetCurrentWinstreakForActiveIncompleteMissionInLocation(location, now);
-    const auto mission = node->SoloClue();
-    const auto tutorialBattle = node->FTUEMission();
 
-    const Signal opened;
     const auto record = node->PlayerProfile.PlayerDiscovery;
+    // By what the character offers once the popup is there: a mission may have run out while it was being made.
     Popups().Open<LocationCharacterPopup>(OpenFlags::Additive,
                                           [=, hasStreak = _hasActiveIncompleteStreak](LocationCharacterPopup& popup) {
-                                              opened();
-                                              if (mission) {
-                                                  popup.Init(mission, record, hasStreak);
-                                              } else if (tutorialBattle) {
-                                                  popup.Init(tutorialBattle->Id, record);
+                                              if (node && node->SoloClue()) {
+                                                  popup.Init(node->SoloClue(), record, hasStreak);
+                                              } else if (node && node->FTUEMission()) {
+                                                  popup.Init(node->FTUEMission()->Id, record);
                                               } else {
                                                   popup.Init(record, hasStreak);
                                               }
                                           });
-    co_await opened.Called();
+    // Also while it is being made. A popup that the manager refuses, under a notice that must stay on top, never
+    // opens, and the street is given back.
     co_await While([] { return Popups().IsOpen<LocationCharacterPopup>(); });
 }
 

@@ -108,9 +108,11 @@ void CharacterNode::Place(const SceneObject& figure, const SceneObject& nameTemp
     _nameTag = Instantiate(nameTemplate, &Owner());
     _overHead = {0, height + c_nameTagClearance, 0};
     _nameTag->SetLocalPosition(_overHead);
-    _nameTag->GetComponentInChildren<Label>()->SetText(PlayerProfile.PlayerDiscovery->PlayerName);
-    _nameTag->SetActive(_showsNameTag);
-    _namePlate = _nameTag->FindDescendant("Plate")->GetComponent<Widget>();
+    // A tag may be no more than a name.
+    if (const auto name = _nameTag->GetComponentInChildren<Label>())
+        name->SetText(PlayerProfile.PlayerDiscovery->PlayerName);
+    const auto plate = _nameTag->FindDescendant("Plate");
+    _namePlate = plate ? plate->GetComponent<Widget>() : nullptr;
     _offerMark = _nameTag->FindDescendant("Offer");
     _nameTagFade = _nameTag->GetComponentInChildren<WidgetGroup>();
     ShowOffer();
@@ -174,7 +176,6 @@ void CharacterNode::RemoveCharacter() {
 }
 
 void CharacterNode::ShowNameTag(bool show) {
-    _showsNameTag = show;
     if (_nameTag) _nameTag->SetActive(show);
 }
 
@@ -227,7 +228,7 @@ void CharacterNode::KeepNameTagInsideTheWindow() {
 List<Rect> CharacterNode::NameTagParts() const {
     List<Rect> parts;
     if (!_nameTag || !_nameTag->IsActiveInHierarchy()) return parts;
-    if (_namePlate->Owner().IsActiveInHierarchy()) parts.Add(_namePlate->ScreenRect());
+    if (_namePlate && _namePlate->Owner().IsActiveInHierarchy()) parts.Add(_namePlate->ScreenRect());
     if (_offerMark && _offerMark->IsActiveInHierarchy()) parts.Add(_offerMark->GetComponent<Widget>()->ScreenRect());
     return parts;
 }
@@ -236,7 +237,7 @@ List<Rect> CharacterNode::NameTagParts() const {
 /// the tags clear of the HUD and of each other; what no view can keep clear, such as a character walking past the
 /// others, is faded.
 void CharacterNode::FadeNameTagWhereCovered() {
-    if (!_nameTag || !_nameTag->IsActiveInHierarchy()) return;
+    if (!_nameTag || !_nameTagFade || !_nameTag->IsActiveInHierarchy()) return;
     const List<Rect> parts = NameTagParts();
     const auto hud = Popups().GetFromCache<StreetHUD>();
     const bool behind =
@@ -248,7 +249,7 @@ void CharacterNode::FadeNameTagWhereCovered() {
 /// Of two tags, the nearer is drawn over the farther.
 bool CharacterNode::IsBehindANearerNameTag(const List<Rect>& parts) const {
     const auto rig = MainCamera::Instance();
-    if (!rig || !Owner().Parent()) return false;
+    if (!rig || !rig->Camera || !Owner().Parent()) return false;
     const auto depthOf = [&](const SceneObject& tag) { return rig->Camera->WorldToViewport(tag.Position()).z; };
     const float depth = depthOf(*_nameTag);
     for (const auto& child : Owner().Parent()->Children()) {

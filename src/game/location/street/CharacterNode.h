@@ -62,6 +62,7 @@ public:
                            bool walkIn, float delay, bool useVisualId);
     void WalkOut(float delay);
     bool CanLeaveLocation() const { return _character && !_moving && !HasSpecialRole(); }
+    /// Of the character standing here: one placed later has its tag.
     void ShowNameTag(bool show);
 
     // What it offers. A mission that is over, or a tutorial battle that is not the next, is dropped once the character
@@ -131,7 +132,6 @@ private:
     Shared<Model::FTUEBattles> _ftueMission;
     Shared<Model::DailyDungeonMission> _dailyDungeonMission;
 
-    bool _showsNameTag = true;
     bool _moving = false;
     bool _pressed = false;
     bool _isClicked = false;

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Host.h"
 #include "engine/scene/PerHost.h"
+#include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widget.h"
@@ -38,6 +39,8 @@ using namespace Engine;
 
 constexpr float c_fadeSeconds = 1;
 constexpr float c_shuffleSeconds = 5;
+constexpr float c_firstWalkOutCheckSeconds = 15;
+constexpr int c_walkOutCheckSeconds = 20;
 /// After which a street that is only looked at gives back the memory that it does not need.
 constexpr float c_idleSeconds = 5;
 
@@ -57,6 +60,15 @@ Routine KeepShuffling(Shared<StreetPopulation> population) {
     while (true) {
         co_await Seconds(c_shuffleSeconds);
         population->Shuffle();
+    }
+}
+
+/// Nobody is sent away: only the order changes.
+Routine KeepCheckingWalkOuts(Shared<StreetPopulation> population) {
+    co_await Seconds(c_firstWalkOutCheckSeconds);
+    while (true) {
+        population->Shuffle();
+        co_await Seconds(float(c_walkOutCheckSeconds + Random::Range(0, 10)));
     }
 }
 
@@ -88,9 +100,17 @@ void LocationController::OnStart() {
 Routine LocationController::SetUp() {
     Game().SetLoadingState("Preparing location");
     const Shared<Model::VelmoraModel> root = Game().VelmoraModel;
-    co_await Game().WhenLoaded(root->DailyDungeonDynamic, root->CaseContainerDynamic, root->LocationModelDynamic,
-                               root->EvidenceModelDynamic, root->SoloClueModelDynamic, root->FTUEBattlesModelDynamic);
-    Game().Execute<Model::CheckDailyDungeonsCommand>(root->DailyDungeonDynamic, root->Player, root->Cashier);
+    // As soon as it is there, before the other models have come.
+    Game().SubscribeToModelLoading(
+        root->DailyDungeonDynamic, Bind(this, [root](const Shared<Model::DailyDungeonModel>&) {
+            Game().Execute<Model::CheckDailyDungeonsCommand>(root->DailyDungeonDynamic, root->Player, root->Cashier);
+        }));
+    co_await Game().WhenLoaded(root->CaseContainerDynamic, root->LocationModelDynamic, root->EvidenceModelDynamic,
+                               root->SoloClueModelDynamic, root->FTUEBattlesModelDynamic);
+    co_await Until([root] { return root->DailyDungeonDynamic.IsAttached(); });
+    // From now on, also while the street is still being peopled.
+    StartRoutine(KeepShuffling(_population));
+    StartRoutine(KeepCheckingWalkOuts(_population));
     // The case's own screen opens over the street at once, which is then never ready for the map to open.
     const bool hasJustWon = HasJustWonCaseMission();
     const Handle<SceneObject> dimmer = hasJustWon ? nullptr : CreateDimmer();
@@ -99,7 +119,6 @@ Routine LocationController::SetUp() {
     _allowMissionsUpdate = true;
     RefreshSoloClues();
     co_await _population->Populate();
-    StartRoutine(KeepShuffling(_population));
     if (EvidenceSpots) SpawnEvidences(*EvidenceSpots, EvidenceCollectedTemplate);
 
     Popups().Close<LoadingScreen>();
@@ -181,7 +200,10 @@ void LocationController::UpdateLocationCharactersWithUpdatedMission(const Shared
 }
 
 void LocationController::ToggleCharacterIdentificationWidgets(bool isActive) {
-    for (const auto& slot : _population->InSceneOrder()) slot->ShowNameTag(isActive);
+    for (const auto& slot : _population->InSceneOrder()) {
+        slot->Owner().SetActive(true);
+        slot->ShowNameTag(isActive);
+    }
 }
 
 Handle<SceneObject> LocationController::GetFTUECharacterTransform() const {

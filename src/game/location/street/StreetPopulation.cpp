@@ -1,6 +1,7 @@
 #include "game/location/street/StreetPopulation.h"
 
 #include "engine/platform/Analytics.h"
+#include "engine/scene/Host.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
 #include "game/assets/CharacterHelpers.h"
@@ -33,6 +34,8 @@ using Role = LocationModel::LocationRole;
 constexpr int32_t c_playersToDiscover = 10;
 constexpr float c_farewellSeconds = 3;
 constexpr const char* c_placeholderId = "0000";
+/// In real time. The street is peopled without the answer after that, rather than stay behind the loading screen.
+constexpr float c_longestWaitForTheService = 10;
 
 LocationModel& Place() {
     return *Game().VelmoraModel->LocationModelDynamic.Ref();
@@ -51,6 +54,12 @@ Shared<Model::SoloClueMission> MissionHere() {
 
 bool IsOffline() {
     return Kestrix::Sdk::BuildConfiguration::Active()->OfflineMode;
+}
+
+Wait AnsweredOrGivenUp(const Signal& answered) {
+    return Until([answered, givenUpAt = Time::UnscaledNow() + c_longestWaitForTheService] {
+        return answered.WasCalled() || Time::UnscaledNow() >= givenUpAt;
+    });
 }
 
 LocationModel::PlayerInfo OccupantOf(const CharacterNode& slot) {
@@ -94,7 +103,7 @@ Routine StreetPopulation::Populate() {
     if (tutorial.ShouldPlayFTUE() && tutorial.HasRemainingFTUEBattles()) {
         FillLocationWithFTUEMissionGivers();
     } else if (!Place().Characters.empty()) {
-        if (!IsOffline()) co_await PrepareLocationCharacters();
+        co_await PrepareLocationCharacters();
         RestoreLocationFromModel();
     } else {
         if (!IsOffline()) co_await PrepareLocation();
@@ -149,7 +158,7 @@ Routine StreetPopulation::PrepareLocation() {
         answered();
     });
     Game().PlayerInfoController->GetPlayersForLocation(Place().CurrentLocationId, c_playersToDiscover, onFound);
-    co_await answered.Called();
+    co_await AnsweredOrGivenUp(answered);
 }
 
 void StreetPopulation::FillSoloMissionGivers() {
@@ -174,7 +183,8 @@ Routine StreetPopulation::PrepareLocationCharacters() {
         answered();
     });
     Game().PlayerInfoController->GetPlayerInfos(others.Select(&LocationModel::PlayerInfo::PlayerId), onFetched);
-    co_await answered.Called();
+    co_await AnsweredOrGivenUp(answered);
+    Host::GiveBackFreeMemory();
 }
 
 void StreetPopulation::RestoreLocationFromModel() {

@@ -66,6 +66,8 @@ void MapLocation::Init(Shared<MapLocations> row) {
     Identify(Id);
     Owner().SetLocalPosition({LocationDefinition->PosX, 0, LocationDefinition->PosY});
     MapLocationIconHolder::AsyncSetIcon(_locationBackground, Id);
+    // Without a challenge yet, the streak starts hidden, and one that has run out leaves it so.
+    UpdateMissionStreak();
 }
 
 bool MapLocation::IsStale() const {

@@ -54,8 +54,15 @@ NarrativeRows FindNarrative(int32_t narrativeId) {
 
 Routine PlayNarrative(NarrativeRows rows, DialogueOptions options) {
     const Signal read;
-    Popups().Open<DialoguePopup>(OpenFlags::Additive, [=](DialoguePopup& popup) { popup.Init(rows, read, options); });
-    co_await read.Called();
+    const auto isOpened = std::make_shared<bool>(false);
+    co_await OpenInTurn<DialoguePopup>(
+        OpenFlags::Additive, [=](DialoguePopup& popup) { popup.Init(rows, read, options); }, isOpened);
+    if (*isOpened) co_await read.Called();
+}
+
+bool IsAnotherKeptOpen() {
+    const auto top = Popups().FindTopmostPopup();
+    return top && top->ForceKeepOpen;
 }
 
 void HideWhileADialoguePlays(Canvas& hud) {

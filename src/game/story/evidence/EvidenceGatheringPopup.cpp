@@ -22,12 +22,6 @@ namespace {
 
 constexpr int32_t c_finalItem = 1;
 
-/// Such a screen, as the notice of a failure, refuses every other.
-bool IsAnotherKeptOpen() {
-    const auto top = Popups().FindTopmostPopup();
-    return top && top->ForceKeepOpen;
-}
-
 }  // namespace
 
 DESCRIBE(EvidenceGatheringPopup) {
@@ -39,15 +33,12 @@ Routine EvidenceGatheringPopup::Search(int32_t narrativeId, std::string evidence
                                        Handle<CameraEntryController> cameraEntryController) {
     const Signal searched;
     const auto isOpened = std::make_shared<bool>(false);
-    do {
-        co_await While(IsAnotherKeptOpen);
-        Popups().Open<EvidenceGatheringPopup>(OpenFlags::Additive, [=](EvidenceGatheringPopup& search) {
-            *isOpened = true;
+    co_await OpenInTurn<EvidenceGatheringPopup>(
+        OpenFlags::Additive,
+        [=](EvidenceGatheringPopup& search) {
             search.Init(narrativeId, evidenceGatheringId, cameraController, cameraEntryController, searched);
-        });
-        // While it is being made.
-        co_await While([isOpened] { return !*isOpened && Popups().IsOpen<EvidenceGatheringPopup>(); });
-    } while (!*isOpened && IsAnotherKeptOpen());
+        },
+        isOpened);
     // One that cannot be made at all does not hold up the battle.
     if (*isOpened) co_await searched.Called();
 }

@@ -16,8 +16,7 @@ DESCRIBE(AnimationOffset) {
 void AnimationOffset::OnCreate() {
     const Handle<Animator> animator = GetComponent<Animator>();
     if (!animator) return;
-    // The offset is in loops, and a machine that has not run yet has no length to give.
-    animator->SetFloat("AnimationOffset", Random::Range(0.f, std::max(animator->CurrentState().Length, 1.f)));
+    animator->SetFloat("AnimationOffset", Random::Range(0.f, animator->CurrentState().Length));
 }
 
 DESCRIBE(AnimationOffsetAdvanced) {

@@ -37,6 +37,7 @@ DESCRIBE(UIAnimation) {
 void UIAnimation::Init() {
     if (std::exchange(_initialized, true)) return;
     if (!_anim) _anim = Owner().GetOrAddComponent<ClipPlayer>();
+    _anim->AddClip(_animationClip, _animationClip->Name());
     _originalObjectEnabledState = _anim->Owner().IsActiveSelf();
 }
 
@@ -58,13 +59,13 @@ Routine UIAnimation::CoPlay() {
 }
 
 Routine UIAnimation::Run(Handle<UIAnimation> animation) {
-    if (!animation) co_return;
-    animation->SetActive(true);
+    // One whose object was never active, and that nobody prepared, plays nothing.
+    if (!animation || !animation->_initialized) co_return;
     const Handle<ClipPlayer> player = animation->_anim;
-    if (!player || player->IsPlaying()) co_return;
-
-    player->AddClip(animation->_animationClip, animation->_animationClip->Name());
-    if (!player->PlayNamed(animation->_animationClip->Name())) co_return;
+    UXHelpers::SceneObjectSetActive(player, true);
+    if (!player || !player->Owner().IsActiveInHierarchy()) co_return;
+    if (player->Clip != animation->_animationClip) player->Clip = animation->_animationClip;
+    if (player->IsPlaying() || !player->Play()) co_return;
     co_await While([player] { return player && player->IsPlaying(); });
     if (animation && animation->_state == AnimState::DisableOnEnd) animation->SetActive(false);
 }

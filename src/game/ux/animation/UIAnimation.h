@@ -38,7 +38,8 @@ public:
     void SetActive(bool active);
 
     using UIAnimationBase::CoPlay;
-    /// Ends at once below a hidden object, and when the player is busy.
+    /// Ends at once below a hidden object, when the player is busy, and before its own object was first active or
+    /// prepared.
     Engine::Routine CoPlay() override;
     void PrepareForPlay() override;
     void ResetState() override;

@@ -18,7 +18,8 @@ DESCRIBE(CountEffect) {
 
 void CountEffect::Animate(double from, double to) {
     if (!Owner().IsActiveInHierarchy()) return SetValue(to);
-    SetValue(from);
+    _counting.Stop();
+    if (ShowsStartAtOnce()) Show(from);
     _target = to;
     _counting = StartRoutine(CoCount(from, to));
 }

@@ -27,6 +27,8 @@ public:
 
 private:
     virtual void Show(double value) = 0;
+    /// A bar goes back to where it starts from at once; a number waits for its first step.
+    virtual bool ShowsStartAtOnce() const { return true; }
     void OnDisable() override;
     Engine::Routine CoCount(double from, double to);
 
@@ -63,6 +65,7 @@ public:
 
 private:
     void Show(double value) override;
+    bool ShowsStartAtOnce() const override { return false; }
 
     Handle<Engine::Label> _label;
     std::string _textFormat;

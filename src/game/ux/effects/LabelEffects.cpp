@@ -21,6 +21,7 @@ void WaitAndThenBlink::OnEnable() {
 Routine WaitAndThenBlink::CoBlink() {
     co_await Seconds(WaitBeforeBlinking);
     const Handle<Label> label = GetComponent<Label>();
+    if (!label) co_return;
     label->SetOutlineColor(BlinkColor);
     while (true) {
         label->SetOutlineWidth(std::abs(std::sin(Time::Now() * SpeedOfBlink)) * OutlineWidthOfBlink);

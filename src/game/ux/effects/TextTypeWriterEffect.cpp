@@ -21,6 +21,7 @@ DESCRIBE(TextTypeWriterEffect) {
 
 void TextTypeWriterEffect::StartEffect(bool resetNumberVisibleCharacters, Action<> onEffectOverCallback) {
     const Handle<Label> label = GetComponent<Label>();
+    if (!label) return;
     if (resetNumberVisibleCharacters) label->SetVisibleCharacters(0);
     _numberCharacters = int(Strings::ToUtf16(label->Text()).size());
     _typing.Stop();
@@ -32,13 +33,13 @@ void TextTypeWriterEffect::StartEffect(bool resetNumberVisibleCharacters, Action
 
 void TextTypeWriterEffect::SkipEffect() {
     SetSounding(false);
-    GetComponent<Label>()->SetVisibleCharacters(_numberCharacters);
+    if (const Handle<Label> label = GetComponent<Label>()) label->SetVisibleCharacters(_numberCharacters);
 }
 
 Routine TextTypeWriterEffect::CoType(Action<> onOver) {
     const Handle<Label> label = GetComponent<Label>();
     SetSounding(true);
-    while (label->VisibleCharacters() < _numberCharacters) {
+    while (label && label->VisibleCharacters() < _numberCharacters) {
         label->SetVisibleCharacters(label->VisibleCharacters() + _numberCharactersPerBatch);
         co_await Seconds(_pauseBetweenCharacters);
     }
@@ -47,7 +48,6 @@ Routine TextTypeWriterEffect::CoType(Action<> onOver) {
 }
 
 void TextTypeWriterEffect::SetSounding(bool sounding) {
-    if (std::exchange(_isSounding, sounding) == sounding) return;
     const auto sounds = Kestrix::Sdk::Audio::AudioEventManager::Instance();
     if (!sounds) return;
     if (sounding) {

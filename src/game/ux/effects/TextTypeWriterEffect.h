@@ -22,7 +22,6 @@ private:
     int _numberCharactersPerBatch = 2;
 
     int _numberCharacters = 0;
-    bool _isSounding = false;
     Engine::RoutineHandle _typing;
 };
 

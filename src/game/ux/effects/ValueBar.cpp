@@ -52,8 +52,9 @@ void ValueBar::OnUpdate() {
 
     const float value = Lerp(_value, _targetValue, AnimationCurve.Evaluate(1 - _animationTimer / _animationDuration));
     const int32_t whole = Truncate(value);
+    if (whole != _lastFill) OnBarRefill.Raise(*this);
+    _lastFill = whole;
     _fillBar->SetFillAmount(value - float(whole));
-    if (std::exchange(_lastFill, whole) != whole) OnBarRefill.Raise(*this);
 }
 
 }  // namespace Velmora

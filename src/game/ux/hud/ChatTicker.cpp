@@ -41,8 +41,10 @@ void ChatTicker::Init() {
         guilds->MessagesRead.Add(this, recount);
         guilds->GuildStateChanged.Add(this, recount);
     }
-    Game().VelmoraModel->Cashier->OnRewardGiven.Add(this, recount);
-    Game().VelmoraModel->Cashier->OnRewardConsumed.Add(this, recount);
+    if (const auto& root = Game().VelmoraModel; root && root->Cashier) {
+        root->Cashier->OnRewardGiven.Add(this, recount);
+        root->Cashier->OnRewardConsumed.Add(this, recount);
+    }
     UpdateBadge();
 }
 

@@ -57,12 +57,15 @@ DESCRIBE(ScaleScreenByWidth) {
 }
 
 void ScaleScreenByWidth::OnStart() {
-    _originalFov = MainCamera::Instance()->FieldOfView();
+    const Handle<MainCamera> rig = MainCamera::Instance();
+    if (!rig) return;
+    _originalFov = rig->FieldOfView();
     AdjustCamera();
 }
 
 void ScaleScreenByWidth::AdjustCamera() const {
     const Handle<MainCamera> rig = MainCamera::Instance();
+    if (!rig || !rig->Camera) return;
     rig->SetFieldOfView(_fov);
     rig->SetPullback(_referenceDistance * (1 - _referenceWidth / _referenceHeight / rig->Camera->Aspect()));
 }

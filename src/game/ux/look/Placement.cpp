@@ -52,7 +52,9 @@ DESCRIBE(SafeareaMargins) {
 
 void SafeareaMargins::OnStart() {
     const Handle<Widget> widget = GetComponent<Widget>();
-    const float inwards = (_extend ? -1.f : 1.f) / widget->RootCanvas()->ScaleFactor();
+    const Handle<Canvas> canvas = widget ? widget->RootCanvas() : Handle<Canvas>();
+    if (!canvas) return;
+    const float inwards = (_extend ? -1.f : 1.f) / canvas->ScaleFactor();
     const Screen::Area safe = Screen::SafeArea();
     widget->SetOffsets(safe.Min * inwards, (safe.Max - Vec2(Screen::Size())) * inwards);
 }
@@ -63,8 +65,9 @@ DESCRIBE(FitImageWithAspect) {
 
 void FitImageWithAspect::OnStart() {
     const Handle<Image> image = GetComponent<Image>();
+    if (!image || !image->GetSprite()) return;
     image->GetWidget().LayOutNow();
-    const Vec2 picture = image->GetSprite()->Area.Size(), room = image->GetWidget().Size();
+    const Vec2 picture = image->GetSprite()->Texture->Size(), room = image->GetWidget().Size();
     if (room.x <= 0 || room.y <= 0) return;
     const float mismatch = (picture.y / picture.x) / (room.y / room.x);
     Owner().SetLocalScale(Vec3(std::max(mismatch, 1 / mismatch)));

@@ -64,7 +64,7 @@ DESCRIBE(RenderDepthTexture) {
 }
 
 void RenderDepthTexture::OnCreate() {
-    GetComponent<Camera>()->DepthTexture = true;
+    if (const auto camera = GetComponent<Camera>()) camera->DepthTexture = true;
 }
 
 }  // namespace Velmora

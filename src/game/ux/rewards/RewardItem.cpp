@@ -1,12 +1,11 @@
 #include "game/ux/rewards/RewardItem.h"
 
-#include "core/text/Strings.h"
 #include "core/types/Describe.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/graphics/Label.h"
-#include "game/assets/CharacterHelpers.h"
 #include "game/assets/IconHolders.h"
 #include "game/assets/probes/ButtonAnalytics.h"
 #include "game/collection/cards/CharacterRosterItem.h"
@@ -18,7 +17,6 @@
 #include "game/ux/popups/Tooltip.h"
 #include "game/ux/widgets/RarityHelper.h"
 #include "model/character/CharacterModel.h"
-#include "model/character/CharacterProgressionModel.h"
 #include "model/character/EvolutionMaterialModel.h"
 #include "model/character/XpItemModel.h"
 #include "model/character/memories/MemoryModel.h"
@@ -32,7 +30,7 @@ using Model::ItemType;
 
 /// Empty for an id that names no currency, so that one wrong row does not break the whole list of rewards.
 Optional<Model::CurrencyType> CurrencyOf(const Model::RewardItem& item) {
-    return TryParseEnum<Model::CurrencyType>(item.RewardId, LetterCase::Ignore);
+    return TryParseEnumName<Model::CurrencyType>(item.RewardId, LetterCase::Ignore);
 }
 
 /// The preview of a box knows only the kind of such an item.
@@ -40,10 +38,19 @@ bool IsYetToBeDrawn(const Model::RewardItem& item) {
     switch (item.RewardType) {
         case ItemType::Character: return !item.CharacterItem;
         case ItemType::Memory: return !item.MemoryItem;
-        case ItemType::XpItem: return item.XpItemItem->Id.empty();
+        case ItemType::XpItem: return !item.XpItemItem || item.XpItemItem->Id.empty();
         case ItemType::EvolutionMaterial: return item.RewardId.empty();
         default: return false;
     }
+}
+
+/// Cards have one size, and the widget any: the card is scaled to the widget's own.
+template <typename Card>
+Card& FitCard(Card& card, const Engine::Component& widget) {
+    const Engine::Vec2 room = widget.GetComponent<Engine::Widget>()->Size();
+    const Engine::Vec2 size = card.template GetComponent<Engine::Widget>()->Size();
+    card.Owner().SetLocalScale(Engine::Vec3(std::min(room.x / size.x, room.y / size.y)));
+    return card;
 }
 
 }  // namespace
@@ -51,8 +58,8 @@ bool IsYetToBeDrawn(const Model::RewardItem& item) {
 DESCRIBE(RewardItem) {
     type.Base<Component>()
         .REQUIRED_FIELDS(IntroAnim, OutroAnim, _tile, _cardContainer, _frame, _rewardIcon, _rewardName, _rewardAmount)
-        .REQUIRED_FIELDS(_rarity, _selection)
-        .FIELDS(_rewardUnavailableBG, _characterTemplate, _memoryTemplate)
+        .REQUIRED_FIELDS(_rarity, _characterTemplate, _memoryTemplate)
+        .FIELDS(_rewardUnavailableBG)
         .HANDLERS(OnClicked);
 }
 
@@ -63,7 +70,7 @@ void RewardItem::Init(Shared<Model::RewardItem> rewardItem) {
 
 void RewardItem::Init(Shared<Model::XpItemModel> xpItemModel, Action<RewardItem&> inventoryXpItemSelected) {
     const auto row = Game().Content().Table<Model::XpItemsList>().Get(xpItemModel->Id);
-    ShowTile(Texts().GetXPItemName(row->Id), row->XpAwarded, row->Rarity);
+    ShowTile({}, row->XpAwarded, row->Rarity);
     GenericIconHolder::AsyncSetXpIcon(_rewardIcon, row->Alignment);
     GetComponent<ButtonAnalytics>()->AnalyticsId = Owner().Name() + "_" + row->Id;
     XpItemModel = std::move(xpItemModel);
@@ -72,7 +79,7 @@ void RewardItem::Init(Shared<Model::XpItemModel> xpItemModel, Action<RewardItem&
 
 void RewardItem::InitEvolution(const std::string& id, int32_t amount, int32_t rarity) {
     const auto row = Game().Content().Table<Model::EvolutionMaterialsList>().Get(id);
-    ShowTile(Texts().GetText(id), amount, rarity);
+    ShowTile({}, amount, rarity);
     GenericIconHolder::AsyncSetEvolutionIcon(_rewardIcon, row->AlignmentId);
 }
 
@@ -89,7 +96,7 @@ void RewardItem::UpdateVisuals() {
         case ItemType::Memory: return ShowMemory(item.MemoryItem);
         case ItemType::XpItem: return Init(item.XpItemItem, {});
         case ItemType::EvolutionMaterial:
-            return InitEvolution(item.RewardId, item.RewardAmount, item.EvolutionItem->Rarity);
+            return InitEvolution(item.RewardId, item.RewardAmount, item.EvolutionItem ? item.EvolutionItem->Rarity : 0);
         case ItemType::Currency:
             ShowTile(Texts().GetCurrencyName(item.RewardId), item.RewardAmount, 0);
             if (const auto currency = CurrencyOf(item)) {
@@ -115,62 +122,46 @@ void RewardItem::Clear() {
     _onSelected = {};
 }
 
-void RewardItem::ShowTile(std::string name, Optional<int32_t> amount, int32_t rarity) {
+void RewardItem::ShowTile(Optional<std::string> name, Optional<int32_t> amount, int32_t rarity) {
     Clear();
     _tile->SetActive(true);
     _frame->SetSprite(Engine::Resources::Require<Engine::Sprite>(Format("frames/Tile{0}", std::clamp(rarity, 1, 5))));
     _rarity->SetRarity(rarity);
-    _rewardName->SetText(std::move(name));
+    _rewardName->Owner().SetActive(name.has_value());
+    _rewardName->SetText(name.value_or(""));
     _rewardAmount->SetText(amount ? ToText(*amount) : "");
 }
 
 void RewardItem::ShowCharacter(const Shared<Model::CharacterModel>& character) {
-    if (_characterTemplate) return Engine::Instantiate(_characterTemplate, _cardContainer.Get())->Init(character);
-    const std::string visualId = CharacterHelpers::GetCharacterVisualId(character->Id);
-    ShowTile(Texts().GetCharacterName(visualId), {}, character->Progression->Rarity);
-    CharacterRosterIconHolder::AsyncSetIcon(_rewardIcon, visualId);
+    FitCard(*Engine::Instantiate(_characterTemplate, _cardContainer.Get()), *this).Init(character);
 }
 
 void RewardItem::ShowMemory(const Shared<Model::MemoryModel>& memory) {
-    if (_memoryTemplate) return Engine::Instantiate(_memoryTemplate, _cardContainer.Get())->Init(memory);
-    ShowTile(Texts().GetMemoryName(memory->Id), {}, memory->Rarity);
-    _rewardIcon->SetSprite(MemoryPolaroid::PictureOf(*memory));
+    FitCard(*Engine::Instantiate(_memoryTemplate, _cardContainer.Get()), *this).Init(memory);
 }
 
 void RewardItem::SetAvailability(bool active) {
     UXHelpers::SceneObjectSetActive(_rewardUnavailableBG, !active);
 }
 
-bool RewardItem::Selected() const {
-    return _selection->IsActiveSelf();
-}
-
-void RewardItem::SetSelected(bool selected) {
-    _selection->SetActive(selected);
-}
-
 void RewardItem::OnClicked() {
-    if (const auto onSelected = _onSelected) return onSelected(*this);
+    if (XpItemModel) {
+        if (const auto onSelected = _onSelected) onSelected(*this);
+        return;
+    }
     // A material shown for itself, as a requirement is, explains nothing.
-    if (!XpItemModel && !_rewardItem) return;
-    if (!_tile->IsActiveSelf() && _cardContainer->ChildCount() == 0) return;
-    // A tile may have no room for the name.
-    const bool needsName = _tile->IsActiveSelf() && !_rewardName->Owner().IsActiveSelf();
-    Tooltip::Show(&Owner(), (needsName ? Format("<b>{0}</b>\n", _rewardName->Text()) : "") + TooltipText());
+    if (_rewardItem) Tooltip::Show(&Owner(), TooltipText());
 }
 
 std::string RewardItem::TooltipText() const {
-    const ItemType kind = XpItemModel ? ItemType::XpItem : _rewardItem->RewardType;
+    const ItemType kind = _rewardItem->RewardType;
     const std::string key = Format("Tooltip.Reward.{0}", kind);
-    if (kind == ItemType::Currency) {
-        const auto currency = CurrencyOf(*_rewardItem);
-        return Texts().GetText(currency ? Format("{0}.{1}", key, *currency) : key);
-    }
+    if (kind == ItemType::Currency) return Texts().GetText(Format("{0}.{1}", key, _rewardItem->RewardId));
     if (kind != ItemType::Memory || IsYetToBeDrawn(*_rewardItem)) return Texts().GetText(key);
 
     const Model::MemoryModel& memory = *_rewardItem->MemoryItem;
     return Format("{0}\n\n{1}:\n{2}", Texts().GetText(key), Texts().GetMemoryName(memory.Id),
-                  Strings::Trim(UXHelpers::GetMemoryDescription(memory, false)));
+                  UXHelpers::GetMemoryDescription(memory, false));
 }
 
 }  // namespace Velmora::UX::Popup

@@ -34,7 +34,7 @@ public:
     Shared<Model::XpItemModel> XpItemModel;
 
     void Init(Shared<Model::RewardItem> rewardItem);
-    /// With a callback, a press goes there instead of to the tooltip.
+    /// A press goes to the callback alone, and without one it does nothing.
     void Init(Shared<Model::XpItemModel> xpItemModel, Action<RewardItem&> inventoryXpItemSelected);
     void InitEvolution(const std::string& id, int32_t amount, int32_t rarity);
     void UpdateVisuals();
@@ -42,13 +42,14 @@ public:
 
     /// Dims what the player cannot have yet.
     void SetAvailability(bool active);
-    bool Selected() const;
-    void SetSelected(bool selected);
+    /// Kept for the screens that pick among these.
+    bool Selected = false;
 
 private:
     void OnClicked();
     std::string TooltipText() const;
-    void ShowTile(std::string name, Optional<int32_t> amount, int32_t rarity);
+    /// Only a currency's look, and a reward yet to be drawn, have a name.
+    void ShowTile(Optional<std::string> name, Optional<int32_t> amount, int32_t rarity);
     void ShowCharacter(const Shared<Model::CharacterModel>& character);
     void ShowMemory(const Shared<Model::MemoryModel>& memory);
 
@@ -60,8 +61,6 @@ private:
     Handle<Engine::Label> _rewardAmount;
     Handle<RarityHelper> _rarity;
     Handle<Engine::SceneObject> _rewardUnavailableBG;
-    Handle<Engine::SceneObject> _selection;
-    /// With these two, as in `widgets/RewardCard`, characters and memories are cards.
     Handle<CharacterRosterItem> _characterTemplate;
     Handle<MemoryPolaroid> _memoryTemplate;
 

@@ -28,6 +28,7 @@ void RewardPopup::ShowRewards() {
 }
 
 void RewardPopup::OnButtonCloseClick() {
+    _rewards->ClearHolder();
     for (const Shared<Model::RewardEntry>& entry : std::exchange(_rewardEntries, {})) Game().ConsumeReward(entry->Id);
     Close();
 }

@@ -101,8 +101,12 @@ std::string Localization::GetDescriptionOfGachaContent(const GachaBox& box) cons
         case ItemType::XpItem:
         case ItemType::Memory:
         case ItemType::EvolutionMaterial: return ListItems(box);
-        case ItemType::Currency:
-            return amountOf(GetCurrencyName(ParseEnum<CurrencyType>(box.ItemId, LetterCase::Ignore)));
+        case ItemType::Currency: {
+            const auto currency = TryParseEnumName<CurrencyType>(box.ItemId, LetterCase::Ignore);
+            if (!currency)
+                throw ArgumentException(Format("The box {0} holds no currency named '{1}'", box.Id, box.ItemId));
+            return amountOf(GetCurrencyName(*currency));
+        }
         case ItemType::Intel: return amountOf(GetText("LOC_INTEL"));
         case ItemType::PlayerXp: return amountOf(GetText("LOC_PLAYER_XP"));
         case ItemType::SoftSubscription: return GetText("LOC_SOFT_SUBSCIRPTION_CONTENTS_TODO") + "\n";

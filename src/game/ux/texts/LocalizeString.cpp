@@ -18,7 +18,8 @@ void LocalizeString::OnCreate() {
 }
 
 void LocalizeString::UpdateText() const {
-    if (Texts().LocalizationsLoaded()) GetComponent<Engine::Label>()->SetText(Texts().GetText(LocalizationKey));
+    const Handle<Engine::Label> label = GetComponent<Engine::Label>();
+    if (label && Texts().LocalizationsLoaded()) label->SetText(Texts().GetText(LocalizationKey));
 }
 
 }  // namespace Velmora

@@ -10,7 +10,7 @@ DESCRIBE(SkillEnergyHelper) {
 }
 
 void SkillEnergyHelper::Init(int32_t cost, int32_t currentEnergy) {
-    if (!_activeColor) _activeColor = _energySpheres.front()->GetColor();
+    if (!_activeColor && !_energySpheres.empty()) _activeColor = _energySpheres.front()->GetColor();
     for (int i = 0; i < _energySpheres.Count(); ++i) {
         _energySpheres[i]->SetColor(i < currentEnergy && IsEnabled() ? *_activeColor : _inactiveColor);
         _energySpheres[i]->Owner().SetActive(i < cost);

@@ -27,7 +27,9 @@ DESCRIBE(LinkHandler) {
 }
 
 void LinkHandler::OnPointerClick(const Engine::PointerEvent& event) {
-    if (const auto linkId = GetComponent<Engine::Label>()->LinkAt(event.Position)) Follow(*linkId);
+    const auto label = GetComponent<Engine::Label>();
+    if (!label) return;
+    if (const auto linkId = label->LinkAt(event.Position)) Follow(*linkId);
 }
 
 void LinkHandler::OpenWebAddress(const std::string& address) {
@@ -40,7 +42,11 @@ DESCRIBE(TextLinkHandler) {
 }
 
 void TextLinkHandler::Follow(const std::string& linkId) {
-    if (!_linkActions.Contains(linkId)) return OpenWebAddress(Texts().GetText(linkId));
+    if (!_linkActions.Contains(linkId)) {
+        const std::string address = Texts().GetText(linkId);
+        if (!UX::Localization::IsMissing(address)) Engine::Application::OpenUrl(address);
+        return;
+    }
     if (const Action<> action = _linkActions.At(linkId)) action();
 }
 

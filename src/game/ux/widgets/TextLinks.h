@@ -13,14 +13,14 @@ public:
     void OnPointerClick(const Engine::PointerEvent& event) override;
 
 protected:
-    /// Addresses also come from other players, so anything but http and https is ignored.
+    /// Chat links come from other players, so anything but http and https is ignored.
     static void OpenWebAddress(const std::string& address);
 
 private:
     virtual void Follow(const std::string& linkId) = 0;
 };
 
-/// For a screen's own links. An id without an action is the text key of a web address.
+/// For a screen's own links. An id without an action is the text key of an address.
 class TextLinkHandler final : public LinkHandler {
 public:
     static void Describe(TypeBuilder<TextLinkHandler>& type);

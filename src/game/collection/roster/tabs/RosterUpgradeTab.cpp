@@ -48,15 +48,15 @@ void RosterUpgradeTab::Refresh() {
 
 void RosterUpgradeTab::InventoryXpItemSelected(Tile& item) {
     const bool hasRoom = _selectedXpItems.Count() < c_maxSelectedItems && !ReachesMaxLevel();
-    if (item.Selected()) {
+    if (item.Selected) {
         _selectedXpItems.Remove(Handle<Tile>(&item));
     } else if (hasRoom) {
         _selectedXpItems.Add(&item);
     } else {
         return;
     }
-    item.SetSelected(!item.Selected());
-    item.Owner().SetParent((item.Selected() ? _selectedXpItemsContainer : _xpInventoryContainer).Get(), Keep::Local);
+    item.Selected = !item.Selected;
+    item.Owner().SetParent((item.Selected ? _selectedXpItemsContainer : _xpInventoryContainer).Get(), Keep::Local);
 
     ShowCost();
     if (_upgradeButton->Interactable()) StartRoutine(WaitForAFrameAndCheckForFTUE());
