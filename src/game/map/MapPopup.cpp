@@ -127,8 +127,6 @@ void MapPopup::CheckPeriodically() {
 }
 
 void MapPopup::CheckMissions() {
-    _isChecking = true;
-    const ScopeExit done([this] { _isChecking = false; });
     // These draw from stored generators, so their order matters.
     const VelmoraModel& root = Root();
     Game().Execute<CheckSoloCluesCommand>(Game().VelmoraModel, root.SoloClueModelDynamic, root.Cashier, root.Player,
@@ -156,12 +154,6 @@ void MapPopup::OnCommandExecuted(const Shared<Lumo::Sdk::ModelCommand>& command)
         command.Is<StartWatchingHVTMissionSuccessfulCommand>()) {
         UpdateMapVisuals();
     }
-    // Another screen, such as the errand list over the map, may collect, discard or replace timed missions and leave
-    // their pins behind: the check that takes them away is due at once, and runs in the next frame rather than inside
-    // this command. A pin's own popup has the map check as it closes.
-    const bool changesErrands = command.Is<CollectTimedMissionCommand>() || command.Is<RefreshTimedMissionCommand>() ||
-                                command.Is<CheckTimedMissionsCommand>();
-    if (changesErrands && !_isChecking && !_pins->HasSelection()) _checkUpdateTime = 0;
 }
 
 void MapPopup::ToggleStreetHUD(std::string context, bool forceOpen) {

@@ -85,8 +85,6 @@ private:
     /// The models are there and the first refresh of this opening has run.
     bool _initialized = false;
     bool _updatingVisuals = false;
-    /// Its own checks' commands are no news to it.
-    bool _isChecking = false;
     /// A timed mission's pin is on its way out, and nothing is refreshed.
     bool _isAnimationRunning = false;
     /// A screen asked for the glide to a case's street, which has not arrived: until then, no opening of the map

@@ -12,7 +12,6 @@
 #include "game/social/raid/HVTPopup.h"
 #include "game/ux/Popups.h"
 #include "game/ux/UXHelpers.h"
-#include "game/ux/hud/StreetHUD.h"
 #include "game/ux/popups/TransitionPopup.h"
 #include "model/content/MapTables.h"
 #include "model/missions/dungeons/DailyDungeonModel.h"
@@ -60,8 +59,6 @@ void MapPopup::FrameTheCity() {
 Routine MapPopup::CoWaitUntilReady() {
     do co_await NextFrame();
     while (!_initialized);
-    // A map that was open already has only been lifted, and so covers the HUD.
-    if (Popups().FindTopmostPopup() == this) ToggleStreetHUD(StreetHUD::CaseContextMapOpen, true);
 }
 
 void MapPopup::FocusOnSoloMission() {
@@ -70,7 +67,7 @@ void MapPopup::FocusOnSoloMission() {
 }
 
 Routine MapPopup::CoFocusOnSoloMission() {
-    co_await CoWaitUntilReady();
+    while (!_initialized) co_await NextFrame();
     const auto pin = _pins->Find<MapLocation>(std::mem_fn(&MapLocation::HasSoloClueMission));
     // The focus stays pending, so that the map is not centred on the player's street behind the player's back.
     if (!pin) co_return;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "MapTest.h"
+#include "client/media/audio/AudioEventManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerSurface.h"
 #include "engine/platform/Screen.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/missions/dungeons/DailyDungeonListPopup.h"
+#include "game/missions/events/EventsPopup.h"
 #include "game/ux/Localization.h"
 #include "game/ux/popups/Tooltip.h"
 #include "model/missions/cases/CaseContainerModel.h"
@@ -246,6 +248,27 @@ TEST_F(CityMap, ALockedStreetTellsWhatOpensItAboveItsPinOrBelowWhereTheHudOrAnot
     EXPECT_LE(area(overTheEdge.Intersection(inFrontsName())), area(inFrontsName().Intersection(clearOfTheName)))
         << "no more than the edge of the name in front";
     Picture("MapPopup-LockedOverTheEdgeOfAName");
+}
+
+TEST_F(CityMap, ItsLocksAndItsCloseButtonMakeNoSoundOfTheirOwn) {
+    Enter();
+    Root().Player->Level = 1;
+    OpenMap();
+    Headless.RunFor(1);
+    const auto errandLock = Pins<AreaOfInterest>()[0]->Owner().FindDescendant("LockedRoot");
+    ASSERT_TRUE(errandLock && Ui.IsShown(*errandLock)) << "errands open at level 2";
+    const auto silent = [] {
+        const auto audio = Kestrix::Sdk::Audio::AudioEventManager::Instance();
+        return !audio->IsEventPlaying("Common/UI/UI_Denied") && !audio->IsEventPlaying("Common/UI/UI_ClosePopUp");
+    };
+    Ui.Tap("MapPopup/Heights/LockedRoot");
+    EXPECT_TRUE(silent()) << "a locked street";
+    Headless.RunFor(6);
+    Ui.Tap(*errandLock);
+    EXPECT_TRUE(silent()) << "a locked errand";
+    Headless.RunFor(3);
+    Ui.Tap("MapPopup/Close");
+    EXPECT_TRUE(silent()) << "the close button";
 }
 
 TEST_F(CityMap, ALockedStreetsNoteLooksForTheHudsControlsOnlyWherePlacesCouldBeBetter) {
@@ -735,6 +758,22 @@ TEST_F(CityMap, APinMadeWhileAnotherIsSelectedShowsAndOnlyItsSuccessorTakesTheSp
     EXPECT_EQ(ShownPins(), 3);
 }
 
+TEST_F(CityMap, AStreetsCountdownGoesAndComesWithItsChallengesMissionsWhileTheMapIsOpen) {
+    Enter();
+    OpenMap();
+    const auto pin = Pins<MapLocation>().Find(std::mem_fn(&MapLocation::HasSoloClueMission));
+    ASSERT_TRUE(pin);
+    const auto set =
+        Root().SoloClueModelDynamic->MissionSets.Find([&](const auto& each) { return each->MapLocationId == pin->Id; });
+    const auto countdown = pin->Owner().FindDescendant("TimerRoot");
+    ASSERT_TRUE(set && countdown && Ui.IsShown(*countdown));
+    for (const int count : {0, 1, 0, 2}) {
+        set->MissionCount = count;
+        Headless.RunFrame();
+        EXPECT_EQ(Ui.IsShown(*countdown), count >= 1) << count << " missions left";
+    }
+}
+
 // Drawn after the refresh has handed the streets their challenges, a streak is that of the challenge that the street
 // has now; one that has no battles leaves the streak as it was.
 TEST_F(CityMap, AStreetsStreakShowsItsChallengeAndStaysAsItWasForOneWithoutBattles) {
@@ -841,16 +880,23 @@ TEST_F(CityMap, LeadsToTheDungeonsAndBackToThemAfterABattle) {
     Picture("MapPopup-AfterADungeon");
 }
 
-TEST_F(CityMap, KeepsItsHudWhenAnotherScreenSendsThePlayerToTheOpenMap) {
+TEST_F(CityMap, KeepsItsHudWhenTheEventsSendThePlayerToAnErrandAndGivesTheStreetItBack) {
     Enter();
-    OpenMap();
-    OpenOnTop<MapPopup>([](MapPopup& map) {
-        Popups().Close<StreetHUD>();
-        map.MoveToAreaOfInterest(Errands().CurrentMissions[0]->RefId);
-    });
+    OpenMap();  // which offers the errands
+    Ui.Tap("MapPopup/Close");
+    Headless.RunFor(1);
+    Ui.Tap("StreetHUD/EventsButton");
+    WaitForPopup<EventsPopup>();
+    Ui.Tap("EventsPopup/TimedTab");
+    Headless.RunFor(0.3);
+    Ui.Tap(*Ui.Find("EventsPopup/Timed")->Owner().Children()[0]->FindDescendant("Go"));
     WaitForPopup<MapInfoPopup>();
     Ui.Tap("MapInfoPopup/Close");
-    Ui.WaitFor("StreetHUD/MapButton", 1);
+    Headless.RunFor(1);
+    EXPECT_TRUE(IsOpen<StreetHUD>()) << "over the map";
+    Ui.Tap("MapPopup/Close");
+    Headless.RunFor(1);
+    EXPECT_TRUE(IsOpen<StreetHUD>()) << "over the street";
 }
 
 }  // namespace

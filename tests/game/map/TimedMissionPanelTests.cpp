@@ -17,8 +17,10 @@
 #include "model/character/CharacterInventoryModel.h"
 #include "model/content/MissionTables.h"
 #include "model/economy/CashierModel.h"
+#include "model/missions/cases/EvidenceCommands.h"
 #include "model/missions/raids/HVTMissionSharedModel.h"
 #include "model/missions/social/SocialMissionsModel.h"
+#include "model/missions/solo/SoloClueCommands.h"
 #include "model/missions/timed/TimedMissionCommands.h"
 #include "model/player/PlayerModel.h"
 
@@ -161,10 +163,18 @@ TEST_F(TimedMissionPanel, NamesEachActWithOneVerbOnEveryScreenThatOffersIt) {
     EXPECT_EQ(Ui.TextOf("RewardPopup/Claim"), collect);
 }
 
-TEST_F(TimedMissionPanel, AnErrandCollectedFromTheListLeavesTheOpenMap) {
+TEST_F(TimedMissionPanel, AnErrandCollectedOrReplacedFromTheListLeavesTheOpenMapAtItsNextCheck) {
+    int checks = 0;
+    const auto counting = Game().Pipeline->OnCommandExecuted.Add([&](const Shared<Model::ModelCommand>& command) {
+        checks += command.Is<Model::CheckSoloCluesCommand>() + command.Is<Model::CheckEvidencePlacementsCommand>();
+    });
+    const auto hasPin = [](int64_t refId) {
+        return Pins<AreaOfInterest>().Any([&](const auto& pin) { return pin->GetMission()->RefId == refId; });
+    };
     SendTeam();
     WallClock::Advance(std::chrono::milliseconds(Mission->Duration));
     Headless.RunFor(0.5);
+    checks = 0;
     Ui.Tap("StreetHUD/TimedMissionsButton");
     WaitForPopup<TimedMissionListPopup>();
     Errands().CurrentEscalationChange = 0;
@@ -175,9 +185,17 @@ TEST_F(TimedMissionPanel, AnErrandCollectedFromTheListLeavesTheOpenMap) {
     Ui.Tap("TimedMissionListPopup/Close");
     Headless.RunFor(1);
     ASSERT_TRUE(Mission->IsCollected);
+
+    // The map hears only of the service's replies about shared missions: what another screen does to an errand waits
+    // for the map's own check, once a minute, and sends the service nothing meanwhile.
+    EXPECT_EQ(checks, 0);
+    EXPECT_TRUE(hasPin(Mission->RefId));
+    WallClock::Advance(61s);
+    Headless.RunFor(0.5);
+    EXPECT_EQ(checks, 2);
     Picture("MapPopup-Collected");
-    EXPECT_FALSE(
-        Pins<AreaOfInterest>().Any([&](const auto& pin) { return pin->GetMission()->RefId == Mission->RefId; }));
+    EXPECT_FALSE(hasPin(Mission->RefId));
+    Game().Pipeline->OnCommandExecuted.Remove(counting);
 
     // The panel of a pin that is open while the list collects its errand offers nothing more to collect.
     Mission = Errands().CurrentMissions.Find([](const auto& offer) { return !offer->IsStarted; });
@@ -195,15 +213,21 @@ TEST_F(TimedMissionPanel, AnErrandCollectedFromTheListLeavesTheOpenMap) {
     EXPECT_EQ(ShownPins(), Pins<MapItem>().Count());
 }
 
-TEST_F(TimedMissionPanel, ALapsedOfferThatTheListReplacesLeavesTheOpenMap) {
+TEST_F(TimedMissionPanel, ALapsedOfferThatTheListReplacesLeavesTheOpenMapAtItsNextCheck) {
     Mission->ExpirationTime = Game().Pipeline->Time() - 1;
+    const int64_t refId = Mission->RefId;
+    const auto hasPin = [&] {
+        return Pins<AreaOfInterest>().Any([&](const auto& pin) { return pin->GetMission()->RefId == refId; });
+    };
     Ui.Tap("StreetHUD/TimedMissionsButton");
     WaitForPopup<TimedMissionListPopup>();
     Headless.RunFor(0.5);
-    ASSERT_FALSE(Errands().GetMissionProgressByRefId(Mission->RefId)) << "replaced by the list's check";
-    EXPECT_FALSE(
-        Pins<AreaOfInterest>().Any([&](const auto& pin) { return pin->GetMission()->RefId == Mission->RefId; }));
+    ASSERT_FALSE(Errands().GetMissionProgressByRefId(refId)) << "replaced by the list's check";
+    EXPECT_TRUE(hasPin());
     Ui.Tap("TimedMissionListPopup/Close");
+    WallClock::Advance(61s);
+    Headless.RunFor(0.5);
+    EXPECT_FALSE(hasPin());
 }
 
 TEST_F(TimedMissionPanel, AnOfferThatLapsesWhileItIsShownIsDismissed) {

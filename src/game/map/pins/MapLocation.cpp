@@ -127,6 +127,7 @@ void MapLocation::AddClue(Shared<SoloClueMissionSet> set) {
 
 void MapLocation::OnUpdate() {
     if (!_missionSet || !Game().VelmoraModel) return;
+    _timerRoot->SetActive(_missionSet->MissionCount >= 1);
     _timerText->SetText(UXHelpers::FormatTime(_missionSet->GetTimeRemaining(Game().Pipeline->Time())));
 }
 

@@ -26,7 +26,6 @@ public:
     /// Until `ShowAll`, a new errand's pin is hidden too, unless its refresh places it.
     void ShowOnly(const MapItem& selected);
     void ShowAll();
-    bool HasSelection() const { return _hasSelection; }
 
     /// In the order in which they were made.
     template <class Pin>
