@@ -37,7 +37,10 @@ Guilds::GuildController& Controller() {
 }
 
 const Guilds::InboxModel& Inbox() {
-    return *Game().InboxController->Inbox();
+    // The inbox arrives some time after the start, and until then it is empty.
+    static const Guilds::InboxModel empty;
+    const auto inbox = Game().InboxController;
+    return inbox && inbox->Inbox() ? *inbox->Inbox() : empty;
 }
 
 const Model::Config& Config() {

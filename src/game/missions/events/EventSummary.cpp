@@ -22,7 +22,8 @@ using Items = List<Shared<Model::RewardItem>>;
 Items RewardsOfGoalsReached(const Model::HVTMissionSharedModel& raid) {
     Items items;
     for (int32_t goal = 0; goal < raid.MissionsGoals.Count(); ++goal) {
-        if (raid.IsCompletedGoal(goal, OwnId())) items.AddRange(raid.MissionsGoals[goal].Rewards->Items());
+        const auto& rewards = raid.MissionsGoals[goal].Rewards;
+        if (rewards && raid.IsCompletedGoal(goal, OwnId())) items.AddRange(rewards->Items());
     }
     return items;
 }
@@ -30,7 +31,9 @@ Items RewardsOfGoalsReached(const Model::HVTMissionSharedModel& raid) {
 /// A supporter is only shown the first item of their own support mission.
 Items RewardsOf(const UnderfireMissionSharedModel& mission, int32_t supportMission) {
     if (!mission.SupportMissions.HasIndex(supportMission - 1)) return ItemsOf(mission.GetEarnedRewards());
-    Items items = mission.SupportMissions[supportMission - 1].Rewards->Items();
+    const auto& rewards = mission.SupportMissions[supportMission - 1].Rewards;
+    if (!rewards) return {};
+    Items items = rewards->Items();
     if (!items.empty()) items.resize(1);
     return items;
 }
@@ -38,6 +41,8 @@ Items RewardsOf(const UnderfireMissionSharedModel& mission, int32_t supportMissi
 }  // namespace
 
 EventSummary EventSummary::Of(const Model::HVTMissionSharedModel& raid) {
+    // A raid that arrives without a target has nothing to show.
+    if (raid.Targets.empty()) return {};
     const int32_t attempts = raid.GetRemainingAttempts(OwnId());
     const std::string target = raid.Targets.front().CharacterID;
     EventSummary summary{.State = States::Available,
@@ -65,6 +70,8 @@ EventSummary EventSummary::Of(const Model::HVTMissionSharedModel& raid) {
 }
 
 EventSummary EventSummary::Of(const UnderfireMissionSharedModel& mission) {
+    // The owner is the first participant, and a mission that arrives with none has nothing to show.
+    if (mission.Participants.empty()) return {};
     const int64_t remaining = mission.TimeRemaining(Now());
     const std::string owner = mission.Participants.front().PlayerName;
     const bool isOwner = mission.OwnerId == OwnId();

@@ -123,9 +123,13 @@ void UnderfireMissionPopup::Clear() {
 }
 
 void UnderfireMissionPopup::FillCreatorCharacters() {
+    // A mission that arrives without its owner, or with a card only in part, shows no card for it.
+    if (_mission->Participants.empty()) return;
     const auto& owner = _mission->Participants.front();
     for (int i = 0; i < _characters.Count(); ++i) {
-        const bool isThere = owner.CharacterIds && owner.CharacterIds->HasIndex(i);
+        const bool isThere = owner.CharacterIds && owner.CharacterIds->HasIndex(i) && owner.CharacterLevels &&
+                             owner.CharacterLevels->HasIndex(i) && owner.CharacterRaritys &&
+                             owner.CharacterRaritys->HasIndex(i);
         _characters[i]->Owner().Parent()->SetActive(isThere);
         if (!isThere) continue;
         _characters[i]->InitAsFriend((*owner.CharacterIds)[i], {}, 0, owner.CharacterLevels.value()[i],
@@ -138,8 +142,8 @@ void UnderfireMissionPopup::ShowNewMission() {
     FillCreatorCharacters();
     // Only the owner has the choice to make; anybody else could not otherwise leave.
     _closeButton->SetActive(!IsOwner());
-    auto items = _mission->Rewards->Items();
-    for (const auto& support : _mission->SupportMissions) items.AddRange(support.Rewards->Items());
+    auto items = ItemsOf({_mission->Rewards});
+    for (const auto& support : _mission->SupportMissions) items.AddRange(ItemsOf({support.Rewards}));
     ShowRewards(_newMissionRewards, items);
     _durationText->SetText(FormatDuration(_mission->GetCurrentDuration()));
 }
@@ -161,7 +165,7 @@ void UnderfireMissionPopup::ShowMainView(bool isCalled) {
         UXHelpers::ShowFirst(*filled[k], std::min(SendersTo(k + 1).Count(), filled[k]->Count()));
     }
     for (int32_t k = 0; k < supports.Count(); ++k) {
-        auto items = supports[k].Rewards->Items();
+        auto items = ItemsOf({supports[k].Rewards});
         if (!items.empty()) items.resize(1);
         ShowRewards({k == 0 ? _supportMission1Rewards : _supportMission2Rewards}, items);
     }
@@ -173,7 +177,7 @@ void UnderfireMissionPopup::ShowSupportMission(int32_t number) {
     _supportMissionContent->SetActive(true);
     _closeButton->SetActive(true);
     // The owner stands here by name alone, without the cards of the other views.
-    _supportMissionCreatorName->SetText(_mission->Participants.front().PlayerName);
+    _supportMissionCreatorName->SetText(_mission->Participants.empty() ? "" : _mission->Participants.front().PlayerName);
 
     std::string sentBy = "Teams sent by";
     for (int i = 0; i < senders.Count(); ++i) sentBy += (i > 0 ? ", " : " ") + senders[i];
@@ -189,7 +193,7 @@ void UnderfireMissionPopup::ShowSupportMission(int32_t number) {
     _supportMissionNotAvailable->SetActive(!isAvailable);
     ShowCountdown(isAvailable ? _timeLeftTextSupportMissionAvailable : _timeLeftTextSupportMissionNotAvailable);
 
-    auto items = terms.Rewards->Items();
+    auto items = ItemsOf({terms.Rewards});
     if (!items.empty()) items.resize(1);
     ShowRewards({_supportMissionRewardsHolder}, items);
 }
@@ -232,6 +236,8 @@ void UnderfireMissionPopup::CallForSupportClicked() {
 }
 
 void UnderfireMissionPopup::SupportMissionClicked(int32_t number) {
+    // A mission may come with fewer support missions than the screen has buttons for.
+    if (!_mission->SupportMissions.HasIndex(number - 1)) return;
     _currentSupportMission = number;
     UpdateVisuals(false);
 }
@@ -240,6 +246,7 @@ void UnderfireMissionPopup::SendTeamToSupportMissionClicked() {
     if (_mission->TimeRemaining(Now()) == 0 || IsParticipant() || IsOwner()) return;
     const auto mission = _mission;
     const int32_t number = _currentSupportMission;
+    if (!mission->SupportMissions.HasIndex(number - 1)) return;
     CloseClicked(false);
     if (SendersTo(number).Count() >= mission->SupportMissions.at(number - 1).Slots) return;
     OpenOnTop<TeamSelectionPopup3D>([=](TeamSelectionPopup3D& popup) { popup.Init(mission, number - 1); });
