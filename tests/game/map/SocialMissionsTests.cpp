@@ -7,6 +7,7 @@
 #include "game/map/MapPopup.h"
 #include "game/map/SocialMissionsController.h"
 #include "game/map/pins/MapPins.h"
+#include "game/missions/events/EventsPopup.h"
 #include "game/missions/team/TeamSelectionPopup3D.h"
 #include "game/missions/underfire/UnderfireMissionPopup.h"
 #include "game/shell/KillswitchManager.h"
@@ -331,6 +332,42 @@ TEST_F(SocialMissions, AnOwnUnderfireMissionWithoutParticipantsCountsNothingToCo
     Controller().GetUnderfireMission(id)->StartTime -= 60 * c_minute;
     hud->UpdateEventsCount();
     EXPECT_EQ(Ui.TextOf("StreetHUD/EventsButtonNotifications/Bubble/Count"), before);
+}
+
+// A call for help as a peer may send it: no participants, no rewards, and one support mission where the screen has
+// buttons for two. The events list has nothing of it, and its screen shows nothing in their place and can be left.
+TEST_F(SocialMissions, APeersCallForHelpWithoutParticipantsOrRewardsIsListedAsNothingAndItsScreenCanBeLeft) {
+    Game().Execute<Model::SetNameCommand>(Root().Player, "Marlow");
+    const Guid id = AddUnderfire(20, [](Underfire& mission) {
+        mission.OwnerId = Guid::NewGuid();
+        mission.SupportMissions.emplace_back().Slots = 1;
+    });
+    const auto map = Open<MapPopup>();
+    Settle();
+    ASSERT_TRUE(Controller().HasUnderfireMission(id));
+    Ui.Tap("MapPopup/Close");
+    Headless.RunFor(1);
+
+    Ui.Tap("StreetHUD/EventsButton");
+    WaitForPopup<EventsPopup>();
+    Ui.Tap("EventsPopup/UnderfireTab");
+    Headless.RunFor(0.3);
+    EXPECT_TRUE(Ui.IsShown("EventsPopup/Empty"));
+    Ui.Tap("EventsPopup/Close");
+    WaitUntil([] { return !IsOpen<EventsPopup>(); }, "the events to close");
+
+    Open<MapPopup>()->MoveToUnderfireMission(id);
+    WaitForPopup<UnderfireMissionPopup>();
+    Headless.RunFor(0.3);
+    EXPECT_TRUE(Ui.IsShown("UnderfireMissionPopup/Close"));
+    for (const char* support : {"Support2", "Support1"}) {
+        Ui.Tap(Format("UnderfireMissionPopup/{0}", support));
+        Headless.RunFrame();
+        EXPECT_TRUE(Ui.IsShown("UnderfireMissionPopup/Close")) << support;
+    }
+    EXPECT_EQ(Ui.TextOf("UnderfireMissionPopup/CreatorName"), "");
+    Ui.Tap("UnderfireMissionPopup/Close");
+    WaitUntil([] { return !IsOpen<UnderfireMissionPopup>(); }, "the popup to close");
 }
 
 TEST_F(SocialMissions, AnUnderfireMissionThatIsOverIsKeptOnlyByThoseWhoTookPart) {
