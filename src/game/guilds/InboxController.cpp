@@ -27,6 +27,8 @@ void InboxController::OnSharedModel(Guid id, const Shared<Model::SharedModel>& m
     }
     _pipeline->RegisterOnSharedCommandExecuted(_inbox, this, &InboxController::OnSharedCommandExecuted);
     InboxLoaded.Raise(id, _inbox);
+    // Screens opened before it came have shown it empty.
+    InboxChanged.Raise(id, _inbox);
     ConsumeGuildKicks();
 }
 

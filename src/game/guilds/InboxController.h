@@ -17,7 +17,7 @@ class GuildController;
 /// Follows the player's inbox, and acts on the kicks and the answers to join requests that arrive in it.
 class InboxController final : public Object {
 public:
-    /// After every shared command on the inbox, with that command's sender.
+    /// After every shared command on the inbox, with that command's sender; and when it arrives, with its id.
     Event<Guid, Shared<InboxModel>> InboxChanged;
     /// With the inbox's id.
     Event<Guid, Shared<InboxModel>> InboxLoaded;

@@ -545,6 +545,32 @@ TEST_F(SocialOnline, InvitationsAreDismissedInTheInboxOrAcceptedInTheBrowser) {
     EXPECT_FALSE(Ui.IsShown("GuildBrowsingPopup/LoadingIndicator"));
 }
 
+// The inbox arrives some time after the start: the guild browser and its letters opened before then show it empty,
+// and draw it again once it is there.
+TEST_F(SocialOnline, TheGuildBrowserAndItsLettersOpenedBeforeTheInboxArrivesShowItOnceItComes) {
+    GuildClient& ada = Others.Add("Ada");
+    ada.Guilds->CreateNewGuild({.Name = "Night Watch", .JoinType = GuildJoinType::InviteOnly});
+    Start();
+    ada.Guilds->InviteToGuild(Game().Pipeline->PublicId(), Root().Player->InboxId);
+    WaitUntil([] { return Game().InboxController->GetInvitationsAmount() == 1; }, "the invitation");
+
+    // As at the start: the inbox is asked for, and nothing is answered until the service is waited for.
+    Game().InboxController = New<::Velmora::Guilds::InboxController>(Game().Pipeline, Root().Player);
+    ASSERT_FALSE(Game().InboxController->Inbox());
+    Ui.Tap("StreetHUD/GuildButton");
+    Headless.RunFor(1);
+    ASSERT_TRUE(IsOpen<GuildBrowsingPopup>());
+    Ui.Tap("GuildBrowsingPopup/Invitations");
+    Headless.RunFor(0.3);
+    Ui.Tap("GuildBrowsingPopup/InboxButton");
+    Headless.RunFor(1);
+    ASSERT_FALSE(Game().InboxController->Inbox());
+    EXPECT_TRUE(Ui.IsShown("InboxPopup/Empty"));
+
+    WaitForRows<InboxListItem, InboxPopup>(1);
+    EXPECT_FALSE(Ui.IsShown("InboxPopup/Empty"));
+}
+
 TEST_F(SocialOnline, AKickedPlayerFindsTheNoticeBehindTheGuildButton) {
     StartAndBeKickedFromAGuild();
     Ui.Tap("StreetHUD/GuildButton");
