@@ -177,7 +177,8 @@ void UnderfireMissionPopup::ShowSupportMission(int32_t number) {
     _supportMissionContent->SetActive(true);
     _closeButton->SetActive(true);
     // The owner stands here by name alone, without the cards of the other views.
-    _supportMissionCreatorName->SetText(_mission->Participants.empty() ? "" : _mission->Participants.front().PlayerName);
+    _supportMissionCreatorName->SetText(_mission->Participants.empty() ? ""
+                                                                       : _mission->Participants.front().PlayerName);
 
     std::string sentBy = "Teams sent by";
     for (int i = 0; i < senders.Count(); ++i) sentBy += (i > 0 ? ", " : " ") + senders[i];
