@@ -238,7 +238,8 @@ void UnderfireMissionPopup::CallForSupportClicked() {
 
 void UnderfireMissionPopup::SupportMissionClicked(int32_t number) {
     // A mission may come with fewer support missions than the screen has buttons for.
-    if (!_mission->SupportMissions.HasIndex(number - 1)) return;
+    // The overview is number 0.
+    if (number > 0 && !_mission->SupportMissions.HasIndex(number - 1)) return;
     _currentSupportMission = number;
     UpdateVisuals(false);
 }
