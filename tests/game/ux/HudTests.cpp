@@ -273,16 +273,17 @@ TEST_F(HudTest, APromotionComesBeforeTheCaseAndCollectsItsReward) {
     const Engine::SceneObject& promotion = Popups().GetFromCache<LevelupPopup>()->Owner();
     for (const auto& label : Ui.ShownLabels()) {
         if (!label->Owner().IsWithin(promotion)) continue;
-        EXPECT_THAT(label->Owner().Name(),
-                    ::testing::AnyOf("LevelText", "RewardText", "NextRewardText", "HardCurrencyAmount",
-                                     "EnergyOriginal", "EnergyIncreased", "Continue"));
+        EXPECT_THAT(label->Owner().Name(), ::testing::AnyOf("LevelText", "RewardText", "NextRewardText",
+                                                            "HardCurrencyAmount", "EnergyOriginal", "EnergyIncreased"));
     }
     EXPECT_EQ(Ui.TextOf("LevelupPopup/EnergyIncreased"),
               ToText(Root().Cashier->GetCurrencyMax(Model::CurrencyType::Gas)));
     EXPECT_THAT(Ui.TextOf("LevelupPopup/NextRewardText"), ::testing::StartsWith("At the next level"));
     EXPECT_FALSE(Ui.IsShown("StreetHUD/CaseProgressButton"));
 
-    Ui.Tap("LevelupPopup/Continue");
+    Ui.Tap("LevelupPopup/Close");
+    EXPECT_FALSE(Kestrix::Sdk::Audio::AudioEventManager::Instance()->IsEventPlaying("Common/UI/UI_CollectObject"))
+        << "its close button has no sound of its own";
     Headless.RunFor(0.5);
     EXPECT_TRUE(reward->IsConsumed());
     EXPECT_EQ(Root().Player->PendingLevels, 0);
@@ -318,7 +319,7 @@ TEST_F(HudTest, ClosingAPromotionAddsToTheWalletNothingThatItDoesNotShow) {
         const int64_t now = Game().Pipeline->Time();
         const std::vector<int32_t> shown = wallet(now);
 
-        Ui.Tap("LevelupPopup/Continue");
+        Ui.Tap("LevelupPopup/Close");
         WaitUntil([] { return !IsOpen<LevelupPopup>(); }, "the popup to close");
         EXPECT_EQ(wallet(now), shown);
     }
