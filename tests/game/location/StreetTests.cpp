@@ -652,6 +652,20 @@ TEST_F(StreetTest, InTheTutorialOnlyItsGiverStandsThereAndTheCameraIsHeld) {
     EXPECT_TRUE(FTUEManager::Instance()->FTUEMissionGiverClicked);
 }
 
+TEST_F(StreetTest, ATutorialGiverForASlotThatTheStreetLacksHoldsNothingUp) {
+    Enter();
+    AwaitATutorialBattle();
+    const int slots = Street().GetComponentsInChildren<CharacterNode>().Count();
+    for (const int node : {slots, -1}) {
+        SCOPED_TRACE(node);
+        (*Game().VelmoraModel->FTUEBattlesModelDynamic->FTUEBattlesList)[0]->nodeLocation = node;
+        Revisit();
+        WaitForTheFlight();
+        EXPECT_TRUE(Givers().empty());
+        EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Lesson")));
+    }
+}
+
 TEST_F(StreetTest, AnEntryFlightUnderANoticeThatKeepsItselfOnTopStillEndsInTheNameCheck) {
     Enter();
     AwaitATutorialBattle();
@@ -751,7 +765,7 @@ TEST_F(StreetTest, ItsLeadsAreToldInWordsOfTheirOwnAsTheyAreRenewed) {
     Picture("LocationCharacterPopup-LongestLead");
 }
 
-TEST_F(StreetTest, GiversStoredAfterTheLastMissionOfferTheNextSetOnALaterVisit) {
+TEST_F(StreetTest, OnlyGiversStoredWithAMissionOfferTheNextSetOnALaterVisit) {
     Enter();
     const auto last = Givers().front()->SoloClue();
     Street().OnCharacterClicked(Givers().front());
@@ -766,9 +780,13 @@ TEST_F(StreetTest, GiversStoredAfterTheLastMissionOfferTheNextSetOnALaterVisit) 
     const Handle<LocationController> old = &Street();
     Game().ReturnToStreet();
     WaitUntil([&] { return !old; }, "the street to go");
+    const int withMission = Place().Characters.Values().Count([](const auto& occupant) {
+        return occupant.Role == Model::LocationModel::LocationRole::SoloMission && !occupant.MissionStarted;
+    });
+    ASSERT_LT(withMission, 5) << "some are stored without one";
     WallClock::Advance(std::chrono::milliseconds(last->GetTimeRemaining(Game().Pipeline->Time()) + 1000));
     WaitForTheFlight();
-    EXPECT_EQ(Givers().Count([](const auto& giver) { return bool(giver->SoloClue()); }), 5);
+    EXPECT_EQ(Givers().Count([](const auto& giver) { return bool(giver->SoloClue()); }), withMission);
 }
 
 TEST_F(StreetTest, AGiverIsInventedEvenWhenNobodyComesInTheRightRarity) {
