@@ -539,6 +539,18 @@ TEST_F(StreetTest, ACharacterPlacedWhileTheNamesAreHiddenShowsItsName) {
     EXPECT_TRUE(Givers().All([&](const auto& giver) { return names(*giver) == 1; }));
 }
 
+TEST_F(StreetTest, ACharacterWhoWalksOutWhileTheNamesAreHiddenTakesItsNameAlong) {
+    Enter();
+    const auto leaving = Givers().front();
+    Street().ToggleCharacterIdentificationWidgets(false);
+    leaving->Occupied = false;
+    leaving->WalkOut(0);
+    WaitUntil([&] { return !leaving->Character(); }, "the walk-out");
+    EXPECT_FALSE(leaving->Owner().FindChild("NameTag"));
+    Street().ToggleCharacterIdentificationWidgets(true);
+    EXPECT_EQ(leaving->GetComponentsInChildren<Label>().Count(), 0) << "no name over the empty slot";
+}
+
 TEST_F(StreetTest, ACharacterSentAwayBeforeItHasLoadedStillLeaves) {
     Enter();
     const auto slot = Street().GetComponentsInChildren<CharacterNode>().back();
