@@ -1,5 +1,6 @@
 #include "client/media/audio/AudioEventManager.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/WallClock.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/controls/Button.h"
@@ -16,6 +17,7 @@
 #include "game/missions/timed/TimedMissionListPopup.h"
 #include "game/shell/camera/MainCamera.h"
 #include "game/ux/Localization.h"
+#include "game/ux/UXHelpers.h"
 #include "game/ux/hud/HUDReusedComponentsPopup.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "game/ux/popups/NotificationPopup.h"
@@ -255,6 +257,27 @@ TEST_F(HudTest, AScreenOverTheWholeStreetStopsItsDrawingUntilItCloses) {
         Headless.RunFor(1);
         EXPECT_EQ(camera->CullingMask, street) << button;
     }
+}
+
+TEST_F(HudTest, TheEnergyBarIsAsWideAsTheShareOfTheWaitForTheNextPointGoneBy) {
+    StartPastTutorial();
+    ReopenHud();
+    constexpr auto energy = Model::CurrencyType::Gas;
+    const Model::CashierModel& cashier = *Root().Cashier;
+    const auto width = [this] { return Ui.Find("StreetHUD/EnergyBar")->Owner().LocalScale(); };
+    Headless.RunFrames(1);
+    EXPECT_EQ(width(), Engine::Vec3(1));
+    EXPECT_EQ(Ui.TextOf("StreetHUD/TimeLeft"), "") << "at full energy";
+
+    Root().Cashier->Pay(energy, 5, Model::CurrencyTarget::None, Game().Pipeline->Time());
+    Engine::WallClock::Advance(std::chrono::milliseconds(cashier.GetRechargeTime(energy) / 4));
+    Headless.RunFrames(1);
+    const int64_t left = cashier.GetTimeToNextRecharge(energy, Game().Pipeline->Time());
+    ASSERT_GT(left, 0);
+    EXPECT_FLOAT_EQ(width().x, 1 - float(left) / float(cashier.GetRechargeTime(energy)));
+    EXPECT_NEAR(width().x, 0.25f, 0.01f);
+    EXPECT_EQ(width().y, 1);
+    EXPECT_EQ(Ui.TextOf("StreetHUD/TimeLeft"), UXHelpers::FormatTime(left));
 }
 
 TEST_F(HudTest, APromotionComesBeforeTheCaseAndCollectsItsReward) {
