@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Colliders.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/Image.h"
@@ -9,6 +11,7 @@
 #include "game/combat/hud/CombatHUD.h"
 #include "game/combat/overlay/CombatUnitUIOverlay.h"
 #include "game/combat/results/MissionEndPopup.h"
+#include "game/shell/camera/MainCamera.h"
 #include "game/story/dialogue/DialoguePopup.h"
 #include "game/story/dialogue/NarrativeChoice.h"
 #include "game/story/evidence/EvidenceGatheringPopup.h"
@@ -66,14 +69,10 @@ protected:
     template <class T>
     void FightUnderANoticeKeptOpen() {
         FightUntil([] { return Director().IsAutoplayOn() && !IsOpen<DialoguePopup>(); });
-        OpenOnTop<NotificationPopup>([](NotificationPopup& notice) {
-            notice.ForceKeepOpen = true;
-            notice.Init("Title", "Message", "OK");
-        });
+        ShowNoticeKeptOpen();
         Headless.RunFor(60);
-        ASSERT_TRUE(Popups().FindTopmostPopup().Is<NotificationPopup>());
         EXPECT_FALSE(IsOpen<T>());
-        Ui.Tap("NotificationPopup/Ok");
+        DismissNotice();
     }
 
     int _timesDone = 0;
@@ -250,6 +249,31 @@ TEST_F(DialogueTest, ASearchThatComesUnderANoticeKeptOpenBeginsWhenTheNoticeHasG
     FightUntil(IsOpen<EvidenceGatheringPopup>);
     ReadDialogue();
     WaitUntil([] { return !Exhibits().empty(); });
+    while (!Exhibits().empty()) {
+        Collect(*Exhibits().front());
+        ReadDialogue();
+    }
+    WaitForPopup<MissionEndPopup>();
+}
+
+// Pressed before the notice came, and released under it.
+TEST_F(DialogueTest, AnItemCollectedUnderANoticeKeptOpenIsShownWhenTheNoticeHasGone) {
+    StartCase(1);
+    WinMissions(1);
+    EngageTarget();
+    FightUntil(IsOpen<EvidenceGatheringPopup>);
+    ReadDialogue();
+    WaitUntil([] { return !Exhibits().empty(); });
+    const SpecialEvidenceItem& item = *Exhibits().front();
+    const Vec3 middle = item.Owner().TransformPoint(item.GetComponent<Collider>()->Center);
+    Ui.PressAt(MainCamera::Instance()->Camera->WorldToScreen(middle));
+    ShowNoticeKeptOpen();
+    WaitForPopup<NotificationPopup>();
+    Ui.Release();
+    Headless.RunFor(5);
+    EXPECT_FALSE(IsOpen<DialoguePopup>());
+    DismissNotice();
+    ReadDialogue();
     while (!Exhibits().empty()) {
         Collect(*Exhibits().front());
         ReadDialogue();
