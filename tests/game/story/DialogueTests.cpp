@@ -127,6 +127,30 @@ TEST_F(DialogueTest, SpeakersTakeTurnsAtAPlaceThatItsFirstMayShareAndANarratorKe
     EXPECT_FALSE(Location::SceneShaderSettings::Instance()) << "nor does the street keep it";
 }
 
+TEST_F(DialogueTest, TheWordPassesAsTheNextSpeakerStandsThere) {
+    StartPastTutorial();
+    const NarrativeRows rows{Line("0011_Character_ConstablePike", 0), Line("0110_Character_Wrenna", 1),
+                             Line("0011_Character_ConstablePike", 0)};
+    Open<DialoguePopup>([&](DialoguePopup& popup) { popup.Init(rows, _onDone); });
+    WaitUntil([] { return !Figures().empty(); });
+    const auto figures = [] {
+        return Popups().GetFromCache<DialoguePopup>()->GetComponentsInChildren<CharacterAnimation>();
+    };
+    const Handle<CharacterAnimation> pike = figures().front();
+
+    Ui.Tap("DialoguePopup/Continue");
+    ASSERT_TRUE(Figures().Count() == 1) << "the second figure is still loading";
+    EXPECT_TRUE(pike->IsActiveInDialogue()) << "the last speaker keeps the word meanwhile";
+    WaitUntil([] { return Figures().Count() == 2; });
+    const Handle<CharacterAnimation> wrenna = figures().Find([&](const auto& figure) { return figure != pike; });
+    EXPECT_FALSE(pike->IsActiveInDialogue());
+    EXPECT_TRUE(wrenna->IsActiveInDialogue());
+
+    Ui.Tap("DialoguePopup/Continue");
+    EXPECT_TRUE(pike->IsActiveInDialogue()) << "a figure made before has the word at once";
+    EXPECT_FALSE(wrenna->IsActiveInDialogue());
+}
+
 TEST_F(DialogueTest, SurvivesAnEmptyNarrativeAndLoadsThatEndOrOverlap) {
     StartPastTutorial();
     // The second speaker takes the place before either figure has loaded.
@@ -235,6 +259,25 @@ TEST_F(DialogueTest, ASearchShowsItsFinalItemLast) {
     ReadDialogue();
     ASSERT_THAT(names(), ElementsAre("Ledger"));
 
+    Collect(*Exhibits()[0]);
+    ReadDialogue();
+    EXPECT_FALSE(IsOpen<EvidenceGatheringPopup>());
+    WaitForPopup<MissionEndPopup>();
+}
+
+TEST_F(DialogueTest, ASearchWhoseOrdinaryItemsHaveNoPlaceShowsItsFinalItemAtOnce) {
+    StartCase(1);
+    WinMissions(1);
+    for (const auto& row : Game().Content().Table<Model::EvidenceGatheringList>()) {
+        if (row->EvidenceSceneId == "Cargo" && row->ItemType != 1) row->NodeID = 99;
+    }
+    EngageTarget();
+    FightUntil(IsOpen<EvidenceGatheringPopup>);
+    ReadDialogue();
+    Headless.RunFor(1);
+    ASSERT_EQ(Exhibits().Count(), 1);
+    EXPECT_EQ(Exhibits()[0]->Owner().Name(), "Ledger");
+    EXPECT_TRUE(Exhibits()[0]->Owner().IsActiveInHierarchy());
     Collect(*Exhibits()[0]);
     ReadDialogue();
     EXPECT_FALSE(IsOpen<EvidenceGatheringPopup>());

@@ -119,7 +119,9 @@ TEST_F(VerdictTest, DraggingRightConvictsAndLeadsBackToTheStreet) {
 TEST_F(VerdictTest, OnlyALockedSideDecides) {
     BeginHearing();
     HearEverybody();
-    const float neutral = Level("VerdictHeartbeatVolume");
+    EXPECT_EQ(Level("VerdictHeartbeatVolume"), 0) << "the mixer's own level holds until a drag leans it";
+    // The scene's neutral heartbeat.
+    constexpr float neutral = -10;
 
     Ui.PressAt(At(0));
     DragTo(0.15f);
