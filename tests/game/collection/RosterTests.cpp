@@ -26,6 +26,7 @@
 #include "game/collection/roster/ScrapConfirmationPopup.h"
 #include "game/collection/roster/tabs/RosterStatsTab.h"
 #include "game/combat/character/CharacterAnimation.h"
+#include "game/tutorial/FTUEManager.h"
 #include "game/ux/Localization.h"
 #include "game/ux/popups/ConfirmationPopup.h"
 #include "game/ux/popups/NotificationPopup.h"
@@ -231,6 +232,23 @@ TEST_F(RosterScreens, IsBrowsedInOrderWithOneFigureOnTheStage) {
     OpenRoster();
     EXPECT_TRUE(Ui.IsShown("StatsView"));
     EXPECT_EQ(Ui.TextOf("CharacterRosterPopup/NameText"), Texts().GetCharacterName(c_aria));
+}
+
+TEST_F(RosterScreens, DuringTheTutorialTwoTabsLookLockedAndStillOpen) {
+    FTUEManager& tutorial = *FTUEManager::Instance();
+    tutorial.SetShouldPlayFTUE(true);
+    tutorial.SetRemainingFTUEBattles(1);
+    OpenRoster();
+    for (const std::string tab : {"Stats", "Upgrade", "Memories", "Evolution", "Skills"}) {
+        const bool locked = tab == "Memories" || tab == "Evolution";
+        EXPECT_EQ(Ui.IsShown(tab + "Tab/Locked"), locked) << tab;
+        EXPECT_EQ(Ui.IsShown(tab + "Tab/Face/Icon"), !locked) << tab;
+    }
+    Ui.Tap("MemoriesTab");
+    EXPECT_TRUE(Ui.IsShown("MemoriesView"));
+    Picture("Roster-Tutorial");
+    tutorial.SetRemainingFTUEBattles(0);
+    tutorial.SetShouldPlayFTUE(false);
 }
 
 TEST_F(RosterScreens, EveryCharactersTextsFit) {
