@@ -42,14 +42,21 @@ protected:
 TEST_F(OpeningPopupTest, TapsHurryTheTextAndEndItOnce) {
     StartPastTutorial();
     const auto popup = Open<BeginningStoryTextPopup>([&](auto& story) { story.Init(_onDone); });
-    const auto paragraphs = Ui.Find("TextRoot")->GetComponentsInChildren<Label>();
+    const auto paragraphs = Ui.Find("TextRoot")->GetComponentsInChildren<Label>(Inactive::Include);
     ASSERT_EQ(paragraphs.Count(), 4);
 
     TapAnywhere();
     EXPECT_THAT(paragraphs[0]->Text(), HasSubstr("<alpha=#FF>Velmora.<alpha=#FF>"));
-    EXPECT_THAT(paragraphs[2]->Text(), testing::StartsWith("<alpha=#00>"));
+    EXPECT_FALSE(paragraphs[2]->Owner().IsActiveInHierarchy()) << "a paragraph is hidden until its turn";
+    const Rect first = Ui.Find(*paragraphs[0])->ScreenRect();
 
     WaitUntil([&] { return Ui.IsShown("TapToContinueText"); });
+    EXPECT_EQ(Ui.Find(*paragraphs[0])->ScreenRect(), first) << "the first paragraph stays where it came";
+    // Each paragraph opens with one of its two tags, so that none of its words shows before it fades in.
+    for (const auto& paragraph : paragraphs) {
+        EXPECT_THAT(paragraph->Text(), testing::StartsWith("<alpha=#")) << paragraph->Text();
+        EXPECT_THAT(paragraph->Text(), Not(testing::StartsWith("<alpha=#FF><alpha=#")));
+    }
     Headless.RunFor(1);
     Picture("BeginningStoryTextPopup");
     for (int tap = 0; tap < 8; ++tap) {
