@@ -3,6 +3,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/WidgetGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/guilds/PlayerInfoController.h"
@@ -119,6 +120,14 @@ TEST_F(OpeningPopupTest, ANameOfFourCharactersCompletesOneTutorialStep) {
     FTUEManager::Instance()->SetCurrentFTUEStep(tutorial.GetNextFTUEStep());
     const auto popup = Open<PlayerNameSelectionPopup>([&](auto& name) { name.Init(_onDone); });
     popup->Init(_onDone);
+    const auto opacity = [this](const std::string& path) {
+        float alpha = 1;
+        for (const auto* above = &Ui.Find(path)->Owner(); above; above = above->Parent()) {
+            if (const auto group = above->GetComponent<WidgetGroup>()) alpha *= group->Alpha();
+        }
+        return alpha;
+    };
+    EXPECT_EQ(opacity("PlayerNameSelectionPopup/Done"), 1.0f) << "it stands whole from its first frame";
     const std::string number = Root().Player->Identifier;
     EXPECT_TRUE(Ui.IsShown("PlayerNameSelectionPopup/Field/Placeholder")) << "the empty field says what it is for";
     EXPECT_THAT(Ui.TextOf("PlayerNameSelectionPopup/Field/Placeholder"), Not(IsEmpty()));
@@ -157,6 +166,8 @@ TEST_F(OpeningPopupTest, ANameOfFourCharactersCompletesOneTutorialStep) {
     Engine::Input::Feed(Engine::TextEvent{"ë "});
     Ui.PressKey(Engine::Key::Return);
     EXPECT_FALSE(IsOpen<PlayerNameSelectionPopup>());
+    Headless.RunFrame();
+    EXPECT_FALSE(Ui.IsShown("PlayerNameSelectionPopup/Done")) << "and goes at once";
     EXPECT_EQ(Preferences::GetString(ShellPreferences::PlayerFullName), "Zoë #" + number);
     EXPECT_EQ(_timesDone, 1);
     EXPECT_EQ(FTUEManager::Instance()->CurrentFTUEStep()->Id, "AfterName");
