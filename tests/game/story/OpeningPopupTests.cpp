@@ -13,6 +13,7 @@
 #include "game/story/opening/CharacterSelectionPopup.h"
 #include "game/story/opening/PlayerNameSelectionPopup.h"
 #include "game/tutorial/FTUEManager.h"
+#include "game/ux/Localization.h"
 #include "model/content/TutorialTables.h"
 #include "model/player/PlayerModel.h"
 #include "model/tutorial/FTUEModel.h"
@@ -100,6 +101,8 @@ TEST_F(OpeningPopupTest, TheLastCandidatePickedBecomesThePlayer) {
     Headless.RunFor(0.5);
     Picture("CharacterSelectionPopup");
     EXPECT_FALSE(Ui.IsShown("Bio1"));
+    EXPECT_EQ(Ui.TextOf("Bio2"), Texts().GetText("LOC_CHARACTER_BIO_0084_Character_TemlowF"))
+        << "the register's own record of the one chosen";
     for (const auto& label : Ui.ShownLabels())
         EXPECT_NE(label->Text(), "Which Temlow are you?") << "the choice has no heading";
     Ui.Tap("CharacterSelectionPopup/Confirm");

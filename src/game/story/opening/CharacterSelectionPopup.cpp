@@ -26,6 +26,8 @@ using namespace Engine;
 
 namespace {
 
+constexpr const char* c_characterDescriptionLocPrefix = "LOC_CHARACTER_BIO_";
+
 /// How far from its rest a scale may be and still count as at rest.
 constexpr float c_restingScaleTolerance = 1e-5f;
 
@@ -95,7 +97,7 @@ void CharacterSelectionPopup::SetupVisuals() {
         const Slot& slot = _slots[i];
         ShowPortrait(slot.Thumbnail, _characters[i]);
         ShowPortrait(slot.Portrait, _characters[i]);
-        slot.Bio->SetText(Texts().GetCharacterBio(_characters[i]));
+        slot.Bio->SetText(Texts().GetText(std::string(c_characterDescriptionLocPrefix) + _characters[i]));
         slot.Button->Clicked.RemoveAll(this);
         slot.Button->Clicked.Add(this, [this, i] { CharacterSelected(i); });
     }
