@@ -79,7 +79,8 @@ protected:
 
     void HearCall() {
         Ui.WaitFor("RadioCall/Continue");
-        while (Ui.CanTap("RadioCall/Continue")) {
+        for (int taps = 0; Ui.CanTap("RadioCall/Continue"); ++taps) {
+            ASSERT_LT(taps, 40) << "a call that never ends";
             Ui.Tap("RadioCall/Continue");
             Headless.RunFor(0.4);
         }
@@ -511,6 +512,24 @@ TEST_F(CaseFileTest, TheLastCaseEndsWithAnOfferToReplayIt) {
 
     Ui.Tap("CaseProgressionPopup/Replay");
     EXPECT_EQ(Case().Difficulty, 1) << "no open case is left, so nobody is asked";
+}
+
+// The last case, closed while an earlier one was never begun: its file unlocks, but no case follows the last.
+TEST_F(CaseFileTest, TheEndOfTheLastCaseWithAnEarlierOneUnbegunLeavesTheFilesFree) {
+    StartCase(4);
+    while (!Case().CaseClosed) WinMissions(1);
+    OpenFiles();
+    Game().Execute<Model::CheckAvailableCasesCommand>(Root().CaseContainerDynamic);
+    ASSERT_FALSE(Cases().AvailableCaseIds.empty());
+    HearCall();
+    Ui.WaitFor("CaseProgressionPopup/Close");
+    EXPECT_FALSE(Ui.IsShown("RadioCall"));
+    EXPECT_EQ(Case().Status, CaseStatus::None);
+    EXPECT_EQ(Cases().CurrentCaseId, 4);
+
+    CloseFiles();
+    const Trace again = OpenAndTrace(2);
+    EXPECT_THAT(again.Beats, ElementsAre("Idle")) << "the end of the case is told once";
 }
 
 }  // namespace
