@@ -74,8 +74,8 @@ Routine CaseProgressionPopup::Undisturbed(Routine beat) {
 }
 
 Routine CaseProgressionPopup::ShowCassunCall() {
-    if (_currentTargetItem && _caseToShow->TargetIdJustRevealed != -1) {
-        _currentTargetItem->ForceStatus({.Revealed = false, .IsCurrent = true});
+    if (_caseToShow->TargetIdJustRevealed != -1) {
+        if (_currentTargetItem) _currentTargetItem->ForceStatus({.Revealed = false, .IsCurrent = true});
         _animator->SetBool(c_cassunCallTargetReveal, true);
     }
     co_await PlayCassunCall(CassunCallType::GotFullIntel);
