@@ -97,6 +97,7 @@ private:
     int32_t _currentSupportMission = 0;
     /// What the clock writes to; none where no time runs.
     Handle<Engine::Label> _currentTimeLeftText;
+    Engine::RoutineHandle _starting;
     Engine::RoutineHandle _collecting;
 };
 
