@@ -10,6 +10,7 @@
 #include "game/map/MapPopup.h"
 #include "game/map/SocialMissionsController.h"
 #include "game/map/panels/MapInfoPopup.h"
+#include "game/missions/MissionScreens.h"
 #include "game/missions/dungeons/DailyDungeonListPopup.h"
 #include "game/missions/events/EventCounts.h"
 #include "game/missions/events/EventSummary.h"
@@ -348,6 +349,13 @@ TEST_F(MissionListTest, EventsFollowTheirMissionsAndLeadToTheMap) {
     SendTeam();
     Popups().Close<TimedMissionListPopup>();
     Headless.RunFor(0.5);
+    // What the entries show is set at each opening; only a clock runs in between.
+    const auto reopen = [this] {
+        Ui.Tap("EventsPopup/Close");
+        WaitUntil([] { return !IsOpen<EventsPopup>(); }, "the events to close");
+        Ui.Tap("StreetHUD/EventsButton");
+        WaitForPopup<EventsPopup>();
+    };
 
     Ui.Tap("StreetHUD/EventsButton");
     WaitForPopup<EventsPopup>();
@@ -361,6 +369,7 @@ TEST_F(MissionListTest, EventsFollowTheirMissionsAndLeadToTheMap) {
               Texts().GetText("LOC_UI_NO_EVENTS_AVAILABLE", Texts().GetText("LOC_UI_EVENTS_HVT")));
     Ui.Tap("EventsPopup/DungeonTab");
     Headless.RunFor(0.3);
+    EXPECT_FALSE(Ui.IsShown("EventsPopup/Empty"));
     Picture("EventsPopup");
     // A dungeon beyond the player's level is shown locked, with the level that opens it.
     const Engine::SceneObject& dungeonEntries = Ui.Find("EventsPopup/Dungeons")->Owner();
@@ -368,9 +377,9 @@ TEST_F(MissionListTest, EventsFollowTheirMissionsAndLeadToTheMap) {
     const auto& locked = Root().DailyDungeonDynamic->Missions.back();
     locked->Data = New<Model::DailyDungeons>(*locked->Data);
     locked->Data->PlayerLevelRequirement = Root().Player->Level + 1;
-    Ui.Tap("EventsPopup/TimedTab");
-    Ui.Tap("EventsPopup/DungeonTab");
-    Headless.RunFor(0.3);
+    reopen();
+    // It opens again on the tab chosen before.
+    EXPECT_TRUE(Ui.IsShown("EventsPopup/Dungeons"));
     const Engine::SceneObject& lockedEntry = dungeonEntries.Child(dungeonEntries.ChildCount() - 1);
     EXPECT_TRUE(Ui.IsShown(*lockedEntry.FindDescendant("TargetLocked")));
     EXPECT_FALSE(Ui.IsShown(*lockedEntry.FindDescendant("Go")));
@@ -386,35 +395,38 @@ TEST_F(MissionListTest, EventsFollowTheirMissionsAndLeadToTheMap) {
     // The length of a mission that waits for its team is not taken for a countdown.
     EXPECT_FALSE(Ui.IsShown("EventsPopup/Timed/Caption"));
     mission->IsStarted = false;
-    Headless.RunFrame();
+    reopen();
     EXPECT_TRUE(Ui.IsShown("EventsPopup/Timed/Caption"));
     Picture("EventsPopup-Offer");
     // In its last second an offer still has a time to show; one that lapses says so, in the words of the errand list.
     const int64_t expiry = std::exchange(mission->ExpirationTime, Game().Pipeline->Time() + 400);
-    Headless.RunFrame();
+    reopen();
     EXPECT_EQ(Ui.TextOf("EventsPopup/Timed/Info"),
               Texts().GetText("LOC_UI_LABEL_MISSION_AVAILABLE") + ": " + UXHelpers::FormatTime(1000));
     mission->ExpirationTime = Game().Pipeline->Time() - 1;
-    Headless.RunFrame();
+    reopen();
     EXPECT_EQ(Ui.TextOf("EventsPopup/Timed/Info"), Texts().GetText("LOC_UI_MISSION_TIMED_EXPIRED"));
     Picture("EventsPopup-Lapsed");
     mission->ExpirationTime = expiry;
     mission->IsStarted = true;
-    Headless.RunFrame();
+    reopen();
 
-    // The HUD's count takes a mission only once it is completed, which its time running out does not do.
+    // Its clock running out sets the entry up again as finished, while the HUD's count takes a mission only once it
+    // is completed, which its time running out does not do.
     const int32_t count = EventCounts::GetTotalActiveEventCount();
     EXPECT_FALSE(Ui.IsShown("TimedTab/Bubble"));
     mission->StartTime -= mission->Duration;
-    Headless.RunFor(0.5);
+    Headless.RunFrame();
     EXPECT_TRUE(Ui.IsShown("TimedTab/Bubble"));
     EXPECT_EQ(EventCounts::GetTotalActiveEventCount(), count);
-    mission->IsCompleted = true;
-    EXPECT_TRUE(Ui.IsShown("EventsPopup/Timed/Prize1"));
     EXPECT_TRUE(Ui.IsShown("EventsPopup/Timed/RewardTextObject"));
+    EXPECT_EQ(Ui.Find("EventsPopup/Timed/Rewards")->Owner().ChildCount(),
+              MissionScreens::ItemsOf(TimedMissionActions::EarnedRewards(*mission)).Count());
+    EXPECT_EQ(Ui.TextOf("EventsPopup/Timed/Go"), Texts().GetText("LOC_UI_BUTTON_CLAIM"));
     EXPECT_FALSE(Ui.IsShown("EventsPopup/Timed/TargetHolder"));
     EXPECT_FALSE(Ui.IsShown("EventsPopup/Timed/TimerHolder"));
     Picture("EventsPopup-Finished");
+    mission->IsCompleted = true;
     EXPECT_EQ(EventCounts::GetTotalActiveEventCount(), count + 1);
     mission->IsCollected = true;
     EXPECT_EQ(EventCounts::GetTotalActiveEventCount(), count);
@@ -592,20 +604,34 @@ TEST_F(MissionListTest, AFinishedRaidOffersTheRewardsOfTheGoalsThatThePlayerReac
     target.CharacterID = Root().CharacterInventoryDynamic->Inventory.front()->GetId();
     target.MaxHealth = Lumo::Sdk::FixedPoint(100);
     target.Contributions.GetOrAdd(own).Amount = target.MaxHealth;
-    // The entries are those of the creator's ledger, which the viewer's does not hold.
-    List<Shared<Model::RewardItem>> items;
+    // The goals name entries of the ledger by their ids; what is previewed is what the player's wallet holds under
+    // them.
+    List<Shared<Model::RewardItem>> held;
+    List<Shared<Model::RewardEntry>> entries;
     for (const Raid::GoalId goal : {Raid::GoalId::Raid_FirstAttack, Raid::GoalId::Raid_Stun}) {
         auto& reward = raid->MissionsGoals.emplace_back();
         reward.GoalID = goal;
         reward.Rewards = New<Model::RewardEntry>();
         reward.Rewards->Id = 900'000 + raid->MissionsGoals.Count();
         reward.Rewards->RewardItems = List<Shared<Model::RewardItem>>{New<Model::RewardItem>()};
-        items.Add(reward.Rewards->Items().front());
+        const auto entry = New<Model::RewardEntry>();
+        entry->Id = reward.Rewards->Id;
+        entry->RewardItems = List<Shared<Model::RewardItem>>{New<Model::RewardItem>(), New<Model::RewardItem>()};
+        held.AddRange(entry->Items());
+        entries.Add(entry);
+        Root().Cashier->RewardEntries.Add(entry);
     }
 
-    const EventSummary summary = EventSummary::Of(*raid);
+    EventSummary summary = EventSummary::Of(raid);
     EXPECT_EQ(summary.State, EventSummary::States::Finished);
-    EXPECT_THAT(summary.Rewards, testing::ElementsAre(items[0]));  // nobody stunned the target
+    EXPECT_TRUE(summary.ShowsRewards && summary.CanGo);
+    EXPECT_THAT(summary.Rewards, testing::ElementsAre(held[0], held[1]));  // nobody stunned the target
+
+    // Entries that the wallet does not hold preview nothing, and the claim still leads to the raid.
+    for (const auto& entry : entries) Root().Cashier->RewardEntries.Remove(entry);
+    summary = EventSummary::Of(raid);
+    EXPECT_TRUE(summary.Rewards.empty());
+    EXPECT_TRUE(summary.ShowsRewards && summary.CanGo);
 }
 
 TEST_F(MissionListTest, ARaidIsPublishedAndAdmitsItsCreatorOrRefuses) {
