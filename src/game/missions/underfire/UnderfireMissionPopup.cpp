@@ -12,6 +12,7 @@
 #include "game/ux/Popups.h"
 #include "game/ux/UXHelpers.h"
 #include "game/ux/rewards/RewardItem.h"
+#include "game/ux/rewards/RewardItemHelper.h"
 #include "game/ux/rewards/RewardPopup.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/economy/CashierModel.h"
@@ -56,9 +57,10 @@ DESCRIBE(UnderfireMissionPopup) {
         .REQUIRED_FIELDS(_timeLeftText, _timeLeftTextSupportCalled, _supportMission1Rewards, _supportMission2Rewards)
         .REQUIRED_FIELDS(_supportMissionCreatorName, _supportMissionTeamsSent, _supportMissionTitle)
         .REQUIRED_FIELDS(_supportMissionAvailable, _supportMissionNotAvailable, _timeLeftTextSupportMissionAvailable)
-        .REQUIRED_FIELDS(_timeLeftTextSupportMissionNotAvailable, _supportMissionRewardsHolder)
-        .FIELDS(_characters, _newMissionRewards, _supportMission1Slots, _supportMission1Filled, _supportMission2Slots)
-        .FIELDS(_supportMission2Filled, _supportMissionSlots, _supportMissionFilled, _finishedMissionRewards)
+        .REQUIRED_FIELDS(_timeLeftTextSupportMissionNotAvailable, _supportMissionRewardsHolder, _newMissionRewards)
+        .REQUIRED_FIELDS(_finishedMissionRewards)
+        .FIELDS(_characters, _supportMission1Slots, _supportMission1Filled, _supportMission2Slots)
+        .FIELDS(_supportMission2Filled, _supportMissionSlots, _supportMissionFilled)
         .HANDLERS(StartMissionClicked, FleeClicked, CallForSupportClicked, SupportMissionClicked)
         .HANDLERS(SendTeamToSupportMissionClicked, CollectRewardsClicked, CloseClicked);
 }
@@ -125,7 +127,7 @@ void UnderfireMissionPopup::HideAll() {
 void UnderfireMissionPopup::Clear() {
     _currentTimeLeftText = {};
     for (const auto& card : _characters) card->Owner().Parent()->SetActive(false);
-    for (const auto* tiles : {&_newMissionRewards, &_finishedMissionRewards}) ShowRewards(*tiles, {});
+    for (const auto& rewards : {_newMissionRewards, _finishedMissionRewards}) rewards->ClearHolder();
     for (const auto& tile : {_supportMission1Rewards, _supportMission2Rewards, _supportMissionRewardsHolder})
         tile->Owner().SetActive(false);
 }
@@ -152,7 +154,7 @@ void UnderfireMissionPopup::ShowNewMission() {
     _closeButton->SetActive(!IsOwner());
     auto items = ItemsOf({_mission->Rewards});
     for (const auto& support : _mission->SupportMissions) items.AddRange(ItemsOf({support.Rewards}));
-    ShowRewards(_newMissionRewards, items);
+    _newMissionRewards->SetRewards(items);
     _durationText->SetText(FormatDuration(_mission->GetCurrentDuration()));
 }
 
@@ -212,7 +214,7 @@ void UnderfireMissionPopup::ShowFinishedMission() {
     FillCreatorCharacters();
     // One who did not take part has nothing to collect, and could not otherwise leave.
     _closeButton->SetActive(!IsParticipant());
-    ShowRewards(_finishedMissionRewards, ItemsOf(_mission->GetEarnedRewards()));
+    _finishedMissionRewards->SetRewards(ItemsOf(_mission->GetEarnedRewards()));
 }
 
 void UnderfireMissionPopup::ShowCountdown(const Handle<Engine::Label>& label) {
