@@ -634,6 +634,57 @@ TEST_F(MissionListTest, AFinishedRaidOffersTheRewardsOfTheGoalsThatThePlayerReac
     EXPECT_TRUE(summary.ShowsRewards && summary.CanGo);
 }
 
+// A raid's entry is set up at the opening, follows the raid's health and clock while it runs, and is set up again
+// once the raid has ended, here as beaten with rewards to claim.
+TEST_F(MissionListTest, ARaidsEntryFollowsTheRaidWhileItRunsAndIsSetUpAgainOnceItEnds) {
+    using Raid = Model::HVTMissionSharedModel;
+    Enter();
+    Escalate(Escalation::HighValueTarget);
+    WaitUntil([] { return !EventCounts::FollowedRaids().empty(); }, "the raid");
+    const auto raid = EventCounts::FollowedRaids().front();
+    const Guid own = Game().Pipeline->PublicId();
+    ASSERT_FALSE(raid->IsStarted());
+    // The player takes part, and wounding the target is a goal.
+    raid->Participants.Set(own, New<Raid::Participant>());
+    raid->MissionsGoals.at(0).GoalID = Raid::GoalId::Raid_Wound;
+    Headless.RunFor(0.5);
+
+    Ui.Tap("StreetHUD/EventsButton");
+    WaitForPopup<EventsPopup>();
+    Ui.Tap("EventsPopup/RaidTab");
+    Headless.RunFrame();
+    // Waiting to be started, it shows its length and asks for attention.
+    EXPECT_TRUE(Ui.IsShown("EventsPopup/Raids/Caption"));
+    EXPECT_EQ(Ui.TextOf("EventsPopup/Raids/TimerHolder/Text"), UXHelpers::FormatTime(raid->Duration));
+    EXPECT_EQ(Ui.TextOf("RaidTab/Bubble/Count"), "1");
+    EXPECT_EQ(Ui.TextOf("EventsPopup/Raids/Go"), Texts().GetText("LOC_UI_GO"));
+
+    raid->StartTime = Game().Pipeline->Time();
+    Ui.Tap("EventsPopup/Close");
+    WaitUntil([] { return !IsOpen<EventsPopup>(); }, "the events to close");
+    Ui.Tap("StreetHUD/EventsButton");
+    WaitForPopup<EventsPopup>();
+    EXPECT_FALSE(Ui.IsShown("EventsPopup/Raids/Caption"));
+    EXPECT_EQ(Ui.TextOf("EventsPopup/Raids/TimerHolder/Text"),
+              UXHelpers::FormatTime(raid->TimeRemaining(Game().Pipeline->Time())));
+    const int32_t max = raid->GetMaxHealth().ToInt32();
+    raid->ContributeToMission(own, {Lumo::Sdk::FixedPoint(10)});
+    Headless.RunFrame();
+    EXPECT_EQ(Ui.TextOf("EventsPopup/Raids/Life/Value"),
+              Texts().GetText("LOC_UI_HVT_HEALTH{amount}{max}", max - 10, max));
+
+    List<Lumo::Sdk::FixedPoint> rest;
+    for (const auto& target : raid->Targets) rest.Add(target.GetCurrentHealth());
+    raid->ContributeToMission(own, rest);
+    ASSERT_TRUE(raid->IsCompleted() && raid->HasRewardsToClaim(own));
+    Headless.RunFrame();
+    EXPECT_EQ(Ui.TextOf("EventsPopup/Raids/Go"), Texts().GetText("LOC_UI_BUTTON_CLAIM"));
+    EXPECT_TRUE(Ui.IsShown("EventsPopup/Raids/RewardTextObject"));
+    EXPECT_TRUE(Ui.IsShown("EventsPopup/Raids/TargetCleared"));
+    EXPECT_FALSE(Ui.IsShown("EventsPopup/Raids/TimerHolder"));
+    Picture("EventsPopup-Raid");
+}
+
 TEST_F(MissionListTest, ARaidIsPublishedAndAdmitsItsCreatorOrRefuses) {
     Enter();
     Escalate(Escalation::HighValueTarget);
