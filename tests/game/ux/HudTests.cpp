@@ -13,6 +13,7 @@
 #include "game/missions/dungeons/DailyDungeonListPopup.h"
 #include "game/missions/events/EventCounts.h"
 #include "game/missions/events/EventsPopup.h"
+#include "game/missions/team/TeamSelectionPopup3D.h"
 #include "game/missions/timed/TimedMissionListPopup.h"
 #include "game/shell/camera/MainCamera.h"
 #include "game/ux/Localization.h"
@@ -182,6 +183,17 @@ TEST_F(HudTest, OpensTheMissionListsOnceTheirLevelIsReached) {
     Headless.RunFrames(2);
     EXPECT_EQ(Ui.TextOf("StreetHUD/EventsButtonNotifications/Bubble/Count"),
               ToText(EventCounts::GetTotalActiveEventCount()));
+}
+
+TEST_F(HudTest, TheTeamButtonOpensTheTeamForTheCurrentCase) {
+    StartPastTutorial();
+    Ui.WaitFor("StreetHUD/TeamSelectionButton");
+    Ui.Tap("StreetHUD/TeamSelectionButton");
+    WaitForPopup<TeamSelectionPopup3D>();
+    Ui.WaitFor("TeamSelectionPopup3D/Start");
+    Picture("TeamSelectionPopup3D-FromTheHud");
+    Ui.Tap("TeamSelectionPopup3D/Close");
+    Ui.WaitFor("StreetHUD/TeamSelectionButton");
 }
 
 TEST_F(HudTest, TheEventsCountFollowsTheOffersAsTheyAreMadeWithoutWaitingForItsRefresh) {
