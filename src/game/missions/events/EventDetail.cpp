@@ -48,9 +48,12 @@ void EventDetail::SetUp() {
     _targetHolder->SetActive(!_summary.TargetId.empty());
     if (!_summary.TargetId.empty()) {
         ShowPortrait(_targetImage, _summary.TargetId);
-        // Alignments 1 to 3 have a sign; any other leaves the badge as it was.
+        // Alignments 1 to 3 have a sign; any other leaves the badge as it was, hidden as the entry is made.
         const int32_t alignment = Game().Content().Table<Model::CharactersList>().Get(_summary.TargetId)->ClassId;
-        if (alignment >= 1 && alignment <= 3) _targetAlignment->SetSprite(AlignmentIcon(alignment));
+        if (alignment >= 1 && alignment <= 3) {
+            _targetAlignment->SetSprite(AlignmentIcon(alignment));
+            _targetAlignment->Owner().SetActive(true);
+        }
     }
     _targetAvailable->SetActive(_summary.State == States::Available);
     _targetEngaged->SetActive(_summary.State == States::Engaged);
