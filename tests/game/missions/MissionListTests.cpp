@@ -685,6 +685,97 @@ TEST_F(MissionListTest, ARaidsEntryFollowsTheRaidWhileItRunsAndIsSetUpAgainOnceI
     Picture("EventsPopup-Raid");
 }
 
+// What an Underfire mission's entry shows follows from the player's place in it and from the mission's progress.
+TEST_F(MissionListTest, AnUnderfireEntryFollowsThePlayersPlaceInTheMissionAndItsProgress) {
+    using Underfire = Model::UnderfireMissionSharedModel;
+    using States = EventSummary::States;
+    Enter();
+    const Guid own = Game().Pipeline->PublicId(), other = Guid::NewGuid();
+    const int64_t now = Game().Pipeline->Time();
+    // Told apart by their amounts, of which the second item of each entry has none.
+    const auto entryOf = [](int32_t amount) {
+        const auto entry = New<Model::RewardEntry>();
+        const auto item = New<Model::RewardItem>();
+        item->RewardAmount = amount;
+        entry->RewardItems = List<Shared<Model::RewardItem>>{item, New<Model::RewardItem>()};
+        return entry;
+    };
+    enum class Place { Owner, Supporter, Outsider };
+    struct Case {
+        const char* name;
+        Place place;
+        bool isStarted;
+        int64_t minutesLeft;
+        int32_t supporters;
+        bool isCollected;
+        States state;
+        bool wantsAttention;
+        List<int32_t> rewards;
+    };
+    // The base rewards are 1 and 0, each support mission's 10 and 0 or 20 and 0; each support mission has one slot.
+    const List<Case> cases{
+        {"a call that can be answered", Place::Outsider, true, 30, 0, false, States::Available, true, {}},
+        {"a call with no time left", Place::Outsider, true, 0, 0, false, States::Gone, false, {}},
+        {"a call with no place left", Place::Outsider, true, 30, 3, false, States::Gone, false, {}},
+        {"not started yet", Place::Owner, false, 0, 0, false, States::Available, false, {}},
+        {"the owner's under way", Place::Owner, true, 30, 1, false, States::Engaged, false, {}},
+        {"a supporter's under way", Place::Supporter, true, 30, 1, false, States::Engaged, false, {}},
+        {"the owner's over, one support filled",
+         Place::Owner,
+         true,
+         0,
+         1,
+         false,
+         States::Finished,
+         true,
+         {1, 0, 10, 0}},
+        {"the owner's over, both filled",
+         Place::Owner,
+         true,
+         0,
+         2,
+         false,
+         States::Finished,
+         true,
+         {1, 0, 10, 0, 20, 0}},
+        {"a supporter's over", Place::Supporter, true, 0, 1, false, States::Finished, true, {10}},
+        {"collected", Place::Supporter, true, 0, 1, true, States::Gone, false, {}},
+    };
+    for (const Case& test : cases) {
+        const auto mission = New<Underfire>();
+        mission->OwnerId = test.place == Place::Owner ? own : other;
+        mission->SupportCalled = true;
+        mission->MaxParticipants = 3;
+        mission->IsStarted = test.isStarted;
+        mission->Duration = 60 * 60'000;
+        mission->StartTime = test.isStarted ? now + test.minutesLeft * 60'000 - mission->Duration : 0;
+        mission->Rewards = entryOf(1);
+        for (const int32_t amount : {10, 20}) {
+            auto& support = mission->SupportMissions.emplace_back();
+            support.Slots = 1;
+            support.Rewards = entryOf(amount);
+        }
+        auto& owner = mission->Participants.emplace_back();
+        owner.PlayerId = mission->OwnerId;
+        owner.PlayerName = "Ada";
+        for (int32_t k = 1; k <= test.supporters; ++k) {
+            auto& supporter = mission->Participants.emplace_back();
+            supporter.PlayerId = k == 1 && test.place == Place::Supporter ? own : Guid::NewGuid();
+            supporter.SupportMission = k;
+        }
+        const int index = test.place == Place::Owner ? 0 : mission->IndexOfParticipant(own);
+        if (index >= 0) mission->Participants[index].RewardsCollected = test.isCollected;
+
+        const EventSummary summary = EventSummary::Of(mission);
+        EXPECT_EQ(summary.State, test.state) << test.name;
+        EXPECT_EQ(summary.WantsAttention, test.wantsAttention) << test.name;
+        EXPECT_EQ(summary.Rewards.Select([](const auto& item) { return item->RewardAmount; }), test.rewards)
+            << test.name;
+        EXPECT_EQ(summary.CanGo, test.state != States::Gone) << test.name;
+        EXPECT_EQ(bool(summary.Countdown), test.minutesLeft > 0 && test.state != States::Gone) << test.name;
+    }
+}
+
 TEST_F(MissionListTest, ARaidIsPublishedAndAdmitsItsCreatorOrRefuses) {
     Enter();
     Escalate(Escalation::HighValueTarget);
