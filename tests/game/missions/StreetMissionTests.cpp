@@ -11,6 +11,7 @@
 #include "game/assets/CharacterHelpers.h"
 #include "game/assets/CharacterLoader.h"
 #include "game/collection/cards/CharacterRosterItem.h"
+#include "game/map/MapPopup.h"
 #include "game/missions/MissionScreens.h"
 #include "game/missions/street/LocationCharacterPopup.h"
 #include "game/missions/street/MissionChainPopup.h"
@@ -26,6 +27,7 @@
 #include "model/combat/CombatModel.h"
 #include "model/combat/commands/BeginCommands.h"
 #include "model/content/Config.h"
+#include "model/content/MapTables.h"
 #include "model/content/MissionTables.h"
 #include "model/economy/CashierModel.h"
 #include "model/economy/RewardEntry.h"
@@ -33,6 +35,7 @@
 #include "model/missions/timed/TimedMissionModel.h"
 #include "model/player/AnalyticsCommands.h"
 #include "model/player/BlackboardModel.h"
+#include "model/player/PlayerCommands.h"
 #include "model/player/PlayerModel.h"
 #include "model/social/Discovery.h"
 
@@ -262,6 +265,38 @@ TEST_F(StreetMissionTest, TheAllyIsWhoStandsInTheStreetAlsoForARecordWithoutALea
     Ui.Tap("TeamSelectionPopup3D/Start");
     WaitForBattle();
     EXPECT_EQ(Root().CurrentBattleType, Model::VelmoraModel::CombatMissionType::SoloClueMission);
+}
+
+TEST_F(StreetMissionTest, ALeadThatFindsNoArenaInTheStreetLeadsBackToTheMap) {
+    Enter();
+    TapGiver();
+    AcceptOffer();
+    FillTeam(1);
+    // A street that content names no arena for, or no longer knows at all.
+    const auto& street = *Game().Content().Table<Model::MapLocationsList>().Get(Place().CurrentLocationId);
+    const OptionalText arenas = std::exchange(const_cast<Model::MapLocations&>(street).BattleScenes, OptionalText());
+    const ScopeExit restore([&] { const_cast<Model::MapLocations&>(street).BattleScenes = arenas; });
+    Ui.Tap("TeamSelectionPopup3D/Start");
+    WaitUntil([] { return IsOpen<MapPopup>() && !IsOpen<LoadingScreen>(); }, "the way back to the map");
+    EXPECT_FALSE(IsOpen<TeamSelectionPopup3D>());
+    EXPECT_FALSE(Root().Combat);
+    EXPECT_FALSE(TakeErrors().empty());
+}
+
+TEST_F(StreetMissionTest, ACharacterThatNoTableKnowsIsLeftOutAndTheRestOfTheTeamIsShown) {
+    Enter();
+    const auto gone = GiveCharacter("0032_Character_Kettle");
+    Change([&](auto&) { gone->Id = "0999_Character_Gone"; });
+    const int64_t kept = Card(0);
+    Game().Execute<Model::StoreTeamCompositionCommand>(Root().Blackboard, 0, List<int64_t>{gone->RefId, kept});
+    Open<TeamSelectionPopup3D>();
+    EXPECT_EQ(Tray().GetComponentsInChildren<CharacterRosterItem>().Count(),
+              Root().CharacterInventoryDynamic->Inventory.Count() - 1);
+    EXPECT_TRUE(Ui.IsShown("TeamSelectionPopup3D/Slot2/Face"));
+    EXPECT_FALSE(Ui.IsShown("TeamSelectionPopup3D/Slot1/Face"));
+    Ui.Tap("TeamSelectionPopup3D/Close");
+    WaitForPopup<StreetHUD>();
+    EXPECT_EQ(Saved(0), (List<int64_t>{-1, kept, -1, -1, -1}));
 }
 
 TEST_F(StreetMissionTest, TheOfferOfATutorialBattleLetsThePlayerTurnToTheOtherAllies) {

@@ -114,7 +114,9 @@ void TeamSelectionPopup3D::SelectOldTeam() {
     for (int32_t team = 0; team < TeamCount; ++team) {
         for (int32_t slot = 0; slot < slots; ++slot) {
             const int64_t refId = Root().Blackboard->LongValues.ValueOr(SlotKey(team, slot), c_emptySlot);
-            const auto character = Root().CharacterInventoryDynamic->GetItemByModelRefIfExists(refId);
+            const auto card =
+                _characterRosterItems.Find([&](const auto& item) { return item->Character->RefId == refId; });
+            const auto character = card ? card->Character : nullptr;
             if (character && !character->IsReserved && Suits(*character) &&
                 FindCopy(_teams[team], *character) == _teams[team].end()) {
                 _teams[team][slot] = character;

@@ -1,5 +1,6 @@
 #include "game/missions/team/TeamSelectionPopup3D.h"
 
+#include "core/logging/Console.h"
 #include "core/types/Describe.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/WidgetGroup.h"
@@ -9,6 +10,7 @@
 #include "game/assets/probes/FpsStatistics.h"
 #include "game/collection/cards/CharacterRosterItem.h"
 #include "game/missions/MissionScreens.h"
+#include "game/missions/team/BattleLaunch.h"
 #include "game/missions/team/Briefings.h"
 #include "game/missions/team/TeamCharacterCard.h"
 #include "game/missions/team/TeamSlot.h"
@@ -150,7 +152,9 @@ Routine TeamSelectionPopup3D::BuildRoster() {
     auto& inventory = Root().CharacterInventoryDynamic->Inventory;
     std::ranges::sort(inventory, [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
 
-    const TeamMission::Team roster = inventory;
+    // A character that content no longer knows can be neither shown nor sent.
+    const TeamMission::Team roster =
+        inventory.Where([](const auto& character) { return CharacterHelpers::IsCharacterInKEP(character->GetId()); });
     for (const auto& character : roster) {
         const auto card =
             Instantiate(_rosterItemTemplate, _roster.Get())->GetComponentInChildren<CharacterRosterItem>();
@@ -264,7 +268,13 @@ void TeamSelectionPopup3D::StartMission() {
 }
 
 Routine TeamSelectionPopup3D::Launch(Shared<TeamMission> mission, List<int64_t> team) {
-    co_await mission->Launch(team);
+    try {
+        co_await mission->Launch(team);
+    } catch (const std::exception& failure) {
+        // What the launch has closed and covered by then, the player must not be left under the loading screen.
+        Console::LogError(failure.what());
+        BattleLaunch::Abandon();
+    }
     Close();
 }
 
