@@ -295,6 +295,10 @@ TEST_F(SocialMissions, ASecondPlayerAnswersACallForHelpWithASuitableTeamOnly) {
     Settle();
     Headless.RunFor(1);
     ASSERT_TRUE(IsOpen<TeamSelectionPopup3D>());
+    EXPECT_FALSE(Ui.Get<Engine::Button>("TeamSelectionPopup3D/StartFree")->Interactable());
+    // In the end the team is given back, to be sent again.
+    Headless.RunFor(30);
+    EXPECT_TRUE(Ui.Get<Engine::Button>("TeamSelectionPopup3D/StartFree")->Interactable());
     Ui.Tap("TeamSelectionPopup3D/Slot1");
     EXPECT_TRUE(Ui.IsShown("TeamSelectionPopup3D/Tray"));
     Ui.Tap("TeamSelectionPopup3D/Close");

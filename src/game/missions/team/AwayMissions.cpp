@@ -24,6 +24,8 @@ using Engine::Routine;
 using Model::CharacterModel;
 
 constexpr float c_joinCheckSeconds = 0.5f;
+/// How long a support team waits to be taken on before it is given back.
+constexpr int c_joinChecks = 60;
 
 bool HasCharacter(const TeamMission::Team& team, const std::string& id) {
     return team.Any([&](const auto& member) { return member->GetId() == id; });
@@ -97,10 +99,14 @@ public:
         return !Game().Check(*Join(team.Select([](const auto& character) { return character->RefId; })));
     }
 
-    // A refusal by the mission brings no reply, so the wait then lasts until the player leaves.
+    // A refusal by the mission brings no reply, so the team is given back once the wait is over.
     Routine Launch(List<int64_t> team) override {
+        _hasGivenUp = false;
         Game().Pipeline->ExecuteCommand(Join(std::move(team)));
-        while (!_mission->IsJoined(OwnId())) co_await Engine::Seconds(c_joinCheckSeconds);
+        for (int check = 0; !_mission->IsJoined(OwnId()); ++check) {
+            if (check == c_joinChecks) co_return void(_hasGivenUp = true);
+            co_await Engine::Seconds(c_joinCheckSeconds);
+        }
     }
 
 private:

@@ -41,6 +41,9 @@ namespace {
 using namespace MissionScreens;
 using Engine::Routine;
 
+/// How long a raid's start waits for the service to admit the player.
+constexpr int c_answerSeconds = 30;
+
 /// One of the arenas of the street in which the player stands.
 std::string LocalArena(uint32_t seed) {
     const std::string location = Root().LocationModelDynamic->CurrentLocationId;
@@ -243,12 +246,14 @@ public:
         Game().Pipeline->OnCommandExecuted.Add(this, &RaidBattle::OnCommandExecuted);
         Game().Execute<Model::BeginHVTCombatCommand>(Game().VelmoraModel, id, team, Root().CharacterInventoryDynamic,
                                                      Root().Cashier, arena);
-        for (int seconds = 0; !_isAdmitted; ++seconds) {
+        // An answer that never comes, as over a lost connection, counts as a refusal.
+        for (int seconds = 0; !_isAdmitted && seconds < c_answerSeconds; ++seconds) {
             Game().SetLoadingState(Texts().GetText("LOC_HVT_SYNC{time}", seconds));
             co_await Engine::Seconds(1);
         }
+        Game().Pipeline->OnCommandExecuted.RemoveAll(this);
 
-        if (!*_isAdmitted) co_return BattleLaunch::Abandon();
+        if (!_isAdmitted.value_or(false)) co_return BattleLaunch::Abandon();
         co_await BattleLaunch::LoadCombatScene(arena);
     }
 

@@ -72,6 +72,11 @@ public:
     virtual void Enrol() {}
     /// Ends when the team screen has nothing left to do.
     virtual Engine::Routine Launch(List<int64_t> team) = 0;
+    /// After a launch that has given up, the screen stays for the player to try again or leave.
+    bool HasGivenUp() const { return _hasGivenUp; }
+
+protected:
+    bool _hasGivenUp = false;
 };
 
 }  // namespace Velmora

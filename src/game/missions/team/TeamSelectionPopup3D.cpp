@@ -275,7 +275,9 @@ Routine TeamSelectionPopup3D::Launch(Shared<TeamMission> mission, List<int64_t> 
         Console::LogError(failure.what());
         BattleLaunch::Abandon();
     }
-    Close();
+    if (!mission->HasGivenUp()) co_return Close();
+    _isLaunching = false;
+    UpdateStartButton();
 }
 
 }  // namespace Velmora
