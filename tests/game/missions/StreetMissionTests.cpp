@@ -6,6 +6,7 @@
 #include "engine/assets/markup/Theme.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/assets/CharacterHelpers.h"
@@ -31,6 +32,7 @@
 #include "model/content/MissionTables.h"
 #include "model/economy/CashierModel.h"
 #include "model/economy/RewardEntry.h"
+#include "model/missions/cases/CaseContainerModel.h"
 #include "model/missions/solo/SoloClueModel.h"
 #include "model/missions/timed/TimedMissionModel.h"
 #include "model/player/AnalyticsCommands.h"
@@ -394,8 +396,12 @@ TEST_F(StreetMissionTest, TheReusedScreenServesATutorialBattleAndThenTheCase) {
     Ui.Tap("TeamSelectionPopup3D/Start");
     Headless.RunFor(0.5);
     EXPECT_FALSE(IsOpen<LoadingScreen>());
+    // The price is weighed as the screen is set up, and again with each change of the team.
     Root().Cashier->DebugSet(Model::CurrencyType::Gas, Now());
     Headless.RunFrame();
+    EXPECT_FALSE(Ui.Get<Engine::Button>("TeamSelectionPopup3D/Start")->Interactable());
+    Ui.Tap("TeamSelectionPopup3D/Team2");
+    Ui.Tap("TeamSelectionPopup3D/Team1");
     Ui.Tap("TeamSelectionPopup3D/Start");
     WaitUntil([] { return bool(Root().Combat); }, "the battle");
     EXPECT_EQ(Root().CurrentBattleType, Model::VelmoraModel::CombatMissionType::CaseFileMission);
@@ -415,7 +421,7 @@ TEST_F(StreetMissionTest, TheFirstTutorialBattlePicksItsTeamAsTheTapsWouldWithAS
     EXPECT_TRUE(Tray().Child(1).GetComponentInChildren<CharacterRosterItem>()->IsSelected());
 }
 
-TEST_F(StreetMissionTest, ATutorialBattleWithoutDetailsHasItsRosterAndIsReadyWithoutItsEnemies) {
+TEST_F(StreetMissionTest, ATutorialBattleWithoutDetailsLeavesTheScreenToTheCase) {
     Enter();
     Popups().Close<StreetHUD>();
     int ready = 0;
@@ -427,8 +433,9 @@ TEST_F(StreetMissionTest, ATutorialBattleWithoutDetailsHasItsRosterAndIsReadyWit
     EXPECT_EQ(ready, 1);
     EXPECT_EQ(Tray().GetComponentsInChildren<CharacterRosterItem>().Count(),
               Root().CharacterInventoryDynamic->Inventory.Count());
-    EXPECT_EQ(Ui.TextOf("TeamSelectionPopup3D/Page/Title"), Texts().GetText("LOC_UI_FTUE_MISSION_TITLE"));
-    EXPECT_FALSE(Ui.IsShown("TeamSelectionPopup3D/Enemies"));
+    EXPECT_EQ(Ui.TextOf("TeamSelectionPopup3D/Page/Title"),
+              Texts().GetCaseFileTitle(Root().CaseContainerDynamic->GetCurrentCase()->CaseId));
+    EXPECT_TRUE(Ui.IsShown("TeamSelectionPopup3D/Enemies"));
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("Cannot find details for FTUEBattle with Id: FTUE_Battle_Unknown"));
 }
 

@@ -31,6 +31,10 @@ bool HasCharacter(const TeamMission::Team& team, const std::string& id) {
     return team.Any([&](const auto& member) { return member->GetId() == id; });
 }
 
+bool IsRefused(const Lumo::Sdk::ModelCommand& command) {
+    return bool(Game().Check(command));
+}
+
 class TimedMission final : public TeamMission {
 public:
     explicit TimedMission(Shared<Model::TimedMissionProgress> mission) : _mission(std::move(mission)) {}
@@ -58,18 +62,16 @@ public:
     }
 
     bool Accepts(const Team& team) const override {
-        // A lapsed offer is there only to be dismissed, though the rules would still send a team out on it.
-        if (_mission->IsExpired(Now())) return false;
-        if (Row().CharacterRequired && !HasCharacter(team, Row().CharacterBonus)) return false;
-        return !Game().Check<Model::BeginTimedMissionCommand>(
-            Root().Player, _mission->RefId, team.Select([](const auto& character) { return character->RefId; }),
-            Root().TimedMissionsDynamic, Root().CharacterInventoryDynamic, Root().Cashier);
+        return !Row().CharacterRequired || HasCharacter(team, Row().CharacterBonus);
     }
 
     Routine Launch(List<int64_t> team) override {
-        Game().Execute<Model::BeginTimedMissionCommand>(Root().Player, _mission->RefId, team,
-                                                        Root().TimedMissionsDynamic, Root().CharacterInventoryDynamic,
-                                                        Root().Cashier);
+        const auto begin = New<Model::BeginTimedMissionCommand>(Root().Player, _mission->RefId, std::move(team),
+                                                                Root().TimedMissionsDynamic,
+                                                                Root().CharacterInventoryDynamic, Root().Cashier);
+        // The screen closes as for a team sent, so a team that the rules refuse stays.
+        _hasGivenUp = IsRefused(*begin);
+        if (!_hasGivenUp) Game().Pipeline->ExecuteCommand(begin);
         co_return;
     }
 
@@ -95,14 +97,15 @@ public:
 
     bool Accepts(const Team& team) const override {
         const std::string required = Terms().RequiredCharacterId;
-        if (team.Count() != TeamSize() || (!required.empty() && !HasCharacter(team, required))) return false;
-        return !Game().Check(*Join(team.Select([](const auto& character) { return character->RefId; })));
+        return team.Count() == TeamSize() && (required.empty() || HasCharacter(team, required));
     }
 
     // A refusal by the mission brings no reply, so the team is given back once the wait is over.
     Routine Launch(List<int64_t> team) override {
-        _hasGivenUp = false;
-        Game().Pipeline->ExecuteCommand(Join(std::move(team)));
+        const auto join = Join(std::move(team));
+        _hasGivenUp = IsRefused(*join);
+        if (_hasGivenUp) co_return;
+        Game().Pipeline->ExecuteCommand(join);
         for (int check = 0; !_mission->IsJoined(OwnId()); ++check) {
             if (check == c_joinChecks) co_return void(_hasGivenUp = true);
             co_await Engine::Seconds(c_joinCheckSeconds);

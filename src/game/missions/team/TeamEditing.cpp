@@ -6,6 +6,7 @@
 #include "game/missions/MissionScreens.h"
 #include "game/missions/team/TeamSelectionPopup3D.h"
 #include "game/missions/team/TeamSlot.h"
+#include "game/missions/team/TeamStage.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/ux/UXHelpers.h"
 #include "model/character/CharacterInventoryModel.h"
@@ -82,6 +83,7 @@ void TeamSelectionPopup3D::CharacterSelected(const Shared<Model::CharacterModel>
         chosen = {};
     } else if (present != slots.end() && &*present != &chosen) {
         // As when the character itself stands there: whoever held this slot takes its place.
+        _stage->Swap(_currentSlot, int32_t(present - slots.begin()));
         *present = chosen;
         chosen = character;
     } else {
@@ -100,11 +102,8 @@ void TeamSelectionPopup3D::TeamButtonTapped(int team) {
 }
 
 void TeamSelectionPopup3D::RestoreTeams() {
-    if (IsFor(TeamMission::Kind::TutorialBattle) && !HasSavedTeam()) {
-        PreSelectTeam();
-    } else if (!IsFor(TeamMission::Kind::Timed)) {
-        SelectOldTeam();
-    }
+    if (!IsFor(TeamMission::Kind::Timed)) SelectOldTeam();
+    if (IsFor(TeamMission::Kind::TutorialBattle)) HasSavedTeam() ? SelectOldTeam() : PreSelectTeam();
     _isRestored = _characterAmountMax > 0;
 }
 

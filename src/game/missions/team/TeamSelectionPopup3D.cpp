@@ -74,7 +74,7 @@ void TeamSelectionPopup3D::Init(Shared<Model::HVTMissionSharedModel> raid) {
 }
 
 void TeamSelectionPopup3D::Init(std::string tutorialBattleId) {
-    _mission = TeamMission::ForTutorialBattle(std::move(tutorialBattleId));
+    _tutorialBattleId = std::move(tutorialBattleId);
 }
 
 void TeamSelectionPopup3D::Init(Shared<Model::TimedMissionProgress> mission, Action<> onClosed) {
@@ -114,6 +114,7 @@ void TeamSelectionPopup3D::OnClose() {
     _isRestored = false;
     _stage->Owner().SetActive(false);
 
+    _tutorialBattleId.clear();
     const Shared<TeamMission> mission = std::exchange(_mission, {});
     if (const Action<> onClosed = std::exchange(_onClosed, {})) onClosed();
     if (mission && mission->WasOfferedInStreet() && !_isLaunching) OpenStreetHud();
@@ -125,8 +126,6 @@ void TeamSelectionPopup3D::OnLateUpdate() {
     for (int slot = 0; slot < SlotCount; ++slot) _slots[slot]->StandAt(_stage->FootOnScreen(slot));
     // The slots move with the stage's camera and the window's shape, and the tray's pointer with them.
     if (_tray->IsActiveSelf()) PointTrayAt(_currentSlot);
-    // Energy comes back, and offers lapse, while the screen is open.
-    if (_isRestored && Game().VelmoraModel) UpdateStartButton();
 }
 
 Routine TeamSelectionPopup3D::SetUp() {
@@ -134,6 +133,8 @@ Routine TeamSelectionPopup3D::SetUp() {
     co_await Game().WhenLoaded(root.CharacterInventoryDynamic, root.TimedMissionsDynamic, root.CaseContainerDynamic,
                                root.DailyDungeonDynamic, root.SoloClueModelDynamic, root.LocationModelDynamic,
                                root.SocialMissonsModelDynamic, root.FTUEBattlesModelDynamic, root.FTUEModelDynamic);
+    // A tutorial battle that content lacks leaves the screen to the case, as does an opening for no mission.
+    if (!_tutorialBattleId.empty()) _mission = TeamMission::ForTutorialBattle(_tutorialBattleId);
     if (!_mission) _mission = TeamMission::ForCurrentCase();
     if (_mission) {
         _mission->Brief(*_briefings);
@@ -224,7 +225,7 @@ void TeamSelectionPopup3D::UpdatePowerLevel() {
     Lumo::Sdk::FixedPoint power;
     for (const auto& member : Members()) {
         member->UpdateStats(Game().Content());
-        power += _mission ? _mission->PowerOf(*member) : member->GetPowerRating(Game().Content());
+        power += _mission ? _mission->PowerOf(*member) : TeamMission::RatedPower(*member);
     }
     if (const auto ally = _mission ? _mission->GetAlly() : std::nullopt)
         power += CharacterHelpers::GetCharacterPowerRating(ally->CharacterId, ally->Rarity, ally->Level);
@@ -246,14 +247,15 @@ void TeamSelectionPopup3D::UpdateStartButton() {
 
 bool TeamSelectionPopup3D::CanStart() const {
     const TeamMission::Team members = Members();
-    if (!_mission || _isLaunching || members.empty()) return false;
-    // A team sent away is refused by its command's check; a battle's command does not look at who is away.
-    if (_mission->IsBattle() && members.Any([](const auto& member) { return member->IsReserved; })) return false;
-    return _mission->Accepts(members);
+    return _mission && !_isLaunching && !members.empty() && _mission->Accepts(members);
 }
 
 void TeamSelectionPopup3D::StartMission() {
-    if (!CanStart()) return;
+    // Who has been sent away meanwhile, or no longer suits an errand, keeps the team at home.
+    const auto isKeptBack = [this](const auto& member) {
+        return member->IsReserved || (IsFor(Kind::Timed) && !Suits(*member));
+    };
+    if (!CanStart() || Members().Any(isKeptBack)) return;
     _isLaunching = true;
     UpdateStartButton();
     _mission->Enrol();

@@ -95,6 +95,8 @@ private:
 
     /// Without one, the screen only edits teams.
     Shared<TeamMission> _mission;
+    /// Until the models are there to tell whether content has its battle.
+    std::string _tutorialBattleId;
     Action<> _onClosed;
     List<Handle<CharacterRosterItem>> _characterRosterItems;
     std::array<Lineup, TeamCount> _teams;

@@ -21,6 +21,8 @@ public:
     /// The empty id clears the slot. The model may take some frames to come; a load that arrives after the slot has
     /// been given to another character, or emptied, is dropped.
     void ShowCharacter(int32_t slot, const std::string& characterId);
+    /// Moves the models that have come, as they stand; a slot whose model has not come yet asks for it again.
+    void Swap(int32_t slot, int32_t other);
     /// In pixels.
     Engine::Vec2 FootOnScreen(int32_t slot) const;
 
