@@ -3,7 +3,6 @@
 #include "MissionScreenTest.h"
 #include "client/media/audio/AudioEventManager.h"
 #include "core/ScopeExit.h"
-#include "engine/assets/markup/Theme.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
@@ -20,7 +19,6 @@
 #include "game/missions/timed/TimedMissionListPopup.h"
 #include "game/ux/Localization.h"
 #include "game/ux/animation/UIAnimationSequencer.h"
-#include "game/ux/effects/LabelEffects.h"
 #include "game/ux/popups/NotificationPopup.h"
 #include "game/ux/rewards/LevelupPopup.h"
 #include "model/character/CharacterInventoryModel.h"
@@ -100,24 +98,9 @@ TEST_F(StreetMissionTest, ALeadGoesFromTheStreetThroughABattleAndBack) {
     AcceptOffer();
     Ui.Tap("TeamSelectionPopup3D/Start");  // with nobody to send
     Picture("TeamSelectionPopup3D-Empty");
-    EXPECT_TRUE(Ui.IsShown("TeamSelectionPopup3D/TrayHint"));
-    // Left waiting, the hint keeps the muted colour of every hint and blinks in one of its own: in the text's colour
-    // the blink would smear the letters, and an error's red would alarm.
-    const Handle<Engine::Label> hint = Ui.Get<Engine::Label>("TeamSelectionPopup3D/TrayHint");
-    const float widest = hint->GetComponent<WaitAndThenBlink>()->OutlineWidthOfBlink;
-    WaitUntil([&] { return hint->OutlineWidth() > widest * 0.95f; }, "the blink at its widest");
-    Picture("TeamSelectionPopup3D-Hint");
-    const auto palette = [](const char* name) {
-        return TextForm<Engine::Color>::Parse(*Engine::Markup::Theme::Current().FindConstant(name));
-    };
-    EXPECT_EQ(hint->GetColor(), palette("muted"));
-    EXPECT_NE(hint->OutlineColor(), hint->GetColor());
-    EXPECT_NE(hint->OutlineColor(), palette("coral"));
     FillTeam(4);
     Ui.Hold(Tray().Child(4).FindChild("Card"), 1);
     Picture("TeamSelectionPopup3D-Card");
-    // The hint lies where the tray opens, and would show through it.
-    EXPECT_FALSE(Ui.IsShown("TeamSelectionPopup3D/TrayHint"));
     Ui.Tap("TeamSelectionPopup3D/Slot2");
     Headless.RunFor(0.5);
     Picture("TeamSelectionPopup3D");

@@ -207,13 +207,10 @@ TEST_F(NewPlayerTest, IsLedFromTheTermsToTheFirstPatrol) {
                 Ui.TextOf("FTUEPopup/Message").find("Auto") != std::string::npos)
                 EXPECT_TRUE(Ui.IsShown("AutoplayButton")) << prompt;
         }
-        // A step that holds the team screen lets only Set Out be pressed, so the hint to choose who stands where, left
-        // waiting, would blink at a player who cannot.
         if (IsOpen<TeamSelectionPopup3D>() && !sawTheTeamScreenWait) {
             sawTheTeamScreenWait = true;
             Headless.RunFor(3);
             Picture("tutorial/TeamSelectionPopup3D-Waiting");
-            EXPECT_FALSE(Ui.IsShown("TeamSelectionPopup3D/TrayHint")) << prompt;
         }
         // The pointer at Set Out leaves the leader's skill in sight.
         if (IsOpen<TeamSelectionPopup3D>() && Ui.IsShown("FTUEPopup/Pointer/Arrow")) {

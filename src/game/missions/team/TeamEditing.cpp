@@ -54,9 +54,7 @@ TeamMission::Team TeamSelectionPopup3D::Members() const {
 void TeamSelectionPopup3D::SlotTapped(int slot) {
     if (slot >= _characterAmountMax) return;
     _currentSlot = slot;
-    for (int i = 0; i < SlotCount; ++i) _slots[i]->SetSelected(i == slot);
     _tray->SetActive(true);
-    _trayHint->SetActive(false);
     PointTrayAt(slot);
 }
 
@@ -67,10 +65,7 @@ void TeamSelectionPopup3D::PointTrayAt(int slot) {
 }
 
 void TeamSelectionPopup3D::HideTray() {
-    for (const auto& slot : _slots) slot->SetSelected(false);
     _tray->SetActive(false);
-    // The hint asks for a press on a slot, which a tutorial step that holds the screen does not let through.
-    _trayHint->SetActive(!FTUEManager::Instance()->HoldsScreen(Owner().Name()));
 }
 
 void TeamSelectionPopup3D::CharacterSelected(const Shared<Model::CharacterModel>& character) {

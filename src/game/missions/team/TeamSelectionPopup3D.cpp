@@ -15,6 +15,7 @@
 #include "game/missions/team/TeamCharacterCard.h"
 #include "game/missions/team/TeamSlot.h"
 #include "game/missions/team/TeamStage.h"
+#include "game/shell/camera/MainCamera.h"
 #include "game/ux/Localization.h"
 #include "game/ux/UXHelpers.h"
 #include "game/ux/widgets/UIButton.h"
@@ -54,7 +55,7 @@ std::string LeaderSkillOf(const Shared<Model::CharacterModel>& leader) {
 
 DESCRIBE(TeamSelectionPopup3D) {
     type.Base<AnimatedPopup>()
-        .REQUIRED_FIELDS(_stage, _briefings, _tray, _trayHint, _trayPointer, _roster, _rosterItemTemplate, _infoPopup,
+        .REQUIRED_FIELDS(_stage, _briefings, _tray, _trayPointer, _roster, _rosterItemTemplate, _infoPopup,
                          _teamButtons)
         .REQUIRED_FIELDS(_teamsLocked, _teamsUnlockLevel, _leaderSkill, _teamPower, _startButton, _startButtonNoCost)
         .FIELDS(_slots, _teamButtonSelectedFrames)
@@ -118,6 +119,7 @@ void TeamSelectionPopup3D::OnClose() {
     const Shared<TeamMission> mission = std::exchange(_mission, {});
     if (const Action<> onClosed = std::exchange(_onClosed, {})) onClosed();
     if (mission && mission->WasOfferedInStreet() && !_isLaunching) OpenStreetHud();
+    if (const auto rig = MainCamera::Instance()) rig->Enable();
     AnimatedPopup::OnClose();
 }
 

@@ -23,14 +23,11 @@ DESCRIBE(TeamStage) {
 
 void TeamStage::OnEnable() {
     _fogWasEnabled = std::exchange(RenderSettings::Current().Fog, false);
-    const auto rig = MainCamera::Instance();
-    _cameraWasEnabled = rig && rig->Camera->IsEnabled();
-    if (rig) rig->Disable();
+    if (const auto rig = MainCamera::Instance()) rig->Disable();
 }
 
 void TeamStage::OnDisable() {
     RenderSettings::Current().Fog = _fogWasEnabled;
-    if (const auto rig = MainCamera::Instance(); rig && _cameraWasEnabled) rig->Enable();
 }
 
 void TeamStage::SetCharacterSlotsAvailable(int32_t count) {
