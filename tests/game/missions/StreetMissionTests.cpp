@@ -294,7 +294,7 @@ TEST_F(StreetMissionTest, TheOfferOfATutorialBattleLetsThePlayerTurnToTheOtherAl
     EXPECT_TRUE(Ui.IsShown("LocationCharacterPopup/PreviousAlly"));
 }
 
-TEST_F(StreetMissionTest, ATeamHoldsOneCopyOfACharacterAndNoneOfItsAlly) {
+TEST_F(StreetMissionTest, ATeamHoldsOneCopyOfACharacter) {
     Enter();
     TapGiver();
     const std::string ally = LocationController::Instance()->WasSelectedNode()->CharacterId();
@@ -311,11 +311,11 @@ TEST_F(StreetMissionTest, ATeamHoldsOneCopyOfACharacterAndNoneOfItsAlly) {
 
     Put(0, cardOf(first));
     Put(1, cardOf(second));  // takes the first one out
-    Put(2, cardOf(own));     // stays out
+    Put(2, cardOf(own));     // the ally's character, of the player's own
     Put(0, cardOf(second));  // moves it, as itself
     Ui.Tap("TeamSelectionPopup3D/Close");
     WaitForPopup<StreetHUD>();
-    EXPECT_EQ(Saved(0), (List<int64_t>{second->RefId, -1, -1, -1, -1}));
+    EXPECT_EQ(Saved(0), (List<int64_t>{second->RefId, -1, own->RefId, -1, -1}));
 }
 
 TEST_F(StreetMissionTest, APedestalShowsOnlyWhoStandsOnItNow) {

@@ -96,9 +96,6 @@ public:
         briefings.ShowBattle(Texts().GetText("LOC_UI_GRINDMISSION_TITLE")).Init(*_mission);
     }
 
-    /// The ally already fights as that character.
-    bool Suits(const Model::CharacterModel& character) const override { return !GetAlly() || character.Id != _allyId; }
-
     Optional<Ally> GetAlly() const override {
         if (!_owner || _allyId.empty()) return {};
         return Ally{_allyId, _owner->LeaderCharacterLevel, _owner->LeaderCharacterRarity};
