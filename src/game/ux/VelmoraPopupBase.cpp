@@ -1,6 +1,7 @@
 #include "game/ux/VelmoraPopupBase.h"
 
 #include "core/types/Describe.h"
+#include "engine/routines/Routine.h"
 #include "game/shell/GameManager.h"
 #include "game/ux/animation/UIAnimation.h"
 
@@ -18,21 +19,20 @@ void VelmoraPopupBase::OnOpen() {
 }
 
 void VelmoraPopupBase::OnOpenWithoutIntro() {
-    _isPlayingOutro = false;
     PopupBase::OnOpen();
 }
 
 void VelmoraPopupBase::OnButtonCloseClick() {
     if (!OutroAnimation) return OnButtonCloseClickEvent();
-    if (std::exchange(_isPlayingOutro, true)) return;
-    OutroAnimation->Play(Bind(this, [this] {
-        _isPlayingOutro = false;
-        OnButtonCloseClickEvent();
-    }));
+    OutroAnimation->Play(Bind(this, &VelmoraPopupBase::OnButtonCloseClickEvent));
 }
 
 void VelmoraPopupBase::OnButtonCloseClickEvent() {
     Close();
+}
+
+Engine::Routine VelmoraPopupBase::TransitionOut() {
+    return {};
 }
 
 void VelmoraPopupBase::NotifyReady() {

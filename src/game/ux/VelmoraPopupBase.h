@@ -7,7 +7,8 @@ namespace Velmora {
 class UIAnimationBase;
 
 /// A screen that tells the tutorial when its intro is over, and plays its outro before it closes. Without an intro of
-/// its own it sends no ready notice; the kit's motion still plays.
+/// its own it sends no ready notice. It comes with the kit's motion of its scene, and goes without one: its outro is
+/// its way out.
 class VelmoraPopupBase : public AnimatedPopup {
 public:
     static void Describe(TypeBuilder<VelmoraPopupBase>& type);
@@ -24,10 +25,10 @@ public:
     /// Closes the popup.
     virtual void OnButtonCloseClickEvent();
 
+    Engine::Routine TransitionOut() override;
+
 private:
     void NotifyReady();
-
-    bool _isPlayingOutro = false;
 };
 
 }  // namespace Velmora

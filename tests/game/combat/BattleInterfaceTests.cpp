@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/controls/Control.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/combat/character/CharacterAnimation.h"
 #include "game/combat/hud/CombatHUD.h"
@@ -227,6 +228,12 @@ TEST_F(BattleInterfaceTest, AHeldUnitShowsItsCardAndATappedOneBecomesTheTarget) 
     Ui.Tap("CombatHUD/AutoplayButton");
     WaitForChoice();
     Headless.RunFor(1.5);
+    // Only a unit that may be chosen takes a tap; any unit may be held.
+    for (const Shared<Actor>& actor : Director().Actors()) {
+        const auto select = actor->UI->Owner().FindDescendant("Select")->GetComponent<Engine::Control>();
+        EXPECT_EQ(select->Interactable(), actor->UI->IsSelectionActive());
+    }
+    ASSERT_TRUE(Director().Actors().Any([](const Shared<Actor>& actor) { return !actor->UI->IsSelectionActive(); }));
 
     const Shared<Actor> target = Director().CurrentSelectedTarget();
     const Handle<SceneObject> held = affected()->UI->Owner().FindDescendant("Body");

@@ -539,6 +539,18 @@ TEST_F(StreetTest, ACharacterPlacedWhileTheNamesAreHiddenShowsItsName) {
     EXPECT_TRUE(Givers().All([&](const auto& giver) { return names(*giver) == 1; }));
 }
 
+TEST_F(StreetTest, ACharacterWhoWalksOutWhileTheNamesAreHiddenTakesItsNameAlong) {
+    Enter();
+    const auto leaving = Givers().front();
+    Street().ToggleCharacterIdentificationWidgets(false);
+    leaving->Occupied = false;
+    leaving->WalkOut(0);
+    WaitUntil([&] { return !leaving->Character(); }, "the walk-out");
+    EXPECT_FALSE(leaving->Owner().FindChild("NameTag"));
+    Street().ToggleCharacterIdentificationWidgets(true);
+    EXPECT_EQ(leaving->GetComponentsInChildren<Label>().Count(), 0) << "no name over the empty slot";
+}
+
 TEST_F(StreetTest, ACharacterSentAwayBeforeItHasLoadedStillLeaves) {
     Enter();
     const auto slot = Street().GetComponentsInChildren<CharacterNode>().back();
@@ -652,6 +664,20 @@ TEST_F(StreetTest, InTheTutorialOnlyItsGiverStandsThereAndTheCameraIsHeld) {
     EXPECT_TRUE(FTUEManager::Instance()->FTUEMissionGiverClicked);
 }
 
+TEST_F(StreetTest, ATutorialGiverForASlotThatTheStreetLacksHoldsNothingUp) {
+    Enter();
+    AwaitATutorialBattle();
+    const int slots = Street().GetComponentsInChildren<CharacterNode>().Count();
+    for (const int node : {slots, -1}) {
+        SCOPED_TRACE(node);
+        (*Game().VelmoraModel->FTUEBattlesModelDynamic->FTUEBattlesList)[0]->nodeLocation = node;
+        Revisit();
+        WaitForTheFlight();
+        EXPECT_TRUE(Givers().empty());
+        EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Lesson")));
+    }
+}
+
 TEST_F(StreetTest, AnEntryFlightUnderANoticeThatKeepsItselfOnTopStillEndsInTheNameCheck) {
     Enter();
     AwaitATutorialBattle();
@@ -751,7 +777,7 @@ TEST_F(StreetTest, ItsLeadsAreToldInWordsOfTheirOwnAsTheyAreRenewed) {
     Picture("LocationCharacterPopup-LongestLead");
 }
 
-TEST_F(StreetTest, GiversStoredAfterTheLastMissionOfferTheNextSetOnALaterVisit) {
+TEST_F(StreetTest, OnlyGiversStoredWithAMissionOfferTheNextSetOnALaterVisit) {
     Enter();
     const auto last = Givers().front()->SoloClue();
     Street().OnCharacterClicked(Givers().front());
@@ -766,9 +792,13 @@ TEST_F(StreetTest, GiversStoredAfterTheLastMissionOfferTheNextSetOnALaterVisit) 
     const Handle<LocationController> old = &Street();
     Game().ReturnToStreet();
     WaitUntil([&] { return !old; }, "the street to go");
+    const int withMission = Place().Characters.Values().Count([](const auto& occupant) {
+        return occupant.Role == Model::LocationModel::LocationRole::SoloMission && !occupant.MissionStarted;
+    });
+    ASSERT_LT(withMission, 5) << "some are stored without one";
     WallClock::Advance(std::chrono::milliseconds(last->GetTimeRemaining(Game().Pipeline->Time()) + 1000));
     WaitForTheFlight();
-    EXPECT_EQ(Givers().Count([](const auto& giver) { return bool(giver->SoloClue()); }), 5);
+    EXPECT_EQ(Givers().Count([](const auto& giver) { return bool(giver->SoloClue()); }), withMission);
 }
 
 TEST_F(StreetTest, AGiverIsInventedEvenWhenNobodyComesInTheRightRarity) {

@@ -546,6 +546,12 @@ TEST_F(CityMap, IsDraggedAndZoomedByMouseAndFingersButNotThroughAPanel) {
     EXPECT_NEAR(View().TargetPosition().x - before.x, 200.f / float(Screen::Width()) * 10, 1e-4f);
     EXPECT_NEAR(View().TargetPosition().z, before.z, 1e-4f);
     EXPECT_FALSE(Popups().IsOpen<MapInfoPopup>());
+    // A short drag from a pin pans too, and is no tap on the pin, which the map carries along under the pointer.
+    const Vec3 across = View().TargetPosition();
+    Ui.Drag("MapPopup/Quay/Pin", {24, 0});
+    EXPECT_NEAR(View().TargetPosition().x - across.x, -24.f / float(Screen::Width()) * 10, 1e-4f);
+    EXPECT_TRUE(Ui.CanTap("MapPopup/Quay/Pin"));
+    EXPECT_FALSE(Popups().IsOpen<MapInfoPopup>());
     for (int i = 0; i < 4; ++i) Ui.PressAt({900, 380}), Ui.MoveTo({200, 700}, 3), Ui.Release();
     EXPECT_NEAR(View().TargetPosition().x, 12, 0.001f);
     EXPECT_NEAR(View().TargetPosition().z, -7, 0.001f);

@@ -333,7 +333,7 @@ TEST_F(MissionListTest, ALevelThatAnErrandReachesIsAnnouncedWhenThePlayerIsBackA
     Ui.Tap("TimedMissionListPopup/Close");
     WaitForPopup<LevelupPopup>();
     EXPECT_EQ(Ui.TextOf("LevelupPopup/LevelText"), Texts().GetText("LOC_LEVEL_UP", level + 1));
-    Ui.Tap("LevelupPopup/Continue");
+    Ui.Tap("LevelupPopup/Close");
     Headless.RunFor(1);
     EXPECT_FALSE(IsOpen<LevelupPopup>());
     EXPECT_EQ(Root().Player->PendingLevels, 0);

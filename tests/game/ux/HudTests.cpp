@@ -1,5 +1,6 @@
 #include "client/media/audio/AudioEventManager.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/WallClock.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/controls/Button.h"
@@ -13,9 +14,11 @@
 #include "game/missions/dungeons/DailyDungeonListPopup.h"
 #include "game/missions/events/EventCounts.h"
 #include "game/missions/events/EventsPopup.h"
+#include "game/missions/team/TeamSelectionPopup3D.h"
 #include "game/missions/timed/TimedMissionListPopup.h"
 #include "game/shell/camera/MainCamera.h"
 #include "game/ux/Localization.h"
+#include "game/ux/UXHelpers.h"
 #include "game/ux/hud/HUDReusedComponentsPopup.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "game/ux/popups/NotificationPopup.h"
@@ -184,6 +187,17 @@ TEST_F(HudTest, OpensTheMissionListsOnceTheirLevelIsReached) {
               ToText(EventCounts::GetTotalActiveEventCount()));
 }
 
+TEST_F(HudTest, TheTeamButtonOpensTheTeamForTheCurrentCase) {
+    StartPastTutorial();
+    Ui.WaitFor("StreetHUD/TeamSelectionButton");
+    Ui.Tap("StreetHUD/TeamSelectionButton");
+    WaitForPopup<TeamSelectionPopup3D>();
+    Ui.WaitFor("TeamSelectionPopup3D/Start");
+    Picture("TeamSelectionPopup3D-FromTheHud");
+    Ui.Tap("TeamSelectionPopup3D/Close");
+    Ui.WaitFor("StreetHUD/TeamSelectionButton");
+}
+
 TEST_F(HudTest, TheEventsCountFollowsTheOffersAsTheyAreMadeWithoutWaitingForItsRefresh) {
     StartPastTutorial();
     Root().Player->Level = VeteranLevel;
@@ -257,6 +271,27 @@ TEST_F(HudTest, AScreenOverTheWholeStreetStopsItsDrawingUntilItCloses) {
     }
 }
 
+TEST_F(HudTest, TheEnergyBarIsAsWideAsTheShareOfTheWaitForTheNextPointGoneBy) {
+    StartPastTutorial();
+    ReopenHud();
+    constexpr auto energy = Model::CurrencyType::Gas;
+    const Model::CashierModel& cashier = *Root().Cashier;
+    const auto width = [this] { return Ui.Find("StreetHUD/EnergyBar")->Owner().LocalScale(); };
+    Headless.RunFrames(1);
+    EXPECT_EQ(width(), Engine::Vec3(1));
+    EXPECT_EQ(Ui.TextOf("StreetHUD/TimeLeft"), "") << "at full energy";
+
+    Root().Cashier->Pay(energy, 5, Model::CurrencyTarget::None, Game().Pipeline->Time());
+    Engine::WallClock::Advance(std::chrono::milliseconds(cashier.GetRechargeTime(energy) / 4));
+    Headless.RunFrames(1);
+    const int64_t left = cashier.GetTimeToNextRecharge(energy, Game().Pipeline->Time());
+    ASSERT_GT(left, 0);
+    EXPECT_FLOAT_EQ(width().x, 1 - float(left) / float(cashier.GetRechargeTime(energy)));
+    EXPECT_NEAR(width().x, 0.25f, 0.01f);
+    EXPECT_EQ(width().y, 1);
+    EXPECT_EQ(Ui.TextOf("StreetHUD/TimeLeft"), UXHelpers::FormatTime(left));
+}
+
 TEST_F(HudTest, APromotionComesBeforeTheCaseAndCollectsItsReward) {
     StartPastTutorial();
     Root().Player->Level = 2;
@@ -273,16 +308,17 @@ TEST_F(HudTest, APromotionComesBeforeTheCaseAndCollectsItsReward) {
     const Engine::SceneObject& promotion = Popups().GetFromCache<LevelupPopup>()->Owner();
     for (const auto& label : Ui.ShownLabels()) {
         if (!label->Owner().IsWithin(promotion)) continue;
-        EXPECT_THAT(label->Owner().Name(),
-                    ::testing::AnyOf("LevelText", "RewardText", "NextRewardText", "HardCurrencyAmount",
-                                     "EnergyOriginal", "EnergyIncreased", "Continue"));
+        EXPECT_THAT(label->Owner().Name(), ::testing::AnyOf("LevelText", "RewardText", "NextRewardText",
+                                                            "HardCurrencyAmount", "EnergyOriginal", "EnergyIncreased"));
     }
     EXPECT_EQ(Ui.TextOf("LevelupPopup/EnergyIncreased"),
               ToText(Root().Cashier->GetCurrencyMax(Model::CurrencyType::Gas)));
     EXPECT_THAT(Ui.TextOf("LevelupPopup/NextRewardText"), ::testing::StartsWith("At the next level"));
     EXPECT_FALSE(Ui.IsShown("StreetHUD/CaseProgressButton"));
 
-    Ui.Tap("LevelupPopup/Continue");
+    Ui.Tap("LevelupPopup/Close");
+    EXPECT_FALSE(Kestrix::Sdk::Audio::AudioEventManager::Instance()->IsEventPlaying("Common/UI/UI_CollectObject"))
+        << "its close button has no sound of its own";
     Headless.RunFor(0.5);
     EXPECT_TRUE(reward->IsConsumed());
     EXPECT_EQ(Root().Player->PendingLevels, 0);
@@ -318,7 +354,7 @@ TEST_F(HudTest, ClosingAPromotionAddsToTheWalletNothingThatItDoesNotShow) {
         const int64_t now = Game().Pipeline->Time();
         const std::vector<int32_t> shown = wallet(now);
 
-        Ui.Tap("LevelupPopup/Continue");
+        Ui.Tap("LevelupPopup/Close");
         WaitUntil([] { return !IsOpen<LevelupPopup>(); }, "the popup to close");
         EXPECT_EQ(wallet(now), shown);
     }

@@ -31,7 +31,7 @@ TEST_F(Promotion, NamesThePlaceOfTheMapThatItsFeatureOpens) {
         EXPECT_EQ(
             Ui.TextOf(level == 5 ? "LevelupPopup/RewardText" : "LevelupPopup/NextRewardText"),
             Texts().GetText(level == 5 ? "LOC_UI_LEVELUP_FEATURE" : "LOC_UI_LEVELUP_NEXT_FEATURE_NEXT_LEVEL", opens));
-        Ui.Tap("LevelupPopup/Continue");
+        Ui.Tap("LevelupPopup/Close");
         Headless.RunFor(0.5);
     }
 }

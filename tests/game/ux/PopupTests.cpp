@@ -103,22 +103,35 @@ TEST_F(SharedPopupTest, ARefusalIsExplainedInANoticeWithoutASoundOfItsOwn) {
               Texts().GetText(std::string(Model::NotEnoughCurrency) + "_TITLE"));
 }
 
-TEST_F(SharedPopupTest, AnOutroPlaysOutOnceBeforeThePopupCloses) {
+TEST_F(SharedPopupTest, AnOutroPlaysBeforeThePopupClosesAndNoMotionFollowsTheClose) {
     StartPastTutorial();
+    const auto open = [this] {
+        return Open<NotificationPopup>([](NotificationPopup& notice) { notice.Init("Title", "Text", "OK"); });
+    };
+    auto popup = open();
+    Ui.Tap("NotificationPopup/Ok");
+    EXPECT_FALSE(popup->Visible) << "without an outro it is gone at once, with no motion of the kit's after it";
+
     Headless.LoadMarkup(R"(<Canvas><Panel name="Curtain" alpha="1">
         <UIAnimation animationClip="widgets/Prize#Claim" state="DisableOnEnd"/></Panel></Canvas>)");
     const auto outro = Ui.Get<UIAnimation>("Curtain");
-    const auto popup = Open<NotificationPopup>([](NotificationPopup& notice) { notice.Init("Title", "Text", "OK"); });
+    popup = open();
     popup->OutroAnimation = outro;
-
     Ui.Tap("NotificationPopup/Ok");
-    popup->OnButtonCloseClick();
-    EXPECT_TRUE(IsOpen<NotificationPopup>()) << "a second press does not cut it short";
+    EXPECT_TRUE(IsOpen<NotificationPopup>()) << "the outro plays first";
     Headless.RunFor(0.4);
     EXPECT_FALSE(IsOpen<NotificationPopup>());
+    EXPECT_FALSE(popup->Visible);
     EXPECT_FALSE(outro->Owner().IsActiveSelf());
     outro->ResetState();
     EXPECT_TRUE(outro->Owner().IsActiveSelf());
+
+    // A second press plays the outro that is already playing, which ends at once.
+    popup = open();
+    Ui.Tap("NotificationPopup/Ok");
+    popup->OnButtonCloseClick();
+    EXPECT_FALSE(IsOpen<NotificationPopup>());
+    popup->OutroAnimation = {};
 }
 
 TEST_F(SharedPopupTest, AClipAnimationPlaysOnlyOnceItsObjectWasActiveAndMakesItsClipTheDefault) {

@@ -84,7 +84,7 @@ void StoryTest::DoWhatTheScreenAsks() {
     }
     for (const char* button :
          {"DialoguePopup/Continue", "RadioCall/Continue", "MissionEndPopup/Continue", "RewardPopup/Claim",
-          "CaseCompletedPopup/Continue", "LevelupPopup/Continue", "TeamSelectionPopup3D/Start"}) {
+          "CaseCompletedPopup/Continue", "LevelupPopup/Close", "TeamSelectionPopup3D/Start"}) {
         if (Ui.CanTap(button)) return Ui.Tap(button);
     }
     if (Ui.CanTap("Verdict/Drag")) return Ui.Drag("Verdict/Drag", {Engine::Screen::Width() * -0.3f, 0});

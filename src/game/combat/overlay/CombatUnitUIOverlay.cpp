@@ -45,17 +45,17 @@ void BattleEffectIcon::SetIcon(const StatusSummary& status) {
 
 DESCRIBE(CombatUnitUIOverlay) {
     type.Base<Component>()
-        .REQUIRED_FIELDS(_canvas, _billboard, _selectButton, _panel, _characterName, _characterLevel)
+        .REQUIRED_FIELDS(_canvas, _billboard, _selectButton, _infoButton, _panel, _characterName, _characterLevel)
         .REQUIRED_FIELDS(_alignmentIcon, _alignmentIcons, _healthBar, _energyBar, _initiativeBar, _healthFill)
         .REQUIRED_FIELDS(_iconContainer, _iconTemplate, _resistText, _targetIconContainer, _targetIcons)
         .REQUIRED_FIELDS(_ring, _pointer, _allyColor, _enemyColor, _currentColor);
 }
 
 void CombatUnitUIOverlay::OnCreate() {
-    _selectButton->Clicked.Add(this, [this] {
-        if (_isSelectionActive) Report(OnSelect);
-    });
+    _selectButton->Clicked.Add(this, [this] { Report(OnSelect); });
     _selectButton->OnLongPress.Add(this, [this] { Report(OnLongPress); });
+    _infoButton->OnLongPress.Add(this, [this] { Report(OnLongPress); });
+    _selectGroup = _selectButton->Owner().GetOrAddComponent<WidgetGroup>();
     UXHelpers::ShowOnly(_targetIcons, 1);
     ShowState();
 }
@@ -137,6 +137,9 @@ void CombatUnitUIOverlay::ShowState() {
     const Optional<Color> highlight = Highlight();
     // A fallen unit that a skill can raise must still take its tap.
     _canvas->SetEnabled(!_isDead || _isSelectionActive);
+    _selectButton->SetInteractable(_isSelectionActive);
+    // A press that it does not take goes through to the info button.
+    _selectGroup->TakesPointer = _isSelectionActive;
     _panel->SetAlpha(_isAttackPlaying ? 0 : 1);
     _healthFill->SetColor(_isNPC ? _enemyColor : _allyColor);
     _characterName->Owner().SetActive(_isCurrent || isChosen);

@@ -68,7 +68,7 @@ public:
     /// It is the unit that is choosing.
     bool IsCurrent() const { return _isCurrent; }
     void SetIsCurrent(bool isCurrent) { SetFlag(_isCurrent, isCurrent); }
-    /// It may be tapped as a target.
+    /// It may be tapped as a target: only then does its select button take a press.
     bool IsSelectionActive() const { return _isSelectionActive; }
     void SetIsSelectionActive(bool isActive) { SetFlag(_isSelectionActive, isActive); }
     /// The choice in hand would reach it.
@@ -103,6 +103,9 @@ private:
     Handle<Engine::Canvas> _canvas;
     Handle<UnitBillboard> _billboard;
     Handle<LongPressButton> _selectButton;
+    /// Behind the select button: its hold opens the unit's card while the select button takes no press.
+    Handle<LongPressButton> _infoButton;
+    Handle<Engine::WidgetGroup> _selectGroup;
     Handle<Engine::WidgetGroup> _panel;
     Handle<Engine::Label> _characterName;
     Handle<Engine::Label> _characterLevel;

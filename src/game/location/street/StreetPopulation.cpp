@@ -136,6 +136,12 @@ void StreetPopulation::FillLocationWithFTUEMissionGivers() {
         const bool isLaterWave = battles.FindIndex([&](const auto& row) { return row->Id == battle.Id; }) < i;
         if (isLaterWave) continue;
 
+        // The tables come from the service, and a slot that the street lacks would stop it before it is shown.
+        if (!_inSceneOrder.HasIndex(battle.nodeLocation)) {
+            _log.Error("Tutorial battle {0} stands in slot {1}, which this street has not", battle.Id,
+                       battle.nodeLocation);
+            continue;
+        }
         const auto name = Texts().GetCharacterName(CharacterHelpers::GetCharacterVisualId(battle.MissionGiverID));
         CharacterNode& slot = *_inSceneOrder[battle.nodeLocation];
         Fill(slot, {true, InventedCharacters::MakeRecord(name, battle.MissionGiverID, 1, 1)});
@@ -195,11 +201,11 @@ void StreetPopulation::RestoreLocationFromModel() {
 
         CharacterNode& slot = *_slots[number];
         Fill(slot, ProfileOf(occupant, fetched));
-        if (occupant.Role == Role::SoloMission && occupant.MissionStarted) {
+        if (occupant.Role != Role::SoloMission) continue;
+        if (occupant.MissionStarted) {
             SendAway(slot);
-        } else {
-            // Also one stored without a role, when the set had been finished: there may be a new set by now.
-            slot.SetAsSoloClueGiver(MissionHere());
+        } else if (const auto mission = MissionHere()) {
+            slot.SetAsSoloClueGiver(mission);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "game/ux/hud/EnergyMeter.h"
 
 #include "core/types/Describe.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/shell/GameManager.h"
@@ -15,6 +16,7 @@ DESCRIBE(EnergyMeter) {
 
 void EnergyMeter::Init(const Shared<Model::CashierModel>& cashier) {
     _cashier = cashier;
+    _rechargeTime = cashier->GetRechargeTime(Model::CurrencyType::Gas);
     OnUpdate();
 }
 
@@ -25,9 +27,9 @@ void EnergyMeter::OnUpdate() {
     const int64_t left = _cashier->GetTimeToNextRecharge(energy, now);
 
     _amount->SetText(Format("{0}/{1}", _cashier->GetCurrencyAmount(energy, now), _cashier->GetCurrencyMax(energy)));
-    _timeLeft->SetText(UXHelpers::FormatTime(left));
-    // In whole seconds, so that the canvas is not rebuilt in every frame.
-    _energyBar->SetFillAmount(left == 0 ? 1 : 1 - float(left - left % 1000) / float(_cashier->GetRechargeTime(energy)));
+    _timeLeft->SetText(left == 0 ? "" : UXHelpers::FormatTime(left));
+    const Engine::Vec3 scale{left == 0 ? 1 : 1 - float(left) / float(_rechargeTime), 1, 1};
+    if (_energyBar->Owner().LocalScale() != scale) _energyBar->Owner().SetLocalScale(scale);
 }
 
 }  // namespace Velmora

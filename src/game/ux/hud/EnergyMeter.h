@@ -13,7 +13,8 @@ class CashierModel;
 
 namespace Velmora {
 
-/// The player's energy, and the wait for the next point. `widgets/EnergyMeter` is one.
+/// The player's energy, and the wait for the next point, whose share gone by is the bar's width.
+/// `widgets/EnergyMeter` is one.
 class EnergyMeter final : public Engine::Component {
 public:
     static void Describe(TypeBuilder<EnergyMeter>& type);
@@ -28,6 +29,7 @@ private:
     Handle<Engine::Image> _energyBar;
 
     Handle<Model::CashierModel> _cashier;
+    int64_t _rechargeTime = 0;
 };
 
 }  // namespace Velmora
