@@ -275,12 +275,14 @@ Routine TeamSelectionPopup3D::Launch(Shared<TeamMission> mission, List<int64_t> 
     try {
         co_await mission->Launch(team);
     } catch (const std::exception& failure) {
-        // What the launch has closed and covered by then, the player must not be left under the loading screen.
+        // Whatever the launch had closed or covered by then, the player comes back to the map, not under the loading
+        // screen.
         Console::LogError(failure.what());
         BattleLaunch::Abandon();
     }
     if (!mission->HasGivenUp()) co_return Close();
     _isLaunching = false;
+    _stage->Owner().SetActive(true);
     UpdateStartButton();
 }
 
