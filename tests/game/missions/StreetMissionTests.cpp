@@ -28,6 +28,7 @@
 #include "model/content/Config.h"
 #include "model/content/MapTables.h"
 #include "model/content/MissionTables.h"
+#include "model/content/StoryTables.h"
 #include "model/economy/CashierModel.h"
 #include "model/economy/RewardEntry.h"
 #include "model/missions/cases/CaseContainerModel.h"
@@ -264,6 +265,19 @@ TEST_F(StreetMissionTest, ALeadThatFindsNoArenaInTheStreetLeadsBackToTheMap) {
     Ui.Tap("TeamSelectionPopup3D/Start");
     WaitUntil([] { return IsOpen<MapPopup>() && !IsOpen<LoadingScreen>(); }, "the way back to the map");
     EXPECT_FALSE(IsOpen<TeamSelectionPopup3D>());
+    EXPECT_FALSE(Root().Combat);
+    EXPECT_FALSE(TakeErrors().empty());
+}
+
+TEST_F(StreetMissionTest, ACaseBattleInAnArenaThatCannotBeFetchedLeadsBackToTheMap) {
+    Enter();
+    const auto& wave = *Root().CaseContainerDynamic->GetCurrentCase()->GetFirstWave(Game().Content());
+    const OptionalText arena = std::exchange(const_cast<Model::StoryBattles&>(wave).BattleScene, "Arena_Nowhere");
+    const ScopeExit restore([&] { const_cast<Model::StoryBattles&>(wave).BattleScene = arena; });
+    Open<TeamSelectionPopup3D>();
+    FillTeam(1);
+    Ui.Tap("TeamSelectionPopup3D/Start");
+    WaitUntil([] { return IsOpen<MapPopup>() && !IsOpen<LoadingScreen>(); }, "the way back to the map");
     EXPECT_FALSE(Root().Combat);
     EXPECT_FALSE(TakeErrors().empty());
 }
