@@ -1,8 +1,10 @@
 #include <set>
 
 #include "MissionScreenTest.h"
+#include "client/ui/localization/Localization.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/WidgetGroup.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
@@ -28,11 +30,13 @@
 #include "model/content/MissionTables.h"
 #include "model/economy/CashierModel.h"
 #include "model/economy/RewardEntry.h"
+#include "model/missions/dungeons/DailyDungeonCommands.h"
 #include "model/missions/dungeons/DailyDungeonModel.h"
 #include "model/missions/raids/HVTMissionSharedModel.h"
 #include "model/missions/raids/RaidBattleCommands.h"
 #include "model/missions/raids/RaidCommands.h"
 #include "model/missions/social/SocialMissionsModel.h"
+#include "model/missions/timed/TimedMissionCommands.h"
 #include "model/missions/timed/TimedMissionModel.h"
 #include "model/missions/underfire/UnderfireMissionSharedModel.h"
 #include "model/player/BlackboardModel.h"
@@ -268,6 +272,16 @@ TEST_F(MissionListTest, ATimedMissionIsSentRushedAndCollectedAndALapsedOneReplac
     WaitForPopup<RewardPopup>();
     EXPECT_EQ(Reserved(), 0);
     Popups().Close<RewardPopup>();
+    // Collected, the errand has nothing more to offer: its button keeps the collect's caption and takes no tap, and
+    // its clock tells how long the errand was.
+    Headless.RunFor(0.5);
+    Picture("TimedMissionListPopup-Collected");
+    const auto card = Item<TimedMissionListPopup>("Missions", 0);
+    EXPECT_TRUE(Ui.IsShown(card->FindDescendant("Action")));
+    EXPECT_FALSE(card->FindDescendant("Action")->GetComponent<Engine::Button>()->Interactable());
+    EXPECT_EQ(Ui.TextOf(card->FindDescendant("Caption")), Texts().GetText("LOC_UI_MISSION_TIMED_COLLECT"));
+    EXPECT_EQ(Ui.TextOf(card->FindDescendant("Clock")->FindDescendant("Text")),
+              UXHelpers::FormatTime(mission->Duration));
     Popups().Close<TimedMissionListPopup>();
 
     const auto offer = OfferTimedMission();
@@ -280,6 +294,26 @@ TEST_F(MissionListTest, ATimedMissionIsSentRushedAndCollectedAndALapsedOneReplac
     TapTimedAction();
     EXPECT_FALSE(Root().TimedMissionsDynamic->CurrentMissions.Contains(offer));
     EXPECT_EQ(Item<TimedMissionListPopup>("Content", 0)->ChildCount(),
+              Root().TimedMissionsDynamic->CurrentMissions.Count());
+}
+
+TEST_F(MissionListTest, AChangeOfLanguageRemakesBothListsAfterTheirChecksWhetherTheyAreOpenOrNot) {
+    Enter();
+    Open<DailyDungeonListPopup>();
+    Open<TimedMissionListPopup>();
+    Popups().Close<DailyDungeonListPopup>();
+    List<std::string> checks;
+    const auto recording = Game().Pipeline->OnCommandExecuted.Add([&](const Shared<Model::ModelCommand>& command) {
+        if (command.Is<Model::CheckDailyDungeonsCommand>()) checks.Add("dungeons");
+        if (command.Is<Model::CheckTimedMissionsCommand>()) checks.Add("errands");
+    });
+    const auto before = Item<TimedMissionListPopup>("Missions", 0);
+    Kestrix::Sdk::UX::Globalization::Localization::Instance()->OnLanguageChanged.Raise("en-US");
+    Headless.RunFrame();
+    Game().Pipeline->OnCommandExecuted.Remove(recording);
+    EXPECT_THAT(checks, testing::UnorderedElementsAre("dungeons", "errands"));
+    EXPECT_FALSE(before) << "the errands' cards are made again";
+    EXPECT_EQ(Ui.Find("TimedMissionListPopup/Missions")->Owner().ChildCount(),
               Root().TimedMissionsDynamic->CurrentMissions.Count());
 }
 

@@ -518,6 +518,35 @@ TEST_F(StreetMissionTest, FindWithoutAChainInTheStreetOnlyCloses) {
     EXPECT_FALSE(IsOpen<LocationCharacterPopup>());
 }
 
+TEST_F(StreetMissionTest, AStreakThatCannotBePaidForIsToldInTheNameOfItsCurrencyAndStaysBroken) {
+    Enter();
+    const auto& config = Model::GetConfig(Game().Content());
+    const int32_t funds = config.LocationChallengeContinuePrice - 1;
+    Change([&](auto& context) {
+        Chain().WinStreak = 1;
+        Chain().LastMissionFailed = true;
+        Chain().LastMissionResultSolved = false;
+        Root().Cashier->DebugSet(config.LocationChallengeCurrencyType, context.Time, funds);
+    });
+    Ui.Tap("StreetHUD/MissionInfo");
+    WaitForPopup<MissionChainPopup>();
+    EXPECT_FALSE(Ui.IsShown("MissionChainPopup/Claim"));
+    EXPECT_FALSE(Ui.IsShown("MissionChainPopup/Find"));
+    Ui.Tap("MissionChainPopup/Keep");
+    WaitForPopup<NotificationPopup>();
+    Headless.RunFor(0.5);
+    Picture("MissionChainPopup-CannotPay");
+    EXPECT_EQ(Ui.TextOf("NotificationPopup/Notification"),
+              Format("This costs {0} {1}, and you have {2}.", config.LocationChallengeContinuePrice,
+                     EnumName(config.LocationChallengeCurrencyType), funds));
+    Ui.Tap("NotificationPopup/Ok");
+    Headless.RunFor(0.5);
+    EXPECT_TRUE(IsOpen<MissionChainPopup>());
+    EXPECT_EQ(Held(config.LocationChallengeCurrencyType), funds);
+    EXPECT_FALSE(Chain().LastMissionResultSolved);
+    EXPECT_EQ(Chain().WinStreak, 1);
+}
+
 TEST_F(StreetMissionTest, AClaimedMilestoneShowsThatItIsClaimedFromTheClaimOnAndAfterARestart) {
     Enter();
     const int32_t streak = Chain().MilestoneRewardPoints.front();
@@ -598,6 +627,29 @@ TEST_F(StreetMissionTest, AClaimThatLeavesTheChainNothingToOfferKeepsItsPopupWhe
     const Engine::Rect after = Ui.Find("MissionChainPopup/Close")->ScreenRect();
     EXPECT_NEAR(after.X, close.X, 0.5);
     EXPECT_NEAR(after.Y, close.Y, 0.5) << "the close button stays where the player found it";
+}
+
+TEST_F(StreetMissionTest, AMilestoneLeftWaitingWhenItsStreakWasGivenUpCanStillBeClaimed) {
+    Enter();
+    const int32_t streak = Chain().MilestoneRewardPoints.front();
+    Change([&](auto& context) {
+        Chain().WinStreak = streak;
+        Chain().GiveMilestones(context, *Root().Cashier);
+        Chain().LastMissionFailed = true;
+        Chain().LastMissionResultSolved = false;
+    });
+    Open<MissionChainPopup>();
+    Ui.Tap("MissionChainPopup/Close");
+    Headless.RunFor(0.6);
+    ASSERT_EQ(Chain().WinStreak, 0);
+
+    Open<MissionChainPopup>();
+    ASSERT_TRUE(Ui.IsShown("MissionChainPopup/Claim"));
+    Ui.Tap("MissionChainPopup/Claim");
+    Headless.RunFor(0.3);
+    EXPECT_TRUE(Root().Cashier->GetRewardEntryById(Chain().Ms1RewardEntryId)->IsConsumed());
+    EXPECT_FALSE(Ui.IsShown("MissionChainPopup/Claim"));
+    EXPECT_TRUE(Ui.IsShown("MissionChainPopup/Find"));
 }
 
 TEST_F(StreetMissionTest, TheChainPlaysOnlyTheWinsThatItHasNotShownYet) {

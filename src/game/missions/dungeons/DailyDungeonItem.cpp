@@ -12,7 +12,7 @@
 #include "game/ux/widgets/RarityHelper.h"
 #include "model/content/MissionTables.h"
 #include "model/content/ProgressionTables.h"
-#include "model/missions/MissionRules.h"
+#include "model/economy/CashierModel.h"
 #include "model/missions/dungeons/DailyDungeonModel.h"
 #include "model/player/PlayerModel.h"
 
@@ -73,7 +73,7 @@ void DailyDungeonItem::ShowState() {
     _lockedContainer->SetActive(!_mission->IsCompleted && !CanBeStarted());
     _unavailableText->SetText(Texts().GetText("LOC_UI_LEVEL_REQUIRED{level}", row.PlayerLevelRequirement));
     _energyCost->SetText(ToText(row.Cost));
-    if (Model::StartCostRefusal(*Root().Cashier, row.CostType, row.Cost, Now())) {
+    if (Root().Cashier->GetCurrencyAmount(Model::CurrencyType::Gas, Now()) < row.Cost) {
         _energyCost->SetColor(_outOfEnergyTextHighlight);
     }
 }

@@ -9,6 +9,7 @@
 #include "game/missions/team/TeamSelectionPopup3D.h"
 #include "game/ux/Localization.h"
 #include "game/ux/Popups.h"
+#include "model/character/CharacterInventoryModel.h"
 #include "model/economy/CashierModel.h"
 #include "model/missions/dungeons/DailyDungeonCommands.h"
 #include "model/missions/dungeons/DailyDungeonModel.h"
@@ -33,7 +34,7 @@ void DailyDungeonListPopup::Init(Action<bool> closeCallback, Shared<Model::Daily
 
 void DailyDungeonListPopup::OnOpen() {
     AnimatedPopup::OnOpen();
-    StartRoutine(Fill());
+    StartRoutine(WaitForModels());
 }
 
 void DailyDungeonListPopup::OnClose() {
@@ -44,12 +45,26 @@ void DailyDungeonListPopup::OnClose() {
 }
 
 void DailyDungeonListPopup::OnLanguageChanged() {
-    if (State == PopupState::Open) StartRoutine(Fill());
+    // Open or not, the list is made again in the new language once its models are there to make it from.
+    if (!Game().VelmoraModel || !Root().DailyDungeonDynamic.IsAttached() ||
+        !Root().CharacterInventoryDynamic.IsAttached())
+        return;
+    Fill();
+    SetSelectedMission(_selectedMission);
 }
 
-Engine::Routine DailyDungeonListPopup::Fill() {
+Engine::Routine DailyDungeonListPopup::WaitForModels() {
     _confirmMissionButton->SetActive(false);
-    co_await Game().WhenLoaded(Root().DailyDungeonDynamic);
+    co_await Game().WhenLoaded(Root().DailyDungeonDynamic, Root().CharacterInventoryDynamic);
+    Fill();
+    if (!_externallySelected) co_return SetSelectedMission({});
+
+    // The cards have their places after a frame.
+    co_await Engine::NextFrame();
+    Preselect(std::exchange(_externallySelected, {}));
+}
+
+void DailyDungeonListPopup::Fill() {
     Game().Execute<Model::CheckDailyDungeonsCommand>(Root().DailyDungeonDynamic, Root().Player, Root().Cashier);
 
     const Model::DailyDungeonModel& dungeons = *Root().DailyDungeonDynamic;
@@ -68,11 +83,6 @@ Engine::Routine DailyDungeonListPopup::Fill() {
                                         Bind(this, [this, mission] { SetSelectedMission(mission); }));
     }
     ShowEnergy();
-    if (!_externallySelected) co_return SetSelectedMission(_selectedMission);
-
-    // The cards have their places after a frame.
-    co_await Engine::NextFrame();
-    Preselect(std::exchange(_externallySelected, {}));
 }
 
 void DailyDungeonListPopup::ShowEnergy() {

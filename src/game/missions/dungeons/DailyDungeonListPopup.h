@@ -29,7 +29,9 @@ public:
     void OnLanguageChanged() override;
 
 private:
-    Engine::Routine Fill();
+    Engine::Routine WaitForModels();
+    /// Today's dungeons, after the check that brings them up to date, and the week.
+    void Fill();
     void ShowEnergy();
     /// Selects the card of that mission, if it is among today's, and scrolls to it.
     void Preselect(const Shared<Model::DailyDungeonMission>& mission);

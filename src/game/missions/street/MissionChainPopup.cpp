@@ -53,7 +53,7 @@ void TellOfShortfall(Model::CurrencyType currency, int32_t price) {
     const int32_t held = Root().Cashier->GetCurrencyAmount(currency, Now());
     OpenOnTop<NotificationPopup>([=](NotificationPopup& popup) {
         popup.Init(Texts().GetText("LOC_ERROR_NOT_ENOUGH_CURRENCY_TITLE"),
-                   Texts().GetText("LOC_NOT_ENOUGH_CURRENCY", Texts().GetCurrencyName(currency), price, held),
+                   Texts().GetText("LOC_NOT_ENOUGH_CURRENCY", EnumName(currency), price, held),
                    Texts().GetText("LOC_UI_OK"));
     });
 }
@@ -70,6 +70,8 @@ DESCRIBE(MissionChainPopup) {
 
 void MissionChainPopup::OnOpen() {
     OnOpenWithoutIntro();
+    // What the intro brings in stays hidden while the models are awaited.
+    IntroAnimation->PrepareForPlay();
     StartRoutine(WaitForModels());
 }
 

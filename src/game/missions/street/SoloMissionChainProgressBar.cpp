@@ -67,8 +67,12 @@ void SoloMissionChainProgressBar::ShowSteps(const Model::SoloClueMissionSet& set
 void SoloMissionChainProgressBar::ShowMilestones(const Model::SoloClueMissionSet& set) {
     const List<int64_t> entryIds = set.MilestoneEntryIds();
     for (int32_t i = 0; i < _missionItems.Count(); ++i) {
-        const int milestone = set.MilestoneRewardPoints.IndexOf(i + 1);
-        const bool isMilestone = entryIds.HasIndex(milestone);
+        // Of milestones that share a step, the last one shows.
+        int milestone = -1;
+        for (int m = 0; m < std::min(entryIds.Count(), set.MilestoneRewardPoints.Count()); ++m) {
+            if (set.MilestoneRewardPoints[m] == i + 1) milestone = m;
+        }
+        const bool isMilestone = milestone >= 0;
         _missionItems[i]->ShowMilestone(
             isMilestone, isMilestone ? Root().Cashier->GetRewardEntryById(entryIds[milestone]) : nullptr);
     }

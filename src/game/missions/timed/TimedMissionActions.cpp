@@ -36,10 +36,10 @@ List<Shared<RewardEntry>> Entries(const TimedMissionProgress& mission, bool lowB
     return entries;
 }
 
-int32_t FreeGuildPlaces() {
+int32_t FreeGuildPlaces(GuildPlaces places) {
     const auto& guilds = Game().GuildController;
-    if (IsKillswitched(GameFeature::Guilds) || !guilds || guilds->GuildState() != Velmora::Guilds::GuildState::Normal)
-        return 0;
+    if (places == GuildPlaces::UnlessSwitchedOff && IsKillswitched(GameFeature::Guilds)) return 0;
+    if (!guilds || guilds->GuildState() != Velmora::Guilds::GuildState::Normal) return 0;
     return GetConfig(Game().Content()).GuildMemberCap - guilds->Guild()->Members.Count();
 }
 
@@ -85,24 +85,24 @@ void SpeedUp(const TimedMissionProgress& mission) {
     Game().Execute<SpeedUpTimedMissionCommand>(mission.RefId, Root().TimedMissionsDynamic, Root().Cashier);
 }
 
-List<Shared<RewardEntry>> Collect(const Shared<TimedMissionProgress>& mission) {
+List<Shared<RewardEntry>> Collect(const Shared<TimedMissionProgress>& mission, GuildPlaces places) {
     const auto collect = New<CollectTimedMissionCommand>(
         mission->RefId, Root().TimedMissionsDynamic, Root().CharacterInventoryDynamic, Root().Cashier, Root().Player,
         Game().PlayerInfoController->GetOwnDiscoveryInfo(), Root().SocialMissonsModelDynamic);
     if (Game().Check(*collect)) return {};
     Game().Pipeline->ExecuteCommand(collect);
-    Escalate(mission);
+    Escalate(mission, places);
     return EarnedRewards(*mission);
 }
 
-void Escalate(const Shared<TimedMissionProgress>& mission) {
+void Escalate(const Shared<TimedMissionProgress>& mission, GuildPlaces places) {
     Shared<ModelCommand> create;
     if (mission->IsEscalatingTo(Escalation::Underfire)) {
         create = New<CreateUnderfireMissionCommand>(Root().Player, mission, Root().Cashier,
                                                     Root().CharacterInventoryDynamic);
     } else if (mission->IsEscalatingTo(Escalation::HighValueTarget)) {
         create = New<CreateHVTMissionCommand>(Root().Player, mission, Root().Cashier, Root().CharacterInventoryDynamic,
-                                              FreeGuildPlaces());
+                                              FreeGuildPlaces(places));
     } else {
         return;
     }

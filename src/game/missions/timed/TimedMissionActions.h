@@ -14,6 +14,10 @@ namespace Velmora::TimedMissionActions {
 
 enum class Step { None, Start, SpeedUp, Collect, FinishEscalation, Refresh };
 
+/// How a raid that an errand turns into counts the free places of the player's guild: the map's panel counts none while
+/// guilds are switched off, the errand list counts them whenever the player is in a guild.
+enum class GuildPlaces { UnlessSwitchedOff, Always };
+
 Step NextAction(const Model::TimedMissionProgress& mission);
 
 /// What is left of an offer, to be shown: never nothing, since in its last second an offer still stands.
@@ -29,9 +33,10 @@ List<Shared<Model::RewardItem>> ShownRewards(const Model::TimedMissionProgress& 
 /// Does nothing for a player who cannot pay.
 void SpeedUp(const Model::TimedMissionProgress& mission);
 /// Also escalates. The entries that it returns are given, but not yet consumed.
-List<Shared<Model::RewardEntry>> Collect(const Shared<Model::TimedMissionProgress>& mission);
+List<Shared<Model::RewardEntry>> Collect(const Shared<Model::TimedMissionProgress>& mission,
+                                         GuildPlaces places = GuildPlaces::UnlessSwitchedOff);
 /// Creates the shared mission that a collected one has turned into, if any.
-void Escalate(const Shared<Model::TimedMissionProgress>& mission);
+void Escalate(const Shared<Model::TimedMissionProgress>& mission, GuildPlaces places = GuildPlaces::UnlessSwitchedOff);
 /// Discards a lapsed offer, unless a check has done so.
 void Refresh(const Model::TimedMissionProgress& mission);
 

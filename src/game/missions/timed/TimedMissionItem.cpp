@@ -72,22 +72,25 @@ void TimedMissionItem::OnUpdate() {
 }
 
 void TimedMissionItem::ShowTimes() {
-    const int64_t time = _mission->IsStarted ? _mission->TimeRemaining(Now()) : _mission->Duration;
-    _time->SetText(time > 0 ? FormatTime(time) : Texts().GetText("LOC_UI_TIMED_MISSION_COMPLETED"));
+    const bool isAway = _mission->IsStarted && !_mission->IsCollected;
+    const int64_t remaining = _mission->TimeRemaining(Now());
+    _time->SetText(isAway && remaining == 0 ? Texts().GetText("LOC_UI_TIMED_MISSION_COMPLETED")
+                                            : FormatTime(isAway ? remaining : _mission->Duration));
     _expireTime->SetText(ExpiryText(*_mission));
 }
 
 void TimedMissionItem::ShowAction() {
     const Step step = TimedMissionActions::NextAction(*_mission);
-    const char* caption = CaptionOf(step);
-    _button->Owner().SetActive(caption != nullptr);
-    if (caption) _buttonText->SetText(Texts().GetText(caption));
-
     const bool hasPrice = step == Step::SpeedUp;
-    const bool canPay = !hasPrice || TimedMissionActions::CanSpeedUp(*_mission);
-    _button->SetInteractable(canPay);
     _speedupCurrency->Owner().SetActive(hasPrice);
     _speedupCost->Owner().SetActive(hasPrice);
+    // A collected mission has nothing more to offer, and its button stays as the collect left it.
+    const char* caption = CaptionOf(step);
+    if (!caption) return;
+    _buttonText->SetText(Texts().GetText(caption));
+
+    const bool canPay = !hasPrice || TimedMissionActions::CanSpeedUp(*_mission);
+    _button->SetInteractable(canPay);
     _speedupCost->SetColor(canPay ? _canAffordText : _cantAffordText);
     if (!hasPrice) return;
     _speedupCost->SetText(ToText(TimedMissionActions::SpeedUpCost(*_mission)));
@@ -107,7 +110,8 @@ void TimedMissionItem::OnClick() {
 }
 
 void TimedMissionItem::Collect() {
-    const auto entries = TimedMissionActions::Collect(_mission);
+    _button->SetInteractable(false);
+    const auto entries = TimedMissionActions::Collect(_mission, TimedMissionActions::GuildPlaces::Always);
     // Refused: there is nothing to hand over.
     if (entries.empty()) return;
     Game().PlayerInfoController->UpdatePlayerInfo({}, false);

@@ -15,32 +15,38 @@
 namespace Velmora {
 
 DESCRIBE(TimedMissionListPopup) {
-    type.Base<AnimatedPopup>().REQUIRED_FIELDS(_missionItemTemplate, _missionItemContainer, _empty);
+    type.Base<AnimatedPopup>().REQUIRED_FIELDS(_missionItemTemplate, _missionItemContainer);
 }
 
 void TimedMissionListPopup::OnOpen() {
     AnimatedPopup::OnOpen();
-    StartRoutine(Fill());
+    StartRoutine(WaitForModels());
 }
 
 void TimedMissionListPopup::OnLanguageChanged() {
-    if (State == PopupState::Open) StartRoutine(Fill());
+    // Open or not, the list is made again in the new language once its models are there to make it from.
+    if (!Game().VelmoraModel) return;
+    const Model::VelmoraModel& root = MissionScreens::Root();
+    if (root.TimedMissionsDynamic.IsAttached() && root.CharacterInventoryDynamic.IsAttached() &&
+        root.SocialMissonsModelDynamic.IsAttached()) {
+        Fill();
+    }
 }
 
-Engine::Routine TimedMissionListPopup::Fill() {
+Engine::Routine TimedMissionListPopup::WaitForModels() {
     const Model::VelmoraModel& root = MissionScreens::Root();
     co_await Game().WhenLoaded(root.TimedMissionsDynamic, root.CharacterInventoryDynamic,
                                root.SocialMissonsModelDynamic);
+    Fill();
+}
+
+void TimedMissionListPopup::Fill() {
+    const Model::VelmoraModel& root = MissionScreens::Root();
     Game().Execute<Model::CheckTimedMissionsCommand>(root.TimedMissionsDynamic, root.CharacterInventoryDynamic,
                                                      root.Player->Level, root.Cashier);
-
-    const auto& missions = root.TimedMissionsDynamic->CurrentMissions;
-    _empty->SetActive(missions.empty());
     _missionItemContainer->DestroyChildren();
-    for (const auto& mission : missions) {
-        Instantiate(_missionItemTemplate, _missionItemContainer.Get())->Init(mission, Bind(this, [this] {
-                                                                                 StartRoutine(Fill());
-                                                                             }));
+    for (const auto& mission : root.TimedMissionsDynamic->CurrentMissions) {
+        Instantiate(_missionItemTemplate, _missionItemContainer.Get())->Init(mission, Bind(this, [this] { Fill(); }));
     }
 }
 

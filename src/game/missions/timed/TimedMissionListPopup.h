@@ -15,11 +15,12 @@ public:
     void OnLanguageChanged() override;
 
 private:
-    Engine::Routine Fill();
+    Engine::Routine WaitForModels();
+    /// The cards, after the check that brings the offers up to date.
+    void Fill();
 
     Handle<TimedMissionItem> _missionItemTemplate;
     Handle<Engine::SceneObject> _missionItemContainer;
-    Handle<Engine::SceneObject> _empty;
 };
 
 }  // namespace Velmora

@@ -38,6 +38,13 @@ const char* WhoGetsIt(GoalId kind) {
     return IsScored(kind) ? "LOC_UI_MISSION_REQUIREMENT_TOP_GETS" : "LOC_UI_MISSION_REQUIREMENT_FASTEST_GETS";
 }
 
+/// A line of a score table.
+struct ScoreEntry {
+    int32_t Position = 0;
+    Guid Id;
+    Lumo::Sdk::FixedPoint Score;
+};
+
 void Show(Label& label, std::string text) {
     label.Owner().SetActive(true);
     label.SetText(std::move(text));
@@ -144,22 +151,22 @@ void HVTGoalItem::ShowScores(bool singleBattle) {
     _scoreListContainer->SetActive(true);
     for (const auto& line : _scoreListContainer->Children()) line->SetActive(false);
 
-    const auto positionOf = [raid = _mission, singleBattle](Guid id) {
-        return singleBattle ? raid->GetTopListPositionSingle(id) : raid->GetTopListPosition(id);
-    };
-    List<Guid> ids = _mission->Participants.Keys();
-    Model::ModelExtensions::StableSort(ids, [&](Guid a, Guid b) { return positionOf(a) <=> positionOf(b); });
+    // The places and scores are those of the moment the table is built; only the names come later.
+    List<ScoreEntry> entries = _mission->Participants.Keys().Select([&](Guid id) {
+        return singleBattle ? ScoreEntry{_mission->GetTopListPositionSingle(id), id, _mission->GetTopScore(id)}
+                            : ScoreEntry{_mission->GetTopListPosition(id), id, _mission->GetContributedAmount(id)};
+    });
+    Model::ModelExtensions::StableSort(entries, [](const auto& a, const auto& b) { return a.Position <=> b.Position; });
+    const List<Guid> ids = entries.Select([](const ScoreEntry& entry) { return entry.Id; });
     Game().PlayerInfoController->GetPlayerInfos(
-        ids, Bind(this, [=, this](const Players& players) {
-            for (int i = 0; i < std::min(ids.Count(), _scoreListContainer->ChildCount()); ++i) {
-                _scoreListContainer->Child(i).SetActive(true);
-                const auto columns =
-                    _scoreListContainer->Child(i).GetComponentsInChildren<Label>(Engine::Inactive::Include);
-                const auto score =
-                    singleBattle ? _mission->GetTopScore(ids[i]) : _mission->GetContributedAmount(ids[i]);
-                columns[0]->SetText(ToText(positionOf(ids[i])));
+        ids, Bind(this, [this, entries](const Players& players) {
+            for (int i = 0; i < std::min(entries.Count(), _scoreListContainer->ChildCount()); ++i) {
+                Engine::SceneObject& line = _scoreListContainer->Child(i);
+                line.SetActive(true);
+                const auto columns = line.GetComponentsInChildren<Label>(Engine::Inactive::Include);
+                columns[0]->SetText(ToText(entries[i].Position));
                 columns[1]->SetText(NameOf(players[i]));
-                columns[2]->SetText(ToText(score.ToInt32()));
+                columns[2]->SetText(ToText(entries[i].Score.ToInt32()));
             }
         }));
 }
