@@ -2,32 +2,11 @@
 
 #include "core/types/Describe.h"
 #include "engine/render/Camera.h"
-#include "engine/routines/Routine.h"
-#include "engine/scene/Time.h"
 #include "engine/ui/graphics/Label.h"
 
 namespace Velmora {
 
 using namespace Engine;
-
-DESCRIBE(WaitAndThenBlink) {
-    type.Base<Component>().FIELDS(OutlineWidthOfBlink, WaitBeforeBlinking, SpeedOfBlink, BlinkColor);
-}
-
-void WaitAndThenBlink::OnEnable() {
-    StartRoutine(CoBlink());
-}
-
-Routine WaitAndThenBlink::CoBlink() {
-    co_await Seconds(WaitBeforeBlinking);
-    const Handle<Label> label = GetComponent<Label>();
-    if (!label) co_return;
-    label->SetOutlineColor(BlinkColor);
-    while (true) {
-        label->SetOutlineWidth(std::abs(std::sin(Time::Now() * SpeedOfBlink)) * OutlineWidthOfBlink);
-        co_await NextFrame();
-    }
-}
 
 DESCRIBE(FadeOnScreenBorders) {
     type.Base<Component>().REQUIRED_FIELDS(Target).FIELDS(FadeCurve);

@@ -9,22 +9,6 @@ class Label;
 
 namespace Velmora {
 
-/// Makes the outline of the label beside it pulse once it has been left waiting.
-class WaitAndThenBlink final : public Engine::Component {
-public:
-    static void Describe(TypeBuilder<WaitAndThenBlink>& type);
-
-    float OutlineWidthOfBlink = 0.4f;
-    float WaitBeforeBlinking = 2;
-    float SpeedOfBlink = 1;
-    Engine::Color BlinkColor = Engine::Color::FromRgb(0xF03A43);
-
-private:
-    void OnEnable() override;
-    void OnDisable() override { StopAllRoutines(); }
-    Engine::Routine CoBlink();
-};
-
 /// Fades a label in the world as its object's parent nears the left or right edge of the screen.
 class FadeOnScreenBorders final : public Engine::Component {
 public:
