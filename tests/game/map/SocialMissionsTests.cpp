@@ -208,7 +208,7 @@ TEST_F(SocialMissions, ARaidsClaimThatIsNeverAnsweredCanBeMadeAgain) {
     Ui.Tap("HVTPopup/StartButton");
     Headless.RunFor(1);
     EXPECT_FALSE(Ui.Get<Engine::Button>("HVTPopup/StartButton")->Interactable());
-    Headless.RunFor(31);
+    Headless.RunFor(6);
     EXPECT_TRUE(Ui.Get<Engine::Button>("HVTPopup/StartButton")->Interactable());
     EXPECT_FALSE(IsOpen<RewardPopup>());
 
@@ -446,7 +446,7 @@ TEST_F(SocialMissions, AnUnderfireStartOrCollectThatIsNeverAnsweredCanBeAskedFor
         Ui.Tap(Format("UnderfireMissionPopup/{0}", button));
         Headless.RunFrame();
         EXPECT_EQ(sent, 1) << button;
-        Headless.RunFor(31);
+        Headless.RunFor(6);
         Ui.Tap(Format("UnderfireMissionPopup/{0}", button));
         EXPECT_EQ(sent, 2) << button;
         Service.Brokers.Models.Add(id, served);
