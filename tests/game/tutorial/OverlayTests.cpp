@@ -427,6 +427,16 @@ TEST_F(FTUEOverlayTest, AWorldTargetThatNamesNothingKnownLiftsNothing) {
     }
 }
 
+TEST_F(FTUEOverlayTest, ACardStepWhoseCardIsMissingGivesWayToTheNextStep) {
+    Add("Card", "PopUp", "NoSuchCard");
+    Add("Read", "TextOnly");
+    Play();
+    EXPECT_EQ(StepAfterAMoment(), "Read");
+    EXPECT_FALSE(IsOpen<FTUESingleStepPopup>() || IsOpen<FTUEMultiStepPopup>());
+    EXPECT_THAT(*Root().FTUEModelDynamic->CompletedFTUESteps, testing::Contains("Card"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("NoSuchCard")));
+}
+
 TEST_F(FTUEOverlayTest, AUnitIsLitAndRaisedForOneStep) {
     const auto layers = [] {
         List<int> all;

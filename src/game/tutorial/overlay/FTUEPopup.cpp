@@ -122,6 +122,14 @@ Routine FTUEPopup::DoInit() {
 }
 
 Routine FTUEPopup::ShowCard() {
+    if (!Game().Content().Table<Model::FTUEStepDetailsList>().Find(_step->Target)) {
+        // The tables are served, and one may lack the card that the other names. Waiting for it would hold the
+        // tutorial for good, so the step gives way to the next.
+        LogManager::GetLogger<FTUEPopup>().Error("The tutorial step {0} names no card {1}", _step->Id, _step->Target);
+        Tutorial().CompleteCurrentStep();
+        Popups().Close(this);
+        co_return;
+    }
     const Signal shown;
     const auto show = [shown, target = std::string(_step->Target)](auto& card) {
         card.Show(target);
