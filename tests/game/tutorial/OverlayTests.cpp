@@ -427,6 +427,26 @@ TEST_F(FTUEOverlayTest, AWorldTargetThatNamesNothingKnownLiftsNothing) {
     }
 }
 
+TEST_F(FTUEOverlayTest, AStepThatTheServedTablesCannotShowGivesWayToTheNextStep) {
+    struct Case {
+        std::string Control, Target, Delivery, Error;
+    };
+    for (const auto& [control, target, delivery, error] :
+         {Case{"PopUp", "NoSuchCard", "FTUE", "NoSuchCard"}, Case{"TextOnlyOrSo", "", "FTUE", "TextOnlyOrSo"},
+          Case{"TextOnly", "", "Spoken", "Spoken"}, Case{"TextOnly", "", "1", "'1'"}}) {
+        SCOPED_TRACE(error);
+        Add("Broken", control, target)->TextDeliveryType = delivery;
+        Add("Read", "TextOnly");
+        Play();
+        EXPECT_EQ(StepAfterAMoment(), "Read");
+        EXPECT_FALSE(IsOpen<FTUESingleStepPopup>() || IsOpen<FTUEMultiStepPopup>());
+        EXPECT_EQ(Root().FTUEModelDynamic->CompletedFTUESteps->back(), "Broken");
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(error)));
+        Ui.TapAt({10, 10});
+        EXPECT_EQ(StepAfterAMoment(), "");
+    }
+}
+
 TEST_F(FTUEOverlayTest, AUnitIsLitAndRaisedForOneStep) {
     const auto layers = [] {
         List<int> all;

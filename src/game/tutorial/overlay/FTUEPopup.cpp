@@ -110,8 +110,14 @@ Routine FTUEPopup::DoInit() {
     tutorial.RefreshPopup(_step->SceneName);
     co_await Seconds(ToSeconds(_step->DelayIntroMS));
 
-    _ftueControl = ParseEnum<FTUEControl>(_step->FTUEControl);
-    _textDeliveryType = ParseEnum<TextDeliveryType>(_step->TextDeliveryType);
+    const auto control = TryParseEnumName<FTUEControl>(_step->FTUEControl);
+    const auto delivery = TryParseEnumName<TextDeliveryType>(_step->TextDeliveryType);
+    if (!control || !delivery) {
+        co_return GiveWay(
+            Format("names no way of showing it: '{0}', '{1}'", _step->FTUEControl, _step->TextDeliveryType));
+    }
+    _ftueControl = *control;
+    _textDeliveryType = *delivery;
     switch (_ftueControl) {
         case FTUEControl_PopUp: co_await ShowCard(); break;
         case FTUEControl_Enable:
@@ -122,6 +128,9 @@ Routine FTUEPopup::DoInit() {
 }
 
 Routine FTUEPopup::ShowCard() {
+    if (!Game().Content().Table<Model::FTUEStepDetailsList>().Find(_step->Target)) {
+        co_return GiveWay(Format("names no card '{0}'", _step->Target));
+    }
     const Signal shown;
     const auto show = [shown, target = std::string(_step->Target)](auto& card) {
         card.Show(target);
@@ -131,6 +140,14 @@ Routine FTUEPopup::ShowCard() {
                                                  : OpenOnTop<FTUEMultiStepPopup>(show);
     // Closing any sooner would bring the step's screen to the top, and start the step again.
     co_await shown.Called();
+    Popups().Close(this);
+}
+
+/// The tables are served, and a step may name what this client cannot show. Waiting for it would hold the tutorial for
+/// good, so the step gives way to the next.
+void FTUEPopup::GiveWay(const std::string& problem) {
+    LogManager::GetLogger<FTUEPopup>().Error("The tutorial step {0} {1}", _step->Id, problem);
+    Tutorial().CompleteCurrentStep();
     Popups().Close(this);
 }
 

@@ -41,6 +41,7 @@ private:
     void Reset();
     Engine::Routine DoInit();
     Engine::Routine ShowCard();
+    void GiveWay(const std::string& problem);
     void AskForName();
     void RevealWidget();
     void PlayDialogue();
