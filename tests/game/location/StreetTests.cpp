@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/media/bundles/AssetBundleManager.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/WallClock.h"
 #include "engine/render/Camera.h"
@@ -478,6 +479,32 @@ TEST_F(StreetTest, EvidenceIsCollectedOnceAndDissolves) {
     EXPECT_THAT(pickup->GetComponentInChildren<Label>()->Text(), testing::HasSubstr("+"));
     Headless.RunFor(3);
     EXPECT_FALSE(pickup);
+}
+
+TEST_F(StreetTest, EachFingerPressesWhatLiesUnderIt) {
+    Enter();
+    Game().Execute<Model::CheckEvidencePlacementsCommand>(Root().EvidenceModelDynamic, Root().Cashier,
+                                                          Root().CaseContainerDynamic);
+    Revisit();
+    WaitForTheFlight();
+    const Handle<CharacterNode> giver = Givers()[1];
+    const auto pickup = Scenes::FindComponents<EvidenceItem>().Find(
+        [](const auto& item) { return Rect::FromCorners({}, Vec2(Screen::Size())).Contains(PixelOf(*item, 0.1f)); });
+    ASSERT_TRUE(pickup);
+
+    // One finger holds a character while another taps the evidence.
+    Input::Feed(TouchEvent{TouchEvent::Kind::Began, 1, PixelOf(*giver, 1)});
+    Headless.RunFrame();
+    Input::Feed(TouchEvent{TouchEvent::Kind::Began, 2, PixelOf(*pickup, 0.1f)});
+    Headless.RunFrame();
+    Input::Feed(TouchEvent{TouchEvent::Kind::Ended, 2, PixelOf(*pickup, 0.1f)});
+    Headless.RunFrame();
+    EXPECT_THAT(pickup->GetComponentsInChildren<Label>(), testing::SizeIs(1)) << "the evidence is collected";
+    EXPECT_FALSE(Street().SelectedNode()) << "the character is still held";
+
+    Input::Feed(TouchEvent{TouchEvent::Kind::Ended, 1, PixelOf(*giver, 1)});
+    Headless.RunFrame();
+    EXPECT_EQ(Street().SelectedNode(), giver);
 }
 
 TEST_F(StreetTest, EvidenceNamesWhatItGaveOneLineAnItem) {

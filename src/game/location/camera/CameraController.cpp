@@ -113,12 +113,14 @@ void CameraController::OnDragMove(const InputHandler& input) {
 }
 
 void CameraController::OnDragEnd(const InputHandler& input) {
-    if (!_dragging) return;
-    // A release where the pointer already was is no step, which would turn what has been gathered forwards.
-    if (input.DragPosition != _dragPrevPosition) OnDragMove(input);
-    UpdateDragSample();
-    UpdateCamera();
-    _dragging = false;
+    if (!FTUEManager::Instance()->IsFTUEComplete()) return;
+    if (_dragging) {
+        // A release where the pointer already was is no step, which would turn what has been gathered forwards.
+        if (input.DragPosition != _dragPrevPosition) OnDragMove(input);
+        UpdateDragSample();
+        UpdateCamera();
+        _dragging = false;
+    }
 
     const float velocity = DragVelocity();
     const bool hasRoom = velocity > 0 ? ScrollDistance < _totalDistance : ScrollDistance > 0;
@@ -135,6 +137,7 @@ void CameraController::UpdateDragSample() {
 }
 
 float CameraController::DragVelocity() const {
+    if (_dragVelocitySamples.empty()) return 0;
     return std::reduce(_dragVelocitySamples.begin(), _dragVelocitySamples.end()) / float(_dragVelocitySamples.Count());
 }
 

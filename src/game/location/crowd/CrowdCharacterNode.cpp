@@ -73,8 +73,10 @@ void CrowdCharacterNode::OnEnable() {
 Routine CrowdCharacterNode::Perform() {
     const auto& steps = _sequence.AnimationSets;
     int step = _sequence.StartAtRandomStep ? Random::Range(0, steps.Count()) : 0;
-    const float headStart = Random::Range(0.f, _sequence.MaxStartOffset);
-    _animator->SetFloat("AnimationOffset", headStart);
+    // A sequence without a head start leaves the state machine's own offset alone.
+    const bool startsAhead = !Approximately(_sequence.MaxStartOffset, 0);
+    const float headStart = startsAhead ? Random::Range(0.f, _sequence.MaxStartOffset) : 0;
+    if (startsAhead) _animator->SetFloat("AnimationOffset", headStart);
 
     std::string animation = PickByWeight(steps[step].Entries).Animation;
     for (float end = 1 - headStart;;) {

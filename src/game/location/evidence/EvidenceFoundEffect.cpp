@@ -36,13 +36,26 @@ void EvidenceFoundEffect::OnStart() {
 }
 
 Routine EvidenceFoundEffect::Play() {
-    for (float time = 0; time < _duration; time += Time::Delta()) {
-        _text->GetComponent<Widget>()->SetOffset({0, _animationCurve.Evaluate(time / _duration) * _distance});
-        _text->SetAlpha(_fadeCurve.Evaluate(time / _duration));
+    const auto show = [&](float timer) {
+        const float time = 1 - timer / _duration;
+        _text->GetComponent<Widget>()->SetOffset({0, _animationCurve.Evaluate(time) * _distance});
+        _text->SetAlpha(_fadeCurve.Evaluate(time));
+    };
+    float timer = _duration;
+    while (true) {
+        show(timer);
+        timer -= Time::Delta();
+        if (timer < 0) break;
         co_await NextFrame();
     }
-    _text->Owner().SetActive(false);
-    if (_rootObject) co_await EvidenceFade();
+    if (!_rootObject) {
+        SceneObject* const canvas = _text->Owner().Parent();
+        co_return (canvas ? *canvas : _text->Owner()).SetActive(false);
+    }
+    // The text stays as its curves end, and goes with the prop.
+    StartRoutine(EvidenceFade());
+    co_await NextFrame();
+    show(timer);
 }
 
 Routine EvidenceFoundEffect::EvidenceFade() {

@@ -28,7 +28,11 @@ int32_t UnitNavigationTagNames::TagsListToMask(const List<std::string>& tags) co
 }
 
 List<std::string> UnitNavigationTagNames::MaskToTagsList(int32_t mask) const {
-    return Tags.Where([&](const std::string& tag) { return (TagToMask(tag) & mask) != 0; });
+    List<std::string> names;
+    for (int32_t bit = 0; bit < std::min(TagsCount, Tags.Count()); ++bit) {
+        if ((mask >> bit & 1) != 0) names.Add(Tags[bit]);
+    }
+    return names;
 }
 
 int32_t UnitNavigationTags::GetMask(const List<std::string>& tagNames) {

@@ -48,20 +48,25 @@ Handle<SceneObject> InputHandler::ObjectAt(Vec2 position, LayerMask layers) {
 }
 
 void InputHandler::OnPointerDown(const PointerEvent& event) {
-    if (_currentEvidence || _currentCharacterNode) return;
-    _currentEvidence = ComponentAt<EvidenceItem>(event.Position, EvidencesLayer());
-    if (_currentEvidence) return _currentEvidence->OnPointerDown();
+    Press& press = _presses[event.PointerId];
+    press.Evidence = ComponentAt<EvidenceItem>(event.Position, EvidencesLayer());
+    if (press.Evidence) return press.Evidence->OnPointerDown();
 
     // The tutorial lifts the character that it points at onto a layer of its own.
     const LayerMask characters = LayerMask::Named("Characters") | LayerMask::Named("FTUECharacterOverlay");
     const Handle<SceneObject> hit = ObjectAt(event.Position, characters);
-    _currentCharacterNode = hit ? hit->GetComponentInParent<CharacterNode>() : nullptr;
-    if (_currentCharacterNode) _currentCharacterNode->OnPointerDown();
+    if (!hit) return;
+    _currentCharacterNode = press.Character = hit->GetComponentInParent<CharacterNode>();
+    if (press.Character) press.Character->OnPointerDown();
 }
 
-void InputHandler::OnPointerUp(const PointerEvent&) {
-    if (const auto evidence = std::exchange(_currentEvidence, {})) evidence->OnPointerUp();
-    if (const auto character = std::exchange(_currentCharacterNode, {})) character->OnPointerUp();
+void InputHandler::OnPointerUp(const PointerEvent& event) {
+    const auto found = _presses.find(event.PointerId);
+    if (found == _presses.end()) return;
+    const Press press = found->second;
+    _presses.erase(found);
+    if (press.Evidence) press.Evidence->OnPointerUp();
+    if (press.Character) press.Character->OnPointerUp();
 }
 
 void InputHandler::OnBeginDrag(const PointerEvent& event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
@@ -43,10 +45,17 @@ private:
     /// False for an event of another pointer than the one that drags.
     bool Follow(const Engine::PointerEvent& event);
 
+    /// What a pointer's press landed on, until its release.
+    struct Press {
+        Handle<EvidenceItem> Evidence;
+        Handle<CharacterNode> Character;
+    };
+
     std::optional<int> _dragPointer;
     float _dragStartTime = 0;
-    // What the last press landed on, until its release.
-    Handle<EvidenceItem> _currentEvidence;
+    /// By pointer: each finger presses what lies under it.
+    std::map<int, Press> _presses;
+    /// Of the last press that landed on a character. A drag that wanders far from it cancels its tap.
     Handle<CharacterNode> _currentCharacterNode;
 };
 

@@ -78,7 +78,6 @@ Routine TransitionManager::CoLoadInitialScenes(std::string locationId, std::func
 }
 
 Routine TransitionManager::CoTravelToLocation(std::string locationId) {
-    const std::string destination = SceneOf(locationId);
     Shared<SceneLoad> location;
     {
         ClientUtils::DecreaseLoadingPriority();
@@ -91,9 +90,9 @@ Routine TransitionManager::CoTravelToLocation(std::string locationId) {
 
         co_await UnloadLocation();
         co_await Seconds(_waitBetweenTransitions);
-        _currentLocationSceneName = destination;
+        _currentLocationSceneName = SceneOf(locationId);
         co_await DownloadLocation();
-        location = Bundles().LoadSceneAsync(destination, LoadMode::Additive);
+        location = Bundles().LoadSceneAsync(_currentLocationSceneName, LoadMode::Additive);
         location->AllowActivation = false;
         co_await Until([&] { return location->Progress() >= SceneLoad::Ready; });
     }
