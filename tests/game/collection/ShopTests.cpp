@@ -2,6 +2,8 @@
 
 #include "client/media/audio/AudioEventManager.h"
 #include "engine/platform/WallClock.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/assets/CharacterLoader.h"
 #include "game/collection/gacha/GachaProductItem.h"
@@ -203,6 +205,15 @@ TEST_F(ShopScreens, APictureAtHandIsReturnedAsWellAsDeliveredAndAFaultyOneIsNotK
     WaitForPopup<ShopPopup>();
     SpriteProvider& pictures = ShopPopup::Sprites();
     const std::string url = Game().Pipeline->ResolveCdnUrl("pictures/shop/Bundle.png");
+    // A bundle's picture is twice as dense as the others'.
+    const auto density = [&](std::string_view tile) {
+        return Ui.Find(Format("ShopPopup/{0}/Picture", tile))
+            ->GetComponent<Engine::Image>()
+            ->GetSprite()
+            ->PixelsPerUnit;
+    };
+    EXPECT_EQ(density("Starter"), 100);
+    EXPECT_EQ(density("Gift"), 50);
 
     // The device reads its files at once, as it does a picture that it holds already.
     for (const int attempt : {1, 2}) {
