@@ -245,7 +245,8 @@ TEST_F(PlayThroughTest, GoesEverywhereByPointerFromAnEmptyDataFolder) {
     RestartInTheStreet();
     ASSERT_NO_FATAL_FAILURE(VisitEveryScreen());
     // Screens that a single button leads to.
-    for (const char* screen : {"TimedMissionListPopup", "GuildBrowsingPopup", "InboxPopup"})
+    for (const char* screen :
+         {"TimedMissionListPopup", "GuildBrowsingPopup", "InboxPopup", "ChatPopup", "LeaderboardPopup"})
         EXPECT_TRUE(Seen.contains(screen)) << screen;
     RestartInTheStreet();
 

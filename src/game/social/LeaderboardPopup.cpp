@@ -14,20 +14,20 @@ DESCRIBE(LeaderboardRowItem) {
 }
 
 void LeaderboardRowItem::Init(int32_t placement, std::string name, int64_t score) {
+    Owner().SetActive(true);
     _placement->SetText(Format("{0}.", placement));
     _name->SetText(std::move(name));
     _score->SetText(ToText(score));
 }
 
 DESCRIBE(LeaderboardPopup) {
-    type.Base<AnimatedPopup>().REQUIRED_FIELDS(_container, _empty, _rowPrototype);
+    type.Base<AnimatedPopup>().REQUIRED_FIELDS(_container, _rowPrototype).HANDLERS(CloseClicked);
 }
 
 void LeaderboardPopup::OnOpen() {
     AnimatedPopup::OnOpen();
     _container->DestroyChildren();
     const auto board = Game().LeaderboardController ? Game().LeaderboardController->Leaderboard : nullptr;
-    _empty->SetActive(!board || board->Entries.empty());
     if (!board) return;
 
     board->SortList();
@@ -35,6 +35,11 @@ void LeaderboardPopup::OnOpen() {
     for (const Model::LeaderboardEntry& entry : board->Entries) {
         Instantiate(_rowPrototype, _container.Get())->Init(++placement, entry.PlayerName, entry.Score);
     }
+}
+
+void LeaderboardPopup::CloseClicked() {
+    _container->DestroyChildren();
+    Close();
 }
 
 }  // namespace Velmora

@@ -28,8 +28,9 @@ public:
     void OnOpen() override;
 
 private:
+    void CloseClicked();
+
     Handle<Engine::SceneObject> _container;
-    Handle<Engine::SceneObject> _empty;
     Handle<LeaderboardRowItem> _rowPrototype;
 };
 

@@ -70,9 +70,13 @@ std::string NameWithNumber(const Model::Discovery::GuildDiscovery& guild) {
 }
 
 std::string TimeAgo(int64_t time) {
+    using std::chrono::milliseconds;
     const int64_t now = Game().Pipeline->Time();
-    // The time may be another player's, and anything.
-    return UXHelpers::DateTimeAgoChat(std::chrono::milliseconds(now - std::clamp<int64_t>(time, 0, now)));
+    // The time may be another player's, and anything. One in the future is told by its clock time, of which only the
+    // time of day counts, and an age past the largest that a clock holds is that largest.
+    if (time > now) return UXHelpers::DateTimeAgoChat(-milliseconds((time - now) % (int64_t{24} * 3600 * 1000)));
+    constexpr int64_t longest = std::numeric_limits<int64_t>::max();
+    return UXHelpers::DateTimeAgoChat(milliseconds(time < now - longest ? longest : now - time));
 }
 
 void Notify(std::string_view titleKey, std::string text, std::string_view buttonKey) {

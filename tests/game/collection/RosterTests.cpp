@@ -15,6 +15,7 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
+#include "game/assets/probes/ButtonAnalytics.h"
 #include "game/collection/Funds.h"
 #include "game/collection/cards/CharacterRosterItem.h"
 #include "game/collection/memories/MemoryEditingPopup.h"
@@ -25,6 +26,7 @@
 #include "game/collection/roster/ScrapConfirmationPopup.h"
 #include "game/collection/roster/tabs/RosterStatsTab.h"
 #include "game/combat/character/CharacterAnimation.h"
+#include "game/tutorial/FTUEManager.h"
 #include "game/ux/Localization.h"
 #include "game/ux/UXHelpers.h"
 #include "game/ux/popups/ConfirmationPopup.h"
@@ -32,10 +34,12 @@
 #include "game/ux/widgets/TextLinks.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/character/CharacterProgressionModel.h"
+#include "model/character/CharacterStatsModel.h"
 #include "model/character/EvolutionMaterialModel.h"
 #include "model/character/XpItemModel.h"
 #include "model/character/memories/CharacterMemoryContainerModel.h"
 #include "model/character/memories/MemoryModel.h"
+#include "model/character/stats/CharacterStats.h"
 #include "model/character/stats/StatList.h"
 #include "model/content/CharacterTables.h"
 #include "model/economy/CashierModel.h"
@@ -124,7 +128,7 @@ protected:
 
     void AssignFirstMemory() {
         TapFirstMemory();
-        Ui.Tap("Details/AssignButton");
+        Ui.Tap("ShelfDetails/AssignButton");
         Answer<ConfirmationPopup>("Yes");
     }
 
@@ -145,6 +149,22 @@ TEST_F(RosterScreens, IsBrowsedInOrderWithOneFigureOnTheStage) {
     EXPECT_EQ(Ui.TextOf("StatsView/LevelText"), "1/20");
     EXPECT_FALSE(Ui.IsShown("StatsView/XpBar/Value")) << "the bar alone tells the way to the next level";
     EXPECT_EQ(Ui.TextOf("Stat_Critical/Value"), "10.0%");
+    const int32_t alignment = Aria->StatsModel->Stats->CharacterClass.FinalValue().ToInt32();
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(Ui.IsShown(Format("StatsView/Alignment{0}", i)), i == alignment) << i;
+
+    // The stats' arrows show which way the page goes on: at its top only down, whether or not it is taller than its
+    // view.
+    const auto arrows = [&](std::optional<float> position = {}) {
+        if (position) Ui.Get<Engine::ScrollView>("StatsScroll")->SetVerticalPosition(*position);
+        Headless.RunFrame();
+        return std::pair(Ui.IsShown("StatsUpArrow"), Ui.IsShown("StatsDownArrow"));
+    };
+    for (const char* text : {"CharacterBioText", "CharacterDescriptionText"}) Ui.Get<Engine::Label>(text)->SetText("");
+    EXPECT_EQ(arrows(), std::pair(false, true));
+    Ui.Get<Engine::Label>("CharacterBioText")->SetText(std::string(40, '\n'));
+    EXPECT_EQ(arrows(0.5f), std::pair(true, true));
+    EXPECT_EQ(arrows(0), std::pair(true, false));
+    EXPECT_EQ(arrows(1), std::pair(false, true));
 
     Ui.Drag("Turntable", {100, 0});
     EXPECT_LT(StandOf(*Roster).Forward().z, -0.3f);
@@ -158,34 +178,78 @@ TEST_F(RosterScreens, IsBrowsedInOrderWithOneFigureOnTheStage) {
     ASSERT_EQ(StandOf(*Roster).Children().size(), 1u);
     EXPECT_THAT(StandOf(*Roster).Children()[0]->Name(), HasSubstr("0033"));
     EXPECT_NEAR(StandOf(*Roster).Forward().z, -1, 0.01);
+    // The turntable comes to rest once the figure stands, however it was turned while the figure loaded.
+    Child("Roster/Items", 17).GetComponent<Engine::Button>()->Click();
+    Roster->Owner().GetComponentInChildren<CharacterRotator>()->SetRotation(40);
+    Headless.RunFor(1);
+    EXPECT_THAT(StandOf(*Roster).Children().at(0)->Name(), HasSubstr("0032"));
+    EXPECT_NEAR(StandOf(*Roster).Forward().z, -1, 0.01);
+    // Every card is made at once. The cards replaced go at the end of the frame.
+    Roster->UpdateRosterVisualisation();
+    EXPECT_EQ(CountIn("Roster/Items"), 2 * 18);
+    Headless.RunFrame();
 
-    // The open tab's name and icon are lit, the others' dimmed.
-    const auto colours = [&](const std::string& tab) {
+    // The open tab's name and icon are lit, its frame and icon highlighted and its noise gone; the others' dimmed.
+    const auto looks = [&](const std::string& tab) {
         const auto& face = *Ui.Find(tab + "Tab")->Owner().FindDescendant("Face");
-        return std::pair(face.FindDescendant("Caption")->GetComponent<Engine::Label>()->GetColor(),
-                         face.FindDescendant("Icon")->GetComponent<Engine::Image>()->GetColor());
+        return std::tuple(face.FindDescendant("Caption")->GetComponent<Engine::Label>()->GetColor(),
+                          face.FindDescendant("Icon")->GetComponent<Engine::Image>()->GetColor(),
+                          Ui.IsShown(tab + "Tab/On"), Ui.IsShown(tab + "Tab/IconHighlight"),
+                          Ui.IsShown(tab + "Tab/Noise"));
     };
-    const auto lit = colours("Stats");
-    // A list with nothing in it says so, as every list does.
-    const std::map<std::string, std::string> emptyLists{
-        {"Upgrade", "XpItems/Empty"}, {"Memories", "Memories/Empty"}, {"Evolution", "Materials/Empty"}};
+    const auto lit = looks("Stats");
+    EXPECT_EQ(std::get<2>(lit), true);
+    EXPECT_EQ(std::get<3>(lit), true);
+    EXPECT_EQ(std::get<4>(lit), false);
+    // The rarity is the stats' own.
+    EXPECT_TRUE(Ui.IsShown("StatsView/RarityStars/Star4"));
+    EXPECT_FALSE(Ui.IsShown("StatsView/RarityStars/Star5"));
+    // A list with nothing in it says so where its screen says what it shows then; the shelf of memories shows nothing.
+    const std::map<std::string, std::string> emptyLists{{"Upgrade", "XpItems/Empty"}, {"Evolution", "Materials/Empty"}};
     for (const std::string tab : {"Upgrade", "Memories", "Evolution", "Skills"}) {
-        const auto dimmed = colours(tab);
-        EXPECT_NE(dimmed.first, lit.first);
-        EXPECT_NE(dimmed.second, lit.second);
+        const auto dimmed = looks(tab);
+        EXPECT_NE(std::get<0>(dimmed), std::get<0>(lit));
+        EXPECT_NE(std::get<1>(dimmed), std::get<1>(lit));
+        EXPECT_EQ(std::tuple(std::get<2>(dimmed), std::get<3>(dimmed), std::get<4>(dimmed)),
+                  std::tuple(false, false, true));
         Ui.Tap(tab + "Tab");
-        EXPECT_EQ(colours(tab), lit);
-        EXPECT_EQ(colours("Stats"), dimmed);
+        EXPECT_EQ(looks(tab), lit);
+        EXPECT_EQ(looks("Stats"), dimmed);
+        EXPECT_FALSE(Ui.IsShown("RarityStars/Star1")) << tab;
         if (emptyLists.contains(tab)) EXPECT_TRUE(Ui.IsShown(emptyLists.at(tab))) << tab;
         Picture("Roster-" + tab + "-Empty");
     }
+    EXPECT_FALSE(Ui.IsShown("MemoriesView/Memories/Empty"));
+    // Past the tutorial no tab looks locked.
+    for (const std::string tab : {"Memories", "Evolution"}) {
+        EXPECT_FALSE(Ui.IsShown(tab + "Tab/Locked"));
+        EXPECT_TRUE(Ui.IsShown(tab + "Tab/Unlocked"));
+    }
     Ui.Tap("CharacterRosterPopup/Close");
     Headless.RunFor(1);
+    EXPECT_EQ(StandOf(*Roster).Children().size(), 1u) << "the figure stays until another is chosen";
     // A closed roster makes its cards when it opens again.
     Popups().GetFromCache<CharacterRosterPopup>()->UpdateRosterVisualisation();
     OpenRoster();
     EXPECT_TRUE(Ui.IsShown("StatsView"));
     EXPECT_EQ(Ui.TextOf("CharacterRosterPopup/NameText"), Texts().GetCharacterName(c_aria));
+}
+
+TEST_F(RosterScreens, DuringTheTutorialTwoTabsLookLockedAndStillOpen) {
+    FTUEManager& tutorial = *FTUEManager::Instance();
+    tutorial.SetShouldPlayFTUE(true);
+    tutorial.SetRemainingFTUEBattles(1);
+    OpenRoster();
+    for (const std::string tab : {"Stats", "Upgrade", "Memories", "Evolution", "Skills"}) {
+        const bool locked = tab == "Memories" || tab == "Evolution";
+        EXPECT_EQ(Ui.IsShown(tab + "Tab/Locked"), locked) << tab;
+        EXPECT_EQ(Ui.IsShown(tab + "Tab/Face/Icon"), !locked) << tab;
+    }
+    Ui.Tap("MemoriesTab");
+    EXPECT_TRUE(Ui.IsShown("MemoriesView"));
+    Picture("Roster-Tutorial");
+    tutorial.SetRemainingFTUEBattles(0);
+    tutorial.SetShouldPlayFTUE(false);
 }
 
 TEST_F(RosterScreens, EveryCharactersTextsFit) {
@@ -311,6 +375,19 @@ TEST_F(RosterScreens, OpensOnTheLeaderSkillOnlyOnceThatIsUnlocked) {
     Ui.Tap(Child("Roster/Items", 0));
     EXPECT_FALSE(Ui.IsShown("LeaderSkillLockedContainer"));
     EXPECT_EQ(Ui.TextOf("SkillInfoTitle"), Texts().GetSkillName("Leader_Elite_0012"));
+
+    // A skill that the skills table lacks is named and explained as a missing text is, and can be pressed.
+    const auto row = Game().Content().Table<CharactersList>().Get(c_aria);
+    const auto skills = row->Skills;
+    row->Skills = skills.Value() + ",Aria_Unheard";
+    Ui.Tap(Child("Roster/Items", 0));
+    EXPECT_EQ(Ui.TextOf("Skill3/SkillName"), Texts().GetSkillName("Aria_Unheard"));
+    EXPECT_TRUE(IsOn("Skill3"));
+    Ui.Tap("Skill3");
+    EXPECT_TRUE(Ui.IsShown("SkillInfo"));
+    EXPECT_EQ(Ui.TextOf("SkillInfoTitle"), Texts().GetSkillName("Aria_Unheard"));
+    EXPECT_EQ(Ui.TextOf("SkillInfoBody"), Texts().GetText("LOC_CHARACTERS_SKILL_DESCRIPTION_Aria_Unheard"));
+    row->Skills = skills;
 }
 
 TEST_F(RosterScreens, ScrapsOnlyADuplicateThatIsAtHome) {
@@ -456,6 +533,25 @@ TEST_F(RosterScreens, MemoriesAreFittedFilteredReplacedAndRemoved) {
     EXPECT_FALSE(Ui.IsShown("Set2"));
     Picture("Roster-Memories");
 
+    // A card is marked as of its slot type by that type's piece: a slot's free card by its own, a memory's by the
+    // memory's.
+    const auto pieces = [&](const std::string& card, const std::string& kind) {
+        List<std::string> shown;
+        for (const auto slot : EnumValues<MemorySlotType>()) {
+            if (Ui.IsShown(Format("{0}/{1}/{2}", card, kind, slot))) shown.Add(EnumName(slot));
+        }
+        return shown;
+    };
+    EXPECT_EQ(pieces("Slots/AdolescentB/Card", "Free"), List<std::string>{"AdolescentB"});
+    EXPECT_EQ(pieces("Slots/RecentB/Card", "Filled"), List<std::string>{"RecentB"});
+    EXPECT_FALSE(Ui.IsShown("Slots/RecentB/Card/RarityRoot/Rarity/Star4"));
+    EXPECT_TRUE(Ui.IsShown("Slots/RecentB/Card/RarityRoot/Rarity/Star3"));
+    EXPECT_FALSE(Ui.IsShown("Slots/AdolescentB/Card/RarityRoot"));
+    // Presses are counted by the slot for a character's card, by the memory for a card on the shelf.
+    EXPECT_EQ(Ui.Get<UX::ButtonAnalytics>("Slots/RecentB/Card")->AnalyticsId, "Card_5");
+    EXPECT_EQ(Child("MemoriesView/Memories/Items", 0).GetComponentInChildren<UX::ButtonAnalytics>()->AnalyticsId,
+              Format("Card_{0}", moon->RefId));
+
     Ui.Tap("Slots/AdolescentB/Card");
     EXPECT_EQ(CountIn("MemoriesView/Memories/Items"), 3);
     EXPECT_FALSE(IsOn("Filter3"));
@@ -463,26 +559,51 @@ TEST_F(RosterScreens, MemoriesAreFittedFilteredReplacedAndRemoved) {
     EXPECT_THAT(Ui.TextOf("Stat_Health/Bonus"), testing::StartsWith("+"));
     EXPECT_EQ(Ui.TextOf("Stat_Speed/Bonus"), "");
 
+    // The details of a memory that the character carries and of one on the shelf are panels of their own. A filter
+    // closes neither; another tab closes both.
     Ui.Tap("MemoriesTab");
+    Ui.Tap("Slots/RecentB/Card");
+    Headless.RunFor(0.4);
+    Ui.Tap("Filter0");
     TapFirstMemory();
     Picture("Roster-MemoryDetails");
+    EXPECT_TRUE(Ui.IsShown("SlotDetails/RemoveButton"));
+    EXPECT_FALSE(Ui.IsShown("SlotDetails/AssignButton"));
+    EXPECT_EQ(pieces("SlotDetails", "Pieces"), List<std::string>{"RecentB"});
+    EXPECT_TRUE(Ui.IsShown("ShelfDetails/AssignButton"));
+    EXPECT_FALSE(Ui.IsShown("ShelfDetails/RemoveButton"));
+    EXPECT_EQ(pieces("ShelfDetails", "Pieces"), List<std::string>{"ChildhoodA"});
+    Ui.Tap("FilterAll");
+    EXPECT_TRUE(Ui.IsShown("SlotDetails"));
+    EXPECT_TRUE(Ui.IsShown("ShelfDetails"));
+    Ui.Tap("StatsTab");
+    Ui.Tap("MemoriesTab");
+    EXPECT_FALSE(Ui.IsShown("SlotDetails"));
+    EXPECT_FALSE(Ui.IsShown("ShelfDetails"));
+
     // Escape closes the details that lie on top, and not the roster below them.
+    TapFirstMemory();
     Ui.PressKey(Engine::Key::Escape);
     Headless.RunFor(0.4);
-    EXPECT_FALSE(Ui.IsShown("MemoriesView/Details"));
+    EXPECT_FALSE(Ui.IsShown("ShelfDetails"));
     EXPECT_TRUE(IsOpen<CharacterRosterPopup>());
+
+    // The memory that an assignment replaces goes back to the shelf, and its details with it.
+    Ui.Tap("Slots/ChildhoodA/Card");
     TapFirstMemory();
-    Ui.Tap("Details/AssignButton");
+    Ui.Tap("ShelfDetails/AssignButton");
     WaitForPopup<ConfirmationPopup>();
     EXPECT_THAT(Ui.TextOf("ConfirmationPopup/Message"), HasSubstr(Texts().GetMemoryName(teacup->Id)));
     Answer<ConfirmationPopup>("Yes");
     EXPECT_TRUE(Aria->MemoryContainer->HasMemory(*moon));
+    EXPECT_FALSE(Ui.IsShown("SlotDetails"));
+    EXPECT_FALSE(Ui.IsShown("ShelfDetails"));
 
     const auto remove = [&](int32_t cash) {
         SetCash(cash);
         Ui.Tap("Slots/ChildhoodA/Card");
         Headless.RunFor(0.4);
-        Ui.Tap("Details/RemoveButton");
+        Ui.Tap("SlotDetails/RemoveButton");
         WaitForPopup<ConfirmationPopup>();
         // The tab's question says the price and what the player holds of it.
         const std::string crowns = Texts().GetCurrencyName(Velmora::Model::CurrencyType::Cash);
@@ -497,7 +618,7 @@ TEST_F(RosterScreens, MemoriesAreFittedFilteredReplacedAndRemoved) {
     remove(30);
     EXPECT_TRUE(Root().MemoryInventoryDynamic->Contains(moon));
     EXPECT_EQ(Cash(), 0);
-    EXPECT_FALSE(Ui.IsShown("MemoriesView/Details"));
+    EXPECT_FALSE(Ui.IsShown("SlotDetails"));
 }
 
 TEST_F(RosterScreens, AMemoryIsStrengthenedOnceForTwoQuickTaps) {
@@ -508,7 +629,7 @@ TEST_F(RosterScreens, AMemoryIsStrengthenedOnceForTwoQuickTaps) {
     AssignFirstMemory();
     Ui.Tap("Slots/RecentB/Card");
     Headless.RunFor(0.4);
-    Ui.Tap("Details/StrengthenButton");
+    Ui.Tap("SlotDetails/StrengthenButton");
     WaitForPopup<MemoryEditingPopup>();
     Picture("MemoryEditingPopup");
     EXPECT_FALSE(Ui.IsShown("MemoryEditingPopup/MemoryLevelText"));
@@ -546,7 +667,7 @@ TEST_F(RosterScreens, AMemoryIsStrengthenedOnceForTwoQuickTaps) {
     EXPECT_EQ(CountIn("MemoriesView/Memories/Items"), 2);
 
     TapFirstMemory();
-    Ui.Tap("Details/StrengthenButton");
+    Ui.Tap("ShelfDetails/StrengthenButton");
     WaitForPopup<MemoryEditingPopup>();
     Picture("MemoryEditingPopup-Full");
     EXPECT_EQ(Ui.TextOf("MemoryEditingPopup/MemoryLevelText"), "+10");

@@ -109,8 +109,17 @@ TEST_F(OnStage, AnAttacksShotGoesByItsFirstBlowTheSkillsOwnSequenceAndWhoControl
     ASSERT_EQ(Ally().PreferredSequence, Model::SkillSequence::Melee);
     EXPECT_EQ(shot()->Traits.Sequence, Model::SkillSequence::Preferred);
 
-    attack->Target = {};
-    EXPECT_FALSE(shot()) << "no target";
+    // The shot is of whom the first blow reaches, who need not be the one chosen.
+    Actors[0]->Team->IsPlayerControlled = true;
+    Actors[3]->Team->IsPlayerControlled = false;
+    const auto healFirst = Record(SkillOf({{.Reaches = EffectTargets::User, .Heal = 0.1}, {.Physical = 1}}));
+    EXPECT_EQ(healFirst->FirstBlowTarget, Actors[0]);
+    EXPECT_FALSE(CombatCameraController::ShotOf(*healFirst, "Pike")->Traits.NpcTarget);
+    const auto sweep = Record(SkillOf({{.Reaches = EffectTargets::TargetTeam, .Physical = 1}}));
+    EXPECT_EQ(sweep->FirstBlowTarget, Actors[4]) << "the first of the target's side but the target";
+
+    attack->FirstBlowTarget = {};
+    EXPECT_FALSE(shot()) << "nobody reached";
 }
 
 TEST_F(OnStage, AReactionThatReachesNobodyIsStillAnAttackOfItsOwn) {

@@ -151,6 +151,26 @@ TEST_F(BattleInterfaceTest, EachSkillShowsItsCostAndComingBackToTheSelectedOneWi
     WaitUntil([] { return Battle().TurnCount == 1; });
 }
 
+TEST_F(BattleInterfaceTest, APressThatBeginsBetweenTwoSkillsAndLiftsOnOneOnlySelectsIt) {
+    BeginAndWait(FullField());
+    const auto row = Ui.Get<CombatUISkillButtons>("CombatHUD/SkillButtons");
+    const Rect first = Ui.Find("Skill1")->ScreenRect();
+    const Rect second = Ui.Find("Skill2")->ScreenRect();
+    Ui.TapAt(second.Center());
+    ASSERT_EQ(Director().CurrentSkill(), Director().CurrentAttacker()->AvailableSkills[1]);
+
+    List<std::string> events;
+    row->OnSelectSkill.Add([&](int index, auto) { events.Add(Format("select {0}", index)); });
+    row->OnConfirmSkill.Add([&](int index, auto) { events.Add(Format("confirm {0}", index)); });
+    const float betweenThem = (first.Max().x + second.Min().x) / 2;
+    Ui.PressAt({betweenThem, first.Center().y});
+    Ui.MoveTo({first.Max().x - 1, first.Center().y});
+    Ui.Release();
+    EXPECT_THAT(events, ElementsAre("select 0")) << "the first skill was never chosen, and is not used";
+    Headless.RunFor(1);
+    EXPECT_EQ(Battle().TurnCount, 0);
+}
+
 // The copy of the kept scenery holds a whole scene of memory, and is held only while the battle is what is shown.
 TEST_F(BattleInterfaceTest, KeepsItsSceneryOnlyWhileNothingIsOverItsHud) {
     BeginStreetBattle();

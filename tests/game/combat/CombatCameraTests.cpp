@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/platform/Folders.h"
+#include "engine/scene/Random.h"
 #include "game/combat/camera/CombatCameraController.h"
 #include "game/location/camera/CameraSpline.h"
 #include "game/shell/camera/MainCamera.h"
@@ -25,6 +26,12 @@ protected:
                                <S spline="Line" duration="0.1"/><S spline="Line" duration="0.2"/>
                              </Sections></IntroPan></CombatCameraConfig>)"},
              {"Bare.template", R"(<Template><Object><CameraSpline/></Object></Template>)"},
+             {"Aside.template", R"(<Template><Object position="1 0 0"><CameraSpline ignoreForwardDistance="false">
+                               <ControlPoints><P position="0 1 0"/> <P position="0 1 4"/></ControlPoints>
+                             </CameraSpline></Object></Template>)"},
+             {"Instant.asset", R"(<CombatCameraConfig><IntroPan><Sections>
+                               <S spline="Line" duration="0"/>
+                             </Sections></IntroPan></CombatCameraConfig>)"},
              {"Unfinished.asset", R"(<CombatCameraConfig><IntroPan><Sections>
                                <S spline="Line" duration="1"/><S spline="Bare" duration="1"/>
                              </Sections></IntroPan></CombatCameraConfig>)"},
@@ -42,6 +49,9 @@ protected:
                                  </E>
                                  <E name="self" targets="User" type="Ranged">
                                    <Sections><S spline="Line" translation="User"/></Sections>
+                                 </E>
+                                 <E name="aside" targets="User" type="Melee">
+                                   <Sections><S spline="Aside" translation="User"/></Sections>
                                  </E>
                                </Attack></CombatCameraConfig>)"}});
         _config = Resources::Load<CombatCameraConfig>("Moves");
@@ -70,6 +80,14 @@ TEST_F(CombatCamera, AnEntryIsPickedInOrderOrElseByWeight) {
     int rare = 0;
     for (int i = 0; i < 1000; ++i) rare += Pick({side, SkillSequence::Melee, false, "Aria"}) == "rare";
     EXPECT_NEAR(rare, 250, 50);
+}
+
+TEST_F(CombatCamera, NoEntryFitsWithoutADraw) {
+    Engine::Random::Seed(7);
+    const float expected = Engine::Random::Value();
+    Engine::Random::Seed(7);
+    EXPECT_EQ(Pick({PrimaryTargets::Enemy, SkillSequence::Ranged, true, "Pike"}), "none");
+    EXPECT_EQ(Engine::Random::Value(), expected);
 }
 
 TEST_F(CombatCamera, AMoveRunsThroughItsSectionsAndStaysAtItsEnd) {
@@ -106,14 +124,24 @@ TEST_F(CombatCamera, APathPlacedAtAUnitThatIsAlsoTheOtherKeepsTheWorldsBearings)
     EXPECT_LT(glm::distance(pose.Position, Vec3(3, 1, 4)), 1e-3);
 }
 
-TEST_F(CombatCamera, AMoveWithAPathOfNoPointsIsNotStarted) {
+TEST_F(CombatCamera, APathPlacedAtAUnitKeepsItsOwnPlaceAboutIt) {
+    const auto user = Headless.LoadMarkup(R"(<Object position="5 0 0"/>)");
+    const auto target = Headless.LoadMarkup(R"(<Object position="5 0 10"/>)");
+    const Navigation::CameraPose pose = CameraMove(_config->Attack[6], CameraMove::Subjects{user, target}).Evaluate(0);
+    EXPECT_LT(glm::distance(pose.Position, Vec3(6, 1, 0)), 1e-3);
+}
+
+TEST_F(CombatCamera, AMoveWithAPathOfNoPointsOrOfNoLengthIsNotStarted) {
     Headless.LoadMarkup(R"(<Use template="shell/MainCamera"/>)");
-    const auto camera = Controller("Unfinished");
-    const Vec3 start = MainCamera::Instance()->Position();
-    camera->PlayIntroPan();
-    EXPECT_TRUE(camera->WaitForCameraFocusAndMovement().Condition());
-    Headless.RunFrames(60);
-    EXPECT_EQ(MainCamera::Instance()->Position(), start);
+    for (const char* config : {"Unfinished", "Instant"}) {
+        const auto camera = Controller(config);
+        const Vec3 start = MainCamera::Instance()->Position();
+        camera->PlayIntroPan();
+        EXPECT_TRUE(camera->WaitForCameraFocusAndMovement().Condition()) << config;
+        EXPECT_TRUE(camera->WaitForCameraMovement().Condition()) << config;
+        Headless.RunFrames(60);
+        EXPECT_EQ(MainCamera::Instance()->Position(), start) << config;
+    }
 }
 
 TEST_F(CombatCamera, AWaitForAPointEndsWhenItIsPassedOrTheMoveIsOver) {
@@ -129,6 +157,10 @@ TEST_F(CombatCamera, AWaitForAPointEndsWhenItIsPassedOrTheMoveIsOver) {
     EXPECT_EQ(secondsUntil("Elsewhere"), 0);
     EXPECT_NEAR(secondsUntil("Middle"), 0.5, 0.05);
     EXPECT_NEAR(secondsUntil("Last"), 3, 0.05);
+    camera->PlayIntroPan();
+    EXPECT_FALSE(camera->WaitForCameraMovement().Condition());
+    Headless.RunFrames(200);
+    EXPECT_TRUE(camera->WaitForCameraMovement().Condition());
 
     // Switched off, as for a fast replay, in the middle of a move.
     camera->PlayIntroPan();

@@ -11,8 +11,10 @@
 #include "game/missions/team/TeamSelectionPopup3D.h"
 #include "game/missions/underfire/UnderfireMissionPopup.h"
 #include "game/shell/KillswitchManager.h"
+#include "game/social/raid/HVTPopup.h"
 #include "game/ux/Localization.h"
 #include "game/ux/hud/StreetHUD.h"
+#include "game/ux/rewards/RewardPopup.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/economy/RewardEntry.h"
 #include "model/missions/raids/HVTMissionSharedModel.h"
@@ -177,6 +179,43 @@ TEST_F(SocialMissions, ARaidsPinFillsItsRingAndOnceOverShowsItFullWithoutAMarkOf
     Headless.RunFrame();
     EXPECT_THAT(shown(), ElementsAre("OngoingRoot"));
     EXPECT_EQ(ring(), 1);
+}
+
+// A claim that the service never answers, as for a raid that it no longer holds, gives the button back.
+TEST_F(SocialMissions, ARaidsClaimThatIsNeverAnsweredCanBeMadeAgain) {
+    Game().Execute<Model::SetNameCommand>(Root().Player, "Marlow");
+    Game().AutopickPlayerCharacter();
+    WaitUntil([] { return !Root().CharacterInventoryDynamic->IsEmpty(); }, "a character");
+    const Guid own = Game().Pipeline->PublicId();
+    const Guid id = AddRaid(20, [](Raid& raid) { raid.Targets.emplace_back().MaxHealth = 1000; });
+    SearchRaids();
+    // Beaten by this player alone, which reaches its one goal.
+    for (Raid* raid : {&Service.SharedModel<Raid>(id), Controller().GetHVTMission(id).Get()}) {
+        raid->Participants.Add(own, New<Raid::Participant>());
+        raid->Targets[0].CharacterID = Root().CharacterInventoryDynamic->Inventory.front()->GetId();
+        raid->Targets[0].Contributions.GetOrAdd(own).Amount = raid->Targets[0].MaxHealth;
+        auto& goal = raid->MissionsGoals.emplace_back();
+        goal.GoalID = Raid::GoalId::Raid_Wound;
+        goal.Rewards = New<Model::RewardEntry>();
+        goal.Rewards->RewardItems = List<Shared<Model::RewardItem>>{New<Model::RewardItem>()};
+    }
+    Open<HVTPopup>([id](HVTPopup& popup) { popup.Init(id); });
+    Ui.WaitFor("HVTPopup/StartButton");
+    ASSERT_EQ(Ui.TextOf("HVTPopup/StartButton"), Texts().GetText("LOC_UI_BUTTON_CLAIM"));
+
+    const auto served = Service.Brokers.Models.At(id);
+    Service.Brokers.Models.Remove(id);
+    Ui.Tap("HVTPopup/StartButton");
+    Headless.RunFor(1);
+    EXPECT_FALSE(Ui.Get<Engine::Button>("HVTPopup/StartButton")->Interactable());
+    Headless.RunFor(6);
+    EXPECT_TRUE(Ui.Get<Engine::Button>("HVTPopup/StartButton")->Interactable());
+    EXPECT_FALSE(IsOpen<RewardPopup>());
+
+    Service.Brokers.Models.Add(id, served);
+    Ui.Tap("HVTPopup/StartButton");
+    WaitForPopup<RewardPopup>();
+    EXPECT_FALSE(Controller().GetHVTMission(id)->HasRewardsToClaim(own));
 }
 
 TEST_F(SocialMissions, TheMapFindsACallForHelpAndPinsItWhereItsOwnerHasIt) {
@@ -368,6 +407,60 @@ TEST_F(SocialMissions, APeersCallForHelpWithoutParticipantsOrRewardsIsListedAsNo
     EXPECT_EQ(Ui.TextOf("UnderfireMissionPopup/CreatorName"), "");
     Ui.Tap("UnderfireMissionPopup/Close");
     WaitUntil([] { return !IsOpen<UnderfireMissionPopup>(); }, "the popup to close");
+}
+
+// A start or a collect that the service never answers, as for a mission that it no longer holds, is sent once for
+// each press that asks for it: not again while it waits, and again once it has given up.
+TEST_F(SocialMissions, AnUnderfireStartOrCollectThatIsNeverAnsweredCanBeAskedForAgain) {
+    Game().Execute<Model::SetNameCommand>(Root().Player, "Marlow");
+    const Guid own = Game().Pipeline->PublicId();
+    const auto addOwn = [&](int minutesLeft, bool isStarted) {
+        return AddUnderfire(minutesLeft, [&](Underfire& mission) {
+            mission.OwnerId = own;
+            mission.IsStarted = isStarted;
+            mission.Participants.emplace_back().PlayerId = own;
+            mission.Rewards = New<Model::RewardEntry>();
+            for (int k = 0; k < 2; ++k) mission.SupportMissions.emplace_back().Rewards = New<Model::RewardEntry>();
+        });
+    };
+    const Guid waiting = addOwn(60, false), over = addOwn(-1, true);
+    for (const Guid id : {waiting, over}) Game().Execute<Model::LoadUnderFireMission>(id);
+    Settle();
+    int sent = 0;
+    const auto counting = Game().Pipeline->OnCommandExecuted.Add([&](const Shared<Model::ModelCommand>& command) {
+        sent +=
+            command.Is<Model::StartUnderfireMissionCommand>() || command.Is<Model::CollectUnderfireMissionCommand>();
+    });
+    const auto pressTwiceUnanswered = [&](Guid id, const char* button) {
+        Open<UnderfireMissionPopup>([id](auto& popup) { popup.Init(id, {}); });
+        Ui.WaitFor(Format("UnderfireMissionPopup/{0}", button));
+        const auto served = Service.Brokers.Models.At(id);
+        Service.Brokers.Models.Remove(id);
+        sent = 0;
+        Ui.Tap(Format("UnderfireMissionPopup/{0}", button));
+        Ui.Tap(Format("UnderfireMissionPopup/{0}", button));
+        Headless.RunFrame();
+        EXPECT_EQ(sent, 1) << button;
+        Headless.RunFor(6);
+        Ui.Tap(Format("UnderfireMissionPopup/{0}", button));
+        EXPECT_EQ(sent, 2) << button;
+        Service.Brokers.Models.Add(id, served);
+    };
+
+    pressTwiceUnanswered(waiting, "Start");
+    Ui.Tap("UnderfireMissionPopup/Start");
+    WaitUntil([&] { return Controller().GetUnderfireMission(waiting)->IsStarted; }, "the start");
+    Headless.RunFrame();
+    EXPECT_TRUE(Ui.IsShown("UnderfireMissionPopup/MainMissionContent"));
+    Popups().Close<UnderfireMissionPopup>();
+
+    const int32_t won = Game().PlayerInfoController->GetOwnDiscoveryInfo()->SUnderFireMissionsWon;
+    pressTwiceUnanswered(over, "Collect");
+    EXPECT_EQ(Game().PlayerInfoController->GetOwnDiscoveryInfo()->SUnderFireMissionsWon, won);
+    Ui.Tap("UnderfireMissionPopup/Collect");
+    WaitForPopup<RewardPopup>();
+    EXPECT_EQ(Game().PlayerInfoController->GetOwnDiscoveryInfo()->SUnderFireMissionsWon, won + 1);
+    Game().Pipeline->OnCommandExecuted.Remove(counting);
 }
 
 TEST_F(SocialMissions, AnUnderfireMissionThatIsOverIsKeptOnlyByThoseWhoTookPart) {

@@ -12,6 +12,7 @@
 #include "game/map/MapPopup.h"
 #include "game/map/SocialMissionsController.h"
 #include "game/map/panels/MapInfoPopup.h"
+#include "game/missions/MissionScreens.h"
 #include "game/missions/dungeons/DailyDungeonListPopup.h"
 #include "game/missions/events/EventCounts.h"
 #include "game/missions/events/EventSummary.h"
@@ -382,6 +383,13 @@ TEST_F(MissionListTest, EventsFollowTheirMissionsAndLeadToTheMap) {
     SendTeam();
     Popups().Close<TimedMissionListPopup>();
     Headless.RunFor(0.5);
+    // What the entries show is set at each opening; only a clock runs in between.
+    const auto reopen = [this] {
+        Ui.Tap("EventsPopup/Close");
+        WaitUntil([] { return !IsOpen<EventsPopup>(); }, "the events to close");
+        Ui.Tap("StreetHUD/EventsButton");
+        WaitForPopup<EventsPopup>();
+    };
 
     Ui.Tap("StreetHUD/EventsButton");
     WaitForPopup<EventsPopup>();
@@ -395,6 +403,7 @@ TEST_F(MissionListTest, EventsFollowTheirMissionsAndLeadToTheMap) {
               Texts().GetText("LOC_UI_NO_EVENTS_AVAILABLE", Texts().GetText("LOC_UI_EVENTS_HVT")));
     Ui.Tap("EventsPopup/DungeonTab");
     Headless.RunFor(0.3);
+    EXPECT_FALSE(Ui.IsShown("EventsPopup/Empty"));
     Picture("EventsPopup");
     // A dungeon beyond the player's level is shown locked, with the level that opens it.
     const Engine::SceneObject& dungeonEntries = Ui.Find("EventsPopup/Dungeons")->Owner();
@@ -402,9 +411,9 @@ TEST_F(MissionListTest, EventsFollowTheirMissionsAndLeadToTheMap) {
     const auto& locked = Root().DailyDungeonDynamic->Missions.back();
     locked->Data = New<Model::DailyDungeons>(*locked->Data);
     locked->Data->PlayerLevelRequirement = Root().Player->Level + 1;
-    Ui.Tap("EventsPopup/TimedTab");
-    Ui.Tap("EventsPopup/DungeonTab");
-    Headless.RunFor(0.3);
+    reopen();
+    // It opens again on the tab chosen before.
+    EXPECT_TRUE(Ui.IsShown("EventsPopup/Dungeons"));
     const Engine::SceneObject& lockedEntry = dungeonEntries.Child(dungeonEntries.ChildCount() - 1);
     EXPECT_TRUE(Ui.IsShown(*lockedEntry.FindDescendant("TargetLocked")));
     EXPECT_FALSE(Ui.IsShown(*lockedEntry.FindDescendant("Go")));
@@ -420,35 +429,38 @@ TEST_F(MissionListTest, EventsFollowTheirMissionsAndLeadToTheMap) {
     // The length of a mission that waits for its team is not taken for a countdown.
     EXPECT_FALSE(Ui.IsShown("EventsPopup/Timed/Caption"));
     mission->IsStarted = false;
-    Headless.RunFrame();
+    reopen();
     EXPECT_TRUE(Ui.IsShown("EventsPopup/Timed/Caption"));
     Picture("EventsPopup-Offer");
     // In its last second an offer still has a time to show; one that lapses says so, in the words of the errand list.
     const int64_t expiry = std::exchange(mission->ExpirationTime, Game().Pipeline->Time() + 400);
-    Headless.RunFrame();
+    reopen();
     EXPECT_EQ(Ui.TextOf("EventsPopup/Timed/Info"),
               Texts().GetText("LOC_UI_LABEL_MISSION_AVAILABLE") + ": " + UXHelpers::FormatTime(1000));
     mission->ExpirationTime = Game().Pipeline->Time() - 1;
-    Headless.RunFrame();
+    reopen();
     EXPECT_EQ(Ui.TextOf("EventsPopup/Timed/Info"), Texts().GetText("LOC_UI_MISSION_TIMED_EXPIRED"));
     Picture("EventsPopup-Lapsed");
     mission->ExpirationTime = expiry;
     mission->IsStarted = true;
-    Headless.RunFrame();
+    reopen();
 
-    // The HUD's count takes a mission only once it is completed, which its time running out does not do.
+    // Its clock running out sets the entry up again as finished, while the HUD's count takes a mission only once it
+    // is completed, which its time running out does not do.
     const int32_t count = EventCounts::GetTotalActiveEventCount();
     EXPECT_FALSE(Ui.IsShown("TimedTab/Bubble"));
     mission->StartTime -= mission->Duration;
-    Headless.RunFor(0.5);
+    Headless.RunFrame();
     EXPECT_TRUE(Ui.IsShown("TimedTab/Bubble"));
     EXPECT_EQ(EventCounts::GetTotalActiveEventCount(), count);
-    mission->IsCompleted = true;
-    EXPECT_TRUE(Ui.IsShown("EventsPopup/Timed/Prize1"));
     EXPECT_TRUE(Ui.IsShown("EventsPopup/Timed/RewardTextObject"));
+    EXPECT_EQ(Ui.Find("EventsPopup/Timed/Rewards")->Owner().ChildCount(),
+              MissionScreens::ItemsOf(TimedMissionActions::EarnedRewards(*mission)).Count());
+    EXPECT_EQ(Ui.TextOf("EventsPopup/Timed/Go"), Texts().GetText("LOC_UI_BUTTON_CLAIM"));
     EXPECT_FALSE(Ui.IsShown("EventsPopup/Timed/TargetHolder"));
     EXPECT_FALSE(Ui.IsShown("EventsPopup/Timed/TimerHolder"));
     Picture("EventsPopup-Finished");
+    mission->IsCompleted = true;
     EXPECT_EQ(EventCounts::GetTotalActiveEventCount(), count + 1);
     mission->IsCollected = true;
     EXPECT_EQ(EventCounts::GetTotalActiveEventCount(), count);
@@ -626,20 +638,176 @@ TEST_F(MissionListTest, AFinishedRaidOffersTheRewardsOfTheGoalsThatThePlayerReac
     target.CharacterID = Root().CharacterInventoryDynamic->Inventory.front()->GetId();
     target.MaxHealth = Lumo::Sdk::FixedPoint(100);
     target.Contributions.GetOrAdd(own).Amount = target.MaxHealth;
-    // The entries are those of the creator's ledger, which the viewer's does not hold.
-    List<Shared<Model::RewardItem>> items;
+    // The goals name entries of the ledger by their ids; what is previewed is what the player's wallet holds under
+    // them.
+    List<Shared<Model::RewardItem>> held;
+    List<Shared<Model::RewardEntry>> entries;
     for (const Raid::GoalId goal : {Raid::GoalId::Raid_FirstAttack, Raid::GoalId::Raid_Stun}) {
         auto& reward = raid->MissionsGoals.emplace_back();
         reward.GoalID = goal;
         reward.Rewards = New<Model::RewardEntry>();
         reward.Rewards->Id = 900'000 + raid->MissionsGoals.Count();
         reward.Rewards->RewardItems = List<Shared<Model::RewardItem>>{New<Model::RewardItem>()};
-        items.Add(reward.Rewards->Items().front());
+        const auto entry = New<Model::RewardEntry>();
+        entry->Id = reward.Rewards->Id;
+        entry->RewardItems = List<Shared<Model::RewardItem>>{New<Model::RewardItem>(), New<Model::RewardItem>()};
+        held.AddRange(entry->Items());
+        entries.Add(entry);
+        Root().Cashier->RewardEntries.Add(entry);
     }
 
-    const EventSummary summary = EventSummary::Of(*raid);
+    EventSummary summary = EventSummary::Of(raid);
     EXPECT_EQ(summary.State, EventSummary::States::Finished);
-    EXPECT_THAT(summary.Rewards, testing::ElementsAre(items[0]));  // nobody stunned the target
+    EXPECT_TRUE(summary.ShowsRewards && summary.CanGo);
+    EXPECT_THAT(summary.Rewards, testing::ElementsAre(held[0], held[1]));  // nobody stunned the target
+
+    // Entries that the wallet does not hold preview nothing, and the claim still leads to the raid.
+    for (const auto& entry : entries) Root().Cashier->RewardEntries.Remove(entry);
+    summary = EventSummary::Of(raid);
+    EXPECT_TRUE(summary.Rewards.empty());
+    EXPECT_TRUE(summary.ShowsRewards && summary.CanGo);
+}
+
+// A raid's entry is set up at the opening, follows the raid's health and clock while it runs, and is set up again
+// once the raid has ended, here as beaten with rewards to claim.
+TEST_F(MissionListTest, ARaidsEntryFollowsTheRaidWhileItRunsAndIsSetUpAgainOnceItEnds) {
+    using Raid = Model::HVTMissionSharedModel;
+    Enter();
+    Escalate(Escalation::HighValueTarget);
+    WaitUntil([] { return !EventCounts::FollowedRaids().empty(); }, "the raid");
+    const auto raid = EventCounts::FollowedRaids().front();
+    const Guid own = Game().Pipeline->PublicId();
+    ASSERT_FALSE(raid->IsStarted());
+    // The player takes part, and wounding the target is a goal.
+    raid->Participants.Set(own, New<Raid::Participant>());
+    raid->MissionsGoals.at(0).GoalID = Raid::GoalId::Raid_Wound;
+    Headless.RunFor(0.5);
+
+    Ui.Tap("StreetHUD/EventsButton");
+    WaitForPopup<EventsPopup>();
+    Ui.Tap("EventsPopup/RaidTab");
+    Headless.RunFrame();
+    // Waiting to be started, it shows its length and asks for attention.
+    EXPECT_TRUE(Ui.IsShown("EventsPopup/Raids/Caption"));
+    EXPECT_EQ(Ui.TextOf("EventsPopup/Raids/TimerHolder/Text"), UXHelpers::FormatTime(raid->Duration));
+    EXPECT_EQ(Ui.TextOf("RaidTab/Bubble/Count"), "1");
+    EXPECT_EQ(Ui.TextOf("EventsPopup/Raids/Go"), Texts().GetText("LOC_UI_GO"));
+
+    raid->StartTime = Game().Pipeline->Time();
+    Ui.Tap("EventsPopup/Close");
+    WaitUntil([] { return !IsOpen<EventsPopup>(); }, "the events to close");
+    Ui.Tap("StreetHUD/EventsButton");
+    WaitForPopup<EventsPopup>();
+    EXPECT_FALSE(Ui.IsShown("EventsPopup/Raids/Caption"));
+    EXPECT_EQ(Ui.TextOf("EventsPopup/Raids/TimerHolder/Text"),
+              UXHelpers::FormatTime(raid->TimeRemaining(Game().Pipeline->Time())));
+    const int32_t max = raid->GetMaxHealth().ToInt32();
+    raid->ContributeToMission(own, {Lumo::Sdk::FixedPoint(10)});
+    Headless.RunFrame();
+    EXPECT_EQ(Ui.TextOf("EventsPopup/Raids/Life/Value"),
+              Texts().GetText("LOC_UI_HVT_HEALTH{amount}{max}", max - 10, max));
+
+    List<Lumo::Sdk::FixedPoint> rest;
+    for (const auto& target : raid->Targets) rest.Add(target.GetCurrentHealth());
+    raid->ContributeToMission(own, rest);
+    ASSERT_TRUE(raid->IsCompleted() && raid->HasRewardsToClaim(own));
+    Headless.RunFrame();
+    EXPECT_EQ(Ui.TextOf("EventsPopup/Raids/Go"), Texts().GetText("LOC_UI_BUTTON_CLAIM"));
+    EXPECT_TRUE(Ui.IsShown("EventsPopup/Raids/RewardTextObject"));
+    EXPECT_TRUE(Ui.IsShown("EventsPopup/Raids/TargetCleared"));
+    EXPECT_FALSE(Ui.IsShown("EventsPopup/Raids/TimerHolder"));
+    Picture("EventsPopup-Raid");
+}
+
+// What an Underfire mission's entry shows follows from the player's place in it and from the mission's progress.
+TEST_F(MissionListTest, AnUnderfireEntryFollowsThePlayersPlaceInTheMissionAndItsProgress) {
+    using Underfire = Model::UnderfireMissionSharedModel;
+    using States = EventSummary::States;
+    Enter();
+    const Guid own = Game().Pipeline->PublicId(), other = Guid::NewGuid();
+    const int64_t now = Game().Pipeline->Time();
+    // Told apart by their amounts, of which the second item of each entry has none.
+    const auto entryOf = [](int32_t amount) {
+        const auto entry = New<Model::RewardEntry>();
+        const auto item = New<Model::RewardItem>();
+        item->RewardAmount = amount;
+        entry->RewardItems = List<Shared<Model::RewardItem>>{item, New<Model::RewardItem>()};
+        return entry;
+    };
+    enum class Place { Owner, Supporter, Outsider };
+    struct Case {
+        const char* name;
+        Place place;
+        bool isStarted;
+        int64_t minutesLeft;
+        int32_t supporters;
+        bool isCollected;
+        States state;
+        bool wantsAttention;
+        List<int32_t> rewards;
+    };
+    // The base rewards are 1 and 0, each support mission's 10 and 0 or 20 and 0; each support mission has one slot.
+    const List<Case> cases{
+        {"a call that can be answered", Place::Outsider, true, 30, 0, false, States::Available, true, {}},
+        {"a call with no time left", Place::Outsider, true, 0, 0, false, States::Gone, false, {}},
+        {"a call with no place left", Place::Outsider, true, 30, 3, false, States::Gone, false, {}},
+        {"not started yet", Place::Owner, false, 0, 0, false, States::Available, false, {}},
+        {"the owner's under way", Place::Owner, true, 30, 1, false, States::Engaged, false, {}},
+        {"a supporter's under way", Place::Supporter, true, 30, 1, false, States::Engaged, false, {}},
+        {"the owner's over, one support filled",
+         Place::Owner,
+         true,
+         0,
+         1,
+         false,
+         States::Finished,
+         true,
+         {1, 0, 10, 0}},
+        {"the owner's over, both filled",
+         Place::Owner,
+         true,
+         0,
+         2,
+         false,
+         States::Finished,
+         true,
+         {1, 0, 10, 0, 20, 0}},
+        {"a supporter's over", Place::Supporter, true, 0, 1, false, States::Finished, true, {10}},
+        {"collected", Place::Supporter, true, 0, 1, true, States::Gone, false, {}},
+    };
+    for (const Case& test : cases) {
+        const auto mission = New<Underfire>();
+        mission->OwnerId = test.place == Place::Owner ? own : other;
+        mission->SupportCalled = true;
+        mission->MaxParticipants = 3;
+        mission->IsStarted = test.isStarted;
+        mission->Duration = 60 * 60'000;
+        mission->StartTime = test.isStarted ? now + test.minutesLeft * 60'000 - mission->Duration : 0;
+        mission->Rewards = entryOf(1);
+        for (const int32_t amount : {10, 20}) {
+            auto& support = mission->SupportMissions.emplace_back();
+            support.Slots = 1;
+            support.Rewards = entryOf(amount);
+        }
+        auto& owner = mission->Participants.emplace_back();
+        owner.PlayerId = mission->OwnerId;
+        owner.PlayerName = "Ada";
+        for (int32_t k = 1; k <= test.supporters; ++k) {
+            auto& supporter = mission->Participants.emplace_back();
+            supporter.PlayerId = k == 1 && test.place == Place::Supporter ? own : Guid::NewGuid();
+            supporter.SupportMission = k;
+        }
+        const int index = test.place == Place::Owner ? 0 : mission->IndexOfParticipant(own);
+        if (index >= 0) mission->Participants[index].RewardsCollected = test.isCollected;
+
+        const EventSummary summary = EventSummary::Of(mission);
+        EXPECT_EQ(summary.State, test.state) << test.name;
+        EXPECT_EQ(summary.WantsAttention, test.wantsAttention) << test.name;
+        EXPECT_EQ(summary.Rewards.Select([](const auto& item) { return item->RewardAmount; }), test.rewards)
+            << test.name;
+        EXPECT_EQ(summary.CanGo, test.state != States::Gone) << test.name;
+        EXPECT_EQ(bool(summary.Countdown), test.minutesLeft > 0 && test.state != States::Gone) << test.name;
+    }
 }
 
 TEST_F(MissionListTest, ARaidIsPublishedAndAdmitsItsCreatorOrRefuses) {

@@ -29,6 +29,7 @@
 #include "game/social/raid/HVTPopup.h"
 #include "game/ux/ColorHolder.h"
 #include "game/ux/Localization.h"
+#include "game/ux/UXHelpers.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "game/ux/popups/LoadingScreen.h"
 #include "game/ux/popups/NotificationPopup.h"
@@ -231,19 +232,23 @@ TEST_F(SocialOffline, SystemLinesTakeNoMarkupAndNoMissingIds) {
     StartPastTutorial();
     ChatListItem::Player sender;
     sender.PlayerName = "<b>Eve";
-    const auto textOf = [&](SystemMessageType type, List<std::string> ids) {
+    const auto textOf = [&](SystemMessageType type, List<std::string> ids, bool twoParty) {
         ChatSharedMessage message;
         message.SystemMessageType = type;
         message.ItemIds = std::move(ids);
-        return ChatListItem::SystemText(message, sender, &sender);
+        return ChatListItem::SystemText(message, sender, twoParty ? &sender : nullptr);
     };
 
-    EXPECT_THAT(textOf(SystemMessageType::PlayerPromoted, {"CoLeader"}),
+    EXPECT_THAT(textOf(SystemMessageType::PlayerPromoted, {"CoLeader"}, true),
                 AllOf(HasSubstr("Deputy"), Not(HasSubstr("<b>"))));
-    EXPECT_THAT(textOf(SystemMessageType::PlayerGotCharacter, {"<i>", "<i>"}), Not(HasSubstr("<i>")));
-    EXPECT_EQ(textOf(SystemMessageType::PlayerPromoted, {"Emperor"}), "");
-    EXPECT_EQ(textOf(SystemMessageType::PlayerDemoted, {}), "");
-    EXPECT_EQ(textOf(SystemMessageType::PlayerGotCharacter, {"0011"}), "");
+    EXPECT_THAT(textOf(SystemMessageType::PlayerGotCharacter, {"<i>", "<i>"}, false),
+                AllOf(HasSubstr("Eve"), Not(HasSubstr("<i>"))));
+    EXPECT_EQ(textOf(SystemMessageType::PlayerPromoted, {"Emperor"}, true), "");
+    EXPECT_EQ(textOf(SystemMessageType::PlayerDemoted, {}, true), "");
+    EXPECT_EQ(textOf(SystemMessageType::PlayerGotCharacter, {"0011"}, false), "");
+    // A rank is told of between two players, a new character of one.
+    EXPECT_EQ(textOf(SystemMessageType::PlayerPromoted, {"CoLeader"}, false), "");
+    EXPECT_EQ(textOf(SystemMessageType::PlayerGotCharacter, {"0011", "3"}, true), "");
 }
 
 TEST_F(SocialOffline, TheChatShowsTheLinesOfTheGuildThePlayerIsIn) {
@@ -276,6 +281,65 @@ TEST_F(SocialOffline, TheChatShowsTheLinesOfTheGuildThePlayerIsIn) {
     chat = Open<ChatPopup>(&ChatPopup::Init);
     EXPECT_THAT(lines(chat), testing::ElementsAre("Morning."));
     EXPECT_THAT(Ui.TextOf("ChatPopup/Title"), HasSubstr("Day Watch"));
+}
+
+TEST_F(SocialOffline, TheChatOpensFromTheTickerWithItsDividerAfterTheLastLineRead) {
+    StartPastTutorial();
+    Controller().CreateNewGuild({.Name = "Night Watch", .JoinType = GuildJoinType::Open});
+    WaitUntil([] { return Social::IsInGuild() && !Controller().CurrentChatBrokerId().IsEmpty(); }, "the guild");
+    // Lines of others: the player's own count as read.
+    const auto say = [this](const char* text) {
+        Controller().DebugChatMessage(Game().Pipeline->Time(), text);
+        Headless.RunFor(1);
+    };
+    const auto open = [this] {
+        Ui.Tap("StreetHUD/ChatButton");
+        return WaitForPopup<ChatPopup>();
+    };
+    const auto close = [this](const Handle<ChatPopup>& chat) {
+        chat->Close();
+        Headless.RunFor(1);
+    };
+    /// The index among the lines of the one that the divider follows, or -1 while it is hidden.
+    const auto dividerAfter = [this](const Handle<ChatPopup>& chat) {
+        if (!Ui.IsShown("ChatPopup/NewMessagesIndicator")) return -1;
+        const int divider = Ui.Find("ChatPopup/NewMessagesIndicator")->Owner().SiblingIndex();
+        const auto rows = RowsOf<ChatListItem>(chat);
+        return rows.FindIndex([&](const auto& row) { return row->Owner().SiblingIndex() == divider - 1; });
+    };
+    say("Lamps are lit.");
+    say("The tide is turning.");
+
+    // The first opening reads every line before it builds them, so that no divider stands among them.
+    auto chat = open();
+    EXPECT_THAT(Ui.TextOf("ChatPopup/Title"), HasSubstr("Night Watch"));
+    ASSERT_EQ(RowsOf<ChatListItem>(chat).Count(), 2);
+    EXPECT_EQ(dividerAfter(chat), -1);
+    Picture("ChatPopup");
+    close(chat);
+
+    // A line that came while the chat was closed is the one below the divider.
+    say("Anyone on the quay?");
+    chat = open();
+    ASSERT_EQ(RowsOf<ChatListItem>(chat).Count(), 3);
+    EXPECT_EQ(dividerAfter(chat), 1);
+    Picture("ChatPopup-NewLines");
+    close(chat);
+
+    // With the newest line read, there is none.
+    chat = open();
+    EXPECT_EQ(dividerAfter(chat), -1);
+}
+
+TEST_F(SocialOffline, ATimeAheadOfTheClockIsToldByItsOwnClockTimeAndNoneOverflows) {
+    StartPastTutorial();
+    using std::chrono::milliseconds;
+    const int64_t now = Game().Pipeline->Time();
+    // Another player's clock may run ahead: a line stamped five minutes from now tells that time, not the present.
+    EXPECT_EQ(Social::TimeAgo(now + 300'000), UXHelpers::DateTimeAgoChat(milliseconds(-300'000)));
+    EXPECT_NE(Social::TimeAgo(now + 300'000), Social::TimeAgo(now));
+    EXPECT_THAT(Social::TimeAgo(std::numeric_limits<int64_t>::max()), testing::MatchesRegex("[0-9]+:[0-9][0-9]"));
+    EXPECT_THAT(Social::TimeAgo(std::numeric_limits<int64_t>::min()), testing::EndsWith(" years ago"));
 }
 
 TEST_F(SocialOffline, MembersWithoutARecordAreLeftOutOfTheRowsAndTheAverage) {
@@ -361,11 +425,17 @@ TEST_F(SocialOffline, TheLeaderboardIsSortedAndBuiltOnce) {
     Game().LeaderboardController->Leaderboard = board;
 
     Open<LeaderboardPopup>()->Close();
-    const auto rows = RowsOf<LeaderboardRowItem>(Open<LeaderboardPopup>());
+    const auto popup = Open<LeaderboardPopup>();
+    const auto rows = RowsOf<LeaderboardRowItem>(popup);
     Picture("LeaderboardPopup");
 
+    EXPECT_THAT(rows.Select([&](const auto& row) { return Ui.TextOf(row->Owner().FindChild("Placement")); }),
+                testing::ElementsAre("1.", "2.", "3."));
     EXPECT_THAT(rows.Select([&](const auto& row) { return Ui.TextOf(row->Owner().FindChild("Name")); }),
                 testing::ElementsAre("Bram", "Ada", "Cleo"));
+    // Its close button takes the rows away before the popup goes.
+    Ui.Tap("LeaderboardPopup/Close");
+    EXPECT_TRUE(RowsOf<LeaderboardRowItem>(popup).empty());
 }
 
 class SocialOnline : public Testing::OnlineGameTest {
@@ -565,10 +635,9 @@ TEST_F(SocialOnline, TheGuildBrowserAndItsLettersOpenedBeforeTheInboxArrivesShow
     Ui.Tap("GuildBrowsingPopup/InboxButton");
     Headless.RunFor(1);
     ASSERT_FALSE(Game().InboxController->Inbox());
-    EXPECT_TRUE(Ui.IsShown("InboxPopup/Empty"));
+    EXPECT_TRUE(RowsOf<InboxListItem>(WaitForPopup<InboxPopup>()).empty());
 
     WaitForRows<InboxListItem, InboxPopup>(1);
-    EXPECT_FALSE(Ui.IsShown("InboxPopup/Empty"));
 }
 
 TEST_F(SocialOnline, AKickedPlayerFindsTheNoticeBehindTheGuildButton) {
@@ -610,13 +679,11 @@ TEST_F(SocialOnline, TheInboxCountsAndListsOnlyTheNoticesOfGuildsThatAreStillThe
     EXPECT_NE(Ui.TextOf("InboxPopup/Title"), Texts().GetText("LOC_UI_INBOX_TITLE"));
     EXPECT_EQ(Ui.TextOf("GuildBrowsingPopup/InboxButton"), Ui.TextOf("InboxPopup/Title"));
     WaitUntil([&] { return Ui.CanTap(rows[0]->Owner().FindDescendant("Dismiss")); }, "the guild's name");
-    EXPECT_FALSE(Ui.IsShown("InboxPopup/Empty"));
 
-    // Once the kick is dismissed, what is left shows nothing: the inbox says that it is empty.
+    // Once the kick is dismissed, what is left shows nothing.
     Ui.Tap(rows[0]->Owner().FindDescendant("Dismiss"));
     WaitForRows<InboxListItem, InboxPopup>(0);
     Headless.RunFor(0.5);
-    EXPECT_TRUE(Ui.IsShown("InboxPopup/Empty"));
     Popups().Close<InboxPopup>();
     Headless.RunFor(0.5);
     EXPECT_FALSE(Ui.IsShown("GuildBrowsingPopup/InboxNotification/Bubble"));

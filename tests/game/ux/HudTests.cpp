@@ -106,6 +106,30 @@ TEST_F(HudTest, FollowsThePlayerTheChatAndTheMap) {
     EXPECT_TRUE(Ui.IsShown("StreetHUD/MapButton")) << "the limit holds for one opening";
 }
 
+TEST_F(HudTest, ATickerLineTakenForALaterMessageNeverShowsTheEarlierOne) {
+    StartPastTutorial();
+    const auto hud = ReopenHud();
+    Game().SetChatTicker(*hud->ChatTickerPosition);
+    // Five at once: the fifth takes the first line while the sender's record asked for by the first is on its way.
+    for (const char* text : {"One", "Two", "Three", "Four", "Five"}) {
+        const auto message = New<Model::ChatSharedMessage>();
+        message->Message = text;
+        Game().GuildController->Message.Raise({message, Game().Pipeline->PublicId(), {}, 0});
+    }
+    for (int frame = 0; frame < 30; ++frame) {
+        Headless.RunFrame();
+        ASSERT_THAT(Ui.TextOf("StreetHUD/Line1"), ::testing::Not(::testing::EndsWith("One"))) << frame;
+    }
+    EXPECT_THAT(Ui.TextOf("StreetHUD/Line1"), ::testing::EndsWith("Five"));
+
+    // The background stands as authored while the lines wait, and has faded away with them.
+    const auto background = Ui.Get<Engine::Image>("StreetHUD/Bg");
+    Headless.RunFor(4);
+    EXPECT_FLOAT_EQ(background->Alpha(), 0.7f);
+    Headless.RunFor(4);
+    EXPECT_EQ(background->Alpha(), 0);
+}
+
 TEST_F(HudTest, ANoticeThatRefusesTheRosterOrTheRecruitingLeavesTheButtonsWorking) {
     StartPastTutorial();
     // Made before, so that it opens at once, while the screen asked for is still loading.

@@ -3,12 +3,12 @@
 #include "core/text/Strings.h"
 #include "core/types/Describe.h"
 #include "engine/ui/graphics/Label.h"
-#include "game/collection/cards/MemoryPolaroid.h"
 #include "game/collection/memories/MemoryEditingPopup.h"
 #include "game/shell/GameManager.h"
 #include "game/ux/Localization.h"
 #include "game/ux/Popups.h"
 #include "game/ux/UXHelpers.h"
+#include "game/ux/widgets/RarityHelper.h"
 #include "model/character/memories/MemoryModel.h"
 #include "model/content/MemoryTables.h"
 
@@ -16,7 +16,8 @@ namespace Velmora {
 
 DESCRIBE(MemoryDetails) {
     type.Base<Component>()
-        .REQUIRED_FIELDS(_card, _memoryName, _memoryLevel, _effects, _tagNameAndBonus, _assignButton, _removeButton)
+        .REQUIRED_FIELDS(_memoryName, _memoryPieces, _rarity, _memoryLevel, _effects, _tagNameAndBonus, _assignButton,
+                         _removeButton)
         .HANDLERS(OnStrengthenPressed, OnAssignPressed, OnRemovePressed, OnClosePressed);
 }
 
@@ -28,10 +29,11 @@ void MemoryDetails::Init(Shared<Model::MemoryModel> memory, Shared<Model::Charac
     _onRemoveMemory = std::move(onRemoveMemory);
 
     const auto row = Game().Content().Table<Model::MemoriesList>().Get(_memory->Id);
-    _card->Init(_memory, _character);
     _memoryName->SetText(Texts().GetMemoryName(_memory->Id));
-    _memoryLevel->SetText(Texts().GetText("LOC_UI_LEVEL_X", _memory->Level));
     _effects->SetText(std::string(Strings::Trim(UXHelpers::GetMemoryDescription(*_memory, false))));
+    for (int i = 0; i < _memoryPieces.Count(); ++i) _memoryPieces[i]->SetActive(i == int(_memory->Slot));
+    _rarity->SetRarity(_memory->Rarity);
+    _memoryLevel->SetText(Texts().GetText("LOC_UI_LEVEL_X", _memory->Level));
     _tagNameAndBonus->SetText(Texts().GetMemoryTagName(row->TagId));
     _assignButton->SetActive(!_character);
     _removeButton->SetActive(bool(_character));

@@ -13,7 +13,7 @@ class MemoryModel;
 
 namespace Velmora {
 
-class MemoryPolaroid;
+class RarityHelper;
 
 /// What a memory does, and what can be done with it: `cards/MemoryDetails`.
 class MemoryDetails final : public Engine::Component {
@@ -29,10 +29,13 @@ public:
     void OnRemovePressed();
     void OnClosePressed() { Owner().SetActive(false); }
 
+    const Shared<Model::MemoryModel>& Memory() const { return _memory; }
+
 private:
-    /// It shows the slot and the rarity.
-    Handle<MemoryPolaroid> _card;
     Handle<Engine::Label> _memoryName;
+    /// By slot type: the one of the memory's slot is shown.
+    List<Handle<Engine::SceneObject>> _memoryPieces;
+    Handle<RarityHelper> _rarity;
     Handle<Engine::Label> _memoryLevel;
     Handle<Engine::Label> _effects;
     Handle<Engine::Label> _tagNameAndBonus;

@@ -5,7 +5,6 @@
 namespace Engine {
 class Image;
 class Label;
-class Sprite;
 }  // namespace Engine
 
 namespace Velmora::Model {
@@ -29,30 +28,30 @@ public:
 
     static void Describe(TypeBuilder<MemoryPolaroid>& type);
 
-    static Shared<Engine::Sprite> PictureOf(const Model::MemoryModel& memory);
-
     /// Without a memory it shows its slot as free. `inCharacter` is who carries the memory, if anybody does.
     void Init(const Shared<Model::MemoryModel>& memoryModel, const Shared<Model::CharacterModel>& inCharacter = {},
               Action<Model::MemorySlotType> emptyMemoryPressed = {}, MemoryHandler memoryPressed = {});
 
     Model::MemorySlotType SlotType() const { return _slotType; }
-    /// A value that is no slot type changes nothing.
+    /// A value for which the card has no decoration changes nothing.
     void SetSlotType(Model::MemorySlotType slotType);
-    void SetSelected(bool selected);
 
 private:
+    /// Shows the decorations of the slot type that the card was made with.
+    void OnCreate() override { ShowSlotPieces(_slotType, true); }
+    void ShowSlotPieces(Model::MemorySlotType slotType, bool shown) const;
     void ShowMemory(const Model::MemoryModel& memory);
 
     Handle<UX::ButtonAnalytics> _button;
     Handle<Engine::SceneObject> _emptyRoot;
     Handle<Engine::SceneObject> _hasMemoryRoot;
-    Handle<Engine::SceneObject> _selection;
-    Handle<Engine::Label> _slotText;
+    Handle<Engine::SceneObject> _rarityRoot;
     /// By slot type.
     List<Engine::Color> _slotColors;
     Handle<Engine::Image> _emptyImageToTint;
-    Handle<Engine::Image> _frame;
-    Handle<Engine::Image> _picture;
+    /// By slot type: what marks a filled card, and a free slot, as of that type.
+    List<Handle<Engine::SceneObject>> _hasMemorySlotPieces;
+    List<Handle<Engine::SceneObject>> _noMemorySlotPieces;
     Handle<Engine::Image> _tag;
     Handle<Engine::Label> _memoryLevelText;
     Handle<Engine::Label> _memoryNameText;

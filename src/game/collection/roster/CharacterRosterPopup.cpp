@@ -5,9 +5,7 @@
 #include "core/types/Describe.h"
 #include "engine/assets/markup/Vocabulary.h"
 #include "engine/render/Camera.h"
-#include "engine/routines/Routine.h"
 #include "engine/scene/Instantiate.h"
-#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/assets/CharacterHelpers.h"
@@ -23,7 +21,6 @@
 #include "game/ux/Localization.h"
 #include "game/ux/UXHelpers.h"
 #include "game/ux/popups/TransitionPopup.h"
-#include "game/ux/widgets/RarityHelper.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/character/CharacterProgressionModel.h"
 #include "model/character/EvolutionMaterialModel.h"
@@ -35,29 +32,30 @@ namespace Velmora {
 
 using namespace Engine;
 
-namespace {
-/// As many as are in view. The cards of a large roster take several frames, so that none of them is long.
-constexpr int c_cardsPerFrame = 8;
-}  // namespace
-
 DESCRIBE(CharacterRosterPopup::TabButton) {
-    type.REQUIRED_FIELDS(View, Text, Icon, Highlight)
-        .FIELDS(Lock)
+    type.REQUIRED_FIELDS(View, Text, FrameHighlight, Noise, Icon, IconHighlight)
+        .FIELDS(LockedContainer, UnlockedContainer)
         .FIELDS(TitleKey)
         .AnnotateMember(CheckedAs{"textKey"});
 }
 
 void CharacterRosterPopup::TabButton::SetState(bool state, Color textColor, Color iconColor) const {
     Text->SetColor(textColor);
-    Highlight->SetActive(state);
+    FrameHighlight->SetActive(state);
+    Noise->SetActive(!state);
     Icon->SetColor(iconColor);
+    IconHighlight->SetActive(state);
+}
+
+void CharacterRosterPopup::TabButton::SetLockedState(bool state) const {
+    UXHelpers::SceneObjectSetActive(LockedContainer, state);
+    UXHelpers::SceneObjectSetActive(UnlockedContainer, !state);
 }
 
 DESCRIBE(CharacterRosterPopup) {
     type.Base<PopupBase>()
         .REQUIRED_FIELDS(_tabs, _loadingViewRoot, _emptyViewRoot, _characterViewRoot, _tabTitleText, _nameText)
-        .REQUIRED_FIELDS(_rarityStars, _characterIconTemplate, _rosterContainer, _rosterScroll, _stand,
-                         _characterRotator, _stageCamera)
+        .REQUIRED_FIELDS(_characterIconTemplate, _rosterContainer, _stand, _characterRotator, _stageCamera)
         .FIELDS(_tabSelected, _tabNotSelected, _tabSelectedText, _tabNotSelectedText, _currencies)
         .HANDLERS(OpenTab, Close);
 }
@@ -71,7 +69,7 @@ void CharacterRosterPopup::OnCreated() {
 
 void CharacterRosterPopup::OnOpen() {
     PopupBase::OnOpen();
-    OpenTab(int(Tab::None));
+    _currentTab = Tab::None;
     _loadingViewRoot->SetActive(true);
     _characterViewRoot->SetActive(false);
     Game().VelmoraModel->Cashier->OnCurrencyChange.Add(this, &CharacterRosterPopup::OnCurrencyChange);
@@ -88,7 +86,9 @@ Routine CharacterRosterPopup::WaitForModels() {
                       [](const auto& first, const auto& second) { return first->CompareTo(*second) < 0; });
     UpdateRosterVisualisation();
     const bool inTutorial = !FTUEManager::Instance()->IsFTUEComplete();
-    for (const TabButton& tab : _tabs) UXHelpers::SceneObjectSetActive(tab.Lock, inTutorial);
+    for (const TabButton& tab : _tabs) {
+        if (tab.LockedContainer || tab.UnlockedContainer) tab.SetLockedState(inTutorial);
+    }
     OpenTab(int(Tab::MainStats));
     _loadingViewRoot->SetActive(false);
     Game().NotifyUIReady(this);
@@ -117,30 +117,19 @@ void CharacterRosterPopup::UpdateRosterVisualisation() {
     const auto& characters = Game().VelmoraModel->CharacterInventoryDynamic->Inventory;
     _emptyViewRoot->SetActive(characters.empty());
     _characterViewRoot->SetActive(!characters.empty());
-    if (characters.empty()) return;
-
-    _addingCards = StartRoutine(AddCards(characters));
-    _rosterScroll->SetVerticalPosition(1);
-    // A closed popup starts no routine, and makes its cards when it opens again.
-    if (_characterRosterItems.empty()) return;
-    CharacterSelected(characters[0]->RefId, *_characterRosterItems[0]);
-}
-
-Routine CharacterRosterPopup::AddCards(List<Shared<Model::CharacterModel>> characters) {
     for (const auto& character : characters) {
         const Handle<CharacterRosterItem> card = Instantiate(_characterIconTemplate, _rosterContainer.Get());
         card->Init(character, Bind(this, &CharacterRosterPopup::CharacterSelected));
         _characterRosterItems.Add(card);
-        if (_characterRosterItems.Count() % c_cardsPerFrame == 0) co_await NextFrame();
     }
+    if (!characters.empty()) CharacterSelected(characters[0]->RefId, *_characterRosterItems[0]);
 }
 
+// The figure on the stage stays until another is chosen.
 void CharacterRosterPopup::ClearCards() {
-    _addingCards.Stop();
     DestroyAll(_characterRosterItems);
     _selectedCard = nullptr;
     _selectedCharacter = nullptr;
-    _stand->Clear();
 }
 
 void CharacterRosterPopup::CharacterSelected(int64_t refId, CharacterRosterItem& item) {
@@ -149,12 +138,13 @@ void CharacterRosterPopup::CharacterSelected(int64_t refId, CharacterRosterItem&
     _selectedCard = &item;
     item.SetSelected(true);
     UpdateTabVisualization();
-    _characterRotator->ResetRotation();
-    _stand->Show(_selectedCharacter->Id);
+    _stand->Show(_selectedCharacter->Id, Bind(this, [this] { _characterRotator->ResetRotation(); }));
 }
 
 void CharacterRosterPopup::OpenTab(int newTab) {
-    if (std::exchange(_currentTab, Tab(newTab)) == Tab(newTab)) return;
+    if (_currentTab == Tab(newTab)) return;
+    if (_tabs.HasIndex(int(_currentTab))) _tabs[int(_currentTab)].View->Leave();
+    _currentTab = Tab(newTab);
     for (int i = 0; i < _tabs.Count(); ++i) {
         const bool isOpen = i == newTab;
         _tabs[i].View->Owner().SetActive(isOpen);
@@ -170,7 +160,6 @@ void CharacterRosterPopup::UpdateTabVisualization() {
     if (!_selectedCharacter) return;
     if (_tabs.HasIndex(int(_currentTab))) _tabs[int(_currentTab)].View->Show(_selectedCharacter);
     _nameText->SetText(Texts().GetCharacterName(CharacterHelpers::GetCharacterVisualId(_selectedCharacter->Id)));
-    _rarityStars->SetRarity(_selectedCharacter->Progression->Rarity);
 }
 
 void CharacterRosterPopup::OnCharacterImproved() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/routines/RoutineHandle.h"
+#include "engine/routines/Routine.h"
 #include "game/ux/Popups.h"
 #include "model/economy/EconomyTypes.h"
 
@@ -8,7 +8,6 @@ namespace Engine {
 class Camera;
 class Image;
 class Label;
-class ScrollView;
 }  // namespace Engine
 
 namespace Velmora {
@@ -20,7 +19,6 @@ class CharacterModel;
 class CharacterRosterItem;
 class CharacterRotator;
 class CharacterStand;
-class RarityHelper;
 class RosterTab;
 
 /// The player's characters: their cards, the selected one on a stage, and the tabs that work on it.
@@ -35,12 +33,17 @@ public:
         Handle<RosterTab> View;
         std::string TitleKey;
         Handle<Engine::Label> Text;
+        Handle<Engine::SceneObject> FrameHighlight;
+        /// Lies over a tab that is not open.
+        Handle<Engine::SceneObject> Noise;
         Handle<Engine::Image> Icon;
-        Handle<Engine::SceneObject> Highlight;
-        /// Shown during the tutorial, if there is one. It is only a look.
-        Handle<Engine::SceneObject> Lock;
+        Handle<Engine::SceneObject> IconHighlight;
+        /// A tab that has them shows the first during the tutorial and the second after it. It is only a look.
+        Handle<Engine::SceneObject> LockedContainer;
+        Handle<Engine::SceneObject> UnlockedContainer;
 
         void SetState(bool state, Engine::Color textColor, Engine::Color iconColor) const;
+        void SetLockedState(bool state) const;
     };
 
     static void Describe(TypeBuilder<CharacterRosterPopup>& type);
@@ -60,7 +63,6 @@ public:
 
 private:
     Engine::Routine WaitForModels();
-    Engine::Routine AddCards(List<Shared<Model::CharacterModel>> characters);
     void ClearCards();
     void CharacterSelected(int64_t refId, CharacterRosterItem& item);
     void OnCharacterImproved();
@@ -78,11 +80,9 @@ private:
     Handle<Engine::SceneObject> _characterViewRoot;
     Handle<Engine::Label> _tabTitleText;
     Handle<Engine::Label> _nameText;
-    Handle<RarityHelper> _rarityStars;
     OrderedMap<std::string, Handle<Engine::Label>> _currencies;
     Handle<CharacterRosterItem> _characterIconTemplate;
     Handle<Engine::SceneObject> _rosterContainer;
-    Handle<Engine::ScrollView> _rosterScroll;
     Handle<CharacterStand> _stand;
     Handle<CharacterRotator> _characterRotator;
     Handle<Engine::Camera> _stageCamera;
@@ -91,7 +91,6 @@ private:
     Shared<Model::CharacterModel> _selectedCharacter;
     Handle<CharacterRosterItem> _selectedCard;
     List<Handle<CharacterRosterItem>> _characterRosterItems;
-    Engine::RoutineHandle _addingCards;
 };
 
 }  // namespace Velmora

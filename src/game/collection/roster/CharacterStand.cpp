@@ -16,12 +16,14 @@ DESCRIBE(CharacterStand) {
     type.Base<Component>().FIELDS(_combatStance, _figureScale, _bodyTypeScales);
 }
 
-void CharacterStand::Show(const std::string& characterId) {
+void CharacterStand::Show(const std::string& characterId, Action<> placed) {
     Clear();
     CharacterLoader::Instance()->LoadCharacter(
         CharacterHelpers::GetCharacterVisualId(characterId),
-        Bind(this, [this, request = _latestRequest](Handle<SceneObject> original) {
-            if (request == _latestRequest) Place(*original);
+        Bind(this, [this, request = _latestRequest, placed = std::move(placed)](Handle<SceneObject> original) {
+            if (request != _latestRequest) return;
+            Place(*original);
+            if (placed) placed();
         }));
 }
 

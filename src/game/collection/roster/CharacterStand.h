@@ -9,7 +9,8 @@ class CharacterStand final : public Engine::Component {
 public:
     static void Describe(TypeBuilder<CharacterStand>& type);
 
-    void Show(const std::string& characterId);
+    /// `placed` comes once the figure stands, and not for a request that a later one replaced: `Bind` it.
+    void Show(const std::string& characterId, Action<> placed = {});
     /// Also drops the request under way.
     void Clear();
 

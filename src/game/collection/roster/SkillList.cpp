@@ -17,8 +17,8 @@ DESCRIBE(SkillRow) {
 
 void SkillRow::Init(const std::string& skillId, bool plain) {
     const auto skill = Game().Content().Table<Model::SkillsList>().Find(skillId);
-    GetComponent<Engine::Button>()->SetInteractable(bool(skill));
-    _skillName->SetText(skill ? Texts().GetSkillName(skillId) : "N/A");
+    GetComponent<Engine::Button>()->SetInteractable(!skillId.empty());
+    _skillName->SetText(skillId.empty() ? "N/A" : Texts().GetSkillName(skillId));
     _icon->Owner().SetActive(!plain);
     _icon->SetEnabled(bool(skill));
     if (skill && !plain) CombatSkillIconHolder::AsyncSetIcon(_icon, skill->SkillIconID);
@@ -39,14 +39,14 @@ void SkillList::Init(List<std::string> skillIds, float attack) {
         _rows[i]->Init(SkillAt(i), _plainRows);
         _rows[i]->Owner().SetActive(!_hideVacantRows || !SkillAt(i).empty());
     }
-    UpdateSkillInfo(-1);
+    for (const auto& row : _rows) row->SetSelected(false);
+    _skillInfo->SetActive(false);
 }
 
 void SkillList::UpdateSkillInfo(int skillIndex) {
     const std::string skillId = SkillAt(skillIndex);
     for (int i = 0; i < _rows.Count(); ++i) _rows[i]->SetSelected(!_plainRows && i == skillIndex && !skillId.empty());
-    _skillInfo->SetActive(!skillId.empty());
-    if (skillId.empty()) return;
+    _skillInfo->SetActive(true);
     _skillInfoTitle->SetText(Texts().GetSkillName(skillId));
     _skillInfoBody->SetText(Texts().GetSkillDescription(skillId, _attack, Game().Content()));
 }

@@ -33,7 +33,7 @@ public:
 
     /// One id to a row, as far as the rows go; none is explained yet. `attack` goes into the descriptions.
     void Init(List<std::string> skillIds, float attack);
-    /// For a row without a skill, the panel is hidden.
+    /// For a row without a skill, the panel says what the texts of no skill say.
     void UpdateSkillInfo(int skillIndex);
 
 private:

@@ -30,7 +30,7 @@ public:
     /// An attack's own status that fails to take hold is not told; one of a skill that it sets off in its attacker is.
     void ApplyStatusEffect(FixedPoint applyChance, const StatusEffect& effect) override {
         // A hit is told by the damage that follows.
-        if (!_recorder._isInPlace && !IsHit(effect)) _recorder.NoteFirstBlow(effect.Damage);
+        if (!_recorder._isInPlace && !IsHit(effect)) _recorder.NoteFirstBlow(*Target, effect.Damage);
         if (applyChance > 0) return effect.Apply(*this);
         if (!_recorder._isInPlace || !_recorder._resisted) return;
         if (const Shared<Actor> target = _recorder.ActorOf(*Target)) _recorder._resisted(target, effect);
@@ -39,7 +39,7 @@ public:
     Steps ApplyDamage(const Damage& damage) override {
         // No number floats for a skill applied in place: the attack's animation is playing.
         if (!_recorder._isInPlace) {
-            _recorder.NoteFirstBlow(damage);
+            _recorder.NoteFirstBlow(*Target, damage);
             _recorder.AddHit(*Target, damage);
         }
         CharacterStats::ApplyDamage(*this, damage, false);
@@ -113,9 +113,11 @@ void AttackRecorder::AddHit(const CharacterStats& target, const Damage& damage) 
     _open.back().NextImpact.HitTargets.GetOrAdd(ActorOf(target), HitDamage(damage.Sequence)).Add(damage);
 }
 
-void AttackRecorder::NoteFirstBlow(const Damage& damage) {
-    Optional<bool>& first = _open.back().Playback->FirstBlowIsCritical;
-    if (!first) first = damage.IsCriticalAttack;
+void AttackRecorder::NoteFirstBlow(const CharacterStats& target, const Damage& damage) {
+    SkillPlayback& attack = *_open.back().Playback;
+    if (attack.FirstBlowIsCritical) return;
+    attack.FirstBlowIsCritical = damage.IsCriticalAttack;
+    attack.FirstBlowTarget = ActorOf(target);
 }
 
 void AttackRecorder::NoteChanges() {

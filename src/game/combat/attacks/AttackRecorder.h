@@ -32,7 +32,7 @@ private:
     Shared<SkillPlayback> RecordAttack(Model::ISkillContext& context, const Model::ISkill& skill, bool triggerUseSkill);
     void RecordTriggered(Model::ISkillContext& context, const Model::ISkill& skill, bool triggerUseSkill);
     void AddHit(const Model::CharacterStats& target, const Model::Damage& damage);
-    void NoteFirstBlow(const Model::Damage& damage);
+    void NoteFirstBlow(const Model::CharacterStats& target, const Model::Damage& damage);
     void NoteChanges();
     void CloseImpact();
     Shared<Actor> ActorOf(const Model::CharacterStats& stats) const;

@@ -45,6 +45,8 @@ struct SkillPlayback {
     Model::SkillSequence Sequence() const;
     /// Whether the first damage or status that the skill itself deals is a critical attack; empty when it deals none.
     Optional<bool> FirstBlowIsCritical;
+    /// Whom that first damage or status reaches.
+    Shared<Actor> FirstBlowTarget;
 };
 
 }  // namespace Velmora::Combat

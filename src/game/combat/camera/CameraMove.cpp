@@ -2,6 +2,7 @@
 
 #include "engine/scene/Instantiate.h"
 #include "game/location/camera/CameraSpline.h"
+#include "game/location/navigation/UnitNavigation.h"
 
 namespace Velmora::Combat {
 
@@ -9,6 +10,7 @@ using namespace Engine;
 using Navigation::CameraPose;
 using Navigation::CameraSpline;
 using Navigation::ControlPoint;
+using Navigation::UnitNavigation;
 
 namespace {
 
@@ -30,10 +32,16 @@ CameraMove::~CameraMove() {
 
 Handle<CameraSpline> CameraMove::SpawnSpline(const CameraSection& section) const {
     const Handle<SceneObject> origin = Subject(section.Translation);
-    if (!origin) return Instantiate(section.Spline);
+    if (!origin) {
+        const Handle<UnitNavigation> graph = UnitNavigation::Instance();
+        return Instantiate(section.Spline, graph ? &graph->Owner() : nullptr);
+    }
     const Handle<SceneObject> other = origin == _subjects->User ? _subjects->Target : _subjects->User;
     const Quat facing = origin == other ? glm::identity<Quat>() : LookRotation(other->Position() - origin->Position());
-    return Instantiate(section.Spline, origin->Position(), facing);
+    // The path is drawn about the unit, with z towards the other one.
+    const SceneObject& drawn = section.Spline->Owner();
+    return Instantiate(section.Spline, origin->Position() + facing * drawn.LocalPosition(),
+                       facing * drawn.LocalRotation());
 }
 
 const CameraSpline& CameraMove::PathOf(const CameraSection& section) const {

@@ -52,11 +52,14 @@ bool AttackCameraData::Matches(const AttackTraits& attack) const {
 const AttackCameraData* CombatCameraConfig::GetCameraData(const List<AttackCameraData>& entries,
                                                           const AttackTraits& attack) {
     float total = 0;
+    bool anyMatches = false;
     for (const AttackCameraData& entry : entries) {
         if (!entry.Matches(attack)) continue;
         if (!entry.Randomized) return &entry;
         total += entry.RandomChance;
+        anyMatches = true;
     }
+    if (!anyMatches) return nullptr;
 
     float draw = Engine::Random::Range(0.f, total);
     for (const AttackCameraData& entry : entries) {

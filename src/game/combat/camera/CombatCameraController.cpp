@@ -71,16 +71,18 @@ void CombatCameraController::FocusOnNodeOf(const UnitNavigator& navigator) {
 }
 
 void CombatCameraController::PlayIntroPan() {
-    if (!IsEnabled() || !_cameraConfig || !_cameraConfig->IntroPan.CanPlay()) return;
+    if (!IsEnabled() || !_cameraConfig || _cameraConfig->IntroPan.TotalLength() <= 0 ||
+        !_cameraConfig->IntroPan.CanPlay())
+        return;
     _spline = SplineData{New<CameraMove>(_cameraConfig->IntroPan)};
 }
 
 Optional<CombatCameraController::AttackShot> CombatCameraController::ShotOf(const SkillPlayback& attack,
                                                                             const std::string& characterId) {
-    if (!attack.Target || !attack.FirstBlowIsCritical) return {};
+    if (!attack.FirstBlowTarget || !attack.FirstBlowIsCritical) return {};
     return AttackShot{*attack.FirstBlowIsCritical,
                       {attack.Skill->PrimaryTarget(), attack.Skill->Sequence(),
-                       !attack.Target->Team->IsPlayerControlled, characterId}};
+                       !attack.FirstBlowTarget->Team->IsPlayerControlled, characterId}};
 }
 
 void CombatCameraController::PlayAttackCamera(const SkillPlayback& attack, const std::string& characterId) {
@@ -91,7 +93,7 @@ void CombatCameraController::PlayAttackCamera(const SkillPlayback& attack, const
     if (!entry || entry->TotalLength() <= 0 || !entry->CanPlay()) return;
 
     const UnitNavigator& user = attack.Attacker->Navigator();
-    const CameraMove::Subjects subjects{&user.Owner(), &attack.Target->Navigator().Owner()};
+    const CameraMove::Subjects subjects{&user.Owner(), &attack.FirstBlowTarget->Navigator().Owner()};
     _spline = SplineData{New<CameraMove>(*entry, subjects), entry->EndWhenAttackEnds};
     if (const NodeCamera* home = CameraPointOf(user); home && entry->QuickDefaultPosition) {
         _spline->DefaultPose = PoseAt(home->Spline, home->Name);
@@ -106,6 +108,10 @@ void CombatCameraController::OnAttackEnded() {
 
 Wait CombatCameraController::WaitForCameraFocus() const {
     return Until([this] { return !IsEnabled() || !_focus; });
+}
+
+Wait CombatCameraController::WaitForCameraMovement() const {
+    return Until([this] { return !IsEnabled() || !IsMoving(); });
 }
 
 Wait CombatCameraController::WaitForCameraFocusAndMovement() const {

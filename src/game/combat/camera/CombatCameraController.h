@@ -31,7 +31,7 @@ public:
         bool IsCritical = false;
         AttackTraits Traits;
     };
-    /// Empty without a target, or when the skill deals no damage and no status.
+    /// Empty when the skill deals no damage and no status. The target is the one whom the first of them reaches.
     static Optional<AttackShot> ShotOf(const SkillPlayback& attack, const std::string& characterId);
 
     void PlayIntroPan();
@@ -45,6 +45,7 @@ public:
     bool IsMoving() const { return _spline && !_spline->HasEnded; }
 
     Engine::Wait WaitForCameraFocus() const;
+    Engine::Wait WaitForCameraMovement() const;
     Engine::Wait WaitForCameraFocusAndMovement() const;
     /// Until the move has passed that point, if it has one, or has ended.
     Engine::Wait WaitForCameraSplinePoint(std::string pointName) const;

@@ -32,6 +32,8 @@ void CombatUISkillButtons::UpdateAvailableSkills(const Shared<Actor>& attacker, 
                                                  const SkillAvailabilityChecker& isAvailable) {
     if (!_skillButtonsVisible) return;
     _currentSkill = currentSkill;
+    // The finger stays on its skill, wherever that skill now stands.
+    const Shared<ISkill> highlighted = _currentHighlightButton ? _currentHighlightButton->CurrentSkill() : nullptr;
     List<int32_t> usable;
     for (int32_t i = 0; i < attacker->AvailableSkills.Count(); ++i) {
         if (attacker->AvailableSkills[i]->Trigger() == Model::SkillTriggerType::Use) usable.Add(i);
@@ -43,6 +45,8 @@ void CombatUISkillButtons::UpdateAvailableSkills(const Shared<Actor>& attacker, 
         button.UpdateCurrentSkill(isAvailable(attacker, target, button.CurrentSkill()),
                                   button.CurrentSkill() == currentSkill);
     }
+    Highlight(Buttons().Find(
+        [&](const Handle<CombatUISkillButton>& each) { return highlighted && each->CurrentSkill() == highlighted; }));
 }
 
 void CombatUISkillButtons::HideAvailableSkills() {
@@ -117,6 +121,7 @@ void CombatUISkillButtons::Select(const Handle<CombatUISkillButton>& button) {
 }
 
 void CombatUISkillButtons::Highlight(const Handle<CombatUISkillButton>& button) {
+    _currentHighlightButton = button;
     for (const Handle<CombatUISkillButton>& each : _skillButtons) each->SetHighlighted(each == button);
 }
 

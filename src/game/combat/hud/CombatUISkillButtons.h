@@ -60,6 +60,8 @@ private:
     bool _skillButtonsVisible = false;
     PointerData _currentPointer;
     Handle<CombatUISkillButton> _currentPopupButton;
+    /// Under the finger.
+    Handle<CombatUISkillButton> _currentHighlightButton;
     Shared<Model::ISkill> _currentSkill;
     /// What was selected when the press began.
     Shared<Model::ISkill> _pointerDownSkill;

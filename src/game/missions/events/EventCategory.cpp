@@ -22,11 +22,14 @@ DESCRIBE(EventCategory) {
 void EventCategory::Reset() {
     _eventHolder->DestroyChildren();
     _entries.clear();
+    _currentEventNotifications.clear();
+    _notification->Init(0);
 
     const int32_t level = Model::PlayerLevelFeatures::GetLevelForLevelupFeature(Game().Content(), _feature);
     _isLocked = level == 0 || MissionScreens::Root().Player->Level < level;
     _lockedHolder->SetActive(_isLocked);
-    _lockedText->SetText(level > 0 ? ToText(level) : "");
+    _lockedText->Owner().SetActive(level > 0);
+    _lockedText->SetText(ToText(level));
     GetComponent<Engine::Button>()->SetInteractable(!_isLocked);
 }
 
@@ -35,9 +38,15 @@ EventDetail& EventCategory::AddEntry(const Handle<EventDetail>& entryTemplate) {
     return *_entries.back();
 }
 
-void EventCategory::Refresh() {
-    for (const auto& entry : _entries) entry->Refresh();
-    _notification->Init(_isLocked ? 0 : _entries.Count([](const auto& entry) { return entry->WantsAttention(); }));
+void EventCategory::AddNotification(const EventDetail& entry) {
+    if (_isLocked || _currentEventNotifications.Contains(&entry)) return;
+    _currentEventNotifications.Add(&entry);
+    _notification->Init(_currentEventNotifications.Count());
+}
+
+void EventCategory::RemoveNotification(const EventDetail& entry) {
+    if (_isLocked || !_currentEventNotifications.Remove(&entry)) return;
+    _notification->Init(_currentEventNotifications.Count());
 }
 
 void EventCategory::SetActiveState(bool isActive) {
@@ -50,7 +59,7 @@ void EventCategory::UpdateDailyDungeonSprite(Shared<Engine::Sprite> sprite) {
 }
 
 bool EventCategory::HasEntries() const {
-    return _entries.Any([](const auto& entry) { return entry->IsListed(); });
+    return _entries.Any([](const auto& entry) { return entry && entry->IsListed(); });
 }
 
 const std::string& EventCategory::CategoryName() const {

@@ -23,15 +23,18 @@ class EventCategory final : public Engine::Component {
 public:
     static void Describe(TypeBuilder<EventCategory>& type);
 
-    /// Drops the entries, and checks the lock.
+    /// Drops the entries and what they asked for, and checks the lock.
     void Reset();
     EventDetail& AddEntry(const Handle<EventDetail>& entryTemplate);
-    /// Brings the entries and the badge up to date.
-    void Refresh();
     void SetActiveState(bool isActive);
     /// The picture on the tab of the daily training, which changes with the week day.
     void UpdateDailyDungeonSprite(Shared<Engine::Sprite> sprite);
 
+    // An entry that asks for the player's attention counts on the badge, unless the tab is locked.
+    void AddNotification(const EventDetail& entry);
+    void RemoveNotification(const EventDetail& entry);
+
+    /// Of those that have not removed themselves.
     bool HasEntries() const;
     const std::string& CategoryName() const;
 
@@ -46,6 +49,7 @@ private:
     Handle<Engine::SceneObject> _eventHolder;
 
     List<Handle<EventDetail>> _entries;
+    List<const EventDetail*> _currentEventNotifications;
     bool _isLocked = true;
 };
 

@@ -10,25 +10,24 @@ class Label;
 
 namespace Velmora {
 
-namespace UX::Popup {
-class RewardItem;
-}
+class EventCategory;
+class RewardItemHelper;
 
-/// One line of the events popup.
+/// One line of the events popup. It is set up from its mission when it is made, and again by its own clock when that
+/// runs out; an entry whose mission no longer concerns the player removes itself.
 class EventDetail final : public Engine::Component {
 public:
     static void Describe(TypeBuilder<EventDetail>& type);
 
-    void Init(std::function<EventSummary()> summarise, Action<> onGo);
-    /// Shows the mission as it is now. An entry that is gone hides itself.
-    void Refresh();
+    /// `category` is the tab whose badge it counts towards.
+    void Init(EventCategory& category, std::function<EventSummary()> setUp, Action<> onGo);
     bool IsListed() const { return _summary.State != EventSummary::States::Gone; }
-    bool WantsAttention() const { return _summary.WantsAttention; }
 
 private:
-    void ShowState();
+    void SetUp();
+    void OnUpdate() override;
     void ShowTeam();
-    void ShowProgress();
+    void ShowHealth(std::pair<int32_t, int32_t> health);
     void OnGoClick() { _onGo(); }
 
     Handle<Engine::Image> _targetImage;
@@ -49,15 +48,18 @@ private:
     List<Handle<Engine::SceneObject>> _team;
     /// Above the rewards.
     Handle<Engine::SceneObject> _rewardTextObject;
-    List<Handle<UX::Popup::RewardItem>> _rewards;
+    Handle<RewardItemHelper> _rewardsContainer;
     Handle<Engine::SceneObject> _lockedHolder;
     Handle<Engine::Label> _lockedText;
     Handle<Engine::SceneObject> _goButton;
     Handle<Engine::Label> _goButtonText;
 
-    std::function<EventSummary()> _summarise;
+    Handle<EventCategory> _category;
+    std::function<EventSummary()> _setUp;
     Action<> _onGo;
     EventSummary _summary;
+    /// As last shown.
+    int32_t _currentHealth = 0;
 };
 
 }  // namespace Velmora

@@ -51,11 +51,17 @@ void EventsPopup::Fill() {
     // Before the first daily check there is no day yet, and the tab keeps the picture that it was made with.
     if (const int32_t day = Root().DailyDungeonDynamic->CurrentDay; _dailyDungeonSprites.HasIndex(day))
         _dailyDungeonCategory->UpdateDailyDungeonSprite(_dailyDungeonSprites[day]);
-    for (const auto& category : Categories()) category->Reset();
+    _noEventsAvailableHolder->SetActive(false);
+    for (const auto& category : Categories()) {
+        category->Reset();
+        category->SetActiveState(false);
+    }
     const auto add = [this](EventCategory& category, const auto& mission, Action<MapPopup&> move) {
         const bool keepsHud = &category == _dailyDungeonCategory.Get();
         category.AddEntry(_eventDetailTemplate)
-            .Init([mission] { return EventSummary::Of(*mission); }, [move, keepsHud] { GoToMap(move, keepsHud); });
+            .Init(
+                category, [mission] { return EventSummary::Of(mission); },
+                [move, keepsHud] { GoToMap(move, keepsHud); });
     };
 
     for (const auto& raid : EventCounts::FollowedRaids())
@@ -66,25 +72,27 @@ void EventsPopup::Fill() {
         add(*_dailyDungeonCategory, mission, [mission](MapPopup& map) { map.MoveToLocation(mission); });
     for (const auto& mission : Root().TimedMissionsDynamic->CurrentMissions)
         add(*_timedMissionCategory, mission, [mission](MapPopup& map) { map.MoveToAreaOfInterest(mission->RefId); });
-    OnUpdate();
-}
-
-void EventsPopup::OnUpdate() {
-    if (!Game().VelmoraModel) return;
-    for (const auto& category : Categories()) {
-        category->SetActiveState(category == _activeCategory);
-        category->Refresh();
-    }
-    // Until a tab is chosen nothing is listed, and nothing is said about it.
-    const bool isEmpty = _activeCategory && !_activeCategory->HasEntries();
-    _noEventsAvailableHolder->SetActive(isEmpty);
-    if (isEmpty)
-        _noEventsAvailableText->SetText(Texts().GetText("LOC_UI_NO_EVENTS_AVAILABLE", _activeCategory->CategoryName()));
+    if (_activeCategory) ShowCategory(*_activeCategory);
 }
 
 void EventsPopup::SetActiveCategory(Handle<Component> tab) {
     const auto category = tab->GetComponent<EventCategory>();
-    if (std::exchange(_activeCategory, category) != category) _detailsScroll->SetVerticalPosition(1);
+    if (category == _activeCategory) return;
+    _detailsScroll->SetVerticalPosition(1);
+    _noEventsAvailableHolder->SetActive(false);
+    _activeCategory = category;
+    for (const auto& other : Categories()) {
+        if (other != category) other->SetActiveState(false);
+    }
+    ShowCategory(*category);
+}
+
+/// A tab that has nothing to list says so.
+void EventsPopup::ShowCategory(EventCategory& category) {
+    category.SetActiveState(true);
+    if (category.HasEntries()) return;
+    _noEventsAvailableHolder->SetActive(true);
+    _noEventsAvailableText->SetText(Texts().GetText("LOC_UI_NO_EVENTS_AVAILABLE", category.CategoryName()));
 }
 
 void EventsPopup::ButtonCloseClick() {

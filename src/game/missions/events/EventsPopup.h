@@ -21,9 +21,10 @@ public:
     void OnOpen() override;
 
 private:
-    void OnUpdate() override;
+    /// Sets every entry up again, from the missions as they are now.
     void Fill();
     void SetActiveCategory(Handle<Component> tab);
+    void ShowCategory(EventCategory& category);
     /// Closes, and has the street's HUD count the events again at once.
     void ButtonCloseClick();
     std::array<Handle<EventCategory>, 4> Categories() const;

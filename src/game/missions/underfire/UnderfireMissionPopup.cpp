@@ -1,6 +1,7 @@
 #include "game/missions/underfire/UnderfireMissionPopup.h"
 
 #include "core/types/Describe.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/collection/cards/CharacterRosterItem.h"
 #include "game/guilds/PlayerInfoController.h"
@@ -11,6 +12,7 @@
 #include "game/ux/Popups.h"
 #include "game/ux/UXHelpers.h"
 #include "game/ux/rewards/RewardItem.h"
+#include "game/ux/rewards/RewardItemHelper.h"
 #include "game/ux/rewards/RewardPopup.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/economy/CashierModel.h"
@@ -29,6 +31,7 @@ namespace {
 constexpr int64_t c_second = 1000;
 constexpr int64_t c_minute = 60 * c_second;
 constexpr int64_t c_hour = 60 * c_minute;
+constexpr float c_replySeconds = 5;
 
 /// How long a mission that has not begun will last, in its largest whole unit: "02h", "60m", "01m", "45s". An hour
 /// and no more is still told in minutes.
@@ -37,6 +40,12 @@ std::string FormatDuration(int64_t milliseconds) {
     if (span > c_hour) return ToText(span / c_hour, "00") + "h";
     if (span >= c_minute) return ToText(span / c_minute, "00") + "m";
     return ToText(span / c_second, "00") + "s";
+}
+
+/// Until the service's answer has come, or it has been awaited long enough to be given up.
+Routine WaitForReply(std::function<bool()> isAnswered) {
+    for (float waited = 0; !isAnswered() && waited < c_replySeconds; waited += Engine::Time::Delta())
+        co_await Engine::NextFrame();
 }
 
 }  // namespace
@@ -48,9 +57,10 @@ DESCRIBE(UnderfireMissionPopup) {
         .REQUIRED_FIELDS(_timeLeftText, _timeLeftTextSupportCalled, _supportMission1Rewards, _supportMission2Rewards)
         .REQUIRED_FIELDS(_supportMissionCreatorName, _supportMissionTeamsSent, _supportMissionTitle)
         .REQUIRED_FIELDS(_supportMissionAvailable, _supportMissionNotAvailable, _timeLeftTextSupportMissionAvailable)
-        .REQUIRED_FIELDS(_timeLeftTextSupportMissionNotAvailable, _supportMissionRewardsHolder)
-        .FIELDS(_characters, _newMissionRewards, _supportMission1Slots, _supportMission1Filled, _supportMission2Slots)
-        .FIELDS(_supportMission2Filled, _supportMissionSlots, _supportMissionFilled, _finishedMissionRewards)
+        .REQUIRED_FIELDS(_timeLeftTextSupportMissionNotAvailable, _supportMissionRewardsHolder, _newMissionRewards)
+        .REQUIRED_FIELDS(_finishedMissionRewards)
+        .FIELDS(_characters, _supportMission1Slots, _supportMission1Filled, _supportMission2Slots)
+        .FIELDS(_supportMission2Filled, _supportMissionSlots, _supportMissionFilled)
         .HANDLERS(StartMissionClicked, FleeClicked, CallForSupportClicked, SupportMissionClicked)
         .HANDLERS(SendTeamToSupportMissionClicked, CollectRewardsClicked, CloseClicked);
 }
@@ -117,7 +127,7 @@ void UnderfireMissionPopup::HideAll() {
 void UnderfireMissionPopup::Clear() {
     _currentTimeLeftText = {};
     for (const auto& card : _characters) card->Owner().Parent()->SetActive(false);
-    for (const auto* tiles : {&_newMissionRewards, &_finishedMissionRewards}) ShowRewards(*tiles, {});
+    for (const auto& rewards : {_newMissionRewards, _finishedMissionRewards}) rewards->ClearHolder();
     for (const auto& tile : {_supportMission1Rewards, _supportMission2Rewards, _supportMissionRewardsHolder})
         tile->Owner().SetActive(false);
 }
@@ -144,7 +154,7 @@ void UnderfireMissionPopup::ShowNewMission() {
     _closeButton->SetActive(!IsOwner());
     auto items = ItemsOf({_mission->Rewards});
     for (const auto& support : _mission->SupportMissions) items.AddRange(ItemsOf({support.Rewards}));
-    ShowRewards(_newMissionRewards, items);
+    _newMissionRewards->SetRewards(items);
     _durationText->SetText(FormatDuration(_mission->GetCurrentDuration()));
 }
 
@@ -204,7 +214,7 @@ void UnderfireMissionPopup::ShowFinishedMission() {
     FillCreatorCharacters();
     // One who did not take part has nothing to collect, and could not otherwise leave.
     _closeButton->SetActive(!IsParticipant());
-    ShowRewards(_finishedMissionRewards, ItemsOf(_mission->GetEarnedRewards()));
+    _finishedMissionRewards->SetRewards(ItemsOf(_mission->GetEarnedRewards()));
 }
 
 void UnderfireMissionPopup::ShowCountdown(const Handle<Engine::Label>& label) {
@@ -213,13 +223,14 @@ void UnderfireMissionPopup::ShowCountdown(const Handle<Engine::Label>& label) {
 }
 
 void UnderfireMissionPopup::StartMissionClicked() {
-    if (IsOwner() && !_mission->IsStarted) StartRoutine(Start());
+    if (IsOwner() && !_mission->IsStarted && !_starting.IsRunning()) _starting = StartRoutine(Start());
 }
 
 Routine UnderfireMissionPopup::Start() {
     const auto mission = _mission;
     Game().Execute<Model::StartUnderfireMissionCommand>(mission->ModelId);
-    co_await Engine::Until([mission] { return mission->IsStarted; });
+    // A start that the service never confirms can be asked for again.
+    co_await WaitForReply([mission] { return mission->IsStarted; });
     UpdateVisuals(false);
 }
 
@@ -262,11 +273,16 @@ void UnderfireMissionPopup::CollectRewardsClicked() {
 Routine UnderfireMissionPopup::Collect() {
     const Guid id = _mission->ModelId;
     const auto followed = Root().SocialMissonsModelDynamic.Ref();
-    Game().PlayerInfoController->UpdatePlayerInfo([](auto& record) { ++record.SUnderFireMissionsWon; }, true);
     _closeButton->SetActive(false);
     Game().Execute<Model::CollectUnderfireMissionCommand>(id, Root().CharacterInventoryDynamic, followed,
                                                           Root().Cashier);
-    co_await Engine::While([=] { return bool(followed->GetUnderFireById(id)); });
+    // A collect that the service never answers leaves the mission to be collected again, and the win uncounted.
+    co_await WaitForReply([=] { return !followed->GetUnderFireById(id); });
+    if (followed->GetUnderFireById(id)) {
+        UpdateVisuals(false);
+        co_return;
+    }
+    Game().PlayerInfoController->UpdatePlayerInfo([](auto& record) { ++record.SUnderFireMissionsWon; }, true);
 
     const auto entries = followed->UnderfireRewardEntries.ValueOr(id).Select(
         [](int64_t entryId) { return Root().Cashier->GetRewardEntryById(entryId); });

@@ -17,6 +17,7 @@ class RewardItem;
 }
 
 class CharacterRosterItem;
+class RewardItemHelper;
 
 /// The screen of one Underfire mission. Before the start the owner holds out or flees; while it runs the owner calls
 /// for help and the others look at either support mission and send a team to it; once it is over those who took part
@@ -31,7 +32,6 @@ public:
 
 private:
     using Objects = List<Handle<Engine::SceneObject>>;
-    using Rewards = List<Handle<UX::Popup::RewardItem>>;
 
     void OnUpdate() override;
     Engine::Routine WaitForMission(Guid missionId);
@@ -70,7 +70,7 @@ private:
     List<Handle<CharacterRosterItem>> _characters;
 
     Handle<Engine::Label> _durationText;
-    Rewards _newMissionRewards;
+    Handle<RewardItemHelper> _newMissionRewards;
 
     Handle<Engine::SceneObject> _supportNotCalled;
     Handle<Engine::SceneObject> _supportCalled;
@@ -90,13 +90,14 @@ private:
     Handle<Engine::Label> _timeLeftTextSupportMissionNotAvailable;
     Handle<UX::Popup::RewardItem> _supportMissionRewardsHolder;
 
-    Rewards _finishedMissionRewards;
+    Handle<RewardItemHelper> _finishedMissionRewards;
 
     Shared<Model::UnderfireMissionSharedModel> _mission;
     Action<bool> _closedCallback;
     int32_t _currentSupportMission = 0;
     /// What the clock writes to; none where no time runs.
     Handle<Engine::Label> _currentTimeLeftText;
+    Engine::RoutineHandle _starting;
     Engine::RoutineHandle _collecting;
 };
 

@@ -21,19 +21,20 @@ std::string LinkTo(const ChatListItem::Player& player) {
     return Format(R"(<link="Player_{0}"><u>{1}</u></link>)", player.PlayerId, EscapeRichText(player.PlayerName));
 }
 
-/// What the message's text needs beside the names; absent when its ids do not give that.
-Optional<List<std::string>> ItemsOf(const ChatSharedMessage& message) {
+/// What the message's text needs beside the names: a rank for a change of rank between two players, a character for
+/// one player. Absent when the message does not give that, as a rank for one player or a character between two.
+Optional<List<std::string>> ItemsOf(const ChatSharedMessage& message, bool twoParty) {
     const List<std::string> ids = message.ItemIds ? *message.ItemIds : List<std::string>();
     switch (message.SystemMessageType) {
         case SystemMessageType::PlayerPromoted:
         case SystemMessageType::PlayerDemoted:
             for (const GuildRank rank : EnumValues<GuildRank>()) {
-                if (!ids.empty() && ids[0] == EnumName(rank))
+                if (twoParty && !ids.empty() && ids[0] == EnumName(rank))
                     return List<std::string>{Texts().GetGuildMemberRank(rank)};
             }
             return {};
         case SystemMessageType::PlayerGotCharacter: {
-            if (ids.Count() < 2) return {};
+            if (twoParty || ids.Count() < 2) return {};
             const std::string rarity = EscapeRichText(ids[1]);
             return List<std::string>{Format(R"(<link="Character_{0};{1}"><u>{2}</u></link>)", EscapeRichText(ids[0]),
                                             rarity, EscapeRichText(Texts().GetCharacterName(ids[0]))),
@@ -52,16 +53,19 @@ DESCRIBE(ChatListItem) {
 }
 
 std::string ChatListItem::SystemText(const ChatSharedMessage& message, const Player& sender, const Player* target) {
-    const Optional<List<std::string>> items = ItemsOf(message);
+    const Optional<List<std::string>> items = ItemsOf(message, target != nullptr);
     if (!items) return {};
     return Texts().GetSystemMessage(message.SystemMessageType, LinkTo(sender), target ? LinkTo(*target) : "", *items);
 }
 
 void ChatListItem::Init(ChatMessage message) {
+    _playerDataInfoDiscovery = nullptr;
     _message = std::move(message);
     const ChatSharedMessage& content = *_message.Message;
     _chatMessageContainer->SetActive(!content.IsSystemMessage);
     _serverMessageContainer->SetActive(content.IsSystemMessage);
+    _chatMessage->SetText({});
+    _serverMessage->SetText({});
 
     PlayerInfoController& players = *Game().PlayerInfoController;
     if (content.IsSystemMessage && !content.SenderId.IsEmpty() && !content.TargetId.IsEmpty()) {

@@ -31,7 +31,7 @@ List<Shared<Model::RewardEntry>> UnclaimedRewards() {
 DESCRIBE(ChatPopup) {
     type.Base<AnimatedPopup>()
         .REQUIRED_FIELDS(_title, _tabs, _guildChatButton, _guildBadge, _guildChatNotification, _inboxNotification,
-                         _inboxPage, _inboxContainer, _inboxEmpty, _inboxItemTemplate)
+                         _inboxPage, _inboxContainer, _inboxItemTemplate)
         .REQUIRED_FIELDS(_chatTabContainer, _chatContainer, _chatItemTemplate, _newMessagesIndicator, _chatScrollview,
                          _chatInput)
         .HANDLERS(OnClickGuildChatTab, OnClickInboxTab, OnClickGlobalChatTab, OnClickSendChat, OnSendChat);
@@ -62,16 +62,31 @@ void ChatPopup::Show(SelectedTab tab) {
 
 void ChatPopup::UpdateVisuals() {
     if (_currentTab == SelectedTab::GuildChat && !Social::IsInGuild()) _currentTab = SelectedTab::RewardsInbox;
-    _chatTabContainer->SetActive(_currentTab == SelectedTab::GuildChat);
-    _inboxPage->SetActive(_currentTab == SelectedTab::RewardsInbox);
+    const auto showPage = [this](bool chat, bool rewards) {
+        _chatTabContainer->SetActive(chat);
+        _inboxPage->SetActive(rewards);
+    };
     switch (_currentTab) {
-        case SelectedTab::GuildChat: ShowGuildChat(); break;
-        case SelectedTab::GlobalChat: _title->SetText(Texts().GetText("LOC_UI_GLOBAL_CHAT_TITLE")); break;
+        case SelectedTab::GuildChat:
+            _title->SetText(
+                Format("{0} - {1}", Texts().GetText("LOC_UI_BUTTON_GUILD_CHAT"), Controller().Guild()->Name));
+            showPage(true, false);
+            ShowGuildChat();
+            break;
+        case SelectedTab::GlobalChat:
+            _title->SetText(Texts().GetText("LOC_UI_GLOBAL_CHAT_TITLE"));
+            showPage(false, false);
+            break;
         case SelectedTab::OneOnOneChat: break;
-        case SelectedTab::RewardsInbox: ShowRewards(); break;
+        case SelectedTab::RewardsInbox:
+            _title->SetText(Texts().GetText("LOC_UI_INBOX_TITLE"));
+            showPage(false, true);
+            ShowRewards();
+            break;
     }
     UpdateRightSideButtons();
-    UpdateNotificationAmounts();
+    UpdateGuildChatNotificationAmount();
+    UpdateInboxNotificationAmount();
 }
 
 void ChatPopup::UpdateRightSideButtons() {
@@ -80,26 +95,26 @@ void ChatPopup::UpdateRightSideButtons() {
     if (Social::IsInGuild()) _guildBadge->Show(BadgeDesign::Of(*Controller().Guild()));
 }
 
-void ChatPopup::UpdateNotificationAmounts() {
-    const bool countsChat = Game().GuildController && _currentTab != SelectedTab::GuildChat;
-    _guildChatNotification->Init(countsChat ? Controller().NewMessageCount() : 0);
+void ChatPopup::UpdateGuildChatNotificationAmount() {
+    if (!Game().GuildController) return;
+    _guildChatNotification->Init(_currentTab != SelectedTab::GuildChat ? Controller().NewMessageCount() : 0);
+}
+
+void ChatPopup::UpdateInboxNotificationAmount() {
     _inboxNotification->Init(_currentTab != SelectedTab::RewardsInbox ? UnclaimedRewards().Count() : 0);
 }
 
 void ChatPopup::ShowGuildChat() {
-    _title->SetText(Format("{0} - {1}", Texts().GetText("LOC_UI_BUTTON_GUILD_CHAT"), Controller().Guild()->Name));
-    if (_historyGuildId != Controller().GuildId()) LoadChatHistory();
+    // The rows are those of the guild that they were built for.
+    if (HasBeenOpen && _historyGuildId != Controller().GuildId()) LoadChatHistory();
     UpdateNewMessagesIndicator();
     ScrollToDivider();
     Controller().MarkAllChatMessagesAsRead();
 }
 
 void ChatPopup::ShowRewards() {
-    _title->SetText(Texts().GetText("LOC_UI_INBOX_TITLE"));
     _inboxContainer->DestroyChildren();
-    const auto entries = UnclaimedRewards();
-    _inboxEmpty->SetActive(entries.empty());
-    for (const auto& entry : entries) {
+    for (const auto& entry : UnclaimedRewards()) {
         Instantiate(_inboxItemTemplate, _inboxContainer.Get())->Init(entry, Bind(this, &ChatPopup::ShowRewards));
     }
 }
@@ -110,9 +125,12 @@ void ChatPopup::LoadChatHistory() {
     _historyGuildId = Controller().GuildId();
     _newMessagesIndicator->SetActive(false);
     for (const auto& row : std::exchange(_chatMessages, {})) row->Owner().Destroy();
+    // The controller keeps the lines of a guild left before.
     for (const ChatMessage& message : Controller().Messages()) {
         if (message.BrokerId == Controller().CurrentChatBrokerId()) AddRow(message);
     }
+    UpdateNewMessagesIndicator();
+    ScrollToDivider();
 }
 
 void ChatPopup::AddRow(const ChatMessage& message) {
@@ -131,7 +149,7 @@ void ChatPopup::UpdateNewMessagesIndicator() {
 }
 
 void ChatPopup::ScrollToDivider() {
-    const bool hasDivider = _newMessagesIndicator->IsActiveSelf() && !_chatMessages.empty();
+    const bool hasDivider = _newMessagesIndicator->IsActiveInHierarchy() && !_chatMessages.empty();
     _chatScrollview->SetVerticalPosition(
         hasDivider ? 1 - float(_newMessagesIndicator->SiblingIndex()) / float(_chatMessages.Count()) : 0);
 }
@@ -146,7 +164,7 @@ Engine::Routine ChatPopup::CoScrollToLatest() {
 }
 
 void ChatPopup::OnMessage(const ChatMessage& message) {
-    UpdateNotificationAmounts();
+    UpdateGuildChatNotificationAmount();
     if (message.SequenceId < Controller().LoadedChatSequence() || _historyGuildId != Controller().GuildId()) return;
     AddRow(message);
     UpdateNewMessagesIndicator();

@@ -36,7 +36,8 @@ private:
     void Show(SelectedTab tab);
     void UpdateVisuals();
     void UpdateRightSideButtons();
-    void UpdateNotificationAmounts();
+    void UpdateGuildChatNotificationAmount();
+    void UpdateInboxNotificationAmount();
     void ShowGuildChat();
     void ShowRewards();
 
@@ -64,7 +65,6 @@ private:
     Handle<NumberNotificationBadge> _inboxNotification;
     Handle<Engine::SceneObject> _inboxPage;
     Handle<Engine::SceneObject> _inboxContainer;
-    Handle<Engine::SceneObject> _inboxEmpty;
     Handle<InboxRewardsListItem> _inboxItemTemplate;
     Handle<Engine::SceneObject> _chatTabContainer;
     Handle<Engine::SceneObject> _chatContainer;

@@ -27,11 +27,7 @@ void InboxListItem::Init(ItemType itemType, Guid guildId, Model::Guilds::Pending
 }
 
 void InboxListItem::OnGuild(const Shared<Guilds::GuildDiscovery>& guild, bool found) {
-    if (!found) {
-        Owner().Destroy();
-        if (Removed) Removed();
-        return;
-    }
+    if (!found) return Owner().Destroy();
     _inviteTitle->SetText(guild->Name);
     _badge->Show(BadgeDesign::Of(*guild));
     if (_itemType == ItemType::GuildKick) return ShowMessage(Texts().GetText("LOC_UI_GUILD_KICK_NOTIFICATION"));
@@ -63,35 +59,29 @@ void InboxListItem::OnClickInfo() {
 }
 
 DESCRIBE(InboxPopup) {
-    type.Base<SocialPopup>().REQUIRED_FIELDS(_inboxContainer, _empty, _inboxItemTemplate);
+    type.Base<AnimatedPopup>().REQUIRED_FIELDS(_inboxContainer, _inboxItemTemplate).HANDLERS(OnClickClose);
 }
 
 void InboxPopup::Init() {
-    StopListening();
-    Game().InboxController->InboxChanged.Add(this, [this](const auto&...) { UpdateVisuals(); });
+    Guilds::InboxController& inbox = *Game().InboxController;
+    inbox.InboxChanged.RemoveAll(this);
+    inbox.InboxChanged.Add(this, [this](const auto&...) { UpdateVisuals(); });
     UpdateVisuals();
+}
+
+void InboxPopup::OnClickClose() {
+    _inboxContainer->DestroyChildren();
+    Close();
 }
 
 void InboxPopup::UpdateVisuals() {
     using enum InboxListItem::ItemType;
     _inboxContainer->DestroyChildren();
-    _empty->SetActive(true);
-    const auto newRow = [this] {
-        _empty->SetActive(false);
-        const Handle<InboxListItem> row = Instantiate(_inboxItemTemplate, _inboxContainer.Get());
-        row->Removed = Bind(this, &InboxPopup::ShowEmptyWhenNoRowIsLeft);
-        return row;
-    };
+    const auto newRow = [this] { return Instantiate(_inboxItemTemplate, _inboxContainer.Get()); };
     const Guilds::InboxModel& inbox = Social::Inbox();
     for (const auto& [guildId, invite] : inbox.GuildInvitations) newRow()->Init(GuildInvite, guildId, invite);
     for (const auto& notice : inbox.GuildKickNotifications) newRow()->Init(GuildKick, notice.GuildId);
     for (const auto& notice : inbox.GuildBanNotifications) newRow()->Init(GuildBan, notice.GuildId);
-}
-
-/// The rows of guilds that are gone take themselves away, and the last to go leaves the inbox empty.
-void InboxPopup::ShowEmptyWhenNoRowIsLeft() {
-    const auto& rows = _inboxContainer->Children();
-    _empty->SetActive(std::ranges::all_of(rows, [](const auto& row) { return row->IsBeingDestroyed(); }));
 }
 
 }  // namespace Velmora

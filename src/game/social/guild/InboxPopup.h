@@ -19,9 +19,6 @@ public:
 
     void Init(ItemType itemType, Guid guildId, Model::Guilds::PendingGuildInvite invite = {});
 
-    /// Called once the row has removed itself.
-    Action<> Removed;
-
 private:
     void OnGuild(const Shared<Guilds::GuildDiscovery>& guild, bool found);
     void ShowMessage(std::string message);
@@ -39,8 +36,8 @@ private:
     ItemType _itemType = ItemType::None;
 };
 
-/// What guilds have sent to the player.
-class InboxPopup final : public SocialPopup {
+/// What guilds have sent to the player. It follows the inbox for as long as it exists, also while closed.
+class InboxPopup final : public AnimatedPopup {
 public:
     static void Describe(TypeBuilder<InboxPopup>& type);
 
@@ -48,10 +45,9 @@ public:
 
 private:
     void UpdateVisuals();
-    void ShowEmptyWhenNoRowIsLeft();
+    void OnClickClose();
 
     Handle<Engine::SceneObject> _inboxContainer;
-    Handle<Engine::SceneObject> _empty;
     Handle<InboxListItem> _inboxItemTemplate;
 };
 

@@ -2,8 +2,10 @@
 
 #include "core/types/Describe.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
+#include "engine/ui/layout/LayoutGroups.h"
 #include "game/collection/cards/CharacterRosterItem.h"
 #include "game/guilds/PlayerInfoController.h"
 #include "game/shell/GameManager.h"
@@ -16,7 +18,8 @@ namespace Velmora {
 DESCRIBE(PlayerInfoPopup) {
     type.Base<AnimatedPopup>()
         .REQUIRED_FIELDS(_playerNameLabel, _levelLabel, _guildLabel, _guildTitleLabel, _onlineIndicator,
-                         _onlineStatusText, _modelNumber, _rosterParent, _rosterHolder, _characterIconTemplate)
+                         _onlineStatusText, _modelNumber, _rosterParent, _rosterHolder, _characterIconTemplate,
+                         _characterRosterGrid)
         .REQUIRED_FIELDS(_rosterHighlights, _statsParent, _guildInfoButton, _rosterButton, _statsButton)
         .HANDLERS(OnButtonSwitchBetweenStatsAndRosterClick, OnButtonGuildInfoClick);
 }
@@ -36,21 +39,24 @@ void PlayerInfoPopup::Init(Shared<Player> playerProfile) {
     ShowStatistics();
 
     ShowRoster({});
-    Game().PlayerInfoController->GetCharacters(player,
-                                               Bind(this, [this, profile = _profile](const Characters& characters) {
-                                                   if (profile != _profile) return;
-                                                   _rosterButton->SetActive(_statsParent->IsActiveSelf());
-                                                   ShowRoster(characters);
-                                               }));
+    Game().PlayerInfoController->GetCharacters(
+        player, Bind(this, [this, profile = _profile](const Characters& characters) {
+            if (profile != _profile) return;
+            _rosterButton->SetActive(_statsParent->IsActiveSelf());
+            _characterRosterGrid->SetCellSize(_characterIconTemplate->GetComponent<Engine::Widget>()->Size());
+            ShowRoster(characters);
+        }));
 }
 
 void PlayerInfoPopup::ShowGuild() {
-    const bool hasGuild = !_profile->GuildId.IsEmpty() && Game().GuildController;
-    _guildInfoButton->GetComponent<Engine::Button>()->SetInteractable(hasGuild);
+    const bool hasGuild = !_profile->GuildId.IsEmpty();
+    // With guilds switched off there is no controller to ask, nor a guild screen to open.
+    const bool mayAsk = hasGuild && Game().GuildController;
+    _guildInfoButton->GetComponent<Engine::Button>()->SetInteractable(mayAsk);
     _guildTitleLabel->Owner().SetActive(hasGuild);
     _guildTitleLabel->SetText({});
     _guildLabel->SetText(hasGuild ? "" : Texts().GetText("LOC_UI_GUILD_UNAFFILIATED"));
-    if (!hasGuild) return;
+    if (!mayAsk) return;
 
     const auto onGuild = [this, profile = _profile](const Shared<Guilds::GuildDiscovery>& guild, bool found) {
         if (!found || profile != _profile) return;

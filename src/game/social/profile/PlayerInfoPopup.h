@@ -4,8 +4,9 @@
 #include "model/social/Discovery.h"
 
 namespace Engine {
+class Grid;
 class Label;
-}
+}  // namespace Engine
 
 namespace Velmora {
 
@@ -42,6 +43,8 @@ private:
     Handle<Engine::SceneObject> _rosterParent;
     Handle<Engine::SceneObject> _rosterHolder;
     Handle<CharacterRosterItem> _characterIconTemplate;
+    /// Its cell is the card's size.
+    Handle<Engine::Grid> _characterRosterGrid;
     List<Handle<CharacterRosterItem>> _rosterHighlights;
     /// Holds a `kit/Stat` named after each statistic.
     Handle<Engine::SceneObject> _statsParent;

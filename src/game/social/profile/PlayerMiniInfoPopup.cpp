@@ -48,7 +48,6 @@ void PlayerMiniInfoPopup::Init(Shared<Player> playerProfile) {
 
 void PlayerMiniInfoPopup::ShowProfile(Shared<Player> playerProfile) {
     _playerProfile = std::move(playerProfile);
-    _guildIconContainer->SetActive(false);
     UpdateVisualisation();
 }
 
@@ -59,6 +58,9 @@ void PlayerMiniInfoPopup::OnLanguageChanged() {
 void PlayerMiniInfoPopup::UpdateVisualisation() {
     _playerName->SetText(_playerProfile->PlayerName);
     _playerLevel->SetText(Texts().GetText("LOC_UI_LEVEL_X", _playerProfile->PlayerLevel));
+    _guildName->SetText({});
+    _guildRank->SetText({});
+    _guildIconContainer->SetActive(false);
     ShowActions();
 
     if (_playerProfile->GuildId.IsEmpty() || !Game().GuildController) return;
@@ -102,10 +104,10 @@ void PlayerMiniInfoPopup::OnGuildInfoClick() {
     Close();
 }
 
-// The buttons follow the viewer's rights, and the controller checks them once more.
+// A press needs the right that shows its button, which may have gone since the card was drawn.
 
 void PlayerMiniInfoPopup::OnInviteClick() {
-    if (!Social::IsInGuild()) return;
+    if (!Social::IsInGuild() || !Controller().CanInvite(_playerProfile->PlayerId)) return;
     if (Controller().Guild()->PendingInvites.Contains(_playerProfile->PlayerId)) {
         Controller().CancelGuildInvite(_playerProfile->PlayerId, _playerProfile->InboxId);
     } else {
@@ -114,20 +116,25 @@ void PlayerMiniInfoPopup::OnInviteClick() {
 }
 
 void PlayerMiniInfoPopup::Expel(bool permanent) {
-    Controller().KickOrBanMember(_playerProfile->PlayerId, _playerProfile->InboxId, permanent);
+    const Guid id = _playerProfile->PlayerId;
+    if (!Social::IsInGuild() || !(permanent ? Controller().CanBan(id) : Controller().CanKick(id))) return;
+    Controller().KickOrBanMember(id, _playerProfile->InboxId, permanent);
     Close();
 }
 
 void PlayerMiniInfoPopup::OnPromoteClick() {
-    Controller().Promote(_playerProfile->PlayerId);
+    if (Social::IsInGuild() && Controller().CanPromote(_playerProfile->PlayerId))
+        Controller().Promote(_playerProfile->PlayerId);
 }
 
 void PlayerMiniInfoPopup::OnDemoteClick() {
-    Controller().Demote(_playerProfile->PlayerId);
+    if (Social::IsInGuild() && Controller().CanDemote(_playerProfile->PlayerId))
+        Controller().Demote(_playerProfile->PlayerId);
 }
 
 void PlayerMiniInfoPopup::OnTransferLeaderClick() {
-    Controller().TransferLeader(_playerProfile->PlayerId);
+    if (Social::IsInGuild() && Controller().CanTransferLeader(_playerProfile->PlayerId))
+        Controller().TransferLeader(_playerProfile->PlayerId);
 }
 
 }  // namespace Velmora

@@ -23,15 +23,15 @@ void HVTLeaderboardItem::UpdateVisuals(const Model::HVTMissionSharedModel& missi
         _goals[i]->SetActive(mission.IsCompletedGoal(i, id));
 
     _name->SetText("...");
-    // An unknown player's record comes back blank.
+    // A cached record is answered at once, and the service's answer after it may come back blank for the same player.
     const auto onPlayer = [this](const Shared<PlayerDataInfoDiscovery>& player) {
-        if (!player->PlayerName.empty()) _name->SetText(player->PlayerName);
+        if (!player->PlayerName.empty() || _name->Text() == "...") _name->SetText(player->PlayerName);
     };
     Game().PlayerInfoController->GetPlayerInfo(id.ToString(), Bind(this, onPlayer));
 }
 
 DESCRIBE(HVTLeaderboardPopup) {
-    type.Base<AnimatedPopup>().REQUIRED_FIELDS(_leaderboardContainer, _empty, _leaderboardItemTemplate);
+    type.Base<AnimatedPopup>().REQUIRED_FIELDS(_leaderboardContainer, _leaderboardItemTemplate);
 }
 
 void HVTLeaderboardPopup::Init(Shared<Model::HVTMissionSharedModel> mission) {
@@ -54,7 +54,6 @@ void HVTLeaderboardPopup::BuildRows() {
     List<Guid> ids = _mission->Participants.Keys();
     Model::ModelExtensions::StableSort(
         ids, [this](Guid a, Guid b) { return _mission->GetTopListPosition(a) <=> _mission->GetTopListPosition(b); });
-    _empty->SetActive(ids.empty());
     _leaderboardContainer->DestroyChildren();
     for (const Guid id : ids)
         Instantiate(_leaderboardItemTemplate, _leaderboardContainer.Get())->UpdateVisuals(*_mission, id);

@@ -41,7 +41,6 @@ private:
     void BuildRows();
 
     Handle<Engine::SceneObject> _leaderboardContainer;
-    Handle<Engine::SceneObject> _empty;
     Handle<HVTLeaderboardItem> _leaderboardItemTemplate;
     Shared<Model::HVTMissionSharedModel> _mission;
 };

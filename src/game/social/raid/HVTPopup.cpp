@@ -30,7 +30,7 @@ namespace {
 
 using namespace Model;
 
-/// For the service's reply, after the raid has shown the claim.
+/// How long a claim waits for the service's reply.
 constexpr float c_replySeconds = 5;
 
 int64_t Now() {
@@ -189,15 +189,15 @@ Engine::Routine HVTPopup::CollectRewards() {
     };
 
     Game().Execute<CollectHVTMissionCommand>(_missionId, root->SocialMissonsModelDynamic, root->Cashier);
-    while (_mission->HasRewardsToClaim(Me())) co_await Engine::NextFrame();
-    for (float waited = 0; newlyGiven().empty() && waited < c_replySeconds; waited += Engine::Time::Delta()) {
+    const auto isAnswered = [&] { return !_mission->HasRewardsToClaim(Me()) && !newlyGiven().empty(); };
+    for (float waited = 0; !isAnswered() && waited < c_replySeconds; waited += Engine::Time::Delta()) {
         co_await Engine::NextFrame();
     }
 
+    // A collect that the service never answers leaves the rewards to claim, and the button to claim them again.
     UpdateVisuals();
-    if (const auto entries = newlyGiven(); !entries.empty()) {
-        OpenOnTop<RewardPopup>([entries](RewardPopup& popup) { popup.Init(entries); });
-    }
+    if (_mission->HasRewardsToClaim(Me())) co_return;
+    OpenOnTop<RewardPopup>([entries = newlyGiven()](RewardPopup& popup) { popup.Init(entries); });
 }
 
 void HVTPopup::OnClickShowTop() {

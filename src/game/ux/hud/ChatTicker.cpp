@@ -18,25 +18,24 @@ DESCRIBE(TickerMotion) {
     type.FIELDS(Spacing, ScrollTime, ScrollCurve, FadeDelay, FadeTime, FadeCurve);
 }
 
-float TickerMotion::AlphaAfter(float seconds) const {
-    const float fadeStart = ScrollTime + FadeDelay;
-    return FadeCurve.Evaluate(1 - Engine::InverseLerp(fadeStart, fadeStart + FadeTime, seconds));
-}
-
 DESCRIBE(ChatTicker) {
-    type.Base<Component>().REQUIRED_FIELDS(_lines, _bg, _chatNotificationBadge).FIELDS(_motion).HANDLERS(OnClickChat);
+    type.Base<Component>()
+        .REQUIRED_FIELDS(_lines, _bg, _chatNotificationBadge)
+        .FIELDS(_motion, _bgFadeCurve)
+        .HANDLERS(OnClickChat);
 }
 
 void ChatTicker::Init() {
+    _bgColor = _bg->GetColor();
     _startAlpha = _bg->Alpha();
-    _bg->SetAlpha(0);
+    _bg->SetColor({0, 0, 0, 0});
     for (const Handle<ChatTickerLine>& line : _lines) line->Owner().SetActive(false);
 
     const auto recount = [this](const auto&...) { UpdateBadge(); };
     if (const Handle<Guilds::GuildController> guilds = Game().GuildController) {
         guilds->Message.Add(this, [this, guilds](const Guilds::GuildController::ChatMessage& line) {
             const bool isHistory = line.SequenceId < guilds->LoadedChatSequence();
-            if (!isHistory && !line.Message->IsSystemMessage) Show(line.SenderId, *line.Message);
+            if (!isHistory && !line.Message->IsSystemMessage) Show(line);
         });
         guilds->MessagesRead.Add(this, recount);
         guilds->GuildStateChanged.Add(this, recount);
@@ -48,18 +47,32 @@ void ChatTicker::Init() {
     UpdateBadge();
 }
 
-void ChatTicker::Show(Guid senderId, const Model::ChatSharedMessage& message) {
-    _lines[_currentLine]->Init(senderId, message.Message, _motion);
-    _currentLine = (_currentLine + 1) % _lines.Count();
+void ChatTicker::Show(const Guilds::GuildController::ChatMessage& message) {
+    _lines[_currentLine]->Init(message, _motion);
     for (const Handle<ChatTickerLine>& line : _lines) line->Move();
-    _secondsSinceMessage = 0;
+    _currentLine = (_currentLine + 1) % _lines.Count();
     UpdateBadge();
+
+    _isFading = false;
+    _isWaitingFade = true;
+    _timer = _motion.FadeDelay + _motion.ScrollTime;
+    _bgColor = _bgColor.WithAlpha(_startAlpha);
+    _bg->SetColor(_bgColor);
 }
 
 void ChatTicker::OnUpdate() {
-    if (!_secondsSinceMessage) return;
-    *_secondsSinceMessage += Engine::Time::Delta();
-    _bg->SetAlpha(_startAlpha * _motion.AlphaAfter(*_secondsSinceMessage));
+    if (!_isWaitingFade && !_isFading) return;
+    if (_isFading) _bgColor = _bgColor.WithAlpha(_bgFadeCurve.Evaluate(_timer / _motion.FadeTime));
+    _bg->SetColor(_bgColor);
+    _timer -= Engine::Time::Delta();
+    if (_timer >= 0) return;
+    if (_isWaitingFade) {
+        std::tie(_isWaitingFade, _isFading, _timer) = std::tuple(false, true, _motion.FadeTime);
+    } else {
+        _isFading = false;
+        _bgColor = _bgColor.WithAlpha(0);
+        _bg->SetColor(_bgColor);
+    }
 }
 
 void ChatTicker::UpdateBadge() {

@@ -1,16 +1,13 @@
 #pragma once
 
-#include "core/Guid.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Curve.h"
+#include "engine/scene/Maths.h"
+#include "game/guilds/GuildController.h"
 
 namespace Engine {
 class Image;
 }  // namespace Engine
-
-namespace Velmora::Model {
-class ChatSharedMessage;
-}  // namespace Velmora::Model
 
 namespace Velmora {
 
@@ -21,14 +18,12 @@ class NumberNotificationBadge;
 struct TickerMotion {
     static void Describe(TypeBuilder<TickerMotion>& type);
 
-    /// 1 until the wait after a scroll is over, then falling to 0.
-    float AlphaAfter(float seconds) const;
-
     float Spacing = 36;
     float ScrollTime = 0.25f;
     Engine::Curve ScrollCurve;
     float FadeDelay = 6;
     float FadeTime = 1;
+    /// Of the part of the fade that is left, from 1 to 0.
     Engine::Curve FadeCurve;
 };
 
@@ -43,18 +38,24 @@ public:
 private:
     void OnUpdate() override;
     void OnClickChat();
-    void Show(Guid senderId, const Model::ChatSharedMessage& message);
+    void Show(const Guilds::GuildController::ChatMessage& message);
     void UpdateBadge();
 
     /// Used in turn.
     List<Handle<ChatTickerLine>> _lines;
     TickerMotion _motion;
+    /// The background's alpha over the part of its fade that is left, from 1 to 0.
+    Engine::Curve _bgFadeCurve;
     Handle<Engine::Image> _bg;
     Handle<NumberNotificationBadge> _chatNotificationBadge;
 
     int _currentLine = 0;
+    Engine::Color _bgColor;
     float _startAlpha = 1;
-    Optional<float> _secondsSinceMessage;
+    /// Seconds left of the wait or of the fade.
+    float _timer = 0;
+    bool _isWaitingFade = false;
+    bool _isFading = false;
 };
 
 }  // namespace Velmora

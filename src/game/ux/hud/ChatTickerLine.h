@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/guilds/GuildController.h"
 #include "game/ux/hud/ChatTicker.h"
 
 namespace Velmora {
@@ -9,18 +10,23 @@ class ChatTickerLine final : public Engine::Component {
 public:
     static void Describe(TypeBuilder<ChatTickerLine>& type);
 
-    /// The text shows once the sender's name is known.
-    void Init(Guid senderId, const std::string& message, const TickerMotion& motion);
+    /// The text shows once the sender's record has arrived.
+    void Init(const Guilds::GuildController::ChatMessage& message, const TickerMotion& motion);
+    /// Nothing before the first `Init`.
     void Move();
 
 private:
+    enum class Phase { Idle, Scroll, Wait, Fade };
+
     void OnUpdate() override;
 
     TickerMotion _motion;
     /// Tells an answer about an earlier message from one about this.
     int _generation = 0;
     int _row = 0;
-    float _secondsSinceMove = 0;
+    Phase _phase = Phase::Idle;
+    /// Seconds left in the phase.
+    float _timer = 0;
 };
 
 }  // namespace Velmora

@@ -73,7 +73,9 @@ std::string Localization::GetSkillDescription(const std::string& id, float attac
     const std::string cacheKey = Format("{0}/{1}", id, double(attackStat));
     if (const std::string* cached = _cachedEntries.Find(cacheKey)) return *cached;
 
-    const List<std::string> effectIds = content.Table<SkillsList>().Get(id)->GetEffects();
+    // A skill that the tables lack has its texts as any missing text has, with no effects to fill in.
+    const auto skill = content.Table<SkillsList>().Find(id);
+    const List<std::string> effectIds = skill ? skill->GetEffects() : List<std::string>{};
     std::string text = GetUnformattedText("LOC_CHARACTERS_SKILL_DESCRIPTION_" + id);
     for (int i = 0; i < effectIds.Count(); ++i) {
         text = FillEffect(std::move(text), i, *content.Table<SkillEffectsList>().Get(effectIds[i]), attackStat);

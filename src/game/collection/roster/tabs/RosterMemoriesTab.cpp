@@ -6,9 +6,11 @@
 #include "game/assets/IconHolders.h"
 #include "game/collection/cards/MemoryDetails.h"
 #include "game/collection/cards/MemoryPolaroid.h"
+#include "game/collection/memories/MemoryEditingPopup.h"
 #include "game/collection/memories/MemoryRemoval.h"
 #include "game/shell/GameManager.h"
 #include "game/ux/Localization.h"
+#include "game/ux/Popups.h"
 #include "game/ux/Prompts.h"
 #include "model/character/CharacterModel.h"
 #include "model/character/memories/CharacterMemoryContainerModel.h"
@@ -42,7 +44,7 @@ List<std::string> CompleteSets(const Model::CharacterModel& character) {
 DESCRIBE(RosterMemoriesTab) {
     type.Base<RosterTab>()
         .REQUIRED_FIELDS(_memorySlots, _filterButtons, _effectTags, _memoryItemTemplate, _memoryInventoryContainer)
-        .REQUIRED_FIELDS(_noMemories, _details)
+        .REQUIRED_FIELDS(_memoryInventoryRoot, _characterMemoryDetails, _newMemoryDetails)
         .HANDLERS(MemoryFilterSelected);
 }
 
@@ -50,6 +52,12 @@ void RosterMemoriesTab::Refresh() {
     UpdateChosenMemories();
     MemoryFilterSelected(c_allSlots);
     UpdateMemoryEffects();
+}
+
+void RosterMemoriesTab::Leave() {
+    _characterMemoryDetails->OnClosePressed();
+    _newMemoryDetails->OnClosePressed();
+    _memoryInventoryRoot->SetActive(false);
 }
 
 void RosterMemoriesTab::UpdateChosenMemories() {
@@ -75,34 +83,47 @@ void RosterMemoriesTab::MemoryFilterSelected(int slot) {
     const auto memories = Game().VelmoraModel->MemoryInventoryDynamic->Inventory.Where(
         [&](const auto& memory) { return slot < 0 || memory->Slot == MemorySlotType(slot); });
     _memoryInventoryContainer->DestroyChildren();
+    _memoryInventoryRoot->SetActive(true);
     for (const auto& memory : memories) {
         Engine::Instantiate(_memoryItemTemplate, _memoryInventoryContainer.Get())
             ->GetComponentInChildren<MemoryPolaroid>()
             ->Init(memory, {}, {}, Bind(this, &RosterMemoriesTab::OpenMemoryDetails));
     }
-    _noMemories->SetActive(memories.empty());
-    _details->OnClosePressed();
 }
 
 void RosterMemoriesTab::OpenMemoryDetails(Shared<Model::MemoryModel> memory, Shared<Model::CharacterModel> carrier) {
-    _details->Owner().SetActive(true);
-    _details->Init(memory, carrier, Bind(this, [=, this] { AskToAssign(memory); }), Bind(this, [=, this] {
-                       MemoryRemoval::Offer(memory, carrier, MemoryRemoval::Question::PriceAndHeld,
-                                            Bind(this, &RosterMemoriesTab::Refresh));
-                   }));
+    if (carrier) {
+        _characterMemoryDetails->Init(memory, carrier, {}, Bind(this, [=, this] { Remove(memory, carrier); }));
+        _characterMemoryDetails->Owner().SetActive(true);
+    } else {
+        _newMemoryDetails->Init(memory, {}, Bind(this, [=, this] { AskToAssign(memory); }), {});
+        _newMemoryDetails->Owner().SetActive(true);
+    }
 }
 
 void RosterMemoriesTab::AskToAssign(const Shared<Model::MemoryModel>& memory) {
-    const Action<> assign = Bind(this, [this, memory, character = _character] {
+    const auto replaced = _character->MemoryContainer->GetMemoryInSlot(memory->Slot);
+    const Action<> assign = Bind(this, [this, memory, replaced, character = _character] {
         Game().Execute<Model::ChooseMemoryCommand>(character, memory, Game().VelmoraModel->MemoryInventoryDynamic);
+        _newMemoryDetails->OnClosePressed();
+        // The memory that went back to the shelf is in no slot for the other panel to take it from.
+        if (replaced && _characterMemoryDetails->Memory() == replaced) _characterMemoryDetails->OnClosePressed();
         Refresh();
     });
-    if (const auto replaced = _character->MemoryContainer->GetMemoryInSlot(memory->Slot)) {
+    if (replaced) {
         Prompts::Ask("LOC_MEMORY_REPLACING",
                      Texts().GetText("LOC_MEMORY_REPLACING_TEXT", Texts().GetMemoryName(replaced->Id)), assign);
     } else {
         Prompts::Ask("LOC_MEMORY_CHOOSING", Texts().GetText("LOC_MEMORY_CHOOSING_TEXT"), assign);
     }
+}
+
+void RosterMemoriesTab::Remove(const Shared<Model::MemoryModel>& memory, const Shared<Model::CharacterModel>& carrier) {
+    MemoryRemoval::Offer(memory, carrier, MemoryRemoval::Question::PriceAndHeld, Bind(this, [this] {
+                             Popups().Close<MemoryEditingPopup>();
+                             Refresh();
+                             _characterMemoryDetails->OnClosePressed();
+                         }));
 }
 
 }  // namespace Velmora

@@ -21,6 +21,9 @@ class RosterMemoriesTab final : public RosterTab {
 public:
     static void Describe(TypeBuilder<RosterMemoriesTab>& type);
 
+    /// Hides the shelf and both details panels.
+    void Leave() override;
+
 private:
     void Refresh() override;
     void UpdateChosenMemories();
@@ -29,6 +32,7 @@ private:
     void MemoryFilterSelected(int slot);
     void OpenMemoryDetails(Shared<Model::MemoryModel> memory, Shared<Model::CharacterModel> carrier);
     void AskToAssign(const Shared<Model::MemoryModel>& memory);
+    void Remove(const Shared<Model::MemoryModel>& memory, const Shared<Model::CharacterModel>& carrier);
 
     /// By slot type.
     List<Handle<MemoryPolaroid>> _memorySlots;
@@ -38,8 +42,10 @@ private:
     /// Has a `MemoryPolaroid` in it.
     Handle<Engine::SceneObject> _memoryItemTemplate;
     Handle<Engine::SceneObject> _memoryInventoryContainer;
-    Handle<Engine::SceneObject> _noMemories;
-    Handle<MemoryDetails> _details;
+    Handle<Engine::SceneObject> _memoryInventoryRoot;
+    /// Of a memory in one of the character's slots, and of one on the shelf.
+    Handle<MemoryDetails> _characterMemoryDetails;
+    Handle<MemoryDetails> _newMemoryDetails;
 };
 
 }  // namespace Velmora

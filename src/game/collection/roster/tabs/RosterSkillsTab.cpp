@@ -33,10 +33,13 @@ DESCRIBE(RosterSkillsTab) {
 
 void RosterSkillsTab::Refresh() {
     const auto row = Game().Content().Table<Model::CharactersList>().Get(_character->Id);
-    List<std::string> skills = SkillsOf(*row);
-    const std::string leaderSkill = skills.Find(IsLeaderSkill);
-    std::erase(skills, leaderSkill);
-    skills.Insert(0, leaderSkill);
+    const List<std::string> listed = SkillsOf(*row);
+    const std::string leaderSkill = listed.Find(IsLeaderSkill);
+    // The first row is the leader skill's, or vacant.
+    List<std::string> skills{leaderSkill};
+    for (const std::string& skill : listed) {
+        if (leaderSkill.empty() || skill != leaderSkill) skills.Add(skill);
+    }
 
     const bool hasLeaderSkill = !leaderSkill.empty();
     _leaderSkillLockedContainer->SetActive(hasLeaderSkill && !_character->IsLeaderskillsUnlocked);

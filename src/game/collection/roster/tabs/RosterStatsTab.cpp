@@ -4,11 +4,12 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Label.h"
-#include "game/assets/IconHelper.h"
 #include "game/collection/roster/CharacterRosterPopup.h"
 #include "game/collection/roster/ScrapConfirmationPopup.h"
 #include "game/shell/GameManager.h"
 #include "game/ux/Localization.h"
+#include "game/ux/UXHelpers.h"
+#include "game/ux/widgets/RarityHelper.h"
 #include "model/character/CharacterCommands.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/character/CharacterProgressionModel.h"
@@ -48,7 +49,7 @@ void StatRow::Show(const Model::CharacterModel& character, const Model::StatList
 
 DESCRIBE(RosterStatsTab) {
     type.Base<RosterTab>()
-        .REQUIRED_FIELDS(_alignmentText, _alignmentIcon, _classText, _powerLevelText, _level, _stats)
+        .REQUIRED_FIELDS(_alignmentText, _alignmentIcons, _rarityStars, _classText, _powerLevelText, _level, _stats)
         .REQUIRED_FIELDS(_characterDescriptionText, _characterBioText, _scrapButton)
         .REQUIRED_FIELDS(_statsScroll, _statsUpArrow, _statsDownArrow)
         .HANDLERS(OnClickScrap);
@@ -62,6 +63,7 @@ void RosterStatsTab::Refresh() {
     _level->Show(*_character);
     _powerLevelText->SetText(ToText(_character->GetPowerRating(Game().Content()).ToFloat(), "0"));
     _scrapButton->SetInteractable(CanScrap());
+    _rarityStars->SetRarity(_character->Progression->Rarity);
 }
 
 void RosterStatsTab::ShowIdentity() {
@@ -69,7 +71,7 @@ void RosterStatsTab::ShowIdentity() {
     const int32_t alignment = stats.CharacterClass.FinalValue().ToInt32();
     const int32_t classNumber = stats.CharacterType.FinalValue().ToInt32();
     _alignmentText->SetText(Texts().GetCharacterAlignment(alignment));
-    _alignmentIcon->SetIcon(alignment);
+    for (int i = 0; i < _alignmentIcons.Count(); ++i) _alignmentIcons[i]->SetActive(alignment == i + 1);
     _classText->SetText(
         Texts().GetCharacterClass(Game().Content().Table<Model::CharacterClassList>()[classNumber - 1]->Id));
     _characterDescriptionText->SetText(Texts().GetCharacterDescription(_character->Id));
@@ -77,11 +79,10 @@ void RosterStatsTab::ShowIdentity() {
 }
 
 void RosterStatsTab::OnUpdate() {
+    // 1 at the top.
     const float position = _statsScroll->VerticalPosition();
-    const bool overflows =
-        _statsScroll->Content()->LocalRect().Size().y > _statsScroll->GetWidget().LocalRect().Size().y + 1;
-    _statsUpArrow->SetActive(overflows && position < 1);
-    _statsDownArrow->SetActive(overflows && position > 0);
+    UXHelpers::SceneObjectSetActive(_statsUpArrow, position < 1);
+    UXHelpers::SceneObjectSetActive(_statsDownArrow, position > 0);
 }
 
 bool RosterStatsTab::CanScrap() const {

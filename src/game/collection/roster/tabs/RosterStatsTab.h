@@ -14,7 +14,7 @@ enum class StatName : int32_t;
 struct StatList;
 }  // namespace Model
 
-class IconHelper;
+class RarityHelper;
 
 /// What the changes in `stats` add to one stat whose base is `originalValue`. Changes of its limits do not count.
 float GetMemoryModifiersForStat(const Model::StatList& stats, Model::StatName stat, float originalValue);
@@ -47,7 +47,9 @@ private:
     void OnClickScrap();
 
     Handle<Engine::Label> _alignmentText;
-    Handle<IconHelper> _alignmentIcon;
+    /// The first stands for alignment 1.
+    List<Handle<Engine::SceneObject>> _alignmentIcons;
+    Handle<RarityHelper> _rarityStars;
     Handle<Engine::Label> _classText;
     Handle<Engine::Label> _powerLevelText;
     Handle<Engine::Label> _characterDescriptionText;

@@ -23,6 +23,8 @@ public:
     Event<> CharacterImproved;
 
     void Show(Shared<Model::CharacterModel> character);
+    /// The roster opens another tab.
+    virtual void Leave() {}
 
 protected:
     /// Fills the tab from the models, and forgets whatever the player had picked in it.
