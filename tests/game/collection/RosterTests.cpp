@@ -28,6 +28,7 @@
 #include "game/combat/character/CharacterAnimation.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/ux/Localization.h"
+#include "game/ux/UXHelpers.h"
 #include "game/ux/popups/ConfirmationPopup.h"
 #include "game/ux/popups/NotificationPopup.h"
 #include "game/ux/widgets/TextLinks.h"
@@ -632,6 +633,11 @@ TEST_F(RosterScreens, AMemoryIsStrengthenedOnceForTwoQuickTaps) {
     WaitForPopup<MemoryEditingPopup>();
     Picture("MemoryEditingPopup");
     EXPECT_FALSE(Ui.IsShown("MemoryEditingPopup/MemoryLevelText"));
+    // Its rarity beside the card, and its figures as the tables describe them.
+    EXPECT_TRUE(Ui.IsShown("MemoryEditingPopup/MemoryRarity/Star3"));
+    EXPECT_FALSE(Ui.IsShown("MemoryEditingPopup/MemoryRarity/Star4"));
+    EXPECT_EQ(Ui.TextOf("MemoryEditingPopup/MemoryEffectText"), UXHelpers::GetMemoryDescription(*rose, false));
+    EXPECT_EQ(Ui.TextOf("MemoryEditingPopup/MemoryUpgradedEffectText"), UXHelpers::GetMemoryDescription(*rose, true));
 
     Ui.Tap("MemoryEditingPopup/Upgrade");
     Ui.Tap("MemoryEditingPopup/Upgrade");

@@ -2,6 +2,8 @@
 
 #include "client/media/audio/AudioEventManager.h"
 #include "engine/platform/WallClock.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/assets/CharacterLoader.h"
 #include "game/collection/gacha/GachaProductItem.h"
@@ -9,12 +11,17 @@
 #include "game/collection/gacha/GachaSelectionPopup.h"
 #include "game/collection/shop/ShopDetailsPopups.h"
 #include "game/collection/shop/ShopPopup.h"
+#include "game/collection/shop/ShopProductItems.h"
 #include "game/collection/shop/ShopPurchasePopup.h"
 #include "game/collection/shop/SpriteProvider.h"
 #include "game/ux/Localization.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "game/ux/rewards/RewardPopup.h"
 #include "game/ux/widgets/UIButton.h"
+#include "model/character/CharacterModel.h"
+#include "model/character/CharacterProgressionModel.h"
+#include "model/character/CharacterStatsModel.h"
+#include "model/character/memories/CharacterMemoryContainerModel.h"
 #include "model/economy/CashierModel.h"
 #include "model/economy/RewardEntry.h"
 #include "model/shop/ShopConfig.h"
@@ -203,6 +210,15 @@ TEST_F(ShopScreens, APictureAtHandIsReturnedAsWellAsDeliveredAndAFaultyOneIsNotK
     WaitForPopup<ShopPopup>();
     SpriteProvider& pictures = ShopPopup::Sprites();
     const std::string url = Game().Pipeline->ResolveCdnUrl("pictures/shop/Bundle.png");
+    // A bundle's picture is twice as dense as the others'.
+    const auto density = [&](std::string_view tile) {
+        return Ui.Find(Format("ShopPopup/{0}/Picture", tile))
+            ->GetComponent<Engine::Image>()
+            ->GetSprite()
+            ->PixelsPerUnit;
+    };
+    EXPECT_EQ(density("Starter"), 100);
+    EXPECT_EQ(density("Gift"), 50);
 
     // The device reads its files at once, as it does a picture that it holds already.
     for (const int attempt : {1, 2}) {
@@ -223,6 +239,22 @@ TEST_F(ShopScreens, APictureAtHandIsReturnedAsWellAsDeliveredAndAFaultyOneIsNotK
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(pictures.GetCachedSprite("broken"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to load image: broken from")));
+}
+
+TEST_F(ShopScreens, ABundlesCharacterIsReadiedAtLevelOneOfItsRarityWithoutMemories) {
+    const auto character = New<CharacterModel>();
+    character->Id = "0011_Character_ConstablePike";
+    const auto memories = New<CharacterMemoryContainerModel>();
+    memories->Init(true);
+    const auto stats = New<CharacterStatsModel>();
+    LargeShopBundleItem::SetupCharacter(*character, 4, New<CharacterProgressionModel>(), stats, memories);
+
+    EXPECT_EQ(character->VisualId, "0011_Character_ConstablePike");
+    EXPECT_EQ(character->Progression->Level, 1);
+    EXPECT_EQ(character->Progression->Rarity, 4);
+    EXPECT_EQ(character->StatsModel, stats);
+    EXPECT_EQ(character->MemoryContainer, memories);
+    EXPECT_THAT(memories->MemorySlots, IsEmpty());
 }
 
 TEST_F(ShopScreens, ABundleIsBoughtOnceAndGivenWhenClaimed) {

@@ -13,6 +13,7 @@
 #include "game/ux/Localization.h"
 #include "game/ux/Prompts.h"
 #include "game/ux/UXHelpers.h"
+#include "game/ux/widgets/RarityHelper.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/character/memories/MemoryCommands.h"
 #include "model/character/memories/MemoryModel.h"
@@ -35,10 +36,6 @@ Shared<Model::MemoryUpgrade> UpgradeOf(const Model::MemoryModel& memory) {
         [&](const auto& row) { return row->Rarity == memory.Rarity && row->Level == memory.Level; });
 }
 
-std::string EffectsOf(const Model::MemoryModel& memory, bool upgraded) {
-    return std::string(Strings::Trim(UXHelpers::GetMemoryDescription(memory, upgraded)));
-}
-
 }  // namespace
 
 DESCRIBE(MemoryEditingPopup) {
@@ -46,7 +43,7 @@ DESCRIBE(MemoryEditingPopup) {
         .REQUIRED_FIELDS(_polaroid, _memoryNameText, _memoryTagText, _memoryStoryText, _memoryEffectText)
         .REQUIRED_FIELDS(_memoryUpgradedEffectText, _canUpgradeRoots, _currencyAmountText, _upgradeCostText)
         .REQUIRED_FIELDS(_upgradeButton, _upgradeButtonText, _upgradeButtonTextSuccessful, _upgradeButtonTextFailed)
-        .REQUIRED_FIELDS(_memoryLevelText, _removeButton, _closeButton)
+        .REQUIRED_FIELDS(_memoryRarity, _memoryLevelText, _removeButton, _closeButton)
         .HANDLERS(OnUpgradeButtonClicked, OnRemoveClicked, OnCloseClicked);
 }
 
@@ -66,19 +63,20 @@ void MemoryEditingPopup::Init(Shared<Model::MemoryModel> memory, Shared<Model::C
 
 void MemoryEditingPopup::ShowMemory() {
     _polaroid->Init(_memory, _characterWithMemory);
+    _memoryRarity->SetRarity(_memory->Rarity);
     _memoryNameText->SetText(Texts().GetMemoryName(_memory->Id));
     _memoryTagText->SetText(
         Texts().GetMemoryTagName(Game().Content().Table<Model::MemoriesList>().Get(_memory->Id)->TagId));
     _memoryStoryText->SetText(Texts().GetMemoryStory(_memory->Id, _memory->Rarity));
     _memoryLevelText->Owner().SetActive(_memory->Level > 1);
     if (_memory->Level > 1) _memoryLevelText->SetText("+" + ToText(_memory->Level));
-    _memoryEffectText->SetText(EffectsOf(*_memory, false));
+    _memoryEffectText->SetText(UXHelpers::GetMemoryDescription(*_memory, false));
 }
 
 void MemoryEditingPopup::ShowUpgrade() {
     const auto upgrade = UpgradeOf(*_memory);
     for (const auto& part : _canUpgradeRoots) part->SetActive(bool(upgrade));
-    _memoryUpgradedEffectText->SetText(upgrade ? EffectsOf(*_memory, true) : "");
+    _memoryUpgradedEffectText->SetText(upgrade ? UXHelpers::GetMemoryDescription(*_memory, true) : "");
     _upgradeCostText->SetText(upgrade ? ToText(upgrade->Cost) : "");
     _upgradeButton->SetInteractable(bool(upgrade));
     _upgradeButtonText->SetText(Texts().GetText(upgrade ? "LOC_MEMORY_UPGRADE" : "LOC_MEMORY_AT_FULL_LEVEL"));

@@ -15,6 +15,7 @@ class MemoryModel;
 }  // namespace Model
 
 class MemoryPolaroid;
+class RarityHelper;
 
 /// One memory with its story. Here it is strengthened, which is paid for and may fail, or taken off its character.
 /// It opens over the roster, which has loaded the inventories.
@@ -38,6 +39,7 @@ private:
     void OnCloseClicked();
 
     Handle<MemoryPolaroid> _polaroid;
+    Handle<RarityHelper> _memoryRarity;
     Handle<Engine::Label> _memoryNameText;
     Handle<Engine::Label> _memoryTagText;
     Handle<Engine::Label> _memoryStoryText;

@@ -13,6 +13,9 @@
 #include "game/ux/Localization.h"
 #include "game/ux/Popups.h"
 #include "game/ux/UXHelpers.h"
+#include "model/character/CharacterModel.h"
+#include "model/character/CharacterStatsModel.h"
+#include "model/character/memories/CharacterMemoryContainerModel.h"
 #include "model/content/GachaTables.h"
 
 namespace Velmora {
@@ -109,6 +112,18 @@ void MediumShopProductItem::SetBadge(const List<std::string>& keys) {
 
 DESCRIBE(LargeShopBundleItem) {
     type.Base<ShopProductItemBase>().REQUIRED_FIELDS(_view);
+}
+
+void LargeShopBundleItem::SetupCharacter(CharacterModel& character, int32_t rarity,
+                                         Shared<CharacterProgressionModel> progression,
+                                         Shared<CharacterStatsModel> stats,
+                                         Shared<CharacterMemoryContainerModel> memories) {
+    character.VisualId = CharacterHelpers::GetCharacterVisualId(character.Id);
+    progression->Init(1, rarity);
+    character.Progression = std::move(progression);
+    character.StatsModel = std::move(stats);
+    memories->MemorySlots.clear();
+    character.MemoryContainer = std::move(memories);
 }
 
 void LargeShopBundleItem::Draw(ItemAvailability availability) {

@@ -10,6 +10,13 @@ class Image;
 
 namespace Velmora {
 
+namespace Model {
+class CharacterMemoryContainerModel;
+class CharacterModel;
+class CharacterProgressionModel;
+class CharacterStatsModel;
+}  // namespace Model
+
 class ShopBundleView;
 
 /// Text only: the product's id with its availability, and the price while it can be paid.
@@ -77,6 +84,12 @@ private:
 class LargeShopBundleItem final : public ShopProductItemBase {
 public:
     static void Describe(TypeBuilder<LargeShopBundleItem>& type);
+
+    /// Readies a character of the tables to be shown: at level 1 of the rarity, in its own figure, with no memories.
+    static void SetupCharacter(Model::CharacterModel& character, int32_t rarity,
+                               Shared<Model::CharacterProgressionModel> progression,
+                               Shared<Model::CharacterStatsModel> stats,
+                               Shared<Model::CharacterMemoryContainerModel> memories);
 
 private:
     void Draw(Model::ItemAvailability availability) override;
