@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/media/audio/AudioEventManager.h"
+#include "core/text/Strings.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scenes.h"
@@ -58,14 +59,17 @@ protected:
 
     int CallLines() { return Ui.Find("RadioCall")->GetComponentsInChildren<CassunCallingLine>().Count(); }
 
-    /// How much of the newest line of the call shows through whatever fades it.
-    float NewestLineOpacity() {
+    /// How much of it shows through whatever fades it.
+    static float OpacityOf(const SceneObject& object) {
         float alpha = 1;
-        const auto lines = Ui.Find("RadioCall")->GetComponentsInChildren<CassunCallingLine>();
-        for (const auto* above = &lines.back()->Owner(); above; above = above->Parent()) {
+        for (const auto* above = &object; above; above = above->Parent()) {
             if (const auto group = above->GetComponent<Engine::WidgetGroup>()) alpha *= group->Alpha();
         }
         return alpha;
+    }
+
+    float NewestLineOpacity() {
+        return OpacityOf(Ui.Find("RadioCall")->GetComponentsInChildren<CassunCallingLine>().back()->Owner());
     }
 
     /// The name on the team screen's card of the opposition.
@@ -75,7 +79,8 @@ protected:
 
     void HearCall() {
         Ui.WaitFor("RadioCall/Continue");
-        while (Ui.CanTap("RadioCall/Continue")) {
+        for (int taps = 0; Ui.CanTap("RadioCall/Continue"); ++taps) {
+            ASSERT_LT(taps, 40) << "a call that never ends";
             Ui.Tap("RadioCall/Continue");
             Headless.RunFor(0.4);
         }
@@ -114,6 +119,16 @@ protected:
 
     static constexpr double c_frame = 1.0 / 60;
 
+    /// The frame and the selection mark that a case's tab shows.
+    std::string FrameOf(int32_t caseId) {
+        const auto tab = Ui.Find(Format("Case{0}", caseId));
+        List<std::string> shown;
+        for (const char* part : {"InactiveFrame", "ActiveFrame", "InactiveSelected", "ActiveSelected"}) {
+            if (tab->Owner().FindDescendant(part)->IsActiveInHierarchy()) shown.Add(part);
+        }
+        return Strings::Join(shown, " ");
+    }
+
     static bool RadioHisses() {
         return Kestrix::Sdk::Audio::AudioEventManager::Instance()->IsEventPlaying(
             "SFX_GeneralFX_CaseFileFlow_RadioNoiseLoop");
@@ -141,8 +156,12 @@ TEST_F(CaseFileTest, ANewCaseIsTypedOutOnceAndSendsThePlayerForIntel) {
     EXPECT_FALSE(IsTyping());
     Picture("CaseProgressionPopup-New");
 
+    EXPECT_EQ(FrameOf(1), "ActiveFrame ActiveSelected");
+    EXPECT_EQ(FrameOf(2), "");
     Ui.Tap("CaseProgressionPopup/Case2");
     EXPECT_EQ(Ui.TextOf("CaseTitle"), "The Pawned Hour") << "a locked tab does nothing";
+    EXPECT_FALSE(Kestrix::Sdk::Audio::AudioEventManager::Instance()->IsEventPlaying("Common/UI/UI_SelectObject"))
+        << "nor sounds as if it did";
     Ui.Tap("CaseProgressionPopup/Action");
     EXPECT_FALSE(IsOpen<CaseProgressionPopup>());
     WaitForPopup<LocationCharacterPopup>();
@@ -223,6 +242,16 @@ TEST_F(CaseFileTest, FullIntelBringsACallThatRevealsTheTarget) {
     Picture("CaseProgressionPopup-RadioCall");
     EXPECT_TRUE(Ui.IsShown("TemlowSide"));
     EXPECT_TRUE(Ui.IsShown("TapToContinueContainer"));
+    // The call shows its lines and the hint, which stays as it comes, and nothing of its own over them.
+    for (const auto& label : Ui.Find("RadioCall")->GetComponentsInChildren<Label>()) {
+        if (label->Owner().IsActiveInHierarchy() && !label->GetComponentInParent<CassunCallingLine>()) {
+            EXPECT_EQ(label->Owner().Name(), "TapToContinueContainer") << label->Text();
+        }
+    }
+    for (int frame = 0; frame < 40; ++frame) {
+        EXPECT_EQ(OpacityOf(Ui.Find("TapToContinueContainer")->Owner()), 1.0f) << "frame " << frame;
+        Headless.RunFrame();
+    }
     EXPECT_EQ(Case().Status, CaseStatus::JustGotFullIntel);
 
     Ui.Tap("RadioCall/Continue");
@@ -298,6 +327,7 @@ TEST_F(CaseFileTest, AWonMissionIsStampedAndThenTheRouteChanges) {
     EXPECT_FALSE(Ui.CanTap("CaseProgressionPopup/Close"));
     WaitUntil([&] { return ids() == after; });
     Picture("CaseProgressionPopup-Route");
+    EXPECT_TRUE(Ui.IsShown("CaseProgressionPopup/Action")) << "offered once the stamp is down, before the new route";
     EXPECT_TRUE(files->GetComponent<Animator>()->CurrentState().IsName("Change Route"))
         << "the new route's targets are laid out under the banner";
 
@@ -336,24 +366,38 @@ TEST_F(CaseFileTest, AWonMissionStampsItsTargetAndPointsToTheNext) {
     EXPECT_TRUE(Ui.CanTap("CaseProgressionPopup/Action"));
 }
 
-// It marks the new target without hiding the photographs under it.
-TEST_F(CaseFileTest, ANewTargetsFlashIsFaintAndBrief) {
+// The target that a call reveals gleams as it comes, without hiding the photographs under it; the others do not.
+TEST_F(CaseFileTest, ARevealedTargetsFlashIsFaintAndBrief) {
     StartCase(1);
+    WinMissions(1);
+    GatherIntel();
     OpenFiles();
-    const auto target = Ui.Find("TargetsRoot")->GetComponentInChildren<CaseTargetItem>();
-    const auto flash = target->Owner().FindDescendant("ActiveTargetPhotoEffect")->GetComponent<Image>();
-    target->Flash();
+    const auto flashOf = [this](int item) {
+        const auto target = Ui.Find("TargetsRoot")->GetComponentsInChildren<CaseTargetItem>()[item];
+        return target->Owner().FindDescendant("ActiveTargetPhotoEffect")->GetComponent<Image>();
+    };
+    const auto shining = [](const Handle<Image>& flash) {
+        return flash->Owner().IsActiveInHierarchy() && flash->Alpha() > 0.02f;
+    };
+    Headless.RunFor(1);
+    EXPECT_FALSE(shining(flashOf(1))) << "not before the call has revealed it";
+    Ui.WaitFor("RadioCall/Continue");
+    while (Ui.CanTap("RadioCall/Continue")) Ui.Tap("RadioCall/Continue");
+
     float brightest = 0;
     double lit = 0;
-    for (int frame = 0; frame < 45; ++frame) {
-        brightest = std::max(brightest, flash->Alpha());
-        if (flash->Alpha() > 0.02f) lit += Headless.FrameTime;
+    for (int frame = 0; frame < 120; ++frame) {
+        EXPECT_FALSE(shining(flashOf(0)) || shining(flashOf(2)));
+        if (shining(flashOf(1))) {
+            brightest = std::max(brightest, flashOf(1)->Alpha());
+            lit += Headless.FrameTime;
+            if (lit < 0.1) Picture("CaseProgressionPopup-Flash");
+        }
         Headless.RunFrame();
     }
+    EXPECT_GT(brightest, 0.2f);
     EXPECT_LE(brightest, 0.5f);
     EXPECT_LE(lit, 0.45);
-    target->Flash();
-    Picture("CaseProgressionPopup-Flash");
 }
 
 TEST_F(CaseFileTest, ABeatWhoseStateNeverComesFreesTheFilesAfterAFewSeconds) {
@@ -397,14 +441,21 @@ TEST_F(CaseFileTest, AClosedCaseLeadsToTheNextAndCanBeReplayed) {
     EXPECT_THAT(beats, testing::IsSupersetOf({"End Case Start", "New Case"}));
     Headless.RunFor(0.3);
     Picture("CaseProgressionPopup-Unlock");
+    EXPECT_EQ(FrameOf(2), "ActiveFrame ActiveSelected") << "the next file looks open and chosen as it unlocks";
     HearCall();
     EXPECT_FALSE(IsOpen<CaseProgressionPopup>());
     EXPECT_EQ(Cases().CurrentCaseId, 2);
 
     OpenFiles();
+    Headless.RunFor(1);
+    EXPECT_EQ(FrameOf(1), "InactiveFrame");
+    EXPECT_EQ(FrameOf(2), "ActiveFrame ActiveSelected");
     Ui.Tap("CaseProgressionPopup/Case1");
     Headless.RunFor(4);
     Picture("CaseProgressionPopup-Closed");
+    EXPECT_EQ(FrameOf(1), "InactiveFrame InactiveSelected");
+    EXPECT_EQ(FrameOf(2), "ActiveFrame");
+    EXPECT_EQ(FrameOf(3), "");
     EXPECT_EQ(Ui.TextOf("Case1/DifficultyText"), "Reopened");
     EXPECT_THAT(Targets(), ElementsAre("Wharf Tough (done)", "Smuggler (done)", "Silas Crake (done)"))
         << "the last target is stamped as the report tells";
@@ -461,6 +512,24 @@ TEST_F(CaseFileTest, TheLastCaseEndsWithAnOfferToReplayIt) {
 
     Ui.Tap("CaseProgressionPopup/Replay");
     EXPECT_EQ(Case().Difficulty, 1) << "no open case is left, so nobody is asked";
+}
+
+// The last case, closed while an earlier one was never begun: its file unlocks, but no case follows the last.
+TEST_F(CaseFileTest, TheEndOfTheLastCaseWithAnEarlierOneUnbegunLeavesTheFilesFree) {
+    StartCase(4);
+    while (!Case().CaseClosed) WinMissions(1);
+    OpenFiles();
+    Game().Execute<Model::CheckAvailableCasesCommand>(Root().CaseContainerDynamic);
+    ASSERT_FALSE(Cases().AvailableCaseIds.empty());
+    HearCall();
+    Ui.WaitFor("CaseProgressionPopup/Close");
+    EXPECT_FALSE(Ui.IsShown("RadioCall"));
+    EXPECT_EQ(Case().Status, CaseStatus::None);
+    EXPECT_EQ(Cases().CurrentCaseId, 4);
+
+    CloseFiles();
+    const Trace again = OpenAndTrace(2);
+    EXPECT_THAT(again.Beats, ElementsAre("Idle")) << "the end of the case is told once";
 }
 
 }  // namespace

@@ -9,12 +9,14 @@
 #include "game/combat/hud/CombatHUD.h"
 #include "game/combat/overlay/CombatUnitUIOverlay.h"
 #include "game/combat/results/MissionEndPopup.h"
+#include "game/location/street/LocationController.h"
 #include "game/story/dialogue/DialoguePopup.h"
 #include "game/story/dialogue/NarrativeChoice.h"
 #include "game/story/evidence/EvidenceGatheringPopup.h"
 #include "game/story/evidence/SpecialEvidenceItem.h"
 #include "game/ux/Localization.h"
 #include "game/ux/Popups.h"
+#include "game/ux/hud/StreetHUD.h"
 #include "game/ux/look/SceneShaderSettings.h"
 #include "game/ux/popups/NotificationPopup.h"
 #include "model/combat/CombatModel.h"
@@ -281,6 +283,26 @@ TEST_F(DialogueTest, ABattleGoesOnAfterASearchWithNothingToFind) {
     FightUntil([] { return Director().Actors().front()->UI->Owner().IsActiveInHierarchy(); });
     EXPECT_FALSE(IsOpen<MissionEndPopup>());
     FightUntil(IsOpen<MissionEndPopup>);
+}
+
+// Only the verdict's moment after the last battle of a case leads to the verdict; without it the player goes back.
+TEST_F(DialogueTest, TheLastBattleOfACaseWhoseLastWaveNamesNoVerdictLeadsBackToTheStreet) {
+    StartCase(1);
+    WinMissions(2);
+    for (const auto& wave : Case().GetCurrentMission(Game().Content())) wave->MomentIDPost = "";
+    EngageTarget();
+    FightUntil(IsOpen<MissionEndPopup>);
+    WaitUntil(
+        [this] {
+            for (const char* button : {"MissionEndPopup/Continue", "RewardPopup/Claim", "LevelupPopup/Continue"}) {
+                if (Ui.CanTap(button)) Ui.Tap(button);
+            }
+            return LocationController::Instance() && Popups().FindTopmostPopup().Is<StreetHUD>();
+        },
+        "the street");
+    EXPECT_TRUE(Case().CaseClosed);
+    EXPECT_FALSE(Case().VerdictSelected);
+    EXPECT_FALSE(Scenes::IsLoaded("VerdictScene"));
 }
 
 /// When the window shrinks, as a player drags its corner: in the first case's first battle, which a dialogue opens and

@@ -3,6 +3,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/WidgetGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/guilds/PlayerInfoController.h"
@@ -12,6 +13,7 @@
 #include "game/story/opening/CharacterSelectionPopup.h"
 #include "game/story/opening/PlayerNameSelectionPopup.h"
 #include "game/tutorial/FTUEManager.h"
+#include "game/ux/Localization.h"
 #include "model/content/TutorialTables.h"
 #include "model/player/PlayerModel.h"
 #include "model/tutorial/FTUEModel.h"
@@ -42,14 +44,21 @@ protected:
 TEST_F(OpeningPopupTest, TapsHurryTheTextAndEndItOnce) {
     StartPastTutorial();
     const auto popup = Open<BeginningStoryTextPopup>([&](auto& story) { story.Init(_onDone); });
-    const auto paragraphs = Ui.Find("TextRoot")->GetComponentsInChildren<Label>();
+    const auto paragraphs = Ui.Find("TextRoot")->GetComponentsInChildren<Label>(Inactive::Include);
     ASSERT_EQ(paragraphs.Count(), 4);
 
     TapAnywhere();
     EXPECT_THAT(paragraphs[0]->Text(), HasSubstr("<alpha=#FF>Velmora.<alpha=#FF>"));
-    EXPECT_THAT(paragraphs[2]->Text(), testing::StartsWith("<alpha=#00>"));
+    EXPECT_FALSE(paragraphs[2]->Owner().IsActiveInHierarchy()) << "a paragraph is hidden until its turn";
+    const Rect first = Ui.Find(*paragraphs[0])->ScreenRect();
 
     WaitUntil([&] { return Ui.IsShown("TapToContinueText"); });
+    EXPECT_EQ(Ui.Find(*paragraphs[0])->ScreenRect(), first) << "the first paragraph stays where it came";
+    // Each paragraph opens with one of its two tags, so that none of its words shows before it fades in.
+    for (const auto& paragraph : paragraphs) {
+        EXPECT_THAT(paragraph->Text(), testing::StartsWith("<alpha=#")) << paragraph->Text();
+        EXPECT_THAT(paragraph->Text(), Not(testing::StartsWith("<alpha=#FF><alpha=#")));
+    }
     Headless.RunFor(1);
     Picture("BeginningStoryTextPopup");
     for (int tap = 0; tap < 8; ++tap) {
@@ -92,6 +101,8 @@ TEST_F(OpeningPopupTest, TheLastCandidatePickedBecomesThePlayer) {
     Headless.RunFor(0.5);
     Picture("CharacterSelectionPopup");
     EXPECT_FALSE(Ui.IsShown("Bio1"));
+    EXPECT_EQ(Ui.TextOf("Bio2"), Texts().GetText("LOC_CHARACTER_BIO_0084_Character_TemlowF"))
+        << "the register's own record of the one chosen";
     for (const auto& label : Ui.ShownLabels())
         EXPECT_NE(label->Text(), "Which Temlow are you?") << "the choice has no heading";
     Ui.Tap("CharacterSelectionPopup/Confirm");
@@ -112,6 +123,14 @@ TEST_F(OpeningPopupTest, ANameOfFourCharactersCompletesOneTutorialStep) {
     FTUEManager::Instance()->SetCurrentFTUEStep(tutorial.GetNextFTUEStep());
     const auto popup = Open<PlayerNameSelectionPopup>([&](auto& name) { name.Init(_onDone); });
     popup->Init(_onDone);
+    const auto opacity = [this](const std::string& path) {
+        float alpha = 1;
+        for (const auto* above = &Ui.Find(path)->Owner(); above; above = above->Parent()) {
+            if (const auto group = above->GetComponent<WidgetGroup>()) alpha *= group->Alpha();
+        }
+        return alpha;
+    };
+    EXPECT_EQ(opacity("PlayerNameSelectionPopup/Done"), 1.0f) << "it stands whole from its first frame";
     const std::string number = Root().Player->Identifier;
     EXPECT_TRUE(Ui.IsShown("PlayerNameSelectionPopup/Field/Placeholder")) << "the empty field says what it is for";
     EXPECT_THAT(Ui.TextOf("PlayerNameSelectionPopup/Field/Placeholder"), Not(IsEmpty()));
@@ -150,6 +169,8 @@ TEST_F(OpeningPopupTest, ANameOfFourCharactersCompletesOneTutorialStep) {
     Engine::Input::Feed(Engine::TextEvent{"ë "});
     Ui.PressKey(Engine::Key::Return);
     EXPECT_FALSE(IsOpen<PlayerNameSelectionPopup>());
+    Headless.RunFrame();
+    EXPECT_FALSE(Ui.IsShown("PlayerNameSelectionPopup/Done")) << "and goes at once";
     EXPECT_EQ(Preferences::GetString(ShellPreferences::PlayerFullName), "Zoë #" + number);
     EXPECT_EQ(_timesDone, 1);
     EXPECT_EQ(FTUEManager::Instance()->CurrentFTUEStep()->Id, "AfterName");

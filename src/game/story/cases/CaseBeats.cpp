@@ -3,6 +3,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/routines/Routine.h"
+#include "engine/ui/graphics/Label.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/utilities/Signal.h"
 #include "game/story/cases/CaseFileSelectionItem.h"
@@ -73,8 +74,8 @@ Routine CaseProgressionPopup::Undisturbed(Routine beat) {
 }
 
 Routine CaseProgressionPopup::ShowCassunCall() {
-    if (_currentTargetItem && _caseToShow->TargetIdJustRevealed != -1) {
-        _currentTargetItem->ForceStatus({.Revealed = false, .IsCurrent = true});
+    if (_caseToShow->TargetIdJustRevealed != -1) {
+        if (_currentTargetItem) _currentTargetItem->ForceStatus({.Revealed = false, .IsCurrent = true});
         _animator->SetBool(c_cassunCallTargetReveal, true);
     }
     co_await PlayCassunCall(CassunCallType::GotFullIntel);
@@ -103,7 +104,6 @@ Routine CaseProgressionPopup::EndCassunCall() {
 }
 
 void CaseProgressionPopup::ShowTargetRevealedAnimation() {
-    _animator->SetBool(c_cassunCallTargetReveal, false);
     if (_saveTargetIdJustRevealed != -1 && _currentTargetItem) {
         ShowNewTargetAnimation();
         _animator->SetTrigger(c_cassunCallStartTargetReveal);
@@ -123,21 +123,25 @@ Routine CaseProgressionPopup::ShowMissionCompletedAnimation() {
     UXHelpers::PlaySound(c_clearedSound);
     co_await WaitForEndOfAnimation(_animator, "Mission Completed");
 
-    if (_lastTargetItem) {
-        const Signal stamped;
-        _lastTargetItem->RestoreStatus();
-        _lastTargetItem->AddMissionCompletedCallback("Completed", stamped);
-        co_await stamped.Called();
-    }
+    if (!_lastTargetItem) co_return;
+    const Signal stamped;
+    _lastTargetItem->RestoreStatus();
+    _lastTargetItem->AddMissionCompletedCallback("Completed", stamped);
+    co_await stamped.Called();
 
-    if (_caseToShow->NewRouteSelected()) {
+    const bool isNewRoute = _caseToShow->NewRouteSelected();
+    if (_currentTargetItem && !isNewRoute) {
+        _currentTargetItem->RestoreStatus();
+        UXHelpers::PlaySound(c_nextTargetSound);
+    }
+    _actionButton->Owner().SetActive(true);
+    if (_currentTargetItem) ShowDetailedTarget(*_currentTargetItem);
+    if (isNewRoute) {
         co_await ChangeRoute();
     } else {
-        if (_currentTargetItem) UXHelpers::PlaySound(c_nextTargetSound);
         _animator->SetTrigger(c_newTarget);
         UpdateCaseStatus();
     }
-    ShowButtons();
 }
 
 Routine CaseProgressionPopup::ChangeRoute() {
@@ -161,11 +165,7 @@ void CaseProgressionPopup::OnChangeRouteAnimationDone() {
 }
 
 void CaseProgressionPopup::ShowNewTargetAnimation() {
-    if (!_currentTargetItem) return;
-    _currentTargetItem->RestoreStatus();
-    ShowDetailedTarget(*_currentTargetItem);
-    _currentTargetItem->Flash();
-    _detailedTarget->Flash();
+    if (_currentTargetItem) _currentTargetItem->RestoreStatus();
 }
 
 void CaseProgressionPopup::ShowNewCaseAnimation() {
@@ -176,7 +176,7 @@ Routine CaseProgressionPopup::ShowEndOfCaseAnimation() {
     _animator->SetBool(c_endCase, true);
     co_await WaitForEndOfAnimation(_animator, "End Case Start");
 
-    if (const Handle<CaseFileSelectionItem> next = _caseFileSelectionPanel->RevealFirstLockedCase()) {
+    if (const Handle<CaseFileSelectionItem> next = _caseFileSelectionPanel->FirstLockedCase()) {
         next->UnlockCase();
         co_await WaitForEndOfAnimation(next->Animator(), "Unlock Animation");
         co_await PlayCassunCall(CassunCallType::CaseCompleted);

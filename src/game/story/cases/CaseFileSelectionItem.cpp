@@ -2,6 +2,7 @@
 
 #include "core/types/Describe.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/shell/GameManager.h"
 #include "game/ux/Localization.h"
@@ -15,8 +16,9 @@ using Model::CaseProgressionModel;
 
 DESCRIBE(CaseFileSelectionItem) {
     type.Base<Component>()
-        .REQUIRED_FIELDS(_animator, _unlockedContainer, _lockedContainer, _activeFrame, _selection, _caseFileNameText,
-                         _lockedCaseFileNameText, _difficultyText, _statusText)
+        .REQUIRED_FIELDS(_animator, _button, _unlockedContainer, _lockedContainer, _inactiveFrame, _activeFrame,
+                         _inactiveSelected, _activeSelected, _caseFileNameText, _lockedCaseFileNameText,
+                         _difficultyText, _statusText)
         .FIELDS(_targetsContainer, _targetsCompleted)
         .HANDLERS(OnClick);
 }
@@ -32,16 +34,19 @@ void CaseFileSelectionItem::InitUnlocked(const CaseProgressionModel& started, bo
     _animator->SetBool(c_anmLocked, false);
     _animator->ResetTrigger(c_anmUnlockAnim);
     _caseSelectedCallback = std::move(onSelected);
+    _button->SetInteractable(true);
     _lockedContainer->SetActive(false);
+    _unlockedContainer->SetActive(true);
     ShowNumber(started.CaseId);
 
     if (!started.CaseClosed) {
-        ShowState("LOC_CASE_STATUS_INVESTIGATING", started.Difficulty, true, isSelected);
+        ShowState("LOC_CASE_STATUS_INVESTIGATING", started.Difficulty);
     } else if (started.Difficulty < CaseProgressionModel::MaxDifficulty) {
-        ShowState("LOC_CASE_STATUS_AVAILABLE", started.Difficulty + 1, false, isSelected);
+        ShowState("LOC_CASE_STATUS_AVAILABLE", started.Difficulty + 1);
     } else {
-        ShowState("LOC_CASE_STATUS_COMPLETED", started.Difficulty, false, isSelected);
+        ShowState("LOC_CASE_STATUS_COMPLETED", started.Difficulty);
     }
+    ShowFrame(true, !started.CaseClosed, isSelected);
 
     // A mark for each target met and each still to come, as in the row of targets: a route chosen after the first
     // target lists only its own.
@@ -53,16 +58,22 @@ void CaseFileSelectionItem::InitUnlocked(const CaseProgressionModel& started, bo
 void CaseFileSelectionItem::InitLocked(int32_t caseId) {
     _animator->SetBool(c_anmLocked, true);
     _animator->ResetTrigger(c_anmUnlockAnim);
+    _caseSelectedCallback = {};
+    _button->SetInteractable(false);
     _unlockedContainer->SetActive(false);
     _lockedContainer->SetActive(true);
     ShowNumber(caseId);
+    ShowFrame(false, false, false);
 }
 
 void CaseFileSelectionItem::UnlockCase() {
     _animator->SetTrigger(c_anmUnlockAnim);
     _animator->SetBool(c_anmLocked, false);
-    ShowState("LOC_CASE_STATUS_INVESTIGATING", 0, true, true);
+    ShowState("LOC_CASE_STATUS_INVESTIGATING", 0);
     UXHelpers::ShowFirst(_targetsContainer, 0);
+    UXHelpers::ShowFirst(_targetsCompleted, 0);
+    _activeFrame->SetActive(true);
+    _activeSelected->SetActive(true);
 }
 
 void CaseFileSelectionItem::OnClick() {
@@ -74,12 +85,16 @@ void CaseFileSelectionItem::ShowNumber(int32_t caseId) {
     _lockedCaseFileNameText->SetText(_caseFileNameText->Text());
 }
 
-void CaseFileSelectionItem::ShowState(std::string_view statusKey, int32_t difficulty, bool isOpen, bool isSelected) {
-    _unlockedContainer->SetActive(true);
+void CaseFileSelectionItem::ShowState(std::string_view statusKey, int32_t difficulty) {
     _statusText->SetText(Texts().GetText(statusKey));
     _difficultyText->SetText(Texts().GetCaseFileDifficulty(difficulty));
-    _activeFrame->SetActive(isOpen);
-    _selection->SetActive(isSelected);
+}
+
+void CaseFileSelectionItem::ShowFrame(bool isStarted, bool isOpen, bool isSelected) {
+    _inactiveFrame->SetActive(isStarted && !isOpen);
+    _activeFrame->SetActive(isStarted && isOpen);
+    _inactiveSelected->SetActive(isStarted && !isOpen && isSelected);
+    _activeSelected->SetActive(isStarted && isOpen && isSelected);
 }
 
 }  // namespace Velmora

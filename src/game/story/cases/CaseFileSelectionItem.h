@@ -4,6 +4,7 @@
 
 namespace Engine {
 class Animator;
+class Button;
 class Label;
 }  // namespace Engine
 
@@ -19,23 +20,30 @@ public:
     static void Describe(TypeBuilder<CaseFileSelectionItem>& type);
 
     void InitUnlocked(const Model::CaseProgressionModel& started, bool isSelected, Action<> onSelected);
+    /// A locked tab takes no press.
     void InitLocked(int32_t caseId);
 
-    /// Breaks the lock, and looks like a case that has just been started, while the machine plays "Unlock Animation".
+    /// Breaks the lock, and looks like a case that has just been started, while the machine plays "Unlock Animation",
+    /// which shows the tab's content for it.
     void UnlockCase();
     const Handle<Engine::Animator>& Animator() const { return _animator; }
 
 private:
     void OnClick();
     void ShowNumber(int32_t caseId);
-    void ShowState(std::string_view statusKey, int32_t difficulty, bool isOpen, bool isSelected);
+    void ShowState(std::string_view statusKey, int32_t difficulty);
+    /// Of a case that is closed or open, chosen or not; a locked tab has none.
+    void ShowFrame(bool isStarted, bool isOpen, bool isSelected);
 
     /// Its states follow "Locked", and "Unlock" breaks the lock.
     Handle<Engine::Animator> _animator;
+    Handle<Engine::Button> _button;
     Handle<Engine::SceneObject> _unlockedContainer;
     Handle<Engine::SceneObject> _lockedContainer;
+    Handle<Engine::SceneObject> _inactiveFrame;
     Handle<Engine::SceneObject> _activeFrame;
-    Handle<Engine::SceneObject> _selection;
+    Handle<Engine::SceneObject> _inactiveSelected;
+    Handle<Engine::SceneObject> _activeSelected;
     Handle<Engine::Label> _caseFileNameText;
     Handle<Engine::Label> _lockedCaseFileNameText;
     Handle<Engine::Label> _difficultyText;

@@ -2,8 +2,6 @@
 
 #include "core/types/Describe.h"
 #include "engine/scene/Instantiate.h"
-#include "engine/ui/Widget.h"
-#include "engine/ui/controls/ScrollView.h"
 #include "game/shell/GameManager.h"
 #include "game/story/cases/CaseFileSelectionItem.h"
 #include "model/missions/cases/CaseCommands.h"
@@ -23,9 +21,11 @@ void CaseFileSelectionPanel::Show(const Shared<Model::CaseContainerModel>& cases
     Clear();
     Game().Execute<Model::CheckAvailableCasesCommand>(cases);
     for (const auto& started : cases->CurrentCases) {
-        AddTab(started->CaseId)->InitUnlocked(*started, started->CaseId == caseShown.CaseId, [onCaseSelected, started] {
-            onCaseSelected(started);
-        });
+        // The case as it stands when the tab is pressed, if it is still among those started.
+        const auto select = [onCaseSelected, cases, caseId = started->CaseId] {
+            if (const auto shown = cases->GetCurrentCaseById(caseId)) onCaseSelected(shown);
+        };
+        AddTab(started->CaseId)->InitUnlocked(*started, started->CaseId == caseShown.CaseId, select);
     }
     for (const int32_t caseId : cases->AvailableCaseIds) {
         const Handle<CaseFileSelectionItem> tab = AddTab(caseId);
@@ -37,12 +37,6 @@ void CaseFileSelectionPanel::Show(const Shared<Model::CaseContainerModel>& cases
 void CaseFileSelectionPanel::Clear() {
     _container->DestroyChildren();
     _firstLockedCase = nullptr;
-}
-
-Handle<CaseFileSelectionItem> CaseFileSelectionPanel::RevealFirstLockedCase() const {
-    const auto scroll = _container->GetComponentInParent<ScrollView>();
-    if (scroll && _firstLockedCase) scroll->Reveal(*_firstLockedCase->GetComponent<Widget>());
-    return _firstLockedCase;
 }
 
 Handle<CaseFileSelectionItem> CaseFileSelectionPanel::AddTab(int32_t caseId) const {

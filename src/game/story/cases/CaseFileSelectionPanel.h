@@ -21,8 +21,8 @@ public:
               const Action<Shared<Model::CaseProgressionModel>>& onCaseSelected);
     void Clear();
 
-    /// Scrolls to it and returns it, if there is one.
-    Handle<CaseFileSelectionItem> RevealFirstLockedCase() const;
+    /// The tab of the first case that can be started, if there is one.
+    const Handle<CaseFileSelectionItem>& FirstLockedCase() const { return _firstLockedCase; }
 
 private:
     Handle<CaseFileSelectionItem> AddTab(int32_t caseId) const;

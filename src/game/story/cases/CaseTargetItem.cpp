@@ -2,7 +2,6 @@
 
 #include "core/types/Describe.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/ClipPlayer.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/assets/CharacterHelpers.h"
 #include "game/story/Portraits.h"
@@ -12,8 +11,7 @@
 namespace Velmora {
 
 DESCRIBE(CaseTargetItem) {
-    type.Base<Component>().REQUIRED_FIELDS(_animator, _portrait, _targetName, _convictedText, _activeTargetPhotoEffect,
-                                           _nextTargetArrow);
+    type.Base<Component>().REQUIRED_FIELDS(_animator, _portrait, _targetName, _convictedText, _nextTargetArrow);
 }
 
 void CaseTargetItem::Init(std::string targetId, Standing standing, bool isLastTarget) {
@@ -21,8 +19,6 @@ void CaseTargetItem::Init(std::string targetId, Standing standing, bool isLastTa
     _saved = standing;
     Owner().SetActive(true);
     _nextTargetArrow->SetActive(!isLastTarget);
-    // Closing the popup may have cut it short.
-    _activeTargetPhotoEffect->Owner().SetActive(false);
     RestoreStatus();
 }
 
@@ -43,11 +39,6 @@ void CaseTargetItem::UpdateVisuals() {
 
 void CaseTargetItem::AddMissionCompletedCallback(std::string stateName, Action<> callback) {
     StartRoutine(AnimatorTrigger::WaitForEndOfAnimation(_animator, std::move(stateName), std::move(callback)));
-}
-
-void CaseTargetItem::Flash() {
-    _activeTargetPhotoEffect->Owner().SetActive(true);
-    _activeTargetPhotoEffect->Play();
 }
 
 }  // namespace Velmora

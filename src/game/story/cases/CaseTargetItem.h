@@ -5,7 +5,6 @@
 
 namespace Engine {
 class Animator;
-class ClipPlayer;
 class Image;
 class Label;
 }  // namespace Engine
@@ -32,7 +31,6 @@ public:
     /// Once the machine has played that state through, as "Completed" for the stamp of an outcome. The wait ends with
     /// the item.
     void AddMissionCompletedCallback(std::string stateName, Action<> callback);
-    void Flash();
 
     // As shown.
     const std::string& TargetId() const { return _targetId; }
@@ -46,7 +44,6 @@ private:
     Handle<Engine::Image> _portrait;
     Handle<Engine::Label> _targetName;
     Handle<Engine::Label> _convictedText;
-    Handle<Engine::ClipPlayer> _activeTargetPhotoEffect;
     Handle<Engine::SceneObject> _nextTargetArrow;
 
     std::string _targetId;

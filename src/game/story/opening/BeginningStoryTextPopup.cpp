@@ -42,7 +42,7 @@ DESCRIBE(BeginningStoryTextPopup) {
 }
 
 void BeginningStoryTextPopup::Paragraph::Draw(float highlightAlpha, float alpha) const {
-    Label->SetText(AlphaTag(alpha) + Format(Text, AlphaTag(highlightAlpha), AlphaTag(alpha)));
+    Label->SetText(Format(Text, AlphaTag(highlightAlpha), AlphaTag(alpha)));
 }
 
 void BeginningStoryTextPopup::Init(Action<> callback) {
@@ -61,11 +61,11 @@ float BeginningStoryTextPopup::InitTransitionOut() {
 Routine BeginningStoryTextPopup::ShowText() {
     _textRoot->DestroyChildren();
     _paragraphs.clear();
-    // All are laid out from the start, unseen, so that none moves when the next appears.
     for (const auto& row : Game().Content().Table<Model::OpeningTextConfigList>()) {
-        _paragraphs.Add({Instantiate(_textPrefab, _textRoot.Get()), Texts().GetUnformattedText(row->LocalizationKey),
-                         row->AudioEventName});
-        _paragraphs.back().Draw(0, 0);
+        const Handle<Label> label = Instantiate(_textPrefab, _textRoot.Get());
+        label->SetText(Texts().GetUnformattedText(row->LocalizationKey));
+        label->Owner().SetActive(false);
+        _paragraphs.Add({label, label->Text(), row->AudioEventName});
     }
     _tapToContinueText->SetAlpha(0);
     _tapToContinueText->Owner().SetActive(false);
@@ -80,9 +80,12 @@ void BeginningStoryTextPopup::FadeInParagraph(int32_t index) {
         StartRoutine(OfferToContinue());
         return;
     }
-    UXHelpers::PlaySound(_paragraphs[index].AudioEventName);
+    const Paragraph& paragraph = _paragraphs[index];
     _paragraphFade = Tween::Start(*this, _secondsPerText, [this, index](float t) { _paragraphs[index].Draw(t, t); });
     _paragraphFade->OnComplete = [this, index] { FadeInParagraph(index + 1); };
+    UXHelpers::PlaySound(paragraph.AudioEventName);
+    paragraph.Draw(0, 0);
+    paragraph.Label->Owner().SetActive(true);
 }
 
 Routine BeginningStoryTextPopup::OfferToContinue() {

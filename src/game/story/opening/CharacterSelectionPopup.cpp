@@ -26,8 +26,10 @@ using namespace Engine;
 
 namespace {
 
-/// The beckoning breathes; this is close enough to rest that stopping there cannot be seen.
-constexpr float c_restingScaleTolerance = 0.002f;
+constexpr const char* c_characterDescriptionLocPrefix = "LOC_CHARACTER_BIO_";
+
+/// How far from its rest a scale may be and still count as at rest.
+constexpr float c_restingScaleTolerance = 1e-5f;
 
 std::string Today() {
     const auto now = Lumo::Sdk::DateTimeExtensions::FromUnixTimeMilliseconds(Game().Pipeline->Time());
@@ -79,9 +81,9 @@ Routine CharacterSelectionPopup::BootUp() {
 
     SetupVisuals();
     _characterSelectionGroup->Owner().SetActive(true);
-    for (float timer = 0; timer < _fadeDuration; timer += Time::Delta()) {
-        crossFade(timer / _fadeDuration);
-        co_await NextFrame();
+    for (float timer = 0; timer < _fadeDuration; co_await NextFrame()) {
+        timer += Time::Delta();
+        crossFade(std::min(timer / _fadeDuration, 1.f));
     }
     crossFade(1);
     _bootupGroup->Owner().SetActive(false);
@@ -95,7 +97,7 @@ void CharacterSelectionPopup::SetupVisuals() {
         const Slot& slot = _slots[i];
         ShowPortrait(slot.Thumbnail, _characters[i]);
         ShowPortrait(slot.Portrait, _characters[i]);
-        slot.Bio->SetText(Texts().GetCharacterBio(_characters[i]));
+        slot.Bio->SetText(Texts().GetText(std::string(c_characterDescriptionLocPrefix) + _characters[i]));
         slot.Button->Clicked.RemoveAll(this);
         slot.Button->Clicked.Add(this, [this, i] { CharacterSelected(i); });
     }
@@ -103,15 +105,19 @@ void CharacterSelectionPopup::SetupVisuals() {
 }
 
 void CharacterSelectionPopup::CharacterSelected(int32_t index) {
-    if (_selectedCharacterId.empty()) StartRoutine(StopHighlights());
+    if (_selectedCharacterId.empty()) {
+        _confirmButton->SetInteractable(true);
+        StartRoutine(StopHighlights());
+    }
     _selectedCharacterId = _characters[index];
     ShowChoice(index);
 }
 
 bool CharacterSelectionPopup::HasModifiedScale() const {
     for (int32_t i = 0; i < _slots.Count(); ++i) {
-        const Vec3 offRest = _slots[i].Beckoning->Owner().LocalScale() - _unmodifiedScales[i];
-        if (std::abs(offRest.x) > c_restingScaleTolerance || std::abs(offRest.y) > c_restingScaleTolerance) return true;
+        if (glm::distance(_slots[i].Beckoning->Owner().LocalScale(), _unmodifiedScales[i]) > c_restingScaleTolerance) {
+            return true;
+        }
     }
     return false;
 }
@@ -139,8 +145,11 @@ void CharacterSelectionPopup::ShowChoice(int32_t index) {
     }
 }
 
+// Once: the choice is made while the roster may still be on its way.
 void CharacterSelectionPopup::OnDonePressed() {
-    if (!_selectedCharacterId.empty()) StartRoutine(Confirm(std::exchange(_selectedCharacterId, {})));
+    if (_selectedCharacterId.empty()) return;
+    _confirmButton->SetInteractable(false);
+    StartRoutine(Confirm(_selectedCharacterId));
 }
 
 Routine CharacterSelectionPopup::Confirm(std::string characterId) {

@@ -51,7 +51,7 @@ Engine::Routine CompleteTutorialStep(Action<> onDone) {
 }  // namespace
 
 DESCRIBE(PlayerNameSelectionPopup) {
-    type.Base<AnimatedPopup>()
+    type.Base<PopupBase>()
         .REQUIRED_FIELDS(_doneBtn, _inputField, _errorText, _descriptionText, _fullNameText)
         .HANDLERS(OnDonePressed, OnNameEntered, HideError);
 }
@@ -66,7 +66,7 @@ void PlayerNameSelectionPopup::Init(Action<> onDone) {
 
 // The field takes the keyboard at once, so that a name can be typed before anything is clicked.
 void PlayerNameSelectionPopup::OnOpen() {
-    AnimatedPopup::OnOpen();
+    PopupBase::OnOpen();
     _inputField->BeginEdit();
 }
 
@@ -87,7 +87,7 @@ void PlayerNameSelectionPopup::OnDonePressed() {
     if (!FTUEManager::Instance()->IsFTUEComplete()) {
         Game().StartRoutine(CompleteTutorialStep(std::exchange(_onDone, {})));
     }
-    Close();
+    Popups().Close(this);
 }
 
 void PlayerNameSelectionPopup::OnNameEntered() {

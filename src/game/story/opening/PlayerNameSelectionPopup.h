@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ux/AnimatedPopup.h"
+#include "client/ui/popups/PopupBase.h"
 
 namespace Engine {
 class Button;
@@ -11,7 +11,7 @@ class TextField;
 namespace Velmora {
 
 /// Where the player types their name, once.
-class PlayerNameSelectionPopup final : public AnimatedPopup {
+class PlayerNameSelectionPopup final : public Kestrix::Sdk::UX::Popup::PopupBase {
 public:
     static void Describe(TypeBuilder<PlayerNameSelectionPopup>& type);
 

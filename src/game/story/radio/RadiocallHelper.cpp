@@ -28,8 +28,9 @@ void RadiocallHelper::OnEnable() {
 }
 
 void RadiocallHelper::SetOn(bool isOn) {
+    if (!_animator) return;
     _isOn = isOn;
-    if (_animator && Owner().IsActiveInHierarchy()) _animator->SetBool(c_anmRadiocallOn, isOn);
+    if (Owner().IsActiveInHierarchy()) _animator->SetBool(c_anmRadiocallOn, isOn);
     UXHelpers::PlaySound(isOn ? _switchOnAudio : _switchOffAudio);
     SetHissing(isOn);
 }
