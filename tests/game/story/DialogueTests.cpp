@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Colliders.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/Image.h"
@@ -10,6 +12,7 @@
 #include "game/combat/overlay/CombatUnitUIOverlay.h"
 #include "game/combat/results/MissionEndPopup.h"
 #include "game/location/street/LocationController.h"
+#include "game/shell/camera/MainCamera.h"
 #include "game/story/dialogue/DialoguePopup.h"
 #include "game/story/dialogue/NarrativeChoice.h"
 #include "game/story/evidence/EvidenceGatheringPopup.h"
@@ -68,14 +71,10 @@ protected:
     template <class T>
     void FightUnderANoticeKeptOpen() {
         FightUntil([] { return Director().IsAutoplayOn() && !IsOpen<DialoguePopup>(); });
-        OpenOnTop<NotificationPopup>([](NotificationPopup& notice) {
-            notice.ForceKeepOpen = true;
-            notice.Init("Title", "Message", "OK");
-        });
+        ShowNoticeKeptOpen();
         Headless.RunFor(60);
-        ASSERT_TRUE(Popups().FindTopmostPopup().Is<NotificationPopup>());
         EXPECT_FALSE(IsOpen<T>());
-        Ui.Tap("NotificationPopup/Ok");
+        DismissNotice();
     }
 
     int _timesDone = 0;
@@ -128,6 +127,30 @@ TEST_F(DialogueTest, SpeakersTakeTurnsAtAPlaceThatItsFirstMayShareAndANarratorKe
     EXPECT_EQ(_timesDone, 1);
     EXPECT_TRUE(Ui.IsShown("StreetHUD/TopHud"));
     EXPECT_FALSE(Location::SceneShaderSettings::Instance()) << "nor does the street keep it";
+}
+
+TEST_F(DialogueTest, TheWordPassesAsTheNextSpeakerStandsThere) {
+    StartPastTutorial();
+    const NarrativeRows rows{Line("0011_Character_ConstablePike", 0), Line("0110_Character_Wrenna", 1),
+                             Line("0011_Character_ConstablePike", 0)};
+    Open<DialoguePopup>([&](DialoguePopup& popup) { popup.Init(rows, _onDone); });
+    WaitUntil([] { return !Figures().empty(); });
+    const auto figures = [] {
+        return Popups().GetFromCache<DialoguePopup>()->GetComponentsInChildren<CharacterAnimation>();
+    };
+    const Handle<CharacterAnimation> pike = figures().front();
+
+    Ui.Tap("DialoguePopup/Continue");
+    ASSERT_TRUE(Figures().Count() == 1) << "the second figure is still loading";
+    EXPECT_TRUE(pike->IsActiveInDialogue()) << "the last speaker keeps the word meanwhile";
+    WaitUntil([] { return Figures().Count() == 2; });
+    const Handle<CharacterAnimation> wrenna = figures().Find([&](const auto& figure) { return figure != pike; });
+    EXPECT_FALSE(pike->IsActiveInDialogue());
+    EXPECT_TRUE(wrenna->IsActiveInDialogue());
+
+    Ui.Tap("DialoguePopup/Continue");
+    EXPECT_TRUE(pike->IsActiveInDialogue()) << "a figure made before has the word at once";
+    EXPECT_FALSE(wrenna->IsActiveInDialogue());
 }
 
 TEST_F(DialogueTest, SurvivesAnEmptyNarrativeAndLoadsThatEndOrOverlap) {
@@ -244,6 +267,25 @@ TEST_F(DialogueTest, ASearchShowsItsFinalItemLast) {
     WaitForPopup<MissionEndPopup>();
 }
 
+TEST_F(DialogueTest, ASearchWhoseOrdinaryItemsHaveNoPlaceShowsItsFinalItemAtOnce) {
+    StartCase(1);
+    WinMissions(1);
+    for (const auto& row : Game().Content().Table<Model::EvidenceGatheringList>()) {
+        if (row->EvidenceSceneId == "Cargo" && row->ItemType != 1) row->NodeID = 99;
+    }
+    EngageTarget();
+    FightUntil(IsOpen<EvidenceGatheringPopup>);
+    ReadDialogue();
+    Headless.RunFor(1);
+    ASSERT_EQ(Exhibits().Count(), 1);
+    EXPECT_EQ(Exhibits()[0]->Owner().Name(), "Ledger");
+    EXPECT_TRUE(Exhibits()[0]->Owner().IsActiveInHierarchy());
+    Collect(*Exhibits()[0]);
+    ReadDialogue();
+    EXPECT_FALSE(IsOpen<EvidenceGatheringPopup>());
+    WaitForPopup<MissionEndPopup>();
+}
+
 TEST_F(DialogueTest, ASearchThatComesUnderANoticeKeptOpenBeginsWhenTheNoticeHasGone) {
     StartCase(1);
     WinMissions(1);
@@ -252,6 +294,31 @@ TEST_F(DialogueTest, ASearchThatComesUnderANoticeKeptOpenBeginsWhenTheNoticeHasG
     FightUntil(IsOpen<EvidenceGatheringPopup>);
     ReadDialogue();
     WaitUntil([] { return !Exhibits().empty(); });
+    while (!Exhibits().empty()) {
+        Collect(*Exhibits().front());
+        ReadDialogue();
+    }
+    WaitForPopup<MissionEndPopup>();
+}
+
+// Pressed before the notice came, and released under it.
+TEST_F(DialogueTest, AnItemCollectedUnderANoticeKeptOpenIsShownWhenTheNoticeHasGone) {
+    StartCase(1);
+    WinMissions(1);
+    EngageTarget();
+    FightUntil(IsOpen<EvidenceGatheringPopup>);
+    ReadDialogue();
+    WaitUntil([] { return !Exhibits().empty(); });
+    const SpecialEvidenceItem& item = *Exhibits().front();
+    const Vec3 middle = item.Owner().TransformPoint(item.GetComponent<Collider>()->Center);
+    Ui.PressAt(MainCamera::Instance()->Camera->WorldToScreen(middle));
+    ShowNoticeKeptOpen();
+    WaitForPopup<NotificationPopup>();
+    Ui.Release();
+    Headless.RunFor(5);
+    EXPECT_FALSE(IsOpen<DialoguePopup>());
+    DismissNotice();
+    ReadDialogue();
     while (!Exhibits().empty()) {
         Collect(*Exhibits().front());
         ReadDialogue();

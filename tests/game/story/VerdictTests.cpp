@@ -14,6 +14,7 @@
 #include "game/location/street/LocationController.h"
 #include "game/story/dialogue/DialoguePopup.h"
 #include "game/story/verdict/CaseCompletedPopup.h"
+#include "game/story/verdict/VerdictController.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/ux/Localization.h"
 #include "game/ux/rewards/RewardPopup.h"
@@ -118,7 +119,9 @@ TEST_F(VerdictTest, DraggingRightConvictsAndLeadsBackToTheStreet) {
 TEST_F(VerdictTest, OnlyALockedSideDecides) {
     BeginHearing();
     HearEverybody();
-    const float neutral = Level("VerdictHeartbeatVolume");
+    EXPECT_EQ(Level("VerdictHeartbeatVolume"), 0) << "the mixer's own level holds until a drag leans it";
+    // The scene's neutral heartbeat.
+    constexpr float neutral = -10;
 
     Ui.PressAt(At(0));
     DragTo(0.15f);
@@ -146,6 +149,46 @@ TEST_F(VerdictTest, OnlyALockedSideDecides) {
     EXPECT_EQ(Cases().Baseline, -1);
     EXPECT_EQ(Game().PlayerInfoController->GetOwnDiscoveryInfo()->SSuspectSaves, 1);
     EXPECT_FALSE(IsHeard("Verdict/Heartbeat"));
+}
+
+// A notice that stays for long enough stands over each of the hearing's screens as it is due.
+TEST_F(VerdictTest, EachScreenThatComesUnderANoticeKeptOpenComesWhenTheNoticeHasGone) {
+    StartCase(1);
+    WinMissions(3);
+    Popups().CloseAll();
+    Scenes::LoadAsync("VerdictScene");
+    WaitUntil([] { return bool(Scenes::FindComponent<VerdictController>()); }, "the court");
+    ShowNoticeKeptOpen();
+    Headless.RunFor(30);
+    EXPECT_FALSE(IsOpen<DialoguePopup>()) << "the first line waits";
+    DismissNotice();
+    WaitForPopup<DialoguePopup>();
+    EXPECT_TRUE(Ui.IsShown("Bubble"));
+    HearEverybody();
+
+    Ui.PressAt(At(0));
+    DragTo(0.3f);
+    Ui.Release();
+    // As the sentence, and then the rewards, close, the notice comes.
+    const auto noticeAsItCloses = [](PopupBase& popup) {
+        popup.Closed.Add([isDue = std::make_shared<bool>(true)] {
+            if (std::exchange(*isDue, false)) ShowNoticeKeptOpen();
+        });
+    };
+    noticeAsItCloses(*WaitForPopup<DialoguePopup>());
+    ReadDialogue();
+    Headless.RunFor(5);
+    EXPECT_FALSE(IsOpen<RewardPopup>());
+    DismissNotice();
+    noticeAsItCloses(*WaitForPopup<RewardPopup>());
+    Ui.WaitFor("RewardPopup/Claim");
+    Ui.Tap("RewardPopup/Claim");
+    Headless.RunFor(5);
+    EXPECT_FALSE(IsOpen<CaseCompletedPopup>());
+    DismissNotice();
+    WaitForPopup<CaseCompletedPopup>();
+    Ui.Tap("CaseCompletedPopup/Continue");
+    WaitUntil([] { return bool(LocationController::Instance()); }, "the street");
 }
 
 TEST_F(VerdictTest, TheTutorialsVerdictShowsAHintAndCompletesItsStep) {

@@ -8,6 +8,7 @@
 #include "game/story/dialogue/DialoguePopup.h"
 #include "game/story/dialogue/NarrativeChoice.h"
 #include "game/ux/hud/StreetHUD.h"
+#include "game/ux/popups/NotificationPopup.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/character/CharacterModel.h"
 #include "model/economy/CashierModel.h"
@@ -45,6 +46,18 @@ void StoryTest::EngageTarget() {
                                                        Root().CharacterInventoryDynamic, Root().Cashier, "Arena_Docks");
     EnterArena();
     WaitUntil([] { return bool(Combat::CombatVisualization::Instance()); }, "the battle");
+}
+
+void StoryTest::ShowNoticeKeptOpen() {
+    OpenOnTop<NotificationPopup>([](NotificationPopup& notice) {
+        notice.ForceKeepOpen = true;
+        notice.Init("Title", "Message", "OK");
+    });
+}
+
+void StoryTest::DismissNotice() {
+    ASSERT_TRUE(Popups().FindTopmostPopup().Is<NotificationPopup>());
+    Ui.Tap("NotificationPopup/Ok");
 }
 
 void StoryTest::ReadDialogue() {

@@ -20,6 +20,10 @@ protected:
     /// Begins the battle against the current target, with a team that wins it on autoplay.
     void EngageTarget();
 
+    /// A notice kept open, as that of a failure, which refuses every other screen.
+    static void ShowNoticeKeptOpen();
+    void DismissNotice();
+
     /// Taps through the dialogue that is open, or about to, until it closes or offers a choice.
     void ReadDialogue();
 

@@ -31,7 +31,9 @@ void DialogueStage::Present(std::string characterId, int32_t position) {
         }
     }
     _cast.Set(characterId, position);
-    _speaker = characterId;
+    // The word passes once the speaker's figure is there.
+    _nextSpeaker = characterId;
+    if (_characterCache.Contains(characterId)) _speaker = characterId;
     Arrange();
 
     if (_characterCache.Contains(characterId)) return;
@@ -50,6 +52,7 @@ void DialogueStage::OnLoaded(const std::string& characterId, const SceneObject& 
     const Handle<SceneObject> figure = Instantiate(character, &Owner());
     figure->SetLayerRecursively(Layers::Get("PopupCharacters"));
     _characterCache.Add(characterId, figure->GetComponent<CharacterAnimation>());
+    if (characterId == _nextSpeaker) _speaker = characterId;
     Arrange();
 }
 
@@ -60,6 +63,7 @@ void DialogueStage::Arrange() {
         if (!position) continue;
 
         figure->Owner().SetParent(_characterRoots[*position].Get(), Keep::Local);
+        figure->Owner().SetLocalPose({}, Euler({}), Vec3(1));
         figure->SetIsCombat(false);
         figure->SetIsActiveInDialogue(id == _speaker);
     }

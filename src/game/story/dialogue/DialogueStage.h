@@ -29,6 +29,7 @@ private:
     /// The place of each figure on the stage.
     OrderedMap<std::string, int32_t> _cast;
     std::string _speaker;
+    std::string _nextSpeaker;
 };
 
 }  // namespace Velmora

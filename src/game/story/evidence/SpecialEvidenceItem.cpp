@@ -60,10 +60,13 @@ void SpecialEvidenceItem::Collect() {
     _onCollected();
     GetComponent<Collider>()->SetEnabled(false);
     UXHelpers::PlaySound(c_collectSoundEvent);
-    Popups().Open<DialoguePopup>(OpenFlags::Additive, Bind(this, [this](DialoguePopup& dialogue) {
-                                     dialogue.Init(_narrationId, *_sourceTemplate,
-                                                   Bind(this, [this] { _onDialogDone(*this); }));
-                                 }));
+    StartRoutine(OpenInTurn<DialoguePopup>(OpenFlags::Additive,
+                                           Bind(this,
+                                                [this](DialoguePopup& dialogue) {
+                                                    dialogue.Init(_narrationId, *_sourceTemplate,
+                                                                  Bind(this, [this] { _onDialogDone(*this); }));
+                                                }),
+                                           std::make_shared<bool>(false)));
 }
 
 void SpecialEvidenceItem::ChangeMaterialShaders(std::string_view shaderName) const {

@@ -2,6 +2,7 @@
 
 #include "core/types/Describe.h"
 #include "engine/animation/Director.h"
+#include "engine/scene/Maths.h"
 #include "engine/scene/Time.h"
 
 namespace Velmora {
@@ -19,10 +20,18 @@ DESCRIBE(DirectorManualTime) {
 }
 
 void DirectorManualTime::OnUpdate() {
-    const float duration = _director->Duration();
-    const float target = std::min(TargetValue * duration, duration - c_secondsShortOfEnd);
     _director->Pause();
-    _director->SetTime(MoveTowards(_director->Time(), target, Time::Delta() * _speed));
+    const float duration = _director->Duration();
+    const float target = std::min(TargetValue * duration, duration);
+    const float time = _director->Time();
+    if (Approximately(time, target)) return;
+
+    const float step = Time::Delta() * _speed;
+    const float next =
+        time > target ? std::max(target, time - step) : std::min({target, time + step, duration - c_secondsShortOfEnd});
+    // Held short of the end, it stands still as well.
+    if (next == time) return;
+    _director->SetTime(next);
     _director->Evaluate();
 }
 

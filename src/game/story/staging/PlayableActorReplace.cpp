@@ -31,7 +31,6 @@ void PlayableActorReplace::SetActor(const std::string& characterId, std::string_
 }
 
 void PlayableActorReplace::Cast(const SceneObject& character, const Role& role) const {
-    role.Driver->DestroyChildren();
     const Handle<SceneObject> actor = Instantiate(character, role.Driver.Get());
     actor->SetLocalPose({}, Euler({}), Vec3(1));
 

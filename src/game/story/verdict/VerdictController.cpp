@@ -4,6 +4,7 @@
 #include "engine/animation/Director.h"
 #include "game/guilds/PlayerInfoController.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/KillswitchManager.h"
 #include "game/shell/signin/SecondaryAuthenticatorController.h"
 #include "game/shell/utilities/Signal.h"
 #include "game/story/staging/DialogueBubble.h"
@@ -25,6 +26,7 @@
 #include "model/missions/cases/CaseContainerModel.h"
 #include "model/player/PlayerModel.h"
 #include "model/tutorial/FTUEModel.h"
+#include "runtime/BuildConfiguration.h"
 
 namespace Velmora {
 
@@ -83,12 +85,13 @@ Routine VerdictController::Convict() {
     const Optional<int32_t> hearing = CallAccused();
     if (hearing) ReadOutcomes(*hearing);
 
-    co_await PlayToEnd(_directorIntroSkycar);
-    co_await PlayToEnd(_directorIntro);
+    co_await PlayThrough(_directorIntroSkycar);
+    co_await PlayThrough(_directorIntro);
     if (hearing) co_await Dialogue(FindNarrative(*hearing).Where([](const auto& row) { return !row->Moment.empty(); }));
-    co_await PlayToEnd(_directorDialogueEnd);
+    co_await PlayThrough(_directorDialogueEnd);
 
-    StoryHelpers::SwapDirectors(_lastDirector, _directorDecision);
+    StoryHelpers::EnableDirector(_directorDecision);
+    _lastDirector = _directorDecision;
     _verdictResult->Owner().SetActive(true);
 }
 
@@ -117,6 +120,13 @@ Routine VerdictController::PlayToEnd(Handle<Director> director) {
     return StoryHelpers::WaitForEndOfDirector(director);
 }
 
+Routine VerdictController::PlayThrough(Handle<Director> director) {
+    co_await PlayToEnd(director);
+    // Its last pose is drawn before the next shot takes over.
+    co_await EndOfFrame();
+    StoryHelpers::DisableDirector(director);
+}
+
 Routine VerdictController::Dialogue(NarrativeRows rows) {
     for (int next = 0; next < rows.Count();) {
         const DialogMoment* moment = MomentOf(*rows[next]);
@@ -143,12 +153,15 @@ Routine VerdictController::Dialogue(NarrativeRows rows) {
 
 Routine VerdictController::Speak(NarrativeRows rows, Handle<DialogueBubble> bubble) {
     const Signal spoken;
-    Popups().Open<DialoguePopup>(
-        OpenFlags::Additive, Bind(this, [rows, bubble, spoken](DialoguePopup& dialogue) {
+    const auto isOpened = std::make_shared<bool>(false);
+    co_await OpenInTurn<DialoguePopup>(
+        OpenFlags::Additive,
+        [rows, bubble, spoken](DialoguePopup& dialogue) {
             dialogue.Init(rows, spoken, {.Verdict = true, .Text = bubble->Text, .Portrait = bubble->Portrait});
             bubble->SetState(true, rows.back()->Side);
-        }));
-    co_await spoken.Called();
+        },
+        isOpened);
+    if (*isOpened) co_await spoken.Called();
     bubble->SetState(false, -1);
 }
 
@@ -167,7 +180,7 @@ Routine VerdictController::Conclude(bool convicted) {
     RecordVerdict(convicted);
     co_await PlayNarrative(FindNarrative(convicted ? _narrativeIdConvict : _narrativeIdSpare), {.Verdict = true});
     co_await ShowRewards();
-    ShowCaseCompletedScreen();
+    co_await ShowCaseCompletedScreen();
 }
 
 void VerdictController::RecordVerdict(bool convicted) const {
@@ -180,7 +193,11 @@ void VerdictController::RecordVerdict(bool convicted) const {
     Game().PlayerInfoController->UpdatePlayerInfo(count, true);
 
     if (!_isFTUEVerdictScene) return;
-    if (const auto platform = Game().SecondaryAuthenticatorController) platform->ReportFTUEVerdictCompleted();
+    const bool hasPlatform = !IsKillswitched(GameFeature::SecondaryAuthentication) &&
+                             !Kestrix::Sdk::BuildConfiguration::Active()->OfflineMode;
+    if (const auto platform = Game().SecondaryAuthenticatorController; platform && hasPlatform) {
+        platform->ReportFTUEVerdictCompleted();
+    }
     FTUEManager::Instance()->SetCurrentFTUEStep(Root().FTUEModelDynamic->GetNextFTUEStep());
 }
 
@@ -188,14 +205,18 @@ Routine VerdictController::ShowRewards() {
     const auto rewards = Root().Cashier->GetUnconsumedRewardEntries().Where(
         [](const auto& entry) { return entry->RewardSource == Model::RewardSource::Verdict; });
     const Signal claimed;
-    OpenOnTop<RewardPopup>([rewards, claimed](RewardPopup& popup) { popup.Init(rewards, claimed); });
-    co_await claimed.Called();
+    const auto isOpened = std::make_shared<bool>(false);
+    co_await OpenInTurn<RewardPopup>(
+        c_onTop, [rewards, claimed](RewardPopup& popup) { popup.Init(rewards, claimed); }, isOpened);
+    if (*isOpened) co_await claimed.Called();
 }
 
-void VerdictController::ShowCaseCompletedScreen() {
+Routine VerdictController::ShowCaseCompletedScreen() {
     _sound->PlayCaseClosedAudio();
-    OpenOnTop<CaseCompletedPopup>(
-        Bind(this, [this](CaseCompletedPopup& popup) { popup.Closed.Add(_sound.Get(), &VerdictSound::ClearAudio); }));
+    co_await OpenInTurn<CaseCompletedPopup>(
+        OpenFlags::Additive,
+        Bind(this, [this](CaseCompletedPopup& popup) { popup.Closed.Add(_sound.Get(), &VerdictSound::ClearAudio); }),
+        std::make_shared<bool>(false));
 }
 
 }  // namespace Velmora

@@ -44,6 +44,8 @@ private:
     Optional<int32_t> CallAccused();
     void ReadOutcomes(int32_t narrativeId);
     Engine::Routine PlayToEnd(Handle<Engine::Director> director);
+    /// To its end, and then out of the picture.
+    Engine::Routine PlayThrough(Handle<Engine::Director> director);
     Engine::Routine Dialogue(NarrativeRows rows);
     Engine::Routine Speak(NarrativeRows rows, Handle<DialogueBubble> bubble);
     const DialogMoment* MomentOf(const Model::Narrative& row) const;
@@ -52,7 +54,7 @@ private:
     Engine::Routine Conclude(bool convicted);
     void RecordVerdict(bool convicted) const;
     Engine::Routine ShowRewards();
-    void ShowCaseCompletedScreen();
+    Engine::Routine ShowCaseCompletedScreen();
 
     Handle<Engine::Director> _directorIntroSkycar;
     Handle<Engine::Director> _directorIntro;

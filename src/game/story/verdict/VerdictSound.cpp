@@ -56,7 +56,6 @@ void VerdictSound::OnDestroy() {
 }
 
 void VerdictSound::StartLoops() {
-    Lean(0, 0);
     PlaySound(_heartbeatEventName);
     PlaySound(_spareLoopEventName);
 }
