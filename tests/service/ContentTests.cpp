@@ -58,6 +58,11 @@ TEST(Content, SaysWhyItIsMissing) {
     };
     EXPECT_EQ(get("a"), "Content type Sample.Purse path a not found");
     EXPECT_EQ(consume("Other", "a"), "Content definition type Other not found");
+    EXPECT_THAT(Testing::ErrorTextOf([&] { content.ConsumeContent({}, "Other", "a"); }),
+                testing::StartsWith("InvalidOperationException: "));
+    EXPECT_EQ(Testing::ErrorTextOf([&] { content.GetContentForDefinitionType("Other", {}); }),
+              "Exception: Content definition type Other not found")
+        << "a reply of an unknown kind is a plain failure; only a download of one is an invalid operation";
 
     consume("ShopConfig", "a");
     EXPECT_EQ(consume("ShopConfig", "a"), "Content to path a has already been loadded");

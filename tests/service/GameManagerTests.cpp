@@ -62,6 +62,8 @@ TEST_F(Session, SupportSeesViewsAndWhatChangedInTheIndex) {
     EXPECT_EQ(AsText(Game.BuildSupportSearchIndex({}).value()), R"({"Level":"2","Name":"Ada"})");
     EXPECT_EQ(AsText(Game.BuildSupportSearchIndex(AsBytes(R"({"Old":"x","Level":"1","Name":"Ada"})")).value()),
               R"({"Old":"x","Level":"2"})");
+    EXPECT_THROW(Game.BuildSupportSearchIndex(AsBytes("{\"Old\":\"\xFF\"}")), ArgumentException)
+        << "an index that is not UTF-8 is refused, not mended";
 }
 
 TEST_F(Session, ASupportCommandReachesThePlayerThroughTheInbox) {

@@ -217,14 +217,16 @@ TEST(Envelope, ByteLayout) {
 
 TEST(Envelope, OldAndDamagedData) {
     const Bytes stored = ModelEnvelope::Save(TypeOf<Purse>(), "4.0.0", AsBytes("{}"));
-    const auto withByte = [&](size_t index, uint8_t value) {
+    const auto withBytes = [&](std::initializer_list<std::pair<size_t, uint8_t>> changes) {
         Bytes changed = stored;
-        changed[index] = value;
+        for (const auto& [index, value] : changes) changed[index] = value;
         return ModelEnvelope::Load(changed, &TypeOf<Hero>());
     };
-    EXPECT_EQ(withByte(8, 'x').ToString(), "ModelEnvelope (Sample.Hero version 0.0.0)");
-    EXPECT_EQ(withByte(14, 'x').ToString(), "ModelEnvelope (empty)");
-    EXPECT_EQ(FailureOf([&] { withByte(9, 1); }), "Unknown envelope version 1");
+    EXPECT_EQ(withBytes({{8, 'x'}}).ToString(), "ModelEnvelope (Sample.Hero version 0.0.0)");
+    EXPECT_EQ(withBytes({{14, 'x'}}).ToString(), "ModelEnvelope (empty)");
+    EXPECT_EQ(FailureOf([&] { withBytes({{9, 1}}); }), "Unknown envelope version 1");
+    EXPECT_EQ(FailureOf([&] { withBytes({{9, 1}, {4, 0xFF}}); }), "Unknown envelope version 1")
+        << "the version is judged before the frame's length";
     EXPECT_TRUE(ModelEnvelope::Load({}, nullptr).IsLegacyData);
     for (size_t size = 1; size < stored.size(); ++size) {
         EXPECT_THROW(ModelEnvelope::Load(ByteView(stored).first(size), nullptr), Exception) << size;

@@ -14,6 +14,10 @@ int64_t DigestWord(ByteView data, size_t offset) {
     return LumoMessageReader(ByteView(digest).subspan(offset), 0, 0).ReadInt64();
 }
 
+std::string NotFound(const std::string& definitionType) {
+    return "Content definition type " + definitionType + " not found";
+}
+
 void RequireText(const std::string& text, std::string_view parameter) {
     if (text.empty()) throw ArgumentException(Format("Cannot be null or empty string: {0}", parameter));
 }
@@ -41,7 +45,9 @@ void ContentManager::ConsumeContent(ByteView data, const std::string& definition
 }
 
 Content ContentManager::GetContentForDefinitionType(const std::string& definitionType, ByteView data) {
-    return DefinitionOf(definitionType).Deserialize(data, *this);
+    const ContentDefinition* definition = _definitions.Find(definitionType);
+    if (!definition) throw Exception(NotFound(definitionType));
+    return definition->Deserialize(data, *this);
 }
 
 bool ContentManager::IsLoaded(std::string_view path) const {
@@ -90,7 +96,7 @@ const Content* ContentManager::ContentOf(const Consumed& consumed) const {
 
 const ContentDefinition& ContentManager::DefinitionOf(const std::string& type) const {
     const ContentDefinition* definition = _definitions.Find(type);
-    if (!definition) throw InvalidOperationException("Content definition type " + type + " not found");
+    if (!definition) throw InvalidOperationException(NotFound(type));
     return *definition;
 }
 

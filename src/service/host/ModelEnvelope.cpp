@@ -49,11 +49,13 @@ Bytes ModelEnvelope::Save(const TypeInfo& modelType, std::string_view version, B
 ModelEnvelope ModelEnvelope::Load(ByteView data, const TypeInfo* defaultType) {
     if (!HasTag(data)) return {"0.0.0", defaultType, ToBytes(data), true};
 
-    LumoMessageReader reader(data);
-    reader.ReadBytesCopy(c_tag.size());
-    if (const int version = reader.ReadByte(); version != c_envelopeVersion) {
+    // The version decides how the rest reads, so it is judged before the frame is.
+    constexpr size_t versionOffset = c_tagOffset + c_tag.size();
+    if (const int version = ByteAt(data, versionOffset); version != c_envelopeVersion) {
         throw InvalidOperationException(Format("Unknown envelope version {0}", version));
     }
+    LumoMessageReader reader(data);
+    reader.ReadBytesCopy(c_tag.size() + 1);
     ModelEnvelope envelope;
     envelope.ModelType = SdkTypeResolver::Resolve(reader.ReadString());
     envelope.ModelVersion = reader.ReadString();

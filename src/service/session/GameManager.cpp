@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "core/text/Format.h"
+#include "core/text/Strings.h"
 #include "service/commands/ModelCommandContext.h"
 #include "service/commands/Services.h"
 #include "service/host/SharedModelManager.h"
@@ -65,7 +66,14 @@ Bytes GameManager::BuildSupportView(std::string_view view) {
 std::optional<Bytes> GameManager::BuildSupportSearchIndex(ByteView previousIndex) {
     if (!_searchIndex.GetParameters) return std::nullopt;
     using Index = OrderedMap<std::string, std::string>;
-    Index index = previousIndex.size() > 2 ? _serializer.DeserializeValue<Index>(previousIndex) : Index{};
+    Index index;
+    if (previousIndex.size() > 2) {
+        // Read as it is or not at all: a mended text would be handed back to support as if it had been stored so.
+        if (!Strings::IsValidUtf8(AsText(previousIndex))) {
+            throw ArgumentException("The previous search index is not valid UTF-8");
+        }
+        index = _serializer.DeserializeValue<Index>(previousIndex);
+    }
     for (const auto& [key, value] : _searchIndex.GetParameters(*Primary())) {
         if (const std::string* previous = index.Find(key); previous && *previous == value) {
             index.Remove(key);

@@ -21,6 +21,8 @@ public:
     Analytics::AnalyticsManager AnalyticsManager;
     Sdk::ContentManager ContentManager;
     Sdk::ModelManager ModelManager;
+    /// Left unset: the migration service given to the constructor is the model host's alone.
+    IModelMigrationService* ModelMigrationService = nullptr;
 
     /// The serializer and the migration service, which may be null, must outlive the session.
     GameManager(const ISerializer& serializer, const std::vector<ContentDefinition>& contentDefinitions,
@@ -29,6 +31,8 @@ public:
                 IModelMigrationService* migrationService = nullptr);
 
     void SetPublicId(Guid publicId) { ModelManager.SetPublicId(publicId); }
+    /// The service's host calls it as a session starts; a session has nothing to do then.
+    void LoadSession() {}
     const Shared<PrimaryModel>& Primary() const { return ModelManager.Primary(); }
 
     template <class T = PrimaryModel>

@@ -208,7 +208,7 @@ TEST_F(SocialMissions, ARaidsClaimThatIsNeverAnsweredCanBeMadeAgain) {
     Ui.Tap("HVTPopup/StartButton");
     Headless.RunFor(1);
     EXPECT_FALSE(Ui.Get<Engine::Button>("HVTPopup/StartButton")->Interactable());
-    Headless.RunFor(6);
+    Headless.RunFor(31);
     EXPECT_TRUE(Ui.Get<Engine::Button>("HVTPopup/StartButton")->Interactable());
     EXPECT_FALSE(IsOpen<RewardPopup>());
 
@@ -318,12 +318,13 @@ TEST_F(SocialMissions, ASecondPlayerAnswersACallForHelpWithASuitableTeamOnly) {
 
     Game().Execute<Model::StoreTeamCompositionCommand>(Root().Blackboard, 0, List<int64_t>{helper->RefId});
     offerSavedTeam("Support2");
-    // A member who has been sent away meanwhile keeps the team from setting out: the join would be refused.
+    // A member who has been sent away meanwhile keeps the team from setting out.
     helper->IsReserved = true;
-    Headless.RunFrame();
-    EXPECT_FALSE(Ui.Get<Engine::Button>("TeamSelectionPopup3D/StartFree")->Interactable());
+    Ui.Tap("TeamSelectionPopup3D/StartFree");
+    Headless.RunFor(1);
+    EXPECT_TRUE(IsOpen<TeamSelectionPopup3D>());
+    EXPECT_TRUE(Ui.Get<Engine::Button>("TeamSelectionPopup3D/StartFree")->Interactable());
     helper->IsReserved = false;
-    Headless.RunFrame();
     // A join that the mission refuses, as one that has filled meanwhile does, leaves the screen waiting, where the
     // team can still be changed.
     auto& served = Service.SharedModel<Underfire>(id);
@@ -334,6 +335,10 @@ TEST_F(SocialMissions, ASecondPlayerAnswersACallForHelpWithASuitableTeamOnly) {
     Settle();
     Headless.RunFor(1);
     ASSERT_TRUE(IsOpen<TeamSelectionPopup3D>());
+    EXPECT_FALSE(Ui.Get<Engine::Button>("TeamSelectionPopup3D/StartFree")->Interactable());
+    // In the end the team is given back, to be sent again.
+    Headless.RunFor(30);
+    EXPECT_TRUE(Ui.Get<Engine::Button>("TeamSelectionPopup3D/StartFree")->Interactable());
     Ui.Tap("TeamSelectionPopup3D/Slot1");
     EXPECT_TRUE(Ui.IsShown("TeamSelectionPopup3D/Tray"));
     Ui.Tap("TeamSelectionPopup3D/Close");
@@ -441,7 +446,7 @@ TEST_F(SocialMissions, AnUnderfireStartOrCollectThatIsNeverAnsweredCanBeAskedFor
         Ui.Tap(Format("UnderfireMissionPopup/{0}", button));
         Headless.RunFrame();
         EXPECT_EQ(sent, 1) << button;
-        Headless.RunFor(6);
+        Headless.RunFor(31);
         Ui.Tap(Format("UnderfireMissionPopup/{0}", button));
         EXPECT_EQ(sent, 2) << button;
         Service.Brokers.Models.Add(id, served);

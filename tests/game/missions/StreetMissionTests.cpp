@@ -3,14 +3,15 @@
 #include "MissionScreenTest.h"
 #include "client/media/audio/AudioEventManager.h"
 #include "core/ScopeExit.h"
-#include "engine/assets/markup/Theme.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/assets/CharacterHelpers.h"
 #include "game/assets/CharacterLoader.h"
 #include "game/collection/cards/CharacterRosterItem.h"
+#include "game/map/MapPopup.h"
 #include "game/missions/MissionScreens.h"
 #include "game/missions/street/LocationCharacterPopup.h"
 #include "game/missions/street/MissionChainPopup.h"
@@ -18,7 +19,6 @@
 #include "game/missions/timed/TimedMissionListPopup.h"
 #include "game/ux/Localization.h"
 #include "game/ux/animation/UIAnimationSequencer.h"
-#include "game/ux/effects/LabelEffects.h"
 #include "game/ux/popups/NotificationPopup.h"
 #include "game/ux/rewards/LevelupPopup.h"
 #include "model/character/CharacterInventoryModel.h"
@@ -26,13 +26,17 @@
 #include "model/combat/CombatModel.h"
 #include "model/combat/commands/BeginCommands.h"
 #include "model/content/Config.h"
+#include "model/content/MapTables.h"
 #include "model/content/MissionTables.h"
+#include "model/content/StoryTables.h"
 #include "model/economy/CashierModel.h"
 #include "model/economy/RewardEntry.h"
+#include "model/missions/cases/CaseContainerModel.h"
 #include "model/missions/solo/SoloClueModel.h"
 #include "model/missions/timed/TimedMissionModel.h"
 #include "model/player/AnalyticsCommands.h"
 #include "model/player/BlackboardModel.h"
+#include "model/player/PlayerCommands.h"
 #include "model/player/PlayerModel.h"
 #include "model/social/Discovery.h"
 
@@ -95,24 +99,9 @@ TEST_F(StreetMissionTest, ALeadGoesFromTheStreetThroughABattleAndBack) {
     AcceptOffer();
     Ui.Tap("TeamSelectionPopup3D/Start");  // with nobody to send
     Picture("TeamSelectionPopup3D-Empty");
-    EXPECT_TRUE(Ui.IsShown("TeamSelectionPopup3D/TrayHint"));
-    // Left waiting, the hint keeps the muted colour of every hint and blinks in one of its own: in the text's colour
-    // the blink would smear the letters, and an error's red would alarm.
-    const Handle<Engine::Label> hint = Ui.Get<Engine::Label>("TeamSelectionPopup3D/TrayHint");
-    const float widest = hint->GetComponent<WaitAndThenBlink>()->OutlineWidthOfBlink;
-    WaitUntil([&] { return hint->OutlineWidth() > widest * 0.95f; }, "the blink at its widest");
-    Picture("TeamSelectionPopup3D-Hint");
-    const auto palette = [](const char* name) {
-        return TextForm<Engine::Color>::Parse(*Engine::Markup::Theme::Current().FindConstant(name));
-    };
-    EXPECT_EQ(hint->GetColor(), palette("muted"));
-    EXPECT_NE(hint->OutlineColor(), hint->GetColor());
-    EXPECT_NE(hint->OutlineColor(), palette("coral"));
     FillTeam(4);
     Ui.Hold(Tray().Child(4).FindChild("Card"), 1);
     Picture("TeamSelectionPopup3D-Card");
-    // The hint lies where the tray opens, and would show through it.
-    EXPECT_FALSE(Ui.IsShown("TeamSelectionPopup3D/TrayHint"));
     Ui.Tap("TeamSelectionPopup3D/Slot2");
     Headless.RunFor(0.5);
     Picture("TeamSelectionPopup3D");
@@ -264,6 +253,51 @@ TEST_F(StreetMissionTest, TheAllyIsWhoStandsInTheStreetAlsoForARecordWithoutALea
     EXPECT_EQ(Root().CurrentBattleType, Model::VelmoraModel::CombatMissionType::SoloClueMission);
 }
 
+TEST_F(StreetMissionTest, ALeadThatFindsNoArenaInTheStreetLeadsBackToTheMap) {
+    Enter();
+    TapGiver();
+    AcceptOffer();
+    FillTeam(1);
+    // A street that content names no arena for, or no longer knows at all.
+    const auto& street = *Game().Content().Table<Model::MapLocationsList>().Get(Place().CurrentLocationId);
+    const OptionalText arenas = std::exchange(const_cast<Model::MapLocations&>(street).BattleScenes, OptionalText());
+    const ScopeExit restore([&] { const_cast<Model::MapLocations&>(street).BattleScenes = arenas; });
+    Ui.Tap("TeamSelectionPopup3D/Start");
+    WaitUntil([] { return IsOpen<MapPopup>() && !IsOpen<LoadingScreen>(); }, "the way back to the map");
+    EXPECT_FALSE(IsOpen<TeamSelectionPopup3D>());
+    EXPECT_FALSE(Root().Combat);
+    EXPECT_FALSE(TakeErrors().empty());
+}
+
+TEST_F(StreetMissionTest, ACaseBattleInAnArenaThatCannotBeFetchedLeadsBackToTheMap) {
+    Enter();
+    const auto& wave = *Root().CaseContainerDynamic->GetCurrentCase()->GetFirstWave(Game().Content());
+    const OptionalText arena = std::exchange(const_cast<Model::StoryBattles&>(wave).BattleScene, "Arena_Nowhere");
+    const ScopeExit restore([&] { const_cast<Model::StoryBattles&>(wave).BattleScene = arena; });
+    Open<TeamSelectionPopup3D>();
+    FillTeam(1);
+    Ui.Tap("TeamSelectionPopup3D/Start");
+    WaitUntil([] { return IsOpen<MapPopup>() && !IsOpen<LoadingScreen>(); }, "the way back to the map");
+    EXPECT_FALSE(Root().Combat);
+    EXPECT_FALSE(TakeErrors().empty());
+}
+
+TEST_F(StreetMissionTest, ACharacterThatNoTableKnowsIsLeftOutAndTheRestOfTheTeamIsShown) {
+    Enter();
+    const auto gone = GiveCharacter("0032_Character_Kettle");
+    Change([&](auto&) { gone->Id = "0999_Character_Gone"; });
+    const int64_t kept = Card(0);
+    Game().Execute<Model::StoreTeamCompositionCommand>(Root().Blackboard, 0, List<int64_t>{gone->RefId, kept});
+    Open<TeamSelectionPopup3D>();
+    EXPECT_EQ(Tray().GetComponentsInChildren<CharacterRosterItem>().Count(),
+              Root().CharacterInventoryDynamic->Inventory.Count() - 1);
+    EXPECT_TRUE(Ui.IsShown("TeamSelectionPopup3D/Slot2/Face"));
+    EXPECT_FALSE(Ui.IsShown("TeamSelectionPopup3D/Slot1/Face"));
+    Ui.Tap("TeamSelectionPopup3D/Close");
+    WaitForPopup<StreetHUD>();
+    EXPECT_EQ(Saved(0), (List<int64_t>{-1, kept, -1, -1, -1}));
+}
+
 TEST_F(StreetMissionTest, TheOfferOfATutorialBattleLetsThePlayerTurnToTheOtherAllies) {
     Enter();
     TapGiver();
@@ -274,7 +308,7 @@ TEST_F(StreetMissionTest, TheOfferOfATutorialBattleLetsThePlayerTurnToTheOtherAl
     EXPECT_TRUE(Ui.IsShown("LocationCharacterPopup/PreviousAlly"));
 }
 
-TEST_F(StreetMissionTest, ATeamHoldsOneCopyOfACharacterAndNoneOfItsAlly) {
+TEST_F(StreetMissionTest, ATeamHoldsOneCopyOfACharacter) {
     Enter();
     TapGiver();
     const std::string ally = LocationController::Instance()->WasSelectedNode()->CharacterId();
@@ -291,11 +325,11 @@ TEST_F(StreetMissionTest, ATeamHoldsOneCopyOfACharacterAndNoneOfItsAlly) {
 
     Put(0, cardOf(first));
     Put(1, cardOf(second));  // takes the first one out
-    Put(2, cardOf(own));     // stays out
+    Put(2, cardOf(own));     // the ally's character, of the player's own
     Put(0, cardOf(second));  // moves it, as itself
     Ui.Tap("TeamSelectionPopup3D/Close");
     WaitForPopup<StreetHUD>();
-    EXPECT_EQ(Saved(0), (List<int64_t>{second->RefId, -1, -1, -1, -1}));
+    EXPECT_EQ(Saved(0), (List<int64_t>{second->RefId, -1, own->RefId, -1, -1}));
 }
 
 TEST_F(StreetMissionTest, APedestalShowsOnlyWhoStandsOnItNow) {
@@ -359,8 +393,12 @@ TEST_F(StreetMissionTest, TheReusedScreenServesATutorialBattleAndThenTheCase) {
     Ui.Tap("TeamSelectionPopup3D/Start");
     Headless.RunFor(0.5);
     EXPECT_FALSE(IsOpen<LoadingScreen>());
+    // The price is weighed as the screen is set up, and again with each change of the team.
     Root().Cashier->DebugSet(Model::CurrencyType::Gas, Now());
     Headless.RunFrame();
+    EXPECT_FALSE(Ui.Get<Engine::Button>("TeamSelectionPopup3D/Start")->Interactable());
+    Ui.Tap("TeamSelectionPopup3D/Team2");
+    Ui.Tap("TeamSelectionPopup3D/Team1");
     Ui.Tap("TeamSelectionPopup3D/Start");
     WaitUntil([] { return bool(Root().Combat); }, "the battle");
     EXPECT_EQ(Root().CurrentBattleType, Model::VelmoraModel::CombatMissionType::CaseFileMission);
@@ -380,7 +418,7 @@ TEST_F(StreetMissionTest, TheFirstTutorialBattlePicksItsTeamAsTheTapsWouldWithAS
     EXPECT_TRUE(Tray().Child(1).GetComponentInChildren<CharacterRosterItem>()->IsSelected());
 }
 
-TEST_F(StreetMissionTest, ATutorialBattleWithoutDetailsHasItsRosterAndIsReadyWithoutItsEnemies) {
+TEST_F(StreetMissionTest, ATutorialBattleWithoutDetailsLeavesTheScreenToTheCase) {
     Enter();
     Popups().Close<StreetHUD>();
     int ready = 0;
@@ -392,8 +430,9 @@ TEST_F(StreetMissionTest, ATutorialBattleWithoutDetailsHasItsRosterAndIsReadyWit
     EXPECT_EQ(ready, 1);
     EXPECT_EQ(Tray().GetComponentsInChildren<CharacterRosterItem>().Count(),
               Root().CharacterInventoryDynamic->Inventory.Count());
-    EXPECT_EQ(Ui.TextOf("TeamSelectionPopup3D/Page/Title"), Texts().GetText("LOC_UI_FTUE_MISSION_TITLE"));
-    EXPECT_FALSE(Ui.IsShown("TeamSelectionPopup3D/Enemies"));
+    EXPECT_EQ(Ui.TextOf("TeamSelectionPopup3D/Page/Title"),
+              Texts().GetCaseFileTitle(Root().CaseContainerDynamic->GetCurrentCase()->CaseId));
+    EXPECT_TRUE(Ui.IsShown("TeamSelectionPopup3D/Enemies"));
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("Cannot find details for FTUEBattle with Id: FTUE_Battle_Unknown"));
 }
 

@@ -140,6 +140,22 @@ TEST_F(RaidScreen, AFailureIsFinalOnlyAfterTheDelay) {
     EXPECT_TRUE(Ui.IsShown("HVTPopup/MissionFailedIndicator"));
 }
 
+TEST_F(RaidScreen, AStartThatIsNeverAnsweredLeadsBackToTheMap) {
+    // A raid that the service does not know, whose start it cannot answer.
+    const auto lost = New<Model::HVTMissionSharedModel>(*_raid);
+    Popups().Close<HVTPopup>();
+    Open<TeamSelectionPopup3D>([&](auto& popup) { popup.Init(lost); });
+    FillTeam(1);
+    Ui.Tap("TeamSelectionPopup3D/Start");
+    Headless.RunFor(2.5);
+    ASSERT_TRUE(IsOpen<LoadingScreen>());
+    EXPECT_EQ(Game().GetLoadingState(), Texts().GetText("LOC_HVT_SYNC{time}", 2));
+    WaitUntil([] { return IsOpen<MapPopup>() && !IsOpen<LoadingScreen>(); }, "the way back to the map");
+    EXPECT_FALSE(IsOpen<TeamSelectionPopup3D>());
+    EXPECT_FALSE(Root().Combat);
+    TakeErrors();
+}
+
 TEST_F(RaidScreen, AGoalRowWidensOnlyAtRestAndNarrowsTheOthers) {
     const auto width = [this](int goal) { return GoalRow(goal).GetComponent<Engine::Widget>()->Sizing().Width.Value; };
     const float narrow = width(0);

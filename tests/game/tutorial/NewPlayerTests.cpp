@@ -66,10 +66,10 @@ protected:
         List<std::string> Names;
     };
 
-    void Configure(Kestrix::Sdk::BuildConfiguration&) override { OutsideServices::Current().Marketing = Sent; }
+    void Configure(Kestrix::Sdk::BuildConfiguration&) override { OutsideServices::Current().Marketing = _sent; }
 
     /// Outlives the restarts.
-    Shared<Events> Sent = New<Events>();
+    Shared<Events> _sent = New<Events>();
 
     static FTUEManager& Tutorial() { return *FTUEManager::Instance(); }
 
@@ -79,7 +79,7 @@ protected:
         return ids;
     }
 
-    void PlayToTheEnd() { Player.PlayToTheEnd(); }
+    void PlayToTheEnd() { _player.PlayToTheEnd(); }
 
     static bool AnyClickCompletes(const Model::FTUE& step) {
         using enum FTUEControl;
@@ -152,13 +152,13 @@ protected:
     }
 
     NewPlayerTest() {
-        Player.OnStuck = [this](const std::string& name) { Picture(name); };
+        _player.OnStuck = [this](const std::string& name) { Picture(name); };
     }
 
     /// Plays the tutorial through, pressing the button of the step that points at the case files as given.
     void PlayPressingTheCaseButton(const Action<>& press) {
         bool pressed = false;
-        Player.OnPrompt = [&](const std::string& prompt) {
+        _player.OnPrompt = [&](const std::string& prompt) {
             if (prompt != "FTUE_Step_Duty_Case") return true;
             press();
             WaitForPopup<CaseProgressionPopup>();
@@ -171,13 +171,13 @@ protected:
         EXPECT_TRUE(pressed);
     }
 
-    Testing::TutorialPlayer Player{Headless, Ui};
+    Testing::TutorialPlayer _player{Headless, Ui};
 };
 
 TEST_F(NewPlayerTest, IsLedFromTheTermsToTheFirstPatrol) {
     std::set<std::string> seen, framed;
     bool pointedOnTheTeamScreen = false, sawTheTeamScreenWait = false;
-    Player.OnPrompt = [&](const std::string& prompt) {
+    _player.OnPrompt = [&](const std::string& prompt) {
         if (seen.insert(prompt).second) {
             Headless.RunFor(0.5);
             Picture(Format("tutorial/{0:D2}-{1}", int(seen.size()), prompt));
@@ -207,13 +207,10 @@ TEST_F(NewPlayerTest, IsLedFromTheTermsToTheFirstPatrol) {
                 Ui.TextOf("FTUEPopup/Message").find("Auto") != std::string::npos)
                 EXPECT_TRUE(Ui.IsShown("AutoplayButton")) << prompt;
         }
-        // A step that holds the team screen lets only Set Out be pressed, so the hint to choose who stands where, left
-        // waiting, would blink at a player who cannot.
         if (IsOpen<TeamSelectionPopup3D>() && !sawTheTeamScreenWait) {
             sawTheTeamScreenWait = true;
             Headless.RunFor(3);
             Picture("tutorial/TeamSelectionPopup3D-Waiting");
-            EXPECT_FALSE(Ui.IsShown("TeamSelectionPopup3D/TrayHint")) << prompt;
         }
         // The pointer at Set Out leaves the leader's skill in sight.
         if (IsOpen<TeamSelectionPopup3D>() && Ui.IsShown("FTUEPopup/Pointer/Arrow")) {
@@ -265,8 +262,8 @@ TEST_F(NewPlayerTest, SeesOnEachTutorialVictoryTheExperienceAndTheRewardsItGives
         float Bar = 0;
     };
     List<Win> wins;
-    const auto dawdle = Player.Dawdle;
-    Player.Dawdle = [&] {
+    const auto dawdle = _player.Dawdle;
+    _player.Dawdle = [&] {
         const auto& battle = Root().Combat;
         if (IsOpen<MissionEndPopup>() && battle && battle->FTUEBattle && battle->Victory &&
             Ui.IsShown("Slot1/CharacterLabelXp") && (wins.empty() || !wins.back().Label.empty())) {
@@ -315,7 +312,7 @@ TEST_F(NewPlayerTest, KeepsTheBottomRowsButtonsApartWithItsLayoutOffUntilTheTuto
                     << buttons[i] << " and " << buttons[j] << " " << when;
     };
     int shown = 0;
-    Player.OnPrompt = [&](const std::string& prompt) {
+    _player.OnPrompt = [&](const std::string& prompt) {
         if (!IsOpen<StreetHUD>() || !Ui.IsShown("StreetHUD/EventsButton")) return true;
         if (++shown == 1) Picture("tutorial/StreetHUD-BottomRow");
         EXPECT_FALSE(row()->GetComponent<Row>()->IsEnabled()) << prompt;
@@ -357,7 +354,7 @@ TEST_F(NewPlayerTest, KeepsTheButtonsUnderTheStreetsChallengeWhereTheyAreAsItApp
         Picture("StreetHUD-StreakPanelAppears");
         EXPECT_EQ(first.size(), std::size(buttons)) << "the buttons show before the challenge";
     };
-    Player.Dawdle = [&] {
+    _player.Dawdle = [&] {
         for (int frame = 0; frame < 8; ++frame) {
             Headless.RunFrame();
             look();
@@ -389,7 +386,7 @@ TEST_F(NewPlayerTest, OpensTheCaseFileAlsoOnAPressHeldLongerThanTheStepTakesToEn
 
 TEST_F(NewPlayerTest, MayQuitAtAnyStepAndStillFinish) {
     std::set<std::string> seen;
-    Player.OnPrompt = [&](const std::string& prompt) {
+    _player.OnPrompt = [&](const std::string& prompt) {
         if (!seen.insert(prompt).second) return true;
         Restart();
         WaitUntilLanded();
@@ -402,7 +399,7 @@ TEST_F(NewPlayerTest, MayQuitAtAnyStepAndStillFinish) {
     ExpectTheGameToBeOpen();
     EXPECT_GT(int(seen.size()), StepIds().Count());
     Restart();
-    EXPECT_EQ(Sent->Names.Count([](const std::string& name) { return name == "TutorialCompleted"; }), 1);
+    EXPECT_EQ(_sent->Names.Count([](const std::string& name) { return name == "TutorialCompleted"; }), 1);
 }
 
 TEST_F(NewPlayerTest, MayPressEverythingOnANarrowScreenAndStillFinish) {
@@ -412,7 +409,7 @@ TEST_F(NewPlayerTest, MayPressEverythingOnANarrowScreenAndStillFinish) {
         "StreetHUD",           "CombatHUD",           "LocationCharacterPopup", "TeamSelectionPopup3D",
         "MissionEndPopup",     "GachaSelectionPopup", "InputBlocker",           "FTUEPopup",
         "FTUESingleStepPopup", "FTUEMultiStepPopup"};
-    Player.Dawdle = [&] {
+    _player.Dawdle = [&] {
         for (int press = 0; press < 6; ++press) {
             Headless.RunFrame();
             const auto top = Popups().FindTopmostPopup();
@@ -430,7 +427,7 @@ TEST_F(NewPlayerTest, MayPressEverythingOnANarrowScreenAndStillFinish) {
 TEST_F(NewPlayerTest, MayTakeAutoTheMomentItIsOfferedAndStillFinish) {
     // Offered before a skill that a step still waits for, Auto would fight the battle out from under that step.
     bool tookAuto = false;
-    Player.Dawdle = [&] {
+    _player.Dawdle = [&] {
         for (double time = 0; time < Testing::TutorialPlayer::ReactionTime;
              time += Testing::HeadlessEngine::FrameTime) {
             Headless.RunFrame();
@@ -469,7 +466,7 @@ TEST_F(NewPlayerTest, LightsWhatAStepExplainsNoLongerWithoutAWordThanTheLightTak
         }
         silence += Testing::HeadlessEngine::FrameTime;
     };
-    Player.Dawdle = [&] {
+    _player.Dawdle = [&] {
         for (double time = 0; time < Testing::TutorialPlayer::ReactionTime;
              time += Testing::HeadlessEngine::FrameTime) {
             Headless.RunFrame();
@@ -521,11 +518,11 @@ TEST_F(DeveloperTest, MaySkipTheTutorialForGood) {
 class FormerPlayerTest : public NewPlayerTest {
     void Configure(Kestrix::Sdk::BuildConfiguration& build) override {
         NewPlayerTest::Configure(build);
-        build.ShowDebugMenu = IsDeveloper;
+        build.ShowDebugMenu = _isDeveloper;
     }
 
 protected:
-    bool IsDeveloper = false;
+    bool _isDeveloper = false;
 };
 
 TEST_F(FormerPlayerTest, MaySkipTheRestOfTheTutorialKeepingTheirCharacterAndCase) {
@@ -540,9 +537,9 @@ TEST_F(FormerPlayerTest, MaySkipTheRestOfTheTutorialKeepingTheirCharacterAndCase
     };
     Standing before, after;
     // Quits at the first step in the street, once the opening's choice and the verdict are behind.
-    Player.OnPrompt = [&](const std::string&) {
-        if (IsDeveloper || !IsOpen<StreetHUD>()) return true;
-        IsDeveloper = true;
+    _player.OnPrompt = [&](const std::string&) {
+        if (_isDeveloper || !IsOpen<StreetHUD>()) return true;
+        _isDeveloper = true;
         Restart();
         LoadAllModels();
         WaitForPopup<FTUEDebugPopup>();
@@ -554,7 +551,7 @@ TEST_F(FormerPlayerTest, MaySkipTheRestOfTheTutorialKeepingTheirCharacterAndCase
     };
     StartNewPlayer();
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
-    ASSERT_TRUE(IsDeveloper);
+    ASSERT_TRUE(_isDeveloper);
 
     EXPECT_EQ(before.Character, "0084_Character_TemlowF") << "The second of the opening's candidates";
     EXPECT_EQ(after.Character, before.Character);

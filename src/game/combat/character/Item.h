@@ -13,14 +13,11 @@ class Item : public Engine::Component {
 public:
     /// State machines read these numbers, as "ItemId".
     enum class Types { Undefined, Equipment, Drink, Smoke, Photo, Phone, Magazine = 50, WeaponOne = 100, WeaponTwo };
-    /// How a weapon is held; authored on nothing yet.
-    enum class Posetypes { SmallGun, MediumGun, HeavyGun };
 
     static void Describe(TypeBuilder<Item>& type);
 };
 
 ENUM_NAMES(Item::Types, Undefined, Equipment, Drink, Smoke, Photo, Phone, Magazine, WeaponOne, WeaponTwo);
-ENUM_NAMES(Item::Posetypes, SmallGun, MediumGun, HeavyGun);
 
 /// On the root of something that a character holds.
 class CharacterItem final : public Item {

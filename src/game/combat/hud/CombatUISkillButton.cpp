@@ -41,7 +41,7 @@ float CombatUISkillPopup::PopupOriginalHeight() {
 DESCRIBE(CombatUISkillButton) {
     type.Base<Component>()
         .REQUIRED_FIELDS(_skillImage, _activeNameText, _energyCostText, _energy, _selection, _disabledColor)
-        .FIELDS(_highlightedScale, _formatString);
+        .FIELDS(_highlightedScale);
 }
 
 void CombatUISkillButton::SetCurrentSkill(int32_t index, const Actor& attacker) {
@@ -74,10 +74,6 @@ void CombatUISkillButton::SetHighlighted(bool isHighlighted) {
 
 void CombatUISkillButton::PopulateSkillButtonPopup(CombatUISkillPopup& popup) const {
     popup.SetSkillDetails(_activeNameText->Text(), Texts().GetSkillDescription(_skillId, _attack, Game().Content()));
-}
-
-std::string CombatUISkillButton::FPString(Lumo::Sdk::FixedPoint value) const {
-    return Format(_formatString, value.ToDouble());
 }
 
 }  // namespace Velmora::Combat

@@ -61,8 +61,6 @@ public:
     /// While the pointer is on it.
     void SetHighlighted(bool isHighlighted);
     void PopulateSkillButtonPopup(CombatUISkillPopup& popup) const;
-    /// A value of the rules in the button's own format.
-    std::string FPString(Lumo::Sdk::FixedPoint value) const;
 
 private:
     Handle<Engine::Image> _skillImage;
@@ -72,7 +70,6 @@ private:
     Handle<Engine::SceneObject> _selection;
     Engine::Color _disabledColor;
     float _highlightedScale = 0.94f;
-    std::string _formatString = "{0:0}";
 
     int32_t _currentIndex = 0;
     Shared<Model::ISkill> _currentSkill;

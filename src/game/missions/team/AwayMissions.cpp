@@ -24,9 +24,15 @@ using Engine::Routine;
 using Model::CharacterModel;
 
 constexpr float c_joinCheckSeconds = 0.5f;
+/// How long a support team waits to be taken on before it is given back.
+constexpr int c_joinChecks = 60;
 
 bool HasCharacter(const TeamMission::Team& team, const std::string& id) {
     return team.Any([&](const auto& member) { return member->GetId() == id; });
+}
+
+bool IsRefused(const Lumo::Sdk::ModelCommand& command) {
+    return bool(Game().Check(command));
 }
 
 class TimedMission final : public TeamMission {
@@ -56,18 +62,16 @@ public:
     }
 
     bool Accepts(const Team& team) const override {
-        // A lapsed offer is there only to be dismissed, though the rules would still send a team out on it.
-        if (_mission->IsExpired(Now())) return false;
-        if (Row().CharacterRequired && !HasCharacter(team, Row().CharacterBonus)) return false;
-        return !Game().Check<Model::BeginTimedMissionCommand>(
-            Root().Player, _mission->RefId, team.Select([](const auto& character) { return character->RefId; }),
-            Root().TimedMissionsDynamic, Root().CharacterInventoryDynamic, Root().Cashier);
+        return !Row().CharacterRequired || HasCharacter(team, Row().CharacterBonus);
     }
 
     Routine Launch(List<int64_t> team) override {
-        Game().Execute<Model::BeginTimedMissionCommand>(Root().Player, _mission->RefId, team,
-                                                        Root().TimedMissionsDynamic, Root().CharacterInventoryDynamic,
-                                                        Root().Cashier);
+        const auto begin = New<Model::BeginTimedMissionCommand>(Root().Player, _mission->RefId, std::move(team),
+                                                                Root().TimedMissionsDynamic,
+                                                                Root().CharacterInventoryDynamic, Root().Cashier);
+        // The screen closes as for a team sent, so a team that the rules refuse stays.
+        _hasGivenUp = IsRefused(*begin);
+        if (!_hasGivenUp) Game().Pipeline->ExecuteCommand(begin);
         co_return;
     }
 
@@ -93,14 +97,19 @@ public:
 
     bool Accepts(const Team& team) const override {
         const std::string required = Terms().RequiredCharacterId;
-        if (team.Count() != TeamSize() || (!required.empty() && !HasCharacter(team, required))) return false;
-        return !Game().Check(*Join(team.Select([](const auto& character) { return character->RefId; })));
+        return team.Count() == TeamSize() && (required.empty() || HasCharacter(team, required));
     }
 
-    // A refusal by the mission brings no reply, so the wait then lasts until the player leaves.
+    // A refusal by the mission brings no reply, so the team is given back once the wait is over.
     Routine Launch(List<int64_t> team) override {
-        Game().Pipeline->ExecuteCommand(Join(std::move(team)));
-        while (!_mission->IsJoined(OwnId())) co_await Engine::Seconds(c_joinCheckSeconds);
+        const auto join = Join(std::move(team));
+        _hasGivenUp = IsRefused(*join);
+        if (_hasGivenUp) co_return;
+        Game().Pipeline->ExecuteCommand(join);
+        for (int check = 0; !_mission->IsJoined(OwnId()); ++check) {
+            if (check == c_joinChecks) co_return void(_hasGivenUp = true);
+            co_await Engine::Seconds(c_joinCheckSeconds);
+        }
     }
 
 private:

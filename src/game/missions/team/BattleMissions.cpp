@@ -41,6 +41,9 @@ namespace {
 using namespace MissionScreens;
 using Engine::Routine;
 
+/// How long a raid's start waits for the service to admit the player.
+constexpr int c_answerSeconds = 30;
+
 /// One of the arenas of the street in which the player stands.
 std::string LocalArena(uint32_t seed) {
     const std::string location = Root().LocationModelDynamic->CurrentLocationId;
@@ -48,25 +51,28 @@ std::string LocalArena(uint32_t seed) {
     return arenas[Remainder(int32_t(std::mt19937(seed)() >> 1), arenas.Count())];
 }
 
-/// A battle that the player's own command begins, once its scenes are there. That command's check decides which teams
-/// it takes, and whether the player can pay for it.
+/// A battle that the player's own command begins, once its scenes are there.
 class OwnBattle : public TeamMission {
 public:
-    bool Accepts(const Team& team) const final {
-        return !Game().Check(*Begin(team.Select([](const auto& member) { return member->RefId; }), ""));
+    /// A team that the player can pay for.
+    bool Accepts(const Team&) const override {
+        const Price price = Cost();
+        return Root().Cashier->CanAfford(price.Currency, price.Amount, Now());
     }
 
-    Routine Launch(List<int64_t> team) final {
-        // Whoever else listens to the start button, such as the tutorial, comes first.
-        co_await Engine::EndOfFrame();
-        BattleLaunch::CoverScreen();
+    Routine Launch(List<int64_t> team) override {
+        _hasGivenUp = false;
         const std::string arena = Arena();
+        const auto begin = Begin(team, arena);
+        // Refused after the arena has replaced the street, the battle would leave the player under the loading screen.
+        if (Game().Check(*begin)) co_return void(_hasGivenUp = true);
+        BattleLaunch::CoverScreen();
         LeaveStreet();
         co_await BattleLaunch::LoadCombatScene(arena);
-        Game().Pipeline->ExecuteCommand(Begin(team, arena));
+        Game().Pipeline->ExecuteCommand(begin);
     }
 
-private:
+protected:
     virtual std::string Arena() const = 0;
     virtual void LeaveStreet() {}
     virtual Shared<Model::ModelCommand> Begin(const List<int64_t>& team, const std::string& arena) const = 0;
@@ -90,12 +96,9 @@ public:
         briefings.ShowBattle(Texts().GetText("LOC_UI_GRINDMISSION_TITLE")).Init(*_mission);
     }
 
-    /// The ally already fights as that character.
-    bool Suits(const Model::CharacterModel& character) const override { return !GetAlly() || character.Id != _allyId; }
-
     Optional<Ally> GetAlly() const override {
         if (!_owner || _allyId.empty()) return {};
-        return Ally{_allyId, std::max(1, _owner->LeaderCharacterLevel), std::max(1, _owner->LeaderCharacterRarity)};
+        return Ally{_allyId, _owner->LeaderCharacterLevel, _owner->LeaderCharacterRarity};
     }
 
 private:
@@ -109,8 +112,8 @@ private:
         const Ally ally = GetAlly().value_or(Ally{});
         const OptionalText loan = ally.CharacterId.empty() ? OptionalText() : OptionalText(ally.CharacterId);
         return New<Model::BeginCombatCommand>(Game().VelmoraModel, team, _mission, Root().CharacterInventoryDynamic,
-                                              Root().SoloClueModelDynamic, Root().Cashier, arena, loan, ally.Level,
-                                              ally.Rarity);
+                                              Root().SoloClueModelDynamic, Root().Cashier, arena, loan,
+                                              std::max(1, ally.Level), std::max(1, ally.Rarity));
     }
 
     Shared<Model::SoloClueMission> _mission;
@@ -147,27 +150,25 @@ public:
 
     Kind GetKind() const override { return Kind::TutorialBattle; }
     bool WasOfferedInStreet() const override { return true; }
+    bool Accepts(const Team&) const override { return true; }
 
-    /// Without its details the screen still works; only the enemies are not shown.
+    /// Its battle, while the tutorial plays and content has it.
+    Model::FTUEBattlesModel::Rows Waves() const {
+        if (!FTUEManager::Instance()->ShouldPlayFTUE()) return {};
+        return Root().FTUEBattlesModelDynamic->GetFTUEBattleDetailsForId(_id);
+    }
+
     void Brief(const Briefings& briefings) const override {
-        const std::string title = Texts().GetText("LOC_UI_FTUE_MISSION_TITLE");
-        const auto waves = Root().FTUEBattlesModelDynamic->GetFTUEBattleDetailsForId(_id);
-        if (waves.empty()) {
-            briefings.ShowTitle(title);
-            return Console::LogError(MissingDetails());
-        }
-        briefings.ShowBattle(title).Init(waves);
+        briefings.ShowBattle(Texts().GetText("LOC_UI_FTUE_MISSION_TITLE")).Init(Waves());
+    }
+
+    Routine Launch(List<int64_t> team) override {
+        // Whoever else listens to the start button, such as the tutorial, comes first.
+        co_await Engine::EndOfFrame();
+        co_await OwnBattle::Launch(std::move(team));
     }
 
 private:
-    Model::FTUEBattlesModel::Rows Waves() const {
-        auto waves = Root().FTUEBattlesModelDynamic->GetFTUEBattleDetailsForId(_id);
-        if (waves.empty()) throw Exception(MissingDetails());
-        return waves;
-    }
-
-    std::string MissingDetails() const { return "Cannot find details for FTUEBattle with Id: " + _id; }
-
     std::string Arena() const override { return Waves().front()->ArenaLocation; }
 
     Shared<Model::ModelCommand> Begin(const List<int64_t>& team, const std::string& arena) const override {
@@ -243,12 +244,14 @@ public:
         Game().Pipeline->OnCommandExecuted.Add(this, &RaidBattle::OnCommandExecuted);
         Game().Execute<Model::BeginHVTCombatCommand>(Game().VelmoraModel, id, team, Root().CharacterInventoryDynamic,
                                                      Root().Cashier, arena);
-        for (int seconds = 0; !_isAdmitted; ++seconds) {
+        // An answer that never comes, as over a lost connection, counts as a refusal.
+        for (int seconds = 0; !_isAdmitted && seconds < c_answerSeconds; ++seconds) {
             Game().SetLoadingState(Texts().GetText("LOC_HVT_SYNC{time}", seconds));
             co_await Engine::Seconds(1);
         }
+        Game().Pipeline->OnCommandExecuted.RemoveAll(this);
 
-        if (!*_isAdmitted) co_return BattleLaunch::Abandon();
+        if (!_isAdmitted.value_or(false)) co_return BattleLaunch::Abandon();
         co_await BattleLaunch::LoadCombatScene(arena);
     }
 
@@ -279,12 +282,15 @@ Shared<TeamMission> TeamMission::For(Shared<Model::HVTMissionSharedModel> raid) 
 }
 
 Shared<TeamMission> TeamMission::ForTutorialBattle(std::string id) {
-    return New<TutorialBattle>(std::move(id));
+    auto battle = New<TutorialBattle>(id);
+    if (!battle->Waves().empty()) return battle;
+    Console::LogError("Cannot find details for FTUEBattle with Id: " + id);
+    return {};
 }
 
 Shared<TeamMission> TeamMission::ForCurrentCase() {
     const auto story = Root().CaseContainerDynamic->GetCurrentCase();
-    if (!story || story->CaseClosed || story->GetCurrentMission(Game().Content()).empty()) return {};
+    if (!story || story->GetCurrentMission(Game().Content()).empty()) return {};
     return New<StoryBattle>(story);
 }
 
@@ -293,7 +299,7 @@ int32_t TeamMission::TeamSize() const {
 }
 
 // Not quite the rating itself: it goes through the same product as a timed mission's power.
-Lumo::Sdk::FixedPoint TeamMission::PowerOf(Model::CharacterModel& character) const {
+Lumo::Sdk::FixedPoint TeamMission::RatedPower(Model::CharacterModel& character) {
     return character.GetPowerRating(Game().Content()) * 100 * Model::FromPercent(1);
 }
 

@@ -91,9 +91,8 @@ void TimedBriefing::ShowPower(Lumo::Sdk::FixedPoint power) {
 
 void TimedBriefing::OnUpdate() {
     if (!_mission || !Game().VelmoraModel) return;
-    const int64_t remaining = _mission->ExpireTimeRemaining(Now());
-    _available->SetText(remaining > 0 ? Texts().GetText("LOC_UI_TEAMSELECTION_MISSON_AVAILABLE", FormatTime(remaining))
-                                      : Texts().GetText("LOC_UI_MISSION_TIMED_EXPIRED"));
+    _available->SetText(
+        Texts().GetText("LOC_UI_TEAMSELECTION_MISSON_AVAILABLE", FormatTime(_mission->ExpireTimeRemaining(Now()))));
 }
 
 DESCRIBE(SupportBriefing) {
@@ -131,11 +130,12 @@ void RaidBriefing::Show(Shared<Model::HVTMissionSharedModel> raid) {
         const auto& target = _raid->Targets[i];
         _targets[i]->InitAsHVTEnemy(target.CharacterID, target.Rarity, target.Level, target.GetCurrentHealth() <= 0);
     }
-    OnUpdate();
+    _timeLeft->SetText(FormatTime(_raid->TimeRemaining(Now())));
 }
 
+// Until its start, a raid's clock stands.
 void RaidBriefing::OnUpdate() {
-    if (_raid && Game().VelmoraModel) _timeLeft->SetText(FormatTime(_raid->TimeRemaining(Now())));
+    if (_raid && Game().VelmoraModel && _raid->IsStarted()) _timeLeft->SetText(FormatTime(_raid->TimeRemaining(Now())));
 }
 
 DESCRIBE(Briefings) {

@@ -6,6 +6,7 @@
 #include "game/missions/MissionScreens.h"
 #include "game/missions/team/TeamSelectionPopup3D.h"
 #include "game/missions/team/TeamSlot.h"
+#include "game/missions/team/TeamStage.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/ux/UXHelpers.h"
 #include "model/character/CharacterInventoryModel.h"
@@ -53,9 +54,7 @@ TeamMission::Team TeamSelectionPopup3D::Members() const {
 void TeamSelectionPopup3D::SlotTapped(int slot) {
     if (slot >= _characterAmountMax) return;
     _currentSlot = slot;
-    for (int i = 0; i < SlotCount; ++i) _slots[i]->SetSelected(i == slot);
     _tray->SetActive(true);
-    _trayHint->SetActive(false);
     PointTrayAt(slot);
 }
 
@@ -66,10 +65,7 @@ void TeamSelectionPopup3D::PointTrayAt(int slot) {
 }
 
 void TeamSelectionPopup3D::HideTray() {
-    for (const auto& slot : _slots) slot->SetSelected(false);
     _tray->SetActive(false);
-    // The hint asks for a press on a slot, which a tutorial step that holds the screen does not let through.
-    _trayHint->SetActive(!FTUEManager::Instance()->HoldsScreen(Owner().Name()));
 }
 
 void TeamSelectionPopup3D::CharacterSelected(const Shared<Model::CharacterModel>& character) {
@@ -82,6 +78,7 @@ void TeamSelectionPopup3D::CharacterSelected(const Shared<Model::CharacterModel>
         chosen = {};
     } else if (present != slots.end() && &*present != &chosen) {
         // As when the character itself stands there: whoever held this slot takes its place.
+        _stage->Swap(_currentSlot, int32_t(present - slots.begin()));
         *present = chosen;
         chosen = character;
     } else {
@@ -100,11 +97,8 @@ void TeamSelectionPopup3D::TeamButtonTapped(int team) {
 }
 
 void TeamSelectionPopup3D::RestoreTeams() {
-    if (IsFor(TeamMission::Kind::TutorialBattle) && !HasSavedTeam()) {
-        PreSelectTeam();
-    } else if (!IsFor(TeamMission::Kind::Timed)) {
-        SelectOldTeam();
-    }
+    if (!IsFor(TeamMission::Kind::Timed)) SelectOldTeam();
+    if (IsFor(TeamMission::Kind::TutorialBattle)) HasSavedTeam() ? SelectOldTeam() : PreSelectTeam();
     _isRestored = _characterAmountMax > 0;
 }
 
@@ -114,7 +108,9 @@ void TeamSelectionPopup3D::SelectOldTeam() {
     for (int32_t team = 0; team < TeamCount; ++team) {
         for (int32_t slot = 0; slot < slots; ++slot) {
             const int64_t refId = Root().Blackboard->LongValues.ValueOr(SlotKey(team, slot), c_emptySlot);
-            const auto character = Root().CharacterInventoryDynamic->GetItemByModelRefIfExists(refId);
+            const auto card =
+                _characterRosterItems.Find([&](const auto& item) { return item->Character->RefId == refId; });
+            const auto character = card ? card->Character : nullptr;
             if (character && !character->IsReserved && Suits(*character) &&
                 FindCopy(_teams[team], *character) == _teams[team].end()) {
                 _teams[team][slot] = character;

@@ -64,14 +64,22 @@ public:
     /// In percent, for the character's card.
     virtual int32_t BonusOf(const Model::CharacterModel&) const { return 0; }
     /// What a character whose stats are built adds to the team's power.
-    virtual Lumo::Sdk::FixedPoint PowerOf(Model::CharacterModel& character) const;
+    virtual Lumo::Sdk::FixedPoint PowerOf(Model::CharacterModel& character) const { return RatedPower(character); }
+    /// What a character adds to a team that is picked for no mission in particular.
+    static Lumo::Sdk::FixedPoint RatedPower(Model::CharacterModel& character);
     /// For a team that is not empty, with the cost.
     virtual bool Accepts(const Team&) const { return true; }
 
     /// Runs at the start, before the team is stored.
     virtual void Enrol() {}
-    /// Ends when the team screen has nothing left to do.
+    /// Ends when the team screen has nothing left to do. A launch that the rules would refuse gives up before it has
+    /// changed anything.
     virtual Engine::Routine Launch(List<int64_t> team) = 0;
+    /// After a launch that has given up, the screen stays for the player to try again or leave.
+    bool HasGivenUp() const { return _hasGivenUp; }
+
+protected:
+    bool _hasGivenUp = false;
 };
 
 }  // namespace Velmora

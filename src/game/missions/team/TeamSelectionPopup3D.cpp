@@ -1,5 +1,6 @@
 #include "game/missions/team/TeamSelectionPopup3D.h"
 
+#include "core/logging/Console.h"
 #include "core/types/Describe.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/WidgetGroup.h"
@@ -9,10 +10,12 @@
 #include "game/assets/probes/FpsStatistics.h"
 #include "game/collection/cards/CharacterRosterItem.h"
 #include "game/missions/MissionScreens.h"
+#include "game/missions/team/BattleLaunch.h"
 #include "game/missions/team/Briefings.h"
 #include "game/missions/team/TeamCharacterCard.h"
 #include "game/missions/team/TeamSlot.h"
 #include "game/missions/team/TeamStage.h"
+#include "game/shell/camera/MainCamera.h"
 #include "game/ux/Localization.h"
 #include "game/ux/UXHelpers.h"
 #include "game/ux/widgets/UIButton.h"
@@ -52,7 +55,7 @@ std::string LeaderSkillOf(const Shared<Model::CharacterModel>& leader) {
 
 DESCRIBE(TeamSelectionPopup3D) {
     type.Base<AnimatedPopup>()
-        .REQUIRED_FIELDS(_stage, _briefings, _tray, _trayHint, _trayPointer, _roster, _rosterItemTemplate, _infoPopup,
+        .REQUIRED_FIELDS(_stage, _briefings, _tray, _trayPointer, _roster, _rosterItemTemplate, _infoPopup,
                          _teamButtons)
         .REQUIRED_FIELDS(_teamsLocked, _teamsUnlockLevel, _leaderSkill, _teamPower, _startButton, _startButtonNoCost)
         .FIELDS(_slots, _teamButtonSelectedFrames)
@@ -72,7 +75,7 @@ void TeamSelectionPopup3D::Init(Shared<Model::HVTMissionSharedModel> raid) {
 }
 
 void TeamSelectionPopup3D::Init(std::string tutorialBattleId) {
-    _mission = TeamMission::ForTutorialBattle(std::move(tutorialBattleId));
+    _tutorialBattleId = std::move(tutorialBattleId);
 }
 
 void TeamSelectionPopup3D::Init(Shared<Model::TimedMissionProgress> mission, Action<> onClosed) {
@@ -112,9 +115,11 @@ void TeamSelectionPopup3D::OnClose() {
     _isRestored = false;
     _stage->Owner().SetActive(false);
 
+    _tutorialBattleId.clear();
     const Shared<TeamMission> mission = std::exchange(_mission, {});
     if (const Action<> onClosed = std::exchange(_onClosed, {})) onClosed();
     if (mission && mission->WasOfferedInStreet() && !_isLaunching) OpenStreetHud();
+    if (const auto rig = MainCamera::Instance()) rig->Enable();
     AnimatedPopup::OnClose();
 }
 
@@ -123,8 +128,6 @@ void TeamSelectionPopup3D::OnLateUpdate() {
     for (int slot = 0; slot < SlotCount; ++slot) _slots[slot]->StandAt(_stage->FootOnScreen(slot));
     // The slots move with the stage's camera and the window's shape, and the tray's pointer with them.
     if (_tray->IsActiveSelf()) PointTrayAt(_currentSlot);
-    // Energy comes back, and offers lapse, while the screen is open.
-    if (_isRestored && Game().VelmoraModel) UpdateStartButton();
 }
 
 Routine TeamSelectionPopup3D::SetUp() {
@@ -132,6 +135,8 @@ Routine TeamSelectionPopup3D::SetUp() {
     co_await Game().WhenLoaded(root.CharacterInventoryDynamic, root.TimedMissionsDynamic, root.CaseContainerDynamic,
                                root.DailyDungeonDynamic, root.SoloClueModelDynamic, root.LocationModelDynamic,
                                root.SocialMissonsModelDynamic, root.FTUEBattlesModelDynamic, root.FTUEModelDynamic);
+    // A tutorial battle that content lacks leaves the screen to the case, as does an opening for no mission.
+    if (!_tutorialBattleId.empty()) _mission = TeamMission::ForTutorialBattle(_tutorialBattleId);
     if (!_mission) _mission = TeamMission::ForCurrentCase();
     if (_mission) {
         _mission->Brief(*_briefings);
@@ -150,7 +155,9 @@ Routine TeamSelectionPopup3D::BuildRoster() {
     auto& inventory = Root().CharacterInventoryDynamic->Inventory;
     std::ranges::sort(inventory, [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
 
-    const TeamMission::Team roster = inventory;
+    // A character that content no longer knows can be neither shown nor sent.
+    const TeamMission::Team roster =
+        inventory.Where([](const auto& character) { return CharacterHelpers::IsCharacterInKEP(character->GetId()); });
     for (const auto& character : roster) {
         const auto card =
             Instantiate(_rosterItemTemplate, _roster.Get())->GetComponentInChildren<CharacterRosterItem>();
@@ -220,7 +227,7 @@ void TeamSelectionPopup3D::UpdatePowerLevel() {
     Lumo::Sdk::FixedPoint power;
     for (const auto& member : Members()) {
         member->UpdateStats(Game().Content());
-        power += _mission ? _mission->PowerOf(*member) : member->GetPowerRating(Game().Content());
+        power += _mission ? _mission->PowerOf(*member) : TeamMission::RatedPower(*member);
     }
     if (const auto ally = _mission ? _mission->GetAlly() : std::nullopt)
         power += CharacterHelpers::GetCharacterPowerRating(ally->CharacterId, ally->Rarity, ally->Level);
@@ -242,14 +249,15 @@ void TeamSelectionPopup3D::UpdateStartButton() {
 
 bool TeamSelectionPopup3D::CanStart() const {
     const TeamMission::Team members = Members();
-    if (!_mission || _isLaunching || members.empty()) return false;
-    // A team sent away is refused by its command's check; a battle's command does not look at who is away.
-    if (_mission->IsBattle() && members.Any([](const auto& member) { return member->IsReserved; })) return false;
-    return _mission->Accepts(members);
+    return _mission && !_isLaunching && !members.empty() && _mission->Accepts(members);
 }
 
 void TeamSelectionPopup3D::StartMission() {
-    if (!CanStart()) return;
+    // Who has been sent away meanwhile, or no longer suits an errand, keeps the team at home.
+    const auto isKeptBack = [this](const auto& member) {
+        return member->IsReserved || (IsFor(Kind::Timed) && !Suits(*member));
+    };
+    if (!CanStart() || Members().Any(isKeptBack)) return;
     _isLaunching = true;
     UpdateStartButton();
     _mission->Enrol();
@@ -264,8 +272,18 @@ void TeamSelectionPopup3D::StartMission() {
 }
 
 Routine TeamSelectionPopup3D::Launch(Shared<TeamMission> mission, List<int64_t> team) {
-    co_await mission->Launch(team);
-    Close();
+    try {
+        co_await mission->Launch(team);
+    } catch (const std::exception& failure) {
+        // Whatever the launch had closed or covered by then, the player comes back to the map, not under the loading
+        // screen.
+        Console::LogError(failure.what());
+        BattleLaunch::Abandon();
+    }
+    if (!mission->HasGivenUp()) co_return Close();
+    _isLaunching = false;
+    _stage->Owner().SetActive(true);
+    UpdateStartButton();
 }
 
 }  // namespace Velmora

@@ -77,8 +77,6 @@ private:
     Handle<Briefings> _briefings;
     List<Handle<TeamSlot>> _slots;
     Handle<Engine::SceneObject> _tray;
-    /// Lies where the tray opens, and gives way to it.
-    Handle<Engine::SceneObject> _trayHint;
     /// On the tray's edge, towards the slot that it fills.
     Handle<Engine::Widget> _trayPointer;
     Handle<Engine::SceneObject> _roster;
@@ -95,6 +93,8 @@ private:
 
     /// Without one, the screen only edits teams.
     Shared<TeamMission> _mission;
+    /// Until the models are there to tell whether content has its battle.
+    std::string _tutorialBattleId;
     Action<> _onClosed;
     List<Handle<CharacterRosterItem>> _characterRosterItems;
     std::array<Lineup, TeamCount> _teams;

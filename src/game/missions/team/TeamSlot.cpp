@@ -8,7 +8,7 @@
 namespace Velmora {
 
 DESCRIBE(TeamSlot) {
-    type.Base<Component>().REQUIRED_FIELDS(_card, _plus, _leaderText, _allyText, _selection);
+    type.Base<Component>().REQUIRED_FIELDS(_card, _plus, _leaderText, _allyText);
 }
 
 void TeamSlot::ShowMember(const Shared<Model::CharacterModel>& character, bool isLeader) {

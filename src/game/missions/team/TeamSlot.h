@@ -14,7 +14,6 @@ public:
 
     void ShowMember(const Shared<Model::CharacterModel>& character, bool isLeader);
     void ShowAlly(const TeamMission::Ally& ally, int32_t index);
-    void SetSelected(bool selected) { _selection->SetActive(selected); }
     void StandAt(Engine::Vec2 pixel);
 
 private:
@@ -22,7 +21,6 @@ private:
     Handle<Engine::SceneObject> _plus;
     Handle<Engine::SceneObject> _leaderText;
     Handle<Engine::SceneObject> _allyText;
-    Handle<Engine::SceneObject> _selection;
 };
 
 }  // namespace Velmora

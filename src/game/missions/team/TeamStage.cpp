@@ -23,14 +23,11 @@ DESCRIBE(TeamStage) {
 
 void TeamStage::OnEnable() {
     _fogWasEnabled = std::exchange(RenderSettings::Current().Fog, false);
-    const auto rig = MainCamera::Instance();
-    _cameraWasEnabled = rig && rig->Camera->IsEnabled();
-    if (rig) rig->Disable();
+    if (const auto rig = MainCamera::Instance()) rig->Disable();
 }
 
 void TeamStage::OnDisable() {
     RenderSettings::Current().Fog = _fogWasEnabled;
-    if (const auto rig = MainCamera::Instance(); rig && _cameraWasEnabled) rig->Enable();
 }
 
 void TeamStage::SetCharacterSlotsAvailable(int32_t count) {
@@ -69,6 +66,23 @@ void TeamStage::ShowCharacter(int32_t slot, const std::string& characterId) {
                                                Bind(this, [this, slot, characterId](Handle<SceneObject> model) {
                                                    if (_wanted.ValueOr(slot) == characterId) Place(slot, *model);
                                                }));
+}
+
+void TeamStage::Swap(int32_t slot, int32_t other) {
+    const auto modelOf = [this](int32_t at) {
+        for (const auto& child : _characterSlots[at]->Children()) {
+            if (!child->IsBeingDestroyed()) return child.get();
+        }
+        return static_cast<SceneObject*>(nullptr);
+    };
+    SceneObject* const first = modelOf(slot);
+    SceneObject* const second = modelOf(other);
+    const std::string firstId = _wanted.ValueOr(slot), secondId = _wanted.ValueOr(other);
+    _wanted.Remove(slot), _wanted.Remove(other);
+    if (first) first->SetParent(_characterSlots[other].Get(), Keep::Local);
+    if (second) second->SetParent(_characterSlots[slot].Get(), Keep::Local);
+    if (first) _wanted.Set(other, firstId);
+    if (second) _wanted.Set(slot, secondId);
 }
 
 void TeamStage::Place(int32_t slot, const SceneObject& model) const {

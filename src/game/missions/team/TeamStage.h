@@ -11,7 +11,7 @@ namespace Velmora {
 /// The small stage on which the team stands: each usable slot is an anchor on an arc, with its own piece of scenery on
 /// a wider arc behind it. Both arcs are centred on the point (0, 0, front) of the slots' parent, in whose frame the
 /// camera stands on +z and a model with no turn faces it. While it is active it takes the place of the world: the main
-/// camera and the fog are off.
+/// camera and the fog are off. The fog comes back with its end, the camera when the team screen closes.
 class TeamStage final : public Engine::Component {
 public:
     static void Describe(TypeBuilder<TeamStage>& type);
@@ -21,6 +21,8 @@ public:
     /// The empty id clears the slot. The model may take some frames to come; a load that arrives after the slot has
     /// been given to another character, or emptied, is dropped.
     void ShowCharacter(int32_t slot, const std::string& characterId);
+    /// Moves the models that have come, as they stand; a slot whose model has not come yet asks for it again.
+    void Swap(int32_t slot, int32_t other);
     /// In pixels.
     Engine::Vec2 FootOnScreen(int32_t slot) const;
 
@@ -46,8 +48,6 @@ private:
 
     OrderedMap<int32_t, std::string> _wanted;
     bool _fogWasEnabled = false;
-    /// The map keeps it off too.
-    bool _cameraWasEnabled = false;
 };
 
 }  // namespace Velmora

@@ -31,7 +31,7 @@ namespace {
 constexpr int64_t c_second = 1000;
 constexpr int64_t c_minute = 60 * c_second;
 constexpr int64_t c_hour = 60 * c_minute;
-constexpr float c_replySeconds = 5;
+constexpr float c_replySeconds = 30;
 
 /// How long a mission that has not begun will last, in its largest whole unit: "02h", "60m", "01m", "45s". An hour
 /// and no more is still told in minutes.

@@ -31,7 +31,7 @@ namespace {
 using namespace Model;
 
 /// How long a claim waits for the service's reply.
-constexpr float c_replySeconds = 5;
+constexpr float c_replySeconds = 30;
 
 int64_t Now() {
     return Game().Pipeline->Time();

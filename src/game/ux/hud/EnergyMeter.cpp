@@ -28,7 +28,8 @@ void EnergyMeter::OnUpdate() {
 
     _amount->SetText(Format("{0}/{1}", _cashier->GetCurrencyAmount(energy, now), _cashier->GetCurrencyMax(energy)));
     _timeLeft->SetText(left == 0 ? "" : UXHelpers::FormatTime(left));
-    const Engine::Vec3 scale{left == 0 ? 1 : 1 - float(left) / float(_rechargeTime), 1, 1};
+    // A recharge time of none, as content may give, leaves the bar full rather than of no width at all.
+    const Engine::Vec3 scale{left == 0 || _rechargeTime <= 0 ? 1 : 1 - float(left) / float(_rechargeTime), 1, 1};
     if (_energyBar->Owner().LocalScale() != scale) _energyBar->Owner().SetLocalScale(scale);
 }
 
