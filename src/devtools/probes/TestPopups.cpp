@@ -46,8 +46,9 @@ void ScreenBorderDebugPopup::Init(float angle) {
 
 DESCRIBE(GachaSimulatorPopup) {
     type.Base<AnimatedPopup>()
-        .FIELDS(_boxId, _numberOfPullsIntoBox, _numberOfPulls)
+        .FIELDS(_boxId, _numberOfPullsIntoBox, _numberOfPulls, _rarityOverride)
         .REQUIRED_FIELDS(_numberOfPullsText, _numberOfPullsIntoBoxText, _boxIdText)
+        .FIELDS(_pullAll)
         .HANDLERS(OnStartClicked);
 }
 

@@ -52,6 +52,9 @@ private:
     List<std::string> _boxId;
     int32_t _numberOfPullsIntoBox = 0;
     int32_t _numberOfPulls = 0;
+    int32_t _rarityOverride = 0;
+    /// Every gacha, or those of `_boxId`. Either way the waiting rewards are what is granted.
+    bool _pullAll = false;
     Handle<Engine::Label> _numberOfPullsText;
     Handle<Engine::Label> _numberOfPullsIntoBoxText;
     Handle<Engine::Label> _boxIdText;

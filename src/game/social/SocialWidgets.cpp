@@ -6,6 +6,14 @@
 #include "game/ux/UXHelpers.h"
 
 namespace Velmora {
+namespace {
+
+template <class Set>
+void ShowIfKnown(const Handle<Engine::Image>& image, int32_t position) {
+    if (position >= 0 && position < Set::Instance()->Data().Count()) Set::AsyncSetIcon(image, ToText(position));
+}
+
+}  // namespace
 
 DESCRIBE(GuildBadge) {
     type.Base<Component>().REQUIRED_FIELDS(_badgeColor, _badgeStyle, _badgeIcon);
@@ -15,6 +23,12 @@ void GuildBadge::Show(BadgeDesign design) {
     Content::GuildBadgeColorData::AsyncSetIcon(_badgeColor, ToText(design.Color));
     Content::GuildBadgeStyleData::AsyncSetIcon(_badgeStyle, ToText(design.Style));
     Content::GuildBadgeIconData::AsyncSetIcon(_badgeIcon, ToText(design.Icon));
+}
+
+void GuildBadge::ShowKnown(BadgeDesign design) {
+    ShowIfKnown<Content::GuildBadgeColorData>(_badgeColor, design.Color);
+    ShowIfKnown<Content::GuildBadgeStyleData>(_badgeStyle, design.Style);
+    ShowIfKnown<Content::GuildBadgeIconData>(_badgeIcon, design.Icon);
 }
 
 DESCRIBE(TabChoice) {

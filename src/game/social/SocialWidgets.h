@@ -25,6 +25,8 @@ public:
     static void Describe(TypeBuilder<GuildBadge>& type);
 
     void Show(BadgeDesign design);
+    /// As `Show`, but a layer whose position its set lacks keeps what it shows: the badge editor's preview.
+    void ShowKnown(BadgeDesign design);
 
 private:
     Handle<Engine::Image> _badgeColor;

@@ -133,7 +133,7 @@ void CharacterRosterItem::ShowRank(int32_t rarity, Optional<int32_t> level) {
 }
 
 void CharacterRosterItem::ShowAlignment(int32_t alignment) {
-    if (alignment >= 1 && alignment <= _alignmentIcons.Count())
+    if (alignment >= 1 && alignment <= std::min(3, _alignmentIcons.Count()))
         _alignmentIcon->SetSprite(_alignmentIcons[alignment - 1]);
 }
 

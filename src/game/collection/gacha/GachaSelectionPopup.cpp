@@ -13,9 +13,11 @@
 #include "game/shell/utilities/Signal.h"
 #include "model/character/CharacterModel.h"
 #include "model/character/CharacterProgressionModel.h"
+#include "model/economy/CashierModel.h"
 #include "model/economy/RewardEntry.h"
 #include "model/player/AnalyticsCommands.h"
 #include "model/shop/ShopCommands.h"
+#include "model/shop/ShopModel.h"
 
 namespace Velmora {
 namespace {
@@ -75,12 +77,19 @@ void GachaSelectionPopup::OnOpen() {
 void GachaSelectionPopup::UpdateGachaList() {
     _gachaProductsRoot->DestroyChildren();
     List<std::string> available;
-    for (const Shared<ShopProductDefinitionV2>& product : _products) InstantiateGachaProduct(product, available);
+    for (const Shared<ShopProductDefinitionV2>& product : _products) {
+        const Shared<ShopItemModel> item = _shopModel->GetItemById(product->ShopProductDefinitionId);
+        InstantiateGachaProduct(product, item);
+        const ItemAvailability availability =
+            item ? item->CanPurchase(Game().Pipeline->Time(), *product, *Game().VelmoraModel->Cashier)
+                 : ItemAvailability::NotInCurrentKep;
+        if (availability == ItemAvailability::CanPurchase) available.Add(product->ShopProductDefinitionId);
+    }
     Game().Execute<CustomAnalyticsCommand>("PopupContents_Gacha_AvailableGachas", Strings::Join(available, ";"));
 }
 
 void GachaSelectionPopup::InstantiateGachaProduct(const Shared<ShopProductDefinitionV2>& product,
-                                                  List<std::string>& available) {
+                                                  const Shared<ShopItemModel>& item) {
     const auto original = GachaAssetHolder::Instance()->GetTemplateByName(product->TemplateId);
     if (!original->GetComponentInChildren<GachaProductItemBase>(Engine::Inactive::Include)) return;
 
@@ -88,8 +97,7 @@ void GachaSelectionPopup::InstantiateGachaProduct(const Shared<ShopProductDefini
     object->SetName(product->ShopProductDefinitionId);
     const auto tile = object->GetComponentInChildren<GachaProductItemBase>(Engine::Inactive::Include);
     tile->SetParent(object);
-    tile->Init(product, _shopModel->GetItemById(product->ShopProductDefinitionId), _shopModel);
-    if (tile->CurrentAvailability() == ItemAvailability::CanPurchase) available.Add(product->ShopProductDefinitionId);
+    tile->Init(product, item, _shopModel);
 }
 
 void GachaSelectionPopup::Reveal(List<Shared<RewardEntry>> entries) {

@@ -11,6 +11,7 @@ namespace Velmora {
 
 namespace Model {
 class RewardEntry;
+class ShopItemModel;
 class ShopModel;
 struct ShopConfigV2;
 struct ShopProductDefinitionV2;
@@ -32,7 +33,8 @@ public:
 
 private:
     void UpdateGachaList();
-    void InstantiateGachaProduct(const Shared<Model::ShopProductDefinitionV2>& product, List<std::string>& available);
+    void InstantiateGachaProduct(const Shared<Model::ShopProductDefinitionV2>& product,
+                                 const Shared<Model::ShopItemModel>& item);
     Engine::Routine ResolveRewards(List<Shared<Model::RewardEntry>> entries);
     Engine::Routine ShowRewards(List<Shared<Model::RewardEntry>> entries);
     Engine::Wait ReturnToSelection() const;

@@ -22,7 +22,8 @@ void CharacterPopup::Init(const std::string& character, const std::string& rarit
     const auto row = Game().Content().Table<Model::CharactersList>().Get(character);
     _stand->Show(character);
     _characterName->SetText(Texts().GetCharacterName(CharacterHelpers::GetCharacterVisualId(character)));
-    _characterAlignment->SetIcon(row->ClassId);
+    // Any other class keeps the icon it has.
+    if (row->ClassId >= 1 && row->ClassId <= 3) _characterAlignment->SetIcon(row->ClassId);
     UXHelpers::ShowFirst(_stars, Strings::TryParseInt(rarityText).value_or(0));
     _skills->Init(row->GetSkills(), row->Attack);
 }

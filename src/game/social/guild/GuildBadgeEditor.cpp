@@ -52,7 +52,7 @@ void GuildBadgeEditor::Open(BadgeDesign selected, BadgeDesign original) {
 
 void GuildBadgeEditor::Select(BadgeDesign design) {
     _selected = design;
-    _preview->Show(design);
+    _preview->ShowKnown(design);
     for (const auto& [layer, items] : _pickers) {
         for (int i = 0; i < items.Count(); ++i) items[i]->SetSelected(i == design.*layer);
     }

@@ -17,7 +17,9 @@ public:
     void SetSelected(bool selected) { _indicator->SetActive(selected); }
 
 private:
-    void OnClick() { _callback(); }
+    void OnClick() {
+        if (_callback) _callback();
+    }
 
     Handle<Engine::Image> _image;
     Handle<Engine::SceneObject> _indicator;

@@ -152,6 +152,7 @@ bool GuildCreationPopup::CheckInput() const {
 
 void GuildCreationPopup::OnSaveClick() {
     if (!CheckInput()) return;
+    _loadingIndicator->SetActive(true);
     if (Social::IsWithoutGuild()) {
         _isCreating = true;
         Controller().CreateNewGuild(Details());
