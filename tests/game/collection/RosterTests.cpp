@@ -204,8 +204,7 @@ TEST_F(RosterScreens, IsBrowsedInOrderWithOneFigureOnTheStage) {
     // The rarity is the stats' own.
     EXPECT_TRUE(Ui.IsShown("StatsView/RarityStars/Star4"));
     EXPECT_FALSE(Ui.IsShown("StatsView/RarityStars/Star5"));
-    // A list with nothing in it says so where its screen says what it shows then; the shelf of memories shows nothing.
-    const std::map<std::string, std::string> emptyLists{{"Upgrade", "XpItems/Empty"}, {"Evolution", "Materials/Empty"}};
+    // A list with nothing in it shows nothing: no screen says what it shows then.
     for (const std::string tab : {"Upgrade", "Memories", "Evolution", "Skills"}) {
         const auto dimmed = looks(tab);
         EXPECT_NE(std::get<0>(dimmed), std::get<0>(lit));
@@ -216,7 +215,7 @@ TEST_F(RosterScreens, IsBrowsedInOrderWithOneFigureOnTheStage) {
         EXPECT_EQ(looks(tab), lit);
         EXPECT_EQ(looks("Stats"), dimmed);
         EXPECT_FALSE(Ui.IsShown("RarityStars/Star1")) << tab;
-        if (emptyLists.contains(tab)) EXPECT_TRUE(Ui.IsShown(emptyLists.at(tab))) << tab;
+        for (const char* empty : {"XpItems/Empty", "Materials/Empty"}) EXPECT_FALSE(Ui.IsShown(empty)) << tab;
         Picture("Roster-" + tab + "-Empty");
     }
     EXPECT_FALSE(Ui.IsShown("MemoriesView/Memories/Empty"));

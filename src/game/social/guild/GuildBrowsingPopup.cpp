@@ -47,7 +47,7 @@ void GuildBrowsingPopup::Group::Report(const std::string& key) const {
 DESCRIBE(GuildBrowsingPopup) {
     type.Base<SocialPopup>()
         .REQUIRED_FIELDS(_tabs, _showJoinableOnly, _guildListContainer, _guildResultsContainer, _invitesContainer,
-                         _invitationRows, _requestRows, _guildResultsTemplate, _empty, _loadingIndicator)
+                         _invitationRows, _requestRows, _guildResultsTemplate, _loadingIndicator)
         .REQUIRED_FIELDS(_invitationsButtonText, _invitationsNotification, _inboxNotification, _createGuildButton,
                          _searchParamsContainer, _searchTerm, _ambitionPolicies, _memberPolicies, _levelSelector,
                          _levelAmount)
@@ -102,7 +102,6 @@ void GuildBrowsingPopup::ShowTab(SelectedTab tab) {
     _invitesContainer->SetActive(tab == Invites);
     _loadingIndicator->SetActive(tab == Suggestion || tab == SearchResults ||
                                  (tab == Invites && IsChanging(Controller().GuildState())));
-    _empty->SetActive(false);
 }
 
 void GuildBrowsingPopup::ClearRows() {
@@ -145,7 +144,6 @@ void GuildBrowsingPopup::OnSearchButtonClick() {
 void GuildBrowsingPopup::ShowFound(const GuildList& guilds, bool last, const std::string& analyticsKey) {
     ClearRows();
     _loadingIndicator->SetActive(!last);
-    _empty->SetActive(last && guilds.empty());
     if (guilds.empty()) return;
 
     for (const auto& guild : guilds) {

@@ -72,7 +72,6 @@ private:
     Handle<Engine::SceneObject> _invitationRows;
     Handle<Engine::SceneObject> _requestRows;
     Handle<GuildListItem> _guildResultsTemplate;
-    Handle<Engine::SceneObject> _empty;
     Handle<Engine::SceneObject> _loadingIndicator;
     Handle<Engine::Label> _invitationsButtonText;
     Handle<NumberNotificationBadge> _invitationsNotification;

@@ -24,7 +24,7 @@ constexpr int32_t c_skillLevel = 5;
 
 DESCRIBE(RosterEvolutionTab) {
     type.Base<RosterTab>()
-        .REQUIRED_FIELDS(_evolutionSlotTemplate, _evolutionSlotsContainer, _evolutionRequirementContainer, _noMaterials)
+        .REQUIRED_FIELDS(_evolutionSlotTemplate, _evolutionSlotsContainer, _evolutionRequirementContainer)
         .REQUIRED_FIELDS(_evolutionLevel, _evolutionSkillLevel, _evolveButton)
         .HANDLERS(OnClickEvolve);
 }
@@ -35,7 +35,6 @@ void RosterEvolutionTab::Refresh() {
         if (material->Amount <= 0) continue;
         AddTile(*_evolutionSlotsContainer).InitEvolution(material->Id, material->Amount, material->Rarity);
     }
-    _noMaterials->SetActive(_tiles.empty());
 
     for (const Requirement& requirement : Requirements()) {
         AddTile(*_evolutionRequirementContainer).InitEvolution(requirement.Id, requirement.Amount, requirement.Rarity);

@@ -37,7 +37,6 @@ private:
     Handle<Tile> _evolutionSlotTemplate;
     Handle<Engine::SceneObject> _evolutionSlotsContainer;
     Handle<Engine::SceneObject> _evolutionRequirementContainer;
-    Handle<Engine::SceneObject> _noMaterials;
     Handle<Engine::Label> _evolutionLevel;
     Handle<Engine::Label> _evolutionSkillLevel;
     Handle<Engine::Button> _evolveButton;

@@ -29,7 +29,7 @@ constexpr auto c_currency = Model::CurrencyType::Cash;
 
 DESCRIBE(RosterUpgradeTab) {
     type.Base<RosterTab>()
-        .REQUIRED_FIELDS(_xpItemTemplate, _xpInventoryContainer, _selectedXpItemsContainer, _noXpItems)
+        .REQUIRED_FIELDS(_xpItemTemplate, _xpInventoryContainer, _selectedXpItemsContainer)
         .REQUIRED_FIELDS(_upgradeCostCaption, _upgradeCostText, _upgradeCostIcon, _upgradeButton)
         .FIELDS(_canAffordText, _cantAffordText)
         .HANDLERS(UpgradeCharacter);
@@ -42,7 +42,6 @@ void RosterUpgradeTab::Refresh() {
         _xpItems.Add(Instantiate(_xpItemTemplate, _xpInventoryContainer.Get()));
         _xpItems.back()->Init(item, Bind(this, &RosterUpgradeTab::InventoryXpItemSelected));
     }
-    _noXpItems->SetActive(_xpItems.empty());
     ShowCost();
 }
 

@@ -35,7 +35,6 @@ private:
     Handle<Tile> _xpItemTemplate;
     Handle<Engine::SceneObject> _xpInventoryContainer;
     Handle<Engine::SceneObject> _selectedXpItemsContainer;
-    Handle<Engine::SceneObject> _noXpItems;
     Handle<Engine::Label> _upgradeCostText;
     /// Of the sum, which is hidden with the currency's icon at the top level.
     Handle<Engine::SceneObject> _upgradeCostCaption;
