@@ -164,6 +164,7 @@ void DeviceOfflineTransport::CopyFromPackagedData(const std::string& path) {
 
     Bytes content;
     try {
+        if (!Files::IsContainedPath(path)) throw IOException("The path leaves the data folder");
         content = Files::Read(source);
     } catch (const IOException& error) {
         throw IOException(Format("Failed to load {0}:{1}", source.native(), error.what()));

@@ -212,7 +212,9 @@ TEST_F(OfflineTest, EveryKindOfRequestIsAnsweredAlsoAcrossAResume) {
     Settle();
     EXPECT_THAT(answers, ElementsAre("Lamp", "0", "1", "uploaded"));
 
-    EXPECT_THAT(FailureOf([&] { Pipeline->LoadContent("Item", "Missing", true, {}); }), StartsWith("Failed to load "));
+    for (const char* path : {"Missing", "../Lamp"}) {
+        EXPECT_THAT(FailureOf([&] { Pipeline->LoadContent("Item", path, true, {}); }), StartsWith("Failed to load "));
+    }
 }
 
 /// Packaged content is copied into the temporary cache by the content cache's writer: while its disk holds every
