@@ -29,7 +29,9 @@ struct ContentTest : DeviceTest {
     HttpTestServer Network;
 };
 
-TEST_F(ContentTest, TheCacheTrimsItsOldestButKeepsAFileThatIsStillNamed) {
+/// A trimmed entry takes its file along, even one that a remaining entry of another id still names: that entry's next
+/// read fails and forgets it.
+TEST_F(ContentTest, TheCacheTrimsItsOldestWithTheirFiles) {
     DeviceContentCache cache("Item", 3);
     for (const auto& [id, text] : {std::pair("a", "gone"), {"b", "shared"}, {"c", "shared"}, {"d", "1"}, {"d", "2"}}) {
         cache.SetContent(id, nullptr, {}, AsBytes(text));
@@ -38,8 +40,12 @@ TEST_F(ContentTest, TheCacheTrimsItsOldestButKeepsAFileThatIsStillNamed) {
     DeviceContentCache reopened("Item", 3);
     DeviceContentCache::Writer().Finish();
     EXPECT_FALSE(exists(CachedFile("gone")));
+    EXPECT_FALSE(exists(CachedFile("shared")));
     EXPECT_EQ(TextOf(reopened.GetContentById("b")), "(none)");
-    EXPECT_EQ(TextOf(reopened.GetContentById("c")), "shared");
+    EXPECT_THAT(reopened.GetChecksums("c"), SizeIs(1));
+    EXPECT_EQ(TextOf(reopened.GetContentById("c")), "(none)");
+    EXPECT_THAT(reopened.GetChecksums("c"), IsEmpty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("GetContent ")));
     EXPECT_THAT(reopened.GetChecksums("d"), ElementsAre(Md5(AsBytes("2")), Md5(AsBytes("1"))));
 }
 
