@@ -173,6 +173,23 @@ TEST_F(ContentTest, ASingleFileComesFromTheCacheTheSecondTimeAndAnAbortedOneNeve
     EXPECT_EQ(List<RequestHead>(Network.Requests()).Count([&](const RequestHead& r) { return r.Target == target; }), 1);
 }
 
+// The cached item is read as the request comes, so content that is stored while the download runs cannot push it out.
+TEST_F(ContentTest, ARequestHoldsItsCachedItemWhileItsDownloadRuns) {
+    Network.Serve("/new", HttpReply{.Body = "new"});
+    DeviceContentService& service = *DeviceContentService::Instance();
+    const Shared<DeviceContentCache> cache = service.GetCache("Item");
+    cache->SetContent("p", nullptr, {}, AsBytes("old"));
+
+    const Guid id = Guid::NewGuid();
+    Optional<bool> loaded;
+    service.LoadContent(id, "Item", "p", {{.Checksum = Md5(AsBytes("old"))}, {.Url = Network.Url("/new")}},
+                        [&](bool whole) { loaded = whole; });
+    for (const char* other : {"q", "r", "s"}) cache->SetContent(other, nullptr, {}, AsBytes(other));
+    ASSERT_TRUE(PumpUntil([&] { return loaded.has_value(); }));
+    ASSERT_TRUE(*loaded);
+    EXPECT_EQ(AsText(*service.GetContent(id)), "oldnew");
+}
+
 TEST_F(ContentTest, ARequestFailsOnceItsItemsTogetherPassTheLargestContentThatCanBe) {
     const std::string half(DeviceContentService::MaxContentSize / 2, 'x');
     Network.Serve("/half", HttpReply{.Body = half});
