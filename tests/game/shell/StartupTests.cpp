@@ -18,6 +18,7 @@
 #include "game/shell/terms/AcceptTermsPopup.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/tutorial/FTUEScrimPostProcess.h"
+#include "game/ux/Localization.h"
 #include "game/ux/popups/ConfirmationPopup.h"
 #include "game/ux/popups/LoadingScreen.h"
 #include "game/ux/popups/NotificationPopup.h"
@@ -248,6 +249,22 @@ TEST_F(StartupTest, ALanguageThatIsNotOfferedGivesWayToTheDefault) {
     StartNewPlayer();
     EXPECT_EQ(Kestrix::Sdk::UX::Globalization::Localization::Instance()->CurrentLanguage(), "en-US");
     EXPECT_EQ(Preferences::GetString("PreferredLanguage"), "en-US");
+}
+
+/// Steps are told to analytics once in a row, since the wait for entering records one every frame.
+TEST_F(StartupTest, AStepIsToldOnceUntilAnotherComesBetweenAndARestartKeepsTheGameFromBeingEntered) {
+    StartNewPlayer();
+    RecordSteps();
+    for (const char* step : {"LoadRemainingKep", "LoadRemainingKep", "SetAudioSettings", "LoadRemainingKep"}) {
+        Game().UpdateLoadingStep(step);
+    }
+    EXPECT_THAT(_steps, ElementsAre("LoadRemainingKep", "SetAudioSettings", "LoadRemainingKep"));
+    EXPECT_EQ(Game().GetLoadingState(), Texts().GetText("LOC_LOADING_STEP_LoadRemainingKep"));
+
+    Game().GameWillRestart = true;
+    EXPECT_FALSE(Game().IsReadyToEnter());
+    Game().GameWillRestart = false;
+    EXPECT_TRUE(Game().IsReadyToEnter());
 }
 
 TEST_F(StartupTest, ALabelFollowsALanguageThatArrivesAfterTheChoice) {
