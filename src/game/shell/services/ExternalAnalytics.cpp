@@ -1,5 +1,6 @@
 #include "game/shell/services/ExternalAnalytics.h"
 
+#include "core/logging/Log.h"
 #include "core/types/Describe.h"
 #include "game/shell/ShellSettings.h"
 #include "game/shell/services/EngagementManager.h"
@@ -55,6 +56,7 @@ void ExternalAnalytics::JoinedGuild() {
 void ExternalAnalytics::SendEvent(const std::string& token) const {
     ServiceParameters parameters;
     if (!_hashedId.empty()) parameters.Add(c_hashedIdKey, _hashedId);
+    LogManager::GetLogger<ExternalAnalytics>().Info("Attribution event {0} sent", token);
     Service().TrackEvent(token, parameters);
 }
 
