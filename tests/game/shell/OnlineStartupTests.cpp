@@ -358,9 +358,18 @@ protected:
 TEST_F(SignInTest, WhoeverDeclinesIsNotAskedAgainExceptFromTheSettings) {
     Launch();
     AcceptTerms();
-    WaitForPopup<SecondaryAuthenticatorLoginPopup>();
+    const auto question = WaitForPopup<SecondaryAuthenticatorLoginPopup>();
     Picture("SecondaryAuthenticatorLoginPopup");
+    // A plain popup: it answers before it closes, and is gone at once.
+    bool wasOpenWhenAnswered = false;
+    question->Init({}, [&] {
+        wasOpenWhenAnswered = IsOpen<SecondaryAuthenticatorLoginPopup>();
+        Game().SecondaryAuthenticatorController->Logout();
+    });
     Answer("Decline");
+    EXPECT_TRUE(wasOpenWhenAnswered);
+    Headless.RunFrame();
+    EXPECT_FALSE(Ui.IsShown("SecondaryAuthenticatorLoginPopup/Decline"));
     WaitUntilReady();
     Restart();
 
