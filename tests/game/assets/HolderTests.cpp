@@ -144,6 +144,7 @@ TEST_F(CharacterLoaderTest, EachTemplateIsLoadedOnceAndAnUnknownCharacterGetsThe
     EXPECT_THAT(_loaded, UnorderedElementsAre("0011", "0011", "0000"));
     Load("0012");
     EXPECT_EQ(_loaded.back(), "0012");
+    EXPECT_TRUE(Cache({"0012", "0011"}));
     EXPECT_THAT(Server.Requests(), SizeIs(3));
     Bundles().UnloadCollection();
 }
