@@ -159,6 +159,8 @@ TEST_F(PipelineTest, SharedModelsAreMirroredChangedAndDropped) {
     const Guid id = Guid::NewGuid();
     List<Shared<Club>> arrived;
     Pipeline->OnSharedModel.Add([&](Guid, const Shared<SharedModel>& model) { arrived.Add(model.Cast<Club>()); });
+    int changes = 0;
+    Pipeline->OnSharedModelChanged.Add([&](const std::string&, const Bytes&) { ++changes; });
     const auto visit = [&] {
         Push(PlatformCommand::SharedCommand, int64_t{0}, Now, id, Guid(),
              Serializer.SerializeWithType(VisitSharedCommand()));
@@ -172,6 +174,8 @@ TEST_F(PipelineTest, SharedModelsAreMirroredChangedAndDropped) {
 
     EXPECT_FALSE(arrived[0]);
     EXPECT_EQ(arrived[1]->Visits, 1);
+    EXPECT_EQ(changes, 2) << "the load and the visit";
+    // A command for a model that has gone changes nothing, and is no failure of the session.
     EXPECT_THAT(Services->Errors, ElementsAre(HasSubstr("not loaded")));
     EXPECT_THAT(Errors, IsEmpty());
 }
