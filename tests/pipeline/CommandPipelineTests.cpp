@@ -217,6 +217,20 @@ TEST_F(PipelineTest, AModelThatIsNeitherSentNorStoredCanBeAskedForAgain) {
     EXPECT_TRUE(Root()->Chest.IsAttached());
 }
 
+/// The session is replaced only by one whose primary model loaded: the one that was goes on, and its logout saves it.
+TEST_F(PipelineTest, APrimaryModelThatCannotBeReadLeavesTheSessionThatWas) {
+    const Bytes chest = ReturnWithAChest();
+    const Shared<PrimaryModel> before = Pipeline->Primary();
+    Pipeline->Logout();
+    Pipeline->CreateSession(DeviceToken);
+    Transport->Deliver(CreateReply{.ServiceTime = Now}.Build());
+    AnswerLastRequest(chest);
+
+    EXPECT_THAT(Errors, ElementsAre(StartsWith("Unknown: Failed to handle incoming message")));
+    EXPECT_EQ(Pipeline->Primary(), before);
+    EXPECT_NO_THROW(Pipeline->Logout());
+}
+
 /// A stored copy that the disk does not answer is neither there nor missing: neither its checksum nor the copy that the
 /// service names as current is taken as none. The load waits for the disk, and then goes on with the stored chest.
 TEST_F(PipelineTest, AModelWhoseStoredCopyTheDiskDoesNotAnswerWaitsForIt) {
