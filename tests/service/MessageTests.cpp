@@ -64,6 +64,13 @@ TEST(Message, AFrameEndsWhereItSaysWhateverFollows) {
 
     const Bytes headerless{1, 2, 3};
     EXPECT_EQ(LumoMessageReader(headerless).ReadBytesCopy(3), headerless);
+
+    // A frame that ends before it begins has no body, and nothing after it can be found.
+    const Bytes backwards{0, 0xFB, 0xFF, 0xFF, 0xFF, 3, 0, 0, 0, 'a', 'b', 'c'};
+    LumoMessageReader faulty(backwards);
+    EXPECT_FALSE(faulty.HasMoreData());
+    EXPECT_EQ(faulty.ReadString(), "");
+    EXPECT_THROW(faulty.TryReadNextMessage(), FormatException);
 }
 
 TEST(Message, MalformedInputThrows) {
@@ -76,7 +83,6 @@ TEST(Message, MalformedInputThrows) {
         Read Action;
     } cases[] = {
         {"cut inside the length field", {0, 1, 0, 0}, text},
-        {"negative frame length", {0, 0xFB, 0xFF, 0xFF, 0xFF}, text},
         {"text runs into the next frame", {0, 4, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0}, text},
         {"frame longer than the array", {0, 99, 0, 0, 0, 9, 0, 0, 0}, text},
         {"negative text length", Frame({0xFF, 0xFF, 0xFF, 0xFF}), text},

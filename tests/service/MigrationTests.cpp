@@ -122,6 +122,12 @@ TEST_F(Migration, ContradictoryMigrationsFailTheScanAndLeaveNoVersion) {
                     testing::StartsWith(message));
         EXPECT_FALSE(ModelMigrationService::GetCurrentModelVersion(*type));
     }
+
+    // Without a current version, every stored version is too new.
+    Service.WithModel<Faulty<0>>();
+    ModelEnvelope envelope{"0.0.0", &TypeOf<Faulty<0>>(), {}};
+    EXPECT_THAT(FailureOf([&] { Service.MigrateIfNeeded(envelope); }),
+                testing::EndsWith("version 0.0.0) yet newest known version is "));
 }
 
 }  // namespace

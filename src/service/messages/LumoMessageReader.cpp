@@ -19,10 +19,8 @@ LumoMessageReader::LumoMessageReader(ByteView message, size_t offset, size_t hea
     if (headerSize == 0 || message.size() < c_messageLengthSize) return;
     Take(offset);
     _header = Take(headerSize);
-    const int32_t length = ReadInt32();
-    // A frame that ended before it began would send TryReadNextMessage round in circles.
-    if (length < 0) throw FormatException("Message length is negative");
-    _frameEnd = static_cast<int64_t>(_readOffset) + length;
+    _messageLength = ReadInt32();
+    _frameEnd = static_cast<int64_t>(_readOffset) + _messageLength;
 }
 
 ByteView LumoMessageReader::Take(size_t count) {
@@ -86,6 +84,8 @@ OrderedMap<std::string, std::string> LumoMessageReader::ReadDictionary() {
 }
 
 std::optional<LumoMessageReader> LumoMessageReader::TryReadNextMessage() const {
+    // Its next frame would lie inside it or before it, and stepping on would never end.
+    if (_messageLength < 0) throw FormatException("Message length is negative");
     if (_frameEnd >= std::ssize(_message)) return std::nullopt;
     return LumoMessageReader(_message, static_cast<size_t>(_frameEnd));
 }

@@ -42,7 +42,8 @@ public:
     bool HasMoreData() const { return static_cast<int64_t>(_readOffset) < _frameEnd; }
     ByteView Header() const { return _header; }
     ByteView GetRaw() const { return _message; }
-    /// A reader of the frame that follows this one in the array, if there is one.
+    /// A reader of the frame that follows this one in the array, if there is one. Throws for a frame whose length is
+    /// negative.
     std::optional<LumoMessageReader> TryReadNextMessage() const;
 
 private:
@@ -52,6 +53,8 @@ private:
     ByteView _message;
     ByteView _header;
     size_t _readOffset = 0;
+    /// As the frame gives it; negative in a faulty frame, which then has no body.
+    int32_t _messageLength = 0;
     /// Where the frame claims to end, which may lie beyond the array.
     int64_t _frameEnd = 0;
 };

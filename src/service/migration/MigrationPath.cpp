@@ -41,14 +41,15 @@ void MigrationPath::ScanMigrationsForType(const TypeInfo& model, ILoggingService
         if (&candidate.ModelType() != &model) continue;
         const auto migration = candidate.Create();
         for (const Version from : migration->MigratesFrom()) Add(candidate, from, migration->MigratesTo());
-        const Version to = migration->MigratesTo().value_or(Version{});
+        // Only a migration from no version at all can come this far without a target.
+        const std::optional<Version> to = migration->MigratesTo();
         if (log) {
             log->Info([&] {
                 return Format("Found migration {0} for {1} from ({2}) to {3}", candidate.FullName, model.FullName(),
-                              Joined(migration->MigratesFrom()), to.ToString());
+                              Joined(migration->MigratesFrom()), to ? to->ToString() : "");
             });
         }
-        current = std::max(current, to);
+        if (to) current = std::max(current, *to);
     }
     _current = current;
 }

@@ -82,10 +82,10 @@ bool ModelMigrationService::MigrateIfNeeded(ModelEnvelope& envelope) {
 
     Initialize();
     const MigrationPath& path = MigrationPath::Of(type, &log);
-    if (!path.Current()) throw InvalidOperationException(Format("The migrations of {0} are faulty", type.FullName()));
-    const std::string current = path.Current()->ToString();
+    // A type whose scan failed has no current version, which every stored version is newer than.
+    const std::string current = path.Current() ? path.Current()->ToString() : "";
     const Version stored = StringToVersion(envelope.ModelVersion);
-    if (stored > path.Current()) {
+    if (!path.Current() || stored > path.Current()) {
         throw InvalidOperationException(
             Format("Trying to migrate {0} yet newest known version is {1}", envelope.ToString(), current));
     }
