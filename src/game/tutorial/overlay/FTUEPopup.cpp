@@ -201,7 +201,7 @@ void FTUEPopup::HighlightRelevantWidgets() {
         return _highlighter->LiftEntity(*entity, Cameras.front()->Depth, IsForced());
     }
 
-    _highlighter->LiftWidgets(*_step, IsForced());
+    _highlighter->LiftWidgets(*_step);
     if (IsForced() && !_highlighter->IsListening()) {
         // The player could never get past it.
         LogManager::GetLogger<FTUEPopup>().Error("The tutorial step {0} finds nothing to press", _step->Id);
