@@ -50,20 +50,15 @@ TEST(AnalyticsViews, ReportEverythingAndThenChangesWithTheModelsIdentity) {
     const auto cash = New<CurrencyModel>();
     cash->Type = CurrencyType::Cash;
     cash->Value = 5;
-    cash->Bought = 1;
     cash->AddMultiplier = 1.5;
     const auto cashView = ViewOf(*cash);
     EXPECT_EQ(Report(cashView), (Fields{{"Currency_Type", "Cash"},
                                         {"Currency_Value", "5"},
-                                        {"Currency_Value_Bought", "1"},
+                                        {"Currency_Value_Bought", "0"},
                                         {"Currency_Multiplier", "1.500"}}));
     cash->Value = 3;
-    cash->Bought = 4;
-    EXPECT_EQ(Report(cashView), (Fields{{"Currency_Value", "3"},
-                                        {"Currency_Value_delta", "-2"},
-                                        {"Currency_Value_Bought", "4"},
-                                        {"Currency_Value_Bought_delta", "3"},
-                                        {"Currency_Type", "Cash"}}));
+    EXPECT_EQ(Report(cashView),
+              (Fields{{"Currency_Value", "3"}, {"Currency_Value_delta", "-2"}, {"Currency_Type", "Cash"}}));
 }
 
 TEST(AnalyticsViews, ListsKeepTheirLastSemicolonExceptInASoloMission) {

@@ -159,6 +159,8 @@ TEST_F(PipelineTest, SharedModelsAreMirroredChangedAndDropped) {
     const Guid id = Guid::NewGuid();
     List<Shared<Club>> arrived;
     Pipeline->OnSharedModel.Add([&](Guid, const Shared<SharedModel>& model) { arrived.Add(model.Cast<Club>()); });
+    int changes = 0;
+    Pipeline->OnSharedModelChanged.Add([&](const std::string&, const Bytes&) { ++changes; });
     const auto visit = [&] {
         Push(PlatformCommand::SharedCommand, int64_t{0}, Now, id, Guid(),
              Serializer.SerializeWithType(VisitSharedCommand()));
@@ -172,6 +174,8 @@ TEST_F(PipelineTest, SharedModelsAreMirroredChangedAndDropped) {
 
     EXPECT_FALSE(arrived[0]);
     EXPECT_EQ(arrived[1]->Visits, 1);
+    EXPECT_EQ(changes, 2) << "the load and the visit";
+    // A command for a model that has gone changes nothing, and is no failure of the session.
     EXPECT_THAT(Services->Errors, ElementsAre(HasSubstr("not loaded")));
     EXPECT_THAT(Errors, IsEmpty());
 }
@@ -211,6 +215,20 @@ TEST_F(PipelineTest, AModelThatIsNeitherSentNorStoredCanBeAskedForAgain) {
     Pipeline->LoadModel(Root()->Chest, [](const Shared<Chest>&) {});
     AnswerLastRequest(stored);
     EXPECT_TRUE(Root()->Chest.IsAttached());
+}
+
+/// The session is replaced only by one whose primary model loaded: the one that was goes on, and its logout saves it.
+TEST_F(PipelineTest, APrimaryModelThatCannotBeReadLeavesTheSessionThatWas) {
+    const Bytes chest = ReturnWithAChest();
+    const Shared<PrimaryModel> before = Pipeline->Primary();
+    Pipeline->Logout();
+    Pipeline->CreateSession(DeviceToken);
+    Transport->Deliver(CreateReply{.ServiceTime = Now}.Build());
+    AnswerLastRequest(chest);
+
+    EXPECT_THAT(Errors, ElementsAre(StartsWith("Unknown: Failed to handle incoming message")));
+    EXPECT_EQ(Pipeline->Primary(), before);
+    EXPECT_NO_THROW(Pipeline->Logout());
 }
 
 /// A stored copy that the disk does not answer is neither there nor missing: neither its checksum nor the copy that the

@@ -165,7 +165,7 @@ TEST_F(SessionTest, AnUnansweredCreationIsRepeated) {
     EXPECT_THAT(TickFor(40), ElementsAre("11 CreateSession", "22 CreateSession", "33 Connection: Timeout"));
 }
 
-TEST_F(SessionTest, AMessageComingSlowlyKeepsTheLinkAliveButNotTheHeartbeatBackNorForEver) {
+TEST_F(SessionTest, AMessageComingSlowlyKeepsTheLinkAliveAndTheHeartbeatBackButNotForEver) {
     Connect();
     int second = 0;
     const auto trickle = [&] {
@@ -173,10 +173,7 @@ TEST_F(SessionTest, AMessageComingSlowlyKeepsTheLinkAliveButNotTheHeartbeatBackN
         // One frame completes; the next never does.
         if (++second == 25) Transport->Deliver(ServiceMessage(0, PlatformCommand::Heartbeat));
     };
-    EXPECT_THAT(TickFor(80, trickle),
-                ElementsAre("6 Heartbeat", "12 Heartbeat", "18 Heartbeat", "24 Heartbeat", "30 Heartbeat",
-                            "36 Heartbeat", "42 Heartbeat", "48 Heartbeat", "54 Heartbeat", "57 ResumeSession",
-                            "68 ResumeSession", "79 Connection: Timeout"));
+    EXPECT_THAT(TickFor(80, trickle), ElementsAre("57 ResumeSession", "68 ResumeSession", "79 Connection: Timeout"));
 }
 
 TEST_F(SessionTest, AGapThatStaysOpenBringsAResumeFromTheLastMessageHandled) {

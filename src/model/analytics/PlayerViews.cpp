@@ -65,7 +65,8 @@ struct CurrencyModelAnalytics : ModelView<CurrencyModel> {
     explicit CurrencyModelAnalytics(CurrencyModel& model) : ModelView(model, "Currency") {
         Identity("Type", &CurrencyModel::Type);
         Counter("Value", &CurrencyModel::Value);
-        Counter("Value_Bought", &CurrencyModel::Bought);
+        // The wallet keeps no count of bought units, so the key that the service knows always tells none.
+        Counter("Value_Bought", [](const CurrencyModel&) { return int32_t{0}; });
         Field("Multiplier", &CurrencyModel::AddMultiplier,
               [](const CurrencyModel& m) { return m.AddMultiplier.ToFloat(); });
     }

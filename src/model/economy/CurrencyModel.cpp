@@ -5,8 +5,8 @@
 namespace Velmora::Model {
 
 DESCRIBE(CurrencyModel) {
-    type.Base<Model>().FIELDS(Type, Value, Bought, Max, CanOverflowOnBuyDiamonds, MillisToRecharge, LastRecharge,
-                              AddMultiplier, LastAdded);
+    type.Base<Model>().FIELDS(Type, Value, Max, CanOverflowOnBuyDiamonds, MillisToRecharge, LastRecharge, AddMultiplier,
+                              LastAdded);
 }
 
 void CurrencyModel::Init(CurrencyType type, int32_t max, int64_t now, int64_t millisToRecharge) {

@@ -12,8 +12,6 @@ public:
     CurrencyType Type = CurrencyType::None;
     /// Without the units that time has added since `LastRecharge`.
     int32_t Value = 0;
-    /// How many of the units were bought.
-    int32_t Bought = 0;
     int32_t Max = 0;
     bool CanOverflowOnBuyDiamonds = false;
     int64_t MillisToRecharge = 0;

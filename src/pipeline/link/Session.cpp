@@ -219,11 +219,10 @@ void Session::CheckConnected(int64_t now) {
             [&] { return Format("No missed message received for {0}ms, reconnecting", now - *missedSince); });
         Reconnect();
     } else if (bytesReceived > _lastBytesReceived) {
-        // A large message is on its way in. It keeps the link alive for a while, but does not hold back the heartbeat,
-        // by which the service knows that this end still listens.
+        // A large message is on its way in: it keeps the link alive, and the heartbeat waits, for a while.
         Trace("Reset timeouts, received {0} bytes", bytesReceived - _lastBytesReceived);
         _lastBytesReceived = bytesReceived;
-        _link.LastReceivedMessageTime = now;
+        _link.LastReceivedMessageTime = _link.LastSentMessageTime = now;
         if (!_partialFrameTime) _partialFrameTime = now;
     }
 }

@@ -64,6 +64,19 @@ TEST_F(Boxes, PullsFollowTheServicesSequenceOfDraws) {
     EXPECT_THAT(Cashier().RandomStates.Values(), ElementsAre(1001658619, 1363116861, 1459877210, 1712317950));
 }
 
+// A new sequence starts from the low 32 bits of the time plus the number of saved states, a sum that wraps.
+TEST_F(Boxes, ANewSequenceStartsFromTheTimeAndTheSavedStatesWrappingAround) {
+    AddRows<GachaBoxList>(R"(
+        Id  BoxId  ItemType  ItemId  ItemRarity  Weight  AmountMin  AmountMax
+        a   Odd    Intel     Clue    1           3       1          99
+        b   Odd    PlayerXp  Xp      1           1       1          99)");
+    Cashier().RandomStates.Clear();
+    Cashier().RandomStates.Set("Saved", 1);
+    Time = (Time & ~int64_t{0xFFFFFFFF}) | 0x7FFFFFFF;
+    const std::string fresh = Pull({.BoxId = "Odd", .AmountOfPulls = 3});
+    EXPECT_EQ(fresh, Pull({.BoxId = "Odd", .AmountOfPulls = 3, .RandomState = std::numeric_limits<int32_t>::min()}));
+}
+
 TEST_F(Boxes, FiltersNarrowTheRandomItem) {
     AddRows<GachaBoxList>(R"(
         Id BoxId    ItemType          ItemRarity Weight ItemTagInclude ItemTagExclude AlignmentInclude AlignmentExclude

@@ -29,7 +29,9 @@ struct ContentTest : DeviceTest {
     HttpTestServer Network;
 };
 
-TEST_F(ContentTest, TheCacheTrimsItsOldestButKeepsAFileThatIsStillNamed) {
+/// A trimmed entry takes its file along, even one that a remaining entry of another id still names: that entry's next
+/// read fails and forgets it.
+TEST_F(ContentTest, TheCacheTrimsItsOldestWithTheirFiles) {
     DeviceContentCache cache("Item", 3);
     for (const auto& [id, text] : {std::pair("a", "gone"), {"b", "shared"}, {"c", "shared"}, {"d", "1"}, {"d", "2"}}) {
         cache.SetContent(id, nullptr, {}, AsBytes(text));
@@ -38,8 +40,12 @@ TEST_F(ContentTest, TheCacheTrimsItsOldestButKeepsAFileThatIsStillNamed) {
     DeviceContentCache reopened("Item", 3);
     DeviceContentCache::Writer().Finish();
     EXPECT_FALSE(exists(CachedFile("gone")));
+    EXPECT_FALSE(exists(CachedFile("shared")));
     EXPECT_EQ(TextOf(reopened.GetContentById("b")), "(none)");
-    EXPECT_EQ(TextOf(reopened.GetContentById("c")), "shared");
+    EXPECT_THAT(reopened.GetChecksums("c"), SizeIs(1));
+    EXPECT_EQ(TextOf(reopened.GetContentById("c")), "(none)");
+    EXPECT_THAT(reopened.GetChecksums("c"), IsEmpty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("GetContent ")));
     EXPECT_THAT(reopened.GetChecksums("d"), ElementsAre(Md5(AsBytes("2")), Md5(AsBytes("1"))));
 }
 
@@ -165,6 +171,23 @@ TEST_F(ContentTest, ASingleFileComesFromTheCacheTheSecondTimeAndAnAbortedOneNeve
     }
     EXPECT_THAT(results, ElementsAre("pixels", "(none)", "pixels"));
     EXPECT_EQ(List<RequestHead>(Network.Requests()).Count([&](const RequestHead& r) { return r.Target == target; }), 1);
+}
+
+// The cached item is read as the request comes, so content that is stored while the download runs cannot push it out.
+TEST_F(ContentTest, ARequestHoldsItsCachedItemWhileItsDownloadRuns) {
+    Network.Serve("/new", HttpReply{.Body = "new"});
+    DeviceContentService& service = *DeviceContentService::Instance();
+    const Shared<DeviceContentCache> cache = service.GetCache("Item");
+    cache->SetContent("p", nullptr, {}, AsBytes("old"));
+
+    const Guid id = Guid::NewGuid();
+    Optional<bool> loaded;
+    service.LoadContent(id, "Item", "p", {{.Checksum = Md5(AsBytes("old"))}, {.Url = Network.Url("/new")}},
+                        [&](bool whole) { loaded = whole; });
+    for (const char* other : {"q", "r", "s"}) cache->SetContent(other, nullptr, {}, AsBytes(other));
+    ASSERT_TRUE(PumpUntil([&] { return loaded.has_value(); }));
+    ASSERT_TRUE(*loaded);
+    EXPECT_EQ(AsText(*service.GetContent(id)), "oldnew");
 }
 
 TEST_F(ContentTest, ARequestFailsOnceItsItemsTogetherPassTheLargestContentThatCanBe) {

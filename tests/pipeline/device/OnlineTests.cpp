@@ -78,7 +78,7 @@ TEST_F(OnlineTest, ACommandLostInACutIsSentAgainAfterTheResume) {
     EXPECT_THAT(Errors, IsEmpty());
 }
 
-TEST_F(OnlineTest, AServiceThatTricklesAFrameStillGetsHeartbeatsAndIsThenResumed) {
+TEST_F(OnlineTest, AServiceThatTricklesAFrameIsResumedOnceTheFrameHasTakenTooLong) {
     Connect();
     const Bytes frame = ServiceMessage(2, PlatformCommand::Heartbeat, Bytes(100));
     Service.SendFrame(WebSocketTestServer::Opcode::Binary, std::span(frame).first(1), false);
@@ -96,9 +96,9 @@ TEST_F(OnlineTest, AServiceThatTricklesAFrameStillGetsHeartbeatsAndIsThenResumed
         countHeartbeats();
     }
     EXPECT_EQ(AwaitToken(2), PlatformCommand::ResumeSession);
-    // On a busy machine the last heartbeats reach the service only after the loop has looked.
     countHeartbeats();
-    EXPECT_GE(heartbeats, 5);
+    EXPECT_EQ(heartbeats, 0) << "the arriving bytes hold the heartbeat back";
+    EXPECT_GE(seconds, Session::FrameTimeout / 1000);
     EXPECT_LE(seconds, Session::FrameTimeout / 1000 + 3);
     EXPECT_THAT(Errors, IsEmpty());
 }

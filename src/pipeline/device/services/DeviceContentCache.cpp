@@ -260,10 +260,12 @@ void DeviceContentCache::SetContent(const std::string& id, const OptionalText& u
 
     _files.RemoveAll([&](const CacheFile& file) { return file.Id == id && file.Checksum == checksum; });
     _files.Insert(0, {id, url, std::move(checksum)});
+    // A trimmed entry's file goes even while an older entry of another id names it: that one's next read fails and
+    // forgets it. Only the file just stored stays.
     while (_files.Count() > _maxFiles) {
         const Bytes oldest = std::move(_files.back().Checksum);
         _files.pop_back();
-        if (!IsStored(oldest)) DeleteFile(ToHex(oldest));
+        if (oldest != _files.front().Checksum) DeleteFile(ToHex(oldest));
     }
     if (!isAttached) return;
     WriteIndex(changes);

@@ -19,6 +19,8 @@ struct DeviceContentService::Load {
     List<ClientContentItem> Items;
     Action<bool> OnLoaded;
     int DownloadsLeft = 0;
+    /// Whether each item was read from the cache, which then need not store it again.
+    std::vector<bool> IsFromCache;
     /// What the items' contents hold together; none once that passed `MaxContentSize`.
     Optional<size_t> Size = 0;
 };
@@ -41,6 +43,14 @@ void DeviceContentService::LoadContent(Guid transactionId, const std::string& de
     const auto needsDownload = [](const ClientContentItem& item) { return !item.Content && !item.Url.empty(); };
     const int downloads = items.Count(needsDownload);
     const auto load = New<Load>(transactionId, definitionType, path, std::move(items), std::move(onLoaded), downloads);
+
+    // What the cache holds is read before any download can store content that pushes it out.
+    const Shared<DeviceContentCache> cache = GetCache(definitionType);
+    for (ClientContentItem& item : load->Items) {
+        const bool isFromCache = !item.Content && item.Url.empty();
+        if (isFromCache && cache) item.Content = cache->GetContent(item.Checksum);
+        load->IsFromCache.push_back(isFromCache);
+    }
     if (downloads == 0) return Complete(*load);
 
     for (const ClientContentItem& item : load->Items) *load->Size += item.Content ? item.Content->size() : 0;
@@ -70,20 +80,17 @@ void DeviceContentService::Keep(Load& load, int index, const Optional<Bytes>& co
 
 void DeviceContentService::Complete(const Load& load) {
     const Shared<DeviceContentCache> cache = GetCache(load.DefinitionType);
-
-    // All that is cached is read before anything is stored, since storing may push it out.
     Bytes joined;
     bool isWhole = true;
-    for (const ClientContentItem& item : load.Items) {
-        const bool isCached = cache && !item.Content && item.Url.empty();
-        const Optional<Bytes> content = isCached ? cache->GetContent(item.Checksum) : item.Content;
-        if (content) joined.insert(joined.end(), content->begin(), content->end());
-        isWhole = isWhole && content;
-    }
-    for (const ClientContentItem& item : load.Items) {
-        if (!cache || !item.Content) continue;
-        cache->SetContent(load.Path, item.Url.empty() ? OptionalText() : OptionalText(item.Url), item.Checksum,
-                          *item.Content);
+    for (int i = 0; i < load.Items.Count(); ++i) {
+        const ClientContentItem& item = load.Items[i];
+        isWhole = isWhole && item.Content;
+        if (!item.Content) continue;
+        joined.insert(joined.end(), item.Content->begin(), item.Content->end());
+        if (cache && !load.IsFromCache[i]) {
+            cache->SetContent(load.Path, item.Url.empty() ? OptionalText() : OptionalText(item.Url), item.Checksum,
+                              *item.Content);
+        }
     }
 
     _loadedContent.GetOrAdd(load.DefinitionType).Set(load.Path, load.Items.Select(&ClientContentItem::Checksum));
