@@ -29,6 +29,7 @@ TEST_F(ViewerTest, ShowsEveryTable) {
     }
 
     Ui.Tap("Sheets/CharacterClassList");
+    EXPECT_EQ(Ui.ShownTextOf("DebugKepValidationPopup/Sheet"), "BinaryKep/CharacterClassList") << "As it is named";
     const std::string rows = Ui.TextOf("DebugKepValidationPopup/Rows");
     EXPECT_THAT(rows, testing::StartsWith("<b>["));
     EXPECT_THAT(rows, testing::HasSubstr("]</b>\n\tActive: "));
