@@ -63,7 +63,8 @@ ConsumeRewardCommand::ConsumeRewardCommand(const Shared<VelmoraModel>& root, int
       CaseContainerDynamic(root->CaseContainerDynamic),
       PlayerModelDynamic(root->Player),
       SoftSubscriptionsModelDynamic(root->SoftSubscriptionsModelDynamic),
-      PlayerInfo(std::move(playerInfo)) {}
+      // The record travels by value; before the player's own has come, the counts go into a blank one.
+      PlayerInfo(playerInfo ? std::move(playerInfo) : New<Discovery::PlayerDataInfoDiscovery>()) {}
 
 std::optional<Refusal> ConsumeRewardCommand::Check(const CheckContext&) const {
     const auto entry = Cashier->GetRewardEntryById(RewardEntryGuid);

@@ -518,6 +518,29 @@ TEST_F(CityMap, TravelsToAStreetThatItsCaseHasOpened) {
     EXPECT_EQ(ShownPins(), 1);
     EXPECT_EQ(Ui.TextOf("MapInfoPopup/EnemyLevel/Value"), "5-10");
 
+    // The panel is reused: a street without patrols shows no levels and no chain, not those of the one before.
+    Ui.Tap("MapInfoPopup/Close");
+    Headless.RunFor(1);
+    Ui.Tap("MapPopup/Quay/Pin");
+    WaitForPopup<MapInfoPopup>();
+    ASSERT_TRUE(Ui.IsShown("MapInfoPopup/LocationChallengeBar"));
+    Ui.Tap("MapInfoPopup/Close");
+    Headless.RunFor(1);
+    auto& sets = Root().SoloClueModelDynamic->MissionSets;
+    const int arcade = sets.FindIndex([](const auto& set) { return set->MapLocationId == "Arcade"; });
+    ASSERT_GE(arcade, 0);
+    const auto patrols = sets[arcade];
+    sets.RemoveAt(arcade);
+    Ui.Tap("MapPopup/Arcade/Pin");
+    WaitForPopup<MapInfoPopup>();
+    EXPECT_EQ(Ui.TextOf("MapInfoPopup/EnemyLevel/Value"), "");
+    EXPECT_FALSE(Ui.IsShown("MapInfoPopup/LocationChallengeBar"));
+    sets.Insert(arcade, patrols);
+    Ui.Tap("MapInfoPopup/Close");
+    Headless.RunFor(1);
+    Ui.Tap("MapPopup/Arcade/Pin");
+    WaitForPopup<MapInfoPopup>();
+
     Ui.Tap("MapInfoPopup/Travel");
     WaitForPopup<StreetHUD>();
     WaitForTheFlight();

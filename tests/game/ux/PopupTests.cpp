@@ -62,8 +62,9 @@ TEST_F(SharedPopupTest, AnAnswerMayAskTheNextQuestion) {
     Ui.Tap("ConfirmationPopup/No");
 
     EXPECT_THAT(answers, ElementsAre(true, false));
-    EXPECT_FALSE(Ui.CanTap("ConfirmationPopup/No")) << "it takes no second press while it fades";
-    Headless.RunFor(0.3);
+    // It has no motion of its own: it stands as it comes, and is gone with the answer.
+    EXPECT_FALSE(popup->Owner().GetComponentInChildren<Engine::ClipPlayer>(Engine::Inactive::Include));
+    EXPECT_FALSE(Ui.CanTap("ConfirmationPopup/No")) << "it takes no second press";
     EXPECT_FALSE(popup->Visible);
 }
 

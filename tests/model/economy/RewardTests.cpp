@@ -39,6 +39,19 @@ protected:
     const Shared<Discovery::PlayerDataInfoDiscovery> profile = New<Discovery::PlayerDataInfoDiscovery>();
 };
 
+// Before the player's own record has come, what it would count is counted in a blank one, and the entry is collected.
+TEST_F(Rewards, AnEntryIsCollectedAlsoBeforeThePlayersRecordHasCome) {
+    AddRows<GachaBoxList>(R"(
+        Id  BoxId  ItemType  ItemId  SpecificItem  ItemRarity  AmountMin
+        c1  Early  Currency  Cash    true          1           70
+        m1  Early  Memory    Rain    true          3           0)");
+    const int64_t id = Pull("Early");
+    const int32_t cash = Balance(CurrencyType::Cash);
+    Execute(New<ConsumeRewardCommand>(Root(), id, nullptr));
+    EXPECT_EQ(Balance(CurrencyType::Cash), cash + 70);
+    EXPECT_TRUE(Cashier().GetRewardEntryById(id)->IsConsumed());
+}
+
 TEST_F(Rewards, EachItemGoesWhereItBelongs) {
     AddRows<GachaBoxList>(R"(
         Id  BoxId  ItemType           ItemId     SpecificItem  ItemRarity  AmountMin

@@ -1,5 +1,6 @@
 #include "game/shell/services/ExternalAnalytics.h"
 
+#include "core/logging/Log.h"
 #include "core/types/Describe.h"
 #include "game/shell/ShellSettings.h"
 #include "game/shell/services/EngagementManager.h"
@@ -33,28 +34,29 @@ void ExternalAnalytics::SetAttributionToken(const std::string& userId) {
 }
 
 void ExternalAnalytics::TutorialCompleted() {
-    SendEvent(ShellSettings::Instance()->TutorialCompletedToken);
+    SendEvent("TutorialCompleted", ShellSettings::Instance()->TutorialCompletedToken);
     EngagementManager::Event("TutorialCompleted");
 }
 
 void ExternalAnalytics::GameSaved() {
-    SendEvent(ShellSettings::Instance()->GameSavedToken);
+    SendEvent("GameSaved", ShellSettings::Instance()->GameSavedToken);
     EngagementManager::Event("GameSaved");
 }
 
 void ExternalAnalytics::LevelUp(int32_t level) {
-    SendEvent(ShellSettings::Instance()->LevelUpToken);
+    SendEvent("LevelUp", ShellSettings::Instance()->LevelUpToken);
     EngagementManager::Event("LevelUp", {{"level", level}});
 }
 
 void ExternalAnalytics::JoinedGuild() {
-    SendEvent(ShellSettings::Instance()->JoinedGuildToken);
+    SendEvent("JoinedGuild", ShellSettings::Instance()->JoinedGuildToken);
     EngagementManager::Event("JoinedGuild");
 }
 
-void ExternalAnalytics::SendEvent(const std::string& token) const {
+void ExternalAnalytics::SendEvent(const std::string& name, const std::string& token) const {
     ServiceParameters parameters;
     if (!_hashedId.empty()) parameters.Add(c_hashedIdKey, _hashedId);
+    LogManager::GetLogger<ExternalAnalytics>().Info("Attribution event {0} sent", name);
     Service().TrackEvent(token, parameters);
 }
 

@@ -19,7 +19,8 @@ public:
     void JoinedGuild();
 
 private:
-    void SendEvent(const std::string& token) const;
+    /// The name is for the log; the service knows the event by its token.
+    void SendEvent(const std::string& name, const std::string& token) const;
 
     std::string _hashedId;
 };

@@ -27,10 +27,11 @@ DESCRIBE(SDKManager) {
 
 void SDKManager::OnStart() {
     EngagementManager::Instance()->StartService();
+    // Its first read is at once: the services that start next hear a token that is there as they listen.
+    StartRoutine(CoReadPushToken());
     ExternalAnalytics::Instance()->StartTracking();
     SupportDeskManager::Instance()->Init();
-    StartRoutine(CoReadPushToken());
-    // A second read, after the services have started, which a token that has come meanwhile reaches at once.
+    // A second read, after the services have started.
     InitPushToken();
 }
 

@@ -1,5 +1,6 @@
 #include "game/shell/services/SupportDesk.h"
 
+#include "core/logging/Log.h"
 #include "core/text/Strings.h"
 #include "core/types/Describe.h"
 #include "engine/scene/LogRelay.h"
@@ -29,9 +30,11 @@ Shared<Model::PlayerModel> FindPlayer() {
     return Game().VelmoraModel ? Game().VelmoraModel->Player : nullptr;
 }
 
-std::string FindLanguage() {
+/// Empty without settings to hold one.
+Optional<std::string> FindLanguage() {
     const auto settings = Game().VelmoraModel ? Game().VelmoraModel->Settings : nullptr;
-    return settings ? settings->CurrentLanguage.substr(0, 2) : "";
+    if (!settings) return std::nullopt;
+    return settings->CurrentLanguage.substr(0, 2);
 }
 
 void AddPlayer(SupportRequest& request, const Model::PlayerModel& player) {
@@ -90,9 +93,9 @@ SupportRequest SupportDeskManager::PrepareSupportDeskData() {
     SendLogMessages();
 
     SupportRequest request;
-    if (const std::string language = FindLanguage(); !language.empty()) {
-        Service().SetLanguage(language);
-        request.Tags.Add("language_" + language);
+    if (const Optional<std::string> language = FindLanguage()) {
+        Service().SetLanguage(*language);
+        if (!language->empty()) request.Tags.Add("language_" + *language);
     }
     if (const auto player = FindPlayer()) AddPlayer(request, *player);
     request.IssueFields.Add("country", OutsideServices::Current().Activity->GetCountryCode());
@@ -112,6 +115,7 @@ void SupportDeskManager::SendLogMessages() {
 }
 
 void SupportDeskCallback::DidReceiveCount(const std::string& count) {
+    LogManager::GetLogger<SupportDeskCallback>().Info("Unread messages: {0}", count);
     NumberNotifications = Strings::TryParseInt(count).value_or(0);
     OnMessageReceived.Raise(NumberNotifications);
 }

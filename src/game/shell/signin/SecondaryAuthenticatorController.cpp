@@ -42,7 +42,7 @@ void SecondaryAuthenticatorController::AskLogin(bool isExplicitLoginAttempt) {
 }
 
 void SecondaryAuthenticatorController::Login() {
-    Log().Info("Login");
+    Log().Info("Login {0}", SecondaryAuthenticatorManager::PlatformType);
     _timeOut.Stop();
     _timeOut = _game.StartRoutine(TimeOut());
     _manager.Login(Bind(this, &SecondaryAuthenticatorController::OnLogin));

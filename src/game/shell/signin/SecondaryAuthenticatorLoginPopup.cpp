@@ -1,11 +1,12 @@
 #include "game/shell/signin/SecondaryAuthenticatorLoginPopup.h"
 
 #include "core/types/Describe.h"
+#include "game/ux/Popups.h"
 
 namespace Velmora {
 
 DESCRIBE(SecondaryAuthenticatorLoginPopup) {
-    type.Base<AnimatedPopup>().HANDLERS(OnConfirmSignIn, OnDeclineSignIn);
+    type.Base<PopupBase>().HANDLERS(OnConfirmSignIn, OnDeclineSignIn);
 }
 
 void SecondaryAuthenticatorLoginPopup::Init(Action<> onConfirmSignIn, Action<> onDeclineSignIn) {
@@ -13,9 +14,9 @@ void SecondaryAuthenticatorLoginPopup::Init(Action<> onConfirmSignIn, Action<> o
     _onDeclineSignIn = std::move(onDeclineSignIn);
 }
 
-void SecondaryAuthenticatorLoginPopup::Answer(Action<> answer) {
-    Close();
+void SecondaryAuthenticatorLoginPopup::Answer(const Action<>& answer) {
     if (answer) answer();
+    Popups().Close(this);
 }
 
 }  // namespace Velmora

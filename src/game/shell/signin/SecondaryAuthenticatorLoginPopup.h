@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/ux/AnimatedPopup.h"
+#include "client/ui/popups/PopupBase.h"
 
 namespace Velmora {
 
-/// Asks whether to sign in with the platform's game service.
-class SecondaryAuthenticatorLoginPopup final : public AnimatedPopup {
+/// Asks whether to sign in with the platform's game service. A plain popup: it stands still as it comes and goes.
+class SecondaryAuthenticatorLoginPopup final : public Kestrix::Sdk::UX::Popup::PopupBase {
 public:
     static void Describe(TypeBuilder<SecondaryAuthenticatorLoginPopup>& type);
 
@@ -14,7 +14,8 @@ public:
 private:
     void OnConfirmSignIn() { Answer(_onConfirmSignIn); }
     void OnDeclineSignIn() { Answer(_onDeclineSignIn); }
-    void Answer(Action<> answer);
+    /// The answer first, and then the popup closes.
+    void Answer(const Action<>& answer);
 
     Action<> _onConfirmSignIn;
     Action<> _onDeclineSignIn;

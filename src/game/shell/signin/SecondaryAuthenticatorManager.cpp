@@ -12,7 +12,7 @@ using Model::Discovery::PlayerDataInfoDiscovery;
 
 namespace {
 
-constexpr auto c_platformType = Lumo::Sdk::AccountType::GooglePlay;
+constexpr auto c_platformType = SecondaryAuthenticatorManager::PlatformType;
 constexpr const char* c_autoLogin = "AutoLogin";
 constexpr const char* c_declinedLogin = "DeclinedLogin";
 constexpr int c_maxErrorCount = 5;

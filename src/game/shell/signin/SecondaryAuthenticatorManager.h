@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "model/Forward.h"
+#include "pipeline/Protocol.h"
 
 namespace Lumo::Sdk {
 class CommandPipeline;
@@ -18,6 +19,8 @@ public:
         Guid RestoreToken;
         Shared<Model::Discovery::PlayerDataInfoDiscovery> PreviousPlayer;
     };
+
+    static constexpr Lumo::Sdk::AccountType PlatformType = Lumo::Sdk::AccountType::GooglePlay;
 
     explicit SecondaryAuthenticatorManager(Shared<Lumo::Sdk::CommandPipeline> pipeline)
         : _pipeline(std::move(pipeline)) {}
