@@ -5,8 +5,14 @@
 namespace Engine {
 
 void LogRelay::Hear(const Console::Entry& entry) {
-    const std::lock_guard lock(_mutex);
-    if (_delivering != std::this_thread::get_id()) _waiting.push_back(entry);
+    const std::thread::id thread = std::this_thread::get_id();
+    {
+        const std::lock_guard lock(_mutex);
+        if (_delivering == thread) return;
+        _waiting.push_back(entry);
+    }
+    // The console does not pass on what is logged while its listeners run.
+    if (thread == _mainThread) Guarded([&] { MainThreadMessageReceived.Raise(entry); });
 }
 
 void LogRelay::Deliver() {

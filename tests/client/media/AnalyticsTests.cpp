@@ -154,6 +154,16 @@ TEST_F(AnalyticsTest, EventsSurviveARestartAndAreUploadedUntilAcknowledged) {
     EXPECT_THAT(EventFiles(), IsEmpty());
 }
 
+TEST_F(AnalyticsTest, TheFolderHoldsTheFilterThatApplies) {
+    const Path filter = Root / "BlackList.txt";
+    Flush();
+    ASSERT_TRUE(exists(filter)) << "stored by the worker's first round, empty when there was none";
+    EXPECT_EQ(Files::ReadText(filter), "");
+    Analytics().SetBlackListString("ClientAnalytics=noise");
+    Flush();
+    EXPECT_EQ(Files::ReadText(filter), "ClientAnalytics=noise");
+}
+
 TEST_F(AnalyticsTest, ADiskThatDoesNotAnswerHoldsTheWorkerAlone) {
     using Clock = std::chrono::steady_clock;
     Testing::HeldFile counter(Root / "PrevAnalyticsEventId.txt");

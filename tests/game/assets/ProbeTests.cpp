@@ -33,6 +33,21 @@ TEST_F(ProbeTest, AButtonShowsItsStyleAndNamesItselfAtTheFirstPress) {
     EXPECT_THAT(button.AdditionalFields.Values(), ElementsAre("gold", "7"));
 }
 
+TEST_F(ProbeTest, AButtonKeepsTheColourOfItsOwnImageWhenItHasALookOfItsStyle) {
+    const Color ownColour = Color::FromRgb(0x2E9A94);
+    for (const auto& [markup, colour] : std::vector<std::pair<std::string, Color>>{
+             {R"(<Button color="#2E9A94"><Image name="Neutral" color="#FFD257"/></Button>)", ownColour},
+             {R"(<Object with="ButtonAnalytics"><Image name="Neutral" color="#FFD257"/></Object>)", Color::White},
+             {R"(<Button color="#2E9A94" selectedButtonStyle="ShopButton"><Image name="Neutral"/></Button>)",
+              Color::Clear},
+             {R"(<Button color="#2E9A94" selectedButtonStyle="Negative"/>)", Color::Clear},
+         }) {
+        const auto root = Headless.LoadMarkup(markup);
+        const Color original = root->GetComponent<ButtonAnalytics>()->GetOriginalColor();
+        EXPECT_EQ(original.ToVec4(), colour.ToVec4()) << markup;
+    }
+}
+
 /// The texts of the records that the worker has written, once it has ended.
 List<std::string> WrittenRecords() {
     ClientAnalyticsManager::Deinit();

@@ -1,15 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "client/media/bundles/AssetBundleManager.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Time.h"
 #include "game/guilds/PlayerInfoController.h"
+#include "game/missions/team/BattleLaunch.h"
 #include "game/shell/KillswitchManager.h"
 #include "game/shell/LeaderboardController.h"
 #include "game/ux/Localization.h"
 #include "game/ux/popups/NotificationPopup.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/character/CharacterModel.h"
+#include "model/content/TutorialTables.h"
 #include "model/economy/CashierModel.h"
 #include "model/economy/RewardEntry.h"
 #include "model/player/PlayerModel.h"
@@ -167,6 +170,27 @@ TEST_F(GameServicesTest, EachStatusHasItsNoticeAndItsWayOn) {
     Game().Reload();
     WaitUntilReady();
     EXPECT_TRUE(Game().ShouldUpdateApp);
+}
+
+Engine::Routine LoadArena(std::string arena, std::shared_ptr<bool> loaded) {
+    co_await BattleLaunch::LoadArena(std::move(arena));
+    *loaded = true;
+}
+
+TEST_F(GameServicesTest, AnArenaAskedForUnderANoticeKeptOpenIsFetchedOnceTheNoticeHasGone) {
+    using enum Lumo::Sdk::ServerStatusKind;
+    using enum Lumo::Sdk::ServerStatusSeverity;
+    StartPastTutorial();
+    const std::string arena = Game().Content().Table<Model::FTUEBattlesList>().First()->ArenaLocation;
+    ASSERT_FALSE(Kestrix::Sdk::AssetBundleManager::AssetBundleManager::Instance()->HasAssetBundlesForAsset(arena));
+    Game().ServerStatusCallback({Warning, UpgradeVersion, 0, ""});
+    WaitForPopup<NotificationPopup>();
+
+    const auto loaded = std::make_shared<bool>(false);
+    Game().StartRoutine(LoadArena(arena, loaded));
+    Headless.RunFor(1);
+    Ui.Tap("NotificationPopup/Ok");
+    WaitUntil([&] { return *loaded; }, "the arena");
 }
 
 }  // namespace

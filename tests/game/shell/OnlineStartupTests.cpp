@@ -321,6 +321,38 @@ TEST_F(DownloadTest, TheFirstDownloadHoldsTheGameBackAndALaterOneAsks) {
     EXPECT_FALSE(DownloadPopup::ShouldShowPopup());
 }
 
+TEST_F(DownloadTest, ADownloadThatFailsWithoutTheQuestionShowsTheButtonToTryAgainAndKeepsTheChoice) {
+    Preferences::SetInt("SHOW_DOWNLOAD_POPUP_KEY", 1);
+    Break("character_0083");
+    Break("character_0035");
+    Launch();
+    AcceptTerms();
+    WaitForButton();
+    EXPECT_FALSE(Ui.IsShown("DownloadPopup/DoNotShowAgain"));
+    TakeErrors();
+    Repair("character_0083");
+    Ui.Tap("DownloadPopup/ContinueButton");
+    WaitUntilReady();
+    EXPECT_FALSE(IsOpen<DownloadPopup>());
+
+    const auto bundles = Kestrix::Sdk::AssetBundleManager::AssetBundleManager::Instance();
+    WaitUntil([&] { return Headless.RunFrame(), !bundles->HasActiveHandlers(); });
+    TakeErrors();
+    bool done = false;
+    Open<DownloadPopup>(
+        [&](DownloadPopup& popup) { popup.DownloadAssets({"Character_0035_Prefab"}, [&] { done = true; }); });
+    WaitForButton();
+    Picture("DownloadPopupAfterAFailure");
+    EXPECT_FALSE(done);
+    EXPECT_FALSE(Ui.IsShown("DownloadPopup/DoNotShowAgain"));
+    TakeErrors();
+    Repair("character_0035");
+    Ui.Tap("DownloadPopup/ContinueButton");
+    WaitUntil([&] { return done; });
+    EXPECT_FALSE(IsOpen<DownloadPopup>());
+    EXPECT_EQ(Preferences::GetInt("SHOW_DOWNLOAD_POPUP_KEY"), 1);
+}
+
 TEST_F(DownloadTest, AReloadDuringTheDownloadOfTheRestLooksAgainAtTheBundlesASecondAfterCancellingIt) {
     Server.Serve("/AssetBundles/character_0035", {.Stall = true});
     Launch();

@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
+#include "client/media/analytics/AnalyticsFile.h"
+#include "client/media/analytics/ClientAnalyticsManager.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/Folders.h"
 #include "engine/scene/LogRelay.h"
 #include "engine/scene/Time.h"
 #include "game/shell/ShellSettings.h"
@@ -142,7 +147,7 @@ TEST_F(LoggingManagerTest, OnlineItReportsAnErrorTenTimesAndNeverAWarning) {
     List<std::string> stacks;
     const EventToken listening = Engine::Analytics::Sent().Add(
         [&](const auto&, const auto& parameters) { stacks.Add(std::get<std::string>(parameters.back().second)); });
-    const auto& logged = Engine::PerHost<Engine::LogRelay>().MessageReceived;
+    const auto& logged = Engine::PerHost<Engine::LogRelay>().MainThreadMessageReceived;
     logged.Raise({LogType::Warning, "Careful", "here"});
     logged.Raise({LogType::Error, "Without a trace", ""});
     for (int i = 0; i < 12; ++i) logged.Raise({LogType::Exception, std::string(480, 'x'), "a long trace"});
@@ -152,6 +157,32 @@ TEST_F(LoggingManagerTest, OnlineItReportsAnErrorTenTimesAndNeverAWarning) {
 
     EXPECT_THAT(stacks, AllOf(SizeIs(11), Contains("a lon").Times(10)));
     EXPECT_EQ(stacks.back(), "\U0001F50D\U0001F50D");
+}
+
+TEST_F(LoggingManagerTest, OnlineTheClientLogHearsTheErrorsOfTheMainThreadAsTheyAreLogged) {
+    using Kestrix::Sdk::Analytics::ClientAnalyticsManager;
+    const auto build = Kestrix::Sdk::BuildConfiguration::Active();
+    build->OfflineMode = false;
+    build->ErrorsToClientAnalytics = true;
+    Headless.LoadMarkup("<Object><LoggingManager/></Object>");
+
+    std::thread([] { Console::LogError("Heard on a worker"); }).join();
+    Console::LogError("Heard on the main thread");
+    Console::LogWarning("Only a warning");
+    ClientAnalyticsManager::Instance()->CreateEvent("Afterwards").Send();
+    Headless.RunFrame();
+    TakeErrors();
+
+    ClientAnalyticsManager::Deinit();
+    List<std::string> events;
+    for (const auto& file : std::filesystem::directory_iterator(Engine::Folders::PersistentData() / "Analytics")) {
+        if (file.path().extension() != ".analytics") continue;
+        const auto records = Kestrix::Sdk::Analytics::AnalyticsFile::ReadRecords(Files::Read(file));
+        for (const Bytes& record : *records) events.Add(std::string(AsText(record)));
+    }
+    ASSERT_THAT(events, ElementsAre(HasSubstr("LogEntry"), HasSubstr("Afterwards")));
+    EXPECT_THAT(events[0], AllOf(HasSubstr("Heard on the main thread"), HasSubstr("LogType"), HasSubstr("Error"),
+                                 HasSubstr("StackTrace")));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/ux/Popups.h"
 #include "game/ux/popups/ConfirmationPopup.h"
 #include "game/ux/popups/FullScreenTextReaderPopup.h"
+#include "game/ux/popups/NotificationPopup.h"
 #include "model/content/Config.h"
 #include "model/player/PlayerCommands.h"
 #include "model/player/PlayerModel.h"
@@ -180,6 +181,19 @@ TEST_F(TermsTest, OfflineADeletionIsCarriedOutOnTheDeviceAtTheEndOfItsGracePerio
     EXPECT_NE(Root().Player->Identifier, identifier);
     EXPECT_EQ(Root().Player->MarkedForDeletion, 0);
     EXPECT_EQ(Root().Player->Level, 1);
+}
+
+TEST_F(TermsTest, AreAskedOnceANoticeKeptOpenHasGone) {
+    StartPastTutorial();
+    Change([](Lumo::Sdk::ModelCommandContext&) { Game().VelmoraModel->Player->TermsAcceptedTimestamp = 0; });
+    Game().ServerStatusCallback(
+        {Lumo::Sdk::ServerStatusSeverity::Warning, Lumo::Sdk::ServerStatusKind::UpgradeVersion, 0, ""});
+    WaitForPopup<NotificationPopup>();
+
+    Game().StartRoutine(GdprCheck());
+    Headless.RunFor(1);
+    Ui.Tap("NotificationPopup/Ok");
+    WaitForPopup<AcceptTermsPopup>();
 }
 
 }  // namespace

@@ -118,12 +118,14 @@ List<SendEventBlock> AnalyticsStore::CollectBlocks(int64_t budget) {
 /// Oldest first: a name begins with its time.
 List<std::string> AnalyticsStore::ClosedFiles() const {
     List<std::string> files;
-    Attempt(c_failure, [&] {
+    const bool isListed = Attempt(c_failure, [&] {
         for (const fs::directory_entry& entry : fs::directory_iterator(_root)) {
             const Path& file = entry.path();
             if (file.extension() == ".analytics" && entry.is_regular_file() && file != _currentFile) files.Add(file);
         }
     });
+    // A part of the folder is no measure of the budget: the pass waits for the next.
+    if (!isListed) files.clear();
     std::ranges::sort(files);
     return files;
 }

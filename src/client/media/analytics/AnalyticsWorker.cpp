@@ -63,7 +63,10 @@ void AnalyticsWorker::ProcessAnalyticsFiles(const Path& root) {
     Timer logEntryWindow, fileAge, sinceUpload;
     AnalyticsStore store(root, [this](std::string error) { ErrorMessages.Enqueue(std::move(error)); });
     AnalyticsFilter filter;
-    filter.Load(store.ReadFilterText());
+    // Stored again at once, so that the folder always holds the filter that applies.
+    const std::string filterText = store.ReadFilterText();
+    store.WriteFilterText(filterText);
+    filter.Load(filterText);
 
     for (bool isLastRound = false; !isLastRound;) {
         std::unique_lock lock(_mutex);

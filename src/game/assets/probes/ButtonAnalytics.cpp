@@ -25,7 +25,9 @@ DESCRIBE(ButtonAnalytics) {
 void ButtonAnalytics::OnCreate() {
     Button::OnCreate();
     SetTargetGraphic();
-    if (const Handle<Image> image = GetImage()) _originalColor = image->GetColor();
+    if (!GetSelectedButtonStyleImage()) return;
+    const Handle<Image> image = GetComponent<Image>();
+    _originalColor = image ? image->GetColor() : Color::White;
 }
 
 void ButtonAnalytics::SetTargetGraphic() {

@@ -40,7 +40,8 @@ public:
     void FindOwningPopup(const Engine::SceneObject* target);
 
     Handle<Engine::Image> GetSelectedButtonStyleImage() const;
-    /// The colour that its image was made with, for screens that tint it.
+    /// The colour that its own image was made with, for screens that tint it: white without an image of its own, and
+    /// clear without a look of the selected style.
     Engine::Color GetOriginalColor() const { return _originalColor; }
 
     void OnPointerUp(const Engine::PointerEvent& event) override;
@@ -51,7 +52,7 @@ protected:
 private:
     void SetTargetGraphic();
 
-    Engine::Color _originalColor = Engine::Color::White;
+    Engine::Color _originalColor = Engine::Color::Clear;
 };
 
 }  // namespace Velmora::UX

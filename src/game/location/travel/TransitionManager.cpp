@@ -118,7 +118,7 @@ Routine TransitionManager::UnloadLocation() {
 Routine TransitionManager::DownloadLocation() {
     if (Bundles().HasAssetBundlesForAsset(_currentLocationSceneName)) co_return;
     const Signal downloaded;
-    OpenOnTop<DownloadPopup>([downloaded, scene = _currentLocationSceneName](DownloadPopup& popup) {
+    co_await OpenInTurn<DownloadPopup>(c_onTop, [downloaded, scene = _currentLocationSceneName](DownloadPopup& popup) {
         popup.DownloadAssets({scene}, downloaded);
     });
     co_await downloaded.Called();

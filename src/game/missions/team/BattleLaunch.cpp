@@ -37,7 +37,8 @@ void CoverScreen() {
 Engine::Routine LoadArena(std::string arena) {
     if (!AssetBundleManager::Instance()->HasAssetBundlesForAsset(arena)) {
         const Signal downloaded;
-        OpenOnTop<DownloadPopup>([=](DownloadPopup& popup) { popup.DownloadAssets({arena}, downloaded); });
+        co_await OpenInTurn<DownloadPopup>(c_onTop,
+                                           [=](DownloadPopup& popup) { popup.DownloadAssets({arena}, downloaded); });
         co_await downloaded.Called();
     }
     co_await AssetBundleManager::Instance()->LoadSceneAsync(arena, LoadMode::Single);

@@ -35,12 +35,7 @@ struct Notice {
     std::string SupportDeskId{};
 };
 
-/// Such a popup refuses every other, and a failure that nobody is told of leaves the game without a way on.
-bool IsAnotherKeptOpen() {
-    const auto top = Popups().FindTopmostPopup();
-    return top && top->ForceKeepOpen;
-}
-
+/// A failure that nobody is told of leaves the game without a way on.
 Engine::Routine ShowInTurn(Notice notice) {
     while (IsAnotherKeptOpen()) co_await Engine::NextFrame();
     OpenOnTop<NotificationPopup>([notice](NotificationPopup& popup) {

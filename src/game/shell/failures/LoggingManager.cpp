@@ -44,7 +44,8 @@ void LoggingManager::OnCreate() {
     const auto build = Kestrix::Sdk::BuildConfiguration::Active();
     if (build->OfflineMode) return;
 
-    auto& logged = Engine::PerHost<Engine::LogRelay>().MessageReceived;
+    // As the main thread logs it, before what it does next; what other threads log is theirs to report.
+    auto& logged = Engine::PerHost<Engine::LogRelay>().MainThreadMessageReceived;
     if (build->ErrorsToPlatformAnalytics) logged.Add(this, &LoggingManager::ErrorsToPlatformAnalytics);
     if (build->ErrorsToClientAnalytics) logged.Add(this, &LoggingManager::ErrorsToClientAnalytics);
 }

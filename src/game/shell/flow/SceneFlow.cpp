@@ -52,7 +52,6 @@ bool HasBegun(const Model::CombatModel& combat) {
 
 Routine SceneFlow::BeginInitialSceneLoad() {
     _game.UpdateLoadingStep("BeginInitialSceneLoad");
-    _presence.Start();
     try {
         co_await Land();
     } catch (const std::exception& error) {
@@ -64,9 +63,14 @@ Routine SceneFlow::Land() {
     const Model::VelmoraModel& root = *_game.VelmoraModel;
     if (IsKillswitched(GameFeature::CombatResume)) ClearCombat();
 
-    if (root.Combat && root.CurrentBattleType != BattleType::Debug && !IsTutorialPending()) return LandAfterBattle();
+    const bool resumes = root.Combat && root.CurrentBattleType != BattleType::Debug && !IsTutorialPending();
+    const bool developerChooses =
+        !resumes && !IsKillswitched(GameFeature::FTUE) && Kestrix::Sdk::BuildConfiguration::Active()->ShowDebugMenu;
+    if (developerChooses) return LandAsDeveloperChose();
+    // The public record follows the player from the landing on; the developer's choice waits for the loading first.
+    _presence.Start();
+    if (resumes) return LandAfterBattle();
     if (IsKillswitched(GameFeature::FTUE)) return LoadFirstStreet();
-    if (Kestrix::Sdk::BuildConfiguration::Active()->ShowDebugMenu) return LandAsDeveloperChose();
 
     // The tutorial has gone back to a checkpoint, and its battle with it.
     if (IsTutorialPending()) ClearCombat();
@@ -88,6 +92,7 @@ Routine SceneFlow::LandAfterBattle() {
 
 Routine SceneFlow::LandAsDeveloperChose() {
     co_await Until(ReadyTest());
+    _presence.Start();
     if (!Preferences::HasKey(ShellPreferences::FTUEChoice)) {
         OpenOnTop<FTUEDebugPopup>();
         co_return;

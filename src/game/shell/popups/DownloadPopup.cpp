@@ -107,13 +107,17 @@ void DownloadPopup::DownloadAssets(List<std::string> assets, Action<> onDone) {
     if (!_request.IsShown) Download(_request);
 }
 
-/// Shows the question, or closes the popup when there is nothing to show.
 void DownloadPopup::Prepare(Request request) {
     _request = std::move(request);
-    _targetAmount = double(AssetBundleManager::Instance()->GetDownloadSizeForAssets(_request.Assets)) / 1024 / 1024;
     // Offline the bundles come from the data folder, which costs the player nothing.
-    _request.IsShown =
-        _targetAmount > 0 && ShouldShowPopup() && !Kestrix::Sdk::BuildConfiguration::Active()->OfflineMode;
+    _request.IsShown = ShouldShowPopup() && !Kestrix::Sdk::BuildConfiguration::Active()->OfflineMode;
+    ShowQuestion();
+}
+
+/// Closes the popup when there is nothing to show.
+void DownloadPopup::ShowQuestion() {
+    _targetAmount = double(AssetBundleManager::Instance()->GetDownloadSizeForAssets(_request.Assets)) / 1024 / 1024;
+    _request.IsShown = _request.IsShown && _targetAmount > 0;
     if (!_request.IsShown) return Dismiss();
 
     const bool isInitial = _request.Mode == DownloadMode::Initial;
@@ -140,7 +144,7 @@ void DownloadPopup::Download(const Request& request) {
 void DownloadPopup::OnSucceeded(const Request& request) {
     if (request.IsShown) Dismiss();
     if (request.Mode == DownloadMode::Additional) {
-        if (request.IsShown) SetShouldShowPopup(!_doNotShowAgain->IsOn());
+        if (request.IsShown && !request.IsShownForFailure) SetShouldShowPopup(!_doNotShowAgain->IsOn());
         return request.OnDone();
     }
     AssetBundleManager::Instance()->UnloadAllAssetBundles(true, [request] {
@@ -152,6 +156,14 @@ void DownloadPopup::OnSucceeded(const Request& request) {
 void DownloadPopup::OnFailed(const Request& request, const std::string& error) {
     Console::LogError(error);
     if (request.IsShown) return SetUIDownloading(false);
+    // Tried again unseen, a bundle that the server cannot give held the player on the loading screen for ever, without
+    // a word. Only while the popup shows another download, or there is nothing left to fetch, is it tried again so.
+    if (!Popups().IsOpen(this)) {
+        _request = request;
+        _request.IsShown = _request.IsShownForFailure = true;
+        ShowQuestion();
+        if (_request.IsShown) return OpenOnTop<DownloadPopup>();
+    }
     // A closed popup runs no routines.
     Game().StartRoutine(Retry(request));
 }
@@ -169,7 +181,8 @@ void DownloadPopup::Dismiss() {
 
 void DownloadPopup::SetUIDownloading(bool downloading) {
     _prompt->Owner().SetActive(!downloading);
-    _doNotShowAgain->Owner().SetActive(!downloading && _request.Mode == DownloadMode::Additional);
+    _doNotShowAgain->Owner().SetActive(!downloading && _request.Mode == DownloadMode::Additional &&
+                                       !_request.IsShownForFailure);
     _continueButton->SetActive(!downloading);
     _progress->SetActive(downloading);
     ShowProgress(0);

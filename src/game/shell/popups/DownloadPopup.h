@@ -11,7 +11,8 @@ class Toggle;
 namespace Velmora {
 
 /// Sees to it that bundles are on the device, and shows the progress. A download after start-up first asks the player,
-/// unless they have switched the question off. It closes itself, and tries until it succeeds.
+/// unless they have switched the question off. It closes itself once it succeeds; a download that fails shows the
+/// continue button, with which the player tries again.
 class DownloadPopup final : public Kestrix::Sdk::UX::Popup::PopupBase {
 public:
     static void Describe(TypeBuilder<DownloadPopup>& type);
@@ -41,9 +42,12 @@ private:
         Action<> OnDone;
         DownloadMode Mode = DownloadMode::Initial;
         bool IsShown = false;
+        /// Shown only because it failed unseen: the player's choice not to be asked stays as it was.
+        bool IsShownForFailure = false;
     };
 
     void Prepare(Request request);
+    void ShowQuestion();
     void OnContinuePressed();
     void Download(const Request& request);
     void OnSucceeded(const Request& request);

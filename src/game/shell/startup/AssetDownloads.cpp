@@ -27,7 +27,9 @@ Routine DownloadInitialAssets(GameManager& game) {
     if (AssetBundleManager::Instance()->GetDownloadSizeForAssets(assets) <= 0) co_return;
 
     const Signal downloaded;
-    OpenOnTop<DownloadPopup>([=](DownloadPopup& popup) { popup.DownloadInitialAssets(assets, downloaded); });
+    // A popup kept open, as the question of a save found elsewhere, would refuse it, and the game never be ready.
+    co_await OpenInTurn<DownloadPopup>(c_onTop,
+                                       [=](DownloadPopup& popup) { popup.DownloadInitialAssets(assets, downloaded); });
     co_await downloaded.Called();
 }
 

@@ -82,13 +82,14 @@ Engine::Routine GdprCheck() {
             co_return;
         }
         const Signal cancelled;
-        OpenOnTop<AccountMarkedForDeletionPopup>(
-            [cancelled](AccountMarkedForDeletionPopup& popup) { popup.Init(cancelled); });
+        co_await OpenInTurn<AccountMarkedForDeletionPopup>(
+            c_onTop, [cancelled](AccountMarkedForDeletionPopup& popup) { popup.Init(cancelled); });
         co_await cancelled.Called();
     }
     if (const GdprManager terms = GdprManager::OfPlayer(); terms.NeedToShow()) {
         const Signal answered;
-        OpenOnTop<AcceptTermsPopup>([terms, answered](AcceptTermsPopup& popup) { popup.Init(terms, answered); });
+        co_await OpenInTurn<AcceptTermsPopup>(
+            c_onTop, [terms, answered](AcceptTermsPopup& popup) { popup.Init(terms, answered); });
         co_await answered.Called();
     }
 }

@@ -60,11 +60,6 @@ Routine PlayNarrative(NarrativeRows rows, DialogueOptions options) {
     if (*isOpened) co_await read.Called();
 }
 
-bool IsAnotherKeptOpen() {
-    const auto top = Popups().FindTopmostPopup();
-    return top && top->ForceKeepOpen;
-}
-
 void HideWhileADialoguePlays(Canvas& hud) {
     if (const bool shown = !Popups().IsOpen<DialoguePopup>(); hud.IsEnabled() != shown) hud.SetEnabled(shown);
 }

@@ -49,25 +49,6 @@ struct DialogueOptions {
 /// waits for that screen to go; rows whose popup cannot be made at all are left unread.
 Engine::Routine PlayNarrative(NarrativeRows rows, DialogueOptions options = {});
 
-/// A screen kept open, as the notice of a failure, is on top: it refuses every other.
-bool IsAnotherKeptOpen();
-
-/// For routines: opens the popup as soon as no screen kept open refuses it, and sets `isOpened` as `init` runs. A popup
-/// that cannot be made at all is left out, and `isOpened` stays false.
-template <class T>
-Engine::Routine OpenInTurn(OpenFlags flags, Action<T&> init, std::shared_ptr<bool> isOpened) {
-    do {
-        co_await Engine::While(IsAnotherKeptOpen);
-        Popups().Open<T>(flags, [=](T& popup) {
-            *isOpened = true;
-            init(popup);
-        });
-        // While it is being made; one that is made already has been opened or refused by now.
-        co_await Engine::While(
-            [isOpened] { return !*isOpened && Popups().IsOpen<T>() && !Popups().GetFromCache<T>(); });
-    } while (!*isOpened && IsAnotherKeptOpen());
-}
-
 /// For a HUD that stays open under a dialogue, each frame: hidden while one plays, as it would stick out between the
 /// bars, and its buttons would seem to take the clicks that go to the dialogue. Call it late in the frame, after the
 /// updates and routines that open dialogues, or the HUD shows over the first frame of one; the load of its figures can
