@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/ClipPlayer.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -150,7 +151,7 @@ TEST_F(FTUECardTest, RevealsItsPanelsInTurnWhilePausedAndShowsWhatAnEarlierCardH
     EXPECT_EQ(Ui.Get<Image>("FTUEMultiStepPopup/Panel2/Picture")->GetColor(), Color::White);
 }
 
-TEST_F(FTUECardTest, CarriesItsPanelsUnderNoTitle) {
+TEST_F(FTUECardTest, CarriesItsPanelsUnderNoTitleAndStandsStill) {
     StartPastTutorial();
     Open<FTUESingleStepPopup>([](FTUESingleStepPopup& popup) { popup.Show("Round"); });
     Open<FTUEMultiStepPopup>([](FTUEMultiStepPopup& popup) { popup.Show("Round"); });
@@ -158,6 +159,10 @@ TEST_F(FTUECardTest, CarriesItsPanelsUnderNoTitle) {
     for (const std::string card : {"FTUESingleStepPopup", "FTUEMultiStepPopup"}) {
         EXPECT_TRUE(Ui.Find(card + "/Confirm")) << card;
         EXPECT_FALSE(Ui.Find(card + "/Title")->Owner().IsActiveInHierarchy()) << card;
+    }
+    // Plain popups: their dialogs have no motion as they come and go.
+    for (const std::string card : {"FTUESingleStepPopup", "FTUEMultiStepPopup"}) {
+        EXPECT_FALSE(Ui.Find(card + "/Dialog")->Owner().GetComponent<Engine::ClipPlayer>()) << card;
     }
 }
 
