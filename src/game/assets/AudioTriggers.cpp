@@ -2,6 +2,7 @@
 
 #include "client/media/audio/AudioEventManager.h"
 #include "client/media/music/MusicManager.h"
+#include "core/logging/Console.h"
 #include "core/types/Describe.h"
 #include "engine/assets/markup/Vocabulary.h"
 #include "engine/audio/AudioListener.h"
@@ -66,7 +67,9 @@ DESCRIBE(PlayAudioEventOnClick) {
 }
 
 void PlayAudioEventOnClick::OnCreate() {
-    GetComponent<Button>()->Clicked.Add(this, [this] { AudioEventManager::Instance()->PlayEvent(_audioEventName); });
+    const auto button = GetComponent<Button>();
+    if (!button) return Console::LogWarning("PlayAudioEventOnClick on " + Owner().Name() + " has no button to sound");
+    button->Clicked.Add(this, [this] { AudioEventManager::Instance()->PlayEvent(_audioEventName); });
 }
 
 DESCRIBE(StartMusicTrack) {

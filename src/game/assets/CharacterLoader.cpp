@@ -12,6 +12,7 @@ namespace {
 
 using namespace Engine;
 using Kestrix::Sdk::AssetBundleManager::AssetBundleManager;
+using Kestrix::Sdk::AssetBundleManager::AssetRequest;
 using Kestrix::Sdk::AssetBundleManager::TakeAsset;
 
 constexpr int c_templateIdLength = 4;
@@ -51,9 +52,58 @@ void CharacterLoader::CacheCharacters(const List<std::string>& characters, Actio
 }
 
 Routine CharacterLoader::CoPreload(List<std::string> assetNames, Action<bool> done) {
-    const auto loads = assetNames.Select([this](const std::string& name) { return StartRoutine(CoCache(name)); });
-    for (const RoutineHandle& load : loads) co_await load;
-    if (done) done(assetNames.All([this](const std::string& name) { return _characterCache.Contains(name); }));
+    const auto answer = [done](bool cached) {
+        if (done) done(cached);
+    };
+    const auto isLoading = [this](const std::string& name) { return _characterLoadsOngoing.Contains(name); };
+    const List<std::string> toWaitFor = assetNames.Where(isLoading);
+    List<std::string> toLoad;
+    for (const std::string& name : assetNames) {
+        if (!isLoading(name) && !toLoad.Contains(name)) toLoad.Add(name);
+    }
+    // The download of them all would throw for a name that the manifest lacks.
+    if (const auto missing = toLoad.Find(std::not_fn(IsInManifest)); !missing.empty()) {
+        Console::LogError(Format("Could not find character '{0}' from AssetBundle collection", missing));
+        co_return answer(false);
+    }
+
+    _characterLoadsOngoing.AddRange(toLoad);
+    const auto forget = [this, toLoad] {
+        for (const std::string& name : toLoad) _characterLoadsOngoing.Remove(name);
+    };
+    AssetBundleManager& bundles = *AssetBundleManager::Instance();
+    // The routine may be ended before the download, which then calls into nothing of it.
+    const auto downloaded = New<bool>(false);
+    co_await bundles.DownloadAssetBundlesForAssets(toLoad, [downloaded] { *downloaded = true; }, Console::LogError);
+    if (!*downloaded) {
+        forget();
+        co_return answer(false);
+    }
+
+    for (const std::string& name : toLoad) {
+        Shared<AssetRequest> request;
+        try {
+            request = bundles.LoadAssetAsync(name, typeid(Template));
+        } catch (const NullReferenceException& error) {  // its bundle has been unloaded since
+            Console::LogException(error);
+        }
+        if (request) co_await request;
+        _characterLoadsOngoing.Remove(name);
+        const Shared<Template> loaded = request ? request->FirstAsset().As<Template>() : nullptr;
+        if (!loaded) {
+            forget();
+            answer(false);
+            co_return Console::LogError(Format("Received invalid asset for '{0}'", name));
+        }
+        _characterCache.TryAdd(name, loaded);
+        bundles.UnloadAssetBundle(bundles.GetBundleName(name), false);
+    }
+
+    for (const std::string& name : toWaitFor) {
+        co_await While([this, name] { return _characterLoadsOngoing.Contains(name); });
+        if (!_characterCache.Contains(name)) co_return answer(false);
+    }
+    answer(true);
 }
 
 /// Ends when the template is cached, or when the one load of it has failed.

@@ -15,9 +15,10 @@ struct HolderSet {
     static void Reset() { (Holder::ResetInstance(), ...); }
 };
 
-using AllHolders =
-    HolderSet<CharacterRosterIconHolder, CombatSkillIconHolder, CombatStatEffectIconHolder, GenericIconHolder,
-              Content::GuildBadgeColorData, Content::GuildBadgeIconData, MapLocationIconHolder, MemoryTagIconHolder>;
+// The style table is the icon table, so that it is preloaded, and reset, a second time.
+using AllHolders = HolderSet<CharacterRosterIconHolder, CombatSkillIconHolder, CombatStatEffectIconHolder,
+                             GenericIconHolder, Content::GuildBadgeColorData, Content::GuildBadgeIconData,
+                             Content::GuildBadgeStyleData, MapLocationIconHolder, MemoryTagIconHolder>;
 
 std::string IconIdOf(Model::CurrencyType type) {
     switch (type) {

@@ -49,10 +49,12 @@ Optional<WorldEntity> FindWorldEntity(std::string_view target) {
 
     if (name == "FTUEMissionGiver") {
         entity.IsInBattle = false;
+        entity.IsNamed = true;
         if (const auto street = LocationController::Instance()) entity.Figure = street->GetFTUECharacterTransform();
         return entity;
     }
     if (name == "CurrentCharacterEnergy") {
+        entity.IsNamed = true;
         if (const auto actor = FindOnTheField(&CombatVisualization::GetCurrentlySelectedActor)) {
             entity.Overlay = actor->UI->EnergyBar();
         }
@@ -61,6 +63,7 @@ Optional<WorldEntity> FindWorldEntity(std::string_view target) {
     for (const auto& [role, query] : c_roles) {
         if (role != name) continue;
         if (const auto actor = FindOnTheField(query)) entity = {&actor->Unit->Owner(), &actor->UI->Owner()};
+        entity.IsNamed = true;
         return entity;
     }
     entity.KeepsScrim = true;

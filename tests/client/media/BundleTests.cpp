@@ -94,6 +94,23 @@ TEST_F(BundleTest, RetriesThreeTimesAndThenReportsEveryAttemptOnce) {
 
     Server.Serve("/props", {{.Status = 503}, {.Body = "damaged"}, {.Status = 404}, {.Body = Packed["props"]}});
     EXPECT_EQ(Finish(Download("Crate")).Successes, 1);
+
+    // An address without a scheme is fetched over https, and the error names it as the manifest gives it.
+    Manifest->Descriptions[2]->Url = "//127.0.0.1:1/props.hd";
+    Bundles().SetAssetBundleVariant("props", "hd");
+    const List<std::string> errors = Finish(Download("Crate")).Errors;
+    ASSERT_THAT(errors, SizeIs(1));
+    EXPECT_THAT(errors[0], StartsWith("Failed to download AssetBundle from '//127.0.0.1:1/props.hd' with error(s) "));
+    EXPECT_THAT(errors[0], AllOf(HasSubstr("\nretry 3, error: "), Not(HasSubstr("retry 4"))));
+}
+
+TEST_F(BundleTest, ADependencyOnNoBundleIsAnUnknownName) {
+    Bundles().UnloadCollection();
+    Publish("attic", {{"Trunk.txt", "old"}}).Dependencies = {"cellar"};
+    Bundles().LoadCollection(Manifest);
+    EXPECT_THROW(Bundles().GetDownloadSizeForAllAssets(), KeyNotFoundException);
+    EXPECT_THROW(Bundles().GetDownloadSizeForAsset("Trunk"), KeyNotFoundException);
+    EXPECT_EQ(Bundles().GetDownloadSizeForAsset("Stall"), SizeOf("market") + SizeOf("props"));
 }
 
 TEST_F(BundleTest, WhatIsNoBundleIsNotRetried) {
@@ -256,14 +273,17 @@ TEST_F(BundleTest, AManifestIsReadUnderItsStoredKeysOrRefused) {
     };
     EXPECT_EQ(fetch({.Body = R"({"_timestamap":"noon ","_descriptions":[{"_name":"A","_variant":"B","new":1}]})"}),
               "noon A.B");
-    for (const HttpReply& bad :
-         std::vector<HttpReply>{{.Status = 404},
-                                {.Body = "{"},
-                                {.Body = "null"},
-                                {.Body = R"({"_descriptions":[null]})"},
-                                {.Body = R"({"_descriptions":[{"_name":"A"},{"_name":"A"}]})"}}) {
+    for (const HttpReply& bad : std::vector<HttpReply>{
+             {.Status = 404}, {.Body = "{"}, {.Body = "null"}, {.Body = R"({"_descriptions":[null]})"}}) {
         EXPECT_THAT(fetch(bad), StartsWith("Failed to download AssetBundleCollection")) << bad.Body;
     }
+
+    // Read as it is, and refused by the manager, as a second manifest is.
+    EXPECT_EQ(fetch({.Body = R"({"_descriptions":[{"_name":"A"},{"_name":"A","_variant":"B"},{"_name":"A"}]})"}), "A");
+    Bundles().UnloadCollection();
+    EXPECT_THROW(Bundles().LoadCollection(Collection::Parse(R"({"_descriptions":[{"_name":"A"},{"_name":"A"}]})")),
+                 ArgumentException);
+    EXPECT_FALSE(Bundles().HasActiveHandlers());
 }
 
 }  // namespace

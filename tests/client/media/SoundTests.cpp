@@ -174,6 +174,18 @@ TEST_F(SoundTest, ParametersAndTheMixerChangeTheLevel) {
     EXPECT_THROW(AudioManager::Instance()->TransitionToSnapshot("None", 1), InvalidOperationException);
 }
 
+TEST_F(SoundTest, AParameterAppliedTwiceStepsItsValueTwiceAPass) {
+    Author("<S name='A' clip='long' loop='true'/>");
+    Sounds().PlayEvent("A");
+    Headless.RunFrames(2);
+    for (int i = 0; i < 2; ++i) Sounds().ApplyParameter("A", "Duck", false);
+    const AudioEvent& event = *Sounds().PlayingEvents().front();
+    // From 1 to 0.25 takes five passes of 50 ms at two steps each, and ten at one.
+    Headless.RunFor(0.35);
+    EXPECT_FLOAT_EQ(event.Volume.Current, 0.25f);
+    EXPECT_THAT(event.ActiveParameters, testing::IsEmpty());
+}
+
 TEST_F(SoundTest, OfTwoEntriesWithOneKeyTheFirstCountsAndTheOtherIsReportedOnce) {
     Headless.AddFiles({
         {"AudioComponentHolder.asset",

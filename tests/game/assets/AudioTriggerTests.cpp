@@ -46,6 +46,12 @@ TEST_F(AudioTriggerTest, AnObjectSoundsWhileItIsActiveAndAButtonWhenClicked) {
     EXPECT_THAT(Sounding(), ElementsAre("Lamp", "nowhere", "Tram"));
 }
 
+TEST_F(AudioTriggerTest, AClickSoundWithoutAButtonIsReportedAndSilent) {
+    Headless.LoadMarkup(R"(<Object name="Sign"><PlayAudioEventOnClick audioEventName="Street/Hum"/></Object>)");
+    EXPECT_TRUE(Logged.Mentions("PlayAudioEventOnClick on Sign has no button"));
+    EXPECT_THAT(Sounding(), IsEmpty());
+}
+
 TEST_F(AudioTriggerTest, ASceneKeepsItsTrackIfThatPlaysAlready) {
     MusicManager& music = *MusicManager::Instance();
     for (const char* track : {"Day", "Night"}) music.StartTrack(track, false, false);

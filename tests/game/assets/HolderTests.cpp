@@ -125,7 +125,7 @@ protected:
     }
 
     void Load(const std::string& id) {
-        CharacterLoader::Instance()->LoadCharacter(id, [this](const auto& root) { Loaded.Add(root->Name()); });
+        CharacterLoader::Instance()->LoadCharacter(id, [this](const auto& root) { _loaded.Add(root->Name()); });
     }
 
     bool Cache(const List<std::string>& ids) {
@@ -135,15 +135,16 @@ protected:
         return result.value_or(false);
     }
 
-    List<std::string> Loaded;
+    List<std::string> _loaded;
 };
 
 TEST_F(CharacterLoaderTest, EachTemplateIsLoadedOnceAndAnUnknownCharacterGetsTheFallback) {
     for (const char* id : {"0011", "0011_boss", "9999"}) Load(id);
     EXPECT_TRUE(Cache({"0011", "0012x", "0000"}));
-    EXPECT_THAT(Loaded, UnorderedElementsAre("0011", "0011", "0000"));
+    EXPECT_THAT(_loaded, UnorderedElementsAre("0011", "0011", "0000"));
     Load("0012");
-    EXPECT_EQ(Loaded.back(), "0012");
+    EXPECT_EQ(_loaded.back(), "0012");
+    EXPECT_TRUE(Cache({"0012", "0011"}));
     EXPECT_THAT(Server.Requests(), SizeIs(3));
     Bundles().UnloadCollection();
 }
@@ -153,11 +154,23 @@ TEST_F(CharacterLoaderTest, AFailureGivesTheStandInAndIsNotRemembered) {
     Load("0011");
     EXPECT_FALSE(Cache({"0011", "0012"}));
     EXPECT_FALSE(Cache({"9999"}));
-    EXPECT_THAT(Loaded, ElementsAre("CharacterNotFound"));
+    EXPECT_THAT(_loaded, ElementsAre("CharacterNotFound"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to download"), HasSubstr("Could not find character")));
 
     Server.Serve("/character_0011", HttpReply{.Body = Packed["character_0011"]});
     EXPECT_TRUE(Cache({"0011"}));
+}
+
+TEST_F(CharacterLoaderTest, APreloadAnswersAtItsFirstFailureAndKeepsNothingOfIt) {
+    Server.Serve("/character_0012", HttpReply{.Body = Packed["character_0012"], .StopAfter = 0, .Stall = true});
+    Server.Serve("/character_0011", HttpReply{.Status = 404});
+    EXPECT_FALSE(Cache({"0012", "0011"}));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to download")));
+
+    Server.Serve("/character_0011", HttpReply{.Body = Packed["character_0011"]});
+    Load("0011");
+    EXPECT_TRUE(Await([this] { return !_loaded.empty(); }));
+    EXPECT_THAT(_loaded, ElementsAre("0011"));
 }
 
 TEST_F(CharacterLoaderTest, AReloadInTheMiddleOfADownloadLeavesNothingLoading) {
@@ -166,7 +179,7 @@ TEST_F(CharacterLoaderTest, AReloadInTheMiddleOfADownloadLeavesNothingLoading) {
     CharacterLoader::Instance()->ClearCache();
     Headless.RunFrames(2);
     EXPECT_TRUE(Cache({"0011"}));
-    EXPECT_THAT(Loaded, IsEmpty());
+    EXPECT_THAT(_loaded, IsEmpty());
 }
 
 class ShippedBundlesTest : public Testing::ServedBundlesTest, public Testing::PipelineOwner {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/ClipPlayer.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -150,7 +151,7 @@ TEST_F(FTUECardTest, RevealsItsPanelsInTurnWhilePausedAndShowsWhatAnEarlierCardH
     EXPECT_EQ(Ui.Get<Image>("FTUEMultiStepPopup/Panel2/Picture")->GetColor(), Color::White);
 }
 
-TEST_F(FTUECardTest, CarriesItsPanelsUnderNoTitle) {
+TEST_F(FTUECardTest, CarriesItsPanelsUnderNoTitleAndStandsStill) {
     StartPastTutorial();
     Open<FTUESingleStepPopup>([](FTUESingleStepPopup& popup) { popup.Show("Round"); });
     Open<FTUEMultiStepPopup>([](FTUEMultiStepPopup& popup) { popup.Show("Round"); });
@@ -158,6 +159,10 @@ TEST_F(FTUECardTest, CarriesItsPanelsUnderNoTitle) {
     for (const std::string card : {"FTUESingleStepPopup", "FTUEMultiStepPopup"}) {
         EXPECT_TRUE(Ui.Find(card + "/Confirm")) << card;
         EXPECT_FALSE(Ui.Find(card + "/Title")->Owner().IsActiveInHierarchy()) << card;
+    }
+    // Plain popups: their dialogs have no motion as they come and go.
+    for (const std::string card : {"FTUESingleStepPopup", "FTUEMultiStepPopup"}) {
+        EXPECT_FALSE(Ui.Find(card + "/Dialog")->Owner().GetComponent<Engine::ClipPlayer>()) << card;
     }
 }
 
@@ -414,14 +419,17 @@ TEST_F(FTUEOverlayTest, AWorldTargetThatNamesNothingKnownLiftsNothing) {
         std::string Target;
         bool KeepsScrim;
     };
+    Screen::SetSize({1920, 1080});
     // Named wrongly, the scrim stays; with more parts than a name and its suffix, it goes.
     for (const auto& [target, keepsScrim] : {Case{"WorldEntity_Nobody", true}, Case{"Look_WorldEntity_Nobody", true},
                                              Case{"WorldEntity_MostVulnerableEnemy_TargetArrow_Again", false}}) {
         SCOPED_TRACE(target);
-        Add("Look", "TextHighlight", target);
+        Add("Look", "TextHighlight", target)->AnchorVertical = "Bottom";
         Play();
         EXPECT_EQ(Ui.Find("FTUEPopup/BackgroundScrim")->Owner().IsActiveSelf(), keepsScrim);
         EXPECT_EQ(Ui.Find("FTUEPopup/Highlighted")->Owner().ChildCount(), 0) << "no widget of the screen is lifted";
+        // Its text is not placed either: it stays in the middle.
+        EXPECT_NEAR(Ui.Find("FTUEPopup/FtuePanel")->ScreenRect().Center().y, 540, 0.5);
         Ui.TapAt({10, 10});
         EXPECT_EQ(StepAfterAMoment(), "");
     }
@@ -431,9 +439,13 @@ TEST_F(FTUEOverlayTest, AStepThatTheServedTablesCannotShowGivesWayToTheNextStep)
     struct Case {
         std::string Control, Target, Delivery, Error;
     };
+    // A card whose id the step-details table holds twice.
+    const auto& cards = Game().Content().Table<Model::FTUEStepDetailsList>();
+    const_cast<Model::FTUEStepDetailsList&>(cards).Add(New<Model::FTUEStepDetails>(*cards.Get("Round")));
     for (const auto& [control, target, delivery, error] :
-         {Case{"PopUp", "NoSuchCard", "FTUE", "NoSuchCard"}, Case{"TextOnlyOrSo", "", "FTUE", "TextOnlyOrSo"},
-          Case{"TextOnly", "", "Spoken", "Spoken"}, Case{"TextOnly", "", "1", "'1'"}}) {
+         {Case{"PopUp", "NoSuchCard", "FTUE", "NoSuchCard"}, Case{"PopUp", "Round", "FTUE", "Too many rows"},
+          Case{"TextOnlyOrSo", "", "FTUE", "TextOnlyOrSo"}, Case{"TextOnly", "", "Spoken", "Spoken"},
+          Case{"TextOnly", "", "1", "'1'"}}) {
         SCOPED_TRACE(error);
         Add("Broken", control, target)->TextDeliveryType = delivery;
         Add("Read", "TextOnly");

@@ -61,6 +61,8 @@ public:
     LiveValue Volume{0, 1};
     LiveValue Pitch{-3, 3};
     LiveValue Pan{-1, 2};
+    /// Each steps its value once a pass until the value reaches its target; one applied twice steps it twice.
+    List<Shared<RuntimeParameter>> ActiveParameters;
     /// No loop is triggered again once it is set.
     bool Stopping = false;
 

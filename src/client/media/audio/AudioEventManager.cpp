@@ -90,15 +90,32 @@ void AudioEventManager::ApplyParameter(const std::string& eventName, const std::
     const Shared<AudioEvent> event = FirstNamed(eventName);
     if (!parameter || !event) return Console::LogWarning("Failed to apply runtime parameter!");
 
-    if (AudioEvent::LiveValue* value = event->ValueOf(parameter->Type)) return value->Apply(*parameter, reverse);
-    Console::LogWarning(Format("Failed to apply parameter {0}. Key not found in dictionary!", parameter->Type));
+    AudioEvent::LiveValue* value = event->ValueOf(parameter->Type);
+    if (!value) {
+        return Console::LogWarning(
+            Format("Failed to apply parameter {0}. Key not found in dictionary!", parameter->Type));
+    }
+    value->Apply(*parameter, reverse);
+    event->ActiveParameters.Add(parameter);
+}
+
+void AudioEventManager::UpdateParameter(AudioEvent& event, const Shared<RuntimeParameter>& parameter) {
+    AudioEvent::LiveValue* value = event.ValueOf(parameter->Type);
+    if (!value) {
+        return Console::LogWarning(
+            Format("Failed to update parameter {0}. Key not found in dictionary!", parameter->Type));
+    }
+    value->Step();
+    if (value->Current == value->Target) event.ActiveParameters.Remove(parameter);
 }
 
 Routine AudioEventManager::CoUpdateParameters() {
     const Wait interval = RealSeconds(AudioConfigurationData::Instance()->RuntimeParameterUpdateRateMs / 1000);
     for (;;) {
         for (const Shared<AudioEvent>& event : _playingEvents) {
-            for (AudioEvent::LiveValue* value : {&event->Volume, &event->Pitch, &event->Pan}) value->Step();
+            for (const auto& parameter : List<Shared<RuntimeParameter>>(event->ActiveParameters)) {
+                UpdateParameter(*event, parameter);
+            }
         }
         co_await interval;
     }

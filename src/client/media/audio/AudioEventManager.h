@@ -40,6 +40,7 @@ private:
     void OnEventStopped(AudioEvent& stoppedEvent);
     Engine::Routine CoPlayDelayed(std::string eventName, float delay, Target target);
     Engine::Routine CoUpdateParameters();
+    void UpdateParameter(AudioEvent& event, const Shared<RuntimeParameter>& parameter);
 
     List<Shared<AudioEvent>> _playingEvents;
 };

@@ -1,7 +1,5 @@
 #include "client/media/bundles/AssetBundleCollection.h"
 
-#include <set>
-
 #include "core/types/Describe.h"
 #include "core/types/Json.h"
 #include "engine/net/HttpRequest.h"
@@ -51,13 +49,7 @@ DESCRIBE(AssetBundleCollection) {
 Shared<AssetBundleCollection> AssetBundleCollection::Parse(std::string_view json) {
     const auto collection = Json::Read<Shared<AssetBundleCollection>>(json);
     if (!collection) throw FormatException("The manifest is empty");
-    std::set<std::pair<std::string, std::string>> seen;
-    for (const Shared<AssetBundleDescription>& description : collection->Descriptions) {
-        if (!description) throw FormatException("The manifest has an empty entry");
-        if (!seen.emplace(description->Name, description->Variant).second) {
-            throw FormatException("The manifest lists '" + description->FullName() + "' twice");
-        }
-    }
+    if (collection->Descriptions.Contains(nullptr)) throw FormatException("The manifest has an empty entry");
     return collection;
 }
 

@@ -49,7 +49,7 @@ struct AssetBundleCollection {
     /// Stored under this spelling.
     std::string Timestamap;
 
-    /// Throws for a text that is no manifest, or that lists one variant of a bundle twice.
+    /// Throws for a text that is no manifest, and for one with an empty entry.
     static Shared<AssetBundleCollection> Parse(std::string_view json);
 
     /// Each callback may be absent.

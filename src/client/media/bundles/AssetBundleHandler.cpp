@@ -53,13 +53,18 @@ bool AssetBundleHandler::Cached() const {
     return BundleCache::Contains(Location().Address, _description->VersionHash);
 }
 
+std::string AssetBundleHandler::Address() const {
+    const AssetBundleDescription& bundle = *_description;
+    if (!bundle.InStreamingAssets) return bundle.Url;
+    return Format("{0}/{1}/{2}", Folders::ReadOnlyData().native(), "AssetBundles", LocalName(bundle));
+}
+
 BundleLocation AssetBundleHandler::Location() const {
     const AssetBundleDescription& bundle = *_description;
-    std::string address = bundle.Url.starts_with("//") ? "https:" + bundle.Url : bundle.Url;
-    if (bundle.InStreamingAssets) {
-        address = Format("{0}/{1}/{2}", Folders::ReadOnlyData().native(), "AssetBundles", LocalName(bundle));
-    }
-    return {std::move(address), bundle.VersionHash, bundle.BundleCrc, bundle.InStreamingAssets};
+    // The transfer needs a scheme, which an address of the content network may leave to the page.
+    const std::string address = Address();
+    return {address.starts_with("//") ? "https:" + address : address, bundle.VersionHash, bundle.BundleCrc,
+            bundle.InStreamingAssets};
 }
 
 void AssetBundleHandler::LoadAssetBundle() {
@@ -88,10 +93,11 @@ void AssetBundleHandler::CancelLoadAssetBundle() {
 Routine AssetBundleHandler::CoLoad() {
     const Shared<AssetBundleHandler> self = Share(this);  // a listener may unload the manifest
     const BundleLocation location = Location();
+    const std::string address = Address();
     _state = Downloading;
     if (const std::string_view refusal = RefusalOf(*_description); !refusal.empty()) {
         co_await NextFrame();
-        if (!EndIfAborting()) Fail(DownloadFailure(location.Address, refusal));
+        if (!EndIfAborting()) Fail(DownloadFailure(address, refusal));
         co_return;
     }
 
@@ -107,14 +113,13 @@ Routine AssetBundleHandler::CoLoad() {
 
         if (request.Result() != BundleRequest::Outcome::TransferFailed) {
             _assetBundle = request.TakeBundle();
-            if (!_assetBundle)
-                co_return Fail(Format("Failed to parse AssetBundle from download '{0}'", location.Address));
+            if (!_assetBundle) co_return Fail(Format("Failed to parse AssetBundle from download '{0}'", address));
             _state = Downloaded;
             co_return Succeeded.Raise(*this);
         }
 
         errors += Format("retry {0}, error: {1}\n", retry, request.Error());
-        if (retry == c_maxRetryCount) co_return Fail(DownloadFailure(location.Address, errors));
+        if (retry == c_maxRetryCount) co_return Fail(DownloadFailure(address, errors));
         co_await NextFrame();
         if (EndIfAborting()) co_return;
     }

@@ -41,6 +41,8 @@ public:
     void UnloadAssetBundle(bool unloadAllAssets, Action<> unloaded);
 
 private:
+    /// Where the bundle is, as its errors name it.
+    std::string Address() const;
     Engine::BundleLocation Location() const;
     Engine::Routine CoLoad();
     Engine::Routine CoUnload(bool unloadAllAssets, Action<> unloaded);

@@ -152,7 +152,8 @@ int64_t AssetBundleManager::GetDownloadSizeForAssets(const List<std::string>& as
 }
 
 int64_t AssetBundleManager::GetDownloadSizeForAllAssets() const {
-    return SizeToDownload(_currentHandlers.Values());
+    // The dependencies are among the bundles, but one that names an unknown bundle is an error here as elsewhere.
+    return SizeToDownload(WithDependencies(_currentHandlers.Values()));
 }
 
 int64_t AssetBundleManager::GetDownloadSizeWhere(const Predicate& predicate) const {

@@ -14,6 +14,7 @@
 #include "game/ux/Localization.h"
 #include "game/ux/widgets/NumberNotificationBadge.h"
 #include "model/content/Config.h"
+#include "model/guilds/commands/InboxSharedCommands.h"
 #include "model/guilds/commands/InvitationCommands.h"
 #include "model/guilds/commands/JoinRequestCommands.h"
 
@@ -27,7 +28,8 @@ bool ConcernsApplicants(const Shared<Model::ISharedCommand>& command) {
     using namespace Model::Guilds;
     return command.Is<RequestJoinGuildSharedCommand>() || command.Is<CancelRequestJoinGuildSharedCommand>() ||
            command.Is<AcceptJoinRequestSharedCommand>() || command.Is<RejectJoinRequestSharedCommand>() ||
-           command.Is<InviteToGuildSharedCommand>() || command.Is<CancelGuildInvitationCommandSharedCommand>() ||
+           command.Is<InviteToGuildSharedCommand>() || command.Is<AddGuildInviteSharedCommand>() ||
+           command.Is<CancelGuildInvitationCommandSharedCommand>() ||
            command.Is<RejectGuildInvitationSharedCommand>() || command.Is<AddPlayerToInviteOnlyGuildSharedCommand>();
 }
 
@@ -63,7 +65,10 @@ void GuildInfoPopup::Init(Guid guildId) {
     Controller().GuildStateChanged.Add(this, [this](const auto&...) { OnGuildStateChanged(); });
     Controller().GuildMembersChanged.Add(this, &GuildInfoPopup::UpdateGuildView);
     Controller().GuildCommandExecuted.Add(this, [this](const Shared<Model::ISharedCommand>& command) {
-        if (ConcernsApplicants(command)) Refresh();
+        if (!ConcernsApplicants(command)) return;
+        UpdateApplicants();
+        UpdateGuildView();
+        _loadingIndicator->SetActive(false);
     });
     // An invitation from the guild shown turns its join button into an acceptance.
     Game().InboxController->InboxChanged.Add(this, [this](const auto&...) {

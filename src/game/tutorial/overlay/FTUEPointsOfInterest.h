@@ -12,7 +12,7 @@ class Widget;
 namespace Velmora {
 
 /// On the root of a screen: which of its widgets a step lifts over the scrim. A step's `ScriptID` chooses among
-/// several, counting from 1. A screen needs none for a step whose `Target` is the name of the one widget.
+/// several, counting from 1; a screen without one has nothing lifted.
 class FTUEPointsOfInterest final : public Engine::Component {
 public:
     static void Describe(TypeBuilder<FTUEPointsOfInterest>& type);

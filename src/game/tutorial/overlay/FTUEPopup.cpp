@@ -94,7 +94,7 @@ void FTUEPopup::Reset() {
     _step = nullptr;
     _ftueControl = FTUEControl_Undefined;
     _referenceTime = Time::UnscaledNow();
-    _highlightWorldEntity = _hidesScrim = _ftueDismissButtonClicked = _isCompleting = false;
+    _highlightWorldEntity = _isNamedWorldEntity = _hidesScrim = _ftueDismissButtonClicked = _isCompleting = false;
 
     _backgroundScrim->Owner().SetActive(false);
     _ftuePanel->Owner().SetActive(false);
@@ -128,16 +128,19 @@ Routine FTUEPopup::DoInit() {
 }
 
 Routine FTUEPopup::ShowCard() {
-    if (!Game().Content().Table<Model::FTUEStepDetailsList>().Find(_step->Target)) {
-        co_return GiveWay(Format("names no card '{0}'", _step->Target));
+    Shared<Model::FTUEStepDetails> card;
+    // A card that the table lacks or holds twice would fail in the card's own filling, and this would wait for good.
+    try {
+        card = FindStepDetails(_step->Target);
+    } catch (const std::exception& error) {
+        co_return GiveWay(Format("cannot show its card '{0}': {1}", _step->Target, error.what()));
     }
     const Signal shown;
-    const auto show = [shown, target = std::string(_step->Target)](auto& card) {
-        card.Show(target);
+    const auto show = [shown, target = std::string(_step->Target)](auto& popup) {
+        popup.Show(target);
         shown();
     };
-    FindStepDetails(_step->Target)->IsSingleStep ? OpenOnTop<FTUESingleStepPopup>(show)
-                                                 : OpenOnTop<FTUEMultiStepPopup>(show);
+    card->IsSingleStep ? OpenOnTop<FTUESingleStepPopup>(show) : OpenOnTop<FTUEMultiStepPopup>(show);
     // Closing any sooner would bring the step's screen to the top, and start the step again.
     co_await shown.Called();
     Popups().Close(this);
@@ -193,11 +196,12 @@ void FTUEPopup::HighlightRelevantWidgets() {
     _highlighter = New<Highlighter>(_highlighted, _highlightTemplate);
     if (const Optional<WorldEntity> entity = FindWorldEntity(_step->Target)) {
         _highlightWorldEntity = true;
+        _isNamedWorldEntity = entity->IsNamed;
         _hidesScrim = !entity->KeepsScrim;
         return _highlighter->LiftEntity(*entity, Cameras.front()->Depth, IsForced());
     }
 
-    _highlighter->LiftWidgets(*_step, IsForced());
+    _highlighter->LiftWidgets(*_step);
     if (IsForced() && !_highlighter->IsListening()) {
         // The player could never get past it.
         LogManager::GetLogger<FTUEPopup>().Error("The tutorial step {0} finds nothing to press", _step->Id);
@@ -263,7 +267,7 @@ void FTUEPopup::PlaceFTUEPanel(Vec2 middle) {
 void FTUEPopup::DoPositionFTUEPanel() {
     const bool hasAnchor = !_step->AnchorHorizontal.empty() || !_step->AnchorVertical.empty();
     if (_highlightWorldEntity) {
-        if (hasAnchor) PlaceFTUEPanel(PlaceFTUEPanelAtEdges(*_step, PanelSizes()));
+        if (hasAnchor && _isNamedWorldEntity) PlaceFTUEPanel(PlaceFTUEPanelAtEdges(*_step, PanelSizes()));
     } else if ((_highlighter && _highlighter->HasPointsOfInterest()) || !hasAnchor) {
         StartRoutine(PositionFTUEPanel());
     } else {

@@ -84,6 +84,8 @@ private:
     TextDeliveryType _textDeliveryType = TextDeliveryType::FTUE;
     float _referenceTime = 0;
     bool _highlightWorldEntity = false;
+    /// A world target of a name that the tutorial knows, which alone places the text.
+    bool _isNamedWorldEntity = false;
     bool _hidesScrim = false;
     bool _ftueDismissButtonClicked = false;
     bool _isCompleting = false;

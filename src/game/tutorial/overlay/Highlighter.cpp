@@ -74,21 +74,13 @@ Handle<SceneObject> HoldPlaceOf(const Widget& widget) {
 Highlighter::Highlighter(Handle<SceneObject> container, Handle<FTUEHighlight> pointerTemplate)
     : _container(std::move(container)), _pointerTemplate(std::move(pointerTemplate)) {}
 
-void Highlighter::LiftWidgets(const Model::FTUE& step, bool isForced) {
+void Highlighter::LiftWidgets(const Model::FTUE& step) {
     const Handle<SceneObject> screen = Popups().Owner().FindChild(step.SceneName);
     if (!screen || !screen->IsActiveInHierarchy()) return;
     if (const auto points = ChoosePoints(*screen, step)) {
         _hasPointsOfInterest = true;
-        return LiftPoints(*points, step);
+        LiftPoints(*points, step);
     }
-
-    const Handle<SceneObject> target = screen->FindDescendant(step.Target);
-    if (!target || !target->IsActiveInHierarchy()) return;
-    Move(target);
-    AddButtonListenerForFTUECompletion(*target, step);
-    _reference = target->GetComponent<Widget>();
-    _lifted.Add(_reference);
-    if (isForced) AddHighlightEffect(target);
 }
 
 void Highlighter::LiftPoints(const FTUEPointsOfInterest& points, const Model::FTUE& step) {

@@ -27,8 +27,9 @@ class Highlighter final : public Object {
 public:
     Highlighter(Handle<Engine::SceneObject> container, Handle<FTUEHighlight> pointerTemplate);
 
-    /// Moves or copies the step's widgets into the container. Nothing happens when their screen is not there.
-    void LiftWidgets(const Model::FTUE& step, bool isForced);
+    /// Moves or copies the widgets that the step's screen describes into the container. Nothing happens when the screen
+    /// is not there or describes none.
+    void LiftWidgets(const Model::FTUE& step);
     /// Has the tutorial's cameras draw it, over a popup at that depth. It takes taps only if the step is forced.
     void LiftEntity(const WorldEntity& entity, float popupDepth, bool isForced);
     void CleanupPopup();
