@@ -51,10 +51,13 @@ TEST_F(ProbeTest, TheBorderTurnsByTheTypedAngleAndThePanSpeedTakesOnlyNumbersAnd
 
     ChooseInMenu({"Probes", "Map pan speed"});
     WaitForPopup<MapTestPopup>();
-    for (const char* speed : {"fast", "2.5"}) {
-        Ui.Type("MapTestPopup/InputText", speed);
-        Ui.Tap("MapTestPopup/Set");
-    }
+    Ui.Type("MapTestPopup/InputText", "fast");
+    Ui.Tap("MapTestPopup/Set");
+    EXPECT_TRUE(Ui.IsShown("MapTestPopup/Set")) << "Not a number: the setup stays";
+    Ui.Type("MapTestPopup/InputText", "2.5");
+    Ui.Tap("MapTestPopup/Set");
+    EXPECT_EQ(Ui.TextOf("MapTestPopup/PanSpeedText"), "Pan Speed: 2.5");
+    EXPECT_FALSE(Ui.IsShown("MapTestPopup/Set"));
     Picture("MapTestPopup");
     Ui.Tap("MapTestPopup/Clear");
     EXPECT_EQ(MapCamera::DragSpeedOverride(), 2.5f);

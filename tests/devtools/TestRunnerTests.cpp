@@ -206,6 +206,22 @@ TEST_F(TestRunnerTest, RunsOnceTheGameHasLoadedAndOnlyOnce) {
     KxTestRunnerHelper::StartRunner();
 }
 
+TEST_F(TestRunnerTest, ATriggerPutIntoASceneWaitsForItsGameBeforeItStarts) {
+    // A scene may hold the trigger before anything has handed it the game's test manager.
+    const auto trigger =
+        Engine::SceneObject::Create(std::string(KxSceneTestRunner::ObjectName))->AddComponent<KxSceneTestRunner>();
+    Engine::Scenes::Loaded().Raise("First", Engine::LoadMode::Single);
+    Headless.RunFor(5);
+    EXPECT_FALSE(KxTestRunnerHelper::IsRunning());
+
+    const auto game = New<SlowGame>();
+    game->IsLoaded = true;
+    EXPECT_EQ(KxSceneTestRunner::Build(game), trigger);
+    ASSERT_TRUE(Headless.RunUntil(KxTestRunnerHelper::IsRunning));
+    ASSERT_TRUE(RunFramesUntil([&] { return Report(Logged.Messages()).Count() == c_report.Count(); }));
+    TakeErrors();
+}
+
 TEST_F(TestRunnerTest, TheTriggerTakesAnObjectOfItsNameThatLacksIt) {
     const auto stranger = Engine::SceneObject::Create(std::string(KxSceneTestRunner::ObjectName));
     const auto trigger = KxSceneTestRunner::Build(New<SlowGame>());

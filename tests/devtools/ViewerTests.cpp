@@ -15,6 +15,10 @@ namespace {
 using namespace Velmora;
 using ViewerTest = ToolTest;
 
+class PhotographTest : public ToolTest {
+    void Configure(Kestrix::Sdk::BuildConfiguration& build) override { ShowFrameRate(build); }
+};
+
 TEST_F(ViewerTest, ShowsEveryTable) {
     ChooseInMenu({"Content", "Sheet viewer"});
     WaitForPopup<DebugKepValidationPopup>();
@@ -29,6 +33,7 @@ TEST_F(ViewerTest, ShowsEveryTable) {
     }
 
     Ui.Tap("Sheets/CharacterClassList");
+    EXPECT_EQ(Ui.ShownTextOf("DebugKepValidationPopup/Sheet"), "BinaryKep/CharacterClassList") << "As it is named";
     const std::string rows = Ui.TextOf("DebugKepValidationPopup/Rows");
     EXPECT_THAT(rows, testing::StartsWith("<b>["));
     EXPECT_THAT(rows, testing::HasSubstr("]</b>\n\tActive: "));
@@ -44,7 +49,7 @@ TEST_F(ViewerTest, ShowsEveryTable) {
     EXPECT_EQ(Ui.TextOf("DebugKepValidationPopup/Rows"), rows);
 }
 
-TEST_F(ViewerTest, PhotographsEveryCharacterAlsoOnAScreenLowerThanASquare) {
+TEST_F(PhotographTest, PhotographsEveryCharacterAlsoOnAScreenLowerThanASquare) {
     ChooseInMenu({"Content", "Character renderer"});
     WaitForPopup<DebugCharacterRendererPopup>();
     Picture("DebugCharacterRendererPopup");

@@ -21,7 +21,7 @@ Handle<KxSceneTestRunner> KxSceneTestRunner::Build(Shared<IGameSpecificTestManag
 
 void KxSceneTestRunner::Init(Shared<IGameSpecificTestManager> manager) {
     _gameSpecificTestManager = std::move(manager);
-    _gameSpecificTestManager->InitTests();
+    if (_gameSpecificTestManager) _gameSpecificTestManager->InitTests();
 }
 
 void KxSceneTestRunner::OnCreate() {
@@ -52,7 +52,8 @@ Engine::Routine KxSceneTestRunner::StartTests() {
     Console::LogError("SceneTestRunner is starting tests");
     KxTestRunnerHelper::Build();
     _log.Info("Starting KxTestRunner..");
-    while (!_gameSpecificTestManager->IsGameLoaded()) co_await Engine::Seconds(2);
+    // A trigger that a scene holds may be handed its game only after the load.
+    while (!_gameSpecificTestManager || !_gameSpecificTestManager->IsGameLoaded()) co_await Engine::Seconds(2);
     KxTestRunnerHelper::StartRunner();
     _log.Info("KxTestRunner started!");
 }

@@ -77,11 +77,12 @@ Routine DebugCharacterRendererPopup::LoadCharacter(std::string characterId) {
 
     const Handle<SceneObject> figure = Instantiate(*loaded, _characterVisualRoot.Get());
     CharacterHelpers::ChangeAllLayersInSceneObject(figure, _characterVisualRoot->Layer());
-    if (const auto animation = figure->GetComponent<CharacterAnimation>()) {
-        const int type = animation->Metadata ? _bodyTypeNames.IndexOf(animation->Metadata->Bodytype) : -1;
-        if (_bodyTypeScales.HasIndex(type)) figure->SetLocalScale(Vec3(_bodyTypeScales[type]));
-        animation->SetIsCombat(true);
-    }
+    const auto animation = figure->GetComponent<CharacterAnimation>();
+    const int type = animation && animation->Metadata ? _bodyTypeNames.IndexOf(animation->Metadata->Bodytype) : -1;
+    figure->SetLocalPosition(Vec3());
+    figure->SetLocalRotation(Quat());
+    figure->SetLocalScale(Vec3(_bodyTypeScales.HasIndex(type) ? _bodyTypeScales[type] : 1.f));
+    if (animation) animation->SetIsCombat(true);
     _characterRotator->ResetRotation();
 }
 
