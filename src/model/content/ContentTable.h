@@ -30,10 +30,12 @@ public:
 protected:
     static std::string PathOf(const std::type_info& row);
     [[noreturn]] static void ThrowMissingRow(const std::string& path, std::string_view wanted);
+    [[noreturn]] static void ThrowMissingPosition(const std::string& path, int position, int count);
 };
 
 /// The rows of one table in their delivered order, read with `content.Table<CharactersList>()`. The first match wins
-/// every look-up. `Find` gives an empty pointer where `Get` throws an error that names the missing row.
+/// every look-up. `Find` gives an empty pointer where `Get` throws, as a null reference, an error that names the
+/// missing row; `At` throws an index error.
 template <class Row>
 class ContentTable final : public IContentTable, public List<Shared<Row>> {
     using RowList = List<Shared<Row>>;
@@ -65,7 +67,7 @@ public:
     }
 
     const Shared<Row>& At(int position) const {
-        if (!this->HasIndex(position)) ThrowMissingRow(Path(), Format("position {0}", position));
+        if (!this->HasIndex(position)) ThrowMissingPosition(Path(), position, this->Count());
         return (*this)[position];
     }
     const Shared<Row>& First() const { return At(0); }
