@@ -35,8 +35,10 @@ TEST(StatValueTest, TheFinalValueTruncatesAndTheUpperLimitWins) {
 
 TEST(StatValueTest, RefusesFieldsThatDoNotExistOrCannotBeWritten) {
     StatValue stat;
+    // NOLINTBEGIN(clang-analyzer-optin.core.EnumCastOutOfRange): fields that a stat does not have
     EXPECT_EQ(FailureOf([&] { stat.Get(StatField{6}); }), "Attempt to read a nonexistent field: 6");
     EXPECT_EQ(FailureOf([&] { stat.Set(StatField{-1}, 1); }), "Attempt to write to a non existent field: -1");
+    // NOLINTEND(clang-analyzer-optin.core.EnumCastOutOfRange)
     EXPECT_EQ(FailureOf([&] { stat.Set(StatField::FinalValue, 1); }),
               "Attempt to write to read only field: FinalValue");
 }
@@ -55,6 +57,7 @@ TEST(StatSheetTest, StatsAreFoundByTheNumbersOfTheTables) {
 
 TEST(CharacterStatsTest, CopiesShareTheCharacterIdAndTheLastSkillIdAndNewBlocksDoNot) {
     const auto source = New<CharacterStats>();
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is what is tested
     const CharacterStats copy(*source);
     CharacterStats other;
     for (const StatName name : {StatName::CharacterId, StatName::LastSkillId}) {
@@ -89,9 +92,16 @@ TEST_F(StatsTest, EachOperatorComputesItsFieldAndOnlyTemporaryOnesAreTakenBack) 
     const struct {
         Op Operator;
         int Applied, TakenBack;
-    } cases[] = {{Op::None, 7, 100},       {Op::Add, 107, 100},           {Op::Expression, 200, 100},
-                 {Op::Set, 7, 100},        {Op::AddPermanent, 107, 107},  {Op::ExpressionPermanent, 200, 200},
-                 {Op::SetPermanent, 7, 7}, {Op::AddExpression, 300, 100}, {Op::AddExpressionPermanent, 300, 300},
+    } cases[] = {{Op::None, 7, 100},
+                 {Op::Add, 107, 100},
+                 {Op::Expression, 200, 100},
+                 {Op::Set, 7, 100},
+                 {Op::AddPermanent, 107, 107},
+                 {Op::ExpressionPermanent, 200, 200},
+                 {Op::SetPermanent, 7, 7},
+                 {Op::AddExpression, 300, 100},
+                 {Op::AddExpressionPermanent, 300, 300},
+                 // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): an operator that no row can name
                  {Op{99}, 7, 100}};
     for (const auto& [op, applied, takenBack] : cases) {
         SCOPED_TRACE(EnumName(op));
@@ -108,6 +118,7 @@ TEST_F(StatsTest, EachOperatorComputesItsFieldAndOnlyTemporaryOnesAreTakenBack) 
 
 TEST_F(StatsTest, TakingBackSubtractsWhatThatVeryEntryDid) {
     const StatListEntry set = Change(StatName::Attack, Op::Set, 3);
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): an equal entry that is another object
     const StatListEntry twin = set;
     const StatListEntry add = Change(StatName::Attack, Op::Add, 5);
     List<FixedPoint> oldValues;
@@ -183,6 +194,7 @@ TEST_F(StatsTest, OnlyTheWholePartsOfDamageAreTaken) {
 }
 
 TEST_F(StatsTest, ExpressionsFollowTheirOperators) {
+    // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): a field that no stat has
     const Operand unreadable = Operand::OfUser(StatName::Attack, StatField{9});
     const struct {
         Operand Left;
@@ -210,6 +222,7 @@ TEST_F(StatsTest, ExpressionsFollowTheirOperators) {
                  {0.f, Operator::And, unreadable, 0},
                  {5.f, Operator::Or, unreadable, 1},
                  {0.f, Operator::Or, 0.f, 0},
+                 // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): an operator that no row can name
                  {1.f, Operator{16}, 1.f, 42}};
     Foe().Health.Value = 250;
     for (const auto& [left, op, right, result] : cases) {

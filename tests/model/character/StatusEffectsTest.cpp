@@ -39,6 +39,7 @@ TEST_F(StatusEffectsTest, StepsAndRollsAreExactlyThoseThatTheScreensRepeat) {
         {"stored hit", with([](auto& row) { row.Physical = 1; }), 1, 3, 3},
         {"stored, resisted", with([](auto& row) { row.Chance = 0.5; }), 1, 1, 1},
         {"negative limit", with([](auto& row) { row.Limit = -1; }), 1, 0, 0},
+        // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): a mode that no row can name
         {"unknown mode", with([](auto& row) { row.Mode = Stacking{9}; }), 1, 0, 1},
         {"ranked", with([](auto& row) { row.Mode = Stacking::KeepLongestDurations; }), 1, 0, 2},
         {"dropped", with([](auto& row) { row.Mode = Stacking::None, row.Limit = 1; }), 2, 1, 1},
