@@ -66,6 +66,23 @@ TEST(CharacterStatsTest, CopiesShareTheCharacterIdAndTheLastSkillIdAndNewBlocksD
     EXPECT_THROW((void)copy.SharesStatWith(*source, StatName::Health), ArgumentException);
 }
 
+TEST(CharacterStatsTest, IsStoredInTheOrderOfItsFields) {
+    CharacterStats stats;
+    stats.Reactions.OnDamageDealtDepth = 2;
+    const std::string json = Json::Write(stats);
+    size_t last = 0;
+    for (const char* name :
+         {"AlignmentBonus", "PreferredSequence", "Health", "CurrencyGainModifier", "MemoryEffectModifier",
+          "SkillDurationModifier", "HealOverTime", "OnBeingHitDepth", "OnApplyUntilAllDamageTakenDepth"}) {
+        const size_t at = json.find(Format("\"{0}\":", name));
+        ASSERT_NE(at, std::string::npos) << name;
+        EXPECT_GT(at, last) << name << " in " << json;
+        last = at;
+    }
+    EXPECT_EQ(json.find("\"Skills\""), std::string::npos) << "a skill could not be read back";
+    EXPECT_EQ(Json::Read<CharacterStats>(json).Reactions.OnDamageDealtDepth, 2);
+}
+
 TEST(StatListTest, MergesEqualKindsButNeverExpressions) {
     StatListEntry formula = Change(StatName::Attack, Op::AddExpression, 7);
     formula.Expression = SkillExpression::CreateConstant(4);

@@ -68,9 +68,14 @@ DESCRIBE(StatSheet) {
     }
 }
 
-const StatValue* StatSheet::Find(StatName name) const {
+StatValue StatSheet::* StatSheet::MemberOf(StatName name) {
     if (name <= StatName::None || name >= StatName::Count) return nullptr;
-    return &(this->*c_stats[static_cast<int>(name) - 1]);
+    return c_stats[static_cast<int>(name) - 1];
+}
+
+const StatValue* StatSheet::Find(StatName name) const {
+    const auto member = MemberOf(name);
+    return member ? &(this->*member) : nullptr;
 }
 
 const StatValue& StatSheet::operator[](StatName name) const {
