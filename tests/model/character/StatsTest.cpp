@@ -49,8 +49,8 @@ TEST(StatSheetTest, StatsAreFoundByTheNumbersOfTheTables) {
     EXPECT_EQ(sheet.Find(StatName{49}), &sheet.HealOverTime);
     for (const int none : {-1, 0, 50, 99}) EXPECT_EQ(sheet.Find(StatName{none}), nullptr);
     EXPECT_EQ(sheet.Initiative(), 3);
-    sheet.Speed.MinValue = sheet.Speed.MaxValue = 1000;
-    EXPECT_EQ(sheet.Initiative(), 2) << "a speed without a range starts the initiative's";
+    sheet.Speed.Value = 6000;
+    EXPECT_EQ(sheet.Initiative(), 12);
 }
 
 TEST(CharacterStatsTest, CopiesShareTheCharacterIdAndTheLastSkillIdAndNewBlocksDoNot) {
@@ -272,6 +272,8 @@ TEST_F(StatsTest, AMissingExpressionIsNamedOnceItIsRead) {
 TEST_F(StatsTest, IdsAndNumbersConvertBothWays) {
     Content.Edit<CharactersList>().Get("0002_Ben")->Id = "0001_Later";
     EXPECT_EQ(CharacterStats::CharacterIdToString(1, Content), "0001_Later");
+    Content.Edit<CharactersList>().Get("0001_Later")->Id = "-0007_Below";
+    EXPECT_EQ(CharacterStats::CharacterIdToString(-7, Content), "-0007_Below");
     EXPECT_EQ(CharacterStats::SkillIdToString(1, Content), "Strike_0001");
     EXPECT_TRUE(CharacterStats::CharacterIdToString(7, Content).IsNull());
     EXPECT_EQ(CharacterStats::CharacterIdToFixedPoint("0083_Somebody_7"), 83);

@@ -88,10 +88,8 @@ StatValue& StatSheet::operator[](StatName name) {
 }
 
 int32_t StatSheet::Initiative() const {
-    const FixedPoint speeds = Speed.MaxValue - Speed.MinValue;
-    if (speeds == 0) return InitiativeRange.MinValue.ToInt32();
     const FixedPoint range = InitiativeRange.MaxValue - InitiativeRange.MinValue;
-    const FixedPoint share = range * (Speed.FinalValue() - Speed.MinValue) / speeds;
+    const FixedPoint share = range * (Speed.FinalValue() - Speed.MinValue) / (Speed.MaxValue - Speed.MinValue);
     return (InitiativeRange.MinValue + share).ToInt32();
 }
 
