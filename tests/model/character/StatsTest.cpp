@@ -51,8 +51,8 @@ TEST(StatSheetTest, StatsAreFoundByTheNumbersOfTheTables) {
     EXPECT_EQ(sheet.Find(StatName{49}), &sheet.HealOverTime);
     for (const int none : {-1, 0, 50, 99}) EXPECT_EQ(sheet.Find(StatName{none}), nullptr);
     EXPECT_EQ(sheet.Initiative(), 3);
-    sheet.Speed.MinValue = sheet.Speed.MaxValue = 1000;
-    EXPECT_EQ(sheet.Initiative(), 2) << "a speed without a range starts the initiative's";
+    sheet.Speed.Value = 6000;
+    EXPECT_EQ(sheet.Initiative(), 12);
 }
 
 TEST(CharacterStatsTest, CopiesShareTheCharacterIdAndTheLastSkillIdAndNewBlocksDoNot) {
@@ -67,6 +67,23 @@ TEST(CharacterStatsTest, CopiesShareTheCharacterIdAndTheLastSkillIdAndNewBlocksD
     other.ResetToCopyOf(copy);
     EXPECT_TRUE(other.SharesStatWith(*source, StatName::LastSkillId));
     EXPECT_THROW((void)copy.SharesStatWith(*source, StatName::Health), ArgumentException);
+}
+
+TEST(CharacterStatsTest, IsStoredInTheOrderOfItsFields) {
+    CharacterStats stats;
+    stats.Reactions.OnDamageDealtDepth = 2;
+    const std::string json = Json::Write(stats);
+    size_t last = 0;
+    for (const char* name :
+         {"AlignmentBonus", "PreferredSequence", "Health", "CurrencyGainModifier", "MemoryEffectModifier",
+          "SkillDurationModifier", "HealOverTime", "OnBeingHitDepth", "OnApplyUntilAllDamageTakenDepth"}) {
+        const size_t at = json.find(Format("\"{0}\":", name));
+        ASSERT_NE(at, std::string::npos) << name;
+        EXPECT_GT(at, last) << name << " in " << json;
+        last = at;
+    }
+    EXPECT_EQ(json.find("\"Skills\""), std::string::npos) << "a skill could not be read back";
+    EXPECT_EQ(Json::Read<CharacterStats>(json).Reactions.OnDamageDealtDepth, 2);
 }
 
 TEST(StatListTest, MergesEqualKindsButNeverExpressions) {
@@ -289,6 +306,8 @@ TEST_F(StatsTest, AMissingExpressionIsNamedOnceItIsRead) {
 TEST_F(StatsTest, IdsAndNumbersConvertBothWays) {
     Content.Edit<CharactersList>().Get("0002_Ben")->Id = "0001_Later";
     EXPECT_EQ(CharacterStats::CharacterIdToString(1, Content), "0001_Later");
+    Content.Edit<CharactersList>().Get("0001_Later")->Id = "-0007_Below";
+    EXPECT_EQ(CharacterStats::CharacterIdToString(-7, Content), "-0007_Below");
     EXPECT_EQ(CharacterStats::SkillIdToString(1, Content), "Strike_0001");
     EXPECT_TRUE(CharacterStats::CharacterIdToString(7, Content).IsNull());
     EXPECT_EQ(CharacterStats::CharacterIdToFixedPoint("0083_Somebody_7"), 83);

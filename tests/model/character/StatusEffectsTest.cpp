@@ -222,6 +222,25 @@ TEST_F(StatusEffectsTest, AnExpiryThatMovesItsOwnStatusTakesOnlyThatOne) {
     EXPECT_EQ(Durations(Foe()), List<int>{5});
 }
 
+/// The same a group further: the expiry empties the group before the expiring one, and the last group in use takes
+/// that place. The emptied group that leaves is the one that expired, and the lasting buff stays and ends in time.
+TEST_F(StatusEffectsTest, AnExpiryThatMovesItsOwnGroupDropsOnlyThatGroup) {
+    Use({.Trigger = Lasts::ApplyForDuration, .Turns = 9, .Categories = 8});
+    Use(Buff(Defence, 50, 2));
+    Use({.Trigger = Lasts::ApplyOnExpire, .Turns = 5, .Categories = 2, .Dispels = 4});
+    Foe().ResetToCopyOf(CharacterStats(Foe()));  // which forgets the immunity
+    Use({.Trigger = Lasts::ApplyForDuration, .Turns = 7, .Categories = 4});
+    Use({.Dispels = 8});  // the last group takes the first one's place: 7, then the buff, then the expiry
+    ASSERT_EQ(Durations(Foe()), (List<int>{7, 2, 5}));
+
+    Use({.Dispels = 2});
+    EXPECT_EQ(Durations(Foe()), List<int>{2});
+    EXPECT_TRUE(Foe().HasEffectOn(Defence));
+    PassTurn(Foe());
+    PassTurn(Foe());
+    EXPECT_TRUE(Durations(Foe()).empty());
+}
+
 TEST_F(StatusEffectsTest, AnExpiryThatDispelsItselfIsRefused) {
     EXPECT_THAT(FailureOf([&] { Use({.Trigger = Lasts::ApplyOnExpire, .Categories = 1, .Dispels = 1}); }),
                 testing::StartsWith("Status effect dispels itself on expiry"));
