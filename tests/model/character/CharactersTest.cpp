@@ -165,6 +165,19 @@ TEST_F(CharactersTest, EvolutionNeedsTheLastLevelAndTheSumOfEachMaterial) {
     EXPECT_EQ(Materials()->Materials.Select([](const auto& stack) { return stack->Amount; }), List<int32_t>{1});
 }
 
+/// A column that asks for nothing, or for less than nothing, neither needs a stack nor adds to one.
+TEST_F(CharactersTest, AnEvolutionColumnWithoutAPositiveAmountIsPassedOver) {
+    AddRows<EvolutionAmountsList>(R"(
+        CharacterRarity AlignmentId RequiredMaterial1 MaterialRarity1 RequiredMaterialAmount1 RequiredMaterial2 MaterialRarity2 RequiredMaterialAmount2 RequiredMaterial3 MaterialRarity3 RequiredMaterialAmount3
+        1               1           Glass             1               2                       Ink               1               0                       Coal              1               -3)");
+    GiveMaterial("Glass", 2);
+    GiveMaterial("Coal", 5);
+    const auto ada = GiveCharacter("0001_Ada", 10);
+    Run<EvolveCharacterCommand>(ada, Materials());
+    EXPECT_EQ(ada->Progression->Rarity, 2);
+    EXPECT_EQ(Materials()->Materials.Select([](const auto& stack) { return stack->Amount; }), (List<int32_t>{0, 5}));
+}
+
 TEST_F(CharactersTest, NoCharacterIsTakenWhereTheCurveHasNoRow) {
     AddRows<EvolutionAmountsList>("CharacterRarity AlignmentId\n1 1");
     const auto novice = GiveCharacter("0001_Ada", 1);
