@@ -144,7 +144,7 @@ TEST_F(CharactersTest, AnUpgradeIsRefusedWithoutItemsOrCash) {
     EXPECT_EQ(refusal(List<int64_t>(101, notes)), "Cannot afford character upgrade!");
 }
 
-/// A material named in two columns is needed with the sum of both, and a refusal names the first column's material.
+/// A material named in two columns is needed with the sum of both, and a refusal names the material that is short.
 TEST_F(CharactersTest, EvolutionNeedsTheLastLevelAndTheSumOfEachMaterial) {
     AddRows<EvolutionAmountsList>(R"(
         CharacterRarity AlignmentId RequiredMaterial1 MaterialRarity1 RequiredMaterialAmount1 RequiredMaterial4 MaterialRarity4 RequiredMaterialAmount4
@@ -156,7 +156,7 @@ TEST_F(CharactersTest, EvolutionNeedsTheLastLevelAndTheSumOfEachMaterial) {
     EXPECT_EQ(refusal(GiveCharacter("0001_Ada", 9)), "Character needs to be max level for evolution");
     EXPECT_EQ(refusal(GiveCharacter("0001_Ada", 10, 5)), "Character is already max rarity");
     EXPECT_EQ(refusal(ada), "Material missing id:Glass");
-    EXPECT_EQ(refusal(GiveCharacter("0002_Ben", 10)), "Material missing id:Glass") << "where only the ink is short";
+    EXPECT_EQ(refusal(GiveCharacter("0002_Ben", 10)), "Material missing id:Ink");
 
     GiveMaterial("Glass", 2);
     ada->Progression->CurrentLevelXP = 30;
