@@ -25,8 +25,10 @@ Handle<SceneObject> Create(std::string_view templateName) {
 void StartToolsOnce() {
     if (!GameManager::Existing() || std::exchange(PerHost<Tools>().AreStarted, true)) return;
     const auto configuration = Kestrix::Sdk::BuildConfiguration::Active();
-    Create(configuration->ShowDebugMenu ? "DebugMenu" : "TestBuildFeedback");
-    Create("HUDFPS")->GetComponent<HUDFPS>()->SetEnabled(configuration->ShowDebugFPS);
+    if (configuration->ShowDebugMenu) Create("DebugMenu");
+    // Without the setting there is no overlay, and the menu's toggle of the frame rate does nothing.
+    if (configuration->ShowDebugFPS) Create("HUDFPS")->GetComponent<HUDFPS>()->SetEnabled(true);
+    if (!configuration->ShowDebugMenu) Create("TestBuildFeedback");
 }
 
 const FrameHook s_start{Phase::Loading, StartToolsOnce};

@@ -11,6 +11,7 @@
 #include "engine/platform/Folders.h"
 #include "engine/platform/TextInput.h"
 #include "engine/platform/WallClock.h"
+#include "engine/scene/Host.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "game/shell/ShellSettings.h"
@@ -45,7 +46,7 @@ TEST_F(ShippedBuildTest, HasNoMenuAndKeepsItsLog) {
     Headless.RunFrames(2);
 
     EXPECT_FALSE(DebugMenu::Instance());
-    EXPECT_FALSE(HUDFPS::Instance()->IsEnabled());
+    EXPECT_FALSE(HUDFPS::Instance()) << "A configuration without ShowDebugFPS has no frame-rate overlay";
     EXPECT_THAT(Scenes::FindComponent<TestBuildFeedback>()->History.GetLogMessageBody(), HasSubstr(" Log remember me"));
 }
 
@@ -114,9 +115,26 @@ TEST_F(DebugMenuTest, AltZSavesTheScreenBesideTheSavedGame) {
     EXPECT_LE(moments[0], after);
 }
 
-TEST_F(DebugMenuTest, TheFrameRateIsRealThroughPausesAndSlowMotion) {
+TEST_F(DebugMenuTest, AltUDoesNothingWithoutAFrameRateOverlay) {
+    const int rate = Host::TargetFrameRate();
+    ChooseInMenu({"Diagnostics", "Frame rate"});
     PressWithAlt(Key::U);
-    EXPECT_EQ(HUDFPS::Instance()->Reading(), "--");
+    EXPECT_FALSE(HUDFPS::Instance());
+    EXPECT_EQ(Host::TargetFrameRate(), rate);
+}
+
+class FrameRateTest : public DebugMenuTest {
+    void Configure(Kestrix::Sdk::BuildConfiguration& build) override { ShowFrameRate(build); }
+};
+
+TEST_F(FrameRateTest, AltUTogglesTheShownOverlayWhoseRateIsRealThroughPausesAndSlowMotion) {
+    ASSERT_TRUE(HUDFPS::Instance());
+    EXPECT_TRUE(HUDFPS::Instance()->IsEnabled()) << "The configuration shows it from the start";
+    PressWithAlt(Key::U);
+    EXPECT_FALSE(HUDFPS::Instance()->IsEnabled());
+    PressWithAlt(Key::U);
+    EXPECT_TRUE(HUDFPS::Instance()->IsEnabled());
+    EXPECT_EQ(Host::TargetFrameRate(), 30);
     for (const auto& [key, scale] : {std::pair(Key::P, 0.f), {Key::S, 0.25f}, {Key::S, 1.f}}) {
         PressWithAlt(key);
         EXPECT_EQ(Time::Scale(), scale);

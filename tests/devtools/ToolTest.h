@@ -68,6 +68,9 @@ protected:
         Headless.RunFrame();
     }
 
+    /// With the frame-rate overlay, which a build has only when its configuration shows it.
+    static void ShowFrameRate(Kestrix::Sdk::BuildConfiguration& build) { build.ShowDebugFPS = true; }
+
 private:
     ScopedVariable _configuration{"VELMORA_BUILD_CONFIGURATION", DEVELOPMENT_CONFIGURATION};
 };

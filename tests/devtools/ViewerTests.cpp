@@ -15,6 +15,10 @@ namespace {
 using namespace Velmora;
 using ViewerTest = ToolTest;
 
+class PhotographTest : public ToolTest {
+    void Configure(Kestrix::Sdk::BuildConfiguration& build) override { ShowFrameRate(build); }
+};
+
 TEST_F(ViewerTest, ShowsEveryTable) {
     ChooseInMenu({"Content", "Sheet viewer"});
     WaitForPopup<DebugKepValidationPopup>();
@@ -45,7 +49,7 @@ TEST_F(ViewerTest, ShowsEveryTable) {
     EXPECT_EQ(Ui.TextOf("DebugKepValidationPopup/Rows"), rows);
 }
 
-TEST_F(ViewerTest, PhotographsEveryCharacterAlsoOnAScreenLowerThanASquare) {
+TEST_F(PhotographTest, PhotographsEveryCharacterAlsoOnAScreenLowerThanASquare) {
     ChooseInMenu({"Content", "Character renderer"});
     WaitForPopup<DebugCharacterRendererPopup>();
     Picture("DebugCharacterRendererPopup");

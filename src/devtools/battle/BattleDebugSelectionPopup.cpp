@@ -69,6 +69,7 @@ Routine Fight(Shared<BeginDebugCombatCommand> battle) {
     BattleLaunch::CoverScreen();
     if (Game().VelmoraModel->Combat) Game().Execute<Model::ClearCombatCommand>(Game().VelmoraModel);
     Game().Pipeline->ExecuteCommand(battle);
+    co_await BattleLaunch::DownloadArena(battle->Scene);
     Console::Log("Loading Battle Scene:" + battle->Scene);
     co_await BattleLaunch::LoadArena(battle->Scene);
     Console::Log("Combat Scene loading complete");

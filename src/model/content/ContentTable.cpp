@@ -43,7 +43,11 @@ std::string IContentTable::PathOf(const std::type_info& row) {
 }
 
 void IContentTable::ThrowMissingRow(const std::string& path, std::string_view wanted) {
-    throw KeyNotFoundException(Format("{0} has no row with {1}", path, wanted));
+    throw NullReferenceException(Format("{0} has no row with {1}", path, wanted));
+}
+
+void IContentTable::ThrowMissingPosition(const std::string& path, int position) {
+    throw ArgumentOutOfRangeException(Format("{0} has no row with position {1}", path, position));
 }
 
 }  // namespace Velmora::Model

@@ -43,7 +43,7 @@ PlannedWave::PlannedWave(List<std::string> ids, List<int32_t> levels, List<int32
     : _ids(std::move(ids)), _levels(std::move(levels)), _rarities(std::move(rarities)) {
     for (int i = 0; i < _ids.Count(); ++i) {
         if (!_levels.HasIndex(i) || !_rarities.HasIndex(i))
-            throw Exception(Format("Enemy '{0}' has no level or no rarity", _ids[i]));
+            throw ArgumentOutOfRangeException(Format("Enemy '{0}' has no level or no rarity", _ids[i]));
         CharacterProgressionModel::GetCurve(_levels[i], _rarities[i], content);
     }
 }

@@ -272,6 +272,7 @@ TEST_F(BindingTest, TheLoaderMovesADialogIntoItsTargetOrSaysWhatIsWrong) {
         {"Good.scene",
          R"(<Scene><Canvas><Panel with="MviController"><Label with="MviValue" fieldName="Title"/></Panel></Canvas></Scene>)"},
         {"Twice.scene", "<Scene><Canvas/><Canvas/></Scene>"},
+        {"Torn.scene", "<Scene><Canvas>"},
     });
     Root = Show("");
     bool completed = false;
@@ -283,6 +284,10 @@ TEST_F(BindingTest, TheLoaderMovesADialogIntoItsTargetOrSaysWhatIsWrong) {
     MviLoader::Bind("Twice", Model, *Root->GetComponent<Widget>());
     Headless.RunFrames(3);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("may not have multiple Canvases")));
+
+    MviLoader::Bind("Torn", Model, *Root->GetComponent<Widget>());
+    Headless.RunFrames(3);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("The dialog scene Torn could not be loaded")));
 }
 
 TEST_F(BindingTest, TheWatcherReadsEachMemberOnceAndReportsOnlyWhatDiffersAtAPass) {

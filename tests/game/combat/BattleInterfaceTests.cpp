@@ -171,6 +171,24 @@ TEST_F(BattleInterfaceTest, APressThatBeginsBetweenTwoSkillsAndLiftsOnOneOnlySel
     EXPECT_EQ(Battle().TurnCount, 0);
 }
 
+// As when the row shown ahead of a unit's turn is shown again as the turn comes, under the finger that holds its
+// selected skill: the lift still confirms what was selected as the press began.
+TEST_F(BattleInterfaceTest, ATapOnTheSelectedSkillConfirmsItAlsoWhenTheRowIsShownAgainDuringThePress) {
+    BeginAndWait(FullField());
+    const auto row = Ui.Get<CombatUISkillButtons>("CombatHUD/SkillButtons");
+    List<std::string> events;
+    row->OnSelectSkill.Add([&](int index, auto) { events.Add(Format("select {0}", index)); });
+    row->OnConfirmSkill.Add([&](int index, auto) { events.Add(Format("confirm {0}", index)); });
+    ASSERT_EQ(Director().CurrentSkill(), Director().CurrentAttacker()->AvailableSkills[0]);
+
+    Ui.PressAt(Ui.Find("Skill1")->ScreenRect().Center());
+    Hud().EnableAttackSelection(Director().CurrentAttacker(), nullptr, Director().CurrentSkill(),
+                                [](const auto&...) { return true; });
+    Ui.Release();
+    EXPECT_THAT(events, ElementsAre("select 0", "confirm 0"));
+    WaitUntil([] { return Battle().TurnCount == 1; });
+}
+
 // The copy of the kept scenery holds a whole scene of memory, and is held only while the battle is what is shown.
 TEST_F(BattleInterfaceTest, KeepsItsSceneryOnlyWhileNothingIsOverItsHud) {
     BeginStreetBattle();

@@ -7,8 +7,10 @@
 #include "game/combat/numbers/CombatUnitStatEffect.h"
 #include "game/combat/overlay/CombatUnitUIOverlay.h"
 #include "game/combat/overlay/StatusSummary.h"
+#include "game/ux/Localization.h"
 #include "model/character/effects/StatusEffect.h"
 #include "model/character/stats/CharacterStats.h"
+#include "model/combat/skills/Skill.h"
 #include "support/game/GameTest.h"
 
 namespace Velmora::Combat {
@@ -124,6 +126,31 @@ TEST_F(UnitOverlayTest, AStatusOfTwoStacksOfHarmNamesItTwice) {
     ASSERT_EQ(rows.Count(), 1);
     EXPECT_EQ(rows[0].Text, "Damage over time + Damage over time");
     EXPECT_EQ(rows[0].StackCount, 2);
+}
+
+// The skills that a status grants are named with the harm or healing that it does every turn; a guard that lasts a
+// while and grants a riposte is told by the stat that it changes.
+TEST_F(UnitOverlayTest, AGrantedSkillIsNamedOnlyWithWhatItsStatusDoesEveryTurn) {
+    const auto stats = New<Model::CharacterStats>();
+    Model::Skill riposte({.Id = 22});
+    const auto add = [&](const std::string& id, Model::StatusEffect::TriggerType trigger, Model::Damage damage) {
+        const auto effect = New<Model::StatusEffect>();
+        effect->Id = effect->IconId = id;
+        effect->Trigger = trigger;
+        effect->Damage = damage;
+        effect->Skills.Add(&riposte);
+        Model::ActiveStatusEffect& active = stats->FindOrOpenActiveEffect(*effect);
+        active.Effects.Take().StatusEffect = effect;
+        active.CombinedDuration = 2;
+        active.CombinedStats.Entries = {{.Name = StatName::Attack, .Value = 1}};
+    };
+    add("OnGuard", Model::StatusEffect::TriggerType::ApplyForDuration, {});
+    add("Scald", Model::StatusEffect::TriggerType::ApplyOncePerTurn, {.Physical = 4});
+
+    const std::string attack = Texts().GetStatName(StatName::Attack);
+    const std::string harm = Texts().GetDamageTypeName(UX::Localization::DamageName::PhysicalDamageOverTime);
+    EXPECT_THAT(StatusSummary::AllOf(*stats).Select(&StatusSummary::Text),
+                ElementsAre(attack, Format("{0} + {1} + {2}", harm, Texts().GetSkillName(22), attack)));
 }
 
 TEST_F(UnitOverlayTest, NumbersAreSignedRoundedAndReusedOnTheBattlesClock) {

@@ -13,6 +13,7 @@
 #include "game/social/raid/HVTLeaderboardPopup.h"
 #include "game/social/raid/HVTPopup.h"
 #include "game/ux/Localization.h"
+#include "game/ux/UXHelpers.h"
 #include "game/ux/popups/LoadingScreen.h"
 #include "game/ux/rewards/RewardPopup.h"
 #include "model/character/CharacterInventoryModel.h"
@@ -90,6 +91,15 @@ protected:
         return Ui.Find("HVTPopup/MissionGoalContainer")->Owner().Child(goal);
     }
 
+    /// The screen is drawn at its opening, and again only once the raid has ended.
+    void Reopen() {
+        Ui.Tap("HVTPopup/Close");
+        WaitUntil([] { return !IsOpen<HVTPopup>(); }, "the close");
+        TapPin(Pins<MapHVTMission>()[0]);
+        WaitForPopup<HVTPopup>();
+        Headless.RunFor(0.5);
+    }
+
     std::string TextIn(int goal, const std::string& name) const {
         return GoalRow(goal).FindDescendant(name)->GetComponent<Engine::Label>()->Text();
     }
@@ -138,6 +148,21 @@ TEST_F(RaidScreen, AFailureIsFinalOnlyAfterTheDelay) {
     Headless.RunFor(0.5);
     Picture("HVTPopup-Failed");
     EXPECT_TRUE(Ui.IsShown("HVTPopup/MissionFailedIndicator"));
+}
+
+TEST_F(RaidScreen, ARaidThatStartsWhileItsScreenIsOpenMovesOnlyTheClockUntilItEnds) {
+    const std::string start = Texts().GetText("LOC_UI_MISSION_START");
+    ASSERT_EQ(Ui.TextOf("HVTPopup/StartButton"), start);
+    _raid->StartTime = Game().Pipeline->Time();
+    WallClock::Advance(std::chrono::minutes(30));
+    Headless.RunFor(0.5);
+    EXPECT_EQ(Ui.TextOf("HVTPopup/StartButton"), start);
+    EXPECT_EQ(Ui.TextOf("HVTPopup/TimeLeft"), UXHelpers::FormatTime(_raid->TimeRemaining(Game().Pipeline->Time())));
+
+    WallClock::Advance(milliseconds(_raid->Duration) - std::chrono::minutes(30));
+    Headless.RunFor(0.1);
+    EXPECT_EQ(Ui.TextOf("HVTPopup/StartButton"), Texts().GetText("LOC_UI_BUTTON_CLOSE"));
+    EXPECT_EQ(Ui.TextOf("HVTPopup/StatusInfo"), Texts().GetText("LOC_UI_HVT_WAITING_RESULTS"));
 }
 
 TEST_F(RaidScreen, AStartThatIsNeverAnsweredLeadsBackToTheMap) {
@@ -209,8 +234,8 @@ TEST_F(RaidScreen, GoalRowsNameWhoReachedThemAsWrittenAndUnknownPlayersAsDots) {
     _raid->MissionsGoals[0].GoalID = GoalId::Raid_Wound;
     _raid->MissionsGoals[1].GoalID = GoalId::Raid_MostDamage;
     _raid->MissionsGoals[2].GoalID = GoalId::Raid_FinalBlow;
-    _raid->StartTime = Game().Pipeline->Time();  // the rows are made again
-    Headless.RunFor(0.5);
+    _raid->StartTime = Game().Pipeline->Time();
+    Reopen();
     EXPECT_EQ(TextIn(0, "NarrowModeWinner"), Texts().GetText("LOC_UI_HVT_COMPLETORS_YOU{count}", 2));
     EXPECT_EQ(TextIn(2, "NarrowModeWinner"), "<b>Vex</b>");
 

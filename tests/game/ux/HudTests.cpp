@@ -222,20 +222,24 @@ TEST_F(HudTest, TheTeamButtonOpensTheTeamForTheCurrentCase) {
     Ui.WaitFor("StreetHUD/TeamSelectionButton");
 }
 
-TEST_F(HudTest, TheEventsCountFollowsTheOffersAsTheyAreMadeWithoutWaitingForItsRefresh) {
+// The count is taken again every five seconds, not at each change of the missions.
+TEST_F(HudTest, TheEventsCountCatchesUpWithTheOffersAtItsNextRefresh) {
     StartPastTutorial();
     Root().Player->Level = VeteranLevel;
-    ReopenHud();
+    const auto hud = ReopenHud();
     Headless.RunFor(6);
     const int32_t before = EventCounts::GetTotalActiveEventCount();
     EXPECT_EQ(Ui.TextOf("StreetHUD/EventsButtonNotifications/Bubble/Count"), ToText(before));
 
     // The errands' list makes its offers as it opens.
+    hud->UpdateEventsCount();
     Ui.Tap("StreetHUD/TimedMissionsButton");
     WaitForPopup<TimedMissionListPopup>();
     Popups().Close<TimedMissionListPopup>();
     Headless.RunFrames(2);
     ASSERT_GT(EventCounts::GetTotalActiveEventCount(), before);
+    EXPECT_EQ(Ui.TextOf("StreetHUD/EventsButtonNotifications/Bubble/Count"), ToText(before));
+    Headless.RunFor(5);
     EXPECT_EQ(Ui.TextOf("StreetHUD/EventsButtonNotifications/Bubble/Count"),
               ToText(EventCounts::GetTotalActiveEventCount()));
 }

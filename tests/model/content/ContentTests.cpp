@@ -16,7 +16,7 @@ namespace {
 
 using Killswitch::GameFeature;
 using testing::ElementsAre;
-using Testing::FailureOf;
+using Testing::ErrorTextOf;
 
 /// The content manager of a real session, so that content arrives through the game's definitions.
 class DeliveredContent : public testing::Test {
@@ -48,11 +48,16 @@ TEST_F(DeliveredContent, BrokenContentIsNamed) {
     const auto& table = DeliverTable<CharactersList>(R"([{"Id":"Ada"}])");
     DeliverTable<ConfigList>("[]");
 
-    EXPECT_EQ(FailureOf([&] { table.Get("Ben"); }), "BinaryKep/CharactersList has no row with id 'Ben'");
-    EXPECT_EQ(FailureOf([&] { table.Get([](const auto& row) { return row->ClassId == 2; }, "alignment {0}", 2); }),
-              "BinaryKep/CharactersList has no row with alignment 2");
-    EXPECT_EQ(FailureOf([&] { table.First()->GetSkills(); }), "Characters row 'Ada' has no Skills cell");
-    EXPECT_EQ(FailureOf([&] { GetConfig(content); }), "BinaryKep/ConfigList has no row with position 0");
+    // A key that finds nothing is a null reference and a position past the end an index error, as the service
+    // reports them to the device.
+    EXPECT_EQ(ErrorTextOf([&] { table.Get("Ben"); }),
+              "NullReferenceException: BinaryKep/CharactersList has no row with id 'Ben'");
+    EXPECT_EQ(ErrorTextOf([&] { table.Get([](const auto& row) { return row->ClassId == 2; }, "alignment {0}", 2); }),
+              "NullReferenceException: BinaryKep/CharactersList has no row with alignment 2");
+    EXPECT_EQ(ErrorTextOf([&] { table.First()->GetSkills(); }),
+              "NullReferenceException: Characters row 'Ada' has no Skills cell");
+    EXPECT_EQ(ErrorTextOf([&] { GetConfig(content); }),
+              "ArgumentOutOfRangeException: BinaryKep/ConfigList has no row with position 0");
 }
 
 TEST(ListCells, SplitAtUnescapedCommasAndKeepEverythingElse) {

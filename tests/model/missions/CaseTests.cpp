@@ -14,7 +14,9 @@ namespace {
 
 using testing::AnyOf;
 using testing::ElementsAre;
+using Testing::ErrorTextOf;
 using testing::HasSubstr;
+using testing::StartsWith;
 using Status = CaseProgressionModel::CaseStatus;
 
 /// Case 1 has three targets, and the dialogue after its first offers the shorter route 2.
@@ -233,6 +235,8 @@ TEST_F(Cases, LoseOnlyTheCostInADefeatAndNothingInARefusedBattle) {
 
     Row<StoryBattlesList>().EnemyLevelDiff1 = "1";
     EXPECT_EQ(RefusalOf(Attack()), "Enemy '0003_Cleo' has no level or no rarity");
+    EXPECT_THAT(ErrorTextOf([&] { Execute(Attack()); }), StartsWith("ArgumentOutOfRangeException:"))
+        << "an index error";
     team.Add(9999);
     EXPECT_EQ(RefusalOf(Attack()), "Could not find item with Refid:9999 from inventory");
     Cashier().DebugSet(CurrencyType::Cash, Time, 4);

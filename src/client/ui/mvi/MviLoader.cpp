@@ -55,10 +55,11 @@ void MviLoader::OnUpdate() {
 
 MviController& MviLoader::CompleteSceneLoad() {
     _sceneLoadOperation = nullptr;
-    Scene& scene = *Scenes::Find(_dialogName);
-    MviController& controller = FindController(scene);
+    const Handle<Scene> scene = Scenes::Find(_dialogName);
+    if (!scene) throw InvalidOperationException(Format("The dialog scene {0} could not be loaded", _dialogName));
+    MviController& controller = FindController(*scene);
     controller.Owner().SetParent(Owner().Parent());
-    Scenes::UnloadAsync(scene);
+    Scenes::UnloadAsync(*scene);
     return controller;
 }
 

@@ -55,11 +55,14 @@ DESCRIBE(ViewModelBase) {
 }
 
 Value ViewModelBase::GetValue(const std::string& fieldPath) {
-    MviBindingBase::Log().Debug("GetValue {0}", fieldPath);
     Value current = this;
     std::string fieldName;
     for (const std::string& token : Parse(fieldPath)) current = Step(current, token, fieldName);
     return current;
+}
+
+void ViewModelBase::LogTypedRead(const std::string& fieldPath) {
+    MviBindingBase::Log().Debug("GetValue {0}", fieldPath);
 }
 
 void ViewModelBase::LogTypedValue(const Value& value, const std::string& fieldPath) {

@@ -39,6 +39,7 @@ public:
     /// Null gives a default T.
     template <class T>
     T GetValue(const std::string& fieldPath) {
+        LogTypedRead(fieldPath);
         const Value value = GetValue(fieldPath);
         if (value.IsNull()) return T();
         LogTypedValue(value, fieldPath);
@@ -58,6 +59,7 @@ protected:
     ViewModelBase() = default;
 
 private:
+    static void LogTypedRead(const std::string& fieldPath);
     static void LogTypedValue(const Value& value, const std::string& fieldPath);
     void Replace(const std::string& fieldPath, const Value& newValue, bool rebindChildren);
 

@@ -24,7 +24,6 @@ void CombatUISkillButtons::ShowAvailableSkills(const Shared<Actor>& attacker, co
     _skillButtonsVisible = true;
     UpdateAvailableSkills(attacker, target, currentSkill, isAvailable);
     _currentPointer.IsPressed = false;
-    _pointerDownSkill = nullptr;
 }
 
 void CombatUISkillButtons::UpdateAvailableSkills(const Shared<Actor>& attacker, const Shared<Actor>& target,

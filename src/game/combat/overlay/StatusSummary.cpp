@@ -13,16 +13,17 @@ namespace {
 
 using namespace Model;
 
-/// Whether it hurts or heals every turn. Only healing and physical harm are named; other harm goes without a name.
+/// Whether it hurts or heals every turn, and with it what it grants. Only healing and physical harm are named; other
+/// harm goes without a name.
 bool AddWhatItDoes(const StatusEffect& effect, List<std::string>& parts) {
     using enum UX::Localization::DamageName;
-    const bool actsEveryTurn = effect.Trigger == StatusEffect::TriggerType::ApplyOncePerTurn && !effect.Damage.IsZero();
-    if (actsEveryTurn && effect.Damage.Direct < 0)
+    if (effect.Trigger != StatusEffect::TriggerType::ApplyOncePerTurn || effect.Damage.IsZero()) return false;
+    if (effect.Damage.Direct < 0)
         parts.Add(Texts().GetDamageTypeName(HealOverTime));
-    else if (actsEveryTurn && effect.Damage.Physical > 0)
+    else if (effect.Damage.Physical > 0)
         parts.Add(Texts().GetDamageTypeName(PhysicalDamageOverTime));
     for (const ISkill* granted : effect.Skills) parts.Add(Texts().GetSkillName(granted->Id()));
-    return actsEveryTurn;
+    return true;
 }
 
 /// Empty when there is nothing to name; `acts` tells whether it does anything at all.

@@ -34,13 +34,16 @@ void CoverScreen() {
     Combat::CombatVisualization::SetResume(false);
 }
 
+Engine::Routine DownloadArena(std::string arena) {
+    if (AssetBundleManager::Instance()->HasAssetBundlesForAsset(arena)) co_return;
+    const Signal downloaded;
+    co_await OpenInTurn<DownloadPopup>(c_onTop,
+                                       [=](DownloadPopup& popup) { popup.DownloadAssets({arena}, downloaded); });
+    co_await downloaded.Called();
+}
+
 Engine::Routine LoadArena(std::string arena) {
-    if (!AssetBundleManager::Instance()->HasAssetBundlesForAsset(arena)) {
-        const Signal downloaded;
-        co_await OpenInTurn<DownloadPopup>(c_onTop,
-                                           [=](DownloadPopup& popup) { popup.DownloadAssets({arena}, downloaded); });
-        co_await downloaded.Called();
-    }
+    co_await DownloadArena(arena);
     co_await AssetBundleManager::Instance()->LoadSceneAsync(arena, LoadMode::Single);
     Console::Log("Loading combat logic scene");
     co_await Engine::Scenes::LoadAsync("Combat_Logic", LoadMode::Additive);

@@ -155,9 +155,12 @@ void HVTPopup::ExpandGoal(int index) {
 }
 
 void HVTPopup::OnUpdate() {
-    if (!_mission) return;
-    if (CurrentPhase() != _shownPhase) return UpdateVisuals();
-    if (_shownPhase == Phase::Running) UpdateTimeLeft();
+    if (!_mission || !_mission->IsStarted()) return;
+    // A start while the popup is open moves only the clock; the popup is drawn again once the raid has ended, and
+    // again once a failure is final.
+    const Phase phase = CurrentPhase();
+    if (phase == Phase::Running) return UpdateTimeLeft();
+    if (phase != _shownPhase) UpdateVisuals();
 }
 
 void HVTPopup::OnStartClick() {

@@ -42,11 +42,6 @@ void StreetHUD::BlockInputUntilClosed(PopupBase& popup) {
 void StreetHUD::PrepareEvents() {
     _eventsButtonNotifications->Init(0);
     EventCounts::LoadModels(Bind(this, &StreetHUD::UpdateEventsCount));
-    // The counts change with the commands on the player's missions; the timer catches what time alone changes.
-    Game().Pipeline->OnCommandExecuted.RemoveAll(this);
-    Game().Pipeline->OnCommandExecuted.Add(this, [this](const auto&) {
-        if (State == PopupState::Open) UpdateEventsCount();
-    });
 }
 
 void StreetHUD::UpdateEventsCount() {

@@ -97,9 +97,8 @@ DESCRIBE(MviSlider) {
 void MviSlider::Changed(const Value&, const Value& newValue) {
     const Handle<Slider> slider = GetComponent<Slider>();
     if (!slider) return;
-    const float value = newValue.IsNull() ? MinValue : newValue.As<float>();
     slider->SetRange(MinValue, MaxValue);
-    slider->SetValue(value);
+    slider->SetValue(newValue.IsNull() ? MinValue : newValue.As<float>());
 }
 
 }  // namespace Kestrix::Sdk::UX::Mvi::Bindings
