@@ -14,6 +14,7 @@
 namespace Velmora::Model {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using GoalId = HVTMissionSharedModel::GoalId;
@@ -129,8 +130,21 @@ TEST_F(Raid, IsFoughtTogetherAndPaysEachCompletedGoalOnce) {
     EXPECT_FALSE(Copy().HasRewardsToClaim(friendA.PublicId));
 
     EXPECT_EQ(owner.Social()->GetHVTCount(false), 0);
+    owner.Services.Calls.clear();
     for (int twice = 0; twice < 2; ++twice) owner.Run<ClearHVTMissionCommand>(owner.Social(), id, true);
     EXPECT_TRUE(owner.Social()->EscalatedCount == 0 && !owner.Social()->GetHVTById(id));
+    // Also when it is no longer followed.
+    EXPECT_THAT(owner.Services.Calls, Each(Format("UnloadSharedModel {0}", id)));
+    EXPECT_EQ(owner.Services.Calls.Count(), 2);
+}
+
+TEST_F(Raid, TestsItsPriceOnlyAsTheBattleBeginsAndKeepsTheAttemptThatTheRaidCounted) {
+    for (Player* holder : everybody) CopyOf(*holder)->Cost = owner.Balance(CurrencyType::Cash) + 1;
+    EXPECT_FALSE(Attack(owner));
+    EXPECT_THAT(std::exchange(owner.Services.Errors, {}),
+                ElementsAre(testing::EndsWith("BeginCombatHVTSuccessfulCommand ---> Exception: Can't afford to start "
+                                              "the mission")));
+    EXPECT_EQ(Copy().GetRemainingAttempts(owner.PublicId), 1);
 }
 
 TEST_F(Raid, TakesOnlyWatchersAsParticipantsAndOnlyWhileThereIsRoom) {
@@ -194,6 +208,11 @@ TEST_F(Raid, JudgesItsGoalsAndItsEndByWholePointsAndTheOrderOfJoining) {
     raid.ContributeToMission(friendA.PublicId, {0, 0});
     EXPECT_FALSE(raid.IsCompletedGoal(Wound));
     EXPECT_THAT(raid.GetCompletors(MostDamage), ElementsAre(Guid()));
+    EXPECT_TRUE(raid.IsCompletedGoal(MostDamage) && !raid.IsCompletedGoal(MostDamage, friendA.PublicId));
+    EXPECT_THAT(raid.GetCompletors(FirstAttack), ElementsAre(owner.PublicId));
+    // A list that was never made is claimed by nobody.
+    raid.MissionsGoals[FirstAttack].Claimed.reset();
+    EXPECT_TRUE(raid.HasRewardsToClaim(owner.PublicId) && !raid.HasRewardsToClaim(stranger.PublicId));
     raid.ContributeToMission(friendA.PublicId, {19});
     raid.ContributeToMission(owner.PublicId, {0, 10, 9});
     EXPECT_THAT(raid.GetCompletors(MostDamage), ElementsAre(owner.PublicId));
