@@ -1,4 +1,5 @@
 #include "SharedMissionTest.h"
+#include "model/character/CharacterStatsModel.h"
 #include "model/character/stats/CharacterStats.h"
 #include "model/combat/CombatModel.h"
 #include "model/combat/commands/BattleCommands.h"
@@ -88,6 +89,18 @@ TEST_F(Raid, IsDrawnOnceFromTheCommandsTimeAndScaledToTheFrailestFour) {
     EXPECT_THAT(raid.MissionsGoals.Select(&HVTMissionSharedModel::MissionGoal::RandomState),
                 ElementsAre(920'677'115, 927'479'576, 1'058'600'305, 2'127'503'190));
     EXPECT_THAT(GivenFrom(RewardSource::HighValueTarget, owner), IsEmpty());
+}
+
+TEST_F(Raid, ChoosesTheFrailestByBaseHealthAndCountsTheirFinalHealth) {
+    const auto mission = owner.Timed()->CurrentMissions.front();
+    mission->EscalationResolved = false;
+    // The frailest by base health is the strongest of all once its bonus is counted, and still one of the four.
+    owner.Roster()->GetItemByModelRef(owner.cleo)->StatsModel->Stats->MaxHealth.Bonus = 9'700;
+    owner.Run<CreateHVTMissionCommand>(owner.Root()->Player, mission, owner.Wallet(), owner.Roster(), 0);
+
+    const auto raid = Lumo::Sdk::JsonSerializer::Default().DeserializeWithType<HVTMissionSharedModel>(
+        owner.Services.CreatedSharedModels.back());
+    EXPECT_NEAR(raid->GetMaxHealth(2).ToDouble(), (10'000 + 350 + 400 + 500) / 4.0 * 1.57 * 0.5, 0.05);
 }
 
 TEST_F(Raid, IsNotCreatedWithAGoalWhoseBoxIsMissingAndLeavesTheLedgerAsItWas) {
