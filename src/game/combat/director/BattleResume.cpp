@@ -77,39 +77,45 @@ Routine SendResumeCommand(bool& isSent) {
     const Shared<Model::VelmoraModel> root = Game().VelmoraModel;
     // A stored battle holds copies of the player's characters; its experience reaches them only in a loaded roster.
     co_await Game().WhenLoaded(root->CharacterInventoryDynamic);
-    const auto command = New<Model::ResumeCombatCommand>(root);
+    Shared<Model::SoloClueModel> soloClue;
+    Shared<Model::SoloClueMission> soloClueMission;
+    Shared<Model::CaseProgressionModel> caseProgression;
+    Shared<Model::DailyDungeonModel> dailyDungeon;
+    Shared<Model::FTUEBattlesModel> tutorial;
+    Model::FTUEBattlesModel::Rows tutorialBattle;
+    Optional<List<Model::HVTMissionSharedModel::Target>> raidTargets;
     switch (root->CurrentBattleType) {
         case BattleType::SoloClueMission:
             co_await Game().WhenLoaded(root->SoloClueModelDynamic);
-            command->SoloClueModel = root->SoloClueModelDynamic;
+            soloClue = root->SoloClueModelDynamic.Ref();
             // A win puts the set's next mission on offer in place of the one fought, so a battle stored after its
             // victory resumes without one.
-            if (const auto mission = root->SoloClueModelDynamic->GetMissionByRefId(root->CurrentBattleRefId))
-                command->SoloClueMissionRef = mission;
+            soloClueMission = soloClue->GetMissionByRefId(root->CurrentBattleRefId);
             break;
         case BattleType::CaseFileMission:
             co_await Game().WhenLoaded(root->CaseContainerDynamic);
-            command->CaseProgression = root->CaseContainerDynamic->GetCurrentCase();
+            caseProgression = root->CaseContainerDynamic->GetCurrentCase();
             break;
         case BattleType::DailyDungeon:
             co_await Game().WhenLoaded(root->DailyDungeonDynamic);
-            command->DailyDungeonModel = root->DailyDungeonDynamic;
+            dailyDungeon = root->DailyDungeonDynamic.Ref();
             break;
         case BattleType::FTUEBattle:
             co_await Game().WhenLoaded(root->FTUEBattlesModelDynamic);
-            command->FTUEBattlesModelDynamic = root->FTUEBattlesModelDynamic;
-            command->FTUEBattle = root->FTUEBattlesModelDynamic->GetCurrentFTUEBattleDetails();
+            tutorial = root->FTUEBattlesModelDynamic.Ref();
+            tutorialBattle = tutorial->GetCurrentFTUEBattleDetails();
             break;
         case BattleType::HVTMission:
             co_await Game().WhenLoaded(root->SocialMissonsModelDynamic);
             co_await WaitForRaid();
             if (!FindRaid()) co_return;
-            command->HVTTargets = FindRaid()->Targets;
+            raidTargets = FindRaid()->Targets;
             break;
         case BattleType::Debug: break;
         default: throw Exception("Unknown battle type");
     }
-    Game().Pipeline->ExecuteCommand(command);
+    Game().Pipeline->ExecuteCommand(New<Model::ResumeCombatCommand>(
+        root, soloClue, soloClueMission, caseProgression, dailyDungeon, tutorial, tutorialBattle, raidTargets));
     isSent = true;
 }
 
