@@ -119,9 +119,11 @@ Routine SendResumeCommand(bool& isSent) {
     isSent = true;
 }
 
-/// Returns the last step that may now be shown.
-int32_t ReleaseNextPortion(const CombatModel& combat) {
+/// Returns the last step that may now be shown, or nothing once the session has ended: a portion that the model refuses
+/// ends it, and the failure is told to the player; asked again, the model would refuse again.
+Optional<int32_t> ReleaseNextPortion(const CombatModel& combat) {
     Game().Execute<Model::CombatRunResumeCommand>(Game().VelmoraModel);
+    if (!Game().PipelineActive) return {};
     return combat.CurrentResumeReturnIndex;
 }
 
@@ -136,15 +138,15 @@ Routine PlayPortion(BattleCrew& crew, Shared<CombatModel> combat, int32_t first,
 Routine Replay(BattleCrew& crew, Shared<CombatModel> combat) {
     const FastForward fastForward;
     int32_t first = 0;
-    int32_t last = ReleaseNextPortion(*combat);
-    while (true) {
-        co_await PlayPortion(crew, combat, first, last);
-        first = last + 1;
+    Optional<int32_t> last = ReleaseNextPortion(*combat);
+    while (last) {
+        co_await PlayPortion(crew, combat, first, *last);
+        first = *last + 1;
         last = ReleaseNextPortion(*combat);
-        if (last >= combat->TurnActions.Count() - 1) break;
+        if (!last || *last >= combat->TurnActions.Count() - 1) break;
         co_await NextFrame();
     }
-    if (first < last) co_await PlayPortion(crew, combat, first, last);
+    if (last && first < *last) co_await PlayPortion(crew, combat, first, *last);
 }
 
 void GoOn(BattleCrew& crew, Model::TurnAction lastStep) {
@@ -180,6 +182,8 @@ Routine ResumeBattle(BattleCrew& crew) {
 
     stage.SetPlaybackOn(true);
     co_await Replay(crew, combat);
+    // The notice of the failure that ended the session offers the reload.
+    if (!Game().PipelineActive) co_return;
     crew.Roster.SettleFallen();
     stage.SetPlaybackOn(false);
 
