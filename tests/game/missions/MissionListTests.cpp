@@ -655,6 +655,16 @@ TEST_F(MissionListTest, AFinishedRaidOffersTheRewardsOfTheGoalsThatThePlayerReac
     EXPECT_TRUE(summary.ShowsRewards && summary.CanGo);
 }
 
+TEST_F(MissionListTest, ARaidWhoseTargetTheTablesDoNotKnowIsNotListed) {
+    Enter();
+    const auto raid = New<Model::HVTMissionSharedModel>();
+    raid->Targets.emplace_back().CharacterID = "9999";
+    for (const int64_t start : {0, 1}) {
+        raid->StartTime = start;
+        EXPECT_EQ(EventSummary::Of(raid).State, EventSummary::States::Gone) << start;
+    }
+}
+
 // A raid's entry is set up at the opening, follows the raid's health and clock while it runs, and is set up again
 // once the raid has ended, here as beaten with rewards to claim.
 TEST_F(MissionListTest, ARaidsEntryFollowsTheRaidWhileItRunsAndIsSetUpAgainOnceItEnds) {

@@ -220,6 +220,27 @@ TEST_F(StatsTest, ExpressionsFollowTheirOperators) {
     }
 }
 
+// Which operand fails first is what a failed command reports, so the order in which they are read matters.
+TEST_F(StatsTest, AnOperatorReadsItsLeftOperandFirstButADivisorBeforeWhatItDivides) {
+    // A field that no stat has, on purpose.
+    // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange)
+    const Operand unreadable = Operand::OfUser(StatName::Attack, StatField{9});
+    const Operand missing = Operand::Row(99);
+    const auto failureOf = [&](Operator op) {
+        const int32_t id = AddExpression(Content, unreadable, op, missing);
+        const auto tree = SkillExpression::Load(Content.Table<SkillExpressionsList>(), id);
+        return FailureOf([&] { SkillExpression::EvaluateFixedPoint(tree, 0, Parties(Ally(), Foe())); });
+    };
+    for (const Operator op : {Operator::Add, Operator::Subtract, Operator::Multiply, Operator::Equal,
+                              Operator::NotEqual, Operator::LessThan, Operator::LessThanOrEqual, Operator::GreaterThan,
+                              Operator::GreaterThanOrEqual, Operator::And, Operator::Or}) {
+        EXPECT_EQ(failureOf(op), "Attempt to read a nonexistent field: 9") << EnumName(op);
+    }
+    for (const Operator op : {Operator::Divide, Operator::Modulo}) {
+        EXPECT_THAT(failureOf(op), testing::EndsWith("lacks an operand")) << EnumName(op);
+    }
+}
+
 TEST_F(StatsTest, AnExpressionMayUseARowTwiceButNotReachItself) {
     const auto& table = Content.Table<SkillExpressionsList>();
     AddExpression(Content, 1, Operator::Add, 1);

@@ -267,6 +267,20 @@ TEST_F(StatusEffectsTest, AReadOnlyApplicationChangesNoStatAndStoresNothing) {
     EXPECT_TRUE(Foe().Skills.empty());
 }
 
+// The second granted skill stands in for the first, so only taking them back last first empties the slot.
+TEST_F(StatusEffectsTest, GrantedSkillsAreTakenBackLastFirst) {
+    AddSkill(Content, {.Id = "Smash_0003", .Effects = {{}}});
+    AddSkill(Content, {.Id = "Crush_0004", .Replaces = "Smash_0003", .Effects = {{}}});
+    const int before = Foe().Skills.Count();
+    Use({.Trigger = Lasts::ApplyForDuration, .Turns = 1, .Grants = "Smash_0003,Crush_0004"});
+    ASSERT_EQ(Foe().Skills.Count(), before + 1);
+    EXPECT_EQ(Foe().Skills.back().CurrentSkill()->Id(), 4);
+
+    PassTurn(Foe());
+    EXPECT_EQ(Durations(Foe()), List<int>{});
+    EXPECT_EQ(Foe().Skills.Count(), before);
+}
+
 TEST_F(StatusEffectsTest, TauntsAndStealthDecideWhereAnEffectCanBeAimed) {
     const auto aimable = [&](EffectTargets flags, CharacterStats& user) {
         SkillEffect effect;
