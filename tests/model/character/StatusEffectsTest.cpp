@@ -39,6 +39,7 @@ TEST_F(StatusEffectsTest, StepsAndRollsAreExactlyThoseThatTheScreensRepeat) {
         {"stored hit", with([](auto& row) { row.Physical = 1; }), 1, 3, 3},
         {"stored, resisted", with([](auto& row) { row.Chance = 0.5; }), 1, 1, 1},
         {"negative limit", with([](auto& row) { row.Limit = -1; }), 1, 0, 0},
+        // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): a mode that no row can name
         {"unknown mode", with([](auto& row) { row.Mode = Stacking{9}; }), 1, 0, 1},
         {"ranked", with([](auto& row) { row.Mode = Stacking::KeepLongestDurations; }), 1, 0, 2},
         {"dropped", with([](auto& row) { row.Mode = Stacking::None, row.Limit = 1; }), 2, 1, 1},
@@ -126,6 +127,34 @@ TEST_F(StatusEffectsTest, EachTriggerActsAndEndsAtItsOwnMoments) {
         EXPECT_EQ(wounds, expected.Wounds) << EnumName(expected.Trigger);
         EXPECT_TRUE(Durations(Foe()).empty()) << EnumName(expected.Trigger);
     }
+}
+
+/// The overlay shows a group's longest remaining duration. A group left empty stays until a dispel passes over it, and
+/// a removal puts the group's last status in the place of the removed one.
+TEST_F(StatusEffectsTest, AGroupShowsItsLongestTurnsLeftAndKeepsItsPlaceOnceEmpty) {
+    const auto turnsLeft = [&] { return Foe().ActiveStatusEffects().InUse().front()->CombinedDuration.ToInt32(); };
+    Use({.Trigger = Lasts::ApplyForDuration, .Turns = 1, .Stat = Attack, .Value = 5});
+    Foe().UpdateUnitTurnStart(*Context(Foe(), Foe()), true);
+    EXPECT_EQ(turnsLeft(), 0);
+    EXPECT_EQ(Foe().Attack.Bonus, 5);
+    Foe().UpdateUnitTurnEnd(*Context(Foe(), Foe()));
+    EXPECT_EQ(turnsLeft(), -1);
+    EXPECT_EQ(Foe().Attack.Bonus, 0);
+    EXPECT_EQ(Foe().ActiveStatusEffectsCount(), 1);
+
+    for (const auto& [turns, categories] : {std::pair{3.f, 2}, {2.f, 4}, {1.f, 4}}) {
+        Use({.Trigger = Lasts::ApplyForDuration,
+             .Turns = turns,
+             .Mode = Stacking::None,
+             .Limit = 3,
+             .Group = 7,
+             .Categories = categories});
+    }
+    ASSERT_EQ(Durations(Foe()), (List<int>{3, 2, 1}));
+    Use({.Dispels = 2});
+    EXPECT_EQ(Durations(Foe()), (List<int>{1, 2}));
+    EXPECT_EQ(Foe().ActiveStatusEffectsCount(), 1);
+    EXPECT_EQ(turnsLeft(), 2);
 }
 
 TEST_F(StatusEffectsTest, AStatusThatLastsUntilAnEventEndsOnlyThroughItsOwnSkill) {
@@ -219,6 +248,25 @@ TEST_F(StatusEffectsTest, AnExpiryThatMovesItsOwnStatusTakesOnlyThatOne) {
     EXPECT_EQ(Durations(Foe()), List<int>{6});
     PassTurn(Foe());
     EXPECT_EQ(Durations(Foe()), List<int>{5});
+}
+
+/// The same a group further: the expiry empties the group before the expiring one, and the last group in use takes
+/// that place. The emptied group that leaves is the one that expired, and the lasting buff stays and ends in time.
+TEST_F(StatusEffectsTest, AnExpiryThatMovesItsOwnGroupDropsOnlyThatGroup) {
+    Use({.Trigger = Lasts::ApplyForDuration, .Turns = 9, .Categories = 8});
+    Use(Buff(Defence, 50, 2));
+    Use({.Trigger = Lasts::ApplyOnExpire, .Turns = 5, .Categories = 2, .Dispels = 4});
+    Foe().ResetToCopyOf(CharacterStats(Foe()));  // which forgets the immunity
+    Use({.Trigger = Lasts::ApplyForDuration, .Turns = 7, .Categories = 4});
+    Use({.Dispels = 8});  // the last group takes the first one's place: 7, then the buff, then the expiry
+    ASSERT_EQ(Durations(Foe()), (List<int>{7, 2, 5}));
+
+    Use({.Dispels = 2});
+    EXPECT_EQ(Durations(Foe()), List<int>{2});
+    EXPECT_TRUE(Foe().HasEffectOn(Defence));
+    PassTurn(Foe());
+    PassTurn(Foe());
+    EXPECT_TRUE(Durations(Foe()).empty());
 }
 
 TEST_F(StatusEffectsTest, AnExpiryThatDispelsItselfIsRefused) {
