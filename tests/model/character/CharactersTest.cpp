@@ -66,6 +66,25 @@ TEST_F(CharactersTest, OverridesPinStatsAndStayUntilOthersAreGiven) {
     EXPECT_EQ(healthWith(List<StatOverride>{{StatName::Health, {.Value = 400}}}), 100);
 }
 
+TEST_F(CharactersTest, UnlockedLeaderSkillsTakeThePlaceOfTheFirstSkills) {
+    Characters& row = Row<CharactersList>("0001_Ada");
+    row.Skills = "A,B,C";
+    const auto ada = GiveCharacter("0001_Ada");
+    const struct {
+        const char* LeaderSkills;
+        bool IsUnlocked;
+        List<OptionalText> Skills;
+    } cases[] = {{"L", true, {"L", "B", "C"}},
+                 {"L,M", true, {"L", "M", "C"}},
+                 {"L", false, {"A", "B", "C"}},
+                 {"", true, {"A", "B", "C"}}};
+    for (const auto& [leaderSkills, isUnlocked, skills] : cases) {
+        row.LeaderSkills = leaderSkills;
+        ada->StatsModel->Init(1, 1, "0001_Ada", Content, *ada->MemoryContainer, isUnlocked);
+        EXPECT_EQ(ada->StatsModel->Skills.Select(&SkillModel::Id), skills) << leaderSkills << " " << isUnlocked;
+    }
+}
+
 TEST_F(CharactersTest, ADummyComesFromTheCurveAloneAtHalfHealth) {
     CharacterStatsModel dummy;
     dummy.Stats = New<CharacterStats>();
