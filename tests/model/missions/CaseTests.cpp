@@ -196,6 +196,7 @@ TEST_F(Cases, KeepTheirRecordWhenContentNoLongerHasThem) {
     EXPECT_EQ(RefusalOf(Select(1)), "Case 1 has no route 1");
     EXPECT_EQ(RefusalOf(Select(2)), "Case 2 has no route 1");
     EXPECT_EQ(Case().CompletedMissions.Count(), 1);
+    EXPECT_FALSE(Case().GetCurrentMissionDefinition(Content));
 }
 
 TEST_F(Cases, SwitchOnlyToARouteThatTheLastDialogueOffered) {
