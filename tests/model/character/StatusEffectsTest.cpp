@@ -129,6 +129,34 @@ TEST_F(StatusEffectsTest, EachTriggerActsAndEndsAtItsOwnMoments) {
     }
 }
 
+/// The overlay shows a group's longest remaining duration. A group left empty stays until a dispel passes over it, and
+/// a removal puts the group's last status in the place of the removed one.
+TEST_F(StatusEffectsTest, AGroupShowsItsLongestTurnsLeftAndKeepsItsPlaceOnceEmpty) {
+    const auto turnsLeft = [&] { return Foe().ActiveStatusEffects().InUse().front()->CombinedDuration.ToInt32(); };
+    Use({.Trigger = Lasts::ApplyForDuration, .Turns = 1, .Stat = Attack, .Value = 5});
+    Foe().UpdateUnitTurnStart(*Context(Foe(), Foe()), true);
+    EXPECT_EQ(turnsLeft(), 0);
+    EXPECT_EQ(Foe().Attack.Bonus, 5);
+    Foe().UpdateUnitTurnEnd(*Context(Foe(), Foe()));
+    EXPECT_EQ(turnsLeft(), -1);
+    EXPECT_EQ(Foe().Attack.Bonus, 0);
+    EXPECT_EQ(Foe().ActiveStatusEffectsCount(), 1);
+
+    for (const auto& [turns, categories] : {std::pair{3.f, 2}, {2.f, 4}, {1.f, 4}}) {
+        Use({.Trigger = Lasts::ApplyForDuration,
+             .Turns = turns,
+             .Mode = Stacking::None,
+             .Limit = 3,
+             .Group = 7,
+             .Categories = categories});
+    }
+    ASSERT_EQ(Durations(Foe()), (List<int>{3, 2, 1}));
+    Use({.Dispels = 2});
+    EXPECT_EQ(Durations(Foe()), (List<int>{1, 2}));
+    EXPECT_EQ(Foe().ActiveStatusEffectsCount(), 1);
+    EXPECT_EQ(turnsLeft(), 2);
+}
+
 TEST_F(StatusEffectsTest, AStatusThatLastsUntilAnEventEndsOnlyThroughItsOwnSkill) {
     using enum Lasts;
     for (const Lasts trigger : {ApplyUntilHit, ApplyUntilDamageTaken, ApplyUntilAllDamageTaken, ApplyUntilHittingEnemy,
