@@ -63,7 +63,7 @@ void Invariants::CheckCollection() const {
 
 void Invariants::CheckCases() {
     for (const auto& file : _game.Root()->CaseContainerDynamic->CurrentCases) {
-        const int targets = file->GetCurrentMissionDefinition(_game.Content())->GetTargetIds().Count();
+        const int targets = file->RequireCurrentMissionDefinition(_game.Content())->GetTargetIds().Count();
         EXPECT_TRUE(file->CurrentMissionId >= 1 && file->CurrentMissionId <= targets);
         EXPECT_GE(file->Difficulty, std::exchange(_difficulties.GetOrAdd(file->CaseId), file->Difficulty));
         EXPECT_LE(file->Difficulty, CaseProgressionModel::MaxDifficulty);

@@ -148,6 +148,26 @@ TEST_F(Cases, RunFromTheFirstIntelThroughBothVerdictsToTheNextDifficulty) {
     EXPECT_EQ(Balance(CurrencyType::Cash), 1000 - 3 * 5 - 3 * 6);
 }
 
+TEST_F(Cases, GainNoIntelOnceTheBarIsFullOrForATargetThatNeedsNone) {
+    Execute(Select(1));
+    Case().AddIntel(Content, 20);
+    EXPECT_EQ(Case().Intel, 15);
+    EXPECT_THAT(Case().Report, ElementsAre("Found1"));
+    Case().Status = Status::None;
+    Case().AddIntel(Content, 5);
+    EXPECT_EQ(Case().Intel, 15);
+    EXPECT_EQ(Case().Status, Status::None);
+    EXPECT_THAT(Case().Report, ElementsAre("Found1"));
+
+    BeatTarget();
+    BeatTarget();
+    const List<std::string> report = Case().Report;
+    Case().AddIntel(Content, 5);
+    EXPECT_EQ(Case().Intel, 0);
+    EXPECT_EQ(Case().Status, Status::MissionJustCompleted);
+    EXPECT_EQ(Case().Report, report);
+}
+
 TEST_F(Cases, CanBeSelectedWhileAvailableOpenOrBelowTheLastDifficulty) {
     EXPECT_THAT(Container()->AvailableCaseIds, ElementsAre(1, 2));
     EXPECT_EQ(RefusalOf(Select(3)), "Case file not available");
@@ -176,6 +196,7 @@ TEST_F(Cases, KeepTheirRecordWhenContentNoLongerHasThem) {
     EXPECT_EQ(RefusalOf(Select(1)), "Case 1 has no route 1");
     EXPECT_EQ(RefusalOf(Select(2)), "Case 2 has no route 1");
     EXPECT_EQ(Case().CompletedMissions.Count(), 1);
+    EXPECT_FALSE(Case().GetCurrentMissionDefinition(Content));
 }
 
 TEST_F(Cases, SwitchOnlyToARouteThatTheLastDialogueOffered) {

@@ -1,5 +1,7 @@
 #include "MissionTest.h"
+#include "model/RandomModel.h"
 #include "model/combat/commands/BeginCommands.h"
+#include "model/content/CharacterTables.h"
 #include "model/content/Config.h"
 #include "model/content/MapTables.h"
 #include "model/missions/cases/CaseCommands.h"
@@ -163,6 +165,27 @@ TEST_F(SoloClues, LevelTheirOpponentsUpToTheTargetPower) {
                     ElementsAre(ElementsAre("0004_Dov", "0003_Cleo"), ElementsAre("0003_Cleo", "0004_Dov")));
         EXPECT_THAT(mission.OpponentRarities.At(1), ElementsAre(rarity, rarity)) << factor;
         EXPECT_THAT(mission.OpponentLevels.At(1), ElementsAre(level, level)) << factor;
+    }
+}
+
+// Without a difficulty no percentage is drawn, so the mission's seed rolls the first opponent's alignment at once.
+TEST_F(SoloClues, FavourTheLocationsAlignmentInTheirRollOfThree) {
+    SoloClueMission mission;
+    mission.Id = "Easy";
+    for (const auto& [favoured, roll, alignment] : {std::tuple{2, 74, 1},
+                                                    {2, 75, 2},
+                                                    {2, 224, 2},
+                                                    {2, 225, 3},
+                                                    {0, 99, 1},
+                                                    {0, 100, 2},
+                                                    {0, 199, 2},
+                                                    {0, 200, 3},
+                                                    {4, 225, 1}}) {
+        Row<MapLocationsList>("Market").AlignmentEmphasisCombat = favoured;
+        mission.RandomSeed = 1;
+        while (RandomModel(mission.RandomSeed).Next(300) != roll) ++mission.RandomSeed;
+        mission.GenerateOpponents(Context(), *Set(), Cashier(), 1);
+        EXPECT_EQ(Row<CharactersList>(mission.Opponents.At(0).front()).ClassId, alignment) << favoured << ", " << roll;
     }
 }
 

@@ -103,7 +103,7 @@ Optional<int32_t> VerdictController::CallAccused() {
     if (Root().CaseContainerDynamic->VerdictRefusal()) return {};
     const auto current = Root().CaseContainerDynamic->GetCurrentCase();
 
-    const auto route = current->GetCurrentMissionDefinition(Game().Content());
+    const auto route = current->RequireCurrentMissionDefinition(Game().Content());
     _verdictCharacterReplace->SetActor(route->GetTargetIds().back(), c_accusedRole);
     return HearingOf(*current);
 }

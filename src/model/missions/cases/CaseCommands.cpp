@@ -121,7 +121,7 @@ void SelectVerdictConclusionCommand::Execute(ModelCommandContext& context) {
 
     const auto current = CaseContainerModel->GetCurrentCase();
     const int32_t amount =
-        current->GetCurrentMissionDefinition(context.ContentManager)->GetBaseLineAmount()[Convicted ? 1 : 0];
+        current->RequireCurrentMissionDefinition(context.ContentManager)->GetBaseLineAmount()[Convicted ? 1 : 0];
 
     GiveReward(context);
     CaseContainerModel->Baseline += amount;

@@ -97,7 +97,7 @@ void CaseProgressionModel::AddIntel(const IContentManager& content, int32_t amou
         Intel += amount;
         return;
     }
-    const auto definition = GetCurrentMissionDefinition(content);
+    const auto definition = RequireCurrentMissionDefinition(content);
     Intel = needed;
     AddToReport(definition->GetAddToCasefileIntelGain());
     RevealTarget(content, *definition);
@@ -117,7 +117,7 @@ void CaseProgressionModel::RevealTarget(const IContentManager& content, const St
 }
 
 void CaseProgressionModel::AddTargetsRevealedAsStart(const IContentManager& content) {
-    const List<std::string> displayed = GetCurrentMissionDefinition(content)->GetDisplayedTargetIds();
+    const List<std::string> displayed = RequireCurrentMissionDefinition(content)->GetDisplayedTargetIds();
     List<int32_t>& revealed = RevealedTargets.Add(Route, {});
     for (int i = 0; i < displayed.Count(); ++i) {
         if (!displayed[i].empty()) revealed.Add(i);
@@ -177,7 +177,7 @@ int32_t CaseProgressionModel::CompleteCombat(bool victory, ModelCommandContext& 
     if (!victory) return 0;
     const IContentManager& content = context.ContentManager;
     const int32_t bonus = GetBattleXpBonus(content, 1).BonusXPCase;
-    const auto definition = GetCurrentMissionDefinition(content);
+    const auto definition = RequireCurrentMissionDefinition(content);
     const List<std::string> targets = definition->GetTargetIds();
     const CompletedStoryMission completed{targets[TargetIndex()],
                                           SuspectConclusion{definition->GetSuspectConclusion()[TargetIndex()]}};

@@ -105,7 +105,10 @@ public:
     /// Throws for a route that the case does not have.
     static Shared<StoryMissions> RequireMissionDefinition(const IContentManager& content, int32_t caseId,
                                                           int32_t route);
+    /// Empty once content no longer has the route.
     Shared<StoryMissions> GetCurrentMissionDefinition(const IContentManager& content) const;
+    /// Throws once content no longer has the route.
+    Shared<StoryMissions> RequireCurrentMissionDefinition(const IContentManager& content) const;
     Battles GetCurrentMission(const IContentManager& content) const;
     /// The mission won last.
     Battles GetPreviousMission(const IContentManager& content) const;

@@ -28,6 +28,10 @@ Shared<StoryMissions> CaseProgressionModel::RequireMissionDefinition(const ICont
 }
 
 Shared<StoryMissions> CaseProgressionModel::GetCurrentMissionDefinition(const IContentManager& content) const {
+    return GetMissionDefinition(content, CaseId, Route);
+}
+
+Shared<StoryMissions> CaseProgressionModel::RequireCurrentMissionDefinition(const IContentManager& content) const {
     return RequireMissionDefinition(content, CaseId, Route);
 }
 
@@ -75,13 +79,13 @@ OptionalText CaseProgressionModel::GetCurrentTarget(const IContentManager& conte
 
 List<std::string> CaseProgressionModel::GetRemainingTargetIds(const IContentManager& content) const {
     if (CaseClosed) return {};
-    const List<std::string> targets = GetCurrentMissionDefinition(content)->GetTargetIds();
+    const List<std::string> targets = RequireCurrentMissionDefinition(content)->GetTargetIds();
     if (!targets.HasIndex(TargetIndex())) return {};
     return List<std::string>(targets.begin() + TargetIndex(), targets.end());
 }
 
 int32_t CaseProgressionModel::GetNextIntelRequirement(const IContentManager& content) const {
-    const List<int32_t> amounts = GetCurrentMissionDefinition(content)->GetIntelAmount();
+    const List<int32_t> amounts = RequireCurrentMissionDefinition(content)->GetIntelAmount();
     return amounts.HasIndex(TargetIndex()) ? amounts[TargetIndex()] : 0;
 }
 
