@@ -62,8 +62,18 @@ TEST_F(TurnFlowTest, TheClockKeepsWhatIsLeftOverAndDropsFractions) {
 
 TEST_F(TurnFlowTest, ABattleInWhichNobodyActsIsCutOff) {
     Begin({"0011_Post"}, {{"0011_Post"}});
-    EXPECT_EQ(FailureOf([&] { Ready(); }),
-              "Safety limit for combat ticks exceeded (no player actions for 1600 turns).");
+    EXPECT_EQ(ErrorTextOf([&] { Ready(); }),
+              "ApplicationException: Safety limit for combat ticks exceeded (no player actions for 1600 turns).");
+}
+
+// The units before it stay, and so does the unit itself, with the skills that come before the missing one.
+TEST_F(TurnFlowTest, ASkillThatTheTablesLackStopsTheSetUpAtItsUnit) {
+    const std::string broken = Enlist({.Id = "0020_Broken", .Skills = "Strike_0001,Gone_0009"});
+    EXPECT_EQ(FailureOf([&] { Begin({"0010_Hero", broken}, {{"0011_Post"}}); }),
+              "Skill is null, character: 0020_Broken");
+    EXPECT_EQ(Script(), "InitializeCombat SetWave DefineTeam DefineTeam DefineUnit DefineSkill DefineUnit DefineSkill");
+    EXPECT_EQ(Combat().Units.Select([](const auto& unit) { return unit->Skills.Count(); }), (List<int32_t>{1, 1}));
+    EXPECT_EQ(Combat().Teams[Team::Player].UnitStats->Count(), 2);
 }
 
 TEST_F(TurnFlowTest, AMoveThatIsNotAllowedPassesTheTurnAndAMissingTargetIsRefused) {
