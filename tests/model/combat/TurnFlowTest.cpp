@@ -32,6 +32,12 @@ TEST_F(TurnFlowTest, ABattleIsSetUpAndWaitsForTheScreens) {
     Ready();
     UseSkill(2);
     EXPECT_EQ(StepsOf(ActionType::UnitSpawn)[2].CharacterStats->Health.Value, 10) << "a snapshot never changes";
+    // The next wave's enemy takes the place of the last one; the player's units keep theirs.
+    EXPECT_EQ(StepsOf(ActionType::DefineUnit).Select([](const TurnAction& step) {
+        return step.TeamIndex * 10 + step.UnitIndex;
+    }),
+              (List<int32_t>{0, 1, 12, 12}));
+    EXPECT_EQ(Combat().Units.Select([](const auto& unit) { return unit->IndexWithinTeam; }), (List<int32_t>{0, 1, 0}));
 }
 
 TEST_F(TurnFlowTest, AnEncounterCanMultiplyHealthAndFillEnergy) {
