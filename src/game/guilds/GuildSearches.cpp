@@ -27,17 +27,14 @@ ILog& Log() {
     return LogManager::GetLogger<GuildController>();
 }
 
-void AddNewGuilds(GuildList& results, const GuildList& answer, int limit) {
+/// Up to `limit` guilds of the answer that the results do not list yet.
+void AddDiscoveryResults(std::string_view bucketId, GuildList& results, const GuildList& answer, int limit) {
+    Log().Info("Bucket {0} found {1} guilds..", bucketId, answer.Count());
     const int countBefore = results.Count();
     for (const auto& guild : answer) {
         if (results.Count() - countBefore >= limit) break;
         if (!results.Any([&](const auto& listed) { return listed->GuildId == guild->GuildId; })) results.Add(guild);
     }
-}
-
-void AddDiscoveryResults(std::string_view bucketId, GuildList& results, const GuildList& answer, int limit) {
-    Log().Info("Bucket {0} found {1} guilds..", bucketId, answer.Count());
-    AddNewGuilds(results, answer, limit);
 }
 
 void LogSearch(std::string_view kind, const GuildSearchParams& row) {
@@ -55,6 +52,7 @@ const char* NameQuery(bool byPurpose, bool byJoinType) {
 }
 
 /// Gathers the answers to several requests in the order of their arrival. Those that come after its end are dropped.
+/// The guilds that the player has asked to join are listed as they come, whatever the other answers have listed.
 class Suggestions final : public Object {
 public:
     GuildList Results;
@@ -64,7 +62,7 @@ public:
         Log().Debug("Discovering guilds with pending requests: {0}", Strings::Join(ids, ","));
         ++Running;
         pipeline.GetDiscoverable<GuildDiscovery>(ids, Bind(this, [this](const GuildList& answer) {
-                                                     AddNewGuilds(Results, answer, answer.Count());
+                                                     Results.AddRange(answer);
                                                      --Running;
                                                  }));
     }

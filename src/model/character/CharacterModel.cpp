@@ -131,8 +131,8 @@ FixedPoint CharacterModel::GetNonCombatMemoryPowerRating(const IContentManager& 
     FixedPoint rating;
     for (const Shared<MemoryModel>& memory : memoryContainer.GetAllMemories()) {
         for (const std::string& id : memory->GetStatBonusIds(content)) {
-            const Shared<MemoryStatBonuses> bonus = content.Table<MemoryStatBonusesList>().Find(id);
-            if (bonus && bonus->IsNOTCombat && bonus->PositiveEffect) rating += PowerOfOneBonus(*memory, content);
+            const Shared<MemoryStatBonuses> bonus = content.Table<MemoryStatBonusesList>().Get(id);
+            if (bonus->IsNOTCombat && bonus->PositiveEffect) rating += PowerOfOneBonus(*memory, content);
         }
     }
     return rating;

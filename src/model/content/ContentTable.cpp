@@ -46,8 +46,8 @@ void IContentTable::ThrowMissingRow(const std::string& path, std::string_view wa
     throw NullReferenceException(Format("{0} has no row with {1}", path, wanted));
 }
 
-void IContentTable::ThrowMissingPosition(const std::string& path, int position) {
-    throw ArgumentOutOfRangeException(Format("{0} has no row with position {1}", path, position));
+void IContentTable::ThrowMissingPosition(const std::string& path, int position, int count) {
+    throw ArgumentOutOfRangeException(Format("{0} has no row at position {1} of {2}", path, position, count));
 }
 
 }  // namespace Velmora::Model

@@ -29,14 +29,13 @@ public:
 
 protected:
     static std::string PathOf(const std::type_info& row);
-    /// A row that a key does not find is a null reference to the consumer, as it is on the service.
     [[noreturn]] static void ThrowMissingRow(const std::string& path, std::string_view wanted);
-    /// A position past the end is an index error.
-    [[noreturn]] static void ThrowMissingPosition(const std::string& path, int position);
+    [[noreturn]] static void ThrowMissingPosition(const std::string& path, int position, int count);
 };
 
 /// The rows of one table in their delivered order, read with `content.Table<CharactersList>()`. The first match wins
-/// every look-up. `Find` gives an empty pointer where `Get` throws a null-reference error that names the missing row.
+/// every look-up. `Find` gives an empty pointer where `Get` throws, as a null reference, an error that names the
+/// missing row; `At` throws an index error.
 template <class Row>
 class ContentTable final : public IContentTable, public List<Shared<Row>> {
     using RowList = List<Shared<Row>>;
@@ -68,7 +67,7 @@ public:
     }
 
     const Shared<Row>& At(int position) const {
-        if (!this->HasIndex(position)) ThrowMissingPosition(Path(), position);
+        if (!this->HasIndex(position)) ThrowMissingPosition(Path(), position, this->Count());
         return (*this)[position];
     }
     const Shared<Row>& First() const { return At(0); }

@@ -69,6 +69,14 @@ TEST_F(MemoriesTest, EachCompleteSetAddsItsBonusToTheCharacter) {
               "Stat that is not marked as set bonus, is tried to use as set bonus!, stat id: SetHealth");
 }
 
+TEST_F(MemoriesTest, ABonusWithoutARowIsPassedOverByTheStatsButFailsThePowerRating) {
+    Install("Rain", ChildhoodA)->MilestoneStatIds.Add("Gone");
+    _ada->UpdateStats(Content);
+    EXPECT_EQ(_ada->StatsModel->Stats->Attack.FinalValue(), 100 + 5);
+    EXPECT_EQ(FailureOf([&] { _ada->GetPowerRating(Content); }),
+              "BinaryKep/MemoryStatBonusesList has no row with id 'Gone'");
+}
+
 TEST_F(MemoriesTest, WithoutAdvancedMemoriesAPeriodHasOnePlace) {
     CharacterMemoryContainerModel container;
     container.Init(false);

@@ -259,9 +259,11 @@ TEST_F(StatsTest, IdsAndNumbersConvertBothWays) {
     EXPECT_TRUE(CharacterStats::CharacterIdToString(7, Content).IsNull());
     EXPECT_EQ(CharacterStats::CharacterIdToFixedPoint("0083_Somebody_7"), 83);
     EXPECT_EQ(CharacterStats::SkillIdToInt("Attack_10012"), 12);
-    for (const char* id : {"", "no_number", "x"}) EXPECT_EQ(CharacterStats::SkillIdToInt(id), 0);
-    EXPECT_EQ(CharacterStats::SkillIdToInt("-1"), -1) << "as a skill that replaces none names it";
-    EXPECT_EQ(CharacterStats::CharacterIdToFixedPoint("007"), 7);
+    for (const char* id : {"", "no_number"}) EXPECT_EQ(CharacterStats::SkillIdToInt(id), 0);
+    for (const char* id : {"x", "-1", "007"}) {
+        EXPECT_THROW(CharacterStats::SkillIdToInt(id), ArgumentOutOfRangeException) << id;
+        EXPECT_THROW(CharacterStats::CharacterIdToFixedPoint(id), ArgumentOutOfRangeException) << id;
+    }
 }
 
 TEST_F(StatsTest, ReplacementsOfASkillAreUndoneInReverse) {

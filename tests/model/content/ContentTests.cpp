@@ -44,6 +44,7 @@ TEST_F(DeliveredContent, TheFirstMatchingRowWinsWhetherActiveOrNot) {
     EXPECT_FALSE(table.Find("ada"));
 }
 
+// A missing row fails as the null that a scan would have found, a missing position as an index, and both name the row.
 TEST_F(DeliveredContent, BrokenContentIsNamed) {
     const auto& table = DeliverTable<CharactersList>(R"([{"Id":"Ada"}])");
     DeliverTable<ConfigList>("[]");
@@ -57,7 +58,7 @@ TEST_F(DeliveredContent, BrokenContentIsNamed) {
     EXPECT_EQ(ErrorTextOf([&] { table.First()->GetSkills(); }),
               "NullReferenceException: Characters row 'Ada' has no Skills cell");
     EXPECT_EQ(ErrorTextOf([&] { GetConfig(content); }),
-              "ArgumentOutOfRangeException: BinaryKep/ConfigList has no row with position 0");
+              "ArgumentOutOfRangeException: BinaryKep/ConfigList has no row at position 0 of 0");
 }
 
 TEST(ListCells, SplitAtUnescapedCommasAndKeepEverythingElse) {

@@ -11,11 +11,14 @@ namespace {
 
 constexpr size_t c_idDigits = 4;
 
-/// A character id begins with its number and a skill id ends with it. An empty id has none, and one shorter than the
-/// digits is read whole, as the "-1" that stands for no skill.
+/// A character id begins with its number and a skill id ends with it. An empty id has none; one that is too short to
+/// hold the digits is broken content.
 int32_t IdNumber(std::string_view id, bool atEnd) {
-    const size_t digits = std::min(id.size(), c_idDigits);
-    return Strings::TryParseInt(id.substr(atEnd ? id.size() - digits : 0, digits)).value_or(0);
+    if (id.empty()) return 0;
+    if (id.size() < c_idDigits) {
+        throw ArgumentOutOfRangeException(Format("The id '{0}' is shorter than its {1} digits", id, c_idDigits));
+    }
+    return Strings::TryParseInt(id.substr(atEnd ? id.size() - c_idDigits : 0, c_idDigits)).value_or(0);
 }
 
 OptionalText LastIdWhere(const auto& table, auto matches) {
