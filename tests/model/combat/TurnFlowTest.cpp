@@ -24,6 +24,7 @@ TEST_F(TurnFlowTest, ABattleIsSetUpAndWaitsForTheScreens) {
               "UnitMoveToCombat WaitForMovingUnits CombatReady");
     EXPECT_EQ(Combat().TurnActions[0].Random, 94754691);
     EXPECT_EQ(Combat().AiRandom->InitialSeed, 94754691);
+    EXPECT_EQ(Combat().CombatRandom->InitialSeed, 94754691);
     EXPECT_EQ(StepsOf(ActionType::DefineUnit).Select(&TurnAction::CharacterId), (List<int32_t>{10, 10, 11}));
     EXPECT_EQ(LastStep().WaveCount, 2);
     EXPECT_EQ((List<FixedPoint>{StatsOf(0).Role, StatsOf(1).Role, StatsOf(2).Role, StatsOf(2).TeamIndex}),
