@@ -124,9 +124,8 @@ std::optional<Refusal> EvolveCharacterCommand::Check(const CheckContext& context
     if (progression.IsAtMaxRarity()) return Refuse(c_cannotEvolve, "Character is already max rarity");
     const EvolutionAmounts& row = AmountsRow(content);
     for (const MaterialNeed& need : NeedsOf(row)) {
-        // Whichever material is short, the refusal names that of the first column, as the service's does.
         if (EvolutionMaterials->GetAmount(need.Id, need.Alignment, need.Rarity) < need.Amount) {
-            return Refuse("LOC_ERROR_MATERIAL_MISSING", "Material missing id:{0}", row.RequiredMaterial1);
+            return Refuse("LOC_ERROR_MATERIAL_MISSING", "Material missing id:{0}", need.Id);
         }
     }
     // Throws for a rarity without a curve, at which no stats could be built.

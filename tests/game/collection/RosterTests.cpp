@@ -702,6 +702,12 @@ TEST_F(RosterScreens, ALinkedCharacterHasOneFigureAndNoneOnceClosed) {
     EXPECT_FALSE(Ui.IsShown("CharacterPopup/Star5"));
     EXPECT_EQ(Ui.TextOf("CharacterPopup/SkillInfoTitle"), Texts().GetSkillName("Vey_Mourning_0126"));
 
+    // Rows that the next character does not fill do not keep this one's skills.
+    popup->Init("0051_Character_WharfTough", "2");
+    EXPECT_TRUE(Ui.IsShown("CharacterPopup/Skill1"));
+    EXPECT_FALSE(Ui.IsShown("CharacterPopup/Skill2"));
+    EXPECT_FALSE(Ui.IsShown("CharacterPopup/SkillInfo"));
+
     popup->Init("0015_Character_MagistrateOkoro", "5");
     popup->Close();
     Headless.RunFor(1);
@@ -722,6 +728,31 @@ TEST_F(RosterScreens, TheTurntableTurnsAgainstTheDragAndRestsAtItsAngle) {
     // Half a degree to a pixel, the other way.
     Ui.Drag("CharacterPopup/Turntable", {100, 0});
     EXPECT_NEAR(yaw(), 130, 0.01);
+}
+
+// They come in and go out without a motion of their own; the roster comes behind its transition.
+TEST_F(RosterScreens, TheRosterTheMemoryPopupAndALinkedCharacterStandStillAsTheyComeAndGo) {
+    Ui.WaitFor("StreetHUD/RosterButton");
+    Ui.Tap("StreetHUD/RosterButton");
+    ExpectWholeOnceShown("CharacterRosterPopup");
+    Ui.WaitFor("CharacterRosterPopup/Close");
+
+    const auto rose = GiveMemory("Rose", MemorySlotType::RecentB);
+    SetCash(200);
+    OpenOnTop<MemoryEditingPopup>([&](MemoryEditingPopup& popup) { popup.Init(rose, nullptr); });
+    ExpectWholeOnceShown("MemoryEditingPopup");
+    Ui.Tap("MemoryEditingPopup/Upgrade");
+    WaitUntil([&] { return Ui.IsShown("UpgradeButtonTextSuccessful") || Ui.IsShown("UpgradeButtonTextFailed"); },
+              "the outcome");
+    for (const std::string outcome : {"UpgradeButtonTextSuccessful", "UpgradeButtonTextFailed"}) {
+        EXPECT_EQ(Ui.Find(outcome)->Owner().LocalScale(), Engine::Vec3(1)) << outcome << " shows at its size";
+    }
+    Headless.RunFor(2.5);
+    ExpectGoneOnceClosed("MemoryEditingPopup");
+
+    OpenOnTop<CharacterPopup>([](CharacterPopup& popup) { popup.Init(c_aria, "1"); });
+    ExpectWholeOnceShown("CharacterPopup");
+    ExpectGoneOnceClosed("CharacterPopup");
 }
 
 TEST(MemoryModifiers, AddFlatChangesAndSharesOfTheBaseButNoLimits) {

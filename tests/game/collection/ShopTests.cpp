@@ -68,6 +68,12 @@ TEST_F(ShopScreens, SellsAWareFromItsDetails) {
         << "a purchase shows its rewards, with no sound of its own";
 }
 
+TEST_F(ShopScreens, StandsStillAsItComesAndGoes) {
+    Ui.Tap("StreetHUD/ShopButton");
+    ExpectWholeOnceShown("ShopPopup");
+    ExpectGoneOnceClosed("ShopPopup");
+}
+
 TEST_F(ShopScreens, TheDailyAllowanceSaysItIsFreeAndOnceClaimedSaysSoAndWhenTheNextComes) {
     Ui.Tap("StreetHUD/ShopButton");
     WaitForPopup<ShopPopup>();

@@ -691,6 +691,18 @@ TEST_F(StreetTest, InTheTutorialOnlyItsGiverStandsThereAndTheCameraIsHeld) {
     EXPECT_TRUE(FTUEManager::Instance()->FTUEMissionGiverClicked);
 }
 
+TEST_F(StreetTest, ATutorialGiverOffersItsLessonAloneWhenTheStreetFindsANewSet) {
+    Enter();
+    AwaitATutorialBattle();
+    Root().SoloClueModelDynamic->MissionSets.clear();
+    Revisit();
+    WaitForTheFlight();
+    ASSERT_FALSE(Root().SoloClueModelDynamic->MissionSets.empty()) << "the street asks for one as it comes";
+    ASSERT_EQ(Givers().Count(), 1);
+    EXPECT_TRUE(Givers().front()->FTUEMission());
+    EXPECT_FALSE(Givers().front()->SoloClue());
+}
+
 TEST_F(StreetTest, ATutorialGiverForASlotThatTheStreetLacksHoldsNothingUp) {
     Enter();
     AwaitATutorialBattle();
@@ -804,7 +816,7 @@ TEST_F(StreetTest, ItsLeadsAreToldInWordsOfTheirOwnAsTheyAreRenewed) {
     Picture("LocationCharacterPopup-LongestLead");
 }
 
-TEST_F(StreetTest, OnlyGiversStoredWithAMissionOfferTheNextSetOnALaterVisit) {
+TEST_F(StreetTest, GiversStoredWithoutAMissionOfferTheSetThatALaterVisitFinds) {
     Enter();
     const auto last = Givers().front()->SoloClue();
     Street().OnCharacterClicked(Givers().front());
@@ -825,7 +837,8 @@ TEST_F(StreetTest, OnlyGiversStoredWithAMissionOfferTheNextSetOnALaterVisit) {
     ASSERT_LT(withMission, 5) << "some are stored without one";
     WallClock::Advance(std::chrono::milliseconds(last->GetTimeRemaining(Game().Pipeline->Time()) + 1000));
     WaitForTheFlight();
-    EXPECT_EQ(Givers().Count([](const auto& giver) { return bool(giver->SoloClue()); }), withMission);
+    // The street finds a new set as it comes, and hands it to every slot, whoever is placed there afterwards.
+    EXPECT_EQ(Givers().Count([](const auto& giver) { return bool(giver->SoloClue()); }), 5);
 }
 
 TEST_F(StreetTest, AGiverIsInventedEvenWhenNobodyComesInTheRightRarity) {

@@ -631,6 +631,26 @@ TEST_F(CityMap, ASwingInOnAPinThatIsCutShortSwingsBackFromWhereTheViewStands) {
     EXPECT_LT(glm::distance(eye(), plain), 1e-3f);
 }
 
+TEST_F(CityMap, ItsMarkerStandsOnThePointLookedAtAndAZoomStepKeepsToTheRange) {
+    Enter();
+    OpenMap();
+    Headless.RunFor(1);
+    const Handle<SceneObject> marker = SceneObject::Create("Marker", Map().Owner());
+    View().TargetMarker = marker;
+    const Vec3 street = Pins<MapLocation>()[0]->Owner().Position();
+    View().SelectTarget(street.x, street.z);
+    Headless.RunFor(1);
+    EXPECT_LT(glm::distance(marker->Position(), View().TargetPosition()), 1e-4f) << "not on the pin swung in on";
+    EXPECT_GT(glm::distance(marker->Position(), street), 0.1f);
+    View().DeSelectTarget();
+
+    View().ZoomLevel = 0.5f;
+    for (const auto& [offset, zoom] : {std::pair(0.f, 0.5f), {-0.2f, 0.3f}, {-1.f, 0.f}, {2.f, 1.f}}) {
+        View().ZoomCamera(offset, 9);
+        EXPECT_NEAR(View().ZoomLevel, zoom, 1e-6f) << offset;
+    }
+}
+
 TEST_F(CityMap, AGlideToABattleWhenNoStreetOffersOneLeavesTheViewWhereItIsUntilAGlideArrives) {
     Enter();
     OpenMap();

@@ -3,7 +3,6 @@
 #include "MissionScreenTest.h"
 #include "client/ui/localization/Localization.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/WidgetGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
@@ -488,21 +487,9 @@ TEST_F(MissionListTest, EventsFollowTheirMissionsAndLeadToTheMap) {
 
 TEST_F(MissionListTest, TheEventsTheDungeonListAndTheUnderfireScreenComeAndGoWithoutMotion) {
     Enter();
-    const auto opacity = [this](const std::string& path) {
-        float alpha = 1;
-        for (const auto* above = &Ui.Find(path)->Owner(); above; above = above->Parent()) {
-            if (const auto group = above->GetComponent<Engine::WidgetGroup>()) alpha *= group->Alpha();
-        }
-        return alpha;
-    };
-    // Whole in the first frame that shows it, and gone in the frame after its close.
     const auto comesAndGoesAtOnce = [&](const std::string& popup) {
-        const std::string close = popup + "/Close";
-        WaitUntil([&] { return Ui.IsShown(close); }, popup);
-        EXPECT_EQ(opacity(close), 1.0f) << popup;
-        Ui.Tap(close);
-        Headless.RunFrame();
-        EXPECT_FALSE(Ui.IsShown(close)) << popup;
+        ExpectWholeOnceShown(popup);
+        ExpectGoneOnceClosed(popup);
     };
     Ui.Tap("StreetHUD/EventsButton");
     comesAndGoesAtOnce("EventsPopup");
@@ -666,6 +653,16 @@ TEST_F(MissionListTest, AFinishedRaidOffersTheRewardsOfTheGoalsThatThePlayerReac
     summary = EventSummary::Of(raid);
     EXPECT_TRUE(summary.Rewards.empty());
     EXPECT_TRUE(summary.ShowsRewards && summary.CanGo);
+}
+
+TEST_F(MissionListTest, ARaidWhoseTargetTheTablesDoNotKnowIsNotListed) {
+    Enter();
+    const auto raid = New<Model::HVTMissionSharedModel>();
+    raid->Targets.emplace_back().CharacterID = "9999";
+    for (const int64_t start : {0, 1}) {
+        raid->StartTime = start;
+        EXPECT_EQ(EventSummary::Of(raid).State, EventSummary::States::Gone) << start;
+    }
 }
 
 // A raid's entry is set up at the opening, follows the raid's health and clock while it runs, and is set up again

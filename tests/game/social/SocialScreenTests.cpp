@@ -159,6 +159,15 @@ TEST_F(SocialOffline, AGuildIsFoundedEditedChattedInAndLeft) {
     EXPECT_TRUE(Social::IsWithoutGuild());
 }
 
+TEST_F(SocialOffline, TheGuildFormStandsStillAsItComesAndGoes) {
+    StartPastTutorial();
+    Ui.Tap("StreetHUD/GuildButton");
+    WaitForPopup<GuildBrowsingPopup>();
+    Ui.Tap("GuildBrowsingPopup/CreateGuildButton");
+    ExpectWholeOnceShown("GuildCreationPopup");
+    ExpectGoneOnceClosed("GuildCreationPopup");
+}
+
 TEST_F(SocialOffline, ANewFormFoundsWithTheBadgeItShowsNotOneChosenAtAnEarlierOpening) {
     StartPastTutorial();
     GuildCreationPopup::Open();

@@ -129,6 +129,17 @@ TEST_F(DialogueTest, SpeakersTakeTurnsAtAPlaceThatItsFirstMayShareAndANarratorKe
     EXPECT_FALSE(Location::SceneShaderSettings::Instance()) << "nor does the street keep it";
 }
 
+TEST_F(DialogueTest, ALineStandsWholeBetweenItsBarsInTheFirstFrameThatShowsIt) {
+    StartPastTutorial();
+    OpenOnTop<DialoguePopup>([&](DialoguePopup& popup) { popup.Init({Line("", 0), Line("", 0)}, _onDone); });
+    WaitUntil([&] { return Ui.IsShown("DialogueText"); }, "the line");
+    EXPECT_EQ(Ui.OpacityOf("DialogueText"), 1.0f);
+    EXPECT_EQ(Ui.OpacityOf("DialogueBars"), 1.0f);
+    const Vec2 at = Ui.Find("DialogueText")->ScreenRect().Min();
+    Headless.RunFor(0.5);
+    EXPECT_EQ(Ui.Find("DialogueText")->ScreenRect().Min(), at) << "the panel does not move in";
+}
+
 TEST_F(DialogueTest, TheWordPassesAsTheNextSpeakerStandsThere) {
     StartPastTutorial();
     const NarrativeRows rows{Line("0011_Character_ConstablePike", 0), Line("0110_Character_Wrenna", 1),
@@ -228,6 +239,7 @@ TEST_F(DialogueTest, AChoiceInABattleChangesTheRoute) {
     Picture("DialoguePopup");
 
     FightUntil([] { return bool(Scenes::FindComponent<NarrativeChoice>()); });
+    EXPECT_EQ(Ui.OpacityOf("Choice"), 1.0f) << "a choice stands whole from the frame that shows it";
     Next();
     Picture("DialoguePopup-Choice");
     const auto choices = Scenes::FindComponents<NarrativeChoice>();
@@ -245,6 +257,8 @@ TEST_F(DialogueTest, ASearchShowsItsFinalItemLast) {
     EngageTarget();
     FightUntil(IsOpen<EvidenceGatheringPopup>);
     ReadDialogue();
+    WaitUntil([this] { return Ui.IsShown("CollectEvidenceText"); }, "the hint");
+    EXPECT_EQ(Ui.OpacityOf("CollectEvidenceText"), 1.0f) << "the hint stands whole from the frame that shows it";
     Headless.RunFor(1);
     Picture("EvidenceGatheringPopup");
     const auto names = [] { return Exhibits().Select([](const auto& item) { return item->Owner().Name(); }); };

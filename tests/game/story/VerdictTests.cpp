@@ -68,7 +68,16 @@ protected:
 };
 
 TEST_F(VerdictTest, DraggingRightConvictsAndLeadsBackToTheStreet) {
-    BeginHearing();
+    StartCase(1);
+    WinMissions(3);
+    Popups().CloseAll();
+    Scenes::LoadAsync("VerdictScene");
+    // A speech bubble stands whole where it is from the frame that shows it.
+    WaitUntil([this] { return Ui.IsShown("Bubble"); }, "the first bubble");
+    EXPECT_EQ(Ui.OpacityOf("Bubble"), 1.0f);
+    const Vec2 at = Ui.Find("Bubble")->ScreenRect().Min();
+    WaitForPopup<DialoguePopup>();
+    EXPECT_EQ(Ui.Find("Bubble")->ScreenRect().Min(), at);
     Picture("Verdict-Accusation");
     EXPECT_EQ(Ui.TextOf("Bubble/Line"), Texts().GetText("LOC_STORY_140_1"));
     EXPECT_THAT(Scenes::FindObject("AccusedMark")->Child(0).Name(), testing::HasSubstr("0061"));

@@ -66,6 +66,25 @@ TEST_F(CharactersTest, OverridesPinStatsAndStayUntilOthersAreGiven) {
     EXPECT_EQ(healthWith(List<StatOverride>{{StatName::Health, {.Value = 400}}}), 100);
 }
 
+TEST_F(CharactersTest, UnlockedLeaderSkillsTakeThePlaceOfTheFirstSkills) {
+    Characters& row = Row<CharactersList>("0001_Ada");
+    row.Skills = "A,B,C";
+    const auto ada = GiveCharacter("0001_Ada");
+    const struct {
+        const char* LeaderSkills;
+        bool IsUnlocked;
+        List<OptionalText> Skills;
+    } cases[] = {{"L", true, {"L", "B", "C"}},
+                 {"L,M", true, {"L", "M", "C"}},
+                 {"L", false, {"A", "B", "C"}},
+                 {"", true, {"A", "B", "C"}}};
+    for (const auto& [leaderSkills, isUnlocked, skills] : cases) {
+        row.LeaderSkills = leaderSkills;
+        ada->StatsModel->Init(1, 1, "0001_Ada", Content, *ada->MemoryContainer, isUnlocked);
+        EXPECT_EQ(ada->StatsModel->Skills.Select(&SkillModel::Id), skills) << leaderSkills << " " << isUnlocked;
+    }
+}
+
 TEST_F(CharactersTest, ADummyComesFromTheCurveAloneAtHalfHealth) {
     CharacterStatsModel dummy;
     dummy.Stats = New<CharacterStats>();
@@ -144,7 +163,7 @@ TEST_F(CharactersTest, AnUpgradeIsRefusedWithoutItemsOrCash) {
     EXPECT_EQ(refusal(List<int64_t>(101, notes)), "Cannot afford character upgrade!");
 }
 
-/// A material named in two columns is needed with the sum of both, and a refusal names the first column's material.
+/// A material named in two columns is needed with the sum of both, and a refusal names the material that is short.
 TEST_F(CharactersTest, EvolutionNeedsTheLastLevelAndTheSumOfEachMaterial) {
     AddRows<EvolutionAmountsList>(R"(
         CharacterRarity AlignmentId RequiredMaterial1 MaterialRarity1 RequiredMaterialAmount1 RequiredMaterial4 MaterialRarity4 RequiredMaterialAmount4
@@ -156,13 +175,26 @@ TEST_F(CharactersTest, EvolutionNeedsTheLastLevelAndTheSumOfEachMaterial) {
     EXPECT_EQ(refusal(GiveCharacter("0001_Ada", 9)), "Character needs to be max level for evolution");
     EXPECT_EQ(refusal(GiveCharacter("0001_Ada", 10, 5)), "Character is already max rarity");
     EXPECT_EQ(refusal(ada), "Material missing id:Glass");
-    EXPECT_EQ(refusal(GiveCharacter("0002_Ben", 10)), "Material missing id:Glass") << "where only the ink is short";
+    EXPECT_EQ(refusal(GiveCharacter("0002_Ben", 10)), "Material missing id:Ink");
 
     GiveMaterial("Glass", 2);
     ada->Progression->CurrentLevelXP = 30;
     Run<EvolveCharacterCommand>(ada, Materials());
     EXPECT_TRUE(ada->Progression->Rarity == 2 && ada->Progression->Level == 1 && ada->Progression->CurrentLevelXP == 0);
     EXPECT_EQ(Materials()->Materials.Select([](const auto& stack) { return stack->Amount; }), List<int32_t>{1});
+}
+
+/// A column that asks for nothing, or for less than nothing, neither needs a stack nor adds to one.
+TEST_F(CharactersTest, AnEvolutionColumnWithoutAPositiveAmountIsPassedOver) {
+    AddRows<EvolutionAmountsList>(R"(
+        CharacterRarity AlignmentId RequiredMaterial1 MaterialRarity1 RequiredMaterialAmount1 RequiredMaterial2 MaterialRarity2 RequiredMaterialAmount2 RequiredMaterial3 MaterialRarity3 RequiredMaterialAmount3
+        1               1           Glass             1               2                       Ink               1               0                       Coal              1               -3)");
+    GiveMaterial("Glass", 2);
+    GiveMaterial("Coal", 5);
+    const auto ada = GiveCharacter("0001_Ada", 10);
+    Run<EvolveCharacterCommand>(ada, Materials());
+    EXPECT_EQ(ada->Progression->Rarity, 2);
+    EXPECT_EQ(Materials()->Materials.Select([](const auto& stack) { return stack->Amount; }), (List<int32_t>{0, 5}));
 }
 
 TEST_F(CharactersTest, NoCharacterIsTakenWhereTheCurveHasNoRow) {

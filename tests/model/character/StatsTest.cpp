@@ -35,8 +35,10 @@ TEST(StatValueTest, TheFinalValueTruncatesAndTheUpperLimitWins) {
 
 TEST(StatValueTest, RefusesFieldsThatDoNotExistOrCannotBeWritten) {
     StatValue stat;
+    // NOLINTBEGIN(clang-analyzer-optin.core.EnumCastOutOfRange): fields that a stat does not have
     EXPECT_EQ(FailureOf([&] { stat.Get(StatField{6}); }), "Attempt to read a nonexistent field: 6");
     EXPECT_EQ(FailureOf([&] { stat.Set(StatField{-1}, 1); }), "Attempt to write to a non existent field: -1");
+    // NOLINTEND(clang-analyzer-optin.core.EnumCastOutOfRange)
     EXPECT_EQ(FailureOf([&] { stat.Set(StatField::FinalValue, 1); }),
               "Attempt to write to read only field: FinalValue");
 }
@@ -49,12 +51,13 @@ TEST(StatSheetTest, StatsAreFoundByTheNumbersOfTheTables) {
     EXPECT_EQ(sheet.Find(StatName{49}), &sheet.HealOverTime);
     for (const int none : {-1, 0, 50, 99}) EXPECT_EQ(sheet.Find(StatName{none}), nullptr);
     EXPECT_EQ(sheet.Initiative(), 3);
-    sheet.Speed.MinValue = sheet.Speed.MaxValue = 1000;
-    EXPECT_EQ(sheet.Initiative(), 2) << "a speed without a range starts the initiative's";
+    sheet.Speed.Value = 6000;
+    EXPECT_EQ(sheet.Initiative(), 12);
 }
 
 TEST(CharacterStatsTest, CopiesShareTheCharacterIdAndTheLastSkillIdAndNewBlocksDoNot) {
     const auto source = New<CharacterStats>();
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is what is tested
     const CharacterStats copy(*source);
     CharacterStats other;
     for (const StatName name : {StatName::CharacterId, StatName::LastSkillId}) {
@@ -64,6 +67,23 @@ TEST(CharacterStatsTest, CopiesShareTheCharacterIdAndTheLastSkillIdAndNewBlocksD
     other.ResetToCopyOf(copy);
     EXPECT_TRUE(other.SharesStatWith(*source, StatName::LastSkillId));
     EXPECT_THROW((void)copy.SharesStatWith(*source, StatName::Health), ArgumentException);
+}
+
+TEST(CharacterStatsTest, IsStoredInTheOrderOfItsFields) {
+    CharacterStats stats;
+    stats.Reactions.OnDamageDealtDepth = 2;
+    const std::string json = Json::Write(stats);
+    size_t last = 0;
+    for (const char* name :
+         {"AlignmentBonus", "PreferredSequence", "Health", "CurrencyGainModifier", "MemoryEffectModifier",
+          "SkillDurationModifier", "HealOverTime", "OnBeingHitDepth", "OnApplyUntilAllDamageTakenDepth"}) {
+        const size_t at = json.find(Format("\"{0}\":", name));
+        ASSERT_NE(at, std::string::npos) << name;
+        EXPECT_GT(at, last) << name << " in " << json;
+        last = at;
+    }
+    EXPECT_EQ(json.find("\"Skills\""), std::string::npos) << "a skill could not be read back";
+    EXPECT_EQ(Json::Read<CharacterStats>(json).Reactions.OnDamageDealtDepth, 2);
 }
 
 TEST(StatListTest, MergesEqualKindsButNeverExpressions) {
@@ -89,9 +109,16 @@ TEST_F(StatsTest, EachOperatorComputesItsFieldAndOnlyTemporaryOnesAreTakenBack) 
     const struct {
         Op Operator;
         int Applied, TakenBack;
-    } cases[] = {{Op::None, 7, 100},       {Op::Add, 107, 100},           {Op::Expression, 200, 100},
-                 {Op::Set, 7, 100},        {Op::AddPermanent, 107, 107},  {Op::ExpressionPermanent, 200, 200},
-                 {Op::SetPermanent, 7, 7}, {Op::AddExpression, 300, 100}, {Op::AddExpressionPermanent, 300, 300},
+    } cases[] = {{Op::None, 7, 100},
+                 {Op::Add, 107, 100},
+                 {Op::Expression, 200, 100},
+                 {Op::Set, 7, 100},
+                 {Op::AddPermanent, 107, 107},
+                 {Op::ExpressionPermanent, 200, 200},
+                 {Op::SetPermanent, 7, 7},
+                 {Op::AddExpression, 300, 100},
+                 {Op::AddExpressionPermanent, 300, 300},
+                 // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): an operator that no row can name
                  {Op{99}, 7, 100}};
     for (const auto& [op, applied, takenBack] : cases) {
         SCOPED_TRACE(EnumName(op));
@@ -108,6 +135,7 @@ TEST_F(StatsTest, EachOperatorComputesItsFieldAndOnlyTemporaryOnesAreTakenBack) 
 
 TEST_F(StatsTest, TakingBackSubtractsWhatThatVeryEntryDid) {
     const StatListEntry set = Change(StatName::Attack, Op::Set, 3);
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): an equal entry that is another object
     const StatListEntry twin = set;
     const StatListEntry add = Change(StatName::Attack, Op::Add, 5);
     List<FixedPoint> oldValues;
@@ -183,6 +211,7 @@ TEST_F(StatsTest, OnlyTheWholePartsOfDamageAreTaken) {
 }
 
 TEST_F(StatsTest, ExpressionsFollowTheirOperators) {
+    // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): a field that no stat has
     const Operand unreadable = Operand::OfUser(StatName::Attack, StatField{9});
     const struct {
         Operand Left;
@@ -210,6 +239,7 @@ TEST_F(StatsTest, ExpressionsFollowTheirOperators) {
                  {0.f, Operator::And, unreadable, 0},
                  {5.f, Operator::Or, unreadable, 1},
                  {0.f, Operator::Or, 0.f, 0},
+                 // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): an operator that no row can name
                  {1.f, Operator{16}, 1.f, 42}};
     Foe().Health.Value = 250;
     for (const auto& [left, op, right, result] : cases) {
@@ -217,6 +247,27 @@ TEST_F(StatsTest, ExpressionsFollowTheirOperators) {
         const auto tree = SkillExpression::Load(Content.Table<SkillExpressionsList>(), id);
         EXPECT_EQ(SkillExpression::EvaluateFixedPoint(tree, 42, Parties(Ally(), Foe())), result) << "row " << id;
         EXPECT_EQ(SkillExpression::EvaluateFixedPoint(tree, 42, {}), 42);
+    }
+}
+
+// Which operand fails first is what a failed command reports, so the order in which they are read matters.
+TEST_F(StatsTest, AnOperatorReadsItsLeftOperandFirstButADivisorBeforeWhatItDivides) {
+    // A field that no stat has, on purpose.
+    // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange)
+    const Operand unreadable = Operand::OfUser(StatName::Attack, StatField{9});
+    const Operand missing = Operand::Row(99);
+    const auto failureOf = [&](Operator op) {
+        const int32_t id = AddExpression(Content, unreadable, op, missing);
+        const auto tree = SkillExpression::Load(Content.Table<SkillExpressionsList>(), id);
+        return FailureOf([&] { SkillExpression::EvaluateFixedPoint(tree, 0, Parties(Ally(), Foe())); });
+    };
+    for (const Operator op : {Operator::Add, Operator::Subtract, Operator::Multiply, Operator::Equal,
+                              Operator::NotEqual, Operator::LessThan, Operator::LessThanOrEqual, Operator::GreaterThan,
+                              Operator::GreaterThanOrEqual, Operator::And, Operator::Or}) {
+        EXPECT_EQ(failureOf(op), "Attempt to read a nonexistent field: 9") << EnumName(op);
+    }
+    for (const Operator op : {Operator::Divide, Operator::Modulo}) {
+        EXPECT_THAT(failureOf(op), testing::EndsWith("lacks an operand")) << EnumName(op);
     }
 }
 
@@ -255,6 +306,8 @@ TEST_F(StatsTest, AMissingExpressionIsNamedOnceItIsRead) {
 TEST_F(StatsTest, IdsAndNumbersConvertBothWays) {
     Content.Edit<CharactersList>().Get("0002_Ben")->Id = "0001_Later";
     EXPECT_EQ(CharacterStats::CharacterIdToString(1, Content), "0001_Later");
+    Content.Edit<CharactersList>().Get("0001_Later")->Id = "-0007_Below";
+    EXPECT_EQ(CharacterStats::CharacterIdToString(-7, Content), "-0007_Below");
     EXPECT_EQ(CharacterStats::SkillIdToString(1, Content), "Strike_0001");
     EXPECT_TRUE(CharacterStats::CharacterIdToString(7, Content).IsNull());
     EXPECT_EQ(CharacterStats::CharacterIdToFixedPoint("0083_Somebody_7"), 83);

@@ -39,6 +39,7 @@ TEST_F(StatusEffectsTest, StepsAndRollsAreExactlyThoseThatTheScreensRepeat) {
         {"stored hit", with([](auto& row) { row.Physical = 1; }), 1, 3, 3},
         {"stored, resisted", with([](auto& row) { row.Chance = 0.5; }), 1, 1, 1},
         {"negative limit", with([](auto& row) { row.Limit = -1; }), 1, 0, 0},
+        // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): a mode that no row can name
         {"unknown mode", with([](auto& row) { row.Mode = Stacking{9}; }), 1, 0, 1},
         {"ranked", with([](auto& row) { row.Mode = Stacking::KeepLongestDurations; }), 1, 0, 2},
         {"dropped", with([](auto& row) { row.Mode = Stacking::None, row.Limit = 1; }), 2, 1, 1},
@@ -126,6 +127,34 @@ TEST_F(StatusEffectsTest, EachTriggerActsAndEndsAtItsOwnMoments) {
         EXPECT_EQ(wounds, expected.Wounds) << EnumName(expected.Trigger);
         EXPECT_TRUE(Durations(Foe()).empty()) << EnumName(expected.Trigger);
     }
+}
+
+/// The overlay shows a group's longest remaining duration. A group left empty stays until a dispel passes over it, and
+/// a removal puts the group's last status in the place of the removed one.
+TEST_F(StatusEffectsTest, AGroupShowsItsLongestTurnsLeftAndKeepsItsPlaceOnceEmpty) {
+    const auto turnsLeft = [&] { return Foe().ActiveStatusEffects().InUse().front()->CombinedDuration.ToInt32(); };
+    Use({.Trigger = Lasts::ApplyForDuration, .Turns = 1, .Stat = Attack, .Value = 5});
+    Foe().UpdateUnitTurnStart(*Context(Foe(), Foe()), true);
+    EXPECT_EQ(turnsLeft(), 0);
+    EXPECT_EQ(Foe().Attack.Bonus, 5);
+    Foe().UpdateUnitTurnEnd(*Context(Foe(), Foe()));
+    EXPECT_EQ(turnsLeft(), -1);
+    EXPECT_EQ(Foe().Attack.Bonus, 0);
+    EXPECT_EQ(Foe().ActiveStatusEffectsCount(), 1);
+
+    for (const auto& [turns, categories] : {std::pair{3.f, 2}, {2.f, 4}, {1.f, 4}}) {
+        Use({.Trigger = Lasts::ApplyForDuration,
+             .Turns = turns,
+             .Mode = Stacking::None,
+             .Limit = 3,
+             .Group = 7,
+             .Categories = categories});
+    }
+    ASSERT_EQ(Durations(Foe()), (List<int>{3, 2, 1}));
+    Use({.Dispels = 2});
+    EXPECT_EQ(Durations(Foe()), (List<int>{1, 2}));
+    EXPECT_EQ(Foe().ActiveStatusEffectsCount(), 1);
+    EXPECT_EQ(turnsLeft(), 2);
 }
 
 TEST_F(StatusEffectsTest, AStatusThatLastsUntilAnEventEndsOnlyThroughItsOwnSkill) {
@@ -221,6 +250,25 @@ TEST_F(StatusEffectsTest, AnExpiryThatMovesItsOwnStatusTakesOnlyThatOne) {
     EXPECT_EQ(Durations(Foe()), List<int>{5});
 }
 
+/// The same a group further: the expiry empties the group before the expiring one, and the last group in use takes
+/// that place. The emptied group that leaves is the one that expired, and the lasting buff stays and ends in time.
+TEST_F(StatusEffectsTest, AnExpiryThatMovesItsOwnGroupDropsOnlyThatGroup) {
+    Use({.Trigger = Lasts::ApplyForDuration, .Turns = 9, .Categories = 8});
+    Use(Buff(Defence, 50, 2));
+    Use({.Trigger = Lasts::ApplyOnExpire, .Turns = 5, .Categories = 2, .Dispels = 4});
+    Foe().ResetToCopyOf(CharacterStats(Foe()));  // which forgets the immunity
+    Use({.Trigger = Lasts::ApplyForDuration, .Turns = 7, .Categories = 4});
+    Use({.Dispels = 8});  // the last group takes the first one's place: 7, then the buff, then the expiry
+    ASSERT_EQ(Durations(Foe()), (List<int>{7, 2, 5}));
+
+    Use({.Dispels = 2});
+    EXPECT_EQ(Durations(Foe()), List<int>{2});
+    EXPECT_TRUE(Foe().HasEffectOn(Defence));
+    PassTurn(Foe());
+    PassTurn(Foe());
+    EXPECT_TRUE(Durations(Foe()).empty());
+}
+
 TEST_F(StatusEffectsTest, AnExpiryThatDispelsItselfIsRefused) {
     EXPECT_THAT(FailureOf([&] { Use({.Trigger = Lasts::ApplyOnExpire, .Categories = 1, .Dispels = 1}); }),
                 testing::StartsWith("Status effect dispels itself on expiry"));
@@ -265,6 +313,20 @@ TEST_F(StatusEffectsTest, AReadOnlyApplicationChangesNoStatAndStoresNothing) {
     EXPECT_EQ(Foe().Attack.Bonus, 5);
     EXPECT_EQ(Durations(Foe()), List<int>{3});
     EXPECT_TRUE(Foe().Skills.empty());
+}
+
+// The second granted skill stands in for the first, so only taking them back last first empties the slot.
+TEST_F(StatusEffectsTest, GrantedSkillsAreTakenBackLastFirst) {
+    AddSkill(Content, {.Id = "Smash_0003", .Effects = {{}}});
+    AddSkill(Content, {.Id = "Crush_0004", .Replaces = "Smash_0003", .Effects = {{}}});
+    const int before = Foe().Skills.Count();
+    Use({.Trigger = Lasts::ApplyForDuration, .Turns = 1, .Grants = "Smash_0003,Crush_0004"});
+    ASSERT_EQ(Foe().Skills.Count(), before + 1);
+    EXPECT_EQ(Foe().Skills.back().CurrentSkill()->Id(), 4);
+
+    PassTurn(Foe());
+    EXPECT_EQ(Durations(Foe()), List<int>{});
+    EXPECT_EQ(Foe().Skills.Count(), before);
 }
 
 TEST_F(StatusEffectsTest, TauntsAndStealthDecideWhereAnEffectCanBeAimed) {

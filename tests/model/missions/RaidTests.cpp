@@ -99,6 +99,20 @@ TEST_F(Raid, IsNotCreatedWithAGoalWhoseBoxIsMissingAndLeavesTheLedgerAsItWas) {
               "Gachabox not found, id: Unreleased");
 }
 
+TEST_F(Raid, IsNotCreatedWithAGoalThatNamesNoGoal) {
+    const auto mission = owner.Timed()->CurrentMissions.front();
+    ASSERT_TRUE(std::exchange(mission->EscalationResolved, false));
+    // A goal is read by its name, exactly: neither another case nor the goal's number will do, even where the
+    // requirements have a row of that id.
+    for (const char* name : {"raid_wound", "2"}) {
+        owner.Row<HighValueTargetsList>().Mission2 = name;
+        owner.AddRows<MissionRequirementsList>(Format("Id\n{0}", name));
+        EXPECT_EQ(owner.ContentFailureOf(
+                      New<CreateHVTMissionCommand>(owner.Root()->Player, mission, owner.Wallet(), owner.Roster(), 0)),
+                  Format("Requested value '{0}' was not found.", name));
+    }
+}
+
 TEST_F(Raid, IsFoughtTogetherAndPaysEachCompletedGoalOnce) {
     Watch(friendA);
     Join(friendA);

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/WidgetGroup.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Label.h"
 
@@ -112,6 +113,14 @@ bool UiDriver::IsShown(const UiTarget& target) const {
 
 bool UiDriver::CanTap(const UiTarget& target) const {
     return std::ranges::any_of(Candidates(target), [](const Handle<Widget>& w) { return Reach(*w).Obstacle.empty(); });
+}
+
+float UiDriver::OpacityOf(const UiTarget& target) const {
+    float opacity = 1;
+    for (const SceneObject* above = &Find(target)->Owner(); above; above = above->Parent()) {
+        if (const auto group = above->GetComponent<WidgetGroup>()) opacity *= group->Alpha();
+    }
+    return opacity;
 }
 
 Vec2 UiDriver::Aim(const UiTarget& target) const {

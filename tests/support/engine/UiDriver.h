@@ -50,6 +50,8 @@ public:
     bool IsShown(const UiTarget& target) const;
     /// Whether a press would reach it.
     bool CanTap(const UiTarget& target) const;
+    /// What its widget groups and those above it let through: 1 while nothing fades it.
+    float OpacityOf(const UiTarget& target) const;
     /// Runs frames until a press would reach it.
     void WaitFor(const UiTarget& target, double seconds = 10);
     /// Of the first label on it or below it.

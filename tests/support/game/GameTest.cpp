@@ -153,6 +153,17 @@ void GameTest::WaitUntil(const std::function<bool()>& condition, std::string_vie
     }
 }
 
+void GameTest::ExpectWholeOnceShown(const std::string& popup) {
+    WaitUntil([&] { return Ui.IsShown(popup + "/Close"); }, popup);
+    EXPECT_EQ(Ui.OpacityOf(popup + "/Close"), 1.0f) << popup;
+}
+
+void GameTest::ExpectGoneOnceClosed(const std::string& popup) {
+    Ui.Tap(popup + "/Close");
+    Headless.RunFrame();
+    EXPECT_FALSE(Ui.IsShown(popup + "/Close")) << popup;
+}
+
 std::string GameTest::TakeNotice(std::string_view picture) {
     WaitForPopup<NotificationPopup>();
     if (!picture.empty()) Picture(picture);

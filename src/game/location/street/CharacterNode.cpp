@@ -279,6 +279,8 @@ void CharacterNode::SetAsSoloClueGiver(Shared<Model::SoloClueMission> mission) {
 
 void CharacterNode::SetAsFTUEMissionGiver(Shared<Model::FTUEBattlesModel> ftueBattlesModel, int32_t index) {
     _ftueMission = ftueBattlesModel->GetRemainingFTUEBattles()[index];
+    // Its slot may hold the street's mission for whoever stood there; a tutorial giver offers its lesson alone.
+    _soloClueMission = nullptr;
     StartRoutine(CoOnceStanding([this, ftueBattlesModel] {
         if (_ftueMission && !ftueBattlesModel->IsNextFTUEBattle(_ftueMission->Id)) _ftueMission = nullptr;
     }));

@@ -173,7 +173,8 @@ void LocationController::RefreshSoloClues() {
     const Shared<Model::VelmoraModel> root = Game().VelmoraModel;
     Game().Execute<Model::CheckSoloCluesCommand>(root, root->SoloClueModelDynamic, root->Cashier, root->Player,
                                                  root->CaseContainerDynamic, "");
-    if (const auto set = ActiveMissionSet(); set && set->NextMission) _population->Offer(set->NextMission);
+    // An empty slot keeps it for whoever is placed there: a stored occupant restored without an offer, too.
+    if (const auto set = ActiveMissionSet(); set && set->NextMission) _population->OfferInEverySlot(set->NextMission);
 }
 
 void LocationController::OnCharacterWalkOutCompletedCallback(Action<> callback) {

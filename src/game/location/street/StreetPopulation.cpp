@@ -240,6 +240,12 @@ void StreetPopulation::Offer(const Shared<Model::SoloClueMission>& mission) cons
     }
 }
 
+void StreetPopulation::OfferInEverySlot(const Shared<Model::SoloClueMission>& mission) const {
+    for (const auto& slot : _slots) {
+        if (!slot->FTUEMission()) slot->SetAsSoloClueGiver(mission);
+    }
+}
+
 void StreetPopulation::StoreStateToModel() const {
     LocationModel::Occupants occupants;
     for (int number = 0; number < _slots.Count(); ++number) {

@@ -25,6 +25,8 @@ public:
 
     /// To everybody who stays in the street, the tutorial's giver aside.
     void Offer(const Shared<Model::SoloClueMission>& mission) const;
+    /// The same, and to every empty slot, for whoever is placed there.
+    void OfferInEverySlot(const Shared<Model::SoloClueMission>& mission) const;
     void StoreStateToModel() const;
 
 private:

@@ -55,7 +55,7 @@ struct MapCamera::View {
 DESCRIBE(MapCamera) {
     type.Base<Component>()
         .REQUIRED_FIELDS(_cam, _mapHolder)
-        .FIELDS(_overlayCam, ZoomLevel, _panSpeed)
+        .FIELDS(_overlayCam, TargetMarker, ZoomLevel, _panSpeed)
         .FIELDS(_minAngle, _maxAngle, _angleCurve, _minDistance, _maxDistance, _distanceCurve)
         .FIELDS(_minFov, _maxFov, _fovCurve, _minTargetHeight, _maxTargetHeight, _heightCurve)
         .FIELDS(_minIconScale, _maxIconScale, _iconCurve)
@@ -168,6 +168,12 @@ void MapCamera::DeSelectTarget() {
     _selected = false;
 }
 
+void MapCamera::ZoomCamera(float offset, float /*speed*/) {
+    if (offset == 0) return;
+    ZoomLevel = Clamp01(ZoomLevel + offset);
+    _isFramed = false;
+}
+
 void MapCamera::OnUpdate() {
     Input::TouchSupported() ? HandleTouches() : HandleMouse();
     StepFocusPan();
@@ -175,6 +181,7 @@ void MapCamera::OnUpdate() {
     const View plain = ViewAtZoom();
     _targetPosition = plain.Point;
     Apply(StepSelectionZoom(plain));
+    if (TargetMarker) TargetMarker->SetPosition(_targetPosition);
 }
 
 bool MapCamera::IsOverMap(Vec2 point) const {

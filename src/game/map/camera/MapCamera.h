@@ -24,6 +24,8 @@ public:
 
     /// 0 is closest, 1 farthest.
     float ZoomLevel = 1;
+    /// Optional: stands on the point looked at, also while the view swings in on a pin.
+    Handle<Engine::SceneObject> TargetMarker;
     /// A drag across the screen moves the view by a tenth of this, the same on every map.
     static constexpr float DragSpeed = 100;
     /// For tuning on a device: while set, it is the drag speed of every map camera.
@@ -50,6 +52,8 @@ public:
     /// In the world.
     void SelectTarget(float x, float z);
     void DeSelectTarget();
+    /// Nearer for a negative offset, within the zoom's range; `speed` is for controls that pass one, and unused.
+    void ZoomCamera(float offset, float speed);
 
 private:
     struct View;

@@ -1,5 +1,6 @@
 #include "game/missions/events/EventSummary.h"
 
+#include "game/assets/CharacterHelpers.h"
 #include "game/missions/MissionScreens.h"
 #include "game/missions/timed/TimedMissionActions.h"
 #include "game/ux/Localization.h"
@@ -41,8 +42,8 @@ Items RewardsOf(const UnderfireMissionSharedModel& mission, bool isOwner, int32_
 }  // namespace
 
 EventSummary EventSummary::Of(const Shared<Model::HVTMissionSharedModel>& raid) {
-    // A raid that arrives without a target has nothing to show.
-    if (raid->Targets.empty()) return {};
+    // A raid that arrives without a target, or with one that these tables do not know, has nothing to show.
+    if (raid->Targets.empty() || !CharacterHelpers::IsCharacterInKEP(raid->Targets.front().CharacterID)) return {};
     const std::string target = raid->Targets.front().CharacterID;
     const int32_t attempts = raid->GetRemainingAttempts(OwnId());
     EventSummary summary{

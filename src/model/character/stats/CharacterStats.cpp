@@ -31,10 +31,27 @@ OptionalText LastIdWhere(const auto& table, auto matches) {
 
 }  // namespace
 
+/// The stored form lists the fields of a stat block in their order, where the one stat without a name stands after
+/// the currency modifier. Skill slots, listeners, statuses and the memory of applied changes are not stored.
 DESCRIBE(CharacterStats) {
-    type.Name("Velmora.Model.Character.CharacterStats")
-        .Base<StatSheet>()
-        .FIELDS(AlignmentBonus, PreferredSequence, MemoryEffectModifier);
+    type.Name("Velmora.Model.Character.CharacterStats").FIELDS(AlignmentBonus, PreferredSequence);
+    for (const EnumTable::Entry& stat : EnumTableOf(StatName{}).Entries()) {
+        const auto member = StatSheet::MemberOf(StatName(stat.Value));
+        if (!member) continue;
+        type.Field(stat.Name, member);
+        if (StatName(stat.Value) == StatName::CurrencyGainModifier) type.FIELDS(MemoryEffectModifier);
+    }
+    const auto depth = [&type](std::string_view name, int32_t ReactionDepths::* field) {
+        type.Property(
+            name, [field](const CharacterStats& stats) { return stats.Reactions.*field; },
+            [field](CharacterStats& stats, int32_t value) { stats.Reactions.*field = value; });
+    };
+    depth("OnBeingHitDepth", &ReactionDepths::OnBeingHitDepth);
+    depth("OnDamageTakenDepth", &ReactionDepths::OnDamageTakenDepth);
+    depth("OnHittingEnemyDepth", &ReactionDepths::OnHittingEnemyDepth);
+    depth("OnDamageDealtDepth", &ReactionDepths::OnDamageDealtDepth);
+    depth("ApplyOnAllDamageDealtDepth", &ReactionDepths::ApplyOnAllDamageDealtDepth);
+    depth("OnApplyUntilAllDamageTakenDepth", &ReactionDepths::OnApplyUntilAllDamageTakenDepth);
 }
 
 DESCRIBE(AlignmentTable) {

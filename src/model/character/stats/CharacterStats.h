@@ -13,7 +13,8 @@ struct AlignmentTable : List<Shared<CharacterAlignment>> {
 };
 
 /// The stat block of one unit: its numbers, the changes and statuses that lie on them, and the skills that statuses
-/// have granted. Make it with `New`, as contexts and statuses refer to it. Only the numbers are stored.
+/// have granted. Make it with `New`, as contexts and statuses refer to it. Its numbers and reaction depths are stored,
+/// its skills and statuses are not.
 class CharacterStats : public Object, public StatSheet {
 public:
     /// A slot for a granted skill, with the skills that stand in for it, the current one last.
@@ -39,7 +40,7 @@ public:
     Shared<AlignmentTable> AlignmentBonus;
     SkillSequence PreferredSequence = SkillSequence::Melee;
     List<SkillEntry> Skills;
-    /// Part of the stored form, but no rule reads it.
+    /// Stored, but no rule reads it, and copies leave it out.
     StatValue MemoryEffectModifier{.Value = 1};
     ReactionDepths Reactions;
 

@@ -68,9 +68,14 @@ DESCRIBE(StatSheet) {
     }
 }
 
-const StatValue* StatSheet::Find(StatName name) const {
+StatValue StatSheet::* StatSheet::MemberOf(StatName name) {
     if (name <= StatName::None || name >= StatName::Count) return nullptr;
-    return &(this->*c_stats[static_cast<int>(name) - 1]);
+    return c_stats[static_cast<int>(name) - 1];
+}
+
+const StatValue* StatSheet::Find(StatName name) const {
+    const auto member = MemberOf(name);
+    return member ? &(this->*member) : nullptr;
 }
 
 const StatValue& StatSheet::operator[](StatName name) const {
@@ -83,10 +88,8 @@ StatValue& StatSheet::operator[](StatName name) {
 }
 
 int32_t StatSheet::Initiative() const {
-    const FixedPoint speeds = Speed.MaxValue - Speed.MinValue;
-    if (speeds == 0) return InitiativeRange.MinValue.ToInt32();
     const FixedPoint range = InitiativeRange.MaxValue - InitiativeRange.MinValue;
-    const FixedPoint share = range * (Speed.FinalValue() - Speed.MinValue) / speeds;
+    const FixedPoint share = range * (Speed.FinalValue() - Speed.MinValue) / (Speed.MaxValue - Speed.MinValue);
     return (InitiativeRange.MinValue + share).ToInt32();
 }
 

@@ -58,6 +58,7 @@ struct StatSheet {
 
     /// Null for a name that is no stat.
     const StatValue* Find(StatName name) const;
+    static StatValue StatSheet::* MemberOf(StatName name);
 
     /// These throw for a name that is no stat.
     const StatValue& operator[](StatName name) const;
