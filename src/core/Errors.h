@@ -25,6 +25,7 @@ private:
 };
 
 // clang-format off
+struct ApplicationException : Exception { using Exception::Exception; };
 struct ArgumentException : Exception { using Exception::Exception; };
 struct ArgumentNullException : ArgumentException { using ArgumentException::ArgumentException; };
 struct ArgumentOutOfRangeException : ArgumentException { using ArgumentException::ArgumentException; };

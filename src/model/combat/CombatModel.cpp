@@ -112,18 +112,22 @@ void CombatModel::DefineUnits(int32_t team, const IContentManager& content, Reco
     const auto& characters = team == Team::Player ? CurrentEncounter->PlayerCharacters
                                                   : CurrentEncounter->EnemyWaves[CurrentWave].EnemyCharacters;
     for (const Shared<CharacterModel>& character : characters) {
-        const Unit& unit = AddUnit(*character, Teams[team], content);
-        if (recording == Recording::Off) continue;
-
-        Record({.Type = ActionType::DefineUnit,
-                .TeamIndex = team,
-                .UnitIndex = unit.Index,
-                .CharacterId = unit.Stats->CharacterId.FinalValue().ToInt32()});
-        for (int i = 0; i < unit.Skills.Count(); ++i) {
+        Unit& unit = AddUnit(*character, Teams[team], content);
+        if (recording == Recording::On) {
+            Record({.Type = ActionType::DefineUnit,
+                    .TeamIndex = team,
+                    .UnitIndex = unit.Index,
+                    .CharacterId = unit.Stats->CharacterId.FinalValue().ToInt32()});
+        }
+        // A unit whose skill is missing stays on the field with the skills before it.
+        for (const SkillModel& skill : character->StatsModel->Skills) {
+            if (!skill.Skill) throw Exception("Skill is null, character: " + character->Id);
+            unit.Skills.Add(skill.Skill);
+            if (recording == Recording::Off) continue;
             Record({.Type = ActionType::DefineSkill,
                     .UnitIndex = unit.Index,
-                    .SkillIndex = i,
-                    .SkillId = unit.Skills[i]->Id()});
+                    .SkillIndex = unit.Skills.Count() - 1,
+                    .SkillId = skill.Skill->Id()});
         }
     }
 }
@@ -149,10 +153,6 @@ Unit& CombatModel::AddUnit(CharacterModel& character, Team& team, const IContent
     unit->CharacterModelRefId = character.RefId;
     unit->Stats = character.StatsModel->Stats;
     unit->LastTurnIndex = TurnIndex;
-    for (const SkillModel& skill : character.StatsModel->Skills) {
-        if (!skill.Skill) throw Exception("Skill is null, character: " + character.Id);
-        unit->Skills.Add(skill.Skill);
-    }
     unit->FollowGrantedSkills();
 
     Units.Add(unit);

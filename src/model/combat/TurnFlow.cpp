@@ -12,7 +12,8 @@ void CombatModel::AdvanceCombat(ModelCommandContext& context, CashierModel& cash
     for (int tick = 0; tick < c_maxTicks; ++tick) {
         if (Tick(context, cashier) == Clock::Stops) return;
     }
-    throw Exception(Format("Safety limit for combat ticks exceeded (no player actions for {0} turns).", c_maxTicks));
+    throw ApplicationException(
+        Format("Safety limit for combat ticks exceeded (no player actions for {0} turns).", c_maxTicks));
 }
 
 CombatModel::Clock CombatModel::Tick(ModelCommandContext& context, CashierModel& cashier) {

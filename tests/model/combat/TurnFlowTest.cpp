@@ -24,6 +24,7 @@ TEST_F(TurnFlowTest, ABattleIsSetUpAndWaitsForTheScreens) {
               "UnitMoveToCombat WaitForMovingUnits CombatReady");
     EXPECT_EQ(Combat().TurnActions[0].Random, 94754691);
     EXPECT_EQ(Combat().AiRandom->InitialSeed, 94754691);
+    EXPECT_EQ(Combat().CombatRandom->InitialSeed, 94754691);
     EXPECT_EQ(StepsOf(ActionType::DefineUnit).Select(&TurnAction::CharacterId), (List<int32_t>{10, 10, 11}));
     EXPECT_EQ(LastStep().WaveCount, 2);
     EXPECT_EQ((List<FixedPoint>{StatsOf(0).Role, StatsOf(1).Role, StatsOf(2).Role, StatsOf(2).TeamIndex}),
@@ -32,6 +33,12 @@ TEST_F(TurnFlowTest, ABattleIsSetUpAndWaitsForTheScreens) {
     Ready();
     UseSkill(2);
     EXPECT_EQ(StepsOf(ActionType::UnitSpawn)[2].CharacterStats->Health.Value, 10) << "a snapshot never changes";
+    // The next wave's enemy takes the place of the last one; the player's units keep theirs.
+    EXPECT_EQ(StepsOf(ActionType::DefineUnit).Select([](const TurnAction& step) {
+        return step.TeamIndex * 10 + step.UnitIndex;
+    }),
+              (List<int32_t>{0, 1, 12, 12}));
+    EXPECT_EQ(Combat().Units.Select([](const auto& unit) { return unit->IndexWithinTeam; }), (List<int32_t>{0, 1, 0}));
 }
 
 TEST_F(TurnFlowTest, AnEncounterCanMultiplyHealthAndFillEnergy) {
@@ -62,8 +69,18 @@ TEST_F(TurnFlowTest, TheClockKeepsWhatIsLeftOverAndDropsFractions) {
 
 TEST_F(TurnFlowTest, ABattleInWhichNobodyActsIsCutOff) {
     Begin({"0011_Post"}, {{"0011_Post"}});
-    EXPECT_EQ(FailureOf([&] { Ready(); }),
-              "Safety limit for combat ticks exceeded (no player actions for 1600 turns).");
+    EXPECT_EQ(ErrorTextOf([&] { Ready(); }),
+              "ApplicationException: Safety limit for combat ticks exceeded (no player actions for 1600 turns).");
+}
+
+// The units before it stay, and so does the unit itself, with the skills that come before the missing one.
+TEST_F(TurnFlowTest, ASkillThatTheTablesLackStopsTheSetUpAtItsUnit) {
+    const std::string broken = Enlist({.Id = "0020_Broken", .Skills = "Strike_0001,Gone_0009"});
+    EXPECT_EQ(FailureOf([&] { Begin({"0010_Hero", broken}, {{"0011_Post"}}); }),
+              "Skill is null, character: 0020_Broken");
+    EXPECT_EQ(Script(), "InitializeCombat SetWave DefineTeam DefineTeam DefineUnit DefineSkill DefineUnit DefineSkill");
+    EXPECT_EQ(Combat().Units.Select([](const auto& unit) { return unit->Skills.Count(); }), (List<int32_t>{1, 1}));
+    EXPECT_EQ(Combat().Teams[Team::Player].UnitStats->Count(), 2);
 }
 
 TEST_F(TurnFlowTest, AMoveThatIsNotAllowedPassesTheTurnAndAMissingTargetIsRefused) {
