@@ -115,7 +115,11 @@ TEST_F(VerdictTest, DraggingRightConvictsAndLeadsBackToTheStreet) {
     WaitForPopup<RewardPopup>();
     Ui.WaitFor("RewardPopup/Claim");
     Ui.Tap("RewardPopup/Claim");
-    WaitForPopup<CaseCompletedPopup>();
+    WaitUntil([this] { return Ui.IsShown("CaseCompletedPopup/Continue"); }, "the closed case");
+    EXPECT_EQ(Ui.OpacityOf("CaseCompletedPopup/Continue"), 1.0f)
+        << "the screen stands whole from the frame that shows it";
+    Headless.RunFor(0.7);
+    EXPECT_EQ(Ui.OpacityOf("CaseCompletedPopup/TapHint"), 1.0f) << "its hint holds still";
     Picture("CaseCompletedPopup");
     EXPECT_FALSE(Root().Cashier->GetUnconsumedRewardEntries().Any(
         [](const auto& entry) { return entry->RewardSource == Model::RewardSource::Verdict; }));
