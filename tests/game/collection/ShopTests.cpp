@@ -71,6 +71,9 @@ TEST_F(ShopScreens, SellsAWareFromItsDetails) {
 TEST_F(ShopScreens, StandsStillAsItComesAndGoes) {
     Ui.Tap("StreetHUD/ShopButton");
     ExpectWholeOnceShown("ShopPopup");
+    Ui.WaitFor("ShopPopup/Tabs/Supplies");
+    Ui.Tap("ShopPopup/Tabs/Supplies");
+    EXPECT_EQ(Ui.OpacityOf("ShopPopup/Pages/Purse"), 1.0f) << "a page stands whole from the frame that shows it";
     ExpectGoneOnceClosed("ShopPopup");
 }
 
