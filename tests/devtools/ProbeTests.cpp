@@ -17,6 +17,9 @@ using FeedProbeTest = EngineTest;
 
 TEST_F(ProbeTest, TheStressTestSpawnsClearsAndLeaves) {
     ChooseInMenu({"Probes", "Stress test"});
+    WaitUntil([this] { return Ui.IsShown("StressTestSetupPopup/Spawn"); }, "StressTestSetupPopup");
+    EXPECT_EQ(Ui.OpacityOf("StressTestSetupPopup/Spawn"), 1.0f)
+        << "the panel stands whole from the frame that shows it";
     WaitForPopup<StressTestSetupPopup>();
     for (const char* count : {"many", "12"}) {
         Ui.Type("StressTestSetupPopup/InputText", count);
@@ -50,6 +53,8 @@ TEST_F(ProbeTest, TheBorderTurnsByTheTypedAngleAndThePanSpeedTakesOnlyNumbersAnd
     Ui.Tap("ScreenBorderDebugPopup/Close");
 
     ChooseInMenu({"Probes", "Map pan speed"});
+    WaitUntil([this] { return Ui.IsShown("MapTestPopup/Set"); }, "MapTestPopup");
+    EXPECT_EQ(Ui.OpacityOf("MapTestPopup/Set"), 1.0f) << "the panel stands whole from the frame that shows it";
     WaitForPopup<MapTestPopup>();
     Ui.Type("MapTestPopup/InputText", "fast");
     Ui.Tap("MapTestPopup/Set");

@@ -527,8 +527,12 @@ TEST_F(RosterScreens, MemoriesAreFittedFilteredReplacedAndRemoved) {
 
     AssignFirstMemory();
     EXPECT_FALSE(Ui.IsShown("Set1"));
-    AssignFirstMemory();
-    EXPECT_TRUE(Ui.IsShown("Set1"));
+    TapFirstMemory();
+    Ui.Tap("ShelfDetails/AssignButton");
+    Ui.Tap(WaitForPopup<ConfirmationPopup>()->Owner().Name() + "/Yes");
+    WaitUntil([this] { return Ui.IsShown("Set1"); }, "the complete set");
+    EXPECT_EQ(Ui.Find("Set1")->Owner().LocalScale(), Engine::Vec3(1)) << "a complete set shows at its size";
+    Headless.RunFor(0.4);
     EXPECT_FALSE(Ui.IsShown("Set2"));
     Picture("Roster-Memories");
 
@@ -562,9 +566,14 @@ TEST_F(RosterScreens, MemoriesAreFittedFilteredReplacedAndRemoved) {
     // closes neither; another tab closes both.
     Ui.Tap("MemoriesTab");
     Ui.Tap("Slots/RecentB/Card");
+    EXPECT_EQ(Ui.Find("SlotDetails")->Owner().LocalScale(), Engine::Vec3(1))
+        << "the details show at their size at once";
     Headless.RunFor(0.4);
     Ui.Tap("Filter0");
-    TapFirstMemory();
+    Ui.Tap(*Child("MemoriesView/Memories/Items", 0).GetComponentInChildren<Engine::Button>());
+    EXPECT_EQ(Ui.Find("ShelfDetails")->Owner().LocalScale(), Engine::Vec3(1))
+        << "the details show at their size at once";
+    Headless.RunFor(0.4);
     Picture("Roster-MemoryDetails");
     EXPECT_TRUE(Ui.IsShown("SlotDetails/RemoveButton"));
     EXPECT_FALSE(Ui.IsShown("SlotDetails/AssignButton"));

@@ -78,6 +78,9 @@ TEST_F(ShopScreens, StandsStillAsItComesAndGoesAndSoDoItsDetails) {
     Ui.Tap("ShopPopup/Pages/Starter");
     ExpectWholeOnceShown("ShopBundlePopup");
     ExpectGoneOnceClosed("ShopBundlePopup");
+    Ui.WaitFor("ShopPopup/Tabs/Supplies");
+    Ui.Tap("ShopPopup/Tabs/Supplies");
+    EXPECT_EQ(Ui.OpacityOf("ShopPopup/Pages/Purse"), 1.0f) << "a page stands whole from the frame that shows it";
     ExpectGoneOnceClosed("ShopPopup");
 }
 

@@ -141,6 +141,8 @@ TEST_F(BattleScreen, IsWonByPointerWaveAfterWave) {
     EXPECT_EQ(Battle().CurrentWave, 1);
     EXPECT_EQ(At(2)->Team->UnitStats->Count(), 1) << "the first wave has left its side";
 
+    WaitUntil([this] { return Ui.IsShown("MissionEndPopup/Frame"); }, "the end of the battle");
+    EXPECT_EQ(Ui.OpacityOf("MissionEndPopup/Frame"), 1.0f) << "the result stands whole from the frame that shows it";
     WaitForPopup<MissionEndPopup>();
     EXPECT_FALSE(IsOpen<UX::Popup::CombatHUD>());
     Ui.Tap("MissionEndPopup/Continue");

@@ -94,6 +94,8 @@ TEST_F(OpeningPopupTest, TheLastCandidatePickedBecomesThePlayer) {
     const auto scale = [&] { return beckoning->Owner().LocalScale().x; };
     WaitUntil([&] { return scale() > 1.06f; }, "a candidate grown by its beckoning");
     Ui.Tap("Candidate1");
+    for (const std::string shown : {"Portrait1", "Bio1"})
+        EXPECT_EQ(Ui.OpacityOf(shown), 1.0f) << shown << " of the one chosen stands whole at once";
     Ui.Tap("Candidate2");
     EXPECT_GT(scale(), 1.01f) << "the candidates go on until they are at rest";
     WaitUntil([&] { return !beckoning->IsPlaying(); }, "the beckoning to stop");

@@ -84,7 +84,17 @@ TEST_F(VerdictTest, DraggingRightConvictsAndLeadsBackToTheStreet) {
     ReadDialogue();
     WaitForPopup<DialoguePopup>();
     Picture("Verdict-Testimony");
+    WaitUntil(
+        [this] {
+            if (IsOpen<DialoguePopup>()) Ui.Tap("DialoguePopup/Continue");
+            return Ui.IsShown("Verdict/Drag");
+        },
+        "the choice");
+    EXPECT_EQ(Ui.OpacityOf("Verdict/Drag"), 1.0f) << "the choice stands whole from the frame that shows it";
     HearEverybody();
+    Headless.RunFor(0.2);
+    for (const std::string arrow : {"SpareSide/Arrow1", "ConvictSide/Arrow3"})
+        EXPECT_EQ(Ui.OpacityOf(arrow), 1.0f) << "nothing but the ring and the hint moves before a drag: " << arrow;
     Picture("Verdict");
     EXPECT_FALSE(Ui.IsShown("Verdict/Hint"));
 
@@ -115,7 +125,11 @@ TEST_F(VerdictTest, DraggingRightConvictsAndLeadsBackToTheStreet) {
     WaitForPopup<RewardPopup>();
     Ui.WaitFor("RewardPopup/Claim");
     Ui.Tap("RewardPopup/Claim");
-    WaitForPopup<CaseCompletedPopup>();
+    WaitUntil([this] { return Ui.IsShown("CaseCompletedPopup/Continue"); }, "the closed case");
+    EXPECT_EQ(Ui.OpacityOf("CaseCompletedPopup/Continue"), 1.0f)
+        << "the screen stands whole from the frame that shows it";
+    Headless.RunFor(0.7);
+    EXPECT_EQ(Ui.OpacityOf("CaseCompletedPopup/TapHint"), 1.0f) << "its hint holds still";
     Picture("CaseCompletedPopup");
     EXPECT_FALSE(Root().Cashier->GetUnconsumedRewardEntries().Any(
         [](const auto& entry) { return entry->RewardSource == Model::RewardSource::Verdict; }));

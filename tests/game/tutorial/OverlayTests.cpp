@@ -141,8 +141,9 @@ TEST_F(FTUECardTest, RevealsItsPanelsInTurnWhilePausedAndShowsWhatAnEarlierCardH
     EXPECT_GT(midway[2], 0);
     EXPECT_LT(midway[2], 1);
     EXPECT_FALSE(Ui.Find("FTUEMultiStepPopup/Confirm")->Owner().IsActiveInHierarchy());
-    Headless.RunFor(delay);
-    EXPECT_TRUE(Ui.Find("FTUEMultiStepPopup/Confirm")->Owner().IsActiveInHierarchy());
+    const auto confirm = [this] { return Ui.Find("FTUEMultiStepPopup/Confirm"); };
+    EXPECT_TRUE(Headless.RunUntil([&] { return confirm()->Owner().IsActiveInHierarchy(); }, delay));
+    EXPECT_EQ(confirm()->Owner().LocalScale(), Vec3(1)) << "the button shows at its size";
     Time::SetScale(1);
 
     EXPECT_THAT(alphas(), testing::Each(1));
@@ -346,6 +347,21 @@ TEST_F(FTUEOverlayTest, ALiftedWidgetFollowsItsScreenWhenTheWindowChangesItsSize
     WaitForChoice();
     Headless.RunFrame();
     EXPECT_LT(glm::distance(Ui.Find("CombatHUD/SkillButtons")->ScreenRect().Min(), lifted.Min()), 0.1f);
+}
+
+TEST_F(FTUEOverlayTest, ItsPanelHintAndButtonStandStillFromTheFrameThatShowsThem) {
+    Add("Read", "TextOnly");
+    Add("Dismiss", "TextOnlyWithDismissButton");
+    FTUEManager::Instance()->SetCurrentFTUEStep(Root().FTUEModelDynamic->GetNextFTUEStep());
+    Game().OpenFTUEPopup();
+    WaitUntil([this] { return Ui.IsShown("FTUEPopup/FtuePanel"); }, "the panel");
+    EXPECT_EQ(Ui.OpacityOf("FTUEPopup/FtuePanel"), 1.0f);
+    Headless.RunFor(0.7);
+    EXPECT_EQ(Ui.OpacityOf("FTUEPopup/TapHint"), 1.0f) << "the hint holds still";
+
+    Ui.TapAt({10, 10});
+    WaitUntil([this] { return Ui.IsShown("FTUEPopup/ButtonConfirm"); }, "the dismiss button");
+    EXPECT_EQ(Ui.Find("FTUEPopup/ButtonConfirm")->Owner().LocalScale(), Vec3(1)) << "the button shows at its size";
 }
 
 TEST_F(FTUEOverlayTest, ItsTextKeepsToAnEdgeOrStandsBesideWhatTheScreenDescribes) {
