@@ -127,7 +127,10 @@ TEST_F(CombatAITest, AUnitWithOnlyPassiveSkillsNeverEndsItsTurn) {
 }
 
 TEST_F(CombatAITest, ABrokenLogicIsRefusedAndASoundOneDescribesItself) {
-    for (const char* text : {"", "[", "[1/1/1]", "[1/x/1/1]", "[1/1/Uhealth/1]"}) EXPECT_ANY_THROW(Axis{text}) << text;
+    // A stat is named, never numbered.
+    for (const char* text : {"", "[", "[1/1/1]", "[1/x/1/1]", "[1/1/Uhealth/1]", "[1/1/U1/1]", "[1/1/1/T2]"}) {
+        EXPECT_ANY_THROW(Axis{text}) << text;
+    }
     EXPECT_THROW(Axis("[1/1/1/0]").Response({}), DivideByZeroException);
 
     AIValues row = Row<AIValuesList>();

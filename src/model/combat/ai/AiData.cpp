@@ -36,7 +36,7 @@ std::string Axis::ToString() const {
 Axis::Operand Axis::Operand::Parse(std::string_view text) {
     if (!text.starts_with('U') && !text.starts_with('T')) return {.Value = Strings::ParseDouble(text)};
     return {.Type = text.starts_with('U') ? AxisValueType::UserValue : AxisValueType::TargetValue,
-            .Stat = ParseEnum<StatName>(text.substr(1))};
+            .Stat = ParseEnumName<StatName>(text.substr(1))};
 }
 
 FixedPoint Axis::Operand::Evaluate(const SkillParties& parties) const {

@@ -93,6 +93,8 @@ void MoveEstimator::EstimateDamage(ISkillContext& context, const Damage& damage)
     const FixedPoint share = expected / context.Target->MaxHealth;
     _currentScore += TargetsAlly(context) ? Shaped(_logic.Healing * -share, _logic.HealingAxis, context)
                                           : Shaped(_logic.Damage * share, _logic.DamageAxis, context);
+    // Read-only, it takes no health, but the target hears of it as of any damage.
+    CharacterStats::ApplyDamage(context, damage, false);
 }
 
 }  // namespace Velmora::Model
