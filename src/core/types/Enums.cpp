@@ -37,7 +37,15 @@ Optional<int64_t> EnumTable::TryParseName(std::string_view text, LetterCase lett
 }
 
 int64_t EnumTable::Parse(std::string_view text, LetterCase letterCase) const {
-    if (const Optional<int64_t> value = TryParse(text, letterCase)) return *value;
+    return Found(TryParse(text, letterCase), text);
+}
+
+int64_t EnumTable::ParseName(std::string_view text, LetterCase letterCase) const {
+    return Found(TryParseName(text, letterCase), text);
+}
+
+int64_t EnumTable::Found(const Optional<int64_t>& value, std::string_view text) {
+    if (value) return *value;
     throw ArgumentException("Requested value '" + std::string(text) + "' was not found.");
 }
 

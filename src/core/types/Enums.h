@@ -51,8 +51,10 @@ public:
     /// Takes a name only.
     Optional<int64_t> TryParseName(std::string_view text, LetterCase letterCase) const;
     int64_t Parse(std::string_view text, LetterCase letterCase) const;
+    int64_t ParseName(std::string_view text, LetterCase letterCase) const;
 
 private:
+    static int64_t Found(const Optional<int64_t>& value, std::string_view text);
     void AddNext(std::string_view& names, int64_t value);
 
     std::vector<Entry> _entries;
@@ -84,6 +86,12 @@ Optional<E> TryParseEnumName(std::string_view text, LetterCase letterCase = Lett
 template <NamedEnum E>
 E ParseEnum(std::string_view text, LetterCase letterCase = LetterCase::Exact) {
     return static_cast<E>(EnumTableOf(E{}).Parse(text, letterCase));
+}
+
+/// Throws `ArgumentException` for a text that is no name, a number included.
+template <NamedEnum E>
+E ParseEnumName(std::string_view text, LetterCase letterCase = LetterCase::Exact) {
+    return static_cast<E>(EnumTableOf(E{}).ParseName(text, letterCase));
 }
 
 template <NamedEnum E>

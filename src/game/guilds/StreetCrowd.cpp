@@ -17,11 +17,14 @@ public:
     PlayerList Chosen;
     PlayerList Candidates;
 
-    /// A street without a range of levels takes nobody.
+    /// A street without a range of levels that can be read takes nobody.
     Crowd(PlayerList candidates, const List<std::string>& levelRange) : Candidates(std::move(candidates)) {
         if (levelRange.Count() < 2) return;
-        _minLevel = Strings::TryParseInt(levelRange[0]).value_or(_minLevel);
-        _maxLevel = Strings::TryParseInt(levelRange[1]).value_or(_maxLevel);
+        const Optional<int32_t> lowest = Strings::TryParseInt(levelRange[0]);
+        const Optional<int32_t> highest = Strings::TryParseInt(levelRange[1]);
+        if (!lowest || !highest) return;
+        _minLevel = *lowest;
+        _maxLevel = *highest;
     }
 
     /// Takes matching candidates whose leader fits, until the crowd is of that size.

@@ -151,6 +151,14 @@ TEST_F(DiscoveryTest, AStreetPrefersMatesThenThoseWhoAreThere) {
     EXPECT_THAT(Crowd(ada, "Market", 3), ElementsAre("SecondMate/E", "Rival/C", "Twin/B"));
 }
 
+TEST_F(DiscoveryTest, AStreetWhoseRangeOfLevelsCannotBeReadTakesNobody) {
+    AddRecord("Here", "B", 5, "Market");
+    for (const char* range : {"3", "low,5", "3,high"}) {
+        Service.Content.Table<MapLocationsList>().Get("Market")->DisplayedDifficulty = range;
+        EXPECT_THAT(Crowd(Clients.Add(Format("Ada of {0}", range)), "Market", 4), IsEmpty()) << range;
+    }
+}
+
 TEST_F(DiscoveryTest, ANameSearchPicksItsQueryByTheFilters) {
     GuildClient& ada = Clients.Add("Ada");
     AddGuild("Öiset Vahdit", 1, JoinType::Open, GuildPurpose::Competitive);

@@ -239,6 +239,7 @@ TEST_F(DialogueTest, AChoiceInABattleChangesTheRoute) {
     Picture("DialoguePopup");
 
     FightUntil([] { return bool(Scenes::FindComponent<NarrativeChoice>()); });
+    EXPECT_EQ(Ui.OpacityOf("Choice"), 1.0f) << "a choice stands whole from the frame that shows it";
     Next();
     Picture("DialoguePopup-Choice");
     const auto choices = Scenes::FindComponents<NarrativeChoice>();
@@ -256,6 +257,8 @@ TEST_F(DialogueTest, ASearchShowsItsFinalItemLast) {
     EngageTarget();
     FightUntil(IsOpen<EvidenceGatheringPopup>);
     ReadDialogue();
+    WaitUntil([this] { return Ui.IsShown("CollectEvidenceText"); }, "the hint");
+    EXPECT_EQ(Ui.OpacityOf("CollectEvidenceText"), 1.0f) << "the hint stands whole from the frame that shows it";
     Headless.RunFor(1);
     Picture("EvidenceGatheringPopup");
     const auto names = [] { return Exhibits().Select([](const auto& item) { return item->Owner().Name(); }); };

@@ -61,8 +61,8 @@ TEST(FTUEPanel, KeepsToTheEdgesOfItsParentThatItsColumnsName) {
         EXPECT_LT(glm::distance(placed, middle), 0.01f) << horizontal << " " << vertical;
     }
 
-    // A name is read exactly, and one that is no direction fails the step.
-    for (const char* anchor : {"top", "Centre"}) {
+    // A name is read exactly, and one that is no direction fails the step, as does a member's number.
+    for (const char* anchor : {"top", "Centre", "2"}) {
         EXPECT_THROW(PlaceFTUEPanelAtEdges(Anchored("", anchor), c_sizes), ArgumentException) << anchor;
     }
 }

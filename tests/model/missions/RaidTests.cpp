@@ -1,4 +1,5 @@
 #include "SharedMissionTest.h"
+#include "model/character/CharacterStatsModel.h"
 #include "model/character/stats/CharacterStats.h"
 #include "model/combat/CombatModel.h"
 #include "model/combat/commands/BattleCommands.h"
@@ -14,6 +15,7 @@
 namespace Velmora::Model {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using GoalId = HVTMissionSharedModel::GoalId;
@@ -89,6 +91,18 @@ TEST_F(Raid, IsDrawnOnceFromTheCommandsTimeAndScaledToTheFrailestFour) {
     EXPECT_THAT(GivenFrom(RewardSource::HighValueTarget, owner), IsEmpty());
 }
 
+TEST_F(Raid, ChoosesTheFrailestByBaseHealthAndCountsTheirFinalHealth) {
+    const auto mission = owner.Timed()->CurrentMissions.front();
+    mission->EscalationResolved = false;
+    // The frailest by base health is the strongest of all once its bonus is counted, and still one of the four.
+    owner.Roster()->GetItemByModelRef(owner.cleo)->StatsModel->Stats->MaxHealth.Bonus = 9'700;
+    owner.Run<CreateHVTMissionCommand>(owner.Root()->Player, mission, owner.Wallet(), owner.Roster(), 0);
+
+    const auto raid = Lumo::Sdk::JsonSerializer::Default().DeserializeWithType<HVTMissionSharedModel>(
+        owner.Services.CreatedSharedModels.back());
+    EXPECT_NEAR(raid->GetMaxHealth(2).ToDouble(), (10'000 + 350 + 400 + 500) / 4.0 * 1.57 * 0.5, 0.05);
+}
+
 TEST_F(Raid, IsNotCreatedWithAGoalWhoseBoxIsMissingAndLeavesTheLedgerAsItWas) {
     // The raid's own mission, as if it had yet to become one.
     const auto mission = owner.Timed()->CurrentMissions.front();
@@ -97,6 +111,20 @@ TEST_F(Raid, IsNotCreatedWithAGoalWhoseBoxIsMissingAndLeavesTheLedgerAsItWas) {
     EXPECT_EQ(owner.ContentFailureOf(
                   New<CreateHVTMissionCommand>(owner.Root()->Player, mission, owner.Wallet(), owner.Roster(), 0)),
               "Gachabox not found, id: Unreleased");
+}
+
+TEST_F(Raid, IsNotCreatedWithAGoalThatNamesNoGoal) {
+    const auto mission = owner.Timed()->CurrentMissions.front();
+    ASSERT_TRUE(std::exchange(mission->EscalationResolved, false));
+    // A goal is read by its name, exactly: neither another case nor the goal's number will do, even where the
+    // requirements have a row of that id.
+    for (const char* name : {"raid_wound", "2"}) {
+        owner.Row<HighValueTargetsList>().Mission2 = name;
+        owner.AddRows<MissionRequirementsList>(Format("Id\n{0}", name));
+        EXPECT_EQ(owner.ContentFailureOf(
+                      New<CreateHVTMissionCommand>(owner.Root()->Player, mission, owner.Wallet(), owner.Roster(), 0)),
+                  Format("Requested value '{0}' was not found.", name));
+    }
 }
 
 TEST_F(Raid, IsFoughtTogetherAndPaysEachCompletedGoalOnce) {
@@ -129,8 +157,21 @@ TEST_F(Raid, IsFoughtTogetherAndPaysEachCompletedGoalOnce) {
     EXPECT_FALSE(Copy().HasRewardsToClaim(friendA.PublicId));
 
     EXPECT_EQ(owner.Social()->GetHVTCount(false), 0);
+    owner.Services.Calls.clear();
     for (int twice = 0; twice < 2; ++twice) owner.Run<ClearHVTMissionCommand>(owner.Social(), id, true);
     EXPECT_TRUE(owner.Social()->EscalatedCount == 0 && !owner.Social()->GetHVTById(id));
+    // Also when it is no longer followed.
+    EXPECT_THAT(owner.Services.Calls, Each(Format("UnloadSharedModel {0}", id)));
+    EXPECT_EQ(owner.Services.Calls.Count(), 2);
+}
+
+TEST_F(Raid, TestsItsPriceOnlyAsTheBattleBeginsAndKeepsTheAttemptThatTheRaidCounted) {
+    for (Player* holder : everybody) CopyOf(*holder)->Cost = owner.Balance(CurrencyType::Cash) + 1;
+    EXPECT_FALSE(Attack(owner));
+    EXPECT_THAT(std::exchange(owner.Services.Errors, {}),
+                ElementsAre(testing::EndsWith("BeginCombatHVTSuccessfulCommand ---> Exception: Can't afford to start "
+                                              "the mission")));
+    EXPECT_EQ(Copy().GetRemainingAttempts(owner.PublicId), 1);
 }
 
 TEST_F(Raid, TakesOnlyWatchersAsParticipantsAndOnlyWhileThereIsRoom) {
@@ -194,6 +235,11 @@ TEST_F(Raid, JudgesItsGoalsAndItsEndByWholePointsAndTheOrderOfJoining) {
     raid.ContributeToMission(friendA.PublicId, {0, 0});
     EXPECT_FALSE(raid.IsCompletedGoal(Wound));
     EXPECT_THAT(raid.GetCompletors(MostDamage), ElementsAre(Guid()));
+    EXPECT_TRUE(raid.IsCompletedGoal(MostDamage) && !raid.IsCompletedGoal(MostDamage, friendA.PublicId));
+    EXPECT_THAT(raid.GetCompletors(FirstAttack), ElementsAre(owner.PublicId));
+    // A list that was never made is claimed by nobody.
+    raid.MissionsGoals[FirstAttack].Claimed.reset();
+    EXPECT_TRUE(raid.HasRewardsToClaim(owner.PublicId) && !raid.HasRewardsToClaim(stranger.PublicId));
     raid.ContributeToMission(friendA.PublicId, {19});
     raid.ContributeToMission(owner.PublicId, {0, 10, 9});
     EXPECT_THAT(raid.GetCompletors(MostDamage), ElementsAre(owner.PublicId));

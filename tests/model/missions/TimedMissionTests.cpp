@@ -11,9 +11,18 @@ using testing::ElementsAre;
 using TimedMission = TimedMissionPlayer<Testing::RulesTest>;
 using Escalation = TimedMissionProgress::EscalationTypes;
 
+TEST_F(TimedMission, StaysOnOfferForTheLongerOfTheSettingAndTwiceItsDuration) {
+    for (const auto& [setting, onOffer] : {std::pair{60, 80}, {90, 90}}) {
+        Row<ConfigList>().TimedMissionExpirationMin = setting;
+        Time += Day;
+        const auto mission = Check();
+        EXPECT_EQ(mission->ExpirationTime, Time + onOffer * Minute) << setting;
+        EXPECT_EQ(mission->CreationTime, Time);
+    }
+}
+
 TEST_F(TimedMission, AppearsAfterEachCooldownUpToThreeAndLapses) {
     const auto first = Check();
-    EXPECT_EQ(first->ExpirationTime, Time + 80 * Minute) << "twice its duration is longer than the setting";
     for (const auto& [wait, count] : {std::pair{15 * Minute, 1}, {1, 2}, {16 * Minute, 3}, {16 * Minute, 3}}) {
         Time += wait;
         Check();
@@ -135,6 +144,10 @@ TEST_F(TimedMission, IsRushedAtAPriceAndDoublesTheWaitForTheNext) {
     Timed()->NextMissionSpawnTime = 0;
     Execute(Collect(mission->RefId));
     EXPECT_EQ(Timed()->NextMissionSpawnTime, Time + 30 * Minute);
+
+    Time = Timed()->NextMissionSpawnTime + 1;
+    const auto next = Play({ada});
+    EXPECT_EQ(Timed()->NextMissionSpawnTime, next->CreationTime + 15 * Minute) << "a wait under way is left alone";
 }
 
 TEST_F(TimedMission, EscalatesBothWaysInTurnButOneAtATime) {

@@ -16,7 +16,7 @@ using testing::HasSubstr;
 class Underfire : public SharedMissionTest<UnderfireMissionSharedModel> {
 protected:
     static constexpr int64_t Minute = 60'000;
-    Shared<TimedMissionProgress> origin;
+    Shared<TimedMissionProgress> _origin;
 
     Underfire() {
         owner.AddRows<UnderfireMissionsList>(R"(
@@ -26,12 +26,12 @@ protected:
             Escort  4      0                     0                                   Cash)");
         owner.AddRows<UnderFireMissionReductionList>("MissionTimeMins ReductionPerSupportMissionMins\n120 30");
         owner.Player().Level = 4;
-        origin = owner.Play({owner.ada});
-        owner.Run<SetTimedMissionLocationCommand>(owner.Timed(), origin->RefId, 4, 5);
+        _origin = owner.Play({owner.ada});
+        owner.Run<SetTimedMissionLocationCommand>(owner.Timed(), _origin->RefId, 4, 5);
     }
 
     Shared<ModelCommand> Create() {
-        return New<CreateUnderfireMissionCommand>(owner.Root()->Player, origin, owner.Wallet(), owner.Roster());
+        return New<CreateUnderfireMissionCommand>(owner.Root()->Player, _origin, owner.Wallet(), owner.Roster());
     }
     void Open() {
         owner.Execute(Create());
@@ -53,6 +53,12 @@ protected:
 };
 
 TEST_F(Underfire, IsCreatedOnceFromTwoDifferentSupportMissions) {
+    _origin->EscalationType = TimedMissionProgress::EscalationTypes::HighValueTarget;
+    owner.Execute(Create());
+    EXPECT_TRUE(owner.Services.CreatedSharedModels.empty() && !_origin->EscalationResolved)
+        << "a raid is made elsewhere";
+    _origin->EscalationType = TimedMissionProgress::EscalationTypes::Underfire;
+
     Open();
     owner.Execute(Create());
     EXPECT_EQ(owner.Services.CreatedSharedModels.Count(), 1);
@@ -110,6 +116,9 @@ TEST_F(Underfire, IsShortenedBySupportersAndPaysEverybodyForFilledSlots) {
 TEST_F(Underfire, IsCancelledOnlyByAnOwnerWhoIsAlone) {
     Open();
     EXPECT_EQ(Cancel(stranger), 0);
+    Act<StartUnderfireMissionCommand>(owner, id);
+    EXPECT_EQ(Cancel(owner), 0) << "started";
+    for (Player* holder : everybody) CopyOf(*holder)->IsStarted = false;
     EXPECT_EQ(Cancel(owner) + Cancel(owner), 2);
     EXPECT_FALSE(owner.IsReserved(owner.ada) || owner.Social()->GetUnderFireById(id));
     EXPECT_EQ(owner.Social()->EscalatedCount, 0);

@@ -23,7 +23,7 @@ struct Direction {
 /// Empty where the column places nothing; a name that is no direction fails the step.
 Optional<Direction> DirectionOf(std::string_view anchor) {
     if (anchor.empty()) return {};
-    switch (ParseEnum<AnchorDirection>(anchor)) {
+    switch (ParseEnumName<AnchorDirection>(anchor)) {
         case AnchorDirection::Top: return Direction{{0, -1}, {0, 1}};
         case AnchorDirection::Left: return Direction{{1, 0}, {-1, 0}};
         case AnchorDirection::Right: return Direction{{-1, 0}, {1, 0}};

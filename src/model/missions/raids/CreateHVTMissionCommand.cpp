@@ -95,7 +95,7 @@ List<Raid::MissionGoal> ReadGoals(const HighValueTargets& row, const IContentMan
     const auto goal = [&](const std::string& name, const OptionalText& box, int32_t pulls) {
         RowsOfBox(content, box);
         return Raid::MissionGoal{
-            .GoalID = ParseEnum<Raid::GoalId>(name),
+            .GoalID = ParseEnumName<Raid::GoalId>(name),
             .GachaBox = box,
             .GachaPulls = pulls,
             .Exclusive = content.Table<MissionRequirementsList>().Get(name)->Exclusive,
