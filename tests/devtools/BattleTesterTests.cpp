@@ -83,6 +83,27 @@ TEST_F(BattleTesterTest, WhatWasChosenReachesTheBattle) {
     EXPECT_EQ(enemy.MemoryContainer->GetAllMemories()[0]->Level, 1) << "the lowest that the tables have";
 }
 
+// The tester and a card's details come and go without a motion of their own, and so do the other tools' screens.
+TEST_F(BattleTesterTest, StandsStillAsItComesAndGoesAsDoTheOtherTools) {
+    Ui.Tap("BattleDebugSelectionPopup/Close");
+    Headless.RunFor(1);
+    ChooseInMenu({"Battle tester"});
+    ExpectWholeOnceShown("BattleDebugSelectionPopup");
+    Ui.WaitFor(Item("BattleDebugSelectionPopup/Roster/Items", 0));
+    Ui.Tap(Item("BattleDebugSelectionPopup/Roster/Items", 0));
+    Ui.Tap(Item("BattleDebugSelectionPopup/Team", 0));
+    ExpectWholeOnceShown("Details");
+    ExpectGoneOnceClosed("Details");
+    ExpectGoneOnceClosed("BattleDebugSelectionPopup");
+
+    ChooseInMenu({"Content", "Sheet viewer"});
+    ExpectWholeOnceShown("DebugKepValidationPopup");
+    ExpectGoneOnceClosed("DebugKepValidationPopup");
+    ChooseInMenu({"Content", "Gacha simulator"});
+    ExpectWholeOnceShown("GachaSimulatorPopup");
+    ExpectGoneOnceClosed("GachaSimulatorPopup");
+}
+
 TEST_F(BattleTesterTest, ACardKeepsItsLevelWithinItsRarityAndACharacterCarriesSixMemories) {
     Ui.Tap(Item("BattleDebugSelectionPopup/Roster/Items", 0));
     Ui.Tap(Item("BattleDebugSelectionPopup/Team", 0));

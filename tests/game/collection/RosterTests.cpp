@@ -732,10 +732,17 @@ TEST_F(RosterScreens, TheTurntableTurnsAgainstTheDragAndRestsAtItsAngle) {
 
 // They come in and go out without a motion of their own; the roster comes behind its transition.
 TEST_F(RosterScreens, TheRosterTheMemoryPopupAndALinkedCharacterStandStillAsTheyComeAndGo) {
+    GiveCharacter(c_aria, 1, 3);
     Ui.WaitFor("StreetHUD/RosterButton");
     Ui.Tap("StreetHUD/RosterButton");
     ExpectWholeOnceShown("CharacterRosterPopup");
     Ui.WaitFor("CharacterRosterPopup/Close");
+
+    // So does the question before a duplicate is scrapped.
+    Ui.Tap(Child("Roster/Items", 3));
+    Ui.Tap("Scrap");
+    ExpectWholeOnceShown("ScrapConfirmationPopup", "Cancel");
+    ExpectGoneOnceClosed("ScrapConfirmationPopup", "Cancel");
 
     const auto rose = GiveMemory("Rose", MemorySlotType::RecentB);
     SetCash(200);

@@ -68,9 +68,16 @@ TEST_F(ShopScreens, SellsAWareFromItsDetails) {
         << "a purchase shows its rewards, with no sound of its own";
 }
 
-TEST_F(ShopScreens, StandsStillAsItComesAndGoes) {
+// The shop and the details of its wares come and go without a motion of their own.
+TEST_F(ShopScreens, StandsStillAsItComesAndGoesAndSoDoItsDetails) {
     Ui.Tap("StreetHUD/ShopButton");
     ExpectWholeOnceShown("ShopPopup");
+    Ui.Tap("ShopPopup/Pages/Gift");
+    ExpectWholeOnceShown("ShopProductDetailsPopup");
+    ExpectGoneOnceClosed("ShopProductDetailsPopup");
+    Ui.Tap("ShopPopup/Pages/Starter");
+    ExpectWholeOnceShown("ShopBundlePopup");
+    ExpectGoneOnceClosed("ShopBundlePopup");
     ExpectGoneOnceClosed("ShopPopup");
 }
 
@@ -319,6 +326,22 @@ TEST_F(ShopScreens, EveryPullIsStagedAndThenGranted) {
 
     Ui.Tap("GachaSelectionPopup/Close");
     Ui.WaitFor("StreetHUD/ShopButton");
+}
+
+// The recruiting screen brings its list in with its own fade alone, and the info on an offer stands still.
+TEST_F(ShopScreens, TheRecruitingScreenFadesInItsListAloneAndItsInfoStandsStill) {
+    Ui.Tap("StreetHUD/RecruitButton");
+    WaitUntil([&] { return Ui.IsShown("GachaSelectionPopup/Close"); }, "the recruiting screen");
+    const float list = Ui.Find("GachaSelectionPopup/Offers")->ScreenRect().Y;
+    for (int frame = 0; frame < 20; ++frame) {
+        EXPECT_EQ(Ui.OpacityOf("GachaSelectionPopup/Close"), Ui.OpacityOf("GachaSelectionPopup/Menu")) << frame;
+        EXPECT_EQ(Ui.Find("GachaSelectionPopup/Offers")->ScreenRect().Y, list) << "the list does not rise, " << frame;
+        Headless.RunFrame();
+    }
+    Ui.WaitFor("GachaSelectionPopup/Agency/Info");
+    Ui.Tap("GachaSelectionPopup/Agency/Info");
+    ExpectWholeOnceShown("GachaInfoPopup");
+    ExpectGoneOnceClosed("GachaInfoPopup");
 }
 
 TEST_F(ShopScreens, OnlyTheLastRevealedCharacterTakesTheSeat) {

@@ -316,6 +316,16 @@ TEST_F(BattleInterfaceTest, AReopenedHudShowsAutoplayAsItIsAndItsLockSwallowsTap
     Picture("CombatHUD-Locked");
 }
 
+TEST_F(BattleInterfaceTest, ThePauseMenuStandsStillAsItComesAndGoes) {
+    BeginStreetBattle();
+    Ui.Tap("CombatHUD/PauseButton");
+    ExpectWholeOnceShown("CombatSettingsPopup");
+    ExpectGoneOnceClosed("CombatSettingsPopup");
+    Ui.Tap("CombatHUD/PauseButton");
+    ExpectWholeOnceShown("CombatSettingsPopup", "Continue");
+    ExpectGoneOnceClosed("CombatSettingsPopup", "Continue");
+}
+
 TEST_F(BattleInterfaceTest, ThePauseMenuStopsTheClockAndAForfeitEndsInATip) {
     BeginStreetBattle();
     Ui.Tap("CombatHUD/PauseButton");

@@ -485,7 +485,7 @@ TEST_F(MissionListTest, EventsFollowTheirMissionsAndLeadToTheMap) {
     EXPECT_EQ(hudClosings, 0);
 }
 
-TEST_F(MissionListTest, TheEventsTheDungeonListAndTheUnderfireScreenComeAndGoWithoutMotion) {
+TEST_F(MissionListTest, TheEventsTheListsTheChainAndTheUnderfireScreenComeAndGoWithoutMotion) {
     Enter();
     const auto comesAndGoesAtOnce = [&](const std::string& popup) {
         ExpectWholeOnceShown(popup);
@@ -495,6 +495,11 @@ TEST_F(MissionListTest, TheEventsTheDungeonListAndTheUnderfireScreenComeAndGoWit
     comesAndGoesAtOnce("EventsPopup");
     Ui.Tap("StreetHUD/DailyDungeonsButton");
     comesAndGoesAtOnce("DailyDungeonListPopup");
+    Ui.Tap("StreetHUD/TimedMissionsButton");
+    comesAndGoesAtOnce("TimedMissionListPopup");
+    // The chain's own intro is its bar's news, which plays once its models have come.
+    Ui.Tap("StreetHUD/MissionInfo");
+    comesAndGoesAtOnce("MissionChainPopup");
     Open<UnderfireMissionPopup>([](auto& popup) { popup.Init({}, {}); });
     comesAndGoesAtOnce("UnderfireMissionPopup");
 }

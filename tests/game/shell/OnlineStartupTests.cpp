@@ -300,8 +300,10 @@ TEST_F(DownloadTest, TheFirstDownloadHoldsTheGameBackAndALaterOneAsks) {
 
     Repair("character_0035");
     bool done = false;
-    Open<DownloadPopup>(
+    OpenOnTop<DownloadPopup>(
         [&](DownloadPopup& popup) { popup.DownloadAssets({"Character_0035_Prefab"}, [&] { done = true; }); });
+    ExpectWholeOnceShown("DownloadPopup", "ContinueButton");
+    WaitForPopup<DownloadPopup>();
     Picture("DownloadPopup");
     EXPECT_FALSE(done);
     Ui.Tap("DownloadPopup/DoNotShowAgain");
@@ -442,6 +444,7 @@ TEST_F(SignInTest, AnAccountWithAnotherGameMakesThePlayerChoose) {
     Answer("SignIn");
     Served().Push(PlatformCommand::AccountEnableV2, true, Guid::NewGuid(),
                   JsonSerializer::Default().Serialize(previous));
+    ExpectWholeOnceShown("SaveFoundPopup", "PreviousGame/Button");
     WaitForPopup<SaveFoundPopup>();
     EXPECT_FALSE(Ui.IsShown("SaveFoundPopup/Confirm"));
     Picture("shell/SaveFoundOpen");
@@ -451,7 +454,7 @@ TEST_F(SignInTest, AnAccountWithAnotherGameMakesThePlayerChoose) {
     Picture("SaveFoundPopup");
     EXPECT_FALSE(Game().SecondaryAuthenticatorLoginPromptDone);
 
-    Ui.Tap("SaveFoundPopup/Yes");
+    ExpectGoneOnceClosed("SaveFoundPopup", "Yes");
     EXPECT_TRUE(Game().GameWillRestart);
     PushStatus(ServerStatusKind::AccountRestore, "");
     ExpectNotice("Game restored");

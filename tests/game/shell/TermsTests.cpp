@@ -127,6 +127,28 @@ TEST_F(TermsTest, TheSettingsKeepTheSoundSwitchesAndLeadToTheLegalTexts) {
     }
 }
 
+// The settings and the pages that they lead to, and the questions of the start, come and go without a motion of their
+// own.
+TEST_F(TermsTest, TheSettingsTheirPagesAndTheQuestionsOfTheStartStandStillAsTheyComeAndGo) {
+    StartPastTutorial();
+    OpenOnTop<SettingsPopup>();
+    ExpectWholeOnceShown("SettingsPopup");
+    Ui.Tap("SettingsPopup/Terms");
+    ExpectWholeOnceShown("FullScreenTextReaderPopup");
+    ExpectGoneOnceClosed("FullScreenTextReaderPopup");
+    Ui.Tap("SettingsPopup/MyData");
+    ExpectWholeOnceShown("MyDataPopup");
+    ExpectGoneOnceClosed("MyDataPopup");
+    ExpectGoneOnceClosed("SettingsPopup");
+
+    OpenOnTop<AcceptTermsPopup>([](AcceptTermsPopup& popup) { popup.Init({c_now, c_now + 3 * c_day, 1}, {}); });
+    ExpectWholeOnceShown("AcceptTermsPopup", "Accept");
+    ExpectGoneOnceClosed("AcceptTermsPopup", "LaterButton");
+    OpenOnTop<AccountMarkedForDeletionPopup>();
+    ExpectWholeOnceShown("AccountMarkedForDeletionPopup", "Cancel");
+    ExpectGoneOnceClosed("AccountMarkedForDeletionPopup", "Cancel");
+}
+
 TEST_F(TermsTest, AMarkedAccountIsLockedUntilTheDeletionIsCancelled) {
     StartPastTutorial();
     const std::string identifier = Root().Player->Identifier;

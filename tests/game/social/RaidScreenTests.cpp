@@ -107,6 +107,22 @@ protected:
     Shared<Model::HVTMissionSharedModel> _raid;
 };
 
+// The raid's screen comes without a motion of its own, and leaves behind the transition of its type; its ranking comes
+// and goes without one.
+TEST_F(RaidScreen, TheScreenAndItsRankingStandStill) {
+    Ui.Tap("HVTPopup/Close");
+    WaitUntil([] { return !IsOpen<HVTPopup>(); }, "the close");
+    const auto pin = Pins<MapHVTMission>()[0];
+    View().FocusToPosition(pin->Owner().LocalPosition());
+    Headless.RunFor(2.5);
+    Ui.Tap(*pin->Owner().FindDescendant("Pin"));
+    ExpectWholeOnceShown("HVTPopup");
+    Ui.WaitFor("HVTPopup/Ranking");
+    Ui.Tap("HVTPopup/Ranking");
+    ExpectWholeOnceShown("HVTLeaderboardPopup");
+    ExpectGoneOnceClosed("HVTLeaderboardPopup");
+}
+
 TEST_F(RaidScreen, BeforeAnyBattleTheRankingListsOnlyItsOwner) {
     Ui.Tap("HVTPopup/Ranking");
     WaitForPopup<HVTLeaderboardPopup>();

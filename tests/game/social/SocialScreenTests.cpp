@@ -168,6 +168,40 @@ TEST_F(SocialOffline, TheGuildFormStandsStillAsItComesAndGoes) {
     ExpectGoneOnceClosed("GuildCreationPopup");
 }
 
+// The guild's screens, the profiles, the chat and the leaderboard come and go without a motion of their own.
+TEST_F(SocialOffline, TheGuildScreensTheProfilesTheChatAndTheLeaderboardStandStillAsTheyComeAndGo) {
+    StartPastTutorial();
+    Ui.Tap("StreetHUD/GuildButton");
+    ExpectWholeOnceShown("GuildBrowsingPopup");
+    Ui.WaitFor("GuildBrowsingPopup/InboxButton");
+    Ui.Tap("GuildBrowsingPopup/InboxButton");
+    ExpectWholeOnceShown("InboxPopup");
+    ExpectGoneOnceClosed("InboxPopup");
+    ExpectGoneOnceClosed("GuildBrowsingPopup");
+
+    Game().PlayerInfoController->UpdatePlayerDiscovery(Game().VelmoraModel);
+    Controller().CreateNewGuild({.Name = "Night Watch", .Description = "We keep the lamps lit."});
+    WaitUntil([] { return Social::IsInGuild(); }, "the founding");
+    Ui.Tap("StreetHUD/GuildButton");
+    ExpectWholeOnceShown("GuildInfoPopup");
+    const auto guild = WaitForPopup<GuildInfoPopup>();
+    WaitUntil([&] { return !RowsOf<GuildMemberListItem>(guild).empty(); }, "the members");
+    Ui.Tap(RowsOf<GuildMemberListItem>(guild).front());
+    ExpectWholeOnceShown("PlayerMiniInfoPopup");
+    Ui.Tap("PlayerMiniInfoPopup/Profile");
+    ExpectWholeOnceShown("PlayerInfoPopup");
+    ExpectGoneOnceClosed("PlayerInfoPopup");
+    ExpectGoneOnceClosed("PlayerMiniInfoPopup");
+    ExpectGoneOnceClosed("GuildInfoPopup");
+
+    Ui.Tap("StreetHUD/ChatButton");
+    ExpectWholeOnceShown("ChatPopup");
+    ExpectGoneOnceClosed("ChatPopup");
+    Ui.Tap("StreetHUD/LeaderboardButton");
+    ExpectWholeOnceShown("LeaderboardPopup");
+    ExpectGoneOnceClosed("LeaderboardPopup");
+}
+
 TEST_F(SocialOffline, ANewFormFoundsWithTheBadgeItShowsNotOneChosenAtAnEarlierOpening) {
     StartPastTutorial();
     GuildCreationPopup::Open();

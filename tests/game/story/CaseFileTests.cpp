@@ -491,6 +491,14 @@ TEST_F(CaseFileTest, AClosedCaseLeadsToTheNextAndCanBeReplayed) {
     Picture("CaseProgressionPopup-SecondCase");
 }
 
+TEST_F(CaseFileTest, TheFilesStandStillAsTheyComeAndGo) {
+    StartCase(1);
+    Ui.WaitFor("CaseProgressButton");
+    Ui.Tap("CaseProgressButton");
+    ExpectWholeOnceShown("CaseProgressionPopup");
+    ExpectGoneOnceClosed("CaseProgressionPopup");
+}
+
 TEST_F(CaseFileTest, OpenedWithoutACameraRigTheyStillShowTheCase) {
     StartCase(1);
     Popups().CloseAll();

@@ -153,15 +153,17 @@ void GameTest::WaitUntil(const std::function<bool()>& condition, std::string_vie
     }
 }
 
-void GameTest::ExpectWholeOnceShown(const std::string& popup) {
-    WaitUntil([&] { return Ui.IsShown(popup + "/Close"); }, popup);
-    EXPECT_EQ(Ui.OpacityOf(popup + "/Close"), 1.0f) << popup;
+void GameTest::ExpectWholeOnceShown(const std::string& popup, const std::string& part) {
+    const std::string path = popup + "/" + part;
+    WaitUntil([&] { return Ui.IsShown(path); }, path);
+    EXPECT_EQ(Ui.OpacityOf(path), 1.0f) << path;
 }
 
-void GameTest::ExpectGoneOnceClosed(const std::string& popup) {
-    Ui.Tap(popup + "/Close");
+void GameTest::ExpectGoneOnceClosed(const std::string& popup, const std::string& button) {
+    const std::string path = popup + "/" + button;
+    Ui.Tap(path);
     Headless.RunFrame();
-    EXPECT_FALSE(Ui.IsShown(popup + "/Close")) << popup;
+    EXPECT_FALSE(Ui.IsShown(path)) << path;
 }
 
 std::string GameTest::TakeNotice(std::string_view picture) {

@@ -79,11 +79,11 @@ protected:
     /// The title and text of the notice that opens next, pictured under that name if one is given, which is then
     /// closed.
     std::string TakeNotice(std::string_view picture = {});
-    /// For a popup that has no motion of its own: waits for its close button, which is whole in the first frame that
-    /// shows it.
-    void ExpectWholeOnceShown(const std::string& popup);
-    /// Taps its close button, which is gone in the next frame.
-    void ExpectGoneOnceClosed(const std::string& popup);
+    /// For a popup that has no motion of its own: waits for its close button, or the part given, which is whole in the
+    /// first frame that shows it.
+    void ExpectWholeOnceShown(const std::string& popup, const std::string& part = "Close");
+    /// Taps its close button, or the button given, which is gone in the next frame.
+    void ExpectGoneOnceClosed(const std::string& popup, const std::string& button = "Close");
 
     template <class T>
     Handle<T> Open(Action<T&> init = {}) {
