@@ -521,6 +521,27 @@ TEST_F(BattleScreen, IsResumedAtAChoiceInAutoplayAndAtItsEnd) {
     WaitForPopup<MissionEndPopup>();
 }
 
+// A content update may take from a character a skill that its stored battle used, so that the battle cannot be built
+// again. The refused portion ends the session and tells the player; the replay does not go on asking.
+TEST_F(BattleScreen, AReplayThatIsRefusedAsksNoMore) {
+    Begin({.Team = {c_temlow}, .Waves = {{c_tough, c_smuggler}}});
+    ASSERT_TRUE(WaitForChoice());
+    Choose(0, 1);
+    ASSERT_TRUE(WaitForChoice());
+    for (Model::TurnAction& step : Battle().TurnActions) {
+        if (step.Type == ActionType::UnitSkill) step.SkillIndex = 99;
+    }
+    Restart();
+    WaitUntilLanded();
+    CombatVisualization::SetResume(true);
+    EnterArena();
+    Headless.RunFor(3);
+    // Once as the pipeline logs it, once as the game reports it.
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("CombatRunResumeCommand ArgumentOutOfRangeException"),
+                                          HasSubstr("CombatRunResumeCommand ArgumentOutOfRangeException")));
+    EXPECT_EQ(Engine::Time::Scale(), 1);
+}
+
 TEST_F(BattleScreen, TheFallenOfAResumedBattleAreNotCountedAgain) {
     const auto killed = [] { return Game().PlayerInfoController->GetOwnDiscoveryInfo()->SEnemiesKilled; };
     Begin({.Team = {c_temlow, c_deverel}, .Waves = {{c_tough, c_smuggler}}, .EnemyLevel = 2});

@@ -1,8 +1,10 @@
 #include "ArenaTest.h"
+#include "core/types/Json.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/combat/commands/BattleCommands.h"
 #include "model/combat/commands/BeginCommands.h"
 #include "model/combat/commands/CombatReadyCommand.h"
+#include "model/combat/commands/ResumeCommands.h"
 #include "model/missions/solo/SoloClueMission.h"
 #include "model/missions/solo/SoloClueMissionSet.h"
 #include "model/missions/solo/SoloClueModel.h"
@@ -104,6 +106,32 @@ TEST_F(MissionBattlesTest, ATutorialBattleIsFreeCannotBeForfeitedAndLeavesItsExp
     EXPECT_EQ(FightToTheEnd(), ActionType::Victory);
     EXPECT_EQ(Balance(CurrencyType::Gas), 20);
     EXPECT_EQ(XpOfPupil(), 0);
+}
+
+// The screen hands over the rows of the battle that the tutorial names next: none once the tutorial has gone past it.
+TEST_F(MissionBattlesTest, AResumeSendsOnlyTheModelsAndRowsThatItIsGiven) {
+    Execute(BeginTutorial({_hero}, "Second"));
+    Ready();
+    const Shared<FTUEBattlesModel> tutorial = Root()->FTUEBattlesModelDynamic.Ref();
+    for (const FTUEBattlesModel::Rows& rows :
+         {tutorial->GetFTUEBattleDetailsForId("Second"), FTUEBattlesModel::Rows()}) {
+        const auto resume = New<ResumeCombatCommand>(Root(), nullptr, nullptr, nullptr, nullptr, tutorial, rows,
+                                                     Optional<List<HVTMissionSharedModel::Target>>());
+        const std::string payload = Json::Write(*resume);
+        EXPECT_THAT(payload,
+                    testing::HasSubstr(R"("SoloClueModel":null,"CaseProgression":null,"DailyDungeonModel":null)"));
+        EXPECT_THAT(payload, testing::HasSubstr(R"("HVTTargets":null,"SoloClueMissionRef":null)"));
+        Execute(resume);
+        while (Combat().RunResume(Content) < StepCount() - 1) {
+        }
+        EXPECT_EQ(Combat().FTUEBattlesModel.Ref(), tutorial);
+        if (rows.empty()) {
+            EXPECT_THAT(payload, testing::HasSubstr(R"("FTUEBattle":null)"));
+            EXPECT_FALSE(Combat().FTUEBattle);
+        } else {
+            EXPECT_EQ(*Combat().FTUEBattle, rows);
+        }
+    }
 }
 
 }  // namespace

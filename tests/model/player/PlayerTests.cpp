@@ -95,6 +95,20 @@ TEST_F(NewPlayer, ChoosesOneOfThePlayerCharactersOnce) {
     EXPECT_EQ(Refusal<SelectPlayerCharacterCommand>(Root(), "0001_Ada"), "Player character ID is already set");
 }
 
+// A player character that cannot be made leaves the choice open: stored first, the choice would refuse every later
+// one while the roster lacks the character.
+TEST_F(NewPlayer, KeepsTheChoiceOpenWhenThePlayerCharacterCannotBeMade) {
+    Row<ConfigList>().StartTeamLevel = {};
+    EXPECT_EQ(ContentFailure<SelectPlayerCharacterCommand>(Root(), "0002_Ben"),
+              "Config row '' has no StartTeamLevel cell");
+    EXPECT_TRUE(Player().PlayerCharacterId.empty());
+    EXPECT_TRUE(Cashier().PlayerCharacterId.empty());
+
+    Row<ConfigList>().StartTeamLevel = "1";
+    Run<SelectPlayerCharacterCommand>(Root(), "0002_Ben");
+    EXPECT_EQ(Player().PlayerCharacterId, "0002_Ben");
+}
+
 using PlayerCommands = Testing::RulesTest;
 
 TEST_F(PlayerCommands, StoreWhatThePlayerChose) {

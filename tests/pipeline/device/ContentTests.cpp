@@ -70,6 +70,20 @@ TEST_F(ContentTest, TheCacheForgetsADamagedFileAndAnOldVersion) {
     EXPECT_TRUE(Logged.Mentions("Clearing the content cache for version 2"));
 }
 
+/// An index that cannot be read leaves the cache empty, and the first read that fails writes the cache's own over it.
+TEST_F(ContentTest, AnIndexThatCannotBeReadGivesWayToTheCachesOwn) {
+    const Path index = Engine::Folders::PersistentData() / "ContentCache/Item/index.txt";
+    Files::CreateFolders(index.parent_path());
+    Files::Write(index, AsBytes("[{"));
+    DeviceContentCache cache("Item", 3);
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+
+    EXPECT_EQ(TextOf(cache.GetContent(Md5(AsBytes("never stored")))), "(none)");
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("GetContent ")));
+    DeviceContentCache::Writer().Finish();
+    EXPECT_EQ(AsText(Files::Read(index)), "[]");
+}
+
 /// A disk that holds every change and every read: the cache waits for it once, for the reader's patience, serves what
 /// it was given, has the service ask for whole content meanwhile, and lands each file as it was given once it answers.
 TEST_F(ContentTest, ACacheOnADiskThatDoesNotAnswerServesWhatItWasGivenAndLandsItWhole) {
@@ -171,6 +185,18 @@ TEST_F(ContentTest, ASingleFileComesFromTheCacheTheSecondTimeAndAnAbortedOneNeve
     }
     EXPECT_THAT(results, ElementsAre("pixels", "(none)", "pixels"));
     EXPECT_EQ(List<RequestHead>(Network.Requests()).Count([&](const RequestHead& r) { return r.Target == target; }), 1);
+}
+
+/// A logout drops the downloads in flight newest first, each named by the address that it fetches.
+TEST_F(ContentTest, AbortingDropsTheDownloadsNewestFirst) {
+    for (const std::string path : {"/first", "/second"}) {
+        DeviceContentService::LoadCdnContent(Network.Url(path), path, "Item", [](const Optional<Bytes>&) {
+            ADD_FAILURE() << "an aborted download called back";
+        });
+    }
+    DeviceContentService::Instance()->AbortRequests();
+    EXPECT_THAT(Logged.Messages().Where([](const std::string& line) { return line.starts_with("Aborting "); }),
+                ElementsAre("Aborting " + Network.Url("/second"), "Aborting " + Network.Url("/first")));
 }
 
 // The cached item is read as the request comes, so content that is stored while the download runs cannot push it out.

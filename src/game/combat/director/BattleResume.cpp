@@ -77,45 +77,53 @@ Routine SendResumeCommand(bool& isSent) {
     const Shared<Model::VelmoraModel> root = Game().VelmoraModel;
     // A stored battle holds copies of the player's characters; its experience reaches them only in a loaded roster.
     co_await Game().WhenLoaded(root->CharacterInventoryDynamic);
-    const auto command = New<Model::ResumeCombatCommand>(root);
+    Shared<Model::SoloClueModel> soloClue;
+    Shared<Model::SoloClueMission> soloClueMission;
+    Shared<Model::CaseProgressionModel> caseProgression;
+    Shared<Model::DailyDungeonModel> dailyDungeon;
+    Shared<Model::FTUEBattlesModel> tutorial;
+    Model::FTUEBattlesModel::Rows tutorialBattle;
+    Optional<List<Model::HVTMissionSharedModel::Target>> raidTargets;
     switch (root->CurrentBattleType) {
         case BattleType::SoloClueMission:
             co_await Game().WhenLoaded(root->SoloClueModelDynamic);
-            command->SoloClueModel = root->SoloClueModelDynamic;
+            soloClue = root->SoloClueModelDynamic.Ref();
             // A win puts the set's next mission on offer in place of the one fought, so a battle stored after its
             // victory resumes without one.
-            if (const auto mission = root->SoloClueModelDynamic->GetMissionByRefId(root->CurrentBattleRefId))
-                command->SoloClueMissionRef = mission;
+            soloClueMission = soloClue->GetMissionByRefId(root->CurrentBattleRefId);
             break;
         case BattleType::CaseFileMission:
             co_await Game().WhenLoaded(root->CaseContainerDynamic);
-            command->CaseProgression = root->CaseContainerDynamic->GetCurrentCase();
+            caseProgression = root->CaseContainerDynamic->GetCurrentCase();
             break;
         case BattleType::DailyDungeon:
             co_await Game().WhenLoaded(root->DailyDungeonDynamic);
-            command->DailyDungeonModel = root->DailyDungeonDynamic;
+            dailyDungeon = root->DailyDungeonDynamic.Ref();
             break;
         case BattleType::FTUEBattle:
             co_await Game().WhenLoaded(root->FTUEBattlesModelDynamic);
-            command->FTUEBattlesModelDynamic = root->FTUEBattlesModelDynamic;
-            command->FTUEBattle = root->FTUEBattlesModelDynamic->GetCurrentFTUEBattleDetails();
+            tutorial = root->FTUEBattlesModelDynamic.Ref();
+            tutorialBattle = tutorial->GetCurrentFTUEBattleDetails();
             break;
         case BattleType::HVTMission:
             co_await Game().WhenLoaded(root->SocialMissonsModelDynamic);
             co_await WaitForRaid();
             if (!FindRaid()) co_return;
-            command->HVTTargets = FindRaid()->Targets;
+            raidTargets = FindRaid()->Targets;
             break;
         case BattleType::Debug: break;
         default: throw Exception("Unknown battle type");
     }
-    Game().Pipeline->ExecuteCommand(command);
+    Game().Pipeline->ExecuteCommand(New<Model::ResumeCombatCommand>(
+        root, soloClue, soloClueMission, caseProgression, dailyDungeon, tutorial, tutorialBattle, raidTargets));
     isSent = true;
 }
 
-/// Returns the last step that may now be shown.
-int32_t ReleaseNextPortion(const CombatModel& combat) {
+/// Returns the last step that may now be shown, or nothing once the session has ended: a portion that the model refuses
+/// ends it, and the failure is told to the player; asked again, the model would refuse again.
+Optional<int32_t> ReleaseNextPortion(const CombatModel& combat) {
     Game().Execute<Model::CombatRunResumeCommand>(Game().VelmoraModel);
+    if (!Game().PipelineActive) return {};
     return combat.CurrentResumeReturnIndex;
 }
 
@@ -130,15 +138,15 @@ Routine PlayPortion(BattleCrew& crew, Shared<CombatModel> combat, int32_t first,
 Routine Replay(BattleCrew& crew, Shared<CombatModel> combat) {
     const FastForward fastForward;
     int32_t first = 0;
-    int32_t last = ReleaseNextPortion(*combat);
-    while (true) {
-        co_await PlayPortion(crew, combat, first, last);
-        first = last + 1;
+    Optional<int32_t> last = ReleaseNextPortion(*combat);
+    while (last) {
+        co_await PlayPortion(crew, combat, first, *last);
+        first = *last + 1;
         last = ReleaseNextPortion(*combat);
-        if (last >= combat->TurnActions.Count() - 1) break;
+        if (!last || *last >= combat->TurnActions.Count() - 1) break;
         co_await NextFrame();
     }
-    if (first < last) co_await PlayPortion(crew, combat, first, last);
+    if (last && first < *last) co_await PlayPortion(crew, combat, first, *last);
 }
 
 void GoOn(BattleCrew& crew, Model::TurnAction lastStep) {
@@ -174,6 +182,8 @@ Routine ResumeBattle(BattleCrew& crew) {
 
     stage.SetPlaybackOn(true);
     co_await Replay(crew, combat);
+    // The notice of the failure that ended the session offers the reload.
+    if (!Game().PipelineActive) co_return;
     crew.Roster.SettleFallen();
     stage.SetPlaybackOn(false);
 

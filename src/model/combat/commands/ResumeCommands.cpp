@@ -6,6 +6,11 @@
 #include "model/combat/ai/CombatAI.h"
 #include "model/combat/commands/RaidReports.h"
 #include "model/content/TutorialTables.h"
+#include "model/missions/cases/CaseProgressionModel.h"
+#include "model/missions/dungeons/DailyDungeonModel.h"
+#include "model/missions/solo/SoloClueMission.h"
+#include "model/missions/solo/SoloClueModel.h"
+#include "model/tutorial/FTUEBattlesModel.h"
 
 namespace Velmora::Model {
 
@@ -14,6 +19,32 @@ using BattleType = VelmoraModel::CombatMissionType;
 DESCRIBE(ResumeCombatCommand) {
     type.Base<CombatCommand>().FIELDS(SoloClueModel, CaseProgression, DailyDungeonModel, FTUEBattlesModelDynamic,
                                       FTUEBattle, HVTTargets, SoloClueMissionRef);
+}
+
+namespace {
+
+template <class T>
+ModelRef<T> RefTo(const Shared<T>& model) {
+    return model ? ModelRef<T>(model) : ModelRef<T>();
+}
+
+}  // namespace
+
+ResumeCombatCommand::ResumeCombatCommand(const Shared<VelmoraModel>& root, const Shared<class SoloClueModel>& soloClue,
+                                         const Shared<SoloClueMission>& soloClueMission,
+                                         const Shared<CaseProgressionModel>& caseProgression,
+                                         const Shared<class DailyDungeonModel>& dailyDungeon,
+                                         const Shared<FTUEBattlesModel>& tutorial,
+                                         const List<Shared<FTUEBattles>>& tutorialBattle,
+                                         Optional<List<HVTMissionSharedModel::Target>> raidTargets)
+    : CombatCommand(root),
+      SoloClueModel(RefTo(soloClue)),
+      CaseProgression(RefTo(caseProgression)),
+      DailyDungeonModel(RefTo(dailyDungeon)),
+      FTUEBattlesModelDynamic(RefTo(tutorial)),
+      HVTTargets(std::move(raidTargets)),
+      SoloClueMissionRef(RefTo(soloClueMission)) {
+    if (!tutorialBattle.empty()) FTUEBattle = tutorialBattle;
 }
 
 std::optional<Refusal> ResumeCombatCommand::Check(const CheckContext&) const {

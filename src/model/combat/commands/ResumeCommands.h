@@ -22,6 +22,13 @@ public:
     ModelRef<SoloClueMission> SoloClueMissionRef;
 
     using CombatCommand::CombatCommand;
+    /// References only the models given, and keeps no list of rows unless there is one.
+    ResumeCombatCommand(const Shared<VelmoraModel>& root, const Shared<class SoloClueModel>& soloClue,
+                        const Shared<SoloClueMission>& soloClueMission,
+                        const Shared<CaseProgressionModel>& caseProgression,
+                        const Shared<class DailyDungeonModel>& dailyDungeon, const Shared<FTUEBattlesModel>& tutorial,
+                        const List<Shared<FTUEBattles>>& tutorialBattle,
+                        Optional<List<HVTMissionSharedModel::Target>> raidTargets);
 
     /// Not in the order of the fields: the host attaches them, and reports the first one missing, in this order.
     ModelRefList GetModelRefs() const override {

@@ -274,8 +274,10 @@ void DeviceContentCache::SetContent(const std::string& id, const OptionalText& u
 
 void DeviceContentCache::DeleteContent(const Bytes& checksum) {
     const bool isAttached = IsAttached();
-    if (_files.RemoveAll([&](const CacheFile& file) { return file.Checksum == checksum; }) == 0) return;
-    DeleteFile(ToHex(checksum));
+    if (_files.RemoveAll([&](const CacheFile& file) { return file.Checksum == checksum; }) > 0) {
+        DeleteFile(ToHex(checksum));
+    }
+    // Written even when no entry named it, so that an index that could not be read gives way to the one in memory.
     if (!isAttached) return;
     Changes changes{.Folder = RootPath()};
     WriteIndex(changes);

@@ -1,5 +1,7 @@
 #include "pipeline/device/services/DeviceContentService.h"
 
+#include <ranges>
+
 #include "core/text/Strings.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/platform/Application.h"
@@ -111,7 +113,8 @@ List<Bytes> DeviceContentService::GetCachedChecksums(const std::string& definiti
 }
 
 void DeviceContentService::AbortRequests() {
-    for (const auto& [url, download] : _downloads) _log.Warn("Aborting {0}", url);
+    for (const auto& [url, download] : std::views::reverse(_downloads))
+        _log.Warn("Aborting {0}", download.Request->Url());
     _downloads.Clear();
 }
 
