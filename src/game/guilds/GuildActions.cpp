@@ -99,11 +99,11 @@ bool GuildController::CanPromote(Guid target) const {
 }
 
 bool GuildController::CanTransferLeader(Guid target) const {
-    return May(GuildRankAction::Promote, target) && IsHandover(target);
+    return !target.IsEmpty() && May(GuildRankAction::Promote, target) && IsHandover(target);
 }
 
 bool GuildController::CanDemote(Guid target) const {
-    return May(GuildRankAction::Demote, target) && _guild->GetRank(target) > GuildRank::Member;
+    return !target.IsEmpty() && May(GuildRankAction::Demote, target) && _guild->GetRank(target) > GuildRank::Member;
 }
 
 void GuildController::EditGuild(const GuildDetails& details) {

@@ -22,6 +22,7 @@ std::string LocalTimeText(int64_t unixMilliseconds) {
 }  // namespace
 
 void GuildController::OnSubscribeBroker(Guid id, int64_t sequence, int64_t requestId) {
+    // The chat is the only channel subscribed to, so this is about a guild that has been left.
     if (!_guild) return;
 
     if (CurrentChatBrokerId().IsEmpty() && requestId == SubscribeGuildChatSharedCommand::RequestId) {

@@ -30,33 +30,32 @@ GuildController::GuildController(Shared<Model::PlayerModel> player, Shared<Lumo:
       _shell(std::move(shell)) {}
 
 void GuildController::Init() {
+    if (_player->GuildId.IsEmpty()) {
+        _log.Debug("Player not in guild");
+        ChangeState(GuildState::None);
+    } else {
+        _log.Debug("Loading Guild {0}", _player->GuildId);
+        ChangeState(GuildState::Loading);
+        Execute<LoadGuildCommand>(_player->GuildId);
+    }
+
     _pipeline->OnSharedModel.Add(this, &GuildController::OnSharedModel);
     _pipeline->OnUnsubscribeBroker.Add(this, &GuildController::OnUnsubscribeBroker);
     _pipeline->OnSubscribeBroker.Add(this, &GuildController::OnSubscribeBroker);
     _pipeline->OnSharedMessage.Add(this, &GuildController::OnSharedMessage);
     _pipeline->OnCommandExecuted.Add(this, &GuildController::OnCommandExecuted);
-
-    if (_player->GuildId.IsEmpty()) {
-        _log.Debug("Player not in guild");
-        return ChangeState(GuildState::None);
-    }
-    _log.Debug("Loading Guild {0}", _player->GuildId);
-    ChangeState(GuildState::Loading);
-    Execute<LoadGuildCommand>(_player->GuildId);
 }
 
 void GuildController::CreateNewGuild(const GuildDetails& details) {
     _log.Info("Creating new Guild...");
     if (!RequireNoGuild()) return;
-    // The command would do nothing, and no report would ever end the wait.
-    const Shared<Model::CashierModel> cashier = _pipeline->Primary().Cast<Model::VelmoraModel>()->Cashier;
-    if (!CreateGuildCommand::CanAfford(*cashier, _pipeline->ContentManager(), _pipeline->Time())) {
-        return _log.Error("Cannot afford to create a guild");
-    }
 
     CancelJoinRequests();
     ChangeState(GuildState::Creating);
-    Execute<CreateGuildCommand>(_player, cashier, details, Engine::Random::Range(0, c_idNumberLimit));
+    // One the player cannot pay for creates nothing, and the state stays: the creation screen refuses it first.
+    const Shared<Model::CashierModel> cashier = _pipeline->Primary().Cast<Model::VelmoraModel>()->Cashier;
+    const int idNumber = Engine::Random::Range(0, c_idNumberLimit);
+    Execute<CreateGuildCommand>(_player, cashier, details, idNumber);
 }
 
 void GuildController::JoinGuild(const GuildDiscovery& guildInfo) {
@@ -75,6 +74,7 @@ void GuildController::JoinGuild(const GuildDiscovery& guildInfo) {
 void GuildController::JoinOpenGuild(Guid id) {
     if (!IsFreeToJoin(id)) return;
 
+    CancelJoinRequests();
     _log.Info("Attempting to join open guild {0}", id);
     BeginJoining(id);
     _shell->JoinedGuild(id);
@@ -87,13 +87,16 @@ void GuildController::AcceptGuildInvite(Guid guildId, PendingGuildInvite invite)
     const int64_t lifetime = Model::GetConfig(_pipeline->ContentManager()).GuildInviteExpirationSecs * int64_t{1'000};
     if (_pipeline->Time() > invite.Time + lifetime) return _log.Error("Invitation has expired");
 
+    CancelJoinRequests();
     _log.Info("Attempting to join invite only guild {0}", guildId);
+    // Remembered as an open join is, so that a guild that has filled up since, and sends no mirror, ends the join.
     BeginJoining(guildId);
     Execute<AddPlayerToInviteOnlyGuildCommand>(_player, guildId);
     Execute<LoadGuildCommand>(guildId);
 }
 
 void GuildController::LeaveGuild() {
+    // A second press while the first leave is under way would forget which guild's unsubscription ends it.
     if (!_guild) return;
 
     _log.Info("Leaving guild {0}", _player->GuildId);
@@ -127,9 +130,8 @@ bool GuildController::IsFreeToJoin(Guid id) const {
 }
 
 void GuildController::BeginJoining(Guid id) {
-    CancelJoinRequests();
-    _guildToJoin = id;
     ChangeState(GuildState::Joining);
+    _guildToJoin = id;
 }
 
 void GuildController::DropGuild() {

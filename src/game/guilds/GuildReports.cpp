@@ -4,6 +4,7 @@
 #include "game/guilds/PlayerInfoController.h"
 #include "model/guilds/commands/ChatCommands.h"
 #include "model/guilds/commands/GuildCommands.h"
+#include "model/guilds/commands/InboxSharedCommands.h"
 #include "model/guilds/commands/InvitationCommands.h"
 #include "model/guilds/commands/JoinRequestCommands.h"
 #include "model/guilds/commands/MembershipCommands.h"
@@ -40,6 +41,7 @@ void GuildController::OnSharedModel(Guid id, const Shared<Model::SharedModel>& m
 }
 
 void GuildController::OnMissingModel(Guid id) {
+    // Outside a join the guild being joined is empty too; another player's record may name the empty id.
     if (id.IsEmpty()) return;
 
     if (id == _guildToJoin) {
@@ -98,7 +100,7 @@ void GuildController::Announce(const Shared<Model::ISharedCommand>& command) {
     const bool isAboutRequests = IsOneOf<RequestJoinGuildSharedCommand, CancelRequestJoinGuildSharedCommand,
                                          AcceptJoinRequestSharedCommand, RejectJoinRequestSharedCommand>(command);
     const bool isAboutInvites =
-        IsOneOf<InviteToGuildSharedCommand, CancelGuildInvitationCommandSharedCommand,
+        IsOneOf<InviteToGuildSharedCommand, AddGuildInviteSharedCommand, CancelGuildInvitationCommandSharedCommand,
                 RejectGuildInvitationSharedCommand, AddPlayerToInviteOnlyGuildSharedCommand>(command);
 
     GuildCommandExecuted.Raise(command);
@@ -125,7 +127,8 @@ void GuildController::OnChatChannelSet(Guid senderId) {
         GuildCreated.Raise(_guildId, _guild);
         _log.Info("Guild Created id :{0}", _guildId);
     } else if (senderId == OwnId() && (_state == GuildState::Loading || _state == GuildState::Joining)) {
-        // Another member's channel may have come first.
+        // The report of the subscription that created the channel moved nothing, and another member's channel may
+        // have been set first.
         Execute<SubscribeGuildChatCommand>(_guildId);
     }
 }
@@ -142,18 +145,16 @@ void GuildController::AcceptAllJoinRequests() {
 }
 
 void GuildController::OnUnsubscribeBroker(Guid id) {
-    _log.Debug("OnUnsubscribeBroker {0}", id);
-    if (id.IsEmpty()) return;
-
-    if (_state == GuildState::Leaving && id == _leavingFromId) {
+    if (_state == GuildState::Leaving && !_leavingFromId.IsEmpty() && id == _leavingFromId) {
         DropGuild();
-        _leavingFromId = {};
         ChangeState(GuildState::None);
+        _leavingFromId = {};
     } else if (_state == GuildState::Joining && id == _guildId) {
         DropGuild();
         ChangeState(GuildState::None);
         JoinFailed.Raise(id);
     }
+    _log.Debug("OnUnsubscribeBroker {0}", id);
 }
 
 void GuildController::OnCommandExecuted(const Shared<Model::ModelCommand>& command) {

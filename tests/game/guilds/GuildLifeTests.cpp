@@ -1,6 +1,8 @@
 #include "GuildTest.h"
 #include "model/economy/CashierModel.h"
 #include "model/guilds/commands/GuildCommands.h"
+#include "model/guilds/commands/MembershipCommands.h"
+#include "model/missions/raids/RaidCommands.h"
 
 namespace {
 
@@ -244,11 +246,8 @@ TEST_F(GuildLife, NoCallThatCannotBeAnsweredLeavesTheStateOfRest) {
     for (const GuildClient* client : {&ada, &ben})
         client->Guilds->GuildStateChanged.Add([&](GuildState state, auto&) { states.Add(state); });
 
-    ben.Execute<SetStandingCommand>(ben.Root(), 3, 99);
     ben.Guilds->RequestJoinGuild(guild);
-    ben.Guilds->CreateNewGuild({.Name = "Paupers"});
-    EXPECT_EQ(TakeErrors().Count(), 1);
-    EXPECT_TRUE(ben.Guilds->GetPendingRequestStatus(guild));
+    Settle();
     ben.Guilds->LeaveGuild();
     ben.Pipeline->OnSubscribeBroker.Raise(Guid::NewGuid(), 5, 0);
     EXPECT_THAT(states, IsEmpty());
@@ -257,6 +256,24 @@ TEST_F(GuildLife, NoCallThatCannotBeAnsweredLeavesTheStateOfRest) {
     ada.Guilds->LeaveGuild();
     Settle();
     EXPECT_THAT(states, ElementsAre(GuildState::Leaving, GuildState::None));
+}
+
+TEST_F(GuildLife, AFoundingThatCannotBePaidWithdrawsTheRequestsAndCreatesNothing) {
+    GuildClient& ada = Clients.Add("Ada");
+    GuildClient& ben = Clients.Add("Ben");
+    const Guid guild = Found(ada, JoinType::RequestOnly);
+    ben.Execute<SetStandingCommand>(ben.Root(), 3, 99);
+    ben.Guilds->RequestJoinGuild(guild);
+    Settle();
+
+    ben.Guilds->CreateNewGuild({.Name = "Paupers"});
+    Settle();
+    EXPECT_FALSE(ben.Guilds->GetPendingRequestStatus(guild));
+    EXPECT_EQ(ben.Guilds->GuildState(), GuildState::Creating);
+    EXPECT_EQ(Service.Brokers.Models.Values().Count([](const auto& model) { return model.template Is<GuildModel>(); }),
+              1);
+    // Nothing ends the wait.
+    Clients.Quit(ben);
 }
 
 TEST_F(GuildLife, AKickThatOvertakesTheJoinStillEndsOutsideTheGuild) {
@@ -274,6 +291,41 @@ TEST_F(GuildLife, AKickThatOvertakesTheJoinStillEndsOutsideTheGuild) {
     EXPECT_TRUE(ben.Player().GuildId.IsEmpty());
     EXPECT_THAT(Roster(guild), ElementsAre("Ada Leader"));
     ExpectAgreement();
+}
+
+TEST_F(GuildLife, AKickBeforeTheChatAnswersStillEndsOutsideTheGuild) {
+    GuildClient& ada = Clients.Add("Ada");
+    GuildClient& ben = Clients.Add("Ben");
+    const Guid guild = Found(ada, JoinType::Open);
+    bool kicked = false;
+    // Ben's own join has been applied and his chat subscription is on its way when the kick reaches the service.
+    ben.Guilds->GuildCommandExecuted.Add([&](const Shared<ISharedCommand>& command) {
+        if (kicked || !command.Is<JoinOpenGuildSharedCommand>()) return;
+        kicked = true;
+        ada.Guilds->KickOrBanMember(ben.Id(), ben.InboxId(), false);
+        ada.Link.Upload();
+    });
+
+    ben.Guilds->JoinOpenGuild(guild);
+    Settle();
+
+    EXPECT_TRUE(kicked);
+    EXPECT_EQ(ben.Guilds->GuildState(), GuildState::None);
+    EXPECT_THAT(Roster(guild), ElementsAre("Ada Leader"));
+}
+
+TEST_F(GuildLife, NothingLoadedForAnEmptyIdIsNoFullGuild) {
+    GuildClient& ada = Clients.Add("Ada");
+    GuildClient& ben = Clients.Add("Ben");
+    Found(ada, JoinType::Open);
+
+    // As the map loads a raid whose record, written by another player, names no model.
+    for (GuildClient* client : {&ada, &ben}) client->Execute<LoadHVTMission>(Guid());
+    Settle();
+
+    EXPECT_THAT(ada.Shell->Notes, IsEmpty());
+    EXPECT_THAT(ben.Shell->Notes, IsEmpty());
+    EXPECT_EQ(ada.Guilds->GuildState(), GuildState::Normal);
 }
 
 TEST_F(GuildLife, MembersWhoFindNoChannelEndUpOnTheSameOne) {

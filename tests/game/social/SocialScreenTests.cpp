@@ -623,6 +623,27 @@ TEST_F(SocialOnline, ALeaderAdmitsPromotesAndDismisses) {
     EXPECT_THAT(Service.Errors(), testing::IsEmpty());
 }
 
+TEST_F(SocialOnline, APlayerWhoPressesLeaveTwiceLeavesOnce) {
+    GuildClient& ada = Others.Add("Ada");
+    ada.Guilds->CreateNewGuild({.Name = "Night Watch", .JoinType = GuildJoinType::Open});
+    Start();
+    Controller().JoinOpenGuild(ada.Guilds->GuildId());
+    WaitUntil([] { return Social::IsInGuild() && !Controller().CurrentChatBrokerId().IsEmpty(); }, "the admission");
+    GuildInfoPopup::Open(Controller().GuildId());
+    WaitForRows<GuildMemberListItem, GuildInfoPopup>(2);
+
+    Ui.Tap("GuildInfoPopup/Menu");
+    Ui.Tap("GuildInfoPopup/Leave");
+    Ui.Tap("GuildInfoPopup/Leave");
+    WaitUntil([] { return !IsOpen<GuildInfoPopup>(); }, "the leaving");
+    EXPECT_TRUE(Social::IsWithoutGuild());
+    const auto tellsOfALeave = [](const Velmora::Guilds::GuildController::ChatMessage& line) {
+        return line.Message->SystemMessageType == SystemMessageType::PlayerLeftTheGuild;
+    };
+    EXPECT_EQ(ada.Guilds->Messages().Count(tellsOfALeave), 1);
+    EXPECT_THAT(Service.Errors(), testing::IsEmpty());
+}
+
 TEST_F(SocialOnline, InvitationsAreDismissedInTheInboxOrAcceptedInTheBrowser) {
     GuildClient& ada = Others.Add("Ada");
     GuildClient& bram = Others.Add("Bram");
