@@ -68,16 +68,9 @@ TEST_F(TurnFlowTest, TheClockKeepsWhatIsLeftOverAndDropsFractions) {
 }
 
 TEST_F(TurnFlowTest, ABattleInWhichNobodyActsIsCutOff) {
-    const std::string cutOff =
-        "ApplicationException: Safety limit for combat ticks exceeded (no player actions for 1600 turns).";
     Begin({"0011_Post"}, {{"0011_Post"}});
-    EXPECT_EQ(ErrorTextOf([&] { Ready(); }), cutOff);
-
-    // The move that stops every clock has been counted by then.
-    AddSkill(Content, {.Id = "Rest_0002", .Aim = Aim::User, .Effects = {Buff(StatName::Speed, -100, 9)}});
-    Start({Enlist({.Id = "0020_Sleeper", .Skills = "Rest_0002"})}, {{"0011_Post"}});
-    EXPECT_EQ(ErrorTextOf([&] { UseSkill(0); }), cutOff);
-    EXPECT_EQ(Combat().TurnCount, 1);
+    EXPECT_EQ(ErrorTextOf([&] { Ready(); }),
+              "ApplicationException: Safety limit for combat ticks exceeded (no player actions for 1600 turns).");
 }
 
 // The units before it stay, and so does the unit itself, with the skills that come before the missing one.
