@@ -359,8 +359,13 @@ TEST_F(BindingTest, AChangeThroughTheViewModelReachesItsSubscribersAndRebindsThe
     Model->Subscribe("Level", level);
     lead->Shown.clear(), level->Shown.clear();
 
+    MviBindingBase::Log().SetLogLevel(LogLevel::Debug);
     Model->ChangeValue("Level", 9);
     Model->FieldAction<int>("Level", [](int value) { return value + 1; });
+    EXPECT_FALSE(Logged.Mentions("GetValue Level")) << "only a typed read names its path";
+    EXPECT_EQ(Model->GetValue<int>("Level"), 10);
+    EXPECT_TRUE(Logged.Mentions("GetValue Level"));
+    MviBindingBase::Log().SetLogLevel(LogLevel::Warn);
     EXPECT_THAT(level->Shown, ElementsAre("3>9 over ''", "9>10 over ''"));
     EXPECT_THAT(Texts(), ElementsAre("", ""));
 
