@@ -824,8 +824,8 @@ TEST_F(CityMap, AStreetsCountdownGoesAndComesWithItsChallengesMissionsWhileTheMa
 }
 
 // Drawn after the refresh has handed the streets their challenges, a streak is that of the challenge that the street
-// has now; one that has no battles leaves the streak as it was.
-TEST_F(CityMap, AStreetsStreakShowsItsChallengeAndStaysAsItWasForOneWithoutBattles) {
+// has now; a set that has no battles hides it with the countdown, and leaves its steps as they were.
+TEST_F(CityMap, AStreetsStreakShowsItsChallengeAndGoesForOneWithoutBattles) {
     Enter();
     OpenMap();
     const auto pin = Pins<MapLocation>().Find(std::mem_fn(&MapLocation::HasSoloClueMission));
@@ -849,12 +849,17 @@ TEST_F(CityMap, AStreetsStreakShowsItsChallengeAndStaysAsItWasForOneWithoutBattl
         WallClock::Advance(61s), Headless.RunFor(0.2);
     };
 
+    const auto onShow = [&] { return pin->Owner().FindDescendant("Step1")->IsActiveInHierarchy(); };
+
     replace([](auto& set) { set.MissionCount = 3, set.WinStreak = 0; });
     EXPECT_EQ(streak(), "ooo");
+    EXPECT_TRUE(onShow());
     replace([](auto& set) { set.WinStreak = 2; });
     EXPECT_EQ(streak(), "xxo") << "the challenge that replaced the other";
+    EXPECT_TRUE(onShow());
     replace([](auto& set) { set.MissionCount = 0; });
     EXPECT_EQ(streak(), "xxo");
+    EXPECT_FALSE(onShow()) << "the streak of a challenge that a set without battles followed";
 }
 
 // A challenge that runs out while its battle is fought stays until the battle is over, as after a return from it: a
