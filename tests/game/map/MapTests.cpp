@@ -13,6 +13,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
+#include "game/assets/probes/ButtonAnalytics.h"
 #include "game/missions/dungeons/DailyDungeonListPopup.h"
 #include "game/missions/events/EventsPopup.h"
 #include "game/ux/Localization.h"
@@ -716,6 +717,12 @@ TEST_F(CityMap, AnOfferKeepsOnePinThatFollowsItsModelWhenAReloadReplacesIt) {
     OpenMap();
     for (int i = 0; i < 2; ++i) WallClock::Advance(3min), Headless.RunFor(0.2);
     ASSERT_EQ(Pins<AreaOfInterest>().Count(), 3);
+    const auto pressedAs = [] {
+        return Pins<AreaOfInterest>().Select([](const Handle<AreaOfInterest>& pin) {
+            return pin->Owner().FindDescendant("Pin")->GetComponent<UX::ButtonAnalytics>()->AnalyticsId;
+        });
+    };
+    const List<std::string> presses = pressedAs();
 
     Change([&](auto&) {
         for (auto& mission : Errands().CurrentMissions) mission = New<Model::TimedMissionProgress>(*mission);
@@ -727,6 +734,7 @@ TEST_F(CityMap, AnOfferKeepsOnePinThatFollowsItsModelWhenAReloadReplacesIt) {
     for (const auto& offer : offers) {
         EXPECT_EQ(Pins<AreaOfInterest>().Count([&](const auto& pin) { return pin->GetMission() == offer; }), 1);
     }
+    EXPECT_EQ(pressedAs(), presses) << "what analytics hears of a press on each pin";
 
     Map().MoveToAreaOfInterest(offers[2]->RefId);
     WaitForPopup<MapInfoPopup>();
