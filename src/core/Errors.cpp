@@ -6,8 +6,11 @@
 inline namespace Core {
 namespace {
 
+/// An error's kind is its class's own name; a library that throws its errors wrapped in a template of its own is named
+/// by the error that it wraps.
 std::string Headline(const std::exception& error) {
-    const std::string type = Types::DottedName(typeid(error));
+    std::string type = Types::DottedName(typeid(error));
+    while (type.ends_with('>')) type.pop_back();
     return type.substr(type.rfind('.') + 1) + ": " + error.what();
 }
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <boost/throw_exception.hpp>
+
+#include "core/Errors.h"
 #include "core/Guid.h"
 #include "core/text/Format.h"
 #include "core/text/Strings.h"
@@ -53,6 +56,16 @@ TEST(Strings, CountCharactersInAnyScript) {
 TEST(Strings, ANumberIsTheWholeText) {
     EXPECT_EQ(Strings::ParseInt(" +42 "), 42);
     for (const char* text : {"", "4x", "2.5", "+-1", "2147483648"}) EXPECT_FALSE(Strings::TryParseInt(text)) << text;
+}
+
+TEST(ErrorText, NamesTheKindOfError) {
+    EXPECT_EQ(ErrorText(std::out_of_range("out of range")), "out_of_range: out of range");
+    // A library's errors come wrapped in a template of its own.
+    try {
+        boost::throw_exception(std::out_of_range("past the end"));
+    } catch (const std::exception& error) {
+        EXPECT_EQ(ErrorText(error), "out_of_range: past the end");
+    }
 }
 
 TEST(Guid, HasAMixedEndianWireForm) {

@@ -49,11 +49,6 @@ public:
 class CharacterRosterIconHolder final : public IconHolderAssetBundle<CharacterRosterIconHolder> {
 public:
     static void Describe(TypeBuilder<CharacterRosterIconHolder>& type);
-
-    /// A character without an entry of its own has that of its number, the first four characters of its id.
-    const BaseIconData& Get(std::string_view id) const override {
-        return IconHolderAssetBundle::Get(Exists(id) ? id : id.substr(0, 4));
-    }
 };
 
 class CombatSkillIconHolder final : public IconHolderAssetBundle<CombatSkillIconHolder, SkillIconData> {

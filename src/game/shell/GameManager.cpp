@@ -291,6 +291,7 @@ void GameManager::OnApplicationQuit() {
 }
 
 void GameManager::ErrorCallback(Lumo::Sdk::SdkTransportError errorType, const std::string& error) {
+    _lastError = error;
     _failures->OnError(errorType, error);
 }
 

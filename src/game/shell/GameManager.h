@@ -180,6 +180,8 @@ public:
     // Failures and the reload
 
     void ErrorCallback(Lumo::Sdk::SdkTransportError errorType, const std::string& error);
+    /// The text of the last failure reported through `ErrorCallback`.
+    const std::string& GetLastError() const { return _lastError; }
     void ServerStatusCallback(const Lumo::Sdk::ServerStatus& status);
     /// Tears the game down to an empty scene and starts it again.
     void Reload();
@@ -210,6 +212,7 @@ private:
 
     Shared<LoadingProgress> _progress;
     Shared<FailureHandler> _failures;
+    std::string _lastError;
     Shared<GameReloader> _reloader;
 
     // These belong to one session, so that what is bound to them ends with it.

@@ -3,13 +3,16 @@
 #include "engine/assets/Resources.h"
 #include "engine/platform/Folders.h"
 #include "game/assets/AssetBundleContentHelper.h"
+#include "game/assets/CharacterHelpers.h"
 #include "game/assets/CharacterLoader.h"
 #include "game/assets/IconHolders.h"
 #include "game/assets/TemplateHolders.h"
 #include "model/VelmoraModel.h"
+#include "model/content/CharacterTables.h"
 #include "model/economy/EconomyTypes.h"
 #include "pipeline/device/DeviceCommandPipeline.h"
 #include "support/client/TestBundles.h"
+#include "support/game/GameTest.h"
 #include "support/pipeline/MemoryClient.h"
 
 namespace {
@@ -210,7 +213,12 @@ TEST_F(ShippedBundlesTest, AnOfflineSessionFindsTheManifestAndEveryIconTable) {
     EXPECT_EQ(Bundles().GetDownloadSizeForAllAssets(), 0);
     PreloadIconHolders();
     Headless.RunFrames(5);
-    EXPECT_EQ(CharacterRosterIconHolder::Instance()->Get("0011").Icon->Name(), "Portrait_0011");
+    // A character's portrait goes by its whole id; anything else has the stand-in.
+    const Shared<CharacterRosterIconHolder> portraits = CharacterRosterIconHolder::Instance();
+    EXPECT_EQ(portraits->Get("0011_Character_ConstablePike").Icon->Name(), "Portrait_0011");
+    for (const char* id : {"0011", "0011_Character_Unknown", ""}) {
+        EXPECT_EQ(portraits->Get(id).Icon->Name(), "Portrait_0000") << id;
+    }
     EXPECT_TRUE(Content::GuildBadgeStyleData::Instance()->Get("no such id").Icon);
     for (const char* id : {"Gold", "Cash", "Energy", "Intel", "GachaD", "Evidence"}) {
         EXPECT_TRUE(GenericIconHolder::Instance()->Exists(id)) << id;
@@ -229,6 +237,18 @@ TEST_F(ShippedBundlesTest, ADamagedManifestIsLoggedAndGivesNothing) {
     ReplaceManifest(R"({"_descriptions":[{"_na)");
     EXPECT_FALSE(FetchManifest());
     EXPECT_THAT(TakeErrors(), SizeIs(1));
+}
+
+class PortraitTest : public Testing::GameTest {};
+
+TEST_F(PortraitTest, EveryCharacterOfTheTablesHasOneOfItsOwn) {
+    StartPastTutorial();
+    Shared<CharacterRosterIconHolder> portraits;
+    CharacterRosterIconHolder::Async([&](const Shared<CharacterRosterIconHolder>& table) { portraits = table; });
+    WaitUntil([&] { return static_cast<bool>(portraits); }, "the portraits");
+    for (const auto& row : Game().Content().Table<Model::CharactersList>()) {
+        EXPECT_TRUE(portraits->Exists(CharacterHelpers::GetCharacterVisualId(row->Id))) << row->Id;
+    }
 }
 
 }  // namespace

@@ -412,7 +412,10 @@ TEST_F(StartupTest, APlayerWhoCouldNotBeCreatedIsNotSaved) {
     ReplaceDataFile(Table::Path(), Lumo::Sdk::JsonSerializer::Default().SerializeWithType(Table()));
     Launch();
     WaitForPopup<NotificationPopup>();
-    EXPECT_THAT(Game().GetLoadingState(), StartsWith("Failed to create a new player\n"));
+    // The creation's own failure follows, with no other line between: a refusal has no stack to show.
+    EXPECT_THAT(Game().GetLoadingState(),
+                AllOf(StartsWith("Failed to create a new player\nExecuteCommand Velmora.Model.CreatePlayerCommand "),
+                      EndsWith("has no row with a location to start at")));
 
     ExpectNoticeThatLeadsOn("CreatePlayerCommand");
     WaitUntil([] { return !Game().VelmoraModel; });

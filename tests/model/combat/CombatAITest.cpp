@@ -161,7 +161,7 @@ TEST_F(CombatAITest, AnOverrideDictatesOneMoveAndABadOneIsRefused) {
     for (const Move bad : {Move{2, 0}, Move{0, 2}}) {
         const int32_t turns = Combat().TurnCount;
         EXPECT_THROW(lossOfNextRound(bad), ArgumentOutOfRangeException);
-        EXPECT_EQ(Combat().TurnCount, turns);
+        EXPECT_EQ(Combat().TurnCount, turns + 1) << "the player's move was counted before the dictated one failed";
         Run<AdvanceCombatCommand>(Root());
     }
 }

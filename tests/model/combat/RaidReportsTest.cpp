@@ -134,6 +134,21 @@ TEST_F(RaidReportsTest, ABadReportFailsAfterWhatItContributedAndForwardsNothing)
                 testing::ElementsAre(testing::HasSubstr("EndHVTCombatSharedCommand: Public id: ")));
 }
 
+// From the resume until the replay has defined the sides again, the battle has no targets to take damage.
+TEST_F(RaidReportsTest, AnotherPlayersDamageDuringAResumeIsLeftToTheRaid) {
+    StartRaid();
+    const auto resume = New<ResumeCombatCommand>(Root());
+    resume->HVTTargets = _raid->Targets;
+    Execute(resume);
+    Report(_friend, Healths{5, 0, 0});
+    while (Combat().CurrentResumeReturnIndex < StepCount() - 1) Execute(New<CombatRunResumeCommand>(Root()));
+    EXPECT_EQ(InRaid(), (Healths{45, 50, 50}));
+    EXPECT_EQ(InBattle(), (Healths{50, 50, 50}));
+
+    Report(_friend, Healths{1, 1, 1});
+    EXPECT_EQ(InBattle(), (Healths{49, 49, 49}));
+}
+
 TEST_F(RaidReportsTest, TheTurnThatReachesALimitIsLostUnplayed) {
     _raid->BattleTurnLimit = 2;
     StartRaid();

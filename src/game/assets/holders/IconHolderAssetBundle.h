@@ -21,7 +21,7 @@ public:
     const List<Entry>& Data() const { return _data; }
     bool Exists(std::string_view id) const { return _positions.Contains(id); }
     /// The first entry with that id, else the table's stand-in.
-    virtual const Entry& Get(std::string_view id) const { return Exists(id) ? _data[_positions.At(id)] : _missingData; }
+    const Entry& Get(std::string_view id) const { return Exists(id) ? _data[_positions.At(id)] : _missingData; }
     const Entry& operator[](std::string_view id) const { return Get(id); }
 
     void OnLoaded() override {

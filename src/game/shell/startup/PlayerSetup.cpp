@@ -84,8 +84,7 @@ void PlayerSetup::CreatePlayer() {
     // A refusal logs out, and so would save half a player whom no later start would complete.
     _game.Pipeline->EnableSaving = false;
     _game.Execute<Model::CreatePlayerCommand>(_game.VelmoraModel);
-    if (!_game.PipelineActive)
-        return _game.SetLoadingState("Failed to create a new player\n" + _game.GetLoadingState());
+    if (!_game.PipelineActive) return _game.SetLoadingState("Failed to create a new player\n" + _game.GetLastError());
     _game.Pipeline->EnableSaving = true;
 
     Engine::Preferences::SetString(ShellPreferences::PlayerId, _game.VelmoraModel->Player->Identifier);

@@ -56,15 +56,13 @@ std::optional<Refusal> UseSkillCommand::Check(const CheckContext& context) const
 void UseSkillCommand::ExecuteCombatCommand(ModelCommandContext& context) {
     if (!Velmora->Combat) return;
     CombatModel& combat = Battle();
-    const int32_t turn = combat.TurnCount + 1;
-    if (IsOutOfTurnsOrTime(combat, turn, context.Time)) {
+    ++combat.TurnCount;
+    if (IsOutOfTurnsOrTime(combat, combat.TurnCount, context.Time)) {
         combat.ActionDefeat(context, *Velmora->Cashier);
-    } else {
-        combat.PerformPlayerSkill(TargetIndex, SkillIndex);
-        combat.AdvanceCombat(context, *Velmora->Cashier);
+        return;
     }
-    // Last, so that a refused move does not count.
-    combat.TurnCount = turn;
+    combat.PerformPlayerSkill(TargetIndex, SkillIndex);
+    combat.AdvanceCombat(context, *Velmora->Cashier);
 }
 
 DESCRIBE(ForfeitCombatCommand) {

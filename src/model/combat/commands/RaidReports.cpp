@@ -81,7 +81,6 @@ void HVTCombatActionCommandSharedCommand::Publish(ModelCommandContext& context, 
 void HVTCombatActionCommandSharedCommand::Execute(SharedCommandContext& context) {
     const Shared<HVTMissionSharedModel> raid = RaidOf(context, *this);
     if (!raid) return;
-    if (!EnemyHealthChange) throw ArgumentException("The report holds no health changes");
 
     // Contributed before the sender's entry is looked for, as on every other copy of the raid.
     raid->ContributeToMission(context.SenderId, *EnemyHealthChange);
