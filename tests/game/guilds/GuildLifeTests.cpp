@@ -1,5 +1,6 @@
 #include "GuildTest.h"
 #include "model/economy/CashierModel.h"
+#include "model/guilds/commands/ChatCommands.h"
 #include "model/guilds/commands/GuildCommands.h"
 #include "model/guilds/commands/MembershipCommands.h"
 #include "model/missions/raids/RaidCommands.h"
@@ -312,6 +313,23 @@ TEST_F(GuildLife, AKickBeforeTheChatAnswersStillEndsOutsideTheGuild) {
     EXPECT_TRUE(kicked);
     EXPECT_EQ(ben.Guilds->GuildState(), GuildState::None);
     EXPECT_THAT(Roster(guild), ElementsAre("Ada Leader"));
+}
+
+// The guild just left reports what its members do until the service lets go of it, a channel being set there too.
+TEST_F(GuildLife, AChannelSetInTheGuildJustLeftLeavesANewFoundingToGoOn) {
+    GuildClient& ada = Clients.Add("Ada");
+    const Guid left = Found(ada, JoinType::Open);
+    GuildClient& ben = AddMember("Ben", left);
+
+    ben.Execute<SetGuildChatCommand>(left, Guid::NewGuid());
+    ben.Link.Upload();
+    ada.Guilds->LeaveGuild();
+    ada.Guilds->CreateNewGuild({.Name = "Day Watch", .Purpose = GuildPurpose::Casual, .JoinType = JoinType::Open});
+    Settle();
+
+    EXPECT_EQ(ada.Guilds->GuildState(), GuildState::Normal);
+    EXPECT_NE(ada.Guilds->GuildId(), left);
+    EXPECT_EQ(ada.Player().GuildId, ada.Guilds->GuildId()) << "the founder never joined";
 }
 
 TEST_F(GuildLife, NothingLoadedForAnEmptyIdIsNoFullGuild) {

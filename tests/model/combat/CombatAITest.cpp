@@ -166,6 +166,21 @@ TEST_F(CombatAITest, AnOverrideDictatesOneMoveAndABadOneIsRefused) {
     }
 }
 
+// Kept, a move that fails would be dictated again at each later turn of the enemy, and recorded, it would fail the
+// replay of the battle.
+TEST_F(CombatAITest, ADictatedMoveThatFailsIsNeitherRecordedNorDictatedAgain) {
+    Start({"0010_Hero"}, {{EnemyDealing({1, 100})}});
+    const int32_t moves = StepsOf(ActionType::UnitSkill).Count();
+    Run<OverrideAICombatCommand>(Root()->Combat, 2, 0);
+    EXPECT_THROW(UseSkill(-1), ArgumentOutOfRangeException);
+    EXPECT_EQ(StepsOf(ActionType::UnitSkill).Count(), moves);
+    EXPECT_FALSE(Combat().CombatAI->ShouldOverrideAI);
+
+    Run<AdvanceCombatCommand>(Root());
+    UseSkill(-1);
+    EXPECT_GT(StepsOf(ActionType::UnitSkill).Count(), moves) << "the enemy's next turn is its own";
+}
+
 TEST_F(CombatAITest, WithoutALogicTheMovesAreDrawnFromTheInternalGenerator) {
     Begin({"0010_Hero"}, {{EnemyDealing({1, 100})}});
     Combat().CombatAI->SetCurrentAiLogic(-1);
