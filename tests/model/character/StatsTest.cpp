@@ -195,7 +195,7 @@ TEST_F(StatsTest, DamageTruncatesAfterEachFactor) {
     Foe().DefenceBase.Value = Foe().Defence.Value = 0;
     EXPECT_THROW(Damage().ApplyDefence(1, Foe()), DivideByZeroException);
     Foe().CharacterClass.Value = 9;
-    EXPECT_THROW(Damage().ApplyAttack(1, Ally(), &Foe()), KeyNotFoundException);
+    EXPECT_THROW(Damage().ApplyAttack(1, Ally(), &Foe()), NullReferenceException);
 }
 
 TEST_F(StatsTest, OnlyTheWholePartsOfDamageAreTaken) {

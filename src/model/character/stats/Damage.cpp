@@ -14,7 +14,7 @@ FixedPoint AlignmentModifier(const CharacterStats& attacker, const CharacterStat
     for (const Shared<CharacterAlignment>& row : *attacker.AlignmentBonus) {
         if (row->UserId == attackerClass && row->TargetId == targetClass) return row->Modifier;
     }
-    throw KeyNotFoundException(Format("No alignment modifier for class {0} against {1}", attackerClass, targetClass));
+    throw NullReferenceException(Format("No alignment modifier for class {0} against {1}", attackerClass, targetClass));
 }
 
 }  // namespace
