@@ -202,7 +202,8 @@ Value MviBindingBase::TryQuery(const Value& context) {
         return ViewModel->Query(Query, context, *this);
     } catch (const std::exception& error) {
         _queryDisabled = true;
-        Log().Warn("Query '{0}' failed for {1} {2} and has been disabled. The exception is: {3}", Query,
+        // The line break parts the message from the stack trace, which our errors do not carry.
+        Log().Warn("Query '{0}' failed for {1} {2} and has been disabled. The exception is: {3}\n", Query,
                    GetType().Name(), GetSceneObjectPath(Owner()), error.what());
         return {};
     }

@@ -59,7 +59,10 @@ void MviRepeater::InitializeBinding() {
 void MviRepeater::BindFromParent(const Value& parent) {
     WatchContentsOf({});
     MviBindingBase::BindFromParent(parent);
-    if (!LastNewValue.IsNull()) Changed({}, {});
+    if (LastNewValue.IsNull()) return;
+    // What the member last held is no collection to watch, and whoever binds is told so.
+    if (!LastNewValue.IsCollection()) throw InvalidCastException("Specified cast is not valid.");
+    Changed({}, {});
 }
 
 void MviRepeater::ChangeValue(const Value& oldValue, const Value& newValue) {
