@@ -205,6 +205,14 @@ TEST_F(BindingTest, AScreenBoundToAnotherViewModelLetsGoOfTheFirst) {
     first->Watcher.Check();
 }
 
+TEST_F(BindingTest, ARepeaterOfATextShowsARowForEachCharacter) {
+    Model->Title = "F\u00f6g\U0001F50D";
+    BindLive(R"(<Row with="MviRepeater" fieldName="Title"><Label with="MviValue"/></Row>)");
+    EXPECT_THAT(Texts(), ElementsAre("F", "\u00f6", "g", "\U0001F50D"));
+    Model->Title = "Ox";
+    EXPECT_THAT(NextTexts(), ElementsAre("O", "x"));
+}
+
 TEST_F(BindingTest, ARepeaterOfAMemberThatHoldsNoCollectionFailsWhereverItIsShown) {
     MviController& controller =
         BindScreen(R"(<Column with="MviRepeater" fieldName="Level"><Label with="MviValue"/></Column>)");
