@@ -190,6 +190,13 @@ TEST_F(BindingTest, AFaultyBindingIsReportedAndLeavesTheOthersWorking) {
                                           HasSubstr("MviColor")));
 }
 
+TEST_F(BindingTest, AGetterThatFailsOnTheWayToTheMemberFailsTheBind) {
+    Model->ReadsFail = true;
+    EXPECT_THAT(Testing::FailureOf([&] { BindScreen(R"(<Label with="MviValue" fieldName="Reads.Count"/>)"); }),
+                HasSubstr("Getting value for BindingTests.Dossier field Reads failed"));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(BindingTest, AScreenBoundToAnotherViewModelLetsGoOfTheFirst) {
     MviController& controller = BindScreen(R"(<Label with="MviValue" fieldName="Title"/>
                                               <Label with="MviValue" query="Shout"/>)");

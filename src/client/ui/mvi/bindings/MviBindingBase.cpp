@@ -101,9 +101,10 @@ void MviBindingBase::BindFromParent(const Value& parent) {
 
 void MviBindingBase::BindMember() {
     if (!ViewModel) return Log().Warn("ViewModel is null for {0}", GetSceneObjectPath(Owner()));
+    _lastFieldPathToken = FieldName.substr(FieldName.rfind('.') + 1);
+    // A getter that fails on the way is no failure of this binding, and goes to whoever binds.
+    if (_lastFieldPathToken != FieldName) BindingContext = FindHolder();
     try {
-        _lastFieldPathToken = FieldName.substr(FieldName.rfind('.') + 1);
-        if (_lastFieldPathToken != FieldName) BindingContext = FindHolder();
         const Value value = ViewModel->Watcher.Watch(BindingContext, _lastFieldPathToken, *this);
         BindValue(value);
         ChangeValue({}, value);
