@@ -181,8 +181,10 @@ TEST_F(BindingTest, EditsReachTheViewModel) {
 
 TEST_F(BindingTest, AFaultyBindingIsReportedAndLeavesTheOthersWorking) {
     BindLive(R"(<Label with="MviValue" fieldName="Lead.Age"/><Label with="MviValue" query="Broken"/>
-                <Image with="MviColor" fieldName="Title"/><Label with="MviValue" fieldName="Level"/>)");
+                <Image with="MviColor" fieldName="Title"/><Label with="MviValue" fieldName="Level"/>
+                <Column with="MviRepeater" fieldName="Clues"/>)");
     EXPECT_THAT(NextTexts(), ElementsAre("", "", "3"));
+    EXPECT_TRUE(Logged.Mentions("(field Clues, path ) is null"));
     EXPECT_TRUE(Logged.Mentions("Unable to find member Lead.Age from BindingTests.Dossier"));
     EXPECT_EQ(Logged.Messages().Count([](const auto& line) { return line.find("Query 'Broken'") != line.npos; }), 1);
     EXPECT_TRUE(Logged.Mentions("and has been disabled. The exception is: no answer\n"));
