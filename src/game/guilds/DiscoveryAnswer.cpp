@@ -5,10 +5,10 @@
 
 namespace Velmora::Guilds {
 
-RequestTimer::RequestTimer(const char* eventName) : _eventName(eventName), _start(Engine::Time::PreciseUnscaledNow()) {}
+RequestTimer::RequestTimer(const char* eventName) : _eventName(eventName), _start(Engine::Time::UnscaledNow()) {}
 
 void RequestTimer::Report() const {
-    Engine::Analytics::CustomEvent(_eventName, {{"Duration", Engine::Time::PreciseUnscaledNow() - _start}});
+    Engine::Analytics::CustomEvent(_eventName, {{"Duration", double(Engine::Time::UnscaledNow() - _start)}});
 }
 
 List<std::string> AsDocumentIds(const List<Guid>& ids) {

@@ -34,7 +34,7 @@ private:
     Optional<RecordList> _records;
 };
 
-/// Tells the engine's analytics how long a request took.
+/// Tells the engine's analytics how long a request took, in seconds of the engine's real-time clock.
 class RequestTimer {
 public:
     explicit RequestTimer(const char* eventName);
@@ -43,7 +43,7 @@ public:
 
 private:
     const char* _eventName;
-    double _start;
+    float _start;
 };
 
 List<std::string> AsDocumentIds(const List<Guid>& ids);

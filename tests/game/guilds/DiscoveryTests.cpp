@@ -1,5 +1,6 @@
 #include "GuildTest.h"
 #include "core/text/Strings.h"
+#include "engine/platform/Analytics.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/content/MapTables.h"
 #include "model/player/CreatePlayerCommand.h"
@@ -210,6 +211,31 @@ TEST_F(DiscoveryTest, SuggestionsListEveryGuildOnce) {
     ada.Guilds->CoDefaultGuildDiscovery(note).Step();
     Settle();
     EXPECT_EQ(reports.Count(), 3);
+}
+
+TEST_F(DiscoveryTest, EachAnswerTellsHowLongItsRequestTook) {
+    GuildClient& ada = Clients.Add("Ada");
+    const Guid guild = Found(ada, JoinType::Open);
+    const List<std::string> timed{"DiscoverSinglePlayerInfos", "DiscoverMultiplePlayerInfos", "GuildSearch",
+                                  "GuildInfoById"};
+    List<std::string> told;
+    const EventToken listening = Engine::Analytics::Sent().Add([&](const std::string& name, const auto& parameters) {
+        if (!timed.Contains(name)) return;
+        for (const auto& [key, value] : parameters)
+            told.Add(Format("{0} {1} {2:0.00}", name, key, std::get<double>(value)));
+    });
+
+    ada.PlayerInfo->GetPlayerInfo(ada.Id().ToString(), {});
+    ada.PlayerInfo->GetPlayerInfos({Guid::NewGuid()}, {});
+    ada.Guilds->GetGuildInfoById(guild, {});
+    ada.Shell->StartRoutine(ada.Guilds->CoDiscoverGuildsByName([](const auto&, bool) {}, "Night", {}, {}, 1));
+    Headless.RunFrame(2.5);
+    Settle();
+    Engine::Analytics::Sent().Remove(listening);
+
+    EXPECT_THAT(told, testing::UnorderedElementsAre("DiscoverSinglePlayerInfos Duration 2.50",
+                                                    "DiscoverMultiplePlayerInfos Duration 2.50",
+                                                    "GuildSearch Duration 2.50", "GuildInfoById Duration 2.50"));
 }
 
 TEST_F(DiscoveryTest, AGuildsRecordIsCachedUntilTheOwnGuildChanges) {
