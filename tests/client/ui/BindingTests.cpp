@@ -59,6 +59,7 @@ struct Dossier : ViewModelBase {
     Shared<Witness> Lead = New<Witness>("Ada");
     List<Shared<Clue>> Clues{New<Clue>("key"), New<Clue>("glove")};
     List<Clue> Notes{{"first"}, {"second"}};
+    List<List<int>> Grid{{1, 2}, {3, 4}};
     Handle<SceneObject> Stamp;
 
     List<std::string> Events;
@@ -73,7 +74,9 @@ DESCRIBE(Witness) {
     type.FIELDS(Name, Clues);
 }
 DESCRIBE(Dossier) {
-    type.Base<ViewModelBase>().FIELDS(Title, Level, Solved, Progress, Ink, Lead, Clues, Notes, Stamp).GETTERS(Reads);
+    type.Base<ViewModelBase>()
+        .FIELDS(Title, Level, Solved, Progress, Ink, Lead, Clues, Notes, Grid, Stamp)
+        .GETTERS(Reads);
 }
 
 /// Notes what reaches it, in the words of a log.
@@ -127,8 +130,11 @@ TEST_F(BindingTest, PathsReadAndWriteThroughObjectsRecordsAndLists) {
     Model->ChangeValue("Notes.1.Name", "amended");
     Model->FieldAction<int>("Level", [](int level) { return level + 1; });
     Model->ChangeValue("Lead", nullptr);
+    Model->ChangeValue("Grid[1][0]", 5);
     EXPECT_EQ(Model->Clues[0]->Name, "ticket");
     EXPECT_EQ(Model->Notes[1].Name, "amended");
+    EXPECT_EQ(Model->Grid, (List<List<int>>{{1, 2}, {5, 4}}));
+    EXPECT_EQ(Model->GetValue<int>("Grid[1][1]"), 4);
     EXPECT_EQ(Model->Level, 4);
 
     EXPECT_THROW(Model->GetValue("Clues.5.Count"), ArgumentOutOfRangeException);
@@ -326,6 +332,15 @@ TEST_F(BindingTest, TheLoaderMovesADialogIntoItsTargetOrSaysWhatIsWrong) {
     EXPECT_THAT(Texts(), ElementsAre("Fog"));
     EXPECT_TRUE(completed && Root->ChildCount() == 1 && !Scenes::IsLoaded("Good"));
 
+    // A dialog whose screen goes before it arrives, or in the frame in which it does, is not left over the game.
+    for (const bool atOnce : {true, false}) {
+        const Handle<SceneObject> gone = Show("");
+        MviLoader::Bind("Good", Model, *gone->GetComponent<Widget>(), [](MviController&) { FAIL(); });
+        atOnce ? gone->DestroyNow() : gone->Destroy();
+        Headless.RunFrames(3);
+        EXPECT_FALSE(Scenes::IsLoaded("Good")) << atOnce;
+    }
+
     MviLoader::Bind("Twice", Model, *Root->GetComponent<Widget>());
     Headless.RunFrames(3);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("may not have multiple Canvases")));
@@ -389,8 +404,13 @@ TEST_F(BindingTest, AChangeThroughTheViewModelReachesItsSubscribersAndRebindsThe
     Model->Subscribe("Level", level);
     lead->Shown.clear(), level->Shown.clear();
 
+    MviBindingBase::Log().SetLogLevel(LogLevel::Debug);
     Model->ChangeValue("Level", 9);
     Model->FieldAction<int>("Level", [](int value) { return value + 1; });
+    EXPECT_FALSE(Logged.Mentions("GetValue Level")) << "only a typed read names its path";
+    EXPECT_EQ(Model->GetValue<int>("Level"), 10);
+    EXPECT_TRUE(Logged.Mentions("GetValue Level"));
+    MviBindingBase::Log().SetLogLevel(LogLevel::Warn);
     EXPECT_THAT(level->Shown, ElementsAre("3>9 over ''", "9>10 over ''"));
     EXPECT_THAT(Texts(), ElementsAre("", ""));
 

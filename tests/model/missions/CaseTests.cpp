@@ -187,6 +187,14 @@ TEST_F(Cases, CanBeSelectedWhileAvailableOpenOrBelowTheLastDifficulty) {
     EXPECT_EQ(RefusalOf(Select(2)), "Case file not available");
     Execute(Select(1));
     EXPECT_EQ(Case().Reward->Id, reward);
+
+    // Case 1 is listed until the next update, so it is accepted on its last difficulty too, and stays as it is.
+    Case().CaseClosed = true;
+    Case().Difficulty = 3;
+    Execute(Select(1));
+    EXPECT_TRUE(Case().CaseClosed && Case().Difficulty == 3 && Case().Reward->Id == reward);
+    Run<CheckAvailableCasesCommand>(Container());
+    EXPECT_EQ(RefusalOf(Select(1)), "Case file not available");
 }
 
 TEST_F(Cases, KeepTheirRecordWhenContentNoLongerHasThem) {

@@ -53,6 +53,11 @@ void MviLoader::OnUpdate() {
     Owner().Destroy();
 }
 
+// A loaded dialog that the loader has not handed over goes with it: the screen that waited for it has gone.
+void MviLoader::OnDestroy() {
+    if (_sceneLoadOperation && _sceneLoadOperation->IsDone()) Scenes::UnloadAsync(_dialogName);
+}
+
 MviController& MviLoader::CompleteSceneLoad() {
     _sceneLoadOperation = nullptr;
     const Handle<Scene> scene = Scenes::Find(_dialogName);

@@ -20,6 +20,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void OnDestroy() override;
     Bindings::MviController& CompleteSceneLoad();
 
     Shared<Engine::SceneLoad> _sceneLoadOperation;

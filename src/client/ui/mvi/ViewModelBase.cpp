@@ -69,8 +69,8 @@ void ViewModelBase::LogTypedValue(const Value& value, const std::string& fieldPa
     MviBindingBase::Log().Debug("Got {0} from path {1}", value.TypeName(), fieldPath);
 }
 
-void ViewModelBase::Replace(const std::string& fieldPath, const Value& newValue, bool rebindChildren) {
-    const Value oldValue = GetValue(fieldPath);
+void ViewModelBase::Replace(const std::string& fieldPath, const Value& oldValue, const Value& newValue,
+                            bool rebindChildren) {
     SetValue(this, Parse(fieldPath), newValue);
     // A collection is copied into its field, and it is the field that the bindings have to follow.
     const Value stored = newValue.IsCollection() ? GetValue(fieldPath) : newValue;

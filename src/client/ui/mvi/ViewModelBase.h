@@ -48,11 +48,13 @@ public:
 
     /// Unless the new value is of a value type, the subscribers also bind their children to it.
     void ChangeValue(const std::string& fieldPath, const Value& newValue) {
-        Replace(fieldPath, newValue, !newValue.IsValueType());
+        Replace(fieldPath, GetValue(fieldPath), newValue, !newValue.IsValueType());
     }
+    /// Null is given to the action as a null T, and is no value of a value type.
     template <class T>
     void FieldAction(const std::string& fieldPath, const std::function<T(T)>& action) {
-        Replace(fieldPath, action(GetValue<T>(fieldPath)), false);
+        const Value oldValue = GetValue(fieldPath);
+        Replace(fieldPath, oldValue, action(oldValue.As<T>()), false);
     }
 
 protected:
@@ -61,7 +63,7 @@ protected:
 private:
     static void LogTypedRead(const std::string& fieldPath);
     static void LogTypedValue(const Value& value, const std::string& fieldPath);
-    void Replace(const std::string& fieldPath, const Value& newValue, bool rebindChildren);
+    void Replace(const std::string& fieldPath, const Value& oldValue, const Value& newValue, bool rebindChildren);
 
     BindingsDictionary _bindings;
 };

@@ -49,9 +49,10 @@ bool CaseContainerModel::NeedToUnlockNewCase() const {
 }
 
 bool CaseContainerModel::CanSelect(int32_t caseId) const {
+    // A case stays listed until the next update, also once it has been started.
+    if (AvailableCaseIds.Contains(caseId)) return true;
     const auto started = GetCurrentCaseById(caseId);
-    if (!started) return AvailableCaseIds.Contains(caseId);
-    return !started->CaseClosed || started->Difficulty < CaseProgressionModel::MaxDifficulty;
+    return started && (!started->CaseClosed || started->Difficulty < CaseProgressionModel::MaxDifficulty);
 }
 
 void CaseContainerModel::UpdateAvailableCases(const IContentManager& content) {
