@@ -793,6 +793,84 @@ TEST_F(SocialOnline, ASearchLeftForAnotherTabDoesNotFillIt) {
     EXPECT_FALSE(Ui.IsShown("GuildBrowsingPopup/LoadingIndicator"));
 }
 
+// A search begun from the invitations tab leaves their rows in sight, without their headings, until its answer
+// replaces them, as it does the suggestions.
+TEST_F(SocialOnline, TheInvitationsStayUnderASearchUntilItsAnswerComes) {
+    GuildClient& ada = Others.Add("Ada");
+    ada.Guilds->CreateNewGuild({.Name = "Night Watch", .JoinType = GuildJoinType::InviteOnly});
+    Start();
+    ada.Guilds->InviteToGuild(Game().Pipeline->PublicId(), Root().Player->InboxId);
+    WaitUntil([] { return Game().InboxController->GetInvitationsAmount() == 1; }, "the invitation");
+    GuildBrowsingPopup::Open();
+    const auto invitation = WaitForRows<GuildListItem, GuildBrowsingPopup>(1)[0];
+    ASSERT_TRUE(Ui.IsShown("GuildBrowsingPopup/InvitationsTitle"));
+
+    Ui.Tap("GuildBrowsingPopup/Tabs/Search");
+    Ui.Type("GuildBrowsingPopup/SearchTerm", "night");
+    Ui.Tap("GuildBrowsingPopup/Find");
+    EXPECT_TRUE(Ui.IsShown("GuildBrowsingPopup/LoadingIndicator"));
+    EXPECT_TRUE(Ui.IsShown(*invitation));
+    for (const char* heading : {"InvitationsTitle", "RequestsTitle"})
+        EXPECT_FALSE(Ui.IsShown(Format("GuildBrowsingPopup/{0}", heading))) << heading;
+
+    WaitUntil([this] { return !Ui.IsShown("GuildBrowsingPopup/LoadingIndicator"); }, "the answer");
+    const auto found = RowsOf<GuildListItem>(Popups().GetFromCache<GuildBrowsingPopup>());
+    ASSERT_EQ(found.Count(), 1);
+    EXPECT_EQ(found[0]->Owner().Parent()->Name(), "GuildResultsContainer");
+    EXPECT_FALSE(Ui.IsShown(*found[0]->Owner().FindDescendant("AcceptButton")));
+}
+
+// Too short a name is refused by a notice that stands over the browser, where its button can be pressed.
+TEST_F(SocialOnline, ASearchForFewerThanThreeCharactersIsRefusedByANoticeOnTop) {
+    Start();
+    GuildBrowsingPopup::Open();
+    WaitForPopup<GuildBrowsingPopup>();
+    Ui.Tap("GuildBrowsingPopup/Tabs/Search");
+    Ui.Type("GuildBrowsingPopup/SearchTerm", "ab");
+    Ui.Tap("GuildBrowsingPopup/Find");
+    WaitForPopup<NotificationPopup>();
+    EXPECT_EQ(Ui.TextOf("NotificationPopup/Notification"),
+              Texts().GetText("LOC_UI_GUILD_SEARCH_MIN_WARNING_INFO{min}", 3));
+    EXPECT_TRUE(Ui.CanTap("NotificationPopup/Ok"));
+    Ui.Tap("NotificationPopup/Ok");
+    Headless.RunFor(0.5);
+    EXPECT_TRUE(Ui.IsShown("GuildBrowsingPopup/SearchParamsContainer"));
+
+    Ui.Type("GuildBrowsingPopup/SearchTerm", "abc");
+    Ui.Tap("GuildBrowsingPopup/Find");
+    EXPECT_TRUE(Ui.IsShown("GuildBrowsingPopup/LoadingIndicator"));
+    EXPECT_FALSE(Ui.IsShown("GuildBrowsingPopup/SearchParamsContainer"));
+}
+
+// An invitation that comes while the suggestions are shown takes its row above them at once, to be accepted there.
+TEST_F(SocialOnline, AnInvitationThatComesDuringTheSuggestionsStandsAboveThem) {
+    GuildClient& ada = Others.Add("Ada");
+    GuildClient& bram = Others.Add("Bram");
+    ada.Guilds->CreateNewGuild({.Name = "Night Watch", .JoinType = GuildJoinType::InviteOnly});
+    bram.Guilds->CreateNewGuild({.Name = "Day Watch", .JoinType = GuildJoinType::Open});
+    Start();
+    GuildBrowsingPopup::Open();
+    const auto popup = WaitForPopup<GuildBrowsingPopup>();
+    WaitUntil([this] { return !Ui.IsShown("GuildBrowsingPopup/LoadingIndicator"); }, "the suggestions");
+    const auto suggestions = RowsOf<GuildListItem>(popup);
+    ASSERT_FALSE(suggestions.empty());
+
+    ada.Guilds->InviteToGuild(Game().Pipeline->PublicId(), Root().Player->InboxId);
+    const auto invitationRows = [this] { return Ui.Find("GuildBrowsingPopup/InvitationRows")->Owner().ChildCount(); };
+    WaitUntil([&] { return invitationRows() == 1; }, "the invitation's row");
+    Headless.RunFor(0.2);
+    Picture("GuildBrowsingPopup-InvitedDuringSuggestions");
+    const Engine::SceneObject& invitation = Ui.Find("GuildBrowsingPopup/InvitationRows")->Owner().Child(0);
+    EXPECT_THAT(Ui.TextOf(*invitation.FindDescendant("Name")), HasSubstr("Night Watch#"));
+    EXPECT_TRUE(Ui.IsShown(invitation));
+    EXPECT_FALSE(Ui.IsShown("GuildBrowsingPopup/InvitationsTitle"));
+    EXPECT_GT(invitation.GetComponent<Engine::Widget>()->WorldCorners()[0].y,
+              suggestions[0]->GetComponent<Engine::Widget>()->WorldCorners()[0].y);
+    Ui.Tap(*invitation.FindDescendant("AcceptButton"));
+    WaitUntil(Social::IsInGuild, "the admission");
+    EXPECT_EQ(Controller().Guild()->Name, "Night Watch");
+}
+
 TEST_F(SocialOnline, AnInvitationThatArrivesWhileTheGuildIsShownCanBeAcceptedThere) {
     // A name in a script written from right to left, which also tries to turn round what follows it.
     GuildClient& ada = Others.Add("\u202Eעדה");

@@ -17,6 +17,7 @@
 #include "game/missions/team/TeamSelectionPopup3D.h"
 #include "game/missions/timed/TimedMissionListPopup.h"
 #include "game/shell/camera/MainCamera.h"
+#include "game/social/SocialPopup.h"
 #include "game/ux/Localization.h"
 #include "game/ux/UXHelpers.h"
 #include "game/ux/hud/HUDReusedComponentsPopup.h"
@@ -128,6 +129,35 @@ TEST_F(HudTest, ATickerLineTakenForALaterMessageNeverShowsTheEarlierOne) {
     EXPECT_FLOAT_EQ(background->Alpha(), 0.7f);
     Headless.RunFor(4);
     EXPECT_EQ(background->Alpha(), 0);
+}
+
+// A line shows its new message first where it starts to scroll, a row below the newest line, also when the message
+// comes after the frame's updates, as the guild's chat does, and the line is one that stood higher before.
+TEST_F(HudTest, ATickerLineShowsItsMessageFirstBelowTheNewestLine) {
+    StartPastTutorial();
+    const auto hud = ReopenHud();
+    Game().SetChatTicker(*hud->ChatTickerPosition);
+    Velmora::Guilds::GuildController& guild = *Game().GuildController;
+    guild.CreateNewGuild({.Name = "Night Watch"});
+    WaitUntil([&] { return Social::IsInGuild() && !guild.CurrentChatBrokerId().IsEmpty(); }, "the guild's chat");
+    Headless.RunFor(1);
+
+    // Screen heights grow upwards.
+    const auto heightOf = [this](int line) { return Ui.Find(Format("StreetHUD/Line{0}", line))->ScreenRect().Y; };
+    const float row = Ui.Find("StreetHUD/Line1")->ScreenRect().Height;
+    for (int message = 0; message < 6; ++message) {
+        const std::string text = Format("Lamp {0}", message);
+        const int line = message % 4 + 1;
+        guild.SendChatMessage(text);
+        for (int frame = 0; frame < 60 && !Ui.TextOf(Format("StreetHUD/Line{0}", line)).ends_with(text); ++frame)
+            Headless.RunFrame();
+        ASSERT_THAT(Ui.TextOf(Format("StreetHUD/Line{0}", line)), ::testing::EndsWith(text));
+        for (int other = 1; other <= std::min(message, 3); ++other) {
+            const int before = (message - other) % 4 + 1;
+            EXPECT_LT(heightOf(line), heightOf(before) - row / 2) << text << " against line " << before;
+        }
+        Headless.RunFor(1);
+    }
 }
 
 TEST_F(HudTest, ANoticeThatRefusesTheRosterOrTheRecruitingLeavesTheButtonsWorking) {

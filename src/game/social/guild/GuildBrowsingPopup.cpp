@@ -46,8 +46,8 @@ void GuildBrowsingPopup::Group::Report(const std::string& key) const {
 
 DESCRIBE(GuildBrowsingPopup) {
     type.Base<SocialPopup>()
-        .REQUIRED_FIELDS(_tabs, _showJoinableOnly, _guildListContainer, _guildResultsContainer, _invitesContainer,
-                         _invitationRows, _requestRows, _guildResultsTemplate, _loadingIndicator)
+        .REQUIRED_FIELDS(_tabs, _showJoinableOnly, _guildListContainer, _guildResultsContainer, _invitationsTitle,
+                         _requestsTitle, _invitationRows, _requestRows, _guildResultsTemplate, _loadingIndicator)
         .REQUIRED_FIELDS(_invitationsButtonText, _invitationsNotification, _inboxNotification, _createGuildButton,
                          _searchParamsContainer, _searchTerm, _ambitionPolicies, _memberPolicies, _levelSelector,
                          _levelAmount)
@@ -73,17 +73,25 @@ void GuildBrowsingPopup::Init() {
 
 void GuildBrowsingPopup::Listen() {
     StopListening();
-    const auto refresh = [this](const auto&...) { UpdateInvitesAndRequests(); };
     Controller().GuildStateChanged.Add(this, &GuildBrowsingPopup::OnGuildStateChanged);
-    Controller().GuildCommandExecuted.Add(this, refresh);
+    Controller().GuildCommandExecuted.Add(this, [this](const auto&) {
+        ShowCounts();
+        if (_selectedTab == SelectedTab::Invites) RebuildInvitesAndRequests();
+    });
     Controller().GuildRequestsChanged.Add(this, &GuildBrowsingPopup::OnGuildRequestsChanged);
-    Game().InboxController->InboxChanged.Add(this, refresh);
+    Game().InboxController->InboxChanged.Add(this, [this](const auto&...) {
+        RebuildInvitations();
+        ShowCounts();
+    });
 }
 
 void GuildBrowsingPopup::OnGuildStateChanged(Guilds::GuildState state, Guilds::GuildController&) {
     _createGuildButton->SetInteractable(state == Guilds::GuildState::None);
     if (_selectedTab == SelectedTab::Invites) _loadingIndicator->SetActive(IsChanging(state));
-    if (state == Guilds::GuildState::Normal) UpdateInvitesAndRequests();
+    if (state != Guilds::GuildState::Normal) return;
+    RebuildRequests();
+    RebuildInvitations();
+    ShowCounts();
 }
 
 bool GuildBrowsingPopup::IsChanging(Guilds::GuildState state) {
@@ -99,7 +107,8 @@ void GuildBrowsingPopup::ShowTab(SelectedTab tab) {
     _tabs->Select(tab == Suggestion ? 0 : tab == Invites ? 2 : 1);
     _searchParamsContainer->SetActive(tab == SearchInput);
     _guildListContainer->SetActive(tab != SearchInput);
-    _invitesContainer->SetActive(tab == Invites);
+    // The rows of the tab before stay under a search until its answer replaces them, but not their headings.
+    for (const auto& heading : {_invitationsTitle, _requestsTitle}) heading->SetActive(tab == Invites);
     _loadingIndicator->SetActive(tab == Suggestion || tab == SearchResults ||
                                  (tab == Invites && IsChanging(Controller().GuildState())));
 }
@@ -167,15 +176,21 @@ void GuildBrowsingPopup::OnInvitationsClick() {
     ShowTab(SelectedTab::Invites);
     ClearRows();
     ResetSearchParams();
-    UpdateInvitesAndRequests();
+    RebuildInvitesAndRequests();
     _guildInviteItems.Report("PopupContents_Social_GuildInvitations");
     _guildRequestItems.Report("PopupContents_Social_PendingRequests");
 }
 
-void GuildBrowsingPopup::UpdateInvitesAndRequests() {
-    ShowCounts();
-    if (_selectedTab != SelectedTab::Invites) return;
+void GuildBrowsingPopup::RebuildInvitesAndRequests() {
+    RebuildInvitations();
+    RebuildRequests();
+}
+
+void GuildBrowsingPopup::RebuildInvitations() {
     Rebuild(_guildInviteItems, Social::Inbox().GuildInvitations.Keys(), GuildRowKind::Invitation);
+}
+
+void GuildBrowsingPopup::RebuildRequests() {
     Rebuild(_guildRequestItems, Controller().Player()->GuildJoinRequests.Keys(), GuildRowKind::Request);
 }
 
@@ -216,7 +231,10 @@ void GuildBrowsingPopup::OnGuildRequestsChanged() {
         case SelectedTab::Suggestion: return OnSuggestedClick();
         case SelectedTab::SearchInput: return;
         case SelectedTab::SearchResults: ClearRows(); return ResetSearchParams();
-        case SelectedTab::Invites: return UpdateInvitesAndRequests();
+        case SelectedTab::Invites:
+            ShowCounts();
+            RebuildRequests();
+            return RebuildInvitations();
     }
 }
 

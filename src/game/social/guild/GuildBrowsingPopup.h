@@ -49,7 +49,10 @@ private:
     static bool IsChanging(Guilds::GuildState state);
     void ShowFound(const GuildList& guilds, bool last, const std::string& analyticsKey);
     void ApplyJoinableFilter();
-    void UpdateInvitesAndRequests();
+    /// Under their headings, which only the invitations tab shows; on another tab they stand above its rows.
+    void RebuildInvitesAndRequests();
+    void RebuildInvitations();
+    void RebuildRequests();
     /// The invitations' badge and the inbox's.
     void ShowCounts();
     void CountInbox();
@@ -68,7 +71,9 @@ private:
     Handle<Engine::Toggle> _showJoinableOnly;
     Handle<Engine::SceneObject> _guildListContainer;
     Handle<Engine::SceneObject> _guildResultsContainer;
-    Handle<Engine::SceneObject> _invitesContainer;
+    /// The headings of the invitation rows and of the request rows.
+    Handle<Engine::SceneObject> _invitationsTitle;
+    Handle<Engine::SceneObject> _requestsTitle;
     Handle<Engine::SceneObject> _invitationRows;
     Handle<Engine::SceneObject> _requestRows;
     Handle<GuildListItem> _guildResultsTemplate;

@@ -21,6 +21,8 @@ void ChatTickerLine::Init(const Guilds::GuildController::ChatMessage& message, c
     _row = 0;
     _phase = Phase::Idle;
     Owner().SetActive(true);
+    // Where its first scroll starts, a row below the newest line; the message may come after this frame's update.
+    GetComponent<Label>()->GetWidget().SetOffset({0, -_motion.Spacing});
     GetComponent<Label>()->SetText({});
 
     // The line is reused for a later message while the record for this one may still be on its way.
