@@ -338,6 +338,7 @@ TEST_F(BattleInterfaceTest, ThePauseMenuStopsTheClockAndAForfeitEndsInATip) {
     EXPECT_EQ(Time::Scale(), 1);
 
     Forfeit();
+    ExpectStillOnceShown("MissionEndPopup/DefeatRoot/Banner");
     WaitForPopup<MissionEndPopup>();
     EXPECT_TRUE(Ui.IsShown("MissionEndPopup/Tip"));
     EXPECT_FALSE(Ui.IsShown("MissionEndPopup/RewardItem"));

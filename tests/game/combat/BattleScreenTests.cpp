@@ -143,6 +143,7 @@ TEST_F(BattleScreen, IsWonByPointerWaveAfterWave) {
 
     WaitUntil([this] { return Ui.IsShown("MissionEndPopup/Frame"); }, "the end of the battle");
     EXPECT_EQ(Ui.OpacityOf("MissionEndPopup/Frame"), 1.0f) << "the result stands whole from the frame that shows it";
+    ExpectStillOnceShown("MissionEndPopup/VictoryRoot/Banner");
     WaitForPopup<MissionEndPopup>();
     EXPECT_FALSE(IsOpen<UX::Popup::CombatHUD>());
     Ui.Tap("MissionEndPopup/Continue");

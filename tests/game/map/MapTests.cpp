@@ -13,6 +13,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
+#include "game/assets/probes/ButtonAnalytics.h"
 #include "game/missions/dungeons/DailyDungeonListPopup.h"
 #include "game/missions/events/EventsPopup.h"
 #include "game/ux/Localization.h"
@@ -716,6 +717,12 @@ TEST_F(CityMap, AnOfferKeepsOnePinThatFollowsItsModelWhenAReloadReplacesIt) {
     OpenMap();
     for (int i = 0; i < 2; ++i) WallClock::Advance(3min), Headless.RunFor(0.2);
     ASSERT_EQ(Pins<AreaOfInterest>().Count(), 3);
+    const auto pressedAs = [] {
+        return Pins<AreaOfInterest>().Select([](const Handle<AreaOfInterest>& pin) {
+            return pin->Owner().FindDescendant("Pin")->GetComponent<UX::ButtonAnalytics>()->AnalyticsId;
+        });
+    };
+    const List<std::string> presses = pressedAs();
 
     Change([&](auto&) {
         for (auto& mission : Errands().CurrentMissions) mission = New<Model::TimedMissionProgress>(*mission);
@@ -727,6 +734,7 @@ TEST_F(CityMap, AnOfferKeepsOnePinThatFollowsItsModelWhenAReloadReplacesIt) {
     for (const auto& offer : offers) {
         EXPECT_EQ(Pins<AreaOfInterest>().Count([&](const auto& pin) { return pin->GetMission() == offer; }), 1);
     }
+    EXPECT_EQ(pressedAs(), presses) << "what analytics hears of a press on each pin";
 
     Map().MoveToAreaOfInterest(offers[2]->RefId);
     WaitForPopup<MapInfoPopup>();
@@ -824,8 +832,8 @@ TEST_F(CityMap, AStreetsCountdownGoesAndComesWithItsChallengesMissionsWhileTheMa
 }
 
 // Drawn after the refresh has handed the streets their challenges, a streak is that of the challenge that the street
-// has now; one that has no battles leaves the streak as it was.
-TEST_F(CityMap, AStreetsStreakShowsItsChallengeAndStaysAsItWasForOneWithoutBattles) {
+// has now; a set that has no battles hides it with the countdown, and leaves its steps as they were.
+TEST_F(CityMap, AStreetsStreakShowsItsChallengeAndGoesForOneWithoutBattles) {
     Enter();
     OpenMap();
     const auto pin = Pins<MapLocation>().Find(std::mem_fn(&MapLocation::HasSoloClueMission));
@@ -849,12 +857,17 @@ TEST_F(CityMap, AStreetsStreakShowsItsChallengeAndStaysAsItWasForOneWithoutBattl
         WallClock::Advance(61s), Headless.RunFor(0.2);
     };
 
+    const auto onShow = [&] { return pin->Owner().FindDescendant("Step1")->IsActiveInHierarchy(); };
+
     replace([](auto& set) { set.MissionCount = 3, set.WinStreak = 0; });
     EXPECT_EQ(streak(), "ooo");
+    EXPECT_TRUE(onShow());
     replace([](auto& set) { set.WinStreak = 2; });
     EXPECT_EQ(streak(), "xxo") << "the challenge that replaced the other";
+    EXPECT_TRUE(onShow());
     replace([](auto& set) { set.MissionCount = 0; });
     EXPECT_EQ(streak(), "xxo");
+    EXPECT_FALSE(onShow()) << "the streak of a challenge that a set without battles followed";
 }
 
 // A challenge that runs out while its battle is fought stays until the battle is over, as after a return from it: a

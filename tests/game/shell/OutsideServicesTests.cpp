@@ -116,9 +116,14 @@ TEST_F(OutsideServicesTest, SupportOpensBeforeTheLoginWithTheLatestWarnings) {
 TEST_F(OutsideServicesTest, TheSettingsCountUnreadMessagesAndIntroduceThePlayer) {
     StartPastTutorial();
     SDKManager::Instance()->SetUserIdService("id", "support");
-    // A count that came while the settings were closed shows as they open.
+    // A count that came while the settings were closed shows as they open. A badge stands at its size from the frame
+    // that shows it, on the street's button as in the settings.
     Outside->SendCount("2");
-    Open<SettingsPopup>();
+    ExpectStillOnceShown("StreetHUD/SettingsNotification/Bubble");
+    EXPECT_EQ(Ui.TextOf("StreetHUD/SettingsNotification/Bubble"), "2");
+    Ui.Tap("StreetHUD/SettingsButton");
+    ExpectStillOnceShown("SettingsPopup/SupportNotification/Bubble");
+    WaitForPopup<SettingsPopup>();
     EXPECT_EQ(Ui.TextOf("SettingsPopup/SupportNotification/Bubble"), "2");
     Outside->SendCount("3");
     EXPECT_EQ(Ui.TextOf("SettingsPopup/SupportNotification/Bubble"), "3");
@@ -128,6 +133,7 @@ TEST_F(OutsideServicesTest, TheSettingsCountUnreadMessagesAndIntroduceThePlayer)
     // The badge shows whatever count is not 0.
     Outside->SendCount("-1");
     EXPECT_TRUE(Ui.IsShown("SettingsPopup/SupportNotification/Bubble"));
+    ExpectStillOnceShown("SettingsPopup/SupportNotification/Bubble");
     EXPECT_EQ(Ui.TextOf("SettingsPopup/SupportNotification/Bubble"), "-1");
 
     Ui.Tap("SettingsPopup/SupportButton");

@@ -128,6 +128,7 @@ TEST_F(VerdictTest, DraggingRightConvictsAndLeadsBackToTheStreet) {
     WaitUntil([this] { return Ui.IsShown("CaseCompletedPopup/Continue"); }, "the closed case");
     EXPECT_EQ(Ui.OpacityOf("CaseCompletedPopup/Continue"), 1.0f)
         << "the screen stands whole from the frame that shows it";
+    ExpectStillOnceShown("CaseCompletedPopup/Stamp");
     Headless.RunFor(0.7);
     EXPECT_EQ(Ui.OpacityOf("CaseCompletedPopup/TapHint"), 1.0f) << "its hint holds still";
     Picture("CaseCompletedPopup");

@@ -205,8 +205,10 @@ TEST_F(HudTest, OpensTheMissionListsOnceTheirLevelIsReached) {
                                           std::pair{"StreetHUD/DailyDungeonsButton", LevelupFeature::DailyDungeon1}}) {
         EXPECT_FALSE(Ui.Get<Engine::Button>(button)->Interactable()) << button;
         EXPECT_TRUE(Ui.IsShown(Format("{0}/Lock", button))) << button;
-        // A press, which its cover takes, says when it opens, as the map's locked pin does.
+        // A press, which its cover takes, says when it opens, as the map's locked pin does, in a note that stands
+        // where it points from the frame that shows it.
         Ui.Tap(Format("{0}/Locked", button));
+        ExpectStillOnceShown("Tooltip/MessageBubble");
         WaitForPopup<Tooltip>();
         Picture("StreetHUD-" + EnumName(feature));
         const int32_t level = Model::PlayerLevelFeatures::GetLevelForLevelupFeature(Game().Content(), feature);

@@ -166,6 +166,24 @@ void GameTest::ExpectGoneOnceClosed(const std::string& popup, const std::string&
     EXPECT_FALSE(Ui.IsShown(path)) << path;
 }
 
+void GameTest::ExpectStillOnceShown(const UiTarget& part) {
+    WaitUntil([&] { return Ui.IsShown(part); }, part.Path);
+    const Engine::Rect first = Ui.Find(part)->ScreenRect();
+    // The kit's motions that play once last a quarter of a second at most.
+    for (int frame = 0; frame < 15; ++frame) {
+        const Engine::Rect now = Ui.Find(part)->ScreenRect();
+        if (Ui.OpacityOf(part) != 1 || now != first) {
+            ADD_FAILURE() << Format(
+                "{0} in frame {1} after the first that shows it: opacity {2}, {3} x {4} at {5} {6}, "
+                "not {7} x {8} at {9} {10}",
+                part.Path, frame, Ui.OpacityOf(part), now.Width, now.Height, now.X, now.Y, first.Width, first.Height,
+                first.X, first.Y);
+            return;
+        }
+        Headless.RunFrame();
+    }
+}
+
 std::string GameTest::TakeNotice(std::string_view picture) {
     WaitForPopup<NotificationPopup>();
     if (!picture.empty()) Picture(picture);

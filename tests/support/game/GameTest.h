@@ -84,6 +84,9 @@ protected:
     void ExpectWholeOnceShown(const std::string& popup, const std::string& part = "Close");
     /// Taps its close button, or the button given, which is gone in the next frame.
     void ExpectGoneOnceClosed(const std::string& popup, const std::string& button = "Close");
+    /// For a part that its screen shows as it is: waits for it, which from the first frame that shows it until any
+    /// motion of the kit that plays once would have ended is whole, and neither moves nor changes its size.
+    void ExpectStillOnceShown(const UiTarget& part);
 
     template <class T>
     Handle<T> Open(Action<T&> init = {}) {

@@ -43,7 +43,8 @@ void MapItem::SetTapHandler(Action<> onTap) {
 }
 
 void MapItem::Identify(const std::string& id) {
-    _button->AnalyticsId = Owner().Name() + "_" + id;
+    if (_kind.empty()) _kind = Owner().Name();
+    _button->AnalyticsId = _kind + "_" + id;
     Owner().SetName(id);
 }
 

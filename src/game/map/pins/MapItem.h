@@ -36,7 +36,7 @@ public:
     virtual void UpdateLockedState() {}
 
 protected:
-    /// Names its object, and its presses in analytics.
+    /// Names its object, and its presses in analytics. It may be called again, for a new model of the same thing.
     void Identify(const std::string& id);
 
     Handle<UX::ButtonAnalytics> _button;
@@ -44,6 +44,8 @@ protected:
     Handle<Engine::SceneObject> _caption;
 
 private:
+    /// The name that its template gave its object, which its presses carry before its id.
+    std::string _kind;
     /// Of the canvases of its marks, as the template has it; 0 until first scaled.
     float _marksScale = 0;
     float _marksShare = 1;
