@@ -187,12 +187,57 @@ TEST_F(BindingTest, EditsReachTheViewModel) {
 
 TEST_F(BindingTest, AFaultyBindingIsReportedAndLeavesTheOthersWorking) {
     BindLive(R"(<Label with="MviValue" fieldName="Lead.Age"/><Label with="MviValue" query="Broken"/>
-                <Image with="MviColor" fieldName="Title"/><Label with="MviValue" fieldName="Level"/>)");
+                <Image with="MviColor" fieldName="Title"/><Label with="MviValue" fieldName="Level"/>
+                <Column with="MviRepeater" fieldName="Clues"/>)");
     EXPECT_THAT(NextTexts(), ElementsAre("", "", "3"));
+    EXPECT_TRUE(Logged.Mentions("(field Clues, path ) is null"));
     EXPECT_TRUE(Logged.Mentions("Unable to find member Lead.Age from BindingTests.Dossier"));
     EXPECT_EQ(Logged.Messages().Count([](const auto& line) { return line.find("Query 'Broken'") != line.npos; }), 1);
+    EXPECT_TRUE(Logged.Mentions("and has been disabled. The exception is: no answer\n"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Member Age not found"), HasSubstr("text is no Engine.Color"),
                                           HasSubstr("MviColor")));
+}
+
+TEST_F(BindingTest, AGetterThatFailsOnTheWayToTheMemberFailsTheBind) {
+    Model->ReadsFail = true;
+    EXPECT_THAT(Testing::FailureOf([&] { BindScreen(R"(<Label with="MviValue" fieldName="Reads.Count"/>)"); }),
+                HasSubstr("Getting value for BindingTests.Dossier field Reads failed"));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(BindingTest, AScreenBoundToAnotherViewModelLetsGoOfTheFirst) {
+    MviController& controller = BindScreen(R"(<Label with="MviValue" fieldName="Title"/>
+                                              <Label with="MviValue" query="Shout"/>)");
+    const Shared<Dossier> first = std::exchange(Model, New<Dossier>());
+    Model->Title = "Rain";
+    controller.Bind(Model).WithIntervalUpdates(IntervalUpdateUnit::Frames, 1);
+    EXPECT_EQ(first->Watcher.WatchCount() + first->Watcher.CheckCallbackCount(), 0);
+
+    first->Title = "Dusk";
+    first->Watcher.Check();
+    EXPECT_THAT(NextTexts(), ElementsAre("Rain", "Rain!"));
+    Root->DestroyNow();
+    first->Watcher.Check();
+}
+
+TEST_F(BindingTest, ARepeaterOfATextShowsARowForEachCharacter) {
+    Model->Title = "F\u00f6g\U0001F50D";
+    BindLive(R"(<Row with="MviRepeater" fieldName="Title"><Label with="MviValue"/></Row>)");
+    EXPECT_THAT(Texts(), ElementsAre("F", "\u00f6", "g", "\U0001F50D"));
+    Model->Title = "Ox";
+    EXPECT_THAT(NextTexts(), ElementsAre("O", "x"));
+}
+
+TEST_F(BindingTest, ARepeaterOfAMemberThatHoldsNoCollectionFailsWhereverItIsShown) {
+    MviController& controller =
+        BindScreen(R"(<Column with="MviRepeater" fieldName="Level"><Label with="MviValue"/></Column>)");
+    controller.WithIntervalUpdates(IntervalUpdateUnit::Frames, 1);
+    Model->Level = 4;
+    Headless.RunFrame();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Item bound to MviRepeater must be IEnumerable"),
+                                          HasSubstr("Binding update failed for /")));
+    EXPECT_THROW(controller.Bind(Model), InvalidCastException);
+    TakeErrors();
 }
 
 TEST_F(BindingTest, TheControllerChecksOnItsIntervalOrAfterCommandsAndRetriesAFailure) {

@@ -101,9 +101,10 @@ void MviBindingBase::BindFromParent(const Value& parent) {
 
 void MviBindingBase::BindMember() {
     if (!ViewModel) return Log().Warn("ViewModel is null for {0}", GetSceneObjectPath(Owner()));
+    _lastFieldPathToken = FieldName.substr(FieldName.rfind('.') + 1);
+    // A getter that fails on the way is no failure of this binding, and goes to whoever binds.
+    if (_lastFieldPathToken != FieldName) BindingContext = FindHolder();
     try {
-        _lastFieldPathToken = FieldName.substr(FieldName.rfind('.') + 1);
-        if (_lastFieldPathToken != FieldName) BindingContext = FindHolder();
         const Value value = ViewModel->Watcher.Watch(BindingContext, _lastFieldPathToken, *this);
         BindValue(value);
         ChangeValue({}, value);
@@ -202,7 +203,8 @@ Value MviBindingBase::TryQuery(const Value& context) {
         return ViewModel->Query(Query, context, *this);
     } catch (const std::exception& error) {
         _queryDisabled = true;
-        Log().Warn("Query '{0}' failed for {1} {2} and has been disabled. The exception is: {3}", Query,
+        // The line break parts the message from the stack trace, which our errors do not carry.
+        Log().Warn("Query '{0}' failed for {1} {2} and has been disabled. The exception is: {3}\n", Query,
                    GetType().Name(), GetSceneObjectPath(Owner()), error.what());
         return {};
     }

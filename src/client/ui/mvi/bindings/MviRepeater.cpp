@@ -18,6 +18,24 @@ using namespace Engine;
 /// In one setup; a collection that needs more is taken for a mistake.
 constexpr int c_maxRowOperations = 1000;
 
+/// A collection, or a text, whose characters are its elements.
+bool IsEnumerable(const Value& item) {
+    return item.IsCollection() || item.Is<std::string>();
+}
+
+List<Value> ElementsOf(const Value& item) {
+    if (item.IsCollection()) return item.Elements();
+    const std::string text = item.As<std::string>();
+    List<Value> characters;
+    for (size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        characters.Add(text.substr(at, length));
+        at += length;
+    }
+    return characters;
+}
+
 }  // namespace
 
 DESCRIBE(MviRepeater) {
@@ -59,7 +77,10 @@ void MviRepeater::InitializeBinding() {
 void MviRepeater::BindFromParent(const Value& parent) {
     WatchContentsOf({});
     MviBindingBase::BindFromParent(parent);
-    if (!LastNewValue.IsNull()) Changed({}, {});
+    if (LastNewValue.IsNull()) return;
+    // What the member last held is no collection to watch, and whoever binds is told so.
+    if (!IsEnumerable(LastNewValue)) throw InvalidCastException("Specified cast is not valid.");
+    Changed({}, {});
 }
 
 void MviRepeater::ChangeValue(const Value& oldValue, const Value& newValue) {
@@ -83,7 +104,7 @@ void MviRepeater::WatchContentsOf(const Value& collection) {
 
 void MviRepeater::BindValue(const Value& item) {
     if (item.IsNull()) return;
-    if (!item.IsCollection()) {
+    if (!IsEnumerable(item)) {
         throw ArgumentException(Format("Item bound to MviRepeater must be IEnumerable (it is {0})", item.TypeName()));
     }
     if (!RepeatedItem) {
@@ -91,7 +112,7 @@ void MviRepeater::BindValue(const Value& item) {
                           FieldPath);
     }
 
-    _items = item.Elements();
+    _items = ElementsOf(item);
     if (AlwaysInstantiateOnBind) SetupChildObjects(0);
     SetupChildObjects(_items.Count());
     for (int i = 0; i < RowCount(); ++i) BindRow(i);
