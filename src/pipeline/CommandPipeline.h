@@ -76,7 +76,6 @@ public:
     /// Only while disconnected.
     CommandPipeline& Setup(PipelineOptions options);
     void AddFilter(Shared<ICommandPipelineFilter> filter);
-    bool EnableAnalyticsEvents() const { return _link.EnableAnalyticsEvents; }
     void SetEnableAnalyticsEvents(bool enable) { _link.EnableAnalyticsEvents = enable; }
 
     /// Without a token the service makes a new player.

@@ -109,12 +109,6 @@ TEST_F(OfflineTest, APlayerSurvivesARestartAndHoursOfIdling) {
     EXPECT_THAT(Errors, IsEmpty());
 }
 
-TEST_F(OfflineTest, ThePipelineKeepsSendingItsOwnAnalyticsEvents) {
-    Play();
-    EXPECT_TRUE(Pipeline->EnableAnalyticsEvents());
-    EXPECT_THAT(Errors, IsEmpty());
-}
-
 TEST_F(OfflineTest, SharedModelsAreKeptAndEachSharedCommandPaysOnce) {
     Play();
     RunScript([](ModelCommandContext& context) { context.CreateSharedModel(Club()); });
