@@ -154,3 +154,15 @@ TEST(TextTableTest, AContinuationKeepsItsEscapedQuoteAndACutLineFailsTheRead) {
 }
 
 }  // namespace
+
+TEST_F(LocalizationTest, AChangeWhoseRequestCouldNotLeaveIsAskedForAgain) {
+    Client.Transport->Refusal = "The link refuses the frame";
+    EXPECT_EQ(FailureOf([&] { Texts.ChangeLanguage("ru-RU"); }), "The link refuses the frame");
+    Client.Transport->Refusal.reset();
+
+    Texts.ChangeLanguage("ru-RU");
+    ASSERT_EQ(Requests().Count(), 1);
+    AnswerOldestRequest(Po({{"HELLO", "Привет"}}));
+    EXPECT_EQ(Texts.CurrentLanguage(), "ru-RU");
+    EXPECT_EQ(Texts.GetText("HELLO"), "Привет");
+}

@@ -104,6 +104,7 @@ void MemoryTransport::Open(const std::string&, uint32_t, const std::string& auth
 }
 
 void MemoryTransport::Send(ByteView data) {
+    if (Refusal) throw IOException(*Refusal);
     _bytesSent += std::ssize(data);
     Sent.Add(ToBytes(data));
 }

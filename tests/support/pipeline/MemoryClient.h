@@ -15,6 +15,8 @@ public:
     List<Bytes> Sent;
     int64_t Received = 0;
     bool IsOpen = false;
+    /// While set, `Send` refuses every frame with this message, as a transport that cannot hand it over.
+    Optional<std::string> Refusal;
 
     void Deliver(ByteView frame);
 

@@ -78,7 +78,13 @@ void ContentLocalizationProvider::Download(const std::string& code) {
         if (code == _wantedLanguage) CompleteChange(code, table);
     };
     _loadingLanguages.Add(code);
-    pipeline.LoadContent(c_contentType, ContentPath(code), true, Bind(this, onLoaded));
+    try {
+        pipeline.LoadContent(c_contentType, ContentPath(code), true, Bind(this, onLoaded));
+    } catch (...) {
+        // Nothing will answer a request that did not leave; the next change to the language asks again.
+        _loadingLanguages.Remove(code);
+        throw;
+    }
 }
 
 void ContentLocalizationProvider::CompleteChange(const std::string& code, const Shared<TextTable>& downloaded) {
