@@ -1,5 +1,6 @@
 #include "client/ui/mvi/bindings/MviRepeater.h"
 
+#include "core/text/Strings.h"
 #include "core/types/Describe.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Instantiate.h"
@@ -25,13 +26,9 @@ bool IsEnumerable(const Value& item) {
 
 List<Value> ElementsOf(const Value& item) {
     if (item.IsCollection()) return item.Elements();
-    const std::string text = item.As<std::string>();
     List<Value> characters;
-    for (size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        characters.Add(text.substr(at, length));
-        at += length;
+    for (const char32_t character : Strings::ToCharacters(item.As<std::string>())) {
+        characters.Add(Strings::FromCharacters({&character, 1}));
     }
     return characters;
 }
