@@ -654,7 +654,8 @@ TEST_F(BattleScreen, AHoldOnAUnitLastsWhileThePointerStraysAndIsNoTap) {
     Ui.Release();
     EXPECT_EQ(Director().CurrentSelectedTarget(), held);
 
-    // The units go, as for a dialogue, before the hold is up, and the finger lifts meanwhile: nobody held them back.
+    // The units go, as for a dialogue, before the hold is up, and the finger lifts meanwhile: when they come back, no
+    // card opens by itself.
     Ui.PressAt(body);
     Headless.RunFor(0.2);
     held->UI->Owner().SetActive(false);
