@@ -47,7 +47,6 @@ DeviceOfflineTransport::DeviceOfflineTransport(Shared<DeviceCommandExecutionCont
 
 void DeviceOfflineTransport::Serve(CommandPipeline& pipeline) {
     _pipeline = &pipeline;
-    pipeline.SetEnableAnalyticsEvents(false);
     pipeline.OnSharedModelChanged.Add(this, &DeviceOfflineTransport::OnSharedModelChanged);
 }
 

@@ -52,6 +52,9 @@ Routine PlayerSetup::InitializePrimaryModelAndPlayerInfo() {
     _game.PlayerInfoController = New<PlayerInfoController>(_game.Pipeline, Guilds::ApplicationShell());
 
     if (!_game.VelmoraModel->Player) {
+        // Nothing is saved until the player has been made: a save during the tables' load would keep a session with
+        // no player, and a refusal logs out, which would save half a player whom no later start would complete.
+        _game.Pipeline->EnableSaving = false;
         co_await _content.LoadKepForCreatePlayer();
         CreatePlayer();
         co_return;
@@ -81,8 +84,6 @@ bool PlayerSetup::TryToQueryOwnInfo() {
 }
 
 void PlayerSetup::CreatePlayer() {
-    // A refusal logs out, and so would save half a player whom no later start would complete.
-    _game.Pipeline->EnableSaving = false;
     _game.Execute<Model::CreatePlayerCommand>(_game.VelmoraModel);
     if (!_game.PipelineActive) return _game.SetLoadingState("Failed to create a new player\n" + _game.GetLastError());
     _game.Pipeline->EnableSaving = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/ui/popups/PopupBase.h"
+#include "engine/routines/RoutineHandle.h"
 #include "engine/scene/Maths.h"
 
 namespace Engine {
@@ -95,6 +96,7 @@ private:
     void BlockInputUntilClosed(PopupBase& popup);
     void GatherCovers();
     static Engine::Routine CoOpenGachaSelection(Handle<StreetHUD> hud, Handle<GachaRevealPopup> stage);
+    Engine::Routine CoOpenShop();
 
     Handle<TopHud> _topHud;
     Handle<StreetHudCaseButton> _caseProgressButton;
@@ -122,6 +124,8 @@ private:
     /// What `Covers` compares with, gathered once a frame for all the street's names.
     List<Engine::Rect> _covers;
     std::int64_t _coversGatheredInFrame = -1;
+    /// A press on the shop that waits for its configuration.
+    Engine::RoutineHandle _shopOpening;
 };
 
 }  // namespace Velmora

@@ -32,6 +32,12 @@ Engine::Routine CoUnblockUnlessOpened(Handle<StreetHUD> hud, Signal opened, std:
     if (hud && !opened.WasCalled()) hud->SetInputState(true);
 }
 
+/// The shop's configuration is asked for as the game starts and is not waited for there: a press on the shop or the
+/// recruiting that comes before it has arrived opens its screen once it has.
+Engine::Wait ShopConfigured() {
+    return Engine::Until([] { return Game().Content().IsLoaded(Model::ShopConfigV2::Path()); });
+}
+
 }  // namespace
 
 void StreetHUD::BlockInputUntilClosed(PopupBase& popup) {
@@ -67,6 +73,7 @@ void StreetHUD::OnRecruitButtonClick() {
 
 Engine::Routine StreetHUD::CoOpenGachaSelection(Handle<StreetHUD> hud, Handle<GachaRevealPopup> stage) {
     co_await Game().WhenLoaded(Game().VelmoraModel->Gacha);
+    co_await ShopConfigured();
     co_await Engine::EndOfFrame();
     const Signal opened;
     OpenOnTop<GachaSelectionPopup>([hud, stage, opened](GachaSelectionPopup& popup) {
@@ -121,6 +128,11 @@ void StreetHUD::OnMapButtonClick() {
 }
 
 void StreetHUD::OnShopClicked() {
+    if (!_shopOpening.IsRunning()) _shopOpening = StartRoutine(CoOpenShop());
+}
+
+Engine::Routine StreetHUD::CoOpenShop() {
+    co_await ShopConfigured();
     OpenOnTop<ShopPopup>([](ShopPopup& popup) { popup.Init(Game().Content().Table<Model::ShopConfigV2>()); });
 }
 
