@@ -60,6 +60,8 @@ public:
     // Other players
 
     void CacheInfo(Guid playerId, Shared<PlayerDataInfoDiscovery> record);
+    /// Empty when the cache has none for that player.
+    Shared<PlayerDataInfoDiscovery> CachedInfo(Guid playerId) const { return _playerInfos.ValueOr(playerId); }
     /// Calls back at once with a cached record, and in any case with the fetched one, which is blank for an unknown id.
     void GetPlayerInfo(const std::string& playerId, Action<Shared<PlayerDataInfoDiscovery>> callback);
     /// Calls back once, with a slot for each id, which is empty for an unknown one. Fetches only those not cached.

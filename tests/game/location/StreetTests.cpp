@@ -663,10 +663,24 @@ TEST_F(StreetTest, AServiceThatDoesNotAnswerHoldsTheStreetBackOnlyForAWhile) {
     stored.begin()->second.isNPC = false;
     stored.begin()->second.PlayerId = Guid::NewGuid();
     stored.begin()->second.PlayerName = "Unfetched";
+    // Another stored player's record is known already, so its guild shows although the service does not answer.
+    Model::LocationModel::PlayerInfo& known = std::next(stored.begin())->second;
+    const auto record = InventedCharacters::MakeRecord("Known", known.NPCCharacterId, 1, 1);
+    record->PlayerId = Guid::NewGuid();
+    record->GuildId = Guid::NewGuid();
+    Game().PlayerInfoController->CacheInfo(record->PlayerId, record);
+    known.isNPC = false;
+    known.PlayerId = record->PlayerId;
+    known.PlayerName = "Known";
     Place().Characters = stored;
     visit();
-    EXPECT_TRUE(Givers().Any(
-        [](const auto& giver) { return giver->PlayerProfile.PlayerDiscovery->PlayerName == "Unfetched"; }));
+    const auto named = [](std::string_view name) {
+        return Givers().Find(
+            [&](const auto& giver) { return giver->PlayerProfile.PlayerDiscovery->PlayerName == name; });
+    };
+    EXPECT_TRUE(named("Unfetched"));
+    ASSERT_TRUE(named("Known"));
+    EXPECT_EQ(named("Known")->PlayerProfile.PlayerDiscovery->GuildId, record->GuildId);
     transport->LocalRecords = answers;
 }
 

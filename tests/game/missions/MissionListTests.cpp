@@ -7,6 +7,7 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
+#include "game/assets/IconHolders.h"
 #include "game/guilds/PlayerInfoController.h"
 #include "game/map/MapPopup.h"
 #include "game/map/SocialMissionsController.h"
@@ -668,6 +669,30 @@ TEST_F(MissionListTest, ARaidWhoseTargetTheTablesDoNotKnowIsNotListed) {
         raid->StartTime = start;
         EXPECT_EQ(EventSummary::Of(raid).State, EventSummary::States::Gone) << start;
     }
+}
+
+// A member of a team that is out shows by the look that the character keeps, which needs no row of the tables: a
+// character whose row a later content no longer has is still shown, and the entry is set up whole.
+TEST_F(MissionListTest, AnEntrysTeamShowsEachMemberByTheLookItKeepsEvenWithoutItsRow) {
+    Enter();
+    const auto mission = OfferTimedMission();
+    SendTeam();
+    Popups().Close<TimedMissionListPopup>();
+    ASSERT_FALSE(mission->Participants.empty());
+    const auto member = Root().CharacterInventoryDynamic->GetItemByModelRef(mission->Participants.front());
+    const std::string look = member->VisualId;
+    Change([&](auto&) { member->Id = "0999_Character_Gone"; });
+    Headless.RunFor(0.5);
+
+    Ui.Tap("StreetHUD/EventsButton");
+    WaitForPopup<EventsPopup>();
+    Ui.Tap("EventsPopup/TimedTab");
+    Headless.RunFor(0.3);
+    EXPECT_TRUE(TakeErrors().empty());
+    EXPECT_TRUE(Ui.IsShown("EventsPopup/Timed/Member1"));
+    EXPECT_TRUE(Ui.IsShown("EventsPopup/Timed/Go"));
+    const auto portrait = Ui.Find("EventsPopup/Timed/Member1/Portrait")->GetComponent<Engine::Image>();
+    EXPECT_EQ(portrait->GetSprite(), CharacterRosterIconHolder::Instance()->Get(look).Icon);
 }
 
 // A raid's entry is set up at the opening, follows the raid's health and clock while it runs, and is set up again

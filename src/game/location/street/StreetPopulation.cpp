@@ -76,13 +76,12 @@ LocationModel::PlayerInfo OccupantOf(const CharacterNode& slot) {
             .PlayerLevel = record->PlayerLevel};
 }
 
-CharacterNode::PlayerInfoProfile ProfileOf(const LocationModel::PlayerInfo& occupant,
-                                           const List<InventedCharacters::Record>& players) {
+/// With the guild of the player's record, when one has been fetched, now or before.
+CharacterNode::PlayerInfoProfile ProfileOf(const LocationModel::PlayerInfo& occupant) {
     const auto record = InventedCharacters::MakeRecord(occupant.PlayerName, occupant.NPCCharacterId,
                                                        occupant.NPCCharacterLevel, occupant.NPCCharacterRarity);
     record->PlayerId = occupant.PlayerId;
-    const auto fetched = players.Find([&](const auto& other) { return other && other->PlayerId == occupant.PlayerId; });
-    if (fetched) record->GuildId = fetched->GuildId;
+    if (const auto known = Game().PlayerInfoController->CachedInfo(occupant.PlayerId)) record->GuildId = known->GuildId;
     return {occupant.isNPC, record};
 }
 
@@ -184,23 +183,20 @@ void StreetPopulation::FillSoloMissionGivers() {
 Routine StreetPopulation::PrepareLocationCharacters() {
     const auto others = Place().Characters.Values().Where([](const auto& occupant) { return !occupant.isNPC; });
     const Signal answered;
-    const auto onFetched = Bind(this, [this, answered](const List<Record>& fetched) {
-        _players = fetched;
-        answered();
-    });
+    // The records go to the controller's cache.
+    const auto onFetched = Bind(this, [answered](const List<Record>&) { answered(); });
     Game().PlayerInfoController->GetPlayerInfos(others.Select(&LocationModel::PlayerInfo::PlayerId), onFetched);
     co_await AnsweredOrGivenUp(answered);
     Host::GiveBackFreeMemory();
 }
 
 void StreetPopulation::RestoreLocationFromModel() {
-    const List<Record> fetched = std::exchange(_players, {});
     for (const auto& [number, occupant] : LocationModel::Occupants(Place().Characters)) {
         const bool stillFits = _slots.HasIndex(number) && CharacterHelpers::IsCharacterInKEP(occupant.NPCCharacterId);
         if (!stillFits) return FillSoloMissionGivers();
 
         CharacterNode& slot = *_slots[number];
-        Fill(slot, ProfileOf(occupant, fetched));
+        Fill(slot, ProfileOf(occupant));
         if (occupant.Role != Role::SoloMission) continue;
         if (occupant.MissionStarted) {
             SendAway(slot);

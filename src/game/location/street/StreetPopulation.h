@@ -48,7 +48,7 @@ private:
     int32_t _maxPopulation;
     Handle<Engine::SceneObject> _nameTemplate;
 
-    /// Other players: those found for a new street, or those stored with it.
+    /// Other players found for a new street.
     List<Record> _players;
     ILog& _log = LogManager::GetLogger<StreetPopulation>();
 };

@@ -3,6 +3,7 @@
 #include "core/types/Describe.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
+#include "game/assets/IconHolders.h"
 #include "game/missions/AlignmentIcon.h"
 #include "game/missions/MissionScreens.h"
 #include "game/missions/events/EventCategory.h"
@@ -96,7 +97,10 @@ void EventDetail::ShowTeam() {
                                 ? Root().CharacterInventoryDynamic->GetItemByModelRefIfExists(_summary.Team[i])
                                 : nullptr;
         _team[i]->SetActive(bool(member));
-        if (member) ShowPortrait(_team[i]->FindDescendant("Portrait")->GetComponent<Engine::Image>(), member->GetId());
+        if (!member) continue;
+        // By the look that the character keeps, which a row that content has since dropped does not take away.
+        const auto portrait = _team[i]->FindDescendant("Portrait")->GetComponent<Engine::Image>();
+        CharacterRosterIconHolder::AsyncSetIcon(portrait, member->VisualId);
     }
 }
 
