@@ -76,6 +76,8 @@ TEST_F(Migration, RefusesAVersionOffThePath) {
     const std::pair<const char*, const char*> cases[] = {
         {"abc", "received invalid version 'abc'"},
         {"1.-1", "received invalid version '1.-1'"},
+        {"1.0.99999999999", "A number of version '1.0.99999999999' is too large"},
+        {"99999999999.0", "A number of version '99999999999.0' is too large"},
         {"5.0.0", "version 5.0.0) yet newest known version is 4.0.0"},
         {"0.5.0", "Known data versions for the type are: 0.0.0, 0.9.0, 0.11.0, 1.0.0, 2.0.0, 4.0.0"},
     };

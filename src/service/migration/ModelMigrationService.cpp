@@ -12,17 +12,21 @@
 namespace Lumo::Sdk {
 namespace {
 
-bool TakeNumber(std::string_view& text, int32_t& number) {
-    if (text.starts_with('-')) return false;
+/// Takes the digits at the front, false when there are none. Digits too many for the number fail the reading.
+bool TakeNumber(std::string_view& text, int32_t& number, std::string_view version) {
+    if (text.empty() || text.front() < '0' || text.front() > '9') return false;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error == std::errc::result_out_of_range) {
+        throw OverflowException(Format("A number of version '{0}' is too large", version));
+    }
     text.remove_prefix(static_cast<size_t>(end - text.data()));
-    return error == std::errc{};
+    return true;
 }
 
-bool TakePointAndNumber(std::string_view& text, int32_t& number) {
-    if (!text.starts_with('.')) return false;
+bool TakePointAndNumber(std::string_view& text, int32_t& number, std::string_view version) {
+    if (text.size() < 2 || text.front() != '.' || text[1] < '0' || text[1] > '9') return false;
     text.remove_prefix(1);
-    return TakeNumber(text, number);
+    return TakeNumber(text, number, version);
 }
 
 void RequireMigratable(const ModelEnvelope& envelope, const MigrationPath& path, Version version) {
@@ -41,10 +45,10 @@ void RequireMigratable(const ModelEnvelope& envelope, const MigrationPath& path,
 Version ModelMigrationService::StringToVersion(std::string_view text) {
     Version version;
     std::string_view rest = text;
-    if (!TakeNumber(rest, version.Major) || !TakePointAndNumber(rest, version.Minor)) {
+    if (!TakeNumber(rest, version.Major, text) || !TakePointAndNumber(rest, version.Minor, text)) {
         throw InvalidOperationException(Format("Model migration service received invalid version '{0}'", text));
     }
-    TakePointAndNumber(rest, version.Build);
+    TakePointAndNumber(rest, version.Build, text);
     return version;
 }
 
