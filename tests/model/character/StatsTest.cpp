@@ -313,7 +313,7 @@ TEST_F(StatsTest, IdsAndNumbersConvertBothWays) {
     EXPECT_EQ(CharacterStats::CharacterIdToFixedPoint("0083_Somebody_7"), 83);
     EXPECT_EQ(CharacterStats::SkillIdToInt("Attack_10012"), 12);
     for (const char* id : {"", "no_number"}) EXPECT_EQ(CharacterStats::SkillIdToInt(id), 0);
-    for (const char* id : {"x", "-1", "007"}) {
+    for (const char* id : {"x", "-1", "007", "\u00e9\u00e9"}) {
         EXPECT_THROW(CharacterStats::SkillIdToInt(id), ArgumentOutOfRangeException) << id;
         EXPECT_THROW(CharacterStats::CharacterIdToFixedPoint(id), ArgumentOutOfRangeException) << id;
     }

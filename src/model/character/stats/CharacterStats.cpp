@@ -11,11 +11,11 @@ namespace {
 
 constexpr size_t c_idDigits = 4;
 
-/// A character id begins with its number and a skill id ends with it. An empty id has none; one that is too short to
-/// hold the digits is broken content.
+/// A character id begins with its number and a skill id ends with it. An empty id has none; one of fewer characters
+/// than the digits is broken content. Digits are single bytes, so the number is cut from the bytes.
 int32_t IdNumber(std::string_view id, bool atEnd) {
     if (id.empty()) return 0;
-    if (id.size() < c_idDigits) {
+    if (Strings::CharacterCount(id) < static_cast<int>(c_idDigits)) {
         throw ArgumentOutOfRangeException(Format("The id '{0}' is shorter than its {1} digits", id, c_idDigits));
     }
     return Strings::TryParseInt(id.substr(atEnd ? id.size() - c_idDigits : 0, c_idDigits)).value_or(0);
