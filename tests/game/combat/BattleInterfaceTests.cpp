@@ -315,6 +315,19 @@ TEST_F(BattleInterfaceTest, AReopenedHudShowsAutoplayAsItIsAndItsLockSwallowsTap
     EXPECT_FALSE(Director().IsAutoplayOn());
     EXPECT_TRUE(Ui.IsShown("Skill1"));
     Picture("CombatHUD-Locked");
+
+    // A raid is locked at every level; below the level, its lock still says which one opens autoplay.
+    const auto type = Battle().CurrentBattleType;
+    Root().CurrentBattleType = Battle().CurrentBattleType = Model::VelmoraModel::CombatMissionType::HVTMission;
+    reopen();
+    EXPECT_TRUE(Ui.IsShown("CombatHUD/AutoplayLockedContainer"));
+    EXPECT_TRUE(Ui.IsShown("CombatHUD/AutoplayUnlockedAt"));
+    EXPECT_EQ(Ui.TextOf("CombatHUD/AutoplayUnlockedAt"), "1");
+    Root().Player->Level = 1;
+    reopen();
+    EXPECT_TRUE(Ui.IsShown("CombatHUD/AutoplayLockedContainer"));
+    EXPECT_FALSE(Ui.IsShown("CombatHUD/AutoplayUnlockedAt"));
+    Root().CurrentBattleType = Battle().CurrentBattleType = type;
 }
 
 TEST_F(BattleInterfaceTest, ThePauseMenuStandsStillAsItComesAndGoes) {
