@@ -151,6 +151,9 @@ TEST_F(StreetTest, TurnsToATappedGiverAndBack) {
 
     EXPECT_TRUE(Street().FocusOnClosestCharacterWithSoloMission());
     EXPECT_EQ(Street().WasSelectedNode(), givers[1]);
+    Headless.RunFor(0.1);
+    // Asked again on the way there, it starts no second flow, which would take the giver's view as the way back.
+    EXPECT_TRUE(Street().FocusOnClosestCharacterWithSoloMission());
     Headless.RunFor(1);
     leave();
 
