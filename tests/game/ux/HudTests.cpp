@@ -394,7 +394,8 @@ TEST_F(HudTest, APromotionComesBeforeTheCaseAndCollectsItsReward) {
     EXPECT_EQ(Ui.TextOf("LevelupPopup/EnergyIncreased"),
               ToText(Root().Cashier->GetCurrencyMax(Model::CurrencyType::Gas)));
     EXPECT_THAT(Ui.TextOf("LevelupPopup/NextRewardText"), ::testing::StartsWith("At the next level"));
-    EXPECT_FALSE(Ui.IsShown("StreetHUD/CaseProgressButton"));
+    // Under the promotion the case button stands as the HUD's widgets leave it; it is drawn again once that closes.
+    EXPECT_TRUE(Ui.IsShown("StreetHUD/CaseProgressButton"));
 
     Ui.Tap("LevelupPopup/Close");
     EXPECT_FALSE(Kestrix::Sdk::Audio::AudioEventManager::Instance()->IsEventPlaying("Common/UI/UI_CollectObject"))

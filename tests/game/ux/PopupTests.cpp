@@ -208,6 +208,9 @@ TEST_F(SharedPopupTest, ShowsTheLoadingStateAndTheLongTexts) {
     for (const auto& label : Ui.ShownLabels()) {
         if (label->Owner().IsWithin(loading)) EXPECT_THAT(label->Owner().Name(), AnyOf("InfoText", "LicenseText"));
     }
+    // Nor does anything move on it.
+    for (const auto& player : loading.GetComponentsInChildren<Engine::ClipPlayer>())
+        EXPECT_FALSE(player->IsPlaying()) << player->Owner().Name();
     Popups().Close<LoadingScreen>();
 
     for (const auto type : {FullScreenTextReaderPopupType::Credits, FullScreenTextReaderPopupType::PrivacyPolicy}) {

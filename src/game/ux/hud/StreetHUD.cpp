@@ -186,7 +186,6 @@ void StreetHUD::ShowLevelupOrCase() {
 
 bool StreetHUD::ShowLevelup() {
     if (Root().Player->PendingLevels < 1) return false;
-    _caseProgressButton->Owner().SetActive(false);
     OpenOnTop<LevelupPopup>(Bind(this, [this](LevelupPopup& popup) {
         popup.Init(Root().Player->Level, Bind(this, &StreetHUD::UpdateCaseButton));
     }));
