@@ -7,8 +7,8 @@ namespace Velmora::Model {
 
 DESCRIBE(TurnAction) {
     type.FIELDS(Type, TeamIndex, UnitIndex, SkillIndex, TargetIndex, WaveIndex, WaveCount, Random, PlayerControlled,
-                CharacterId, SkillId, CharacterStats, UnitLevel, UnitRarity, HVTOriginatorId, HVTOriginatorName, HVTId,
-                HVTEnemyHealthChange);
+                CharacterId, SkillId, CharacterStats, Skills, UnitLevel, UnitRarity, HVTOriginatorId, HVTOriginatorName,
+                HVTId, HVTEnemyHealthChange);
 }
 
 bool CombatModel::IsNextAction(int32_t index, ActionType type) const {

@@ -56,6 +56,8 @@ struct TurnAction {
     int32_t SkillId = 0;
     /// The unit as it spawned. Readers copy it and leave it alone.
     Shared<class CharacterStats> CharacterStats;
+    /// No step fills it, so it is stored as null.
+    Optional<List<Shared<class ISkill>>> Skills;
     /// In a `SetActionClock` step, the unit's clock.
     int32_t UnitLevel = 0;
     int32_t UnitRarity = 0;

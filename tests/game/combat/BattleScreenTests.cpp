@@ -655,6 +655,17 @@ TEST_F(BattleScreen, AHoldOnAUnitLastsWhileThePointerStraysAndIsNoTap) {
     Ui.MoveTo(body, 2);
     Ui.Release();
     EXPECT_EQ(Director().CurrentSelectedTarget(), held);
+
+    // The units go, as for a dialogue, before the hold is up, and the finger lifts meanwhile: when they come back, no
+    // card opens by itself.
+    Ui.PressAt(body);
+    Headless.RunFor(0.2);
+    held->UI->Owner().SetActive(false);
+    Ui.Release();
+    Headless.RunFor(0.5);
+    held->UI->Owner().SetActive(true);
+    Headless.RunFor(0.5);
+    EXPECT_FALSE(Ui.IsShown("CharacterInfo/Card"));
 }
 
 TEST_F(BattleScreen, ARaidThatCannotArriveIsGivenUpOnResuming) {

@@ -13,6 +13,7 @@
 #include "game/combat/results/MissionEndPopup.h"
 #include "game/location/street/LocationController.h"
 #include "game/shell/camera/MainCamera.h"
+#include "game/story/cases/CaseProgressionPopup.h"
 #include "game/story/dialogue/DialoguePopup.h"
 #include "game/story/dialogue/NarrativeChoice.h"
 #include "game/story/evidence/EvidenceGatheringPopup.h"
@@ -64,6 +65,26 @@ protected:
             if (!Director().IsAutoplayOn() && Ui.CanTap("AutoplayButton")) Ui.Tap("AutoplayButton");
             return false;
         });
+    }
+
+    /// The first wave of the current mission ends in that search, after a narrative of the first case's.
+    static void SearchAfterTheFirstWave(const std::string& gatheringId) {
+        const auto wave = Case().GetFirstWave(Game().Content());
+        wave->MomentIDPost = "2";
+        wave->NarrativeIDPost = "122";
+        wave->EvidenceId = gatheringId;
+    }
+
+    /// From the victory screen, through the rewards, until the street is there and that is on top.
+    void LeaveTheBattleUntil(const std::function<bool()>& isOnTop, std::string_view what) {
+        WaitUntil(
+            [&] {
+                for (const char* button : {"MissionEndPopup/Continue", "RewardPopup/Claim", "LevelupPopup/Continue"}) {
+                    if (Ui.CanTap(button)) Ui.Tap(button);
+                }
+                return LocationController::Instance() && isOnTop();
+            },
+            what);
     }
 
     /// From the fight's start, for a minute under a notice kept open, as that of a failure, which refuses every other
@@ -300,6 +321,41 @@ TEST_F(DialogueTest, ASearchWhoseOrdinaryItemsHaveNoPlaceShowsItsFinalItemAtOnce
     WaitForPopup<MissionEndPopup>();
 }
 
+// The search is one popup for the whole session. One that ended at once, as its final item had no place, left its
+// ordinary items behind in its battle; a search of a later battle waits for none of them.
+TEST_F(DialogueTest, ASearchIsNotHeldUpByWhatAnEarlierSearchLeftBehind) {
+    StartCase(1);
+    WinMissions(1);
+    const auto ledger = Game().Content().Table<Model::EvidenceGatheringList>().Find(
+        [](const auto& row) { return row->EvidenceSceneId == "Cargo" && row->ItemType == 1; });
+    ASSERT_TRUE(ledger);
+    const int32_t node = ledger->NodeID;
+    ledger->NodeID = 99;
+    EngageTarget();
+    FightUntil(IsOpen<EvidenceGatheringPopup>);
+    ReadDialogue();
+    WaitUntil([] { return !IsOpen<EvidenceGatheringPopup>(); }, "the search to end at once");
+    EXPECT_EQ(Exhibits().Count(), 2) << "the ordinary items stay in the arena";
+    FightUntil(IsOpen<MissionEndPopup>);
+    LeaveTheBattleUntil([] { return Popups().FindTopmostPopup().Is<CaseProgressionPopup>(); }, "the case's file");
+
+    ledger->NodeID = node;
+    SearchAfterTheFirstWave("Cargo");
+    EngageTarget();
+    FightUntil(IsOpen<EvidenceGatheringPopup>);
+    ReadDialogue();
+    WaitUntil([] { return !Exhibits().empty(); });
+    List<std::string> found;
+    while (!Exhibits().empty()) {
+        found.Add(Exhibits().front()->Owner().Name());
+        Collect(*Exhibits().front());
+        ReadDialogue();
+    }
+    EXPECT_THAT(found, ElementsAre("Plate", "Key", "Ledger"));
+    EXPECT_FALSE(IsOpen<EvidenceGatheringPopup>());
+    WaitForPopup<MissionEndPopup>();
+}
+
 TEST_F(DialogueTest, ASearchThatComesUnderANoticeKeptOpenBeginsWhenTheNoticeHasGone) {
     StartCase(1);
     WinMissions(1);
@@ -352,10 +408,7 @@ TEST_F(DialogueTest, ADialogueThatComesUnderANoticeKeptOpenPlaysWhenTheNoticeHas
 
 TEST_F(DialogueTest, ABattleGoesOnAfterASearchWithNothingToFind) {
     StartCase(1);
-    const auto wave = Case().GetFirstWave(Game().Content());
-    wave->MomentIDPost = "2";
-    wave->NarrativeIDPost = "122";
-    wave->EvidenceId = "Nothing";
+    SearchAfterTheFirstWave("Nothing");
     EngageTarget();
     FightUntil(IsOpen<EvidenceGatheringPopup>);
     ReadDialogue();
@@ -373,14 +426,7 @@ TEST_F(DialogueTest, TheLastBattleOfACaseWhoseLastWaveNamesNoVerdictLeadsBackToT
     for (const auto& wave : Case().GetCurrentMission(Game().Content())) wave->MomentIDPost = "";
     EngageTarget();
     FightUntil(IsOpen<MissionEndPopup>);
-    WaitUntil(
-        [this] {
-            for (const char* button : {"MissionEndPopup/Continue", "RewardPopup/Claim", "LevelupPopup/Continue"}) {
-                if (Ui.CanTap(button)) Ui.Tap(button);
-            }
-            return LocationController::Instance() && Popups().FindTopmostPopup().Is<StreetHUD>();
-        },
-        "the street");
+    LeaveTheBattleUntil([] { return Popups().FindTopmostPopup().Is<StreetHUD>(); }, "the street");
     EXPECT_TRUE(Case().CaseClosed);
     EXPECT_FALSE(Case().VerdictSelected);
     EXPECT_FALSE(Scenes::IsLoaded("VerdictScene"));

@@ -14,6 +14,7 @@
 #include "game/story/opening/PlayerNameSelectionPopup.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/ux/Localization.h"
+#include "model/content/Config.h"
 #include "model/content/TutorialTables.h"
 #include "model/player/PlayerModel.h"
 #include "model/tutorial/FTUEModel.h"
@@ -113,6 +114,20 @@ TEST_F(OpeningPopupTest, TheLastCandidatePickedBecomesThePlayer) {
     WaitUntil([&] { return _timesDone == 1 && Game().PlayerInfoController->GetOwnDiscoveryInfo(); });
     EXPECT_EQ(Root().Player->PlayerCharacterId, "0084_Character_TemlowF");
     EXPECT_EQ(Game().PlayerInfoController->GetOwnDiscoveryInfo()->SGender, "F");
+}
+
+// The served settings may name more candidates than the register has places for: the register still opens, with
+// those that it has places for.
+TEST_F(OpeningPopupTest, ACandidateBeyondTheRegistersPlacesIsLeftOut) {
+    StartBeforeTheOpening();
+    const Shared<Model::Config> config = Game().Content().Table<Model::ConfigList>().First();
+    const List<std::string> candidates = config->GetPlayerCharacters();
+    config->PlayerCharacters += ",0023_Character_ContessaVey";
+    Open<CharacterSelectionPopup>([&](auto& popup) { popup.Init(_onDone); });
+    Ui.WaitFor("Candidate2");
+    Ui.Tap("Candidate2");
+    EXPECT_EQ(Ui.TextOf("Bio2"), Texts().GetText("LOC_CHARACTER_BIO_" + candidates[1]));
+    EXPECT_TRUE(Ui.CanTap("CharacterSelectionPopup/Confirm"));
 }
 
 TEST_F(OpeningPopupTest, ANameOfFourCharactersCompletesOneTutorialStep) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest-spi.h>
 
 #include "ArenaTest.h"
+#include "core/types/Json.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/combat/commands/CombatReadyCommand.h"
 #include "model/combat/commands/ResumeCommands.h"
@@ -288,6 +289,23 @@ TEST_F(TurnFlowTest, AReaderOfTheScriptSkipsToAForfeit) {
     Run<ForfeitCombatCommand>(Root());
     EXPECT_TRUE(Combat().DequeueAction(index, step) && step.Type == ActionType::Forfeit);
     EXPECT_FALSE(Combat().DequeueAction(index, step) || Combat().IsActionForfeitInQueue());
+}
+
+TEST_F(TurnFlowTest, AStepIsStoredWithEveryFieldInOrder) {
+    Begin({"0010_Hero"}, {{"0011_Post"}});
+    const std::string json = Json::Write(StepsOf(ActionType::UnitSpawn)[0]);
+    size_t last = 0;
+    for (const char* name :
+         {"Type", "TeamIndex", "UnitIndex", "SkillIndex", "TargetIndex", "WaveIndex", "WaveCount", "Random",
+          "PlayerControlled", "CharacterId", "SkillId", "CharacterStats", "Skills", "UnitLevel", "UnitRarity",
+          "HVTOriginatorId", "HVTOriginatorName", "HVTId", "HVTEnemyHealthChange"}) {
+        const size_t at = json.find(Format("\"{0}\":", name));
+        ASSERT_NE(at, std::string::npos) << name;
+        EXPECT_GT(at, last) << name;
+        last = at;
+    }
+    EXPECT_NE(json.find("\"Skills\":null,"), std::string::npos) << "no step fills its skills";
+    EXPECT_EQ(Json::Read<TurnAction>(json).UnitLevel, StepsOf(ActionType::UnitSpawn)[0].UnitLevel);
 }
 
 TEST_F(TurnFlowTest, AReplayStopsWhereTheScreensMustCatchUp) {

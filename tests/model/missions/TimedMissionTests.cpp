@@ -128,6 +128,18 @@ TEST_F(TimedMission, ThatIsGoneIsRefusedByEveryCommand) {
     EXPECT_EQ(Refusal<SetTimedMissionLocationCommand>(Timed(), 7, 1, 2), message);
 }
 
+TEST_F(TimedMission, CountsItsAreaAlsoBeforeThePlayersRecordHasCome) {
+    const auto mission = Check();
+    Execute(Send(mission->RefId, {ada}));
+    Time += mission->Duration;
+    const auto collect =
+        New<CollectTimedMissionCommand>(mission->RefId, Timed(), Roster(), Wallet(), Root()->Player, nullptr, Social());
+    Execute(collect);
+    ASSERT_TRUE(collect->PlayerInfo) << "the command carries a blank record";
+    EXPECT_EQ(collect->PlayerInfo->SAreasInvestigated, 1);
+    EXPECT_TRUE(mission->IsCollected);
+}
+
 TEST_F(TimedMission, IsRushedAtAPriceAndDoublesTheWaitForTheNext) {
     const auto mission = Check();
     Execute(Send(mission->RefId, {ada}));

@@ -39,10 +39,10 @@ protected:
         Watch(owner);
     }
     int Watch(Player& player) { return Act<StartWatchingUnderfireMissionCommand>(player, player.Social(), id); }
-    int Join(Player& player, int32_t supportMission) {
+    int Join(Player& player, int32_t supportMission,
+             Shared<Discovery::PlayerDataInfoDiscovery> record = New<Discovery::PlayerDataInfoDiscovery>()) {
         return Act<JoinUnderfireMissionCommand>(player, player.Root()->Player, player.Roster(), player.Social(), id,
-                                                List<int64_t>{player.ben}, supportMission,
-                                                New<Discovery::PlayerDataInfoDiscovery>());
+                                                List<int64_t>{player.ben}, supportMission, record);
     }
     int Cancel(Player& player) {
         return Act<CancelUnderfireMissionCommand>(player, player.Roster(), player.Social(), id);
@@ -139,13 +139,21 @@ TEST_F(Underfire, DropsWhatItHasNoRoomOrNumberFor) {
     EXPECT_EQ(Copy().GetCurrentDuration(), 120 * Minute);
 }
 
-TEST_F(Underfire, TakesAJoinWithEveryOtherFieldLeftOut) {
+TEST_F(Underfire, TakesAJoinOnlyWithTheRecordThatCountsIt) {
     Open();
     JoinUnderfireMissionSharedCommand join;
     join.SupportMissionIndex = 1;
-    owner.RunShared(id, stranger.PublicId, join);
-    EXPECT_TRUE(CopyOf(owner)->IsJoined(stranger.PublicId));
+    for (Player* holder : everybody) holder->RunShared(id, stranger.PublicId, join);
+    EXPECT_FALSE(Copy().IsJoined(stranger.PublicId)) << "a join without a record is dropped";
+    join.PlayerInfo = New<Discovery::PlayerDataInfoDiscovery>();
+    for (Player* holder : everybody) holder->RunShared(id, stranger.PublicId, join);
+    EXPECT_TRUE(Copy().IsJoined(stranger.PublicId)) << "every other field may be left out";
     EXPECT_TRUE(owner.Services.Inbox.empty());
+    EXPECT_EQ(std::exchange(stranger.Services.Inbox, {}).Count(), 1) << "the reply goes to the sender";
+
+    // A player whose own record has not come yet sends a blank one.
+    EXPECT_EQ(Join(friendA, 1, nullptr), 1);
+    EXPECT_TRUE(friendA.IsReserved(friendA.ben));
 }
 
 }  // namespace

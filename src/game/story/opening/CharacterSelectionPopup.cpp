@@ -93,7 +93,8 @@ void CharacterSelectionPopup::SetupVisuals() {
     _initiationOfServiceText->SetText(Today());
     _topLabelFlavorText->SetText(Format("{0}{1}", Texts().GetText("LOC_UI_IMAGE_NUMBER"), Random::Range(1, 4)));
     _unmodifiedScales = _slots.Select([](const Slot& slot) { return slot.Beckoning->Owner().LocalScale(); });
-    for (int32_t i = 0; i < _characters.Count(); ++i) {
+    // The served settings may name more candidates than there are places: those beyond them are left out.
+    for (int32_t i = 0; i < std::min(_characters.Count(), _slots.Count()); ++i) {
         const Slot& slot = _slots[i];
         ShowPortrait(slot.Thumbnail, _characters[i]);
         ShowPortrait(slot.Portrait, _characters[i]);

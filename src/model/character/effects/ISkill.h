@@ -37,6 +37,9 @@ public:
     virtual int32_t GetMaxTargetCount() const = 0;
     virtual bool CanApplyEnergyCost(const CharacterStats& user, FixedPoint extraEnergy = 0) const = 0;
     virtual bool CanApplyAnyEffect(const SkillParties& parties) const = 0;
+
+    /// Named, so that a list of skills can be stored empty; a skill itself is never stored.
+    static void Describe(TypeBuilder<ISkill>& type);
 };
 
 }  // namespace Velmora::Model

@@ -1,8 +1,11 @@
 #include "model/character/effects/SkillGraphNode.h"
 
+#include "core/types/Describe.h"
 #include "model/character/effects/ISkill.h"
 
 namespace Velmora::Model {
+
+DESCRIBE(ISkill) {}
 
 SkillChain SkillChain::Enter(const ISkill& skill) const {
     if (Skills.Contains(&skill)) throw InvalidOperationException(Format("Skill {0} grants itself", skill.Id()));

@@ -92,6 +92,21 @@ DESCRIBE(CollectTimedMissionCommand) {
                                                  PlayerModel, SocialMissionsModel, PlayerInfo);
 }
 
+CollectTimedMissionCommand::CollectTimedMissionCommand(int64_t missionRefId, ModelRef<class TimedMissionModel> missions,
+                                                       ModelRef<CharacterInventoryModel> roster,
+                                                       ModelRef<CashierModel> cashier,
+                                                       ModelRef<class PlayerModel> player,
+                                                       Shared<Discovery::PlayerDataInfoDiscovery> playerInfo,
+                                                       ModelRef<class SocialMissionsModel> socialMissions)
+    : SelectedMissionRefId(missionRefId),
+      TimedMissionModel(missions),
+      Inventory(roster),
+      Cashier(cashier),
+      PlayerModel(player),
+      SocialMissionsModel(socialMissions),
+      // The record travels by value; before the player's own has come, the count goes into a blank one.
+      PlayerInfo(playerInfo ? std::move(playerInfo) : New<Discovery::PlayerDataInfoDiscovery>()) {}
+
 std::optional<Refusal> CollectTimedMissionCommand::Check(const CheckContext& context) const {
     if (auto refusal = TimedMissionModel->MissingMission(SelectedMissionRefId)) return refusal;
     const TimedMissionProgress& mission = *TimedMissionModel->GetMissionProgressByRefId(SelectedMissionRefId);

@@ -62,7 +62,7 @@ public:
     ModelRef<CashierModel> Cashier;
     ModelRef<class PlayerModel> PlayerModel;
     ModelRef<class SocialMissionsModel> SocialMissionsModel;
-    /// The caller's record, whose statistics are updated in place.
+    /// The caller's record, whose statistics are updated in place; a blank one before the player's own has come.
     Shared<Discovery::PlayerDataInfoDiscovery> PlayerInfo;
 
     CollectTimedMissionCommand() = default;
@@ -70,14 +70,7 @@ public:
                                ModelRef<CharacterInventoryModel> roster, ModelRef<CashierModel> cashier,
                                ModelRef<class PlayerModel> player,
                                Shared<Discovery::PlayerDataInfoDiscovery> playerInfo,
-                               ModelRef<class SocialMissionsModel> socialMissions)
-        : SelectedMissionRefId(missionRefId),
-          TimedMissionModel(missions),
-          Inventory(roster),
-          Cashier(cashier),
-          PlayerModel(player),
-          SocialMissionsModel(socialMissions),
-          PlayerInfo(std::move(playerInfo)) {}
+                               ModelRef<class SocialMissionsModel> socialMissions);
 
     std::optional<Refusal> Check(const CheckContext& context) const override;
     void Execute(ModelCommandContext& context) override;

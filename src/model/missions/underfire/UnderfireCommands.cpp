@@ -15,6 +15,19 @@ DESCRIBE(JoinUnderfireMissionCommand) {
                                                  SupportMissionIndex, PlayerInfo);
 }
 
+JoinUnderfireMissionCommand::JoinUnderfireMissionCommand(ModelRef<PlayerModel> player,
+                                                         ModelRef<CharacterInventoryModel> roster,
+                                                         ModelRef<SocialMissionsModel> socialMissions, Guid modelId,
+                                                         List<int64_t> team, int32_t supportMission,
+                                                         Shared<Discovery::PlayerDataInfoDiscovery> playerInfo)
+    : Player(player),
+      PlayerCharacterRefIds(std::move(team)),
+      ModelId(modelId),
+      Inventory(roster),
+      SocialMissions(socialMissions),
+      SupportMissionIndex(supportMission),
+      PlayerInfo(playerInfo ? std::move(playerInfo) : New<Discovery::PlayerDataInfoDiscovery>()) {}
+
 std::optional<Refusal> JoinUnderfireMissionCommand::Check(const CheckContext&) const {
     for (const int64_t refId : PlayerCharacterRefIds) {
         if (auto refusal = Inventory->RefuseUnlessHeld(refId, TeamUnfit)) return refusal;

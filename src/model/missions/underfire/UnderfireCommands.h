@@ -16,19 +16,13 @@ public:
     ModelRef<SocialMissionsModel> SocialMissions;
     /// The support mission's number, 1 or 2.
     int32_t SupportMissionIndex = 0;
+    /// A blank one before the player's own has come: the mission takes no join without a record.
     Shared<Discovery::PlayerDataInfoDiscovery> PlayerInfo;
 
     JoinUnderfireMissionCommand() = default;
     JoinUnderfireMissionCommand(ModelRef<PlayerModel> player, ModelRef<CharacterInventoryModel> roster,
                                 ModelRef<SocialMissionsModel> socialMissions, Guid modelId, List<int64_t> team,
-                                int32_t supportMission, Shared<Discovery::PlayerDataInfoDiscovery> playerInfo)
-        : Player(player),
-          PlayerCharacterRefIds(std::move(team)),
-          ModelId(modelId),
-          Inventory(roster),
-          SocialMissions(socialMissions),
-          SupportMissionIndex(supportMission),
-          PlayerInfo(std::move(playerInfo)) {}
+                                int32_t supportMission, Shared<Discovery::PlayerDataInfoDiscovery> playerInfo);
 
     std::optional<Refusal> Check(const CheckContext& context) const override;
     void Execute(ModelCommandContext& context) override;

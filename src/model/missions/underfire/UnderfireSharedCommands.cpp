@@ -24,12 +24,14 @@ void JoinUnderfireMissionSharedCommand::Execute(SharedCommandContext& context) {
     auto& mission = MissionOf(context);
     if (mission.Participants.Count() >= mission.MaxParticipants || mission.IsJoined(context.SenderId)) return;
     if (SupportMissionIndex < 1 || SupportMissionIndex > UnderfireMissionSharedModel::SupportMissionCount) return;
+    // The join is counted in the sender's record, so one without a record never joins.
+    if (!PlayerInfo) return;
 
     mission.Participants.Add({.PlayerId = context.SenderId,
                               .PlayerName = PlayerName,
                               .Characters = PlayerCharacterRefIds,
                               .SupportMission = context.SenderId == mission.OwnerId ? 0 : SupportMissionIndex});
-    if (PlayerInfo) ++PlayerInfo->SUnderFireMissionsAided;
+    ++PlayerInfo->SUnderFireMissionsAided;
 
     JoinUnderfireMissionSuccessfulCommand reply;
     reply.PlayerCharacterRefIds = PlayerCharacterRefIds;
