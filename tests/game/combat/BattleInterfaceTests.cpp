@@ -19,6 +19,7 @@
 #include "game/combat/results/MissionEndPopup.h"
 #include "game/combat/results/MissionEndRaidPanel.h"
 #include "game/location/street/LocationController.h"
+#include "game/ux/Localization.h"
 #include "game/ux/effects/ValueBar.h"
 #include "game/ux/hud/HUDReusedComponentsPopup.h"
 #include "game/ux/popups/ConfirmationPopup.h"
@@ -314,6 +315,19 @@ TEST_F(BattleInterfaceTest, AReopenedHudShowsAutoplayAsItIsAndItsLockSwallowsTap
     EXPECT_FALSE(Director().IsAutoplayOn());
     EXPECT_TRUE(Ui.IsShown("Skill1"));
     Picture("CombatHUD-Locked");
+
+    // A raid is locked at every level; below the level, its lock still says which one opens autoplay.
+    const auto type = Battle().CurrentBattleType;
+    Root().CurrentBattleType = Battle().CurrentBattleType = Model::VelmoraModel::CombatMissionType::HVTMission;
+    reopen();
+    EXPECT_TRUE(Ui.IsShown("CombatHUD/AutoplayLockedContainer"));
+    EXPECT_TRUE(Ui.IsShown("CombatHUD/AutoplayUnlockedAt"));
+    EXPECT_EQ(Ui.TextOf("CombatHUD/AutoplayUnlockedAt"), "1");
+    Root().Player->Level = 1;
+    reopen();
+    EXPECT_TRUE(Ui.IsShown("CombatHUD/AutoplayLockedContainer"));
+    EXPECT_FALSE(Ui.IsShown("CombatHUD/AutoplayUnlockedAt"));
+    Root().CurrentBattleType = Battle().CurrentBattleType = type;
 }
 
 TEST_F(BattleInterfaceTest, ThePauseMenuStandsStillAsItComesAndGoes) {
@@ -328,6 +342,8 @@ TEST_F(BattleInterfaceTest, ThePauseMenuStandsStillAsItComesAndGoes) {
 
 TEST_F(BattleInterfaceTest, ThePauseMenuStopsTheClockAndAForfeitEndsInATip) {
     BeginStreetBattle();
+    // A Schemer left at home, where the team has none, is the first thing that the tip speaks of.
+    GiveCharacter("0015_Character_MagistrateOkoro");
     Ui.Tap("CombatHUD/PauseButton");
     WaitForPopup<CombatSettingsPopup>();
     EXPECT_EQ(Time::Scale(), 0);
@@ -341,6 +357,7 @@ TEST_F(BattleInterfaceTest, ThePauseMenuStopsTheClockAndAForfeitEndsInATip) {
     ExpectStillOnceShown("MissionEndPopup/DefeatRoot/Banner");
     WaitForPopup<MissionEndPopup>();
     EXPECT_TRUE(Ui.IsShown("MissionEndPopup/Tip"));
+    EXPECT_EQ(Ui.TextOf("MissionEndPopup/OnDefeatTip"), Texts().GetDefeatTip("USE_CASTER"));
     EXPECT_FALSE(Ui.IsShown("MissionEndPopup/RewardItem"));
     Headless.RunFor(1);
     EXPECT_EQ(

@@ -96,6 +96,8 @@ protected:
         CombatVisualization::SetResume(true);
         EnterArena();
         WaitUntil([] { return CombatVisualization::Instance() && Director().PlaybackOn(); }, "the replay");
+        // The HUD put its rewind dimmer away as it opened, and nothing brings it back for the replay.
+        EXPECT_FALSE(Ui.IsShown("CombatHUD/RewindDimmer"));
         WaitUntil([] { return !Director().PlaybackOn(); }, "the end of the replay");
     }
 };

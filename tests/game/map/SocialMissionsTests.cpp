@@ -414,6 +414,37 @@ TEST_F(SocialMissions, APeersCallForHelpWithoutParticipantsOrRewardsIsListedAsNo
     WaitUntil([] { return !IsOpen<UnderfireMissionPopup>(); }, "the popup to close");
 }
 
+// An entry that removes itself leaves its tab without entries; the tab says so only once it is shown again.
+TEST_F(SocialMissions, ACallForHelpThatLapsesLeavesItsTabEmptyUntilTheTabIsShownAgain) {
+    Game().Execute<Model::SetNameCommand>(Root().Player, "Marlow");
+    const Guid id = AddUnderfire(1, [](Underfire& mission) {
+        mission.OwnerId = Guid::NewGuid();
+        mission.Participants.emplace_back().PlayerId = mission.OwnerId;
+    });
+    Open<MapPopup>();
+    Settle();
+    ASSERT_TRUE(Controller().HasUnderfireMission(id));
+    Ui.Tap("MapPopup/Close");
+    Headless.RunFor(1);
+
+    Ui.Tap("StreetHUD/EventsButton");
+    WaitForPopup<EventsPopup>();
+    Ui.Tap("EventsPopup/UnderfireTab");
+    Headless.RunFor(0.3);
+    const Engine::SceneObject& entries = Ui.Find("EventsPopup/Underfire")->Owner();
+    ASSERT_EQ(entries.ChildCount(), 1);
+    EXPECT_FALSE(Ui.IsShown("EventsPopup/Empty"));
+
+    Controller().GetUnderfireMission(id)->StartTime -= 60 * c_minute;
+    Headless.RunFor(0.3);
+    EXPECT_EQ(entries.ChildCount(), 0);
+    EXPECT_FALSE(Ui.IsShown("EventsPopup/Empty"));
+    Ui.Tap("EventsPopup/DungeonTab");
+    Ui.Tap("EventsPopup/UnderfireTab");
+    Headless.RunFrame();
+    EXPECT_TRUE(Ui.IsShown("EventsPopup/Empty"));
+}
+
 // A start or a collect that the service never answers, as for a mission that it no longer holds, is sent once for
 // each press that asks for it: not again while it waits, and again once it has given up.
 TEST_F(SocialMissions, AnUnderfireStartOrCollectThatIsNeverAnsweredCanBeAskedForAgain) {

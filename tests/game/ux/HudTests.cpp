@@ -11,6 +11,7 @@
 #include "game/collection/gacha/GachaSelectionPopup.h"
 #include "game/collection/roster/CharacterRosterPopup.h"
 #include "game/guilds/GuildController.h"
+#include "game/guilds/PlayerInfoController.h"
 #include "game/missions/dungeons/DailyDungeonListPopup.h"
 #include "game/missions/events/EventCounts.h"
 #include "game/missions/events/EventsPopup.h"
@@ -129,6 +130,25 @@ TEST_F(HudTest, ATickerLineTakenForALaterMessageNeverShowsTheEarlierOne) {
     EXPECT_FLOAT_EQ(background->Alpha(), 0.7f);
     Headless.RunFor(4);
     EXPECT_EQ(background->Alpha(), 0);
+}
+
+TEST_F(HudTest, ATickerLineKeepsTheSendersNameWhenTheFreshRecordComesBackBlank) {
+    StartPastTutorial();
+    const auto hud = ReopenHud();
+    Game().SetChatTicker(*hud->ChatTickerPosition);
+    // Known from an earlier look-up; discovery, offline, does not know the sender and answers with a blank record.
+    const Guid sender = Guid::NewGuid();
+    const auto record = New<PlayerDataInfoDiscovery>();
+    record->PlayerId = sender;
+    record->PlayerName = "Vex";
+    Game().PlayerInfoController->CacheInfo(sender, record);
+    const auto message = New<Model::ChatSharedMessage>();
+    message->Message = "Lanterns out.";
+    Game().GuildController->Message.Raise({message, sender, {}, 0});
+    Headless.RunFor(5);  // long enough for the fresh answer
+    EXPECT_EQ(Ui.TextOf("StreetHUD/Line1"),
+              Format(R"(<indent=4%><b><color="white"><link="Player_{0}">Vex</link></b></color></indent> Lanterns out.)",
+                     sender));
 }
 
 // A line shows its new message first where it starts to scroll, a row below the newest line, also when the message

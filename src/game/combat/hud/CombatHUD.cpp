@@ -82,8 +82,8 @@ void CombatHUD::OnOpen() {
     _characterInfo->Hide();
     _attackInfo->Owner().SetActive(false);
     _raidBars->Owner().SetActive(false);
+    _rewindDimmer->SetActive(false);
     const Handle<CombatVisualization> director = CombatVisualization::Instance();
-    _rewindDimmer->SetActive(director && director->PlaybackOn());
     // A battle that was forfeited in mid-choice must not leave its skills to the next one.
     if (!director || !director->CurrentAttacker()) DisableAttackSelection();
     // Autoplay goes on while a search between waves has the HUD closed.
@@ -110,12 +110,14 @@ void CombatHUD::SetCamerasEnabled(bool enabled) {
     for (const Handle<Camera>& camera : Cameras) camera->SetEnabled(enabled);
 }
 
+/// A raid has no autoplay at any level, but the lock still tells a player below the level when it would open.
 void CombatHUD::ShowAutoplayLock() {
     using namespace Model::PlayerLevelFeatures;
-    const auto refusal = Game().Check<Model::StartAutoplayCommand>(Game().VelmoraModel);
-    _autoplayLockedContainer->SetActive(refusal.has_value());
-    const bool awaitsLevel = refusal && refusal->TextKey == FeatureLocked;
-    const int32_t level = GetLevelForLevelupFeature(Game().Content(), Model::LevelupFeature::BattleSpeed);
+    constexpr Model::LevelupFeature feature = Model::LevelupFeature::BattleSpeed;
+    const int32_t level = GetLevelForLevelupFeature(Game().Content(), feature);
+    const bool awaitsLevel =
+        level != 0 && !HasUnlockedFeature(Game().Content(), feature, Game().VelmoraModel->Player->Level);
+    _autoplayLockedContainer->SetActive(awaitsLevel || IsRaid());
     ShowNotice(*_autoplayUnlockedAt, awaitsLevel ? std::to_string(level) : "");
 }
 

@@ -20,8 +20,9 @@ namespace {
 using namespace Model;
 using Characters = DefeatTipAnalyzer::Characters;
 using Character = Shared<CharacterModel>;
+using Lumo::Sdk::FixedPoint;
 
-bool HasClass(const Characters& characters, int32_t value) {
+bool HasClass(const Characters& characters, FixedPoint value) {
     return characters.Any(
         [&](const Character& each) { return each->StatsModel->Stats->CharacterType.FinalValue() == value; });
 }
@@ -104,7 +105,9 @@ std::string DefeatTipAnalyzer::GetBattleTip(const Characters& playerTeam, const 
 }
 
 std::string DefeatTipAnalyzer::GetClassTip(const Characters& playerTeam, const Characters& roster) const {
-    const auto wasLeftBehind = [&](int32_t value) { return !HasClass(playerTeam, value) && HasClass(roster, value); };
+    const auto wasLeftBehind = [&](FixedPoint value) {
+        return !HasClass(playerTeam, value) && HasClass(roster, value);
+    };
     if (wasLeftBehind(_supportValue)) return "USE_SUPPORT";
     if (wasLeftBehind(_tankValue)) return "USE_TANK";
     if (!HasClass(playerTeam, _dpsValue) && !HasClass(playerTeam, _assassinValue)) {

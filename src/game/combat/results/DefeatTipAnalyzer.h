@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "engine/scene/Component.h"
 #include "model/Forward.h"
+#include "service/math/FixedPoint.h"
 
 namespace Lumo::Sdk {
 class IContentManager;
@@ -40,11 +41,11 @@ private:
     int32_t _aoeRequiredEnemyThreshold = 3;
     int32_t _highEnergyCostSkillThreshold = 2;
     // What the stat `CharacterType` holds for each part in a team.
-    int32_t _dpsValue = 1;
-    int32_t _tankValue = 2;
-    int32_t _assassinValue = 3;
-    int32_t _casterValue = 4;
-    int32_t _supportValue = 5;
+    Lumo::Sdk::FixedPoint _dpsValue = 1;
+    Lumo::Sdk::FixedPoint _tankValue = 2;
+    Lumo::Sdk::FixedPoint _assassinValue = 3;
+    Lumo::Sdk::FixedPoint _casterValue = 4;
+    Lumo::Sdk::FixedPoint _supportValue = 5;
 };
 
 }  // namespace Velmora

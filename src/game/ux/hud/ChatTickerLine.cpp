@@ -25,10 +25,12 @@ void ChatTickerLine::Init(const Guilds::GuildController::ChatMessage& message, c
     GetComponent<Label>()->GetWidget().SetOffset({0, -_motion.Spacing});
     GetComponent<Label>()->SetText({});
 
-    // The line is reused for a later message while the record for this one may still be on its way.
+    // The line is reused for a later message while the record for this one may still be on its way. A fresh record
+    // that comes back blank (offline, or a sender whom discovery does not know) keeps the name that the cache gave.
     const auto show = [this, text = message.Message->Message,
                        generation = ++_generation](const Shared<PlayerDataInfoDiscovery>& sender) {
         if (generation != _generation) return;
+        if (sender->PlayerName.empty() && !GetComponent<Label>()->Text().empty()) return;
         GetComponent<Label>()->SetText(
             Format(R"(<indent=4%><b><color="white"><link="Player_{0}">{1}</link></b></color></indent> {2})",
                    sender->PlayerId, EscapeRichText(sender->PlayerName), EscapeRichText(text)));
