@@ -93,8 +93,13 @@ void DeviceOfflineTransport::Send(ByteView data) {
         case LoadContentClientOnly: return AnswerContentRequest(readRequest(), fields);
         case DiscoverV3:
         case GetDiscoverableV3: return AnswerDiscovery(readRequest(), type == DiscoverV3, fields);
-        case ModelCommand:
         case ClientAnalytics:
+            // Unnumbered, it goes out with the next frame's reply: in turn with the others, the pipeline's own events
+            // around every load would hold each reply behind them for frames, and the start would take three times
+            // as long.
+            _acknowledgements.push_back(Answer(0, readRequest(), CommandAcknowledgement).BuildCopy());
+            return;
+        case ModelCommand:
         case NotificationRegister: {
             LumoMessageBuilder answer = Answer(readRequest());
             return Queue(answer);
@@ -266,6 +271,12 @@ void DeviceOfflineTransport::OnSharedModelChanged(const std::string& id, const B
 }
 
 void DeviceOfflineTransport::ProcessQueue() {
+    // Each leaves the queue before it is handed over, so that one whose handling throws holds back no other.
+    while (!_acknowledgements.empty()) {
+        const Bytes acknowledgement = std::move(_acknowledgements.front());
+        _acknowledgements.pop_front();
+        _onData(acknowledgement);
+    }
     if (_queue.empty()) return;
     if (TryToBuild(_queue.front())) return Deliver(_queue.begin());
     const auto heartbeat = std::ranges::find_if(_queue, [](const Reply& reply) { return reply.IsHeartbeat; });

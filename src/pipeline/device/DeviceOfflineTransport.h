@@ -48,7 +48,7 @@ public:
     /// Delivers the oldest waiting reply, if there is one. One that waits for the disk to answer keeps those behind it
     /// back, but for heartbeats.
     void ProcessQueue();
-    bool IsIdle() const { return _queue.empty(); }
+    bool IsIdle() const { return _queue.empty() && _acknowledgements.empty(); }
 
     int64_t BytesSent() const override { return 0; }
     int64_t BytesReceived() const override { return 0; }
@@ -113,6 +113,8 @@ private:
     Handle<CommandPipeline> _pipeline;
     PipelineTransportDataDelegate _onData;
     std::deque<Reply> _queue;
+    /// Of analytics uploads, unnumbered: all go out at the next frame.
+    std::deque<Bytes> _acknowledgements;
     int64_t _sequence = 0;
     int64_t _highestRequestSequence = 0;
     int64_t _sharedCommandSequence = 0;

@@ -210,11 +210,26 @@ TEST_F(OfflineTest, EveryKindOfRequestIsAnsweredAlsoAcrossAResume) {
     Pipeline->GetDiscoverable<Item>({"me"}, count);
     Pipeline->SendClientAnalytics({}, [&](LumoMessageReader&) { answers.Add("uploaded"); });
     Settle();
-    EXPECT_THAT(answers, ElementsAre("Lamp", "0", "1", "uploaded"));
+    EXPECT_THAT(answers, ElementsAre("uploaded", "Lamp", "0", "1"));
 
     for (const char* path : {"Missing", "../Lamp"}) {
         EXPECT_THAT(FailureOf([&] { Pipeline->LoadContent("Item", path, true, {}); }), StartsWith("Failed to load "));
     }
+}
+
+/// The pipeline's own events go out offline as online; their acknowledgements take no reply's frame, so a burst of
+/// uploads holds back no load behind it.
+TEST_F(OfflineTest, AnalyticsUploadsHoldNoReplyBack) {
+    Play();
+    int acknowledged = 0;
+    for (int i = 0; i < 10; ++i) Pipeline->SendClientAnalytics({}, [&](LumoMessageReader&) { ++acknowledged; });
+    std::string loaded;
+    Pipeline->LoadContent<Item>("Lamp", true, [&](const Shared<Item>& item) { loaded = item->Name; });
+    Headless.RunFrame();
+    EXPECT_EQ(acknowledged, 10);
+    Settle();
+    EXPECT_EQ(loaded, "Lamp");
+    EXPECT_THAT(Errors, IsEmpty());
 }
 
 /// Packaged content is copied into the temporary cache by the content cache's writer: while its disk holds every

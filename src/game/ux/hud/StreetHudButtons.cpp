@@ -1,3 +1,4 @@
+#include "core/ScopeExit.h"
 #include "engine/routines/Routine.h"
 #include "game/collection/gacha/GachaRevealPopup.h"
 #include "game/collection/gacha/GachaSelectionPopup.h"
@@ -132,7 +133,14 @@ void StreetHUD::OnShopClicked() {
 }
 
 Engine::Routine StreetHUD::CoOpenShop() {
-    co_await ShopConfigured();
+    {
+        // Nothing else opens meanwhile, over which the shop would come.
+        SetInputState(false);
+        const ScopeExit inputBack([hud = Handle<StreetHUD>(this)] {
+            if (hud) hud->SetInputState(true);
+        });
+        co_await ShopConfigured();
+    }
     OpenOnTop<ShopPopup>([](ShopPopup& popup) { popup.Init(Game().Content().Table<Model::ShopConfigV2>()); });
 }
 
