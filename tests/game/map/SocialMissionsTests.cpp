@@ -60,6 +60,19 @@ struct SocialMissions : Testing::OnlineGameTest {
         return positions.Select([](const auto& position) { return position->Id; });
     }
 
+    /// The map takes the mission in; then the player opens the events from the street, at their Underfire tab.
+    void OpenTheUnderfireEventsOnceTheMapHasTaken(const Guid& id) {
+        Open<MapPopup>();
+        Settle();
+        ASSERT_TRUE(Controller().HasUnderfireMission(id));
+        Ui.Tap("MapPopup/Close");
+        Headless.RunFor(1);
+        Ui.Tap("StreetHUD/EventsButton");
+        WaitForPopup<EventsPopup>();
+        Ui.Tap("EventsPopup/UnderfireTab");
+        Headless.RunFor(0.3);
+    }
+
     template <class Mission>
     Guid Publish(const Shared<Mission>& mission, int minutesLeft, const Action<Mission&>& change) {
         mission->Duration = 60 * c_minute;
@@ -386,16 +399,7 @@ TEST_F(SocialMissions, APeersCallForHelpWithoutParticipantsOrRewardsIsListedAsNo
         mission.OwnerId = Guid::NewGuid();
         mission.SupportMissions.emplace_back().Slots = 1;
     });
-    const auto map = Open<MapPopup>();
-    Settle();
-    ASSERT_TRUE(Controller().HasUnderfireMission(id));
-    Ui.Tap("MapPopup/Close");
-    Headless.RunFor(1);
-
-    Ui.Tap("StreetHUD/EventsButton");
-    WaitForPopup<EventsPopup>();
-    Ui.Tap("EventsPopup/UnderfireTab");
-    Headless.RunFor(0.3);
+    ASSERT_NO_FATAL_FAILURE(OpenTheUnderfireEventsOnceTheMapHasTaken(id));
     EXPECT_TRUE(Ui.IsShown("EventsPopup/Empty"));
     Ui.Tap("EventsPopup/Close");
     WaitUntil([] { return !IsOpen<EventsPopup>(); }, "the events to close");
@@ -421,16 +425,7 @@ TEST_F(SocialMissions, ACallForHelpThatLapsesLeavesItsTabEmptyUntilTheTabIsShown
         mission.OwnerId = Guid::NewGuid();
         mission.Participants.emplace_back().PlayerId = mission.OwnerId;
     });
-    Open<MapPopup>();
-    Settle();
-    ASSERT_TRUE(Controller().HasUnderfireMission(id));
-    Ui.Tap("MapPopup/Close");
-    Headless.RunFor(1);
-
-    Ui.Tap("StreetHUD/EventsButton");
-    WaitForPopup<EventsPopup>();
-    Ui.Tap("EventsPopup/UnderfireTab");
-    Headless.RunFor(0.3);
+    ASSERT_NO_FATAL_FAILURE(OpenTheUnderfireEventsOnceTheMapHasTaken(id));
     const Engine::SceneObject& entries = Ui.Find("EventsPopup/Underfire")->Owner();
     ASSERT_EQ(entries.ChildCount(), 1);
     EXPECT_FALSE(Ui.IsShown("EventsPopup/Empty"));
