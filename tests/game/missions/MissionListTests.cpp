@@ -692,6 +692,7 @@ TEST_F(MissionListTest, AnEntrysTeamShowsEachMemberByTheLookItKeepsEvenWithoutIt
     EXPECT_TRUE(Ui.IsShown("EventsPopup/Timed/Member1"));
     EXPECT_TRUE(Ui.IsShown("EventsPopup/Timed/Go"));
     const auto portrait = Ui.Find("EventsPopup/Timed/Member1/Portrait")->GetComponent<Engine::Image>();
+    ASSERT_TRUE(portrait->GetSprite());
     EXPECT_EQ(portrait->GetSprite(), CharacterRosterIconHolder::Instance()->Get(look).Icon);
 }
 
