@@ -68,6 +68,21 @@ TEST_F(ShopScreens, SellsAWareFromItsDetails) {
         << "a purchase shows its rewards, with no sound of its own";
 }
 
+// The start asks for the shop's configuration and does not wait: a press that comes before it opens the shop once it
+// has come, and the HUD takes no other press meanwhile.
+TEST_F(ShopScreens, APressBeforeTheConfigurationHasComeOpensTheShopOnceItHas) {
+    using Velmora::Model::ShopConfigV2;
+    ASSERT_TRUE(Game().Content().ReleaseContent(ShopConfigV2::Path()));
+    Ui.Tap("StreetHUD/ShopButton");
+    Headless.RunFor(0.5);
+    EXPECT_FALSE(IsOpen<ShopPopup>());
+    EXPECT_ANY_THROW(Ui.Tap("StreetHUD/EventsButton")) << "the HUD's buttons are off while the shop waits";
+
+    Game().Pipeline->LoadContent<ShopConfigV2>(ShopConfigV2::Path(), true, [](const auto&) {});
+    WaitForPopup<ShopPopup>();
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 // The shop and the details of its wares come and go without a motion of their own.
 TEST_F(ShopScreens, StandsStillAsItComesAndGoesAndSoDoItsDetails) {
     Ui.Tap("StreetHUD/ShopButton");
