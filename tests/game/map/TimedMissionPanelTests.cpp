@@ -65,6 +65,14 @@ struct TimedMissionPanel : Testing::MapTest {
         ASSERT_EQ(Mission->EscalationType, kind);
     }
 
+    /// The interface's sounds that are playing now.
+    static List<std::string> InterfaceSounds() {
+        return Kestrix::Sdk::Audio::AudioEventManager::Instance()
+            ->PlayingEvents()
+            .Select([](const auto& event) { return event->DefinitionID; })
+            .Where([](const std::string& name) { return name.starts_with("Common/UI/"); });
+    }
+
     void ExpectTheWholeMapWithoutTheMission() {
         Headless.RunFor(1);
         EXPECT_FALSE(IsOpen<MapInfoPopup>());
@@ -81,6 +89,7 @@ TEST_F(TimedMissionPanel, IsSentRushedAndCollected) {
     Picture("MapInfoPopup-Offer");
     const Rect close = Ui.Find("MapInfoPopup/Close")->ScreenRect();
     Ui.Tap("MapInfoPopup/Send");
+    EXPECT_THAT(InterfaceSounds(), testing::IsEmpty()) << "the panel's buttons make no sound of their own";
     WaitForPopup<TeamSelectionPopup3D>();
     FillTeam(1);
     Ui.WaitFor("TeamSelectionPopup3D/StartFree");
@@ -105,6 +114,7 @@ TEST_F(TimedMissionPanel, IsSentRushedAndCollected) {
 
     Ui.Tap("MapInfoPopup/Rush");
     EXPECT_TRUE(Mission->IsRushed);
+    EXPECT_THAT(InterfaceSounds(), testing::IsEmpty());
     Headless.RunFor(0.3);
     Picture("MapInfoPopup-Finished");
 
@@ -114,15 +124,26 @@ TEST_F(TimedMissionPanel, IsSentRushedAndCollected) {
     const int32_t before = cash();
     Errands().CurrentEscalationChange = 0;
     Ui.Tap("MapInfoPopup/Claim");
+    EXPECT_THAT(InterfaceSounds(), testing::IsEmpty());
     WaitUntil([] { return !IsOpen<MapInfoPopup>(); }, "the rewards");
     EXPECT_GT(cash(), before);
     ExpectTheWholeMapWithoutTheMission();
+
+    // Nor do its close button and the space beside it, on any face.
+    for (const char* close : {"MapInfoPopup/Close", "MapInfoPopup/Outside"}) {
+        TapPin(Pins<MapLocation>()[0]);
+        WaitForPopup<MapInfoPopup>();
+        Headless.RunFor(1);
+        Ui.Tap(close);
+        EXPECT_THAT(InterfaceSounds(), testing::IsEmpty()) << close;
+        WaitUntil([] { return !IsOpen<MapInfoPopup>(); }, close);
+    }
 }
 
 TEST_F(TimedMissionPanel, NamesEachActWithOneVerbOnEveryScreenThatOffersIt) {
     SendTeam();
     const auto onTheMap = [&](std::string_view button) {
-        TapPin(Pins<AreaOfInterest>()[0]);
+        TapPin(Pins<MapLocation>()[0]);
         const std::string verb = Ui.TextOf(Format("MapInfoPopup/{0}", button));
         Ui.Tap("MapInfoPopup/Close");
         Headless.RunFor(0.5);
