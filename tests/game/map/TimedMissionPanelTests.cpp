@@ -143,7 +143,7 @@ TEST_F(TimedMissionPanel, IsSentRushedAndCollected) {
 TEST_F(TimedMissionPanel, NamesEachActWithOneVerbOnEveryScreenThatOffersIt) {
     SendTeam();
     const auto onTheMap = [&](std::string_view button) {
-        TapPin(Pins<MapLocation>()[0]);
+        TapPin(Pins<AreaOfInterest>()[0]);
         const std::string verb = Ui.TextOf(Format("MapInfoPopup/{0}", button));
         Ui.Tap("MapInfoPopup/Close");
         Headless.RunFor(0.5);
