@@ -107,6 +107,13 @@ TEST_F(AnalyticsTest, FilesAreSplitBySizeAndTheOldestGoBeyondTheBudget) {
     EXPECT_THAT(Store.CollectBlocks(20000), IsEmpty());
 }
 
+TEST_F(AnalyticsTest, AFileIsNamedByItsUtcSecondAndTheFirstFreeNumber) {
+    Engine::WallClock::Freeze(std::chrono::sys_days(2026y / 3 / 4) + 5h + 6min + 7s + 800ms);
+    Store.Append(EventOf("Step").AddMessage(std::string(30000, 'x')));
+    Store.Append(EventOf("Step"));
+    EXPECT_THAT(EventFiles(), UnorderedElementsAre("2026-03-04_05.06.07_0", "2026-03-04_05.06.07_1"));
+}
+
 TEST_F(AnalyticsTest, TheCounterGoesOnFromItsFile) {
     const Path counter = Root / "PrevAnalyticsEventId.txt";
     for (const auto& [before, after] : {std::pair{"41", "42"}, {"-3", "1"}, {"x", "1"}, {"9223372036854775807", "1"}}) {

@@ -68,19 +68,34 @@ TEST_F(ShopScreens, SellsAWareFromItsDetails) {
         << "a purchase shows its rewards, with no sound of its own";
 }
 
-// The start asks for the shop's configuration and does not wait: a press that comes before it opens the shop once it
-// has come, and the HUD takes no other press meanwhile.
-TEST_F(ShopScreens, APressBeforeTheConfigurationHasComeOpensTheShopOnceItHas) {
+// The start asks for the shop's configuration and does not wait: a press on the shop or on the recruiting, whose
+// offers it holds, that comes before it opens its screen once it has come, and the HUD takes no other press meanwhile.
+TEST_F(ShopScreens, APressBeforeTheConfigurationHasComeOpensItsScreenOnceItHas) {
     using Velmora::Model::ShopConfigV2;
-    ASSERT_TRUE(Game().Content().ReleaseContent(ShopConfigV2::Path()));
-    Ui.Tap("StreetHUD/ShopButton");
-    Headless.RunFor(0.5);
-    EXPECT_FALSE(IsOpen<ShopPopup>());
-    EXPECT_ANY_THROW(Ui.Tap("StreetHUD/EventsButton")) << "the HUD's buttons are off while the shop waits";
+    const struct {
+        const char* Button;
+        const char* Screen;
+        bool (*IsShown)();
+        void (*Close)();
+    } presses[] = {
+        {"StreetHUD/ShopButton", "ShopPopup", IsOpen<ShopPopup>, [] { Popups().Close<ShopPopup>(); }},
+        {"StreetHUD/RecruitButton", "GachaSelectionPopup", IsOpen<GachaSelectionPopup>,
+         [] { Popups().Close<GachaSelectionPopup>(); }},
+    };
+    for (const auto& press : presses) {
+        ASSERT_TRUE(Game().Content().ReleaseContent(ShopConfigV2::Path())) << press.Button;
+        Ui.Tap(press.Button);
+        Headless.RunFor(0.5);
+        EXPECT_FALSE(press.IsShown()) << press.Button;
+        EXPECT_ANY_THROW(Ui.Tap("StreetHUD/EventsButton"))
+            << "the HUD's buttons are off while " << press.Button << " waits";
 
-    Game().Pipeline->LoadContent<ShopConfigV2>(ShopConfigV2::Path(), true, [](const auto&) {});
-    WaitForPopup<ShopPopup>();
-    EXPECT_TRUE(TakeErrors().empty());
+        Game().Pipeline->LoadContent<ShopConfigV2>(ShopConfigV2::Path(), true, [](const auto&) {});
+        WaitUntil(press.IsShown, press.Screen);
+        EXPECT_TRUE(TakeErrors().empty()) << press.Button;
+        press.Close();
+        Ui.WaitFor("StreetHUD/ShopButton");
+    }
 }
 
 // The shop and the details of its wares come and go without a motion of their own.

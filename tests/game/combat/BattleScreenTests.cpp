@@ -96,7 +96,11 @@ protected:
         CombatVisualization::SetResume(true);
         EnterArena();
         WaitUntil([] { return CombatVisualization::Instance() && Director().PlaybackOn(); }, "the replay");
-        // The HUD put its rewind dimmer away as it opened, and nothing brings it back for the replay.
+        // The HUD put its rewind dimmer away as it opened, and nothing brings it back for the replay; opened again
+        // while the replay runs, it puts it away again.
+        EXPECT_FALSE(Ui.IsShown("CombatHUD/RewindDimmer"));
+        Popups().Close<UX::Popup::CombatHUD>();
+        Open<UX::Popup::CombatHUD>();
         EXPECT_FALSE(Ui.IsShown("CombatHUD/RewindDimmer"));
         WaitUntil([] { return !Director().PlaybackOn(); }, "the end of the replay");
     }

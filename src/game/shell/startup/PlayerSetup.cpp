@@ -52,8 +52,8 @@ Routine PlayerSetup::InitializePrimaryModelAndPlayerInfo() {
     _game.PlayerInfoController = New<PlayerInfoController>(_game.Pipeline, Guilds::ApplicationShell());
 
     if (!_game.VelmoraModel->Player) {
-        // Nothing is saved until the player has been made: a save during the tables' load would keep a session with
-        // no player, and a refusal logs out, which would save half a player whom no later start would complete.
+        // Nothing is saved until the player has been made: a refusal logs out, which would save half a player whom no
+        // later start would complete.
         _game.Pipeline->EnableSaving = false;
         co_await _content.LoadKepForCreatePlayer();
         CreatePlayer();
