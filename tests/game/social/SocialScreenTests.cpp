@@ -501,6 +501,15 @@ protected:
     }
 
     /// In Ada's guild "Night Watch", until its kick notice has come.
+    // Ada's guild takes members by invitation, and she has invited the player.
+    void StartInvitedToAGuild() {
+        GuildClient& ada = Others.Add("Ada");
+        ada.Guilds->CreateNewGuild({.Name = "Night Watch", .JoinType = GuildJoinType::InviteOnly});
+        Start();
+        ada.Guilds->InviteToGuild(Game().Pipeline->PublicId(), Root().Player->InboxId);
+        WaitUntil([] { return Game().InboxController->GetInvitationsAmount() == 1; }, "the invitation");
+    }
+
     void StartAndBeKickedFromAGuild() {
         GuildClient& ada = Others.Add("Ada");
         ada.Guilds->CreateNewGuild({.Name = "Night Watch", .JoinType = GuildJoinType::Open});
@@ -516,6 +525,22 @@ protected:
         const auto popup = WaitForPopup<Popup>();
         WaitUntil([&] { return RowsOf<Row>(popup).Count() == count; }, "the rows");
         return RowsOf<Row>(popup);
+    }
+
+    // From the street, by the count on the browser's letters: one notice, in the guild's own inbox.
+    List<Handle<InboxListItem>> OpenTheKickNotice() {
+        Ui.Tap("StreetHUD/GuildButton");
+        WaitForPopup<GuildBrowsingPopup>();
+        WaitUntil([this] { return Ui.IsShown("GuildBrowsingPopup/InboxNotification/Bubble"); }, "the count");
+        Headless.RunFor(0.5);
+        EXPECT_EQ(Ui.TextOf("GuildBrowsingPopup/InboxNotification/Bubble/Count"), "1");
+        Ui.Tap("GuildBrowsingPopup/InboxButton");
+        auto rows = WaitForRows<InboxListItem, InboxPopup>(1);
+        // The guild's letters are not the chat's inbox of rewards, and the button says where it leads.
+        EXPECT_NE(Ui.TextOf("InboxPopup/Title"), Texts().GetText("LOC_UI_INBOX_TITLE"));
+        EXPECT_EQ(Ui.TextOf("GuildBrowsingPopup/InboxButton"), Ui.TextOf("InboxPopup/Title"));
+        WaitUntil([&] { return Ui.CanTap(rows[0]->Owner().FindDescendant("Dismiss")); }, "the guild's name");
+        return rows;
     }
 
 public:
@@ -682,11 +707,7 @@ TEST_F(SocialOnline, InvitationsAreDismissedInTheInboxOrAcceptedInTheBrowser) {
 // The inbox arrives some time after the start: the guild browser and its letters opened before then show it empty,
 // and draw it again once it is there.
 TEST_F(SocialOnline, TheGuildBrowserAndItsLettersOpenedBeforeTheInboxArrivesShowItOnceItComes) {
-    GuildClient& ada = Others.Add("Ada");
-    ada.Guilds->CreateNewGuild({.Name = "Night Watch", .JoinType = GuildJoinType::InviteOnly});
-    Start();
-    ada.Guilds->InviteToGuild(Game().Pipeline->PublicId(), Root().Player->InboxId);
-    WaitUntil([] { return Game().InboxController->GetInvitationsAmount() == 1; }, "the invitation");
+    StartInvitedToAGuild();
 
     // As at the start: the inbox is asked for, and nothing is answered until the service is waited for.
     Game().InboxController = New<::Velmora::Guilds::InboxController>(Game().Pipeline, Root().Player);
@@ -706,16 +727,7 @@ TEST_F(SocialOnline, TheGuildBrowserAndItsLettersOpenedBeforeTheInboxArrivesShow
 
 TEST_F(SocialOnline, AKickedPlayerFindsTheNoticeBehindTheGuildButton) {
     StartAndBeKickedFromAGuild();
-    Ui.Tap("StreetHUD/GuildButton");
-    WaitForPopup<GuildBrowsingPopup>();
-    WaitUntil([this] { return Ui.IsShown("GuildBrowsingPopup/InboxNotification/Bubble"); }, "the count");
-    EXPECT_EQ(Ui.TextOf("GuildBrowsingPopup/InboxNotification/Bubble/Count"), "1");
-    Ui.Tap("GuildBrowsingPopup/InboxButton");
-    const auto rows = WaitForRows<InboxListItem, InboxPopup>(1);
-    // The guild's letters are not the chat's inbox of rewards, and the button says where it leads.
-    EXPECT_NE(Ui.TextOf("InboxPopup/Title"), Texts().GetText("LOC_UI_INBOX_TITLE"));
-    EXPECT_EQ(Ui.TextOf("GuildBrowsingPopup/InboxButton"), Ui.TextOf("InboxPopup/Title"));
-    WaitUntil([&] { return Ui.CanTap(rows[0]->Owner().FindDescendant("Dismiss")); }, "the guild's name");
+    const auto rows = OpenTheKickNotice();
     EXPECT_EQ(Ui.TextOf(*rows[0]->Owner().FindDescendant("InviteTitle")), "Night Watch");
     Picture("InboxPopup-Kick");
     Ui.Tap(rows[0]->Owner().FindDescendant("Dismiss"));
@@ -732,17 +744,7 @@ TEST_F(SocialOnline, TheInboxCountsAndListsOnlyTheNoticesOfGuildsThatAreStillThe
     WaitUntil([] { return Game().InboxController->GetBanAmount() == 1; }, "the ban");
 
     // The gone guild's notice has no row, and a count of it could never be cleared.
-    Ui.Tap("StreetHUD/GuildButton");
-    WaitForPopup<GuildBrowsingPopup>();
-    WaitUntil([this] { return Ui.IsShown("GuildBrowsingPopup/InboxNotification/Bubble"); }, "the count");
-    Headless.RunFor(0.5);
-    EXPECT_EQ(Ui.TextOf("GuildBrowsingPopup/InboxNotification/Bubble/Count"), "1");
-    Ui.Tap("GuildBrowsingPopup/InboxButton");
-    const auto rows = WaitForRows<InboxListItem, InboxPopup>(1);
-    // The guild's letters are not the chat's inbox of rewards, and the button says where it leads.
-    EXPECT_NE(Ui.TextOf("InboxPopup/Title"), Texts().GetText("LOC_UI_INBOX_TITLE"));
-    EXPECT_EQ(Ui.TextOf("GuildBrowsingPopup/InboxButton"), Ui.TextOf("InboxPopup/Title"));
-    WaitUntil([&] { return Ui.CanTap(rows[0]->Owner().FindDescendant("Dismiss")); }, "the guild's name");
+    const auto rows = OpenTheKickNotice();
 
     // Once the kick is dismissed, what is left shows nothing.
     Ui.Tap(rows[0]->Owner().FindDescendant("Dismiss"));
@@ -796,11 +798,7 @@ TEST_F(SocialOnline, ASearchLeftForAnotherTabDoesNotFillIt) {
 // A search begun from the invitations tab leaves their rows in sight, without their headings, until its answer
 // replaces them, as it does the suggestions.
 TEST_F(SocialOnline, TheInvitationsStayUnderASearchUntilItsAnswerComes) {
-    GuildClient& ada = Others.Add("Ada");
-    ada.Guilds->CreateNewGuild({.Name = "Night Watch", .JoinType = GuildJoinType::InviteOnly});
-    Start();
-    ada.Guilds->InviteToGuild(Game().Pipeline->PublicId(), Root().Player->InboxId);
-    WaitUntil([] { return Game().InboxController->GetInvitationsAmount() == 1; }, "the invitation");
+    StartInvitedToAGuild();
     GuildBrowsingPopup::Open();
     const auto invitation = WaitForRows<GuildListItem, GuildBrowsingPopup>(1)[0];
     ASSERT_TRUE(Ui.IsShown("GuildBrowsingPopup/InvitationsTitle"));
