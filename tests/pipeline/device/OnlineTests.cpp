@@ -275,4 +275,15 @@ TEST_F(OnlineTest, ARecordingMasksOnlyATokenThatHasBytes) {
     EXPECT_STREQ(document.child("Recording").attribute("Time").value(), "42");
 }
 
+// A run that ends in a crash still leaves what it received last in its recording.
+TEST_F(OnlineTest, ARecordingHoldsEachElementAsSoonAsItIsWritten) {
+    const TemporaryFolder recordings;
+    const Path file = recordings.Root() / "run.xml";
+    CommandPipelineRecorder recorder(Game(), file, 42);
+    EXPECT_THAT(Files::ReadText(file), HasSubstr("<ContentDefinitions"));
+    ModelWrapper model{Guid::NewGuid(), Bytes()};
+    recorder.FilterIncomingSharedModel(model);
+    EXPECT_THAT(Files::ReadText(file), HasSubstr("<IncomingSharedModel Id=\"" + model.Id.ToString() + "\""));
+}
+
 }  // namespace
