@@ -137,8 +137,7 @@ void DeviceCommandPipeline::PipelineUpdate() {
 }
 
 void DeviceCommandPipeline::ShutDown() {
-    // One that is logged out has saved already, and its models may be older than the files by now.
-    if (_pipeline->State() != ConnectionState::Disconnected) _pipeline->Logout();
+    _pipeline->Logout();
     _pipeline->Dispose();
     StopAllRoutines();
     Owner().Destroy();

@@ -232,9 +232,18 @@ TEST_F(StreetMissionTest, AnErrandLeavesTheSavedTeamsAsTheyWereAndTakesOnlyItsRe
 
 TEST_F(StreetMissionTest, TheAllyIsWhoStandsInTheStreetAlsoForARecordWithoutALeader) {
     Enter();
+    // Such a record comes with the leader's level and rarity at 0, for which no character can be rated.
+    for (const auto& giver : Givers()) {
+        if (const auto& record = giver->PlayerProfile.PlayerDiscovery) {
+            record->LeaderCharacterLevel = record->LeaderCharacterRarity = 0;
+        }
+    }
     TapGiver();
     const auto giver = LocationController::Instance()->WasSelectedNode();
-    giver->PlayerProfile.PlayerDiscovery->LeaderCharacterId = "";
+    const auto& record = giver->PlayerProfile.PlayerDiscovery;
+    EXPECT_EQ(Ui.TextOf("LocationCharacterPopup/AllyPowerText"),
+              ToText(CharacterHelpers::GetCharacterPowerRating(record->LeaderCharacterId, 1, 1).ToInt32()));
+    record->LeaderCharacterId = "";
     AcceptOffer();
     FillTeam(1);
     Headless.RunFor(0.5);

@@ -321,6 +321,26 @@ TEST_F(DialogueTest, ASearchWhoseOrdinaryItemsHaveNoPlaceShowsItsFinalItemAtOnce
     WaitForPopup<MissionEndPopup>();
 }
 
+// Only a final item would end the search; one whose rows have none ends with the last of its items.
+TEST_F(DialogueTest, ASearchWithoutAFinalItemEndsWhenItsItemsAreFound) {
+    StartCase(1);
+    WinMissions(1);
+    for (const auto& row : Game().Content().Table<Model::EvidenceGatheringList>()) {
+        if (row->EvidenceSceneId == "Cargo") row->ItemType = 0;
+    }
+    EngageTarget();
+    FightUntil(IsOpen<EvidenceGatheringPopup>);
+    ReadDialogue();
+    WaitUntil([] { return !Exhibits().empty(); });
+    EXPECT_EQ(Exhibits().Count(), 3) << "all of them at once, none kept for last";
+    while (!Exhibits().empty()) {
+        Collect(*Exhibits().front());
+        ReadDialogue();
+    }
+    EXPECT_FALSE(IsOpen<EvidenceGatheringPopup>());
+    WaitForPopup<MissionEndPopup>();
+}
+
 // The search is one popup for the whole session. One that ended at once, as its final item had no place, left its
 // ordinary items behind in its battle; a search of a later battle waits for none of them.
 TEST_F(DialogueTest, ASearchIsNotHeldUpByWhatAnEarlierSearchLeftBehind) {

@@ -756,13 +756,11 @@ TEST_F(OfflineTest, ACopyOfADamagedSaveHoldsThePreferencesStillOnTheirWayToTheDi
     EXPECT_THAT(Files::ReadText(copy / "preferences.json"), HasSubstr("Ines Calloway"));
 }
 
-TEST_F(OfflineTest, APipelineThatWasLeftBehindDoesNotSaveAtQuit) {
+// Logged out, as by a failure, a pipeline still runs commands, and the quit logs it out again.
+TEST_F(OfflineTest, WhatIsPlayedAfterALogoutIsSavedAtQuit) {
     Play();
     Pipeline->Logout();
-    const Shared<CommandPipeline> old = Pipeline;
-    Play();
     Earn(9);
-    DeviceCommandPipeline::Destroy(Pipeline);
     Restart();
     EXPECT_EQ(Root()->Purse->Coins, 9);
 }

@@ -85,6 +85,7 @@ Routine AttackPlayer::PerformAttack(Shared<SkillPlayback> attack) {
     const bool shakesCamera = attack->Skill->Sequence() != SkillSequence::Disabled;
     // The attacks that this one sets off play beside it, each from the impact that sets it off.
     const auto triggered = New<int32_t>(0);
+    _stage.Hud->ShowAttackInfo(Texts().GetSkillName(attack->Skill->Id()), attacker.Team->IsPlayerControlled);
 
     // A reaction of one whose fall has been shown already: its figure lies, and a swing would raise it.
     if (!attacker.SeemsAlive()) {
@@ -102,7 +103,6 @@ Routine AttackPlayer::PerformAttack(Shared<SkillPlayback> attack) {
     attacker.UI->SetIsAttackPlaying(true);
     attacker.Character().SetDash(_stage.Settings.UseDash);
     attacker.Character().SetDashBackwards(false);
-    _stage.Hud->ShowAttackInfo(Texts().GetSkillName(attack->Skill->Id()), attacker.Team->IsPlayerControlled);
     if (target) PlayEffectAtFeet(movement.Effects.OnBeginApproach, *target);
 
     const bool hasApproached = target && Approach(*attack, movement);

@@ -98,7 +98,8 @@ public:
 
     Optional<Ally> GetAlly() const override {
         if (!_owner || _allyId.empty()) return {};
-        return Ally{_allyId, _owner->LeaderCharacterLevel, _owner->LeaderCharacterRarity};
+        // A record may name level and rarity 0, for which no character has a curve.
+        return Ally{_allyId, std::max(1, _owner->LeaderCharacterLevel), std::max(1, _owner->LeaderCharacterRarity)};
     }
 
 private:
