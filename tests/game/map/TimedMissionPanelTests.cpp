@@ -89,7 +89,7 @@ TEST_F(TimedMissionPanel, IsSentRushedAndCollected) {
     Picture("MapInfoPopup-Offer");
     const Rect close = Ui.Find("MapInfoPopup/Close")->ScreenRect();
     Ui.Tap("MapInfoPopup/Send");
-    EXPECT_THAT(InterfaceSounds(), testing::IsEmpty()) << "the panel's buttons make no sound of their own";
+    EXPECT_THAT(InterfaceSounds(), testing::ElementsAre("Common/UI/UI_OpenPopUp"));
     WaitForPopup<TeamSelectionPopup3D>();
     FillTeam(1);
     Ui.WaitFor("TeamSelectionPopup3D/StartFree");
@@ -114,7 +114,7 @@ TEST_F(TimedMissionPanel, IsSentRushedAndCollected) {
 
     Ui.Tap("MapInfoPopup/Rush");
     EXPECT_TRUE(Mission->IsRushed);
-    EXPECT_THAT(InterfaceSounds(), testing::IsEmpty());
+    EXPECT_THAT(InterfaceSounds(), testing::ElementsAre("Common/UI/UI_Purchase"));
     Headless.RunFor(0.3);
     Picture("MapInfoPopup-Finished");
 
@@ -123,19 +123,20 @@ TEST_F(TimedMissionPanel, IsSentRushedAndCollected) {
     };
     const int32_t before = cash();
     Errands().CurrentEscalationChange = 0;
+    WaitUntil([] { return InterfaceSounds().empty(); }, "the rush's tick to end");
     Ui.Tap("MapInfoPopup/Claim");
-    EXPECT_THAT(InterfaceSounds(), testing::IsEmpty());
+    EXPECT_THAT(InterfaceSounds(), testing::ElementsAre("Common/UI/UI_CollectObject"));
     WaitUntil([] { return !IsOpen<MapInfoPopup>(); }, "the rewards");
     EXPECT_GT(cash(), before);
     ExpectTheWholeMapWithoutTheMission();
 
-    // Nor do its close button and the space beside it, on any face.
+    // Its close button and the space beside it close it with the closing tick.
     for (const char* close : {"MapInfoPopup/Close", "MapInfoPopup/Outside"}) {
         TapPin(Pins<MapLocation>()[0]);
         WaitForPopup<MapInfoPopup>();
         Headless.RunFor(1);
         Ui.Tap(close);
-        EXPECT_THAT(InterfaceSounds(), testing::IsEmpty()) << close;
+        EXPECT_THAT(InterfaceSounds(), testing::ElementsAre("Common/UI/UI_ClosePopUp")) << close;
         WaitUntil([] { return !IsOpen<MapInfoPopup>(); }, close);
     }
 }

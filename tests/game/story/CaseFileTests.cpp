@@ -130,6 +130,12 @@ protected:
         return Strings::Join(shown, " ");
     }
 
+    /// How many instances of the sound are playing now.
+    static int Playing(const std::string& sound) {
+        return Kestrix::Sdk::Audio::AudioEventManager::Instance()->PlayingEvents().Count(
+            [&](const auto& event) { return event->DefinitionID == sound; });
+    }
+
     static bool RadioHisses() {
         return Kestrix::Sdk::Audio::AudioEventManager::Instance()->IsEventPlaying(
             "SFX_GeneralFX_CaseFileFlow_RadioNoiseLoop");
@@ -225,6 +231,7 @@ TEST_F(CaseFileTest, FullIntelBringsACallThatRevealsTheTarget) {
     WinMissions(1);
     GatherIntel();
     OpenFiles();
+    EXPECT_EQ(Playing("Common/UI/UI_OpenSpecialMenuStereo"), 1) << "the radio's switch is the press's one sound";
     EXPECT_THAT(Targets(), ElementsAre("Wharf Tough (done)", "?", "?"));
     EXPECT_EQ(Ui.TextOf("CaseProgressionPopup/DetailedTarget/TargetName"), "Smuggler")
         << "only the row waits for the call to reveal its target";
