@@ -173,6 +173,30 @@ TEST_F(BattleTesterTest, ABattleCanReplaceAnotherAndEndsInTheStreet) {
     WaitUntil(IsOpen<StreetHUD>, "the street");
 }
 
+// A battle needs both sides: Start with either left empty begins nothing, and the tester stays as it was.
+TEST_F(BattleTesterTest, StartWithoutATeamOrWithoutAnEnemyBeginsNothing) {
+    int begun = 0;
+    const auto recording = Game().Pipeline->OnCommandExecuted.Add(
+        [&](const Shared<Model::ModelCommand>& command) { begun += command.Is<BeginDebugCombatCommand>(); });
+    const auto expectNothingBegun = [&](const char* picked) {
+        Ui.Tap("BattleDebugSelectionPopup/Start");
+        Headless.RunFor(1);
+        EXPECT_EQ(begun, 0) << picked;
+        EXPECT_FALSE(Root().Combat) << picked;
+        EXPECT_TRUE(IsOpen<BattleDebugSelectionPopup>()) << picked;
+    };
+    expectNothingBegun("nobody");
+    Ui.Tap(Item("Enemies/Items", 1));
+    expectNothingBegun("an enemy alone");
+
+    Ui.Tap(Ui.Find("BattleDebugSelectionPopup/Close"));
+    ChooseInMenu({"Battle tester"});
+    WaitForPopup<BattleDebugSelectionPopup>();
+    Ui.Tap(Item("BattleDebugSelectionPopup/Roster/Items", 0));
+    expectNothingBegun("a team alone");
+    Game().Pipeline->OnCommandExecuted.Remove(recording);
+}
+
 TEST_F(BattleTesterTest, AnAutoplayTestFromBelowTheListStartsAtItsTop) {
     const std::string leader = IdAt(0), firstEnemy = IdAt(1);
     Ui.Type("StartIndex", "-3");

@@ -200,6 +200,32 @@ TEST_F(BundleTest, ACancelledDownloadIsNeverHeardOfAgain) {
     EXPECT_FALSE(cancelled->HasEnded());
 }
 
+TEST_F(BundleTest, ACancelEndsALoadBetweenTwoAttemptsAndOneAskedForDuringAnUnload) {
+    Server.Serve("/props", HttpReply{.Status = 503});
+    const auto handler = New<AssetBundleHandler>(Manifest->Descriptions[1], Bundles());
+    int failures = 0;
+    handler->Failed.Add([&](const auto&...) { ++failures; });
+    // A progress of 1 comes in the frame that the attempt ends in, so the cancel falls before the next attempt.
+    handler->Progressed.Add([&](AssetBundleHandler& loading, float progress) {
+        if (progress == 1) loading.CancelLoadAssetBundle();
+    });
+    handler->LoadAssetBundle();
+    ASSERT_TRUE(Await([&] { return handler->State() != AssetBundleState::Downloading; }));
+    Headless.RunFor(1);
+    EXPECT_EQ(handler->State(), AssetBundleState::Empty);
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(RequestsFor("/props"), 1);
+
+    const auto loaded = New<AssetBundleHandler>(Manifest->Descriptions[0], Bundles());
+    loaded->LoadAssetBundle();
+    ASSERT_TRUE(Await([&] { return loaded->IsDownloaded(); }));
+    loaded->UnloadAssetBundle(true, {});
+    loaded->LoadAssetBundle();
+    loaded->CancelLoadAssetBundle();
+    Headless.RunFor(1);
+    EXPECT_EQ(loaded->State(), AssetBundleState::Empty);
+}
+
 TEST_F(BundleTest, ADependencyThatIsUnloadedMeanwhileIsLoadedAgain) {
     Server.Serve("/quay", {{.Status = 503}, {.Status = 503}, {.Body = Packed["quay"]}});
     Bundles().DownloadAssetBundle("props", [] { Bundles().UnloadAssetBundle("props", false); });

@@ -5,6 +5,7 @@
 #include "engine/assets/markup/Loading.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/ui/controls/Button.h"
+#include "game/assets/AudioTriggers.h"
 #include "support/client/TestSounds.h"
 #include "support/engine/HeadlessEngine.h"
 
@@ -44,6 +45,17 @@ TEST_F(AudioTriggerTest, AnObjectSoundsWhileItIsActiveAndAButtonWhenClicked) {
     root->FindChild("Tram")->SetActive(true);
     root->GetComponentInChildren<Button>()->Click();
     EXPECT_THAT(Sounding(), ElementsAre("Lamp", "nowhere", "Tram"));
+}
+
+TEST_F(AudioTriggerTest, ASoundDisabledDuringItsDelayIsNotPlayedUntilItIsEnabledAgain) {
+    const auto lamp = Headless.LoadMarkup(R"(<Object name="Lamp"><PlayAudioEvent audioEventName="Street/Hum"
+        playPositional="true" delay="0.5"/></Object>)");
+    const auto trigger = lamp->GetComponent<Velmora::Audio::PlayAudioEvent>();
+    trigger->SetEnabled(false);
+    for (int i = 0; i < 3; ++i) EXPECT_THAT(Sounding(), IsEmpty());
+    trigger->SetEnabled(true);
+    EXPECT_THAT(Sounding(), IsEmpty());
+    EXPECT_THAT(Sounding(), ElementsAre("Lamp"));
 }
 
 TEST_F(AudioTriggerTest, AClickSoundWithoutAButtonIsReportedAndSilent) {

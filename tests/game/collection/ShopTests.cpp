@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/media/audio/AudioEventManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/platform/WallClock.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/graphics/Image.h"
@@ -393,6 +394,28 @@ TEST_F(ShopScreens, OnlyTheLastRevealedCharacterTakesTheSeat) {
     const auto& seated = reveal->Owner().FindDescendant("Seat")->Children();
     ASSERT_EQ(seated.size(), 1u);
     EXPECT_THAT(seated[0]->Name(), HasSubstr("0033"));
+}
+
+// A recruit is named only at its own reveal, also when the one before it was named.
+TEST_F(ShopScreens, TheNextRecruitIsNamedOnlyAtItsOwnReveal) {
+    Ui.Tap("StreetHUD/RecruitButton");
+    WaitForPopup<GachaSelectionPopup>();
+    const Handle<GachaRevealPopup> reveal = Popups().GetFromCache<GachaRevealPopup>();
+    ASSERT_TRUE(reveal);
+    const Handle<Engine::Animator> stage = reveal->GetComponent<Engine::Animator>();
+    ASSERT_TRUE(stage);
+    const auto isIn = [&](const char* state) { return [&, state] { return stage->CurrentState().IsName(state); }; };
+
+    reveal->Init(GiveCharacter("0032_Character_Kettle"), {}, false, false);
+    ASSERT_TRUE(Headless.RunUntil(isIn("Named")));
+    reveal->ResetScreen();
+    ASSERT_TRUE(Headless.RunUntil(isIn("Menu")));
+
+    reveal->Init(GiveCharacter("0033_Character_PipSorrel"), {}, false, false);
+    ASSERT_TRUE(Headless.RunUntil(isIn("Arrive")));
+    Headless.RunFor(0.2);
+    EXPECT_TRUE(stage->CurrentState().IsName("Arrive")) << "named before its reveal";
+    EXPECT_FALSE(Ui.IsShown("GachaRevealPopup/NamePlate"));
 }
 
 }  // namespace

@@ -184,10 +184,9 @@ TEST_F(NewPlayerTest, IsLedFromTheTermsToTheFirstPatrol) {
             // A step's text lies on the screen, and leaves what it lifts in sight.
             const auto step = Tutorial().CurrentFTUEStep();
             const auto overlay = Popups().Owner().FindChild("FTUEPopup");
-            // A step that any click completes says so, with a line of its own.
+            // A step that any click completes has a line of its own.
             if (step && prompt == std::string(step->Id) && AnyClickCompletes(*step)) {
                 EXPECT_TRUE(Ui.IsShown("FTUEPopup/Message") && !Ui.TextOf("FTUEPopup/Message").empty()) << prompt;
-                EXPECT_TRUE(Ui.IsShown("FTUEPopup/TapHint")) << prompt;
             }
             if (step && overlay && Ui.IsShown("FTUEPopup/FtuePanel")) {
                 const Rect panel = Ui.Find("FTUEPopup/FtuePanel")->ScreenRect();

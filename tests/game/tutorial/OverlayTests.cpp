@@ -349,7 +349,7 @@ TEST_F(FTUEOverlayTest, ALiftedWidgetFollowsItsScreenWhenTheWindowChangesItsSize
     EXPECT_LT(glm::distance(Ui.Find("CombatHUD/SkillButtons")->ScreenRect().Min(), lifted.Min()), 0.1f);
 }
 
-TEST_F(FTUEOverlayTest, ItsPanelHintAndButtonStandStillFromTheFrameThatShowsThem) {
+TEST_F(FTUEOverlayTest, ItsPanelAndButtonStandStillFromTheFrameThatShowsThem) {
     Add("Read", "TextOnly");
     Add("Dismiss", "TextOnlyWithDismissButton");
     FTUEManager::Instance()->SetCurrentFTUEStep(Root().FTUEModelDynamic->GetNextFTUEStep());
@@ -357,7 +357,7 @@ TEST_F(FTUEOverlayTest, ItsPanelHintAndButtonStandStillFromTheFrameThatShowsThem
     WaitUntil([this] { return Ui.IsShown("FTUEPopup/FtuePanel"); }, "the panel");
     EXPECT_EQ(Ui.OpacityOf("FTUEPopup/FtuePanel"), 1.0f);
     Headless.RunFor(0.7);
-    EXPECT_EQ(Ui.OpacityOf("FTUEPopup/TapHint"), 1.0f) << "the hint holds still";
+    EXPECT_EQ(Ui.OpacityOf("FTUEPopup/FtuePanel"), 1.0f) << "the panel holds still";
 
     Ui.TapAt({10, 10});
     WaitUntil([this] { return Ui.IsShown("FTUEPopup/ButtonConfirm"); }, "the dismiss button");

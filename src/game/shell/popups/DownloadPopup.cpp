@@ -185,7 +185,6 @@ void DownloadPopup::SetUIDownloading(bool downloading) {
                                        !_request.IsShownForFailure);
     _continueButton->SetActive(!downloading);
     _progress->SetActive(downloading);
-    ShowProgress(0);
 }
 
 void DownloadPopup::ShowProgress(float progress) {

@@ -67,7 +67,7 @@ void SetTutorialCamerasEnabled(bool enabled) {
 DESCRIBE(FTUEPopup) {
     type.Base<PopupBase>()
         .REQUIRED_FIELDS(_backgroundScrim, _highlighted, _inputBlocker, _ftuePanel, _speaker, _portrait, _characterName)
-        .REQUIRED_FIELDS(_message, _buttonConfirm, _tapHint, _highlightTemplate)
+        .REQUIRED_FIELDS(_message, _buttonConfirm, _highlightTemplate)
         .HANDLERS(OnFTUEDismissButtonClicked);
 }
 
@@ -223,7 +223,6 @@ void FTUEPopup::PopulateFields() {
 
     _buttonConfirm->Parent()->SetActive(HasDismissButton(_ftueControl));
     _buttonConfirm->SetActive(false);
-    _tapHint->SetActive(!IsForced() && !HasDismissButton(_ftueControl));
     _ftuePanel->Owner().SetActive(true);
 }
 

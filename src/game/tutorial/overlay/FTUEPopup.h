@@ -75,7 +75,6 @@ private:
     Handle<Engine::Label> _characterName;
     Handle<Engine::Label> _message;
     Handle<Engine::SceneObject> _buttonConfirm;
-    Handle<Engine::SceneObject> _tapHint;
     Handle<FTUEHighlight> _highlightTemplate;
 
     Shared<Model::FTUE> _step;
