@@ -7,6 +7,7 @@
 #include <map>
 
 #include "client/media/audio/AudioEventManager.h"
+#include "core/ScopeExit.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
@@ -42,6 +43,7 @@
 #include "model/character/stats/CharacterStats.h"
 #include "model/character/stats/StatList.h"
 #include "model/content/CharacterTables.h"
+#include "model/content/MemoryTables.h"
 #include "model/economy/CashierModel.h"
 #include "support/engine/Pictures.h"
 #include "support/game/GameTest.h"
@@ -627,6 +629,35 @@ TEST_F(RosterScreens, MemoriesAreFittedFilteredReplacedAndRemoved) {
     EXPECT_TRUE(Root().MemoryInventoryDynamic->Contains(moon));
     EXPECT_EQ(Cash(), 0);
     EXPECT_FALSE(Ui.IsShown("SlotDetails"));
+}
+
+// Served tables can lack the price of a memory's level and rarity. Its removal is a content error: the press on Remove
+// asks nothing and takes nothing, and the tab goes on as before.
+TEST_F(RosterScreens, AMemoryThatTheTablesDoNotPriceIsNotOfferedForRemoval) {
+    const auto rose = GiveMemory("Rose", MemorySlotType::RecentB);
+    GiveMemory("Moon", MemorySlotType::ChildhoodA);
+    SetCash(100);
+    OpenRoster("MemoriesTab");
+    AssignFirstMemory();
+    const auto price = Game().Content().Table<MemoryRemovalCostsList>().Find(
+        [&](const auto& row) { return row->Level == rose->Level && row->Rarity == rose->Rarity; });
+    ASSERT_TRUE(price);
+    const ScopeExit restore([&] { price->Level = rose->Level; });
+    price->Level = 0;
+
+    Ui.Tap("Slots/RecentB/Card");
+    Headless.RunFor(0.4);
+    Ui.Tap("SlotDetails/RemoveButton");
+    Headless.RunFor(0.4);
+    EXPECT_FALSE(IsOpen<ConfirmationPopup>());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Memory removal definition not found")));
+    EXPECT_TRUE(Aria->MemoryContainer->HasMemory(*rose));
+    EXPECT_EQ(Cash(), 100);
+    EXPECT_TRUE(Ui.IsShown("SlotDetails"));
+
+    // The shelf's memory is still assigned as ever.
+    AssignFirstMemory();
+    EXPECT_EQ(Aria->MemoryContainer->GetAllMemories().Count(), 2);
 }
 
 TEST_F(RosterScreens, AMemoryIsStrengthenedOnceForTwoQuickTaps) {

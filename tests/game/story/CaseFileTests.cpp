@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/media/audio/AudioEventManager.h"
+#include "core/ScopeExit.h"
 #include "core/text/Strings.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/Preferences.h"
@@ -437,6 +438,26 @@ TEST_F(CaseFileTest, ABeatWhoseStateNeverComesFreesTheFilesAfterAFewSeconds) {
     EXPECT_TRUE(Ui.CanTap("CaseProgressionPopup/Action"));
     EXPECT_THAT(Targets(), ElementsAre("Wharf Tough (done)", "?", "?"));
     EXPECT_TRUE(Logged.Mentions("did not enter the state \"Mission Completed\""));
+}
+
+// The story's served rows may leave a target's outcome unknown. Won, its photograph has no stamp to show, and so never
+// enters "Completed": the beat goes on without it, shows the way on and tells the win once.
+TEST_F(CaseFileTest, AWonTargetWithoutAnOutcomeHoldsTheFilesOnlyAFewSeconds) {
+    StartCase(1);
+    const auto row = Game().Content().Table<Model::StoryMissionsList>().Find(
+        [](const auto& mission) { return mission->CaseFile == 1 && mission->Route == 1; });
+    ASSERT_TRUE(row);
+    const OptionalText conclusions = row->SuspectConclusion;
+    const ScopeExit restore([&] { row->SuspectConclusion = conclusions; });
+    row->SuspectConclusion = Format("{0},{0},{0}", int(Model::SuspectConclusion::Unknown));
+    WinMissions(1);
+    OpenFiles();
+    Headless.RunFor(3);
+    EXPECT_FALSE(Ui.CanTap("CaseProgressionPopup/Action")) << "the beat is given its time";
+    Headless.RunFor(4);
+    EXPECT_TRUE(Ui.CanTap("CaseProgressionPopup/Action"));
+    EXPECT_EQ(Case().Status, CaseStatus::None);
+    EXPECT_TRUE(Logged.Mentions("did not enter the state \"Completed\""));
 }
 
 TEST_F(CaseFileTest, AClosedCaseLeadsToTheNextAndCanBeReplayed) {
