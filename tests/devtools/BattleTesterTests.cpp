@@ -2,12 +2,16 @@
 #include "devtools/battle/BattleDebugSelectionPopup.h"
 #include "devtools/battle/BeginDebugCombatCommand.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/graphics/Image.h"
 #include "game/combat/results/MissionEndPopup.h"
+#include "game/ux/ColorHolder.h"
+#include "game/ux/Localization.h"
 #include "game/ux/hud/StreetHUD.h"
 #include "model/character/CharacterModel.h"
 #include "model/character/CharacterProgressionModel.h"
 #include "model/character/memories/CharacterMemoryContainerModel.h"
 #include "model/combat/CombatModel.h"
+#include "model/content/CharacterTables.h"
 #include "model/content/MemoryTables.h"
 #include "model/player/AnalyticsCommands.h"
 
@@ -102,6 +106,28 @@ TEST_F(BattleTesterTest, StandsStillAsItComesAndGoesAsDoTheOtherTools) {
     ChooseInMenu({"Content", "Gacha simulator"});
     ExpectWholeOnceShown("GachaSimulatorPopup");
     ExpectGoneOnceClosed("GachaSimulatorPopup");
+}
+
+// A card shows the character's level, rarity, id and name, a star for each point of rarity and its class's colour.
+TEST_F(BattleTesterTest, ACardShowsItsCharacterAsPicked) {
+    const std::string id = IdAt(0);
+    Ui.Tap(Item("BattleDebugSelectionPopup/Roster/Items", 0));
+    Ui.Tap(Item("BattleDebugSelectionPopup/Team", 0));
+    Headless.RunFor(0.6);
+    Ui.Tap("Details/Stars/More");
+    Ui.Tap("Details/Stars/More");
+    Ui.Tap("Details/Levels/More");
+    const Engine::Color classColor =
+        ColorHolder::Instance()->GetAlignmentColor(Game().Content().Table<Model::CharactersList>().Get(id)->ClassId);
+    for (Engine::SceneObject* card : {&Ui.Find("DetailsItem")->Owner(), &Item("BattleDebugSelectionPopup/Team", 0)}) {
+        EXPECT_EQ(Ui.TextOf(*card->FindDescendant("LevelText")), "2");
+        EXPECT_EQ(Ui.TextOf(*card->FindDescendant("RarityText")), "3");
+        EXPECT_EQ(Ui.TextOf(*card->FindDescendant("IdText")), id);
+        EXPECT_EQ(Ui.TextOf(*card->FindDescendant("NameText")), Texts().GetCharacterName(id));
+        for (int star = 1; star <= 5; ++star)
+            EXPECT_EQ(card->FindDescendant("Star" + ToText(star))->IsActiveInHierarchy(), star <= 3) << star;
+        EXPECT_EQ(card->FindDescendant("CardBackground")->GetComponent<Engine::Image>()->GetColor(), classColor);
+    }
 }
 
 TEST_F(BattleTesterTest, ACardKeepsItsLevelWithinItsRarityAndACharacterCarriesSixMemories) {

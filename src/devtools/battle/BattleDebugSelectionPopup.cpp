@@ -82,7 +82,7 @@ DESCRIBE(BattleDebugSelectionPopup) {
     type.Base<AnimatedPopup>()
         .REQUIRED_FIELDS(_buttonStart, _characterDebugIconTemplate, _detailsLayer, _detailsItem, _battleScenes,
                          _battleButtonsContainer, _battleButtonTemplate, _selectedSceneText, _rosterContainer)
-        .REQUIRED_FIELDS(_selectedTeamContainer, _rosterContainerEnemy, _selectedTeamContainerEnemy, _waveText,
+        .REQUIRED_FIELDS(_selectedTeamContainer, _rosterContainerEnemy, _selectedTeamContainerEnemy,
                          _testStartIndexInput, _healthMultiplierInput, _fullEnergyToggle)
         .REQUIRED_FIELDS(_memoryButtonTemplate, _memoriesListRoot, _addedMemoryTemplate, _addedMemoriesRoot)
         .HANDLERS(OnAutoplayTestclicked, AddEnemyWave, CloseDetails, ChangeLevel, ChangeRarity, RemoveFromTeam, Leave);
@@ -102,7 +102,6 @@ void BattleDebugSelectionPopup::OnOpen() {
     _selectedDebugCharactersEnemyWaveMap.Add(0, {});
     _fullEnergyToggle->SetOn(false);
     CloseDetails();
-    ShowWaveNumber();
     if (_testCount > 0) return StepAutoplayTest();
 
     EndTestMode();
@@ -192,7 +191,6 @@ void BattleDebugSelectionPopup::AddEnemyWave() {
     for (const Handle<Card>& card : _selectedDebugCharactersEnemy) card->Owner().Destroy();
     _selectedDebugCharactersEnemy.clear();
     _selectedDebugCharactersEnemyWaveMap.Add(++_currentEnemyWaveIndex, {});
-    ShowWaveNumber();
 }
 
 void BattleDebugSelectionPopup::StoreCurrentWave() {
@@ -200,10 +198,6 @@ void BattleDebugSelectionPopup::StoreCurrentWave() {
         _currentEnemyWaveIndex, _selectedDebugCharactersEnemy.Select([](const Handle<Card>& card) {
             return DebugFighter{.Id = card->Id(), .Rarity = card->Rarity(), .Level = card->Level()};
         }));
-}
-
-void BattleDebugSelectionPopup::ShowWaveNumber() {
-    _waveText->SetText(Format("Wave {0}", _currentEnemyWaveIndex + 1));
 }
 
 // One character's details

@@ -39,7 +39,6 @@ private:
     void AddToTeam(const Card& pressed, bool isEnemy);
     void AddEnemyWave();
     void StoreCurrentWave();
-    void ShowWaveNumber();
 
     void ShowDetails(Card& card);
     void CloseDetails();
@@ -80,7 +79,6 @@ private:
     Handle<Engine::SceneObject> _rosterContainerEnemy;
     Handle<Engine::SceneObject> _selectedTeamContainerEnemy;
     List<Handle<Card>> _selectedDebugCharactersEnemy;
-    Handle<Engine::Label> _waveText;
     int32_t _currentEnemyWaveIndex = 0;
     /// Values, since the cards of a wave are gone once the next is begun. The current wave's are taken from its cards
     /// when it is left.

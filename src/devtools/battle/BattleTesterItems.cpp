@@ -5,7 +5,6 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/shell/GameManager.h"
-#include "game/story/Portraits.h"
 #include "game/ux/ColorHolder.h"
 #include "game/ux/Localization.h"
 #include "game/ux/UXHelpers.h"
@@ -14,8 +13,7 @@
 namespace Velmora {
 
 DESCRIBE(DebugCharacterRosterItem) {
-    type.Base<Component>().REQUIRED_FIELDS(_levelText, _rarityText, _idText, _nameText, _cardBackground, _portrait,
-                                           _rarity);
+    type.Base<Component>().REQUIRED_FIELDS(_levelText, _rarityText, _idText, _nameText, _cardBackground, _rarity);
 }
 
 void DebugCharacterRosterItem::OnCreate() {
@@ -30,7 +28,6 @@ void DebugCharacterRosterItem::Init(const std::string& id, int32_t rarity, int32
     SetLevel(level);
     _selectItemButton->Clicked.Clear();
     if (onClick) _selectItemButton->Clicked.Add(Bind(this, [this, onClick] { onClick(_id, *this); }));
-    ShowPortrait(_portrait, id);
     UpdateVisualization();
 }
 

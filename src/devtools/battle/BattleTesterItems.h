@@ -52,7 +52,6 @@ private:
     /// The card's own.
     Handle<Engine::Button> _selectItemButton;
     Handle<Engine::Image> _cardBackground;
-    Handle<Engine::Image> _portrait;
     List<Handle<Engine::SceneObject>> _rarity;
 
     int32_t _level = 1;

@@ -23,6 +23,7 @@
 #include "game/story/dialogue/DialoguePopup.h"
 #include "game/story/evidence/EvidenceGatheringPopup.h"
 #include "game/tutorial/FTUEManager.h"
+#include "game/ux/Localization.h"
 #include "game/ux/popups/LoadingScreen.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/combat/CombatModel.h"
@@ -337,6 +338,20 @@ TEST_F(BattleScreen, ACloseViewOfACriticalBlowEndsWithTheRiposteItProvokes) {
     ASSERT_TRUE(hasRiposted);
     ASSERT_TRUE(At(1)->UI->IsAttackPlaying()) << "the blow still plays";
     EXPECT_FALSE(camera->IsMoving());
+}
+
+TEST_F(BattleScreen, TheRiposteOfOneWhoseFallHasBeenShownStillNamesItself) {
+    Begin({.Team = {c_deverel}, .Waves = {{c_tough}}, .Seed = 3});
+    SaveUpFor(1);
+    // On guard, it is felled by the enemy's blow and strikes back from where it lies, after its fall is shown.
+    At(0)->Stats()->Health.Value = Battle().Units[0]->Stats->Health.Value = 1;
+    Choose(1, 1);
+    const std::string riposte = Texts().GetSkillName("Reaction_Riposte_0022");
+    WaitUntil([] { return At(1)->UI->IsAttackPlaying(); }, "the enemy's blow");
+    ASSERT_NE(Ui.TextOf("CombatHUD/AttackInfo"), riposte);
+    WaitUntil([] { return !At(0)->SeemsAlive(); }, "the fall");
+    WaitUntil([&] { return Ui.TextOf("CombatHUD/AttackInfo") == riposte; }, "the riposte's name");
+    EXPECT_FALSE(At(0)->UI->IsAttackPlaying()) << "no swing";
 }
 
 TEST_F(BattleScreen, AnAttacksNameIsMarkedAsFriendlyOnlyWhileThePlayerControlsItsSide) {
