@@ -59,7 +59,7 @@ TEST_F(WidgetEffectTest, AValueBarRefillsAtEachWholeNumber) {
     List<float> fillsAtRefill;
     bar->OnBarRefill.Add([&](ValueBar&) {
         events += "refill ";
-        fillsAtRefill.Add(Ui.Get<Image>("Bar/Fill")->FillAmount());
+        fillsAtRefill.Add(Ui.Get<SlicedFillBar>("Bar")->FillAmount());
     });
     bar->OnAnimationStop.Add([&](ValueBar&) { events += "stop"; });
 
@@ -68,10 +68,39 @@ TEST_F(WidgetEffectTest, AValueBarRefillsAtEachWholeNumber) {
     EXPECT_EQ(events, "refill refill stop");
     // A refill is told before the bar is emptied for the next unit.
     EXPECT_TRUE(fillsAtRefill.All([](float fill) { return fill > 0.9f; })) << fillsAtRefill.Count();
-    EXPECT_NEAR(Ui.Get<Image>("Bar/Fill")->FillAmount(), 0.3, 1e-4);
+    EXPECT_NEAR(Ui.Get<SlicedFillBar>("Bar")->FillAmount(), 0.3, 1e-4);
     bar->SetupValue(1);
     Headless.RunFrames(2);
-    EXPECT_EQ(Ui.Get<Image>("Bar/Fill")->FillAmount(), 1);
+    EXPECT_EQ(Ui.Get<SlicedFillBar>("Bar")->FillAmount(), 1);
+}
+
+TEST_F(WidgetEffectTest, ASlicedFillNarrowsFromTheRightOnceItHasItsSize) {
+    // Inside the bar's padding of 4 the fill is 192 by 28.
+    Headless.LoadMarkup(
+        R"(<Canvas><Use template="widgets/ValueBar" name="Bar" anchor="center" width="200"/></Canvas>)");
+    const auto fill = Ui.Get<SlicedFillBar>("Bar");
+    const auto& image = Ui.Get<Image>("Bar/Fill")->GetWidget();
+    fill->SetFillAmount(0.25f);
+    Headless.RunFrame();
+    EXPECT_EQ(image.Size(), Vec2(48, 28)) << "an amount set before the first picture is shown from then on";
+    EXPECT_EQ(Ui.Get<Image>("Bar/Fill")->FillAmount(), 1) << "the image is narrowed, not clipped";
+    const float left = image.WorldCorners()[0].x;
+
+    struct Case {
+        float Amount;
+        float Width;
+    };
+    for (const auto [amount, width] : {Case{0, 0}, Case{1, 192}, Case{0.5f, 96}, Case{1.5f, 288}}) {
+        fill->SetFillAmount(amount);
+        Headless.RunFrame();
+        EXPECT_EQ(image.Size(), Vec2(width, 28)) << amount;
+        EXPECT_EQ(image.WorldCorners()[0].x, left) << amount;
+        EXPECT_EQ(fill->FillAmount(), amount);
+    }
+
+    Ui.Get<ValueBar>("Bar")->SetupValue(2.5f);
+    Headless.RunFrame();
+    EXPECT_EQ(image.Size(), Vec2(192, 28)) << "a value bar shows no more than one whole bar";
 }
 
 TEST_F(WidgetEffectTest, ASkippedTypewriterStillCallsBackOnce) {

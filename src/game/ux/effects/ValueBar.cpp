@@ -1,6 +1,7 @@
 #include "game/ux/effects/ValueBar.h"
 
 #include "core/types/Describe.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/Image.h"
 
@@ -12,12 +13,30 @@ DESCRIBE(SlicedFillBar) {
     type.Base<Component>().REQUIRED_FIELDS(_fillBar);
 }
 
-float SlicedFillBar::FillAmount() const {
-    return _fillBar->FillAmount();
+void SlicedFillBar::SetFillAmount(float amount) {
+    _fillAmount = amount;
+    if (_initialized) Apply();
 }
 
-void SlicedFillBar::SetFillAmount(float amount) {
-    _fillBar->SetFillAmount(amount);
+void SlicedFillBar::OnEnable() {
+    if (!_initialized) StartRoutine(Initialize());
+}
+
+Routine SlicedFillBar::Initialize() {
+    co_await EndOfFrame();
+    Widget& widget = _fillBar->GetWidget();
+    _originalSize = widget.Size();
+    // Hung by its left edge, where it stands now, so that it narrows towards it.
+    const Vec2 min = widget.OffsetMin();
+    const Vec2 max = widget.OffsetMax();
+    widget.SetPivot({0, widget.Pivot().y});
+    widget.SetOffsets(min, max);
+    _initialized = true;
+    Apply();
+}
+
+void SlicedFillBar::Apply() {
+    _fillBar->GetWidget().SetSize({_originalSize.x * _fillAmount, _originalSize.y});
 }
 
 DESCRIBE(ValueBar) {
@@ -26,7 +45,7 @@ DESCRIBE(ValueBar) {
 
 void ValueBar::SetValue(float value) {
     _value = value;
-    _fillBar->SetFillAmount(value);
+    _fillBar->SetFillAmount(Clamp01(value));
 }
 
 void ValueBar::SetupValueAnimationTime(float startValue, float targetValue, float duration,

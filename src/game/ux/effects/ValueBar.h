@@ -10,16 +10,26 @@ class Image;
 
 namespace Velmora {
 
-/// The fill of a bar, whose ends keep their shape at any amount.
+/// The fill of a bar, whose ends keep their shape at any amount: rather than clip the image, it narrows it from the
+/// right. The full width is the one the layout has given the image by the end of the first frame it is enabled in;
+/// amounts set before then are shown from then on. An amount beyond 1 draws it wider.
 class SlicedFillBar final : public Engine::Component {
 public:
     static void Describe(TypeBuilder<SlicedFillBar>& type);
 
-    float FillAmount() const;
+    float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
 
 private:
+    void OnEnable() override;
+    void OnDisable() override { StopAllRoutines(); }
+    Engine::Routine Initialize();
+    void Apply();
+
     Handle<Engine::Image> _fillBar;
+    float _fillAmount = 1;
+    Engine::Vec2 _originalSize{0};
+    bool _initialized = false;
 };
 
 /// A bar that starts again each time it is full: 2.5 is two bars and a half. `widgets/ValueBar` is one.
