@@ -332,6 +332,7 @@ TEST_F(CaseFileTest, AWonMissionIsStampedAndThenTheRouteChanges) {
 
     const auto files = OpenFiles();
     EXPECT_EQ(ids(), before);
+    EXPECT_FALSE(Ui.CanTap("CaseProgressionPopup/Close"));
     WaitUntil([&] { return ids() == after; });
     Picture("CaseProgressionPopup-Route");
     EXPECT_TRUE(Ui.IsShown("CaseProgressionPopup/Action")) << "offered once the stamp is down, before the new route";
@@ -371,30 +372,6 @@ TEST_F(CaseFileTest, AWonMissionStampsItsTargetAndPointsToTheNext) {
     EXPECT_THAT(Targets(), ElementsAre("Wharf Tough (done)", "?", "?"));
     EXPECT_TRUE(Ui.IsShown("DetailedTarget/TargetUnknown")) << "the card shows the next target, still unknown";
     EXPECT_TRUE(Ui.CanTap("CaseProgressionPopup/Action"));
-}
-
-// A beat takes no press of the files. Closed in its middle, the files close; the street opens them again while a won
-// mission is untold, and its beat is played whole.
-TEST_F(CaseFileTest, FilesClosedDuringABeatCloseAndTellItWholeWhenTheyComeBack) {
-    StartCase(1);
-    WinMissions(1);
-    const auto files = OpenFiles();
-    Headless.RunFor(0.5);
-    const auto beat = [&files] { return files->GetComponent<Animator>()->CurrentState().Name; };
-    ASSERT_EQ(beat(), "Mission Completed");
-    int closings = 0;
-    files->Closed.Add(files.Get(), [&closings] { ++closings; });
-    Ui.Tap("CaseProgressionPopup/Close");
-    EXPECT_EQ(closings, 1);
-
-    List<std::string> beats;
-    for (double time = 0; time < 5; time += c_frame) {
-        if (beats.empty() || beats.back() != beat()) beats.Add(beat());
-        Headless.RunFor(c_frame);
-    }
-    EXPECT_THAT(beats, ElementsAre("Mission Completed", "Idle", "New Target", "Idle"));
-    EXPECT_EQ(Case().Status, CaseStatus::None);
-    EXPECT_THAT(Targets(), ElementsAre("Wharf Tough (done)", "?", "?"));
 }
 
 // The target that a call reveals gleams as it comes, without hiding the photographs under it; the others do not.
@@ -439,7 +416,7 @@ TEST_F(CaseFileTest, ABeatWhoseStateNeverComesFreesTheFilesAfterAFewSeconds) {
         [](CaseProgressionPopup& files) { files.GetComponent<Animator>()->SetController(nullptr); });
     OpenFiles();
     Headless.RunFor(3);
-    EXPECT_FALSE(Ui.CanTap("CaseProgressionPopup/Action")) << "the beat is given its time";
+    EXPECT_FALSE(Ui.CanTap("CaseProgressionPopup/Close")) << "the beat is given its time";
     Headless.RunFor(4);
     EXPECT_TRUE(Ui.CanTap("CaseProgressionPopup/Close"));
     EXPECT_TRUE(Ui.CanTap("CaseProgressionPopup/Action"));

@@ -46,16 +46,17 @@ void CaseProgressionPopup::StartBeat() {
     const CaseStatus status = _caseToShow->Status;
     const bool isWon = status == CaseStatus::MissionJustCompleted;
     if (status == CaseStatus::JustGotFullIntel) {
-        _beat = StartRoutine(ShowCassunCall());
+        _beat = StartRoutine(Undisturbed(ShowCassunCall()));
     } else if (_caseContainerModel->NeedToUnlockNewCase() || (isWon && _caseToShow->CaseClosed)) {
-        _beat = StartRoutine(ShowEndOfCaseAnimation());
+        _beat = StartRoutine(Undisturbed(ShowEndOfCaseAnimation()));
     } else if (isWon) {
-        _beat = StartRoutine(ShowMissionCompletedAnimation());
+        _beat = StartRoutine(Undisturbed(ShowMissionCompletedAnimation()));
     }
 }
 
 void CaseProgressionPopup::StopBeat() {
     _beat.Stop();
+    _blocker->SetActive(false);
     for (const ParameterId flag : {c_cassunCall, c_cassunCallTargetReveal, c_endCase}) _animator->SetBool(flag, false);
     for (const ParameterId trigger :
          {c_cassunCallStartTargetReveal, c_missionCompleted, c_changeRoute, c_newTarget, c_newCase}) {
@@ -64,6 +65,12 @@ void CaseProgressionPopup::StopBeat() {
     // Back to its first state, with every panel down.
     _animator->SetEnabled(false);
     _animator->SetEnabled(true);
+}
+
+Routine CaseProgressionPopup::Undisturbed(Routine beat) {
+    _blocker->SetActive(true);
+    co_await std::move(beat);
+    _blocker->SetActive(false);
 }
 
 Routine CaseProgressionPopup::ShowCassunCall() {

@@ -31,7 +31,7 @@ DESCRIBE(CaseProgressionPopup) {
         .REQUIRED_FIELDS(_caseFileSelectionPanel, _caseActiveRoot, _caseInActiveRoot, _title, _caseDetails, _report,
                          _targetsRoot, _targetPrefab, _detailedTarget, _intelBarRoot, _intelAmountText, _intelBarFill)
         .REQUIRED_FIELDS(_statusInfoText, _missionProgressTip, _nextCaseText, _actionButton, _switchCaseButton,
-                         _nextDifficultyButton, _cassunCallingContainer, _animator)
+                         _nextDifficultyButton, _cassunCallingContainer, _animator, _blocker)
         .HANDLERS(OnButtonClicked, OnActionButtonClicked, OnSwitchCaseClicked, OnPlayNextDifficultyButtonClicked,
                   ShowNewTargetAnimation, ShowNewCaseAnimation);
 }

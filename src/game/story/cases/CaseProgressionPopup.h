@@ -63,6 +63,7 @@ private:
     // CaseBeats.cpp
     void StartBeat();
     void StopBeat();
+    Engine::Routine Undisturbed(Engine::Routine beat);
     Engine::Routine ShowCassunCall();
     /// Brings the panel up for the call, and ends with the call; a call without lines leaves it down.
     Engine::Routine PlayCassunCall(CassunCallType callType);
@@ -104,6 +105,8 @@ private:
     Handle<Engine::Label> _nextDifficultyButton;
     Handle<CaseFileSelectionPopupCassunCalling> _cassunCallingContainer;
     Handle<Engine::Animator> _animator;
+    /// Takes every press while a beat plays.
+    Handle<Engine::SceneObject> _blocker;
 
     Shared<Model::CaseContainerModel> _caseContainerModel;
     Shared<Model::CaseProgressionModel> _caseToShow;
