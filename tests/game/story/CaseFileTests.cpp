@@ -408,6 +408,23 @@ TEST_F(CaseFileTest, ARevealedTargetsFlashIsFaintAndBrief) {
     EXPECT_LE(lit, 0.45);
 }
 
+// A beat tells its news only at its end: a replay begun during a case's end would leave that end untold.
+TEST_F(CaseFileTest, TheEndOfACaseTakesNoTabOrReplayUntilItIsTold) {
+    StartCase(1);
+    WinMissions(3);
+    OpenFiles();
+    HearCall();
+    ASSERT_EQ(Cases().CurrentCaseId, 2);
+    Headless.RunFor(1);
+    for (int won = 0; !Case().CaseClosed && won < 8; ++won) WinMissions(1);
+    ASSERT_TRUE(Case().CaseClosed);
+
+    OpenFiles();
+    Headless.RunFor(0.3);
+    EXPECT_FALSE(Ui.CanTap("CaseProgressionPopup/Case1"));
+    EXPECT_FALSE(Ui.CanTap("CaseProgressionPopup/Replay"));
+}
+
 TEST_F(CaseFileTest, ABeatWhoseStateNeverComesFreesTheFilesAfterAFewSeconds) {
     StartCase(1);
     WinMissions(1);
