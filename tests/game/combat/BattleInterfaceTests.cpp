@@ -312,6 +312,7 @@ TEST_F(BattleInterfaceTest, AReopenedHudShowsAutoplayAsItIsAndItsLockSwallowsTap
     reopen();
     EXPECT_EQ(Ui.TextOf("CombatHUD/AutoplayUnlockedAt"), "1");
     Ui.Tap("CombatHUD/AutoplayLockedContainer");
+    EXPECT_FALSE(Ui.IsShown("CombatHUD/AutoplayHighlight")) << "the lock takes the tap, and the button stays off";
     EXPECT_FALSE(Director().IsAutoplayOn());
     EXPECT_TRUE(Ui.IsShown("Skill1"));
     Picture("CombatHUD-Locked");
