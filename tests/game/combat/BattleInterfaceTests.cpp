@@ -24,6 +24,7 @@
 #include "game/ux/hud/HUDReusedComponentsPopup.h"
 #include "game/ux/popups/ConfirmationPopup.h"
 #include "game/ux/popups/LoadingScreen.h"
+#include "game/ux/popups/NotificationPopup.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/character/stats/Damage.h"
 #include "model/combat/CombatModel.h"
@@ -374,6 +375,23 @@ TEST_F(BattleInterfaceTest, ThePauseMenuStopsTheClockAndAForfeitEndsInATip) {
     Begin(FullField());
     WaitForPopup<CombatHUD>();
     EXPECT_FALSE(Ui.IsShown("Skill1"));
+}
+
+// A tutorial battle cannot be forfeited, and a refused command would end the session: the press is refused in place
+// of the question.
+TEST_F(BattleInterfaceTest, AForfeitThatTheRulesRefuseIsRefusedAtThePress) {
+    BeginStreetBattle();
+    const auto type = Battle().CurrentBattleType;
+    Root().CurrentBattleType = Model::VelmoraModel::CombatMissionType::FTUEBattle;
+    Ui.Tap("CombatHUD/PauseButton");
+    WaitForPopup<CombatSettingsPopup>();
+    Ui.Tap("CombatSettingsPopup/Forfeit");
+    WaitForPopup<NotificationPopup>();
+    EXPECT_FALSE(IsOpen<ConfirmationPopup>());
+    EXPECT_EQ(Ui.TextOf("NotificationPopup/Dialog/Title"), Texts().GetText("LOC_ERROR_NO_FORFEIT_TITLE"));
+    Ui.Tap("NotificationPopup/Ok");
+    Root().CurrentBattleType = type;
+    EXPECT_FALSE(Battle().TurnActions.Any([](const auto& step) { return step.Type == Model::ActionType::Forfeit; }));
 }
 
 TEST_F(BattleInterfaceTest, AVictoryCannotBeForfeitedAndPaysOnceOnTheWayBackToTheStreet) {
