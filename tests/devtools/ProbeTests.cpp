@@ -82,7 +82,7 @@ TEST_F(ProbeTest, TheGachaSimulatorGrantsOnlyWhatWasGiven) {
     const auto withheld = waiting(false), given = waiting(true);
     ChooseInMenu({"Content", "Gacha simulator"});
     WaitForPopup<GachaSimulatorPopup>();
-    // The labels keep the words of the tool's first authors, misspelling and all (issue 17).
+    // The labels read as the tool has always written them, misspelling and all (issue 17).
     EXPECT_EQ(Ui.TextOf("NumberOfPullsIntoBoxText"), "Pulls ber box: 10");
     EXPECT_EQ(Ui.TextOf("NumberOfPullsText"), "Pulls: 100");
     EXPECT_EQ(Ui.TextOf("BoxIdText"), "Box: Street");
