@@ -22,7 +22,10 @@
 #include "model/character/CharacterModel.h"
 #include "model/character/CharacterProgressionModel.h"
 #include "model/character/CharacterStatsModel.h"
+#include "model/character/EvolutionMaterialModel.h"
+#include "model/character/XpItemModel.h"
 #include "model/character/memories/CharacterMemoryContainerModel.h"
+#include "model/content/GachaTables.h"
 #include "model/economy/CashierModel.h"
 #include "model/economy/RewardEntry.h"
 #include "model/shop/ShopConfig.h"
@@ -37,6 +40,48 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::MatchesRegex;
+
+// A row of a box is previewed as one reward of its type and at least one of it; only an item given as such is named.
+TEST(ShopTile, PreviewsARowOfABoxAsWhatItGives) {
+    const struct {
+        ItemType Type;
+        bool SpecificItem;
+        int32_t AmountMin;
+        const char* RewardId;
+        int32_t Amount;
+    } cases[] = {
+        {ItemType::XpItem, true, 3, "Manual", 3},
+        {ItemType::XpItem, false, 3, "", 3},
+        {ItemType::EvolutionMaterial, true, 0, "Manual", 1},
+        {ItemType::Currency, false, 250, "Manual", 250},
+        {ItemType::PlayerXp, false, 40, "Manual", 40},
+        {ItemType::Character, true, 1, "", 1},
+    };
+    for (const auto& [type, specificItem, amountMin, rewardId, amount] : cases) {
+        SCOPED_TRACE(EnumName(type) + (specificItem ? " given as such" : ""));
+        GachaBox row;
+        row.ItemType = type;
+        row.SpecificItem = specificItem;
+        row.ItemId = "Manual";
+        row.ItemRarity = "3,4";
+        row.AmountMin = amountMin;
+        row.AmountMax = 500;
+        const List<Shared<RewardItem>> rewards = ShopProductItemBase::GetRewardForBox(row);
+        ASSERT_EQ(rewards.Count(), 1);
+        EXPECT_EQ(rewards[0]->RewardType, type);
+        EXPECT_EQ(std::string(rewards[0]->RewardId), rewardId) << "absent or empty alike";
+        EXPECT_EQ(rewards[0]->RewardAmount, amount);
+        if (type == ItemType::EvolutionMaterial) {
+            EXPECT_EQ(rewards[0]->EvolutionItem->Rarity, 3);
+            EXPECT_EQ(rewards[0]->EvolutionItem->Amount, 1);
+            EXPECT_EQ(rewards[0]->EvolutionItem->Id, OptionalText("Manual"));
+        }
+        if (type == ItemType::XpItem) EXPECT_EQ(std::string(rewards[0]->XpItemItem->Id), rewardId);
+    }
+    GachaBox nothing;
+    nothing.ItemId = "Manual";
+    EXPECT_THAT(ShopProductItemBase::GetRewardForBox(nothing), IsEmpty());
+}
 
 class ShopScreens : public Testing::GameTest {
 protected:
