@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/media/audio/AudioEventManager.h"
+#include "core/ScopeExit.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/WallClock.h"
 #include "engine/render/Sprite.h"
@@ -193,6 +194,35 @@ TEST_F(ShopScreens, TheDailyAllowanceSaysItIsFreeAndOnceClaimedSaysSoAndWhenTheN
     Headless.RunFor(0.5);
     EXPECT_EQ(Ui.ShownTextOf("ShopPopup/Pages/Gift/Cost/Price"), Texts().GetText("LOC_UI_FREE"));
     EXPECT_TRUE(isLive());
+}
+
+// An offer counts down to its start, then to its end, and after it to nothing. A tile that waits for its start is not
+// looked at again when the start has passed, until it is drawn again.
+TEST_F(ShopScreens, ATileCountsDownToTheStartOfItsOfferAndThenToItsEnd) {
+    Ui.Tap("StreetHUD/ShopButton");
+    WaitForPopup<ShopPopup>();
+    const Handle<ShopProductItemBase> tile = Ui.Find("ShopPopup/Pages/Training")->GetComponent<ShopProductItemBase>();
+    ShopProductDefinitionV2& product = *tile->Definition();
+    const ScopeExit restore(
+        [&, authored = std::tuple(product.StartTime, product.EndTime, product.ReoccurenceTimeSeconds)] {
+            std::tie(product.StartTime, product.EndTime, product.ReoccurenceTimeSeconds) = authored;
+        });
+    constexpr int64_t c_hour = 3'600'000;
+    const int64_t start = Game().Pipeline->Time() + c_hour;
+    product.StartTime = start;
+    product.EndTime = start + 2 * c_hour;
+    product.ReoccurenceTimeSeconds = 0;
+    tile->UpdateVisualization();
+    // Within a second: the clock runs on between the lines.
+    EXPECT_NEAR(tile->GetCountDown(), c_hour, 1000);
+
+    Engine::WallClock::Advance(std::chrono::minutes(90));
+    EXPECT_NEAR(tile->GetCountDown(), -c_hour / 2, 1000) << "its start passed unseen";
+    tile->UpdateVisualization();
+    EXPECT_NEAR(tile->GetCountDown(), c_hour + c_hour / 2, 1000);
+
+    Engine::WallClock::Advance(std::chrono::hours(2));
+    EXPECT_LT(tile->GetCountDown(), -start) << "nothing to count down to";
 }
 
 TEST_F(ShopScreens, ATileThatCouldNotBePaidForBecomesPressableOnceThePlayerCan) {
