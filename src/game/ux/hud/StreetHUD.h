@@ -115,7 +115,6 @@ private:
     Handle<Engine::Raycaster> _graphicRaycaster;
 
     bool _showLimitedWidgets = false;
-    bool _areWidgetsShown = true;
     bool _isOverMap = false;
     int32_t _shownLevel = 0;
     /// Empty unless a request is pending.
