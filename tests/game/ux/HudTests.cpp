@@ -411,21 +411,19 @@ TEST_F(HudTest, APromotionComesBeforeTheCaseAndCollectsItsReward) {
     Picture("StreetHUD-Early");
 }
 
-// An opening with the widgets limited hides the case button with the rest; the refresh that the promotion's close
-// runs brings it back with its case, while the other widgets stay hidden.
-TEST_F(HudTest, APromotionClosedUnderLimitedWidgetsBringsBackTheCaseButtonAlone) {
+// While the widgets are limited, as the tutorial limits them, the case button stays hidden with the rest, also when
+// the promotion's close draws its case again.
+TEST_F(HudTest, UnderLimitedWidgetsTheCaseButtonStaysHiddenWhenAPromotionCloses) {
     StartPastTutorial();
     Root().Player->Level = 2;
     Change([](auto& context) { Root().Player->AddXp(70, context, *Root().Cashier); });
     Popups().Close<StreetHUD>();
     Open<StreetHUD>([](StreetHUD& hud) { hud.ToggleLimitedWidgets(true); });
     WaitForPopup<LevelupPopup>();
-    EXPECT_FALSE(Ui.IsShown("StreetHUD/CaseProgressButton"));
-
     Ui.Tap("LevelupPopup/Close");
     Headless.RunFor(0.5);
-    EXPECT_TRUE(Ui.IsShown("StreetHUD/CaseProgressButton"));
-    for (const char* hidden : {"StreetHUD/MapButton", "StreetHUD/EventsButton", "StreetHUD/SettingsButton"})
+    EXPECT_EQ(Root().Player->PendingLevels, 0);
+    for (const char* hidden : {"StreetHUD/CaseProgressButton", "StreetHUD/MapButton", "StreetHUD/SettingsButton"})
         EXPECT_FALSE(Ui.IsShown(hidden)) << hidden;
 }
 
@@ -496,7 +494,7 @@ TEST_F(HudTest, TheCaseButtonCountsIntelAndRingsOnlyOnTop) {
     hud->ToggleWidgets(false);
     Headless.RunFrames(3);
     EXPECT_FALSE(IsRinging());
-    button->UpdateVisualisation(cases, current);
+    hud->UpdateCaseButton();
     Headless.RunFrames(3);
     hud->ToggleWidgets(true);
     Headless.RunFrames(3);

@@ -205,7 +205,7 @@ void StreetHUD::ShowCase(const Shared<Model::CaseContainerModel>& cases) {
     const auto currentCase = cases->GetCurrentCase();
     if (!currentCase) return;
 
-    _caseProgressButton->Owner().SetActive(true);
+    _caseProgressButton->Owner().SetActive(_areWidgetsShown);
     _caseProgressButton->UpdateVisualisation(cases, currentCase);
     if (currentCase->Status == Model::CaseProgressionModel::CaseStatus::MissionJustCompleted) CaseProgressionClicked();
 }
@@ -215,6 +215,7 @@ void StreetHUD::SetInputState(bool state) {
 }
 
 void StreetHUD::ToggleWidgets(bool visible) {
+    _areWidgetsShown = visible;
     _guildButton->Owner().SetActive(visible && !IsKillswitched(GameFeature::Guilds));
     _shopButtonHolder->SetActive(visible && !IsKillswitched(GameFeature::Shop));
     _settingsButtonHolder->SetActive(visible);

@@ -115,6 +115,7 @@ private:
     Handle<Engine::Raycaster> _graphicRaycaster;
 
     bool _showLimitedWidgets = false;
+    bool _areWidgetsShown = true;
     bool _isOverMap = false;
     int32_t _shownLevel = 0;
     /// Empty unless a request is pending.
