@@ -66,7 +66,7 @@ Routine UIAnimation::Run(Handle<UIAnimation> animation) {
     if (!player || !player->Owner().IsActiveInHierarchy()) co_return;
     if (player->Clip != animation->_animationClip) player->Clip = animation->_animationClip;
     if (player->IsPlaying()) co_return;
-    // A player that is switched off starts nothing, and what goes with its clip goes at once.
+    // A player that is switched off starts nothing; what goes with its clip still goes, a frame later.
     player->Play();
     co_await NextFrame();
     co_await While([player] { return player && player->IsPlaying(); });
