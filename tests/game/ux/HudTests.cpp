@@ -497,6 +497,25 @@ TEST_F(HudTest, TheCaseButtonCountsIntelAndRingsOnlyOnTop) {
     EXPECT_EQ(Ui.Get<Engine::Image>("StreetHUD/Intel/Fill")->FillAmount(), 1);
 }
 
+TEST_F(HudTest, TheStreetsCaseButtonShowsTheIntelAsItIsAtOnce) {
+    StartPastTutorial();
+    const auto hud = ReopenHud();
+    Headless.RunFor(1);
+    const auto current = Root().CaseContainerDynamic->GetCurrentCase();
+    const int32_t required = current->GetNextIntelRequirement(Game().Content());
+    // Nothing told it an earlier value, so nothing counts: the amount and the bar stand at the new intel in the frame
+    // of the refresh, also when it went down.
+    for (const int32_t intel : {3, 1}) {
+        SCOPED_TRACE(intel);
+        current->Intel = intel;
+        hud->UpdateCaseButton();
+        Headless.RunFrame();
+        ASSERT_EQ(hud->GetComponentInChildren<StreetHudCaseButton>()->Status(), Status::GatherIntel);
+        EXPECT_EQ(Ui.TextOf("StreetHUD/Intel/Value"), Format("{0}/{1}", intel, required));
+        EXPECT_FLOAT_EQ(Ui.Get<Engine::Slider>("StreetHUD/Intel")->Value(), float(intel) / float(required));
+    }
+}
+
 }  // namespace
 
 }  // namespace Testing
