@@ -988,6 +988,7 @@ TEST_F(CityMap, ASelectionWhileTheCityIsFramedEndsOnTheWholeCity) {
     Ui.Tap("MapInfoPopup/Close");
     Headless.RunFor(2);
     EXPECT_LT(glm::distance(View().TargetPosition(), wide), 0.01f) << "opened on an errand";
+    Picture("MapPopup-AfterAnErrandsPanel");
 
     Ui.Tap("MapPopup/Foundry/Pin");
     WaitForPopup<DailyDungeonListPopup>();
