@@ -16,6 +16,7 @@
 #include "game/shell/signin/SaveFoundPopup.h"
 #include "game/shell/signin/SecondaryAuthenticatorController.h"
 #include "game/shell/signin/SecondaryAuthenticatorLoginPopup.h"
+#include "game/story/opening/BeginningStoryTextPopup.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/ux/SoundSwitch.h"
 #include "game/ux/popups/NotificationPopup.h"
@@ -339,6 +340,8 @@ TEST_F(DownloadTest, ADownloadThatFailsWithoutTheQuestionShowsTheButtonToTryAgai
 
     const auto bundles = Kestrix::Sdk::AssetBundleManager::AssetBundleManager::Instance();
     WaitUntil([&] { return Headless.RunFrame(), !bundles->HasActiveHandlers(); });
+    // The opening's text comes once the street has loaded; a later download asks on top of it.
+    WaitForPopup<BeginningStoryTextPopup>();
     TakeErrors();
     bool done = false;
     Open<DownloadPopup>(
