@@ -370,6 +370,35 @@ TEST_F(StreetMissionTest, APedestalShowsOnlyWhoStandsOnItNow) {
     EXPECT_THAT(figures(1), testing::IsEmpty());
 }
 
+// A switch stands the other team on the stage afresh, also a character who stands in the same slot of both; the loaned
+// ally is no member of either and stays as it stood.
+TEST_F(StreetMissionTest, ATeamSwitchStandsEveryMemberAnewAndLeavesTheAlly) {
+    Enter();
+    TapGiver();
+    AcceptOffer();
+    const auto screen = Popups().GetFromCache<TeamSelectionPopup3D>();
+    const auto figureOn = [&](int slot) {
+        Handle<Engine::SceneObject> figure;
+        for (const auto& child : screen->Owner().FindDescendant(Format("Anchor{0}", slot + 1))->Children()) {
+            if (!child->IsBeingDestroyed()) figure = child.get();
+        }
+        return figure;
+    };
+    const int allySlot = MissionScreens::Settings().CampaignTeamSizeMax;
+    Put(0, 0);
+    Ui.Tap("TeamSelectionPopup3D/Team2");
+    Put(0, 0);
+    Headless.RunFor(1);
+    const Handle<Engine::SceneObject> member = figureOn(0), ally = figureOn(allySlot);
+    ASSERT_TRUE(member && ally);
+
+    Ui.Tap("TeamSelectionPopup3D/Team1");
+    Headless.RunFor(1);
+    EXPECT_FALSE(member) << "the figure of the team left";
+    EXPECT_TRUE(figureOn(0)) << "the member's figure, shown again";
+    EXPECT_EQ(figureOn(allySlot), ally);
+}
+
 TEST_F(StreetMissionTest, TheCardOfACharacterAtItsLastLevelShowsItsIdAndAFullExperienceBar) {
     Enter();
     Open<TeamSelectionPopup3D>();

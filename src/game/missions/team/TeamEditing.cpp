@@ -93,6 +93,8 @@ void TeamSelectionPopup3D::TeamButtonTapped(int team) {
     if (team == _currentTeam) return;
     SaveTeam();
     _currentTeam = team;
+    // The other team stands anew, also whoever stands in the same slot of both; the loaned ally is of neither.
+    for (int32_t slot = 0; slot < _characterAmountMax; ++slot) _stage->ShowCharacter(slot, {});
     ShowTeam();
 }
 
