@@ -3,6 +3,7 @@
 #include "engine/input/PointerSurface.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DeveloperOverlay.h"
@@ -80,6 +81,45 @@ TEST_F(DrawingTest, ACanvasOfACameraOrInTheWorldShowsWhereItIsHit) {
         EXPECT_EQ(Quarters(), "#...") << canvas;
         EXPECT_TRUE(PickAt({50, 75}).Object && !PickAt({150, 75}).Object && !PickAt({50, 25}).Object) << canvas;
         root->DestroyNow();
+    }
+}
+
+TEST_F(DrawingTest, AControlWithATargetGraphicTintsThatGraphicAlone) {
+    // Two white halves on black: '#' as they are, '?' where the state's tint darkens one.
+    const auto halves = [&] {
+        Headless.RunFrame();
+        const Picture picture = TakePicture();
+        std::string marks;
+        for (const int x : {50, 150}) marks += picture.At(x, 50).R > 250 ? '#' : '?';
+        return marks;
+    };
+    for (const bool targeted : {false, true}) {
+        const auto canvas = Draw(std::string(R"(<Button name="Go")") + (targeted ? R"( targetGraphic="#Face">)" : ">") +
+                                 R"(<Image name="Face" anchor="left" width="100"/>)" +
+                                 R"(<Image name="Rest" anchor="right" width="100"/></Button>)");
+        const auto button = Ui.Get<Button>("Go");
+        const std::string tinted = targeted ? "?#" : "??";
+        Ui.PressAt(Ui.Aim("Go"));
+        EXPECT_EQ(halves(), tinted) << "pressed, targeted: " << targeted;
+        Ui.Release();
+        EXPECT_EQ(halves(), "##") << targeted;
+        button->SetInteractable(false);
+        EXPECT_EQ(halves(), tinted) << "disabled, targeted: " << targeted;
+
+        if (targeted) {
+            const auto copy = Instantiate(button, &canvas->Owner());
+            copy->SetInteractable(true);
+            Ui.PressAt(Ui.Aim(copy));
+            EXPECT_EQ(halves(), "?#") << "a copy lying over it shows its state on its own face";
+            Ui.Release();
+            copy->Owner().DestroyNow();
+
+            button->SetTargetGraphic(Ui.Get<Image>("Rest"));
+            EXPECT_EQ(halves(), "#?") << "the graphic it leaves shows its own colour again";
+            button->SetEnabled(false);
+            EXPECT_EQ(halves(), "##") << "a control switched off shows no state";
+        }
+        canvas->Owner().DestroyNow();
     }
 }
 

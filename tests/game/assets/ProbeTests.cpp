@@ -2,11 +2,16 @@
 
 #include "client/media/analytics/AnalyticsFile.h"
 #include "client/media/analytics/ClientAnalyticsManager.h"
+#include "core/text/Strings.h"
 #include "engine/platform/Folders.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/Label.h"
 #include "game/assets/probes/ButtonAnalytics.h"
 #include "game/assets/probes/FpsStatistics.h"
 #include "support/engine/HeadlessEngine.h"
+#include "support/engine/Pictures.h"
+#include "support/engine/UiTest.h"
 
 namespace {
 
@@ -46,6 +51,77 @@ TEST_F(ProbeTest, AButtonKeepsTheColourOfItsOwnImageWhenItHasALookOfItsStyle) {
         const Color original = root->GetComponent<ButtonAnalytics>()->GetOriginalColor();
         EXPECT_EQ(original.ToVec4(), colour.ToVec4()) << markup;
     }
+}
+
+TEST_F(ProbeTest, AButtonsTargetGraphicIsTheLookOfItsStyleUnlessItIsAShopButton) {
+    struct Case {
+        const char* Markup;
+        const char* Target;
+        const char* Shown;
+    };
+    for (const auto& [markup, target, shown] : {
+             Case{R"(<Button selectedButtonStyle="Negative" targetGraphic="#Frame"><Image name="Frame"/>
+                       <Image name="Neutral"/><Image name="Negative" active="false"/></Button>)",
+                  "Negative", "Frame Negative"},
+             Case{R"(<Button targetGraphic="#Frame"><Image name="Frame"/></Button>)", "", "Frame"},
+             Case{R"(<Button selectedButtonStyle="ShopButton" targetGraphic="#Positive">
+                       <Image name="Neutral"/><Image name="Positive" active="false"/></Button>)",
+                  "Positive", "Positive"},
+             Case{
+                 R"(<Button selectedButtonStyle="ShopButton" targetGraphic="#Frame"><Image name="Frame" active="false"/>
+                       <Image name="Neutral"/></Button>)",
+                 "Frame", "Frame"},
+         }) {
+        const auto root = Headless.LoadMarkup(markup);
+        const Handle<Graphic> graphic = root->GetComponent<ButtonAnalytics>()->TargetGraphic();
+        EXPECT_EQ(graphic ? graphic->Owner().Name() : "", target) << markup;
+        List<std::string> active;
+        for (const auto& child : root->Children())
+            if (child->IsActiveSelf()) active.Add(child->Name());
+        EXPECT_EQ(Strings::Join(active, " "), shown) << markup;
+    }
+}
+
+class StyledButtonTest : public Testing::UiTest {
+protected:
+    StyledButtonTest() { Screen::SetSize({200, 100}); }
+
+    /// The brightest red in the widget's box, after a frame.
+    int Brightest(const std::string& path) {
+        Headless.RunFrame();
+        const Picture picture = Testing::TakePicture();
+        const Rect box = Ui.Find(path)->ScreenRect();
+        int brightest = 0;
+        for (int y = int(box.Y); y < int(box.Y + box.Height); ++y)
+            for (int x = int(box.X); x < int(box.X + box.Width); ++x)
+                brightest = std::max<int>(brightest, picture.At(x, y).R);
+        return brightest;
+    }
+};
+
+TEST_F(StyledButtonTest, APressedOrDisabledButtonTintsTheLookOfItsStyleAndNotItsCaption) {
+    // A white look, and a white caption beside it, on black.
+    Show(R"(<Image color="black"/>
+            <Button name="Buy" selectedButtonStyle="Positive">
+              <Image name="Neutral" color="#FF0000"/>
+              <Image name="Positive" anchor="left" width="100" radius="12" active="false"/>
+              <Label name="Caption" anchor="right" width="100" text="Buy" fontSize="40" bold="true" color="white"/>
+            </Button>)",
+         R"(referenceResolution="200 100")");
+    const auto button = Ui.Get<ButtonAnalytics>("Buy");
+    EXPECT_TRUE(button->TargetGraphic() == Ui.Get<Image>("Buy/Positive"));
+    EXPECT_EQ(Brightest("Buy/Positive"), 255);
+    EXPECT_EQ(Brightest("Buy/Caption"), 255);
+
+    Ui.PressAt(Ui.Aim("Buy"));
+    EXPECT_LT(Brightest("Buy/Positive"), 200) << "pressed";
+    EXPECT_EQ(Brightest("Buy/Caption"), 255) << "pressed";
+    Testing::SavePicture("Interface-StyledButtonPressed");
+    Ui.Release();
+
+    button->SetInteractable(false);
+    EXPECT_LT(Brightest("Buy/Positive"), 200) << "disabled";
+    EXPECT_EQ(Brightest("Buy/Caption"), 255) << "disabled";
 }
 
 /// The texts of the records that the worker has written, once it has ended.

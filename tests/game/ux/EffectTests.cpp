@@ -82,7 +82,8 @@ TEST_F(WidgetEffectTest, ASlicedFillNarrowsFromTheRightOnceItHasItsSize) {
     const auto& image = Ui.Get<Image>("Bar/Fill")->GetWidget();
     fill->SetFillAmount(0.25f);
     Headless.RunFrame();
-    EXPECT_EQ(image.Size(), Vec2(48, 28)) << "an amount set before the first picture is shown from then on";
+    EXPECT_EQ(image.Size(), Vec2(48, 28))
+        << "an amount set before the bar knows its full width is applied at the end of its first frame";
     EXPECT_EQ(Ui.Get<Image>("Bar/Fill")->FillAmount(), 1) << "the image is narrowed, not clipped";
     const float left = image.WorldCorners()[0].x;
 

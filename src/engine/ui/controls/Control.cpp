@@ -10,12 +10,12 @@ namespace Engine {
 DESCRIBE(Control) {
     type.Base<WidgetPart>()
         .Abstract()
-        .PROPERTIES(Interactable)
+        .PROPERTIES(Interactable, TargetGraphic)
         .FIELDS(HoverColor, PressedColor, DisabledColor, PressedScale);
 }
 
 void Control::SetInteractable(bool interactable) {
-    if (Assign(_interactable, interactable)) InvalidatePicture();
+    if (Assign(_interactable, interactable)) Restate();
 }
 
 bool Control::IsUsable() const {
@@ -29,14 +29,33 @@ Handle<Image> Control::GetImage() const {
     return GetComponentInChildren<Image>();
 }
 
-Color Control::Tint() const {
+void Control::SetTargetGraphic(Handle<Graphic> graphic) {
+    if (_targetGraphic && _targetGraphic->_stateOf == this) _targetGraphic->_stateOf = {};
+    Restate();
+    _targetGraphic = std::move(graphic);
+    if (_targetGraphic) _targetGraphic->_stateOf = this;
+    Restate();
+}
+
+Color Control::StateTint() const {
+    if (!IsActiveAndEnabled()) return Color::White;
     if (!IsUsable()) return DisabledColor;
     return _hovers == 0 ? Color::White : IsPressed() ? PressedColor : HoverColor;
 }
 
+Color Control::Tint() const {
+    return _targetGraphic ? Color::White : StateTint();
+}
+
 void Control::Count(int& counter, int change) {
     counter = std::max(0, counter + change);
+    Restate();
+}
+
+void Control::Restate() {
     InvalidatePicture();
+    // It may lie on another branch, or on another canvas.
+    if (_targetGraphic) _targetGraphic->InvalidatePicture();
 }
 
 void Control::Sink(bool down) {
@@ -70,6 +89,7 @@ void Control::OnPointerExit(const PointerEvent&) {
 void Control::OnDisable() {
     if (IsPressed()) Sink(false);
     _presses = _hovers = 0;
+    Restate();
     WidgetPart::OnDisable();
 }
 

@@ -7,10 +7,11 @@
 
 namespace Engine {
 
+class Graphic;
 class Image;
 
-/// A widget that reacts to the pointer, and shows its state by tinting itself and all below it. A subclass that
-/// overrides a pointer call passes it on to its base.
+/// A widget that reacts to the pointer, and shows its state by tinting itself and all below it, or, when it has a
+/// target graphic, that graphic alone. A subclass that overrides a pointer call passes it on to its base.
 ///
 /// Controls report twice over: first to the handlers that the scene file names (`OnClick`), then to an event
 /// (`Clicked`) that code may add to and clear without disturbing those.
@@ -33,6 +34,13 @@ public:
     /// The first image on it or below it.
     Handle<Image> GetImage() const;
 
+    /// The graphic that shows its hover, pressed and disabled tints in its place; without one, it tints its widget
+    /// and everything below. A graphic shows the state of the last control that took it.
+    const Handle<Graphic>& TargetGraphic() const { return _targetGraphic; }
+    void SetTargetGraphic(Handle<Graphic> graphic);
+    /// The tint of its state, whatever shows it: white while it is switched off.
+    Color StateTint() const;
+
     Color Tint() const override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
@@ -48,9 +56,12 @@ protected:
 private:
     void Count(int& counter, int change);
     void Sink(bool down);
+    /// Its state shows differently.
+    void Restate();
 
     /// While it is sunk, the scale to return to.
     std::optional<Vec3> _restScale;
+    Handle<Graphic> _targetGraphic;
     bool _interactable = true;
     int _presses = 0;
     int _hovers = 0;

@@ -8,6 +8,7 @@
 #include "engine/scene/Host.h"
 #include "engine/scene/Time.h"
 #include "engine/text/GlyphAtlas.h"
+#include "engine/ui/controls/Control.h"
 #include "engine/ui/graphics/Painter.h"
 
 namespace Engine {
@@ -82,7 +83,9 @@ void Graphic::Draw(Painter& painter) {
         built.AtlasGeneration = generation;
         _meshIsStale = false;
     }
-    painter.Draw(built.Mesh, built.Bounds, _fade.Alpha, MainTexture(), _material);
+    Color tint = Color::White.WithAlpha(_fade.Alpha);
+    if (const Control* control = _stateOf.Get()) tint = tint * control->StateTint();
+    painter.Draw(built.Mesh, built.Bounds, tint, MainTexture(), _material);
 }
 
 }  // namespace Engine

@@ -6,11 +6,13 @@
 
 namespace Engine {
 
+class Control;
 class Material;
 class Texture;
 struct UiMesh;
 
-/// Something that a widget shows. Its triangles are kept until it, its size or the scale of the screen changes.
+/// Something that a widget shows. Its triangles are kept until it, its size or the scale of the screen changes. As the
+/// target graphic of a control, it takes that control's tint, which its widget and the rest of the control do not.
 class Graphic : public WidgetPart {
 public:
     static void Describe(TypeBuilder<Graphic>& type);
@@ -55,6 +57,7 @@ protected:
     }
 
 private:
+    friend class Control;
     struct Built;
     struct Fade {
         float Alpha = 1;
@@ -65,6 +68,8 @@ private:
     Color _color;
     Shared<Material> _material;
     Fade _fade;
+    /// The control whose state it shows.
+    Handle<Control> _stateOf;
     std::unique_ptr<Built> _built;
     bool _meshIsStale = true;
 };

@@ -150,9 +150,9 @@ bool Painter::IsVisible(float margin) const {
     return _current.Corner.Around(Rect::FromCorners(Vec2(-margin), _current.Size + margin)).Overlaps(_current.Clip.Box);
 }
 
-void Painter::Draw(const UiMesh& mesh, const Rect& bounds, float alpha, const Shared<Texture>& texture,
+void Painter::Draw(const UiMesh& mesh, const Rect& bounds, Color tint, const Shared<Texture>& texture,
                    const Shared<Material>& material) {
-    const Color tint = _current.Tint.WithAlpha(_current.Tint.A * alpha);
+    tint = _current.Tint * tint;
     if (mesh.Indices.empty() || tint.A <= 0) return;
 
     const Rect box = _current.Corner.Around(bounds);

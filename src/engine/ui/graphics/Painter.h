@@ -47,8 +47,9 @@ public:
     float Density() const { return _current.Density; }
     /// Whether the widget, grown by a margin, shows at all.
     bool IsVisible(float margin) const;
-    /// Without a texture, the mesh's coordinates are those of the atlas.
-    void Draw(const UiMesh& mesh, const Rect& bounds, float alpha = 1, const Shared<Texture>& texture = {},
+    /// Without a texture, the mesh's coordinates are those of the atlas. `tint` multiplies the widget's for this mesh
+    /// alone.
+    void Draw(const UiMesh& mesh, const Rect& bounds, Color tint = Color::White, const Shared<Texture>& texture = {},
               const Shared<Material>& material = {});
     void FillRect(const Rect& rect, Color color);
 

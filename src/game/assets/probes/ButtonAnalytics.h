@@ -40,6 +40,9 @@ public:
     void FindOwningPopup(const Engine::SceneObject* target);
 
     Handle<Engine::Image> GetSelectedButtonStyleImage() const;
+    /// Its look of the selected style alone shows its pressed and disabled tints, not the caption; a shop button's
+    /// target graphic is the one authored.
+    using Button::SetTargetGraphic;
     /// The colour that its own image was made with, for screens that tint it: white without an image of its own, and
     /// clear without a look of the selected style.
     Engine::Color GetOriginalColor() const { return _originalColor; }
@@ -50,6 +53,7 @@ protected:
     void OnCreate() override;
 
 private:
+    /// Shows the look of its style, and makes it the target graphic.
     void SetTargetGraphic();
 
     Engine::Color _originalColor = Engine::Color::Clear;
