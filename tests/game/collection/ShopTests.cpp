@@ -408,8 +408,14 @@ TEST_F(ShopScreens, EveryPullIsStagedAndThenGranted) {
         Root().Cashier->AddCurrency(CurrencyType::GachaTokenC, 1, CurrencySource{}, context.Time);
     });
     Ui.Tap("StreetHUD/RecruitButton");
-    WaitForPopup<GachaSelectionPopup>();
+    const Handle<GachaSelectionPopup> selection = WaitForPopup<GachaSelectionPopup>();
     Picture("GachaSelectionPopup");
+    // The screen says nothing of its own: every word on it belongs to an offer's tile.
+    for (const auto& label : selection->Owner().GetComponentsInChildren<Engine::Label>()) {
+        if (label->Owner().IsActiveInHierarchy() && !label->Text().empty()) {
+            EXPECT_TRUE(label->GetComponentInParent<GachaProductItemBase>()) << label->Text();
+        }
+    }
     Ui.Tap("GachaSelectionPopup/Agency/Info");
     WaitForPopup<GachaInfoPopup>();
     Picture("GachaInfoPopup");
