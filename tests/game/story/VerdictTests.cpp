@@ -2,6 +2,7 @@
 
 #include "client/media/audio/AudioConfigurationData.h"
 #include "client/media/audio/AudioEventManager.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/animation/TweenAnimation.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/platform/Screen.h"
@@ -131,6 +132,10 @@ TEST_F(VerdictTest, DraggingRightConvictsAndLeadsBackToTheStreet) {
     ExpectStillOnceShown("CaseCompletedPopup/Stamp");
     Headless.RunFor(0.7);
     EXPECT_EQ(Ui.OpacityOf("CaseCompletedPopup/TapHint"), 1.0f) << "its hint holds still";
+    // Until the tap fades it, nothing on it moves.
+    for (const auto& player :
+         Popups().GetFromCache<CaseCompletedPopup>()->Owner().GetComponentsInChildren<ClipPlayer>())
+        EXPECT_FALSE(player->IsPlaying()) << player->Owner().Name();
     Picture("CaseCompletedPopup");
     EXPECT_FALSE(Root().Cashier->GetUnconsumedRewardEntries().Any(
         [](const auto& entry) { return entry->RewardSource == Model::RewardSource::Verdict; }));

@@ -411,6 +411,22 @@ TEST_F(HudTest, APromotionComesBeforeTheCaseAndCollectsItsReward) {
     Picture("StreetHUD-Early");
 }
 
+// While the widgets are limited, as the tutorial limits them, the case button stays hidden with the rest, also when
+// the promotion's close draws its case again.
+TEST_F(HudTest, UnderLimitedWidgetsTheCaseButtonStaysHiddenWhenAPromotionCloses) {
+    StartPastTutorial();
+    Root().Player->Level = 2;
+    Change([](auto& context) { Root().Player->AddXp(70, context, *Root().Cashier); });
+    Popups().Close<StreetHUD>();
+    Open<StreetHUD>([](StreetHUD& hud) { hud.ToggleLimitedWidgets(true); });
+    WaitForPopup<LevelupPopup>();
+    Ui.Tap("LevelupPopup/Close");
+    Headless.RunFor(0.5);
+    EXPECT_EQ(Root().Player->PendingLevels, 0);
+    for (const char* hidden : {"StreetHUD/CaseProgressButton", "StreetHUD/MapButton", "StreetHUD/SettingsButton"})
+        EXPECT_FALSE(Ui.IsShown(hidden)) << hidden;
+}
+
 TEST_F(HudTest, ClosingAPromotionAddsToTheWalletNothingThatItDoesNotShow) {
     StartPastTutorial();
     const auto wallet = [](int64_t now) {
