@@ -79,17 +79,36 @@ TEST_F(ProbeTest, TheGachaSimulatorGrantsOnlyWhatWasGiven) {
         entry->AvailableToPlayer = isGiven;
         return Root().Cashier->AddRewardEntry(entry);
     };
+    // The wallet holds a few entries of the session's start before these.
+    const auto before = std::ptrdiff_t(Root().Cashier->RewardEntries.Count());
+    ASSERT_LT(before, 30);
     const auto withheld = waiting(false), given = waiting(true);
+    std::vector<Shared<Model::RewardEntry>> all{given};
+    for (int i = 1; i < 120; ++i) all.push_back(waiting(true));
+    const auto granted = [&] {
+        return std::ranges::count_if(all, [](const auto& entry) { return entry->IsConsumed(); });
+    };
     ChooseInMenu({"Content", "Gacha simulator"});
     WaitForPopup<GachaSimulatorPopup>();
-    // The labels keep the words of the tool's first authors, misspelling and all (issue 17).
+    // The labels read as the tool has always written them, misspelling and all (issue 17).
     EXPECT_EQ(Ui.TextOf("NumberOfPullsIntoBoxText"), "Pulls ber box: 10");
     EXPECT_EQ(Ui.TextOf("NumberOfPullsText"), "Pulls: 100");
     EXPECT_EQ(Ui.TextOf("BoxIdText"), "Box: Street");
     Picture("GachaSimulatorPopup");
     Ui.Tap("GachaSimulatorPopup/Start");
+    // A frame passes before every fiftieth entry of the wallet and its last, and none before one that is passed over,
+    // as the withheld one: up to the 50th at once, then to the 100th, then all but the last, and the last. One that
+    // comes meanwhile is not visited.
+    std::vector<std::ptrdiff_t> counts{granted()};
+    const auto late = waiting(true);
+    for (int frame = 0; frame < 4; ++frame) {
+        Headless.RunFrame();
+        counts.push_back(granted());
+    }
+    EXPECT_EQ(counts, (std::vector<std::ptrdiff_t>{49 - before, 99 - before, 119, 120, 120}));
     WaitUntil([&] { return given->IsConsumed(); }, "the reward");
     EXPECT_FALSE(withheld->IsConsumed());
+    EXPECT_FALSE(late->IsConsumed());
 }
 
 TEST_F(FeedProbeTest, FetchesTheFeedOrFails) {

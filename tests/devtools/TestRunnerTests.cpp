@@ -188,7 +188,8 @@ TEST_F(TestRunnerTest, RunsOnceTheGameHasLoadedAndOnlyOnce) {
 
     // The runner is let go in the frame after its thread has ended.
     std::string refusal;
-    for (int wait = 0; wait < 500 && !refusal.starts_with("Test runner"); ++wait) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < deadline && !refusal.starts_with("Test runner")) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         try {
             KxTestRunnerHelper::StartRunner();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/text/Strings.h"
 #include "game/combat/CombatVisualization.h"
 #include "game/combat/overlay/CombatUnit.h"
 #include "game/combat/overlay/CombatUnitUIOverlay.h"
@@ -34,11 +35,22 @@ Shared<Actor> FindOnTheField(ActorQuery query) {
     return actor && actor->Unit && actor->UI ? actor : nullptr;
 }
 
+/// Whether the target names an entity that the tutorial knows, as its second part or its second and third joined,
+/// whatever its first part and however many parts follow.
+bool NamesAnEntity(std::string_view target) {
+    const List<std::string> parts = Strings::Split(target, '_');
+    if (parts.Count() < 2) return false;
+    const std::string name = parts.Count() == 2 ? parts[1] : parts[1] + "_" + parts[2];
+    return name == "FTUEMissionGiver" || name == "CurrentCharacterEnergy" ||
+           std::ranges::any_of(c_roles, [&](const auto& role) { return role.first == name; });
+}
+
 }  // namespace
 
 Optional<WorldEntity> FindWorldEntity(std::string_view target) {
     if (target.find(FTUEVocabulary::WorldEntityPrefix) == std::string_view::npos) return {};
     WorldEntity entity;
+    entity.IsNamed = NamesAnEntity(target);
     // The target's parts are separated by '_': "WorldEntity", the name, and an optional suffix of the name.
     if (!target.starts_with(FTUEVocabulary::WorldEntityPrefix)) {
         entity.KeepsScrim = true;
@@ -49,12 +61,10 @@ Optional<WorldEntity> FindWorldEntity(std::string_view target) {
 
     if (name == "FTUEMissionGiver") {
         entity.IsInBattle = false;
-        entity.IsNamed = true;
         if (const auto street = LocationController::Instance()) entity.Figure = street->GetFTUECharacterTransform();
         return entity;
     }
     if (name == "CurrentCharacterEnergy") {
-        entity.IsNamed = true;
         if (const auto actor = FindOnTheField(&CombatVisualization::GetCurrentlySelectedActor)) {
             entity.Overlay = actor->UI->EnergyBar();
         }

@@ -13,7 +13,8 @@ struct WorldEntity {
     bool IsInBattle = true;
     /// The scrim hides only for an entity that is named rightly, and for a target of more than three parts.
     bool KeepsScrim = false;
-    /// One of the names that the tutorial knows; only such a target places the step's text at the edges.
+    /// Its second part, or its second and third, is one of the names that the tutorial knows, whether or not anything
+    /// is raised for it; only such a target places the step's text at the edges.
     bool IsNamed = false;
 };
 

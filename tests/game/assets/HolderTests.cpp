@@ -12,6 +12,7 @@
 #include "model/economy/EconomyTypes.h"
 #include "pipeline/device/DeviceCommandPipeline.h"
 #include "support/client/TestBundles.h"
+#include "support/core/TemporaryFolder.h"
 #include "support/game/GameTest.h"
 #include "support/pipeline/MemoryClient.h"
 
@@ -237,6 +238,69 @@ TEST_F(ShippedBundlesTest, ADamagedManifestIsLoggedAndGivesNothing) {
     ReplaceManifest(R"({"_descriptions":[{"_na)");
     EXPECT_FALSE(FetchManifest());
     EXPECT_THAT(TakeErrors(), SizeIs(1));
+}
+
+/// A data folder of nothing but the two tables and the manifests that they name.
+class ServedAddressesTest : public ShippedBundlesTest {
+protected:
+    ServedAddressesTest() {
+        _packaged =
+            Folders::Override({Folders::PersistentData(), Folders::TemporaryCache(), _data.Root()}).ReadOnlyData;
+    }
+    ~ServedAddressesTest() override {
+        Folders::Override({Folders::PersistentData(), Folders::TemporaryCache(), _packaged});
+    }
+
+    void Write(const Path& name, std::string_view text) const {
+        Files::CreateFolders((_data / name).parent_path());
+        Files::Write(_data / name, AsBytes(text));
+    }
+
+    /// Each description's, or "none" without a manifest.
+    List<std::string> Addresses() {
+        const Shared<Collection> manifest = FetchManifest();
+        if (!manifest) return {"none"};
+        return manifest->Descriptions.Select([](const auto& each) { return std::string(each->Url); });
+    }
+
+    static std::string OnTheNetwork(const std::string& relative) {
+        return Folders::TemporaryCache().native() + '/' + relative;
+    }
+
+private:
+    Testing::TemporaryFolder _data;
+    Path _packaged;
+};
+
+TEST_F(ServedAddressesTest, ThisPlatformsFirstRowsGiveTheManifestAndEachBundlesAddress) {
+    Write("AssetBundleCollection", R"([{"Platform":"iOS","CollectionUrl":"ios/Manifest.json"},
+        {"Platform":"Android","CollectionUrl":"android/Manifest.json"},
+        {"Platform":"Android","CollectionUrl":"later/Manifest.json"}])");
+    Write("android/Manifest.json", R"({"_descriptions":[{"_name":"quay","_variant":"hd"},
+        {"_name":"quay","_variant":"sd"},{"_name":"far"},{"_name":"packed","_inStreamingAssets":true},
+        {"_name":"unlisted"}]})");
+    Write("AssetBundle", R"([{"Platform":"iOS","Name":"quay","AssetBundleUrl":"ios/quay"},
+        {"Platform":"Android","Name":"Quay","AssetBundleUrl":"bundles/capital"},
+        {"Platform":"Android","Name":"quay","AssetBundleUrl":"bundles/quay"},
+        {"Platform":"Android","Name":"quay","AssetBundleUrl":"bundles/old"},
+        {"Platform":"Android","Name":"far","AssetBundleUrl":"HTTPS://Elsewhere.example/far"},
+        {"Platform":"Android","Name":"packed","AssetBundleUrl":"bundles/packed"}])");
+    EXPECT_THAT(Addresses(), ElementsAre(OnTheNetwork("bundles/quay"), OnTheNetwork("bundles/quay"),
+                                         "HTTPS://Elsewhere.example/far", "", ""));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Missing asset bundle unlisted"));
+
+    // Loaded from the local folder, every bundle keeps the address that the manifest gives it.
+    Bundles().LoadAllAssetBundlesFromStreamingAssets = true;
+    EXPECT_THAT(Addresses(), Each(""));
+    Bundles().LoadAllAssetBundlesFromStreamingAssets = false;
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+
+    // Without a row of this platform, or a manifest where the row says, there is none.
+    Write("AssetBundleCollection", R"([{"Platform":"android","CollectionUrl":"android/Manifest.json"}])");
+    EXPECT_THAT(Addresses(), ElementsAre("none"));
+    Write("AssetBundleCollection", R"([{"Platform":"Android","CollectionUrl":"gone/Manifest.json"}])");
+    EXPECT_THAT(Addresses(), ElementsAre("none"));
+    TakeErrors();
 }
 
 class PortraitTest : public Testing::GameTest {};

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/media/audio/AudioEventManager.h"
+#include "core/ScopeExit.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/WallClock.h"
 #include "engine/render/Sprite.h"
@@ -22,7 +23,10 @@
 #include "model/character/CharacterModel.h"
 #include "model/character/CharacterProgressionModel.h"
 #include "model/character/CharacterStatsModel.h"
+#include "model/character/EvolutionMaterialModel.h"
+#include "model/character/XpItemModel.h"
 #include "model/character/memories/CharacterMemoryContainerModel.h"
+#include "model/content/GachaTables.h"
 #include "model/economy/CashierModel.h"
 #include "model/economy/RewardEntry.h"
 #include "model/shop/ShopConfig.h"
@@ -37,6 +41,48 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::MatchesRegex;
+
+// A row of a box is previewed as one reward of its type and at least one of it; only an item given as such is named.
+TEST(ShopTile, PreviewsARowOfABoxAsWhatItGives) {
+    const struct {
+        ItemType Type;
+        bool SpecificItem;
+        int32_t AmountMin;
+        const char* RewardId;
+        int32_t Amount;
+    } cases[] = {
+        {ItemType::XpItem, true, 3, "Manual", 3},
+        {ItemType::XpItem, false, 3, "", 3},
+        {ItemType::EvolutionMaterial, true, 0, "Manual", 1},
+        {ItemType::Currency, false, 250, "Manual", 250},
+        {ItemType::PlayerXp, false, 40, "Manual", 40},
+        {ItemType::Character, true, 1, "", 1},
+    };
+    for (const auto& [type, specificItem, amountMin, rewardId, amount] : cases) {
+        SCOPED_TRACE(EnumName(type) + (specificItem ? " given as such" : ""));
+        GachaBox row;
+        row.ItemType = type;
+        row.SpecificItem = specificItem;
+        row.ItemId = "Manual";
+        row.ItemRarity = "3,4";
+        row.AmountMin = amountMin;
+        row.AmountMax = 500;
+        const List<Shared<RewardItem>> rewards = ShopProductItemBase::GetRewardForBox(row);
+        ASSERT_EQ(rewards.Count(), 1);
+        EXPECT_EQ(rewards[0]->RewardType, type);
+        EXPECT_EQ(std::string(rewards[0]->RewardId), rewardId) << "absent or empty alike";
+        EXPECT_EQ(rewards[0]->RewardAmount, amount);
+        if (type == ItemType::EvolutionMaterial) {
+            EXPECT_EQ(rewards[0]->EvolutionItem->Rarity, 3);
+            EXPECT_EQ(rewards[0]->EvolutionItem->Amount, 1);
+            EXPECT_EQ(rewards[0]->EvolutionItem->Id, OptionalText("Manual"));
+        }
+        if (type == ItemType::XpItem) EXPECT_EQ(std::string(rewards[0]->XpItemItem->Id), rewardId);
+    }
+    GachaBox nothing;
+    nothing.ItemId = "Manual";
+    EXPECT_THAT(ShopProductItemBase::GetRewardForBox(nothing), IsEmpty());
+}
 
 class ShopScreens : public Testing::GameTest {
 protected:
@@ -148,6 +194,35 @@ TEST_F(ShopScreens, TheDailyAllowanceSaysItIsFreeAndOnceClaimedSaysSoAndWhenTheN
     Headless.RunFor(0.5);
     EXPECT_EQ(Ui.ShownTextOf("ShopPopup/Pages/Gift/Cost/Price"), Texts().GetText("LOC_UI_FREE"));
     EXPECT_TRUE(isLive());
+}
+
+// An offer counts down to its start, then to its end, and after it to nothing. A tile that waits for its start is not
+// looked at again when the start has passed, until it is drawn again.
+TEST_F(ShopScreens, ATileCountsDownToTheStartOfItsOfferAndThenToItsEnd) {
+    Ui.Tap("StreetHUD/ShopButton");
+    WaitForPopup<ShopPopup>();
+    const Handle<ShopProductItemBase> tile = Ui.Find("ShopPopup/Pages/Training")->GetComponent<ShopProductItemBase>();
+    ShopProductDefinitionV2& product = *tile->Definition();
+    const ScopeExit restore(
+        [&, authored = std::tuple(product.StartTime, product.EndTime, product.ReoccurenceTimeSeconds)] {
+            std::tie(product.StartTime, product.EndTime, product.ReoccurenceTimeSeconds) = authored;
+        });
+    constexpr int64_t c_hour = 3'600'000;
+    const int64_t start = Game().Pipeline->Time() + c_hour;
+    product.StartTime = start;
+    product.EndTime = start + 2 * c_hour;
+    product.ReoccurenceTimeSeconds = 0;
+    tile->UpdateVisualization();
+    // Within a second: the clock runs on between the lines.
+    EXPECT_NEAR(tile->GetCountDown(), c_hour, 1000);
+
+    Engine::WallClock::Advance(std::chrono::minutes(90));
+    EXPECT_NEAR(tile->GetCountDown(), -c_hour / 2, 1000) << "its start passed unseen";
+    tile->UpdateVisualization();
+    EXPECT_NEAR(tile->GetCountDown(), c_hour + c_hour / 2, 1000);
+
+    Engine::WallClock::Advance(std::chrono::hours(2));
+    EXPECT_LT(tile->GetCountDown(), -start) << "nothing to count down to";
 }
 
 TEST_F(ShopScreens, ATileThatCouldNotBePaidForBecomesPressableOnceThePlayerCan) {
@@ -333,8 +408,14 @@ TEST_F(ShopScreens, EveryPullIsStagedAndThenGranted) {
         Root().Cashier->AddCurrency(CurrencyType::GachaTokenC, 1, CurrencySource{}, context.Time);
     });
     Ui.Tap("StreetHUD/RecruitButton");
-    WaitForPopup<GachaSelectionPopup>();
+    const Handle<GachaSelectionPopup> selection = WaitForPopup<GachaSelectionPopup>();
     Picture("GachaSelectionPopup");
+    // The screen says nothing of its own: every word on it belongs to an offer's tile.
+    for (const auto& label : selection->Owner().GetComponentsInChildren<Engine::Label>()) {
+        if (label->Owner().IsActiveInHierarchy() && !label->Text().empty()) {
+            EXPECT_TRUE(label->GetComponentInParent<GachaProductItemBase>()) << label->Text();
+        }
+    }
     Ui.Tap("GachaSelectionPopup/Agency/Info");
     WaitForPopup<GachaInfoPopup>();
     Picture("GachaInfoPopup");

@@ -15,7 +15,9 @@
 #include "model/content/TutorialTables.h"
 #include "model/economy/CashierModel.h"
 #include "model/economy/RewardEntry.h"
+#include "model/guilds/InboxModel.h"
 #include "model/player/PlayerModel.h"
+#include "model/social/LeaderboardCommands.h"
 #include "model/social/SharedLeaderboardModel.h"
 #include "support/game/GameTest.h"
 
@@ -80,6 +82,35 @@ TEST_F(GameServicesTest, TheTenStrongestCharactersMakeTheLeaderboardScore) {
     Game().UpdateTeamPowerToLeaderboard();
     WaitUntil([&] { return board->Entries.front().Score != 0; }, "the score");
     EXPECT_EQ(board->Entries.front().Score, (strongest * 10).ToInt32());
+}
+
+TEST_F(GameServicesTest, EveryLeaderboardThatArrivesIsKeptAndAnEmptyOneIsJoinedOnce) {
+    StartPastTutorial();
+    List<Guid> joined;
+    const auto& pipeline = Game().Pipeline;
+    const EventToken listening = pipeline->OnCommandExecuted.Add([&](const auto& command) {
+        if (const auto join = command.template As<Model::JoinLeaderboardCommand>()) joined.Add(join->LeaderboardId);
+    });
+    const auto& kept = Game().LeaderboardController->Leaderboard;
+    const Guid first = Guid::NewGuid(), second = Guid::NewGuid();
+
+    const auto full = New<Model::SharedLeaderboardModel>();
+    full->Entries.Add({.PlayerName = "Marlow", .Score = 7});
+    pipeline->OnSharedModel.Raise(first, full);
+    EXPECT_EQ(kept, full);
+    EXPECT_EQ(full->LeaderboardId, first);
+
+    pipeline->OnSharedModel.Raise(second, New<Model::Guilds::InboxModel>());
+    pipeline->OnSharedModel.Raise(second, nullptr);
+    EXPECT_EQ(kept, full);
+    EXPECT_THAT(joined, IsEmpty());
+
+    const auto empty = New<Model::SharedLeaderboardModel>();
+    pipeline->OnSharedModel.Raise(second, empty);
+    EXPECT_EQ(kept, empty);
+    EXPECT_EQ(empty->LeaderboardId, second);
+    EXPECT_THAT(joined, ElementsAre(second));
+    pipeline->OnCommandExecuted.Remove(listening);
 }
 
 TEST_F(GameServicesTest, TheFirstRowSwitchesAFeatureOffUntilTheNextUpdate) {

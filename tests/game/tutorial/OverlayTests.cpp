@@ -430,22 +430,31 @@ TEST_F(FTUEOverlayTest, AnEmptyPathOfAPointerMarksNothing) {
     EXPECT_EQ(StepAfterAMoment(), "");
 }
 
-TEST_F(FTUEOverlayTest, AWorldTargetThatNamesNothingKnownLiftsNothing) {
+TEST_F(FTUEOverlayTest, AWorldTargetThatRaisesNothingLiftsNoWidgetAndOnlyAKnownNamePlacesItsText) {
     struct Case {
         std::string Target;
-        bool KeepsScrim;
+        bool KeepsScrim, IsPlaced;
     };
     Screen::SetSize({1920, 1080});
-    // Named wrongly, the scrim stays; with more parts than a name and its suffix, it goes.
-    for (const auto& [target, keepsScrim] : {Case{"WorldEntity_Nobody", true}, Case{"Look_WorldEntity_Nobody", true},
-                                             Case{"WorldEntity_MostVulnerableEnemy_TargetArrow_Again", false}}) {
+    // Named wrongly, the scrim stays; with more parts than a name and its suffix, it goes. The text keeps to its edge
+    // wherever the second part, or the second and third, name what the tutorial knows, and stays in the middle
+    // elsewhere.
+    for (const auto& [target, keepsScrim, isPlaced] :
+         {Case{"WorldEntity_Nobody", true, false}, Case{"Look_WorldEntity_Nobody", true, false},
+          Case{"WorldEntity_MostVulnerableEnemy_TargetArrow_Again", false, true},
+          Case{"WorldEntity_Nobody_TargetArrow_Again", false, false},
+          Case{"OldWorldEntity_MostVulnerableEnemy", true, true}}) {
         SCOPED_TRACE(target);
         Add("Look", "TextHighlight", target)->AnchorVertical = "Bottom";
         Play();
         EXPECT_EQ(Ui.Find("FTUEPopup/BackgroundScrim")->Owner().IsActiveSelf(), keepsScrim);
         EXPECT_EQ(Ui.Find("FTUEPopup/Highlighted")->Owner().ChildCount(), 0) << "no widget of the screen is lifted";
-        // Its text is not placed either: it stays in the middle.
-        EXPECT_NEAR(Ui.Find("FTUEPopup/FtuePanel")->ScreenRect().Center().y, 540, 0.5);
+        const Rect panel = Ui.Find("FTUEPopup/FtuePanel")->ScreenRect();
+        if (isPlaced) {
+            EXPECT_NEAR(panel.Min().y, 0, 0.5) << "at the bottom edge";
+        } else {
+            EXPECT_NEAR(panel.Center().y, 540, 0.5) << "in the middle";
+        }
         Ui.TapAt({10, 10});
         EXPECT_EQ(StepAfterAMoment(), "");
     }
