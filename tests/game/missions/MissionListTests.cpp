@@ -13,6 +13,7 @@
 #include "game/map/SocialMissionsController.h"
 #include "game/map/panels/MapInfoPopup.h"
 #include "game/missions/MissionScreens.h"
+#include "game/missions/dungeons/DailyDungeonItem.h"
 #include "game/missions/dungeons/DailyDungeonListPopup.h"
 #include "game/missions/events/EventCounts.h"
 #include "game/missions/events/EventSummary.h"
@@ -138,6 +139,17 @@ TEST_F(MissionListTest, ADungeonIsChosenFoughtAndPaysOnce) {
     Ui.Tap(Item<DailyDungeonListPopup>("Dungeons", 0));
     Headless.RunFor(0.3);
     Picture("DailyDungeonListPopup");
+    // Besides its cards and its week, the list says its title, the player's energy and its confirm, and nothing of
+    // the player's other currencies.
+    const std::set<std::string> own{Texts().GetText("LOC_LOCATIONS_NAME_Location_DailyTraining"),
+                                    Ui.TextOf("DailyDungeonListPopup/Energy"),
+                                    Texts().GetText("LOC_UI_DUNGEON_CHOOSE_TEAM")};
+    for (const auto& label : Ui.ShownLabels()) {
+        if (!label->GetComponentInParent<DailyDungeonListPopup>() || label->GetComponentInParent<DailyDungeonItem>() ||
+            label->GetComponentInParent<WeeklyCycleItem>())
+            continue;
+        EXPECT_TRUE(own.contains(label->Text())) << label->Owner().Path() << ": " << label->Text();
+    }
     Ui.Tap("DailyDungeonListPopup/Confirm");
     WaitForPopup<TeamSelectionPopup3D>();
     FillTeam(4);
