@@ -589,7 +589,7 @@ TEST_F(StreetMissionTest, AStreakThatCannotBePaidForIsToldInTheNameOfItsCurrency
 TEST_F(StreetMissionTest, OnlyALostBattleThatIsNotSettledOffersToKeepTheStreak) {
     Enter();
     struct Case {
-        bool lost, settled, offered;
+        bool Lost, Settled, Offered;
     };
     for (const auto [lost, settled, offered] : {Case{true, false, true}, {false, false, false}, {true, true, false}}) {
         SCOPED_TRACE(testing::Message() << "lost " << lost << ", settled " << settled);
