@@ -19,6 +19,7 @@
 #include "game/missions/events/EventSummary.h"
 #include "game/missions/events/EventsPopup.h"
 #include "game/missions/timed/TimedMissionActions.h"
+#include "game/missions/timed/TimedMissionItem.h"
 #include "game/missions/timed/TimedMissionListPopup.h"
 #include "game/missions/underfire/UnderfireMissionPopup.h"
 #include "game/ux/Localization.h"
@@ -276,6 +277,12 @@ TEST_F(MissionListTest, ATimedMissionIsSentRushedAndCollectedAndALapsedOneReplac
     ASSERT_TRUE(mission->IsStarted);
     EXPECT_EQ(Reserved(), 1);
     Picture("TimedMissionListPopup");
+    // Besides its cards, the list says its title alone.
+    for (const auto& label : Ui.ShownLabels()) {
+        if (!label->GetComponentInParent<TimedMissionListPopup>() || label->GetComponentInParent<TimedMissionItem>())
+            continue;
+        EXPECT_EQ(label->Text(), Texts().GetText("LOC_UI_MISSION_TIMED_LIST_POPUP_TITLE")) << label->Owner().Path();
+    }
     EXPECT_EQ(Ui.TextOf(Item<TimedMissionListPopup>("Missions", 0)->FindDescendant("Currency")),
               Texts().GetCurrencyName(Model::GetConfig(Game().Content()).TimedMissionRushCostType));
     TapTimedAction();
