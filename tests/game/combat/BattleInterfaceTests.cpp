@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
@@ -407,6 +408,9 @@ TEST_F(BattleInterfaceTest, AVictoryCannotBeForfeitedAndPaysOnceOnTheWayBackToTh
     Ui.Get<ValueBar>("Slot2/XpBar")->OnBarRefill.Add([&](ValueBar&) { ++levelsGained; });
     WaitUntil([&] { return levelsGained == 1; });
     Headless.RunFor(0.4);
+    // Its bars fill and its figures cheer, but its banner and the glory behind it stand still.
+    for (const auto& player : Popups().GetFromCache<MissionEndPopup>()->Owner().GetComponentsInChildren<ClipPlayer>())
+        EXPECT_FALSE(player->IsPlaying()) << player->Owner().Name();
     Picture("MissionEndPopup");
     Screen::SetSize({1024, 768});
     Headless.RunFrames(2);
