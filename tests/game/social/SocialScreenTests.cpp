@@ -813,6 +813,7 @@ TEST_F(SocialOnline, SuggestionsThatComeWhileTheSearchFormIsUpStandUnderTheSearc
     Ui.Type("GuildBrowsingPopup/SearchTerm", "day");
     Ui.Tap("GuildBrowsingPopup/Find");
     EXPECT_TRUE(Ui.IsShown("GuildBrowsingPopup/LoadingIndicator"));
+    Picture("GuildBrowsingPopup-SuggestionsUnderASearch");
     const auto suggested = RowsOf<GuildListItem>(popup);
     ASSERT_EQ(suggested.Count(), 1);
     EXPECT_TRUE(Ui.IsShown(*suggested[0]));
