@@ -795,6 +795,31 @@ TEST_F(SocialOnline, ASearchLeftForAnotherTabDoesNotFillIt) {
     EXPECT_FALSE(Ui.IsShown("GuildBrowsingPopup/LoadingIndicator"));
 }
 
+// The search form keeps the suggestions' list, hidden, and the suggestions still on their way come to it: a search run
+// from the form shows them under its loading indicator until its own answer replaces them.
+TEST_F(SocialOnline, SuggestionsThatComeWhileTheSearchFormIsUpStandUnderTheSearch) {
+    GuildClient& ada = Others.Add("Ada");
+    ada.Guilds->CreateNewGuild({.Name = "Night Watch", .JoinType = GuildJoinType::Open});
+    Start();
+    GuildBrowsingPopup::Open();
+    const auto popup = WaitForPopup<GuildBrowsingPopup>();
+    ASSERT_THAT(RowsOf<GuildListItem>(popup), testing::IsEmpty());
+    Ui.Tap("GuildBrowsingPopup/Tabs/Search");
+    const auto hidden = [&] {
+        return popup->Owner().GetComponentsInChildren<GuildListItem>(Engine::Inactive::Include);
+    };
+    WaitUntil([&] { return hidden().Count() == 1; }, "the suggestions");
+
+    Ui.Type("GuildBrowsingPopup/SearchTerm", "day");
+    Ui.Tap("GuildBrowsingPopup/Find");
+    EXPECT_TRUE(Ui.IsShown("GuildBrowsingPopup/LoadingIndicator"));
+    Picture("GuildBrowsingPopup-SuggestionsUnderASearch");
+    const auto suggested = RowsOf<GuildListItem>(popup);
+    ASSERT_EQ(suggested.Count(), 1);
+    EXPECT_TRUE(Ui.IsShown(*suggested[0]));
+    EXPECT_THAT(Ui.TextOf(*suggested[0]->Owner().FindDescendant("Name")), HasSubstr("Night Watch#"));
+}
+
 // A search begun from the invitations tab leaves their rows in sight, without their headings, until its answer
 // replaces them, as it does the suggestions.
 TEST_F(SocialOnline, TheInvitationsStayUnderASearchUntilItsAnswerComes) {

@@ -98,17 +98,18 @@ bool GuildBrowsingPopup::IsChanging(Guilds::GuildState state) {
     return state != Guilds::GuildState::None && state != Guilds::GuildState::Normal;
 }
 
-/// Also ends the search of the tab that is left, whose answer would fill this one. The invitations tab waits only for a
-/// change of guild under way.
+/// Also ends the search of the tab that is left, whose answer would fill this one; the search form only hides the list,
+/// which goes on filling. The invitations tab waits only for a change of guild under way.
 void GuildBrowsingPopup::ShowTab(SelectedTab tab) {
     using enum SelectedTab;
     _selectedTab = tab;
-    _discovery.Stop();
     _tabs->Select(tab == Suggestion ? 0 : tab == Invites ? 2 : 1);
     _searchParamsContainer->SetActive(tab == SearchInput);
     _guildListContainer->SetActive(tab != SearchInput);
     // The rows of the tab before stay under a search until its answer replaces them, but not their headings.
     for (const auto& heading : {_invitationsTitle, _requestsTitle}) heading->SetActive(tab == Invites);
+    if (tab == SearchInput) return;
+    _discovery.Stop();
     _loadingIndicator->SetActive(tab == Suggestion || tab == SearchResults ||
                                  (tab == Invites && IsChanging(Controller().GuildState())));
 }
