@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
@@ -24,6 +25,7 @@
 #include "game/ux/hud/HUDReusedComponentsPopup.h"
 #include "game/ux/popups/ConfirmationPopup.h"
 #include "game/ux/popups/LoadingScreen.h"
+#include "game/ux/popups/NotificationPopup.h"
 #include "model/character/CharacterInventoryModel.h"
 #include "model/character/stats/Damage.h"
 #include "model/combat/CombatModel.h"
@@ -312,6 +314,7 @@ TEST_F(BattleInterfaceTest, AReopenedHudShowsAutoplayAsItIsAndItsLockSwallowsTap
     reopen();
     EXPECT_EQ(Ui.TextOf("CombatHUD/AutoplayUnlockedAt"), "1");
     Ui.Tap("CombatHUD/AutoplayLockedContainer");
+    EXPECT_FALSE(Ui.IsShown("CombatHUD/AutoplayHighlight")) << "the lock takes the tap, and the button stays off";
     EXPECT_FALSE(Director().IsAutoplayOn());
     EXPECT_TRUE(Ui.IsShown("Skill1"));
     Picture("CombatHUD-Locked");
@@ -375,6 +378,23 @@ TEST_F(BattleInterfaceTest, ThePauseMenuStopsTheClockAndAForfeitEndsInATip) {
     EXPECT_FALSE(Ui.IsShown("Skill1"));
 }
 
+// A tutorial battle cannot be forfeited, and a refused command would end the session: the press is refused in place
+// of the question.
+TEST_F(BattleInterfaceTest, AForfeitThatTheRulesRefuseIsRefusedAtThePress) {
+    BeginStreetBattle();
+    const auto type = Battle().CurrentBattleType;
+    Root().CurrentBattleType = Model::VelmoraModel::CombatMissionType::FTUEBattle;
+    Ui.Tap("CombatHUD/PauseButton");
+    WaitForPopup<CombatSettingsPopup>();
+    Ui.Tap("CombatSettingsPopup/Forfeit");
+    WaitForPopup<NotificationPopup>();
+    EXPECT_FALSE(IsOpen<ConfirmationPopup>());
+    EXPECT_EQ(Ui.TextOf("NotificationPopup/Dialog/Title"), Texts().GetText("LOC_ERROR_NO_FORFEIT_TITLE"));
+    Ui.Tap("NotificationPopup/Ok");
+    Root().CurrentBattleType = type;
+    EXPECT_FALSE(Battle().TurnActions.Any([](const auto& step) { return step.Type == Model::ActionType::Forfeit; }));
+}
+
 TEST_F(BattleInterfaceTest, AVictoryCannotBeForfeitedAndPaysOnceOnTheWayBackToTheStreet) {
     auto& progression = *Root().CharacterInventoryDynamic->Inventory[1]->Progression;
     progression.CurrentLevelXP = progression.XpRequiredForLevel(Game().Content()) - 1;
@@ -388,6 +408,9 @@ TEST_F(BattleInterfaceTest, AVictoryCannotBeForfeitedAndPaysOnceOnTheWayBackToTh
     Ui.Get<ValueBar>("Slot2/XpBar")->OnBarRefill.Add([&](ValueBar&) { ++levelsGained; });
     WaitUntil([&] { return levelsGained == 1; });
     Headless.RunFor(0.4);
+    // Its bars fill and its figures cheer, but its banner and the glory behind it stand still.
+    for (const auto& player : Popups().GetFromCache<MissionEndPopup>()->Owner().GetComponentsInChildren<ClipPlayer>())
+        EXPECT_FALSE(player->IsPlaying()) << player->Owner().Name();
     Picture("MissionEndPopup");
     Screen::SetSize({1024, 768});
     Headless.RunFrames(2);

@@ -131,6 +131,50 @@ TEST_F(CharacterTest, OverridesReplaceWholePairsAndEventsFallBackToTheDefaultGro
     EXPECT_FALSE(events->TryGetAnimEvent("Itemtype", "Brass", "Step"));
 }
 
+TEST_F(CharacterTest, EventTablesTellAnEmptyEventFromAMissingOneAndTheRegistryKeepsAKeysFirstEvent) {
+    using Event = Core::AnimationEventTypeData::AnimEvent;
+    const List<Event> events{{"Step"}, {"Step", {"Common/SFX/Footstep"}}, {"Swing", {}, {"CombatFX_Dust"}}};
+    Event found;
+    EXPECT_FALSE(Core::TryGetValue(events, "Step", found)) << "the first of the id has neither sound nor effect";
+    EXPECT_EQ(found.Id, "Step");
+    EXPECT_TRUE(Core::TryGetValue(events, "Swing", found));
+    EXPECT_EQ(found.Vfx.Id, "CombatFX_Dust");
+    EXPECT_FALSE(Core::TryGetValue(events, "Fall", found));
+    EXPECT_TRUE(found.Id.empty());
+    EXPECT_TRUE(Core::FindAnimEvent(events, "Step").IsEmpty());
+    EXPECT_EQ(Core::FindAnimEvent(events, "Swing").Vfx.Id, "CombatFX_Dust");
+
+    const auto table = New<Core::AnimationEventTypeData>();
+    // A new table holds one event, "NewBaseEvent", in a group of its own and in the default group, with neither a
+    // sound nor an effect.
+    EXPECT_EQ(table->TypeId, "New Animation Event Type Data");
+    EXPECT_TRUE(table->FindIfEventDataExists("New Group", "NewBaseEvent"));
+    EXPECT_EQ(table->DefaultEventGroup.Id, "Default");
+    EXPECT_EQ(table->DefaultEventGroup.Events.Select([](const Event& event) { return event.Id; }), table->BaseEvents);
+    table->EventGroups = {{"Brass", {{"Step"}}}, {"Brass", {{"Swing", {"Second"}}}}, {"Tin", {{"Fall", {"Tin"}}}}};
+    table->DefaultEventGroup = {"Default", {{"Fall", {"Default"}}}};
+    EXPECT_TRUE(table->FindIfEventDataExists("Brass", "Step"));
+    EXPECT_EQ(table->FindAnimationEventData("Brass", "Swing").Audio.Id, "Second") << "in the second group of the id";
+    EXPECT_FALSE(table->FindIfEventDataExists("Brass", "Fall")) << "neither another group nor the default one";
+    EXPECT_TRUE(table->FindAnimationEventData("Brass", "Fall").Id.empty());
+
+    const auto registry = Core::AnimationEventTypeManager::Instance();
+    const std::string key = Core::ToAnimEventKey("Itemtype", "Brass", "Step");
+    EXPECT_EQ(key, "Itemtype/Brass/Step");
+    registry->AddEvent(key, {"Step", {"First"}});
+    registry->AddEvent(key, {"Step", {"Second"}});
+    EXPECT_EQ((*registry)[key].Audio.Id, "First");
+    registry->RemoveEvent(key);
+    EXPECT_FALSE(registry->Exists(key));
+    EXPECT_TRUE((*registry)[key].Id.empty());
+    registry->AddEvent(key, {"Step", {"Second"}});
+    registry->ImportEvents(false);
+    EXPECT_EQ((*registry)[key].Audio.Id, "Second") << "an import that does not refresh keeps what was added";
+    registry->ImportEvents(true);
+    EXPECT_FALSE(registry->Exists(key));
+    EXPECT_EQ((*registry)["Bodytype/Default/Step"].Audio.Id, "Common/SFX/Footstep");
+}
+
 TEST_F(CharacterTest, Picture) {
     Headless.LoadMarkup(R"(<Object position="0 1.5 -7.5" rotation="4 0 0"><Camera fieldOfView="32"/></Object>)");
     const auto cast = List<std::string>{"0083", "0012", "0027", "0110", "0902", "0021", "1234"}.Select(

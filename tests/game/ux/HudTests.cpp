@@ -7,6 +7,7 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
+#include "game/assets/IconHolders.h"
 #include "game/collection/gacha/GachaRevealPopup.h"
 #include "game/collection/gacha/GachaSelectionPopup.h"
 #include "game/collection/roster/CharacterRosterPopup.h"
@@ -511,6 +512,41 @@ TEST_F(HudTest, TheCaseButtonCountsIntelAndRingsOnlyOnTop) {
     Headless.RunFor(0.5);
     EXPECT_FALSE(IsRinging());
     EXPECT_EQ(Ui.Get<Engine::Image>("StreetHUD/Intel/Fill")->FillAmount(), 1);
+}
+
+TEST_F(HudTest, TheStreetsCaseButtonShowsTheIntelAsItIsAtOnce) {
+    StartPastTutorial();
+    const auto hud = ReopenHud();
+    Headless.RunFor(1);
+    const auto current = Root().CaseContainerDynamic->GetCurrentCase();
+    const int32_t required = current->GetNextIntelRequirement(Game().Content());
+    // Nothing told it an earlier value, so nothing counts: the amount and the bar stand at the new intel in the frame
+    // of the refresh, also when it went down.
+    for (const int32_t intel : {3, 1}) {
+        SCOPED_TRACE(intel);
+        current->Intel = intel;
+        hud->UpdateCaseButton();
+        Headless.RunFrame();
+        ASSERT_EQ(hud->GetComponentInChildren<StreetHudCaseButton>()->Status(), Status::GatherIntel);
+        EXPECT_EQ(Ui.TextOf("StreetHUD/Intel/Value"), Format("{0}/{1}", intel, required));
+        EXPECT_FLOAT_EQ(Ui.Get<Engine::Slider>("StreetHUD/Intel")->Value(), float(intel) / float(required));
+    }
+
+    // The target of the mission shows once it is revealed on the case's route; a route that has revealed nobody yet
+    // shows the stand-in.
+    const auto portrait = Ui.Get<Engine::Image>("StreetHUD/Target");
+    const auto portraits = CharacterRosterIconHolder::Instance();
+    const std::string target = current->GetRemainingTargetIds(Game().Content()).front();
+    ASSERT_NE(portraits->Get(target).Icon, portraits->Get("missingIcon").Icon);
+    current->RevealedTargets.Clear();
+    current->RevealedTargets.Add(current->Route, {current->CurrentMissionId - 1});
+    hud->UpdateCaseButton();
+    Headless.RunFrames(3);
+    EXPECT_EQ(portrait->GetSprite(), portraits->Get(target).Icon);
+    current->RevealedTargets.Clear();
+    hud->UpdateCaseButton();
+    Headless.RunFrames(3);
+    EXPECT_EQ(portrait->GetSprite(), portraits->Get("missingIcon").Icon);
 }
 
 }  // namespace

@@ -155,6 +155,16 @@ TEST_F(SharedPopupTest, AClipAnimationPlaysOnlyOnceItsObjectWasActiveAndMakesIts
     EXPECT_EQ(player->Clip->Name(), "Claim");
     Headless.RunFor(0.4);
     EXPECT_FALSE(ring->IsActiveSelf());
+
+    // A player that is switched off plays nothing, and the object that goes with the clip goes a frame later.
+    const auto still = Headless
+                           .LoadMarkup(R"(<Canvas><Panel name="Still" alpha="1">
+        <UIAnimation animationClip="widgets/Prize#Claim" state="DisableOnEnd"/></Panel></Canvas>)")
+                           ->FindDescendant("Still");
+    still->GetComponent<Engine::ClipPlayer>()->SetEnabled(false);
+    still->GetComponent<UIAnimation>()->Play();
+    Headless.RunFrames(2);
+    EXPECT_FALSE(still->IsActiveSelf());
 }
 
 TEST_F(SharedPopupTest, AScreensLinkRunsItsOwnActionOrOpensItsText) {

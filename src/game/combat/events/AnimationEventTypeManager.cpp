@@ -7,10 +7,6 @@ namespace {
 
 const std::string c_defaultGroupId = "Default";
 
-std::string ToAnimEventKey(const std::string& typeId, const std::string& groupId, const std::string& eventId) {
-    return typeId + "/" + groupId + "/" + eventId;
-}
-
 }  // namespace
 
 DESCRIBE(AnimationEventTypeManager) {
@@ -19,10 +15,11 @@ DESCRIBE(AnimationEventTypeManager) {
 
 void AnimationEventTypeManager::OnLoaded() {
     AssetHolder::OnLoaded();
-    ImportEvents();
+    ImportEvents(true);
 }
 
-void AnimationEventTypeManager::ImportEvents() {
+void AnimationEventTypeManager::ImportEvents(bool refreshEvents) {
+    if (refreshEvents) _eventKeyPairs.Clear();
     for (const Shared<AnimationEventTypeData>& table : _eventTypeDatas) {
         for (const auto& group : table->EventGroups) AddEvents(table->TypeId, group.Id, group.Events);
         AddEvents(table->TypeId, c_defaultGroupId, table->DefaultEventGroup.Events);
@@ -34,10 +31,15 @@ List<std::string> AnimationEventTypeManager::AddEvents(const std::string& typeId
     List<std::string> ids;
     for (const AnimEvent& event : events) {
         if (event.IsEmpty()) continue;
-        _eventKeyPairs.TryAdd(ToAnimEventKey(typeId, groupId, event.Id), event);
+        AddEvent(ToAnimEventKey(typeId, groupId, event.Id), event);
         ids.Add(event.Id);
     }
     return ids;
+}
+
+AnimationEventTypeManager::AnimEvent AnimationEventTypeManager::operator[](const std::string& eventKey) const {
+    const AnimEvent* event = _eventKeyPairs.Find(eventKey);
+    return event ? *event : AnimEvent();
 }
 
 Optional<AnimationEventTypeManager::AnimEvent> AnimationEventTypeManager::TryGetAnimEvent(

@@ -65,7 +65,10 @@ Routine UIAnimation::Run(Handle<UIAnimation> animation) {
     UXHelpers::SceneObjectSetActive(player, true);
     if (!player || !player->Owner().IsActiveInHierarchy()) co_return;
     if (player->Clip != animation->_animationClip) player->Clip = animation->_animationClip;
-    if (player->IsPlaying() || !player->Play()) co_return;
+    if (player->IsPlaying()) co_return;
+    // A player that is switched off starts nothing; what goes with its clip still goes, a frame later.
+    player->Play();
+    co_await NextFrame();
     co_await While([player] { return player && player->IsPlaying(); });
     if (animation && animation->_state == AnimState::DisableOnEnd) animation->SetActive(false);
 }

@@ -70,6 +70,11 @@ void TextNumberAnimationEffect::Animate(int32_t from, int32_t to, std::string te
     CountEffect::Animate(from, to);
 }
 
+void TextNumberAnimationEffect::SetValue(int32_t value, std::string textFormat) {
+    _textFormat = std::move(textFormat);
+    CountEffect::SetValue(value);
+}
+
 void TextNumberAnimationEffect::Show(double value) {
     const std::string number = ToText(FloorToInt(value));
     if (_label) _label->SetText(_textFormat.empty() ? number : Strings::Replace(_textFormat, "xxx", number));

@@ -60,8 +60,12 @@ class TextNumberAnimationEffect final : public CountEffect {
 public:
     static void Describe(TypeBuilder<TextNumberAnimationEffect>& type);
 
+    using CountEffect::SetValue;
+
     /// The number takes the place of every "xxx" in the format, if there is one.
     void Animate(int32_t from, int32_t to, std::string textFormat = {});
+    /// Shows the number at once, in the same way.
+    void SetValue(int32_t value, std::string textFormat);
 
 private:
     void Show(double value) override;

@@ -100,9 +100,14 @@ void StreetHudCaseButton::UpdateGatherIntelProgress(const CaseProgressionModel& 
     const int32_t required = currentCase.GetNextIntelRequirement(Game().Content());
     // Past the last mission nothing is required.
     const auto share = [&](int32_t intel) { return required > 0 ? float(intel) / float(required) : 1; };
-    const int32_t from = _previousIntel == -1 ? currentCase.Intel : _previousIntel;
-    _intelAmountAnimationEffect->Animate(from, currentCase.Intel, Format("xxx/{0}", required));
-    _intelBarFillAnimationEffect->Animate(share(from), share(currentCase.Intel));
+    const std::string amount = Format("xxx/{0}", required);
+    if (_previousIntel == -1) {
+        _intelAmountAnimationEffect->SetValue(currentCase.Intel, amount);
+        _intelBarFillAnimationEffect->SetValue(share(currentCase.Intel));
+        return;
+    }
+    _intelAmountAnimationEffect->Animate(_previousIntel, currentCase.Intel, amount);
+    _intelBarFillAnimationEffect->Animate(share(_previousIntel), share(currentCase.Intel));
 }
 
 }  // namespace Velmora
