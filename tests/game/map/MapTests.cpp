@@ -624,6 +624,37 @@ TEST_F(CityMap, IsDraggedAndZoomedByMouseAndFingersButNotThroughAPanel) {
     EXPECT_EQ(View().TargetPosition().x, -5.5f);
 }
 
+// A finger may rest on a pin while another spreads away from it to zoom: what it lets go of is no tap on the pin. A
+// finger that then taps the pin alone selects it.
+TEST_F(CityMap, AFingerRestingOnAPinDuringAPinchDoesNotTapIt) {
+    Enter();
+    OpenMap();
+    Headless.RunFor(1);
+    const auto touch = [&](TouchEvent::Kind kind, int finger, Vec2 at) {
+        Input::Feed(TouchEvent{kind, finger, at});
+        Headless.RunFrames(2);
+    };
+    const float zoom = View().ZoomLevel;
+    for (const bool restingIsLetGoFirst : {false, true}) {
+        const Vec2 pin = Ui.Aim("MapPopup/Quay/Pin");
+        touch(TouchEvent::Kind::Began, 0, pin);
+        touch(TouchEvent::Kind::Began, 1, pin + Vec2(150, 0));
+        for (int step = 1; step <= 5; ++step) touch(TouchEvent::Kind::Moved, 1, pin + Vec2(150 + 4 * step, 0));
+        touch(TouchEvent::Kind::Ended, restingIsLetGoFirst ? 0 : 1, restingIsLetGoFirst ? pin : pin + Vec2(170, 0));
+        touch(TouchEvent::Kind::Ended, restingIsLetGoFirst ? 1 : 0, restingIsLetGoFirst ? pin + Vec2(170, 0) : pin);
+        Headless.RunFor(0.5);
+        EXPECT_FALSE(IsOpen<MapInfoPopup>()) << restingIsLetGoFirst;
+        EXPECT_EQ(ShownPins(), Pins<MapItem>().Count()) << restingIsLetGoFirst;
+    }
+    ASSERT_LT(View().ZoomLevel, zoom) << "the fingers zoomed in";
+
+    const Vec2 tap = Ui.Aim("MapPopup/Quay/Pin");
+    touch(TouchEvent::Kind::Began, 0, tap);
+    touch(TouchEvent::Kind::Ended, 0, tap);
+    WaitForPopup<MapInfoPopup>();
+    EXPECT_EQ(Ui.TextOf("MapInfoPopup/Title"), "Lantern Quay");
+}
+
 TEST_F(CityMap, ASwingInOnAPinThatIsCutShortSwingsBackFromWhereTheViewStands) {
     Enter();
     OpenMap();

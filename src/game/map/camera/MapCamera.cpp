@@ -208,6 +208,7 @@ void MapCamera::HandleMouse() {
 
 void MapCamera::HandleTouches() {
     const std::vector<Touch>& touches = Input::Touches();
+    if (touches.empty()) _hasPinched = false;
     if (touches.size() != 1) _lastPanPosition = {};
     if (touches.size() == 2) return Pinch(touches[0], touches[1]);
 
@@ -229,6 +230,7 @@ void MapCamera::Pinch(const Touch& first, const Touch& second) {
         _isFramed = false;
     }
     if (_pinchDistance || IsOverMap(first.Position)) _pinchDistance = distance;
+    _hasPinched = _hasPinched || _pinchDistance.has_value();
 }
 
 void MapCamera::PanCamera(Vec2 pointer) {

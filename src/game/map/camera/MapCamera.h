@@ -34,6 +34,9 @@ public:
     Event<Engine::Vec3> OnMapOffsetChanged;
 
     Engine::Vec3 TargetPosition() const { return _targetPosition; }
+    /// Two of the fingers that are down, or were let go of in this frame, have zoomed the map: a finger that rested on
+    /// a pin meanwhile has not tapped it.
+    bool HasPinched() const { return _hasPinched; }
     float GetIconScale() const { return _iconScale; }
 
     /// What a pin takes of the screen around its point, in map units at an icon scale of 1.
@@ -121,6 +124,7 @@ private:
     Optional<Engine::Vec2> _lastPanPosition;
     int _panFingerId = 0;
     Optional<float> _pinchDistance;
+    bool _hasPinched = false;
 
     Optional<Engine::Vec3> _panTargetPosition;
     Action<> _panFinishedCallback;

@@ -79,7 +79,9 @@ void MapPins::Add(const Handle<Pin>& pinTemplate, const Subject& subject) {
     if (const auto face = pin->template GetComponentInChildren<RotateToFaceCamera>()) face->CameraToFace = _camera3d;
     for (const auto& canvas : pin->template GetComponentsInChildren<Canvas>()) canvas->WorldCamera = _camera3d;
     pin->Init(subject);
-    pin->SetTapHandler(Bind(this, [this, pin] { Tapped.Raise(pin); }));
+    pin->SetTapHandler(Bind(this, [this, pin] {
+        if (!_mapCamera->HasPinched()) Tapped.Raise(pin);
+    }));
     if constexpr (std::derived_from<Pin, MissionPin>) pin->Owner().SetLocalPosition(pin->StoredSpot().Position());
     // Only an errand's pin waits for a selection to end; every other stands as it is made.
     pin->Owner().SetActive(!std::same_as<Pin, AreaOfInterest> || !_hasSelection);
