@@ -586,7 +586,7 @@ TEST_F(MissionListTest, AnUnderfireMissionIsStartedHeldAndCollected) {
     for (const auto& label : Ui.ShownLabels()) EXPECT_NE(label->Text(), "Rewards");
     Ui.Tap("UnderfireMissionPopup/Start");
     Ui.WaitFor("UnderfireMissionPopup/Call");
-    EXPECT_FALSE(Ui.IsShown("UnderfireMissionPopup/Close"));
+    EXPECT_TRUE(Ui.IsShown("UnderfireMissionPopup/Close")) << "the owner may leave without calling for help";
     Ui.Tap("UnderfireMissionPopup/Call");
     // The call shows at once, before the mission confirms it.
     EXPECT_TRUE(Ui.IsShown("UnderfireMissionPopup/SupportCalled") && Ui.IsShown("UnderfireMissionPopup/Tabs"));

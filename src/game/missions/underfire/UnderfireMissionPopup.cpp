@@ -161,7 +161,8 @@ void UnderfireMissionPopup::ShowNewMission() {
 void UnderfireMissionPopup::ShowMainView(bool isCalled) {
     _mainMissionContent->SetActive(true);
     FillCreatorCharacters();
-    _closeButton->SetActive(isCalled);
+    // Also for an owner who has not called for help: the call is a choice, and the mission may run for hours.
+    _closeButton->SetActive(true);
     _supportCalled->SetActive(isCalled);
     _supportNotCalled->SetActive(!isCalled);
     ShowCountdown(isCalled ? _timeLeftTextSupportCalled : _timeLeftText);
