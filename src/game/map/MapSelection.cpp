@@ -46,10 +46,10 @@ Routine MapPopup::CoFrameTheCity() {
 
 void MapPopup::FrameTheCity() {
     _framedFor = Screen::Size();
-    // The pins that stand, the player's street among them; not every place where one may stand.
+    // The pins that stand, the player's street among them; not every place where one may stand. Those that a selection
+    // hides count too: the view is for when it ends, which shows them all again.
     List<Vec2> standing;
     for (const Handle<MapItem>& pin : _pins->All<MapItem>()) {
-        if (!pin->Owner().IsActiveInHierarchy()) continue;
         const Vec3 at = pin->Owner().LocalPosition();
         standing.Add({at.x, at.z});
     }

@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/Maths.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
@@ -765,10 +766,22 @@ TEST_F(RosterScreens, ALinkedCharacterHasOneFigureAndNoneOnceClosed) {
     EXPECT_TRUE(StandOf(*popup).Children().empty());
 }
 
+// The roster's figure turns under a drag. A linked character's page has no turntable: its figure stands as placed.
 TEST_F(RosterScreens, TheTurntableTurnsAgainstTheDragAndRestsAtItsAngle) {
-    const auto popup = Open<CharacterPopup>([](CharacterPopup& opened) { opened.Init(c_aria, "1"); });
-    const auto rotator = popup->Owner().GetComponentInChildren<CharacterRotator>();
-    Engine::SceneObject& stand = StandOf(*popup);
+    const auto linked = Open<CharacterPopup>([](CharacterPopup& opened) { opened.Init(c_aria, "1"); });
+    Headless.RunFor(1);
+    const Engine::Quat placed = StandOf(*linked).Rotation();
+    const Engine::Vec2 overTheFigure = Engine::Vec2(Engine::Screen::Size()) / 2.f;
+    Ui.PressAt(overTheFigure);
+    Ui.MoveTo(overTheFigure + Engine::Vec2(100, 0), 5);
+    Ui.Release();
+    EXPECT_TRUE(Engine::Approximately(StandOf(*linked).Rotation(), placed)) << "a drag leaves the linked figure alone";
+    linked->Close();
+    Headless.RunFor(1);
+
+    OpenRoster();
+    const auto rotator = Roster->Owner().GetComponentInChildren<CharacterRotator>();
+    Engine::SceneObject& stand = StandOf(*Roster);
     const auto yaw = [&] { return std::fmod(stand.EulerAngles().y + 720.f, 360.f); };
     EXPECT_NEAR(yaw(), 180, 0.01);
 
@@ -777,7 +790,7 @@ TEST_F(RosterScreens, TheTurntableTurnsAgainstTheDragAndRestsAtItsAngle) {
     rotator->ResetRotation();
     EXPECT_NEAR(yaw(), 180, 0.01);
     // Half a degree to a pixel, the other way.
-    Ui.Drag("CharacterPopup/Turntable", {100, 0});
+    Ui.Drag("CharacterRosterPopup/Turntable", {100, 0});
     EXPECT_NEAR(yaw(), 130, 0.01);
 }
 

@@ -42,6 +42,16 @@ protected:
         for (int i = 0; i < 2; ++i) WallClock::Advance(3min), Headless.RunFor(0.2);
         return Pins<AreaOfInterest>();
     }
+
+    /// From the street, through the events' list of errands, to the first one's panel on the map.
+    void GoToTheFirstErrandFromTheEvents() {
+        Ui.Tap("StreetHUD/EventsButton");
+        WaitForPopup<EventsPopup>();
+        Ui.Tap("EventsPopup/TimedTab");
+        Headless.RunFor(0.3);
+        Ui.Tap(*Ui.Find("EventsPopup/Timed")->Owner().Children()[0]->FindDescendant("Go"));
+        WaitForPopup<MapInfoPopup>();
+    }
 };
 
 TEST_F(CityMap, OpensOverTheCityWithThePlayersStreetMarkedAndGivesTheStreetBack) {
@@ -947,18 +957,46 @@ TEST_F(CityMap, KeepsItsHudWhenTheEventsSendThePlayerToAnErrandAndGivesTheStreet
     OpenMap();  // which offers the errands
     Ui.Tap("MapPopup/Close");
     Headless.RunFor(1);
-    Ui.Tap("StreetHUD/EventsButton");
-    WaitForPopup<EventsPopup>();
-    Ui.Tap("EventsPopup/TimedTab");
-    Headless.RunFor(0.3);
-    Ui.Tap(*Ui.Find("EventsPopup/Timed")->Owner().Children()[0]->FindDescendant("Go"));
-    WaitForPopup<MapInfoPopup>();
+    GoToTheFirstErrandFromTheEvents();
     Ui.Tap("MapInfoPopup/Close");
     Headless.RunFor(1);
     EXPECT_TRUE(IsOpen<StreetHUD>()) << "over the map";
     Ui.Tap("MapPopup/Close");
     Headless.RunFor(1);
     EXPECT_TRUE(IsOpen<StreetHUD>()) << "over the street";
+}
+
+// The view that a framing chooses is for the whole city, also when a selection hides all but one pin as it is chosen:
+// as the map opens on a screen's errand, or as the window changes its shape under a pin's popup.
+TEST_F(CityMap, ASelectionWhileTheCityIsFramedEndsOnTheWholeCity) {
+    Enter();
+    const auto framedView = [&](glm::ivec2 shape) {
+        Screen::SetSize(shape);
+        Headless.RunFrames(2);
+        OpenMap();
+        Headless.RunFor(1.5);
+        const Vec3 framed = View().TargetPosition();
+        Ui.Tap("MapPopup/Close");
+        Headless.RunFor(1);
+        return framed;
+    };
+    const Vec3 wide = framedView({1920, 1080}), narrow = framedView({1280, 720});
+
+    Screen::SetSize({1920, 1080});
+    Headless.RunFrames(2);
+    GoToTheFirstErrandFromTheEvents();
+    Ui.Tap("MapInfoPopup/Close");
+    Headless.RunFor(2);
+    EXPECT_LT(glm::distance(View().TargetPosition(), wide), 0.01f) << "opened on an errand";
+    Picture("MapPopup-AfterAnErrandsPanel");
+
+    Ui.Tap("MapPopup/Foundry/Pin");
+    WaitForPopup<DailyDungeonListPopup>();
+    Screen::SetSize({1280, 720});
+    Headless.RunFor(1);
+    Ui.Tap("DailyDungeonListPopup/Close");
+    Headless.RunFor(2);
+    EXPECT_LT(glm::distance(View().TargetPosition(), narrow), 0.01f) << "reshaped under a pin's popup";
 }
 
 }  // namespace
