@@ -955,5 +955,42 @@ TEST_F(StreetTest, TravelsBySkycar) {
     }
 }
 
+TEST_F(StreetTest, WhatIsDraggedDuringTheEntryFlightMovesNothingOnceItHasLanded) {
+    Enter();
+    const auto arrive = [this](const std::string& street) {
+        Game().Execute<Model::SetLocationCommand>(Root().LocationModelDynamic, street);
+        Game().TransitionManager->TravelToLocation(street);
+        WaitUntil([&] { return Scenes::IsLoaded("Street_" + street); }, street);
+        // The street shows while the camera still flies in.
+        WaitUntil(IsStreetShown, "the street");
+        Handle<CameraController> camera = CameraController::Instance();
+        EXPECT_FALSE(camera->UpdateEnabled) << "the entry flight is under way";
+        return camera;
+    };
+
+    // A drag begun during the flight and held until it has landed goes on from the street's start.
+    Handle<CameraController> camera = arrive("Arcade");
+    Ui.PressAt({1500, 700});
+    Ui.MoveTo({300, 700}, 5);
+    WaitUntil([&] { return camera->UpdateEnabled; }, "the landing");
+    Ui.MoveTo({290, 700});
+    EXPECT_NEAR(camera->ScrollDistance, camera->StartDistance(), 0.5f);
+    Ui.Release();
+
+    // A swipe released during the flight leaves no coast after it, even one that would outlast the flight.
+    camera = arrive("Heights");
+    camera->DragSwipeThreshold = 0.1f;
+    camera->DragSlowdownDuration = 60;
+    Ui.PressAt({960, 700});
+    Ui.MoveTo({980, 700}, 10);
+    Ui.Release();
+    ASSERT_FALSE(camera->UpdateEnabled);
+    WaitUntil([&] { return camera->UpdateEnabled; }, "the landing");
+    const Vec3 landed = Eye();
+    Headless.RunFor(1);
+    EXPECT_FLOAT_EQ(camera->ScrollDistance, camera->StartDistance());
+    EXPECT_LT(glm::distance(Eye(), landed), 0.01f);
+}
+
 }  // namespace
 }  // namespace Testing

@@ -121,10 +121,16 @@ TEST_F(OutsideServicesTest, TheSettingsCountUnreadMessagesAndIntroduceThePlayer)
     Outside->SendCount("2");
     ExpectStillOnceShown("StreetHUD/SettingsNotification/Bubble");
     EXPECT_EQ(Ui.TextOf("StreetHUD/SettingsNotification/Bubble"), "2");
+    // The bar hears no count while it is hidden, and shows the latest when it is back.
+    Engine::SceneObject& bar = Ui.Find("StreetHUD/TopHud")->Owner();
+    bar.SetActive(false);
+    Outside->SendCount("4");
+    bar.SetActive(true);
+    EXPECT_EQ(Ui.TextOf("StreetHUD/SettingsNotification/Bubble"), "4");
     Ui.Tap("StreetHUD/SettingsButton");
     ExpectStillOnceShown("SettingsPopup/SupportNotification/Bubble");
     WaitForPopup<SettingsPopup>();
-    EXPECT_EQ(Ui.TextOf("SettingsPopup/SupportNotification/Bubble"), "2");
+    EXPECT_EQ(Ui.TextOf("SettingsPopup/SupportNotification/Bubble"), "4");
     Outside->SendCount("3");
     EXPECT_EQ(Ui.TextOf("SettingsPopup/SupportNotification/Bubble"), "3");
     Picture("shell/SettingsWithSupport");

@@ -85,6 +85,15 @@ TEST_F(HudTest, FollowsThePlayerTheChatAndTheMap) {
     for (int i = 1; i < bottoms.Count(); ++i) EXPECT_NEAR(bottoms[i] - bottoms[i - 1], height, 0.5f) << i;
     EXPECT_TRUE(Ui.CanTap("StreetHUD/MissionInfo"));
 
+    // A bar hears nothing while it is hidden, and shows the player and the wallet as they are when it is back.
+    Engine::SceneObject& bar = Ui.Find("StreetHUD/TopHud")->Owner();
+    bar.SetActive(false);
+    Root().Cashier->AddCurrency(Model::CurrencyType::Cash, 100, Model::CurrencySource::Debug, 0);
+    Root().Player->Level += 1;
+    bar.SetActive(true);
+    EXPECT_EQ(Ui.TextOf("StreetHUD/Cash/Amount"), "25600");
+    EXPECT_EQ(Ui.TextOf("StreetHUD/TopHud/PlayerLevel"), ToText(Root().Player->Level));
+
     for (const bool overMap : {true, false}) {
         hud->ToggleWidgetsForSpecificCases(true,
                                            overMap ? StreetHUD::CaseContextMapOpen : StreetHUD::CaseContextMapClose);

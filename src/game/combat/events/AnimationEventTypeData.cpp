@@ -23,8 +23,9 @@ DESCRIBE(AnimationEventTypeData) {
 AnimationEventTypeData::AnimEvent AnimationEventTypeData::FindAnimationEventData(std::string_view eventGroupId,
                                                                                  std::string_view eventName) const {
     for (const EventGroup& group : EventGroups) {
+        if (group.Id != eventGroupId) continue;
         const int index = group.Events.FindIndex([&](const AnimEvent& each) { return each.Id == eventName; });
-        if (group.Id == eventGroupId && index >= 0) return group.Events[index];
+        if (index >= 0) return group.Events[index];
     }
     return {};
 }

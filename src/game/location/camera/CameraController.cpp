@@ -87,6 +87,11 @@ void CameraController::UpdateCamera() const {
     if (UpdateEnabled) Spline()->GetPose(ScrollDistance).ApplyToMainCamera();
 }
 
+void CameraController::SettleAt(float distance) {
+    ScrollDistance = _dragPrevDistance = distance;
+    _dragEndTimer = 0;
+}
+
 void CameraController::ScrollTo(float distance) {
     ScrollDistance = Clamp(distance, 0, _totalDistance);
 }

@@ -35,6 +35,8 @@ public:
     /// That of the spline's point "Start", else of its middle.
     float StartDistance() const;
     void UpdateCamera() const;
+    /// Sets the position there, also as the one from which a drag under way goes on, and ends a coast.
+    void SettleAt(float distance);
 
 private:
     void OnCreate() override;

@@ -56,8 +56,8 @@ Routine CameraEntryController::FocusCamera() {
             co_await NextFrame();
         }
         target.ApplyToMainCamera();
-        // What was dragged during the flight would make the next drag jump.
-        street->ScrollDistance = street->StartDistance();
+        // What was dragged during the flight would make the camera jump once it lands.
+        street->SettleAt(street->StartDistance());
         street->UpdateEnabled = true;
     }
 
