@@ -13,11 +13,13 @@
 #include "game/map/SocialMissionsController.h"
 #include "game/map/panels/MapInfoPopup.h"
 #include "game/missions/MissionScreens.h"
+#include "game/missions/dungeons/DailyDungeonItem.h"
 #include "game/missions/dungeons/DailyDungeonListPopup.h"
 #include "game/missions/events/EventCounts.h"
 #include "game/missions/events/EventSummary.h"
 #include "game/missions/events/EventsPopup.h"
 #include "game/missions/timed/TimedMissionActions.h"
+#include "game/missions/timed/TimedMissionItem.h"
 #include "game/missions/timed/TimedMissionListPopup.h"
 #include "game/missions/underfire/UnderfireMissionPopup.h"
 #include "game/ux/Localization.h"
@@ -138,6 +140,17 @@ TEST_F(MissionListTest, ADungeonIsChosenFoughtAndPaysOnce) {
     Ui.Tap(Item<DailyDungeonListPopup>("Dungeons", 0));
     Headless.RunFor(0.3);
     Picture("DailyDungeonListPopup");
+    // Besides its cards and its week, the list says its title, the player's energy and its confirm, and nothing of
+    // the player's other currencies.
+    const std::set<std::string> own{Texts().GetText("LOC_LOCATIONS_NAME_Location_DailyTraining"),
+                                    Ui.TextOf("DailyDungeonListPopup/Energy"),
+                                    Texts().GetText("LOC_UI_DUNGEON_CHOOSE_TEAM")};
+    for (const auto& label : Ui.ShownLabels()) {
+        if (!label->GetComponentInParent<DailyDungeonListPopup>() || label->GetComponentInParent<DailyDungeonItem>() ||
+            label->GetComponentInParent<WeeklyCycleItem>())
+            continue;
+        EXPECT_TRUE(own.contains(label->Text())) << label->Owner().Path() << ": " << label->Text();
+    }
     Ui.Tap("DailyDungeonListPopup/Confirm");
     WaitForPopup<TeamSelectionPopup3D>();
     FillTeam(4);
@@ -264,6 +277,12 @@ TEST_F(MissionListTest, ATimedMissionIsSentRushedAndCollectedAndALapsedOneReplac
     ASSERT_TRUE(mission->IsStarted);
     EXPECT_EQ(Reserved(), 1);
     Picture("TimedMissionListPopup");
+    // Besides its cards, the list says its title alone.
+    for (const auto& label : Ui.ShownLabels()) {
+        if (!label->GetComponentInParent<TimedMissionListPopup>() || label->GetComponentInParent<TimedMissionItem>())
+            continue;
+        EXPECT_EQ(label->Text(), Texts().GetText("LOC_UI_MISSION_TIMED_LIST_POPUP_TITLE")) << label->Owner().Path();
+    }
     EXPECT_EQ(Ui.TextOf(Item<TimedMissionListPopup>("Missions", 0)->FindDescendant("Currency")),
               Texts().GetCurrencyName(Model::GetConfig(Game().Content()).TimedMissionRushCostType));
     TapTimedAction();
@@ -764,15 +783,15 @@ TEST_F(MissionListTest, AnUnderfireEntryFollowsThePlayersPlaceInTheMissionAndIts
     };
     enum class Place { Owner, Supporter, Outsider };
     struct Case {
-        const char* name;
-        Place place;
-        bool isStarted;
-        int64_t minutesLeft;
-        int32_t supporters;
-        bool isCollected;
-        States state;
-        bool wantsAttention;
-        List<int32_t> rewards;
+        const char* Name;
+        Place Role;
+        bool IsStarted;
+        int64_t MinutesLeft;
+        int32_t Supporters;
+        bool IsCollected;
+        States State;
+        bool WantsAttention;
+        List<int32_t> Rewards;
     };
     // The base rewards are 1 and 0, each support mission's 10 and 0 or 20 and 0; each support mission has one slot.
     const List<Case> cases{
@@ -805,12 +824,12 @@ TEST_F(MissionListTest, AnUnderfireEntryFollowsThePlayersPlaceInTheMissionAndIts
     };
     for (const Case& test : cases) {
         const auto mission = New<Underfire>();
-        mission->OwnerId = test.place == Place::Owner ? own : other;
+        mission->OwnerId = test.Role == Place::Owner ? own : other;
         mission->SupportCalled = true;
         mission->MaxParticipants = 3;
-        mission->IsStarted = test.isStarted;
+        mission->IsStarted = test.IsStarted;
         mission->Duration = 60 * 60'000;
-        mission->StartTime = test.isStarted ? now + test.minutesLeft * 60'000 - mission->Duration : 0;
+        mission->StartTime = test.IsStarted ? now + test.MinutesLeft * 60'000 - mission->Duration : 0;
         mission->Rewards = entryOf(1);
         for (const int32_t amount : {10, 20}) {
             auto& support = mission->SupportMissions.emplace_back();
@@ -820,21 +839,21 @@ TEST_F(MissionListTest, AnUnderfireEntryFollowsThePlayersPlaceInTheMissionAndIts
         auto& owner = mission->Participants.emplace_back();
         owner.PlayerId = mission->OwnerId;
         owner.PlayerName = "Ada";
-        for (int32_t k = 1; k <= test.supporters; ++k) {
+        for (int32_t k = 1; k <= test.Supporters; ++k) {
             auto& supporter = mission->Participants.emplace_back();
-            supporter.PlayerId = k == 1 && test.place == Place::Supporter ? own : Guid::NewGuid();
+            supporter.PlayerId = k == 1 && test.Role == Place::Supporter ? own : Guid::NewGuid();
             supporter.SupportMission = k;
         }
-        const int index = test.place == Place::Owner ? 0 : mission->IndexOfParticipant(own);
-        if (index >= 0) mission->Participants[index].RewardsCollected = test.isCollected;
+        const int index = test.Role == Place::Owner ? 0 : mission->IndexOfParticipant(own);
+        if (index >= 0) mission->Participants[index].RewardsCollected = test.IsCollected;
 
         const EventSummary summary = EventSummary::Of(mission);
-        EXPECT_EQ(summary.State, test.state) << test.name;
-        EXPECT_EQ(summary.WantsAttention, test.wantsAttention) << test.name;
-        EXPECT_EQ(summary.Rewards.Select([](const auto& item) { return item->RewardAmount; }), test.rewards)
-            << test.name;
-        EXPECT_EQ(summary.CanGo, test.state != States::Gone) << test.name;
-        EXPECT_EQ(bool(summary.Countdown), test.minutesLeft > 0 && test.state != States::Gone) << test.name;
+        EXPECT_EQ(summary.State, test.State) << test.Name;
+        EXPECT_EQ(summary.WantsAttention, test.WantsAttention) << test.Name;
+        EXPECT_EQ(summary.Rewards.Select([](const auto& item) { return item->RewardAmount; }), test.Rewards)
+            << test.Name;
+        EXPECT_EQ(summary.CanGo, test.State != States::Gone) << test.Name;
+        EXPECT_EQ(bool(summary.Countdown), test.MinutesLeft > 0 && test.State != States::Gone) << test.Name;
     }
 }
 

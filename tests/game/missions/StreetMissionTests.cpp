@@ -585,6 +585,27 @@ TEST_F(StreetMissionTest, AStreakThatCannotBePaidForIsToldInTheNameOfItsCurrency
     EXPECT_EQ(Chain().WinStreak, 1);
 }
 
+// The price is offered for a streak that a lost battle broke and that is not settled yet; otherwise the next battle is.
+TEST_F(StreetMissionTest, OnlyALostBattleThatIsNotSettledOffersToKeepTheStreak) {
+    Enter();
+    struct Case {
+        bool Lost, Settled, Offered;
+    };
+    for (const auto [lost, settled, offered] : {Case{true, false, true}, {false, false, false}, {true, true, false}}) {
+        SCOPED_TRACE(testing::Message() << "lost " << lost << ", settled " << settled);
+        Change([&](auto&) {
+            Chain().WinStreak = 1;
+            Chain().LastMissionFailed = lost;
+            Chain().LastMissionResultSolved = settled;
+        });
+        Open<MissionChainPopup>();
+        WaitUntil([this] { return Ui.IsShown("MissionChainPopup/Keep") || Ui.IsShown("MissionChainPopup/Find"); });
+        EXPECT_EQ(Ui.IsShown("MissionChainPopup/Keep"), offered);
+        EXPECT_EQ(Ui.IsShown("MissionChainPopup/Find"), !offered);
+        Popups().Close<MissionChainPopup>();
+    }
+}
+
 TEST_F(StreetMissionTest, AClaimedMilestoneShowsThatItIsClaimedFromTheClaimOnAndAfterARestart) {
     Enter();
     const int32_t streak = Chain().MilestoneRewardPoints.front();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/animation/ClipPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Preferences.h"
@@ -25,7 +27,6 @@ namespace {
 
 using namespace Engine;
 using testing::HasSubstr;
-using testing::IsEmpty;
 using testing::Not;
 
 class OpeningPopupTest : public Testing::GameTest {
@@ -149,8 +150,13 @@ TEST_F(OpeningPopupTest, ANameOfFourCharactersCompletesOneTutorialStep) {
     };
     EXPECT_EQ(opacity("PlayerNameSelectionPopup/Done"), 1.0f) << "it stands whole from its first frame";
     const std::string number = Root().Player->Identifier;
-    EXPECT_TRUE(Ui.IsShown("PlayerNameSelectionPopup/Field/Placeholder")) << "the empty field says what it is for";
-    EXPECT_THAT(Ui.TextOf("PlayerNameSelectionPopup/Field/Placeholder"), Not(IsEmpty()));
+    // Its words are the description, the full name and its button's: the empty field says nothing of its own.
+    const std::set<std::string> words{Ui.TextOf("DescriptionText"), Ui.TextOf("FullNameText"),
+                                      Texts().GetText("LOC_PLAYER_NAME_SELECTION_DONE")};
+    for (const auto& label : Ui.ShownLabels()) {
+        if (label->GetComponentInParent<PlayerNameSelectionPopup>() && !label->Text().empty())
+            EXPECT_TRUE(words.contains(label->Text())) << label->Owner().Path() << ": " << label->Text();
+    }
     EXPECT_THAT(Ui.TextOf("DescriptionText"), HasSubstr("4 to 16")) << "it says how long a name may be";
     EXPECT_FALSE(Ui.IsShown("PlayerNameSelectionPopup/Dialog/Title")) << "the popup carries no heading";
 

@@ -45,8 +45,14 @@ bool HasChain() {
         [&](const auto& set) { return set->MapLocationId == location->CurrentLocationId; });
 }
 
+/// A streak whose last result is not settled yet, which closing the popup gives up.
 bool IsBroken(const SoloClueMissionSet& set) {
     return !set.LastMissionResultSolved && set.WinStreak > 0 && set.WinStreak < set.MissionCount;
+}
+
+/// Only a lost battle's broken streak is offered to be kept for its price.
+bool IsForSale(const SoloClueMissionSet& set) {
+    return set.LastMissionFailed && IsBroken(set);
 }
 
 void TellOfShortfall(Model::CurrencyType currency, int32_t price) {
@@ -87,16 +93,16 @@ void MissionChainPopup::UpdateMissionInfo() {
     _soloMissionChainProgressBar->Init(Root().SoloClueModelDynamic.Ref(), set->MapLocationId, true);
     OnUpdate();
 
-    const bool isBroken = IsBroken(*set);
+    const bool offersKeep = IsForSale(*set);
     const bool isComplete = set->WinStreak >= set->MissionCount;
     const bool hasReward = set->GetNumberRewardAvailable(*Root().Cashier) > 0;
     _missionNumberText->SetText(Texts().GetText("LOC_UI_STREAK_TEXT", set->MissionCount));
     _missionNumberText->Owner().SetActive(!isComplete);
     _missionsCompletedText->SetActive(isComplete);
-    _claimButton->SetActive(!isBroken && hasReward);
+    _claimButton->SetActive(!offersKeep && hasReward);
     const bool hasBattle = Root().SoloClueModelDynamic->HasActiveIncompleteMissionInLocation(set->MapLocationId, Now());
-    _findMissionButton->SetActive(!isBroken && !hasReward && hasBattle);
-    _purchaseButton->Owner().SetActive(isBroken);
+    _findMissionButton->SetActive(!offersKeep && !hasReward && hasBattle);
+    _purchaseButton->Owner().SetActive(offersKeep);
     _purchaseButton->SetPriceText(Settings().LocationChallengeContinuePrice);
     GenericIconHolder::AsyncSetCurrencyIcon(_purchaseButton->GetIconImage(), Settings().LocationChallengeCurrencyType);
 }
