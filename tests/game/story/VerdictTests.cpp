@@ -13,6 +13,7 @@
 #include "game/combat/character/CharacterAnimation.h"
 #include "game/guilds/PlayerInfoController.h"
 #include "game/location/street/LocationController.h"
+#include "game/social/LeaderboardPopup.h"
 #include "game/story/dialogue/DialoguePopup.h"
 #include "game/story/verdict/CaseCompletedPopup.h"
 #include "game/story/verdict/VerdictController.h"
@@ -143,6 +144,31 @@ TEST_F(VerdictTest, DraggingRightConvictsAndLeadsBackToTheStreet) {
     Ui.Tap("CaseCompletedPopup/Continue");
     WaitUntil([] { return bool(LocationController::Instance()); }, "the street");
     EXPECT_EQ(Level("VerdictHeartbeatVolume"), 0);
+}
+
+// A popup keeps the flags of its first opening. When the verdict's rewards are the first of the session, the rewards
+// of later screens still come over those screens, which stay in sight beneath them.
+TEST_F(VerdictTest, RewardsAfterTheVerdictsOwnStillComeOverTheScreenBeneath) {
+    BeginHearing();
+    ASSERT_FALSE(Popups().GetFromCache<RewardPopup>()) << "the verdict's rewards are the first of the session";
+    HearEverybody();
+    Ui.PressAt(At(0));
+    DragTo(-0.3f);
+    Ui.Release();
+    WaitForPopup<DialoguePopup>();
+    ReadDialogue();
+    WaitForPopup<RewardPopup>();
+    Ui.WaitFor("RewardPopup/Claim");
+    Ui.Tap("RewardPopup/Claim");
+    Ui.WaitFor("CaseCompletedPopup/Continue");
+    Ui.Tap("CaseCompletedPopup/Continue");
+    WaitUntil([] { return bool(LocationController::Instance()); }, "the street");
+
+    Open<LeaderboardPopup>();
+    ASSERT_TRUE(Ui.IsShown("LeaderboardPopup/Close"));
+    Open<RewardPopup>([](RewardPopup& popup) { popup.Init(List<Shared<Model::RewardEntry>>{}); });
+    EXPECT_TRUE(Popups().FindTopmostPopup().Is<RewardPopup>());
+    EXPECT_TRUE(Ui.IsShown("LeaderboardPopup/Close")) << "the screen that the rewards came over stays in sight";
 }
 
 TEST_F(VerdictTest, OnlyALockedSideDecides) {
