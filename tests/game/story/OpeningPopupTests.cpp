@@ -157,6 +157,7 @@ TEST_F(OpeningPopupTest, ANameOfFourCharactersCompletesOneTutorialStep) {
         if (label->GetComponentInParent<PlayerNameSelectionPopup>() && !label->Text().empty())
             EXPECT_TRUE(words.contains(label->Text())) << label->Owner().Path() << ": " << label->Text();
     }
+    Picture("PlayerNameSelectionPopup-Empty");
     EXPECT_THAT(Ui.TextOf("DescriptionText"), HasSubstr("4 to 16")) << "it says how long a name may be";
     EXPECT_FALSE(Ui.IsShown("PlayerNameSelectionPopup/Dialog/Title")) << "the popup carries no heading";
 
