@@ -350,7 +350,7 @@ TEST_F(SocialMissions, ASecondPlayerAnswersACallForHelpWithASuitableTeamOnly) {
     ASSERT_TRUE(IsOpen<TeamSelectionPopup3D>());
     EXPECT_FALSE(Ui.Get<Engine::Button>("TeamSelectionPopup3D/StartFree")->Interactable());
     // In the end the team is given back, to be sent again.
-    Headless.RunFor(30);
+    RunServedFor(30);
     EXPECT_TRUE(Ui.Get<Engine::Button>("TeamSelectionPopup3D/StartFree")->Interactable());
     Ui.Tap("TeamSelectionPopup3D/Slot1");
     EXPECT_TRUE(Ui.IsShown("TeamSelectionPopup3D/Tray"));
