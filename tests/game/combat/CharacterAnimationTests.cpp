@@ -65,6 +65,56 @@ TEST_F(CharacterTest, EveryAttackOfEveryStyleCountsItsHitsDownAndReturnsToGuard)
     EXPECT_EQ(reports, (List<int>{2, 1, 0}));
 }
 
+// A marker's time is a share of its clip: 0.3, 0.6 and 0.9 s of a clip of 1.2 s come due at a quarter, a half and three
+// quarters of the state. A clip without length has markers that never come due while it plays, and its state owes
+// them when it ends.
+TEST_F(CharacterTest, AnAttackStateReportsTheHitsThatItPassesAndTheRestAsItEnds) {
+    Headless.AddFiles({{"Strikes.clip", R"(<Clips>
+            <Clip name="Three" length="1.2">
+                <Event time="0.3" method="HitEvent"/><Event time="0.6" method="HitEvent"/><Event time="0.9" method="HitEvent"/>
+            </Clip>
+            <Clip name="Instant"><Event time="0" method="HitEvent"/></Clip>
+        </Clips>)"},
+                       {"Blows.animator", R"(<Animator clips="Strikes">
+            <Trigger name="Three"/><Trigger name="Instant"/><Trigger name="Leave"/>
+            <State name="Rest"/>
+            <State name="Three" clip="Three" behaviours="AttackEventBehaviour"><To state="Rest" when="Leave"/></State>
+            <State name="Instant" clip="Instant" behaviours="AttackEventBehaviour"><To state="Rest" when="Leave"/></State>
+            <AnyState><To state="Three" when="Three"/><To state="Instant" when="Instant"/></AnyState>
+        </Animator>)"}});
+    const auto root = Headless.LoadMarkup(
+        R"(<Object><Animator controller="Blows"/><SkinnedMeshRenderer/><CharacterAnimation animator="#." renderer="#."/></Object>)");
+    const auto animator = root->GetComponent<Animator>();
+    List<int> reports;
+    List<float> lengths;
+    PerHost<AttackSignals>().HitLanded.Add([&](int remaining) { reports.Add(remaining); });
+    PerHost<AttackSignals>().AttackBegan.Add([&](float length) { lengths.Add(length); });
+    const struct {
+        std::string State;
+        float Played;
+        List<int> WhilePlaying;
+        float Length;
+    } cases[] = {{"Three", 0.66f, {2, 1}, 1.2f}, {"Instant", 0.5f, {}, 0}};
+    for (const auto& [state, played, whilePlaying, length] : cases) {
+        SCOPED_TRACE(state);
+        reports.clear();
+        lengths.clear();
+        animator->SetTrigger(state);
+        animator->Advance(0);
+        ASSERT_EQ(animator->CurrentState().Name, state);
+        animator->Advance(played);
+        EXPECT_EQ(reports, whilePlaying);
+        EXPECT_EQ(lengths, List<float>{length});
+        animator->SetTrigger("Leave");
+        animator->Advance(0.01f);
+        animator->Advance(0.01f);
+        ASSERT_EQ(animator->CurrentState().Name, "Rest");
+        List<int> all = whilePlaying;
+        all.Add(0);
+        EXPECT_EQ(reports, all) << "the hit still owed, as the state ends";
+    }
+}
+
 TEST_F(CharacterTest, DiesOnceFadesAndComesBackAsItLayUntilAHitFindsItAlive) {
     const auto character = Spawn("0083");
     character->HitEffect(1, true, false, false, false, true);

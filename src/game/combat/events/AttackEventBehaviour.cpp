@@ -1,7 +1,5 @@
 #include "game/combat/events/AttackEventBehaviour.h"
 
-#include <limits>
-
 #include "core/types/Describe.h"
 #include "game/combat/character/CharacterAnimation.h"
 
@@ -29,15 +27,17 @@ void AttackEventBehaviour::OnStateUpdate(Animator&, const AnimatorState& state) 
 }
 
 void AttackEventBehaviour::OnStateExit(Animator&, const AnimatorState&) {
-    CheckHitEvents(std::numeric_limits<float>::infinity());
+    // Whatever the markers' times, a state that ends owes the hits still queued.
+    while (!_hitEvents.empty()) ReportHit();
     _isInitialized = false;
 }
 
 void AttackEventBehaviour::Init(const AnimatorState& state) {
     for (const Shared<AnimationClip>& clip : state.Clips) {
         _hitEvents.clear();
+        // The markers of a clip without length never come due as it plays; its state's exit reports them.
         for (const AnimationEvent& event : clip->Events) {
-            if (event.Method == c_hitEventName) _hitEvents.Add(clip->Length > 0 ? event.Time / clip->Length : 0);
+            if (event.Method == c_hitEventName) _hitEvents.Add(event.Time * (1 / clip->Length));
         }
         if (!_hitEvents.empty()) _character->CurrentAttackEndTime(clip->Length);
     }
@@ -45,10 +45,12 @@ void AttackEventBehaviour::Init(const AnimatorState& state) {
 }
 
 void AttackEventBehaviour::CheckHitEvents(float normalizedTime) {
-    while (!_hitEvents.empty() && normalizedTime >= _hitEvents[0]) {
-        _hitEvents.RemoveAt(0);
-        _character->HitEventCallback(_hitEvents.Count());
-    }
+    while (!_hitEvents.empty() && normalizedTime >= _hitEvents[0]) ReportHit();
+}
+
+void AttackEventBehaviour::ReportHit() {
+    _hitEvents.RemoveAt(0);
+    _character->HitEventCallback(_hitEvents.Count());
 }
 
 }  // namespace Velmora::Core

@@ -22,6 +22,7 @@ public:
 private:
     void Init(const Engine::AnimatorState& state);
     void CheckHitEvents(float normalizedTime);
+    void ReportHit();
 
     Handle<CharacterAnimation> _character;
     /// The normalised times of the markers not yet passed.
