@@ -115,7 +115,6 @@ void DialoguePopup::Dress(const DialogueOptions& options) {
     _opaqueBackground->SetActive(options.DarkenBackground);
     _translucentBackground->Owner().SetActive(!options.DarkenBackground);
     _translucentBackground->SetAlpha(options.BackgroundOpacity);
-    _narrativeChoiceRoot->DestroyChildren();
     if (options.ClearCharacters) _stage->Clear();
 }
 
