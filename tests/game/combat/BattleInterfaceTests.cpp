@@ -304,10 +304,18 @@ TEST_F(BattleInterfaceTest, AReopenedHudShowsAutoplayAsItIsAndItsLockSwallowsTap
         Popups().Close<CombatHUD>();
         Open<CombatHUD>();
     };
+    // The label is white while autoplay is off, and takes the highlight's colour, as the frame does, while it is on.
+    const auto labelColour = [this] { return Ui.Get<Label>("CombatHUD/AutoplayButtonText")->GetColor().ToVec4(); };
+    EXPECT_EQ(labelColour(), Color::White.ToVec4());
     Ui.Tap("CombatHUD/AutoplayButton");
+    const auto lit = labelColour();
+    EXPECT_NE(lit, Color::White.ToVec4());
+    Picture("CombatHUD-Autoplay");
     reopen();
     EXPECT_TRUE(Ui.IsShown("CombatHUD/AutoplayHighlight"));
+    EXPECT_EQ(labelColour(), lit);
     Ui.Tap("CombatHUD/AutoplayButton");
+    EXPECT_EQ(labelColour(), Color::White.ToVec4());
     WaitForChoice();
 
     Root().Player->Level = 0;

@@ -65,7 +65,7 @@ DESCRIBE(CombatHUD) {
     type.Base<PopupBase>()
         .REQUIRED_FIELDS(_waveInfo, _timeInfo, _turnInfo, _attackInfo, _buttons, _characterInfo, _raidBars)
         .REQUIRED_FIELDS(_rewindDimmer, _combatPauseMenuButton, _combatAutoplayButton, _autoplayHighlight)
-        .REQUIRED_FIELDS(_autoplayLockedContainer, _autoplayUnlockedAt)
+        .REQUIRED_FIELDS(_autoplayButtonText, _autoplayHighlightColor, _autoplayLockedContainer, _autoplayUnlockedAt)
         .HANDLERS(OnAutoplayClicked, OnPauseClicked);
 }
 
@@ -88,7 +88,7 @@ void CombatHUD::OnOpen() {
     if (!director || !director->CurrentAttacker()) DisableAttackSelection();
     // Autoplay goes on while a search between waves has the HUD closed.
     _isAutoplayOn = director && director->IsAutoplayOn();
-    _autoplayHighlight->SetActive(_isAutoplayOn);
+    ShowAutoplay(_isAutoplayOn);
     StartRoutine(WaitForBattle());
 }
 
@@ -122,10 +122,15 @@ void CombatHUD::ShowAutoplayLock() {
 }
 
 void CombatHUD::OnAutoplayClicked() {
-    _autoplayHighlight->SetActive(_isAutoplayOn = !_isAutoplayOn);
+    ShowAutoplay(_isAutoplayOn = !_isAutoplayOn);
     if (const Handle<CombatVisualization> director = CombatVisualization::Instance()) {
         director->ToggleAutoplay(_isAutoplayOn);
     }
+}
+
+void CombatHUD::ShowAutoplay(bool on) {
+    _autoplayHighlight->SetActive(on);
+    _autoplayButtonText->SetColor(on ? _autoplayHighlightColor : Color::White);
 }
 
 void CombatHUD::OnPauseClicked() {

@@ -92,6 +92,8 @@ private:
     void OnSelectSkill(int32_t index, Shared<Model::ISkill> attack);
     void OnConfirmSkill(int32_t index, Shared<Model::ISkill> attack);
     void OnAutoplayClicked();
+    /// Lights the button's label and frame while autoplay is on.
+    void ShowAutoplay(bool on);
     void OnPauseClicked();
 
     /// Each is shown and hidden with its parent.
@@ -106,6 +108,8 @@ private:
     Handle<Engine::SceneObject> _combatPauseMenuButton;
     Handle<Engine::SceneObject> _combatAutoplayButton;
     Handle<Engine::SceneObject> _autoplayHighlight;
+    Handle<Engine::Label> _autoplayButtonText;
+    Engine::Color _autoplayHighlightColor;
     /// Swallows the taps that the rules would refuse.
     Handle<Engine::SceneObject> _autoplayLockedContainer;
     Handle<Engine::Label> _autoplayUnlockedAt;
