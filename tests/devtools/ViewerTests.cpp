@@ -6,6 +6,8 @@
 #include "devtools/viewers/DebugKepValidationPopup.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/controls/Button.h"
+#include "game/assets/CharacterHelpers.h"
+#include "game/assets/CharacterLoader.h"
 #include "model/content/CharacterTables.h"
 #include "support/engine/Pictures.h"
 
@@ -81,6 +83,31 @@ TEST_F(PhotographTest, PhotographsEveryCharacterAlsoOnAScreenLowerThanASquare) {
     WaitUntil([] { return !IsOpen<DebugCharacterRendererPopup>(); }, "the last sheet");
     for (int number = 0; number <= sheets; ++number)
         EXPECT_EQ(std::filesystem::exists(ScreenshotFolder() / Format("Collection_{0}.png", number)), number < sheets);
+}
+
+TEST_F(PhotographTest, AFigureStandsInTheStudioAsPlacedThereWhateverItsTemplateSays) {
+    // A template whose author left its root raised, turned and enlarged.
+    const auto first =
+        Game().Content().Table<Model::CharactersList>().Where([](const auto& row) { return !row->Clone; }).front();
+    Handle<Engine::SceneObject> model;
+    CharacterLoader::Instance()->LoadCharacter(CharacterHelpers::GetCharacterVisualId(first->Id),
+                                               [&model](Handle<Engine::SceneObject> loaded) { model = loaded; });
+    WaitUntil([&] { return bool(model); }, "the template");
+    model->SetLocalPosition({0.4f, 1.2f, -0.3f});
+    model->SetLocalEulerAngles({0, 90, 0});
+    model->SetLocalScale(Engine::Vec3(2));
+
+    ChooseInMenu({"Content", "Character renderer"});
+    WaitForPopup<DebugCharacterRendererPopup>();
+    const Handle<Engine::SceneObject> studio =
+        Popups().GetFromCache<DebugCharacterRendererPopup>()->Owner().FindDescendant("CharacterVisualRoot");
+    Ui.Tap("SaveAll");
+    WaitUntil([&] { return studio->ChildCount() > 0; }, "the first figure");
+    const Engine::SceneObject& figure = studio->Child(0);
+    EXPECT_EQ(figure.LocalPosition(), Engine::Vec3());
+    EXPECT_EQ(figure.LocalRotation(), Engine::Quat());
+    EXPECT_EQ(figure.LocalScale(), Engine::Vec3(1)) << "no body type of the studio's is named for it";
+    Popups().Close<DebugCharacterRendererPopup>();
 }
 
 }  // namespace

@@ -392,6 +392,61 @@ TEST_F(BattleScreen, ASkillThatHasGoneSinceItWasUsedLastGivesWayToTheFirst) {
     EXPECT_EQ(LastMoveOfPlayer().SkillIndex, 0);
 }
 
+TEST_F(BattleScreen, ButtonsShownAheadOfATurnGiveWayToTheUnitWhoseTurnComes) {
+    Begin({.Team = {c_temlow, c_deverel}, .Waves = {{c_tough, c_smuggler}}});
+    ShowSkillButtonsInAdvance();
+    Shared<Actor> shownAhead;
+    int handedOver = 0;
+    for (int turn = 0; turn < 6 && WaitForChoice(); ++turn) {
+        const Shared<Actor> attacker = Director().CurrentAttacker();
+        const auto marked = Director().Actors().Where([](const auto& actor) { return actor->UI->IsCurrent(); });
+        EXPECT_THAT(marked, ElementsAre(attacker)) << turn;
+        ASSERT_TRUE(attacker->AvailableSkills.Contains(Director().CurrentSkill())) << turn << ": a skill of its own";
+        if (shownAhead && shownAhead != attacker) {
+            ++handedOver;
+            EXPECT_FALSE(shownAhead->IsTargetingNextTurn) << turn;
+        }
+
+        Choose(0, Director().CurrentSelectedTarget()->Index);
+        EXPECT_EQ(Director().CurrentAttacker(), attacker) << turn << ": its buttons again, while its move plays";
+        EXPECT_TRUE(attacker->IsTargetingNextTurn) << turn;
+        shownAhead = attacker;
+    }
+    EXPECT_GT(handedOver, 1) << "turns of the other unit came between";
+}
+
+TEST_F(BattleScreen, ASkillChosenAheadOfTheTurnStaysAndBothConfirmationsAreAskedAgain) {
+    Begin({.Team = {c_temlow}, .Waves = {{c_tough, c_smuggler}}});
+    ShowSkillButtonsInAdvance();
+    SaveUpFor(1);
+    Choose(0, 1);
+    const Shared<Actor>& attacker = At(0);
+    ASSERT_EQ(Director().CurrentAttacker(), attacker);
+    ASSERT_TRUE(attacker->IsTargetingNextTurn);
+    EXPECT_FALSE(Director().HasCaughtUp()) << "nothing waits on a choice made ahead";
+
+    // Ahead: the second skill, and the other enemy, tapped twice.
+    Popups().GetFromCache<UX::Popup::CombatHUD>()->SelectedAttack = attacker->AvailableSkills[1];
+    Headless.RunFrame();
+    for (int tap = 0; tap < 2; ++tap) {
+        At(2)->UI->OnSelect.Raise(At(2)->UI);
+        Headless.RunFrame();
+    }
+    const int moves = Battle().TurnActions.Count([](const auto& step) { return step.Type == ActionType::UnitSkill; });
+
+    ASSERT_TRUE(WaitForChoice());
+    EXPECT_EQ(Director().CurrentAttacker(), attacker);
+    EXPECT_EQ(Director().CurrentSkill(), attacker->AvailableSkills[1]) << "not the skill used last";
+    EXPECT_EQ(Director().CurrentSelectedTarget(), At(2)) << "its side remembers it";
+    Headless.RunFor(2);
+    EXPECT_EQ(Director().CurrentAttacker(), attacker) << "the taps ahead confirm nothing";
+    EXPECT_EQ(Battle().TurnActions.Count([](const auto& step) { return step.Type == ActionType::UnitSkill; }), moves);
+
+    Choose(1, 2);
+    EXPECT_EQ(LastMoveOfPlayer().SkillIndex, 1);
+    EXPECT_EQ(LastMoveOfPlayer().TargetIndex, 2);
+}
+
 TEST_F(BattleScreen, HealingOverTimeIsShownAsAGain) {
     Begin({.Team = {c_ambrel}, .Waves = {{"0032_Character_Kettle"}}});
     SaveUpFor(1);

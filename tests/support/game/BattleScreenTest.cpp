@@ -62,6 +62,12 @@ void BattleScreenTest::EnterArena() {
     WaitUntil([&] { return !loading.IsRunning(); }, "the arena");
 }
 
+void BattleScreenTest::ShowSkillButtonsInAdvance() {
+    TypeOf<CombatVisualization>().FindMember("_settings")->Modify(&Director(), [](void* settings) {
+        static_cast<Combat::BattleSettings*>(settings)->ShowSkillButtonsInAdvance = true;
+    });
+}
+
 bool BattleScreenTest::WaitForChoice() {
     WaitUntil([] { return CombatVisualization::Instance() && Director().HasCaughtUp(); }, "the battle to catch up");
     return !IsOver(Battle());
@@ -75,7 +81,8 @@ void BattleScreenTest::Choose(int32_t skillIndex, int32_t targetIndex) {
     WaitUntil(
         [&] {
             overlay->OnSelect.Raise(overlay);
-            return !Director().CurrentAttacker();
+            // With the buttons shown ahead, the choice that follows is begun as soon as the move is taken.
+            return !Director().CurrentAttacker() || Director().CurrentAttacker()->IsTargetingNextTurn;
         },
         "the move to be taken");
 }

@@ -35,6 +35,8 @@ protected:
 
     /// Until the screen has shown all that the model has done. False when that was the end of the battle.
     bool WaitForChoice();
+    /// As the arena's director would have it set in its scene. Before the units have come on.
+    static void ShowSkillButtonsInAdvance();
     /// Takes an allowed move as the HUD and an overlay would report it, and waits until it is being played.
     void Choose(int32_t skillIndex, int32_t targetIndex);
     /// Each difference between what the screen has and what the model has, in words.

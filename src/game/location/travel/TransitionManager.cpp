@@ -108,8 +108,6 @@ Routine TransitionManager::CoTravelToLocation(std::string locationId) {
 
 Routine TransitionManager::UnloadLocation() {
     co_await Scenes::UnloadAsync(_currentLocationSceneName);
-    // A bundle that is not loaded would never answer.
-    if (!Bundles().HasAssetBundlesForAsset(_currentLocationSceneName)) co_return;
     const Signal unloaded;
     Bundles().UnloadAssetBundle(Bundles().GetBundleName(_currentLocationSceneName), true, unloaded);
     co_await unloaded.Called();
