@@ -1,6 +1,7 @@
 #include "engine/ui/WidgetGroup.h"
 
 #include "core/types/Describe.h"
+#include "engine/ui/controls/Control.h"
 #include "engine/ui/graphics/Image.h"
 
 namespace Engine {
@@ -14,7 +15,23 @@ void WidgetGroup::SetAlpha(float alpha) {
 }
 
 void WidgetGroup::SetInteractable(bool interactable) {
-    if (Assign(_interactable, interactable)) InvalidatePicture();
+    if (!Assign(_interactable, interactable)) return;
+    InvalidatePicture();
+    if (IsActiveAndEnabled()) RestateControls();
+}
+
+void WidgetGroup::OnEnable() {
+    WidgetPart::OnEnable();
+    if (!_interactable) RestateControls();
+}
+
+void WidgetGroup::OnDisable() {
+    WidgetPart::OnDisable();
+    if (!_interactable) RestateControls();
+}
+
+void WidgetGroup::RestateControls() {
+    for (const Handle<Control>& control : GetComponentsInChildren<Control>()) control->Restate();
 }
 
 DESCRIBE(Mask) {

@@ -21,7 +21,14 @@ public:
     Color Tint() const override { return Color::White.WithAlpha(_alpha); }
     bool DisablesControls() const override { return !_interactable; }
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    /// The controls below show whether it lets them act.
+    void RestateControls();
+
     float _alpha = 1;
     bool _interactable = true;
 };

@@ -7,6 +7,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DeveloperOverlay.h"
+#include "engine/ui/WidgetGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
@@ -94,15 +95,28 @@ TEST_F(DrawingTest, AControlWithATargetGraphicTintsThatGraphicAlone) {
         return marks;
     };
     for (const bool targeted : {false, true}) {
-        const auto canvas = Draw(std::string(R"(<Button name="Go")") + (targeted ? R"( targetGraphic="#Face">)" : ">") +
-                                 R"(<Image name="Face" anchor="left" width="100"/>)" +
-                                 R"(<Image name="Rest" anchor="right" width="100"/></Button>)");
+        const auto canvas =
+            Draw(std::string(R"(<Panel name="Group" alpha="1"><Button name="Go")") +
+                 (targeted ? R"( targetGraphic="#Face">)" : ">") + R"(<Image name="Face" anchor="left" width="100"/>)" +
+                 R"(<Image name="Rest" anchor="right" width="100"/></Button></Panel>)");
         const auto button = Ui.Get<Button>("Go");
+        const auto group = Ui.Get<WidgetGroup>("Group");
         const std::string tinted = targeted ? "?#" : "??";
         Ui.PressAt(Ui.Aim("Go"));
         EXPECT_EQ(halves(), tinted) << "pressed, targeted: " << targeted;
         Ui.Release();
         EXPECT_EQ(halves(), "##") << targeted;
+        group->SetInteractable(false);
+        EXPECT_EQ(halves(), tinted) << "in a group that switches it off, targeted: " << targeted;
+        group->SetEnabled(false);
+        EXPECT_EQ(halves(), "##") << "once that group is switched off itself, targeted: " << targeted;
+        group->SetEnabled(true);
+        EXPECT_EQ(halves(), tinted) << "and on again, targeted: " << targeted;
+        button->Owner().SetParent(&canvas->Owner(), Keep::Local);
+        EXPECT_EQ(halves(), "##") << "moved out of the group, targeted: " << targeted;
+        button->Owner().SetParent(&group->Owner(), Keep::Local);
+        EXPECT_EQ(halves(), tinted) << "and back into it, targeted: " << targeted;
+        group->SetInteractable(true);
         button->SetInteractable(false);
         EXPECT_EQ(halves(), tinted) << "disabled, targeted: " << targeted;
 
@@ -118,6 +132,8 @@ TEST_F(DrawingTest, AControlWithATargetGraphicTintsThatGraphicAlone) {
             EXPECT_EQ(halves(), "#?") << "the graphic it leaves shows its own colour again";
             button->SetEnabled(false);
             EXPECT_EQ(halves(), "##") << "a control switched off shows no state";
+            button->SetEnabled(true);
+            EXPECT_EQ(halves(), "#?") << "and switched on again, it shows its state once more";
         }
         canvas->Owner().DestroyNow();
     }

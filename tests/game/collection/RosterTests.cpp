@@ -350,15 +350,12 @@ TEST_F(RosterScreens, PromotesAtTheLevelCapWithTheRightMaterials) {
     Picture("Roster-Evolution");
     EXPECT_FALSE(IsOn("Evolve"));
     // Its words are the two requirement lines and the button's; the tiles name their materials.
-    List<std::string> words;
-    for (const auto& label : Ui.Find("EvolutionView")->Owner().GetComponentsInChildren<Engine::Label>()) {
-        if (!label->GetComponentInParent<UX::Popup::RewardItem>()) words.Add(label->Text());
-    }
     const int32_t top = Aria->Progression->GetMaxLevel(Game().Content());
-    EXPECT_EQ(words,
-              (List<std::string>{Texts().GetText("LOC_UI_EVOLUTION_LEVEL_REQUIREMENT{current}{required}", 20, top),
-                                 Texts().GetText("LOC_UI_EVOLUTION_SKILL_LEVEL_REQUIREMENT{current}{required}", 5, 5),
-                                 Texts().GetText("LOC_UI_EVOLVE")}));
+    EXPECT_THAT(
+        Ui.OwnWords<UX::Popup::RewardItem>(Ui.Find("EvolutionView")->Owner()),
+        testing::ElementsAre(Texts().GetText("LOC_UI_EVOLUTION_LEVEL_REQUIREMENT{current}{required}", 20, top),
+                             Texts().GetText("LOC_UI_EVOLUTION_SKILL_LEVEL_REQUIREMENT{current}{required}", 5, 5),
+                             Texts().GetText("LOC_UI_EVOLVE")));
 
     GiveMaterial("Material_Glass", 3, 4);
     Ui.Tap(Child("Roster/Items", 0));

@@ -411,11 +411,7 @@ TEST_F(ShopScreens, EveryPullIsStagedAndThenGranted) {
     const Handle<GachaSelectionPopup> selection = WaitForPopup<GachaSelectionPopup>();
     Picture("GachaSelectionPopup");
     // The screen says nothing of its own: every word on it belongs to an offer's tile.
-    for (const auto& label : selection->Owner().GetComponentsInChildren<Engine::Label>()) {
-        if (label->Owner().IsActiveInHierarchy() && !label->Text().empty()) {
-            EXPECT_TRUE(label->GetComponentInParent<GachaProductItemBase>()) << label->Text();
-        }
-    }
+    EXPECT_THAT(Ui.OwnWords<GachaProductItemBase>(selection->Owner()), IsEmpty());
     Ui.Tap("GachaSelectionPopup/Agency/Info");
     WaitForPopup<GachaInfoPopup>();
     Picture("GachaInfoPopup");

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <set>
 
 #include "MissionScreenTest.h"
@@ -145,12 +147,9 @@ TEST_F(MissionListTest, ADungeonIsChosenFoughtAndPaysOnce) {
     const std::set<std::string> own{Texts().GetText("LOC_LOCATIONS_NAME_Location_DailyTraining"),
                                     Ui.TextOf("DailyDungeonListPopup/Energy"),
                                     Texts().GetText("LOC_UI_DUNGEON_CHOOSE_TEAM")};
-    for (const auto& label : Ui.ShownLabels()) {
-        if (!label->GetComponentInParent<DailyDungeonListPopup>() || label->GetComponentInParent<DailyDungeonItem>() ||
-            label->GetComponentInParent<WeeklyCycleItem>())
-            continue;
-        EXPECT_TRUE(own.contains(label->Text())) << label->Owner().Path() << ": " << label->Text();
-    }
+    EXPECT_THAT(
+        (Ui.OwnWords<DailyDungeonItem, WeeklyCycleItem>(Popups().GetFromCache<DailyDungeonListPopup>()->Owner())),
+        testing::Each(testing::AnyOfArray(own)));
     Ui.Tap("DailyDungeonListPopup/Confirm");
     WaitForPopup<TeamSelectionPopup3D>();
     FillTeam(4);
@@ -278,11 +277,8 @@ TEST_F(MissionListTest, ATimedMissionIsSentRushedAndCollectedAndALapsedOneReplac
     EXPECT_EQ(Reserved(), 1);
     Picture("TimedMissionListPopup");
     // Besides its cards, the list says its title alone.
-    for (const auto& label : Ui.ShownLabels()) {
-        if (!label->GetComponentInParent<TimedMissionListPopup>() || label->GetComponentInParent<TimedMissionItem>())
-            continue;
-        EXPECT_EQ(label->Text(), Texts().GetText("LOC_UI_MISSION_TIMED_LIST_POPUP_TITLE")) << label->Owner().Path();
-    }
+    EXPECT_THAT(Ui.OwnWords<TimedMissionItem>(Popups().GetFromCache<TimedMissionListPopup>()->Owner()),
+                testing::Each(Texts().GetText("LOC_UI_MISSION_TIMED_LIST_POPUP_TITLE")));
     EXPECT_EQ(Ui.TextOf(Item<TimedMissionListPopup>("Missions", 0)->FindDescendant("Currency")),
               Texts().GetCurrencyName(Model::GetConfig(Game().Content()).TimedMissionRushCostType));
     TapTimedAction();

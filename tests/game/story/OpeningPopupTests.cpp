@@ -153,10 +153,7 @@ TEST_F(OpeningPopupTest, ANameOfFourCharactersCompletesOneTutorialStep) {
     // Its words are the description, the full name and its button's: the empty field says nothing of its own.
     const std::set<std::string> words{Ui.TextOf("DescriptionText"), Ui.TextOf("FullNameText"),
                                       Texts().GetText("LOC_PLAYER_NAME_SELECTION_DONE")};
-    for (const auto& label : Ui.ShownLabels()) {
-        if (label->GetComponentInParent<PlayerNameSelectionPopup>() && !label->Text().empty())
-            EXPECT_TRUE(words.contains(label->Text())) << label->Owner().Path() << ": " << label->Text();
-    }
+    EXPECT_THAT(Ui.OwnWords(popup->Owner()), testing::Each(testing::AnyOfArray(words)));
     Picture("PlayerNameSelectionPopup-Empty");
     EXPECT_THAT(Ui.TextOf("DescriptionText"), HasSubstr("4 to 16")) << "it says how long a name may be";
     EXPECT_FALSE(Ui.IsShown("PlayerNameSelectionPopup/Dialog/Title")) << "the popup carries no heading";

@@ -158,6 +158,18 @@ std::vector<Handle<Label>> UiDriver::ShownLabels() const {
     return shown;
 }
 
+std::vector<std::string> UiDriver::WordsOn(const SceneObject& root,
+                                           const std::function<bool(const SceneObject&)>& leaveOut) const {
+    Canvas::RefreshAll();
+    std::vector<std::string> words;
+    for (const Handle<Label>& label : root.GetComponentsInChildren<Label>()) {
+        if (label->IsEnabled() && !label->Text().empty() && WhyUnseen(label->GetWidget()).empty() &&
+            !leaveOut(label->Owner()))
+            words.push_back(label->Text());
+    }
+    return words;
+}
+
 std::vector<std::string> UiDriver::BrokenLabels() const {
     std::vector<std::string> broken;
     for (const Handle<Label>& label : ShownLabels()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -60,6 +61,14 @@ public:
     std::string ShownTextOf(const UiTarget& target) const;
     /// Those active, on an enabled canvas, not faded out and at least partly on the screen, after a layout.
     std::vector<Handle<Engine::Label>> ShownLabels() const;
+    /// What a screen says of its own: the texts of the labels shown at or below its root, first to last, but for the
+    /// empty ones and those within a component of one of the given kinds (the items of its list, say).
+    template <class... Within>
+    std::vector<std::string> OwnWords(const Engine::SceneObject& root) const {
+        return WordsOn(root, [](const Engine::SceneObject& label) {
+            return (... || static_cast<bool>(label.GetComponentInParent<Within>()));
+        });
+    }
     /// The paths of the shown labels that are cut short or show a missing text's "###".
     std::vector<std::string> BrokenLabels() const;
     /// The paths of the shown labels and of the shown widgets that take the pointer, at or below the root, which the
@@ -88,6 +97,9 @@ public:
     Engine::Vec2 Aim(const UiTarget& target) const;
 
 private:
+    std::vector<std::string> WordsOn(const Engine::SceneObject& root,
+                                     const std::function<bool(const Engine::SceneObject&)>& leaveOut) const;
+
     HeadlessEngine& _engine;
     Engine::Vec2 _pointer;
 };

@@ -30,10 +30,8 @@ Handle<Image> Control::GetImage() const {
 }
 
 void Control::SetTargetGraphic(Handle<Graphic> graphic) {
-    if (_targetGraphic && _targetGraphic->_stateOf == this) _targetGraphic->_stateOf = {};
-    Restate();
+    if (_targetGraphic) _targetGraphic->SetStateTint(Color::White);
     _targetGraphic = std::move(graphic);
-    if (_targetGraphic) _targetGraphic->_stateOf = this;
     Restate();
 }
 
@@ -54,8 +52,7 @@ void Control::Count(int& counter, int change) {
 
 void Control::Restate() {
     InvalidatePicture();
-    // It may lie on another branch, or on another canvas.
-    if (_targetGraphic) _targetGraphic->InvalidatePicture();
+    if (_targetGraphic) _targetGraphic->SetStateTint(StateTint());
 }
 
 void Control::Sink(bool down) {
@@ -86,11 +83,20 @@ void Control::OnPointerExit(const PointerEvent&) {
     Count(_hovers, -1);
 }
 
+void Control::OnEnable() {
+    WidgetPart::OnEnable();
+    Restate();
+}
+
 void Control::OnDisable() {
     if (IsPressed()) Sink(false);
     _presses = _hovers = 0;
     Restate();
     WidgetPart::OnDisable();
+}
+
+void Control::OnParentChanged() {
+    Restate();
 }
 
 }  // namespace Engine

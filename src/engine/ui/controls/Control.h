@@ -34,12 +34,16 @@ public:
     /// The first image on it or below it.
     Handle<Image> GetImage() const;
 
-    /// The graphic that shows its hover, pressed and disabled tints in its place; without one, it tints its widget
-    /// and everything below. A graphic shows the state of the last control that took it.
+    /// The graphic that shows its hover, pressed and disabled tints in its place, as its state tint; without one, it
+    /// tints its widget and everything below. A graphic that it lets go of is white again, and one that several
+    /// controls share shows the tint of the last whose state changed (so does one outside a copied branch, which the
+    /// copy keeps, as every reference out of a copy).
     const Handle<Graphic>& TargetGraphic() const { return _targetGraphic; }
     void SetTargetGraphic(Handle<Graphic> graphic);
     /// The tint of its state, whatever shows it: white while it is switched off.
     Color StateTint() const;
+    /// Shows its state anew. A part that switches the controls below it on or off calls it for each of them.
+    void Restate();
 
     Color Tint() const override;
     void OnPointerDown(const PointerEvent& event) override;
@@ -48,7 +52,10 @@ public:
     void OnPointerExit(const PointerEvent& event) override;
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
+    /// A group above it may switch it off or on.
+    void OnParentChanged() override;
 
     /// Whether the event is one to act on: the primary button, on a usable control.
     bool Accepts(const PointerEvent& event) const { return event.Button == MouseButton::Left && IsUsable(); }
@@ -56,8 +63,6 @@ protected:
 private:
     void Count(int& counter, int change);
     void Sink(bool down);
-    /// Its state shows differently.
-    void Restate();
 
     /// While it is sunk, the scale to return to.
     std::optional<Vec3> _restScale;

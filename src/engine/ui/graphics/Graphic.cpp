@@ -8,7 +8,6 @@
 #include "engine/scene/Host.h"
 #include "engine/scene/Time.h"
 #include "engine/text/GlyphAtlas.h"
-#include "engine/ui/controls/Control.h"
 #include "engine/ui/graphics/Painter.h"
 
 namespace Engine {
@@ -83,8 +82,7 @@ void Graphic::Draw(Painter& painter) {
         built.AtlasGeneration = generation;
         _meshIsStale = false;
     }
-    Color tint = Color::White.WithAlpha(_fade.Alpha);
-    if (const Control* control = _stateOf.Get()) tint = tint * control->StateTint();
+    const Color tint = Color::White.WithAlpha(_fade.Alpha) * _stateTint;
     painter.Draw(built.Mesh, built.Bounds, tint, MainTexture(), _material);
 }
 

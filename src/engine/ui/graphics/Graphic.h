@@ -6,7 +6,6 @@
 
 namespace Engine {
 
-class Control;
 class Material;
 class Texture;
 struct UiMesh;
@@ -27,6 +26,11 @@ public:
     void SetAlpha(float alpha) { SetColor(_color.WithAlpha(alpha)); }
     const Shared<Material>& GetMaterial() const { return _material; }
     void SetMaterial(Shared<Material> material) { Restyle(_material, std::move(material)); }
+    /// Multiplies what it draws, and nothing else on its widget: white unless a control shows its state on it.
+    Color StateTint() const { return _stateTint; }
+    void SetStateTint(Color tint) {
+        if (Assign(_stateTint, tint)) InvalidatePicture();
+    }
 
     /// Moves a second alpha, which multiplies that of the colour, from where it is now. It runs on unscaled time.
     void CrossFadeAlpha(float target, float seconds);
@@ -57,7 +61,6 @@ protected:
     }
 
 private:
-    friend class Control;
     struct Built;
     struct Fade {
         float Alpha = 1;
@@ -66,10 +69,9 @@ private:
     };
 
     Color _color;
+    Color _stateTint = Color::White;
     Shared<Material> _material;
     Fade _fade;
-    /// The control whose state it shows.
-    Handle<Control> _stateOf;
     std::unique_ptr<Built> _built;
     bool _meshIsStale = true;
 };
