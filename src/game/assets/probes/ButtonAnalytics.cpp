@@ -40,8 +40,7 @@ void ButtonAnalytics::SetTargetGraphic() {
         }
     }
     for (const Handle<Image>& look : {ButtonTypeNeutral, ButtonTypePositive, ButtonTypeNegative}) {
-        // A button may itself be named like a style, and must not hide itself.
-        if (look && &look->Owner() != &Owner()) look->Owner().SetActive(false);
+        if (look) look->Owner().SetActive(false);
     }
     if (SelectedButtonStyle != ButtonStyle::ShopButton) SetTargetGraphic(GetSelectedButtonStyleImage());
     if (TargetGraphic()) TargetGraphic()->Owner().SetActive(true);
