@@ -307,9 +307,12 @@ TEST_F(BattleInterfaceTest, AReopenedHudShowsAutoplayAsItIsAndItsLockSwallowsTap
     // The label is white while autoplay is off, and takes the highlight's colour, as the frame does, while it is on.
     const auto labelColour = [this] { return Ui.Get<Label>("CombatHUD/AutoplayButtonText")->GetColor().ToVec4(); };
     EXPECT_EQ(labelColour(), Color::White.ToVec4());
+    Color highlight;
+    TypeOf<CombatHUD>().FindMember("_autoplayHighlightColor")->Read(&Hud(), &highlight);
+    ASSERT_NE(highlight.ToVec4(), Color::White.ToVec4());
     Ui.Tap("CombatHUD/AutoplayButton");
     const auto lit = labelColour();
-    EXPECT_NE(lit, Color::White.ToVec4());
+    EXPECT_EQ(lit, highlight.ToVec4());
     Picture("CombatHUD-Autoplay");
     reopen();
     EXPECT_TRUE(Ui.IsShown("CombatHUD/AutoplayHighlight"));

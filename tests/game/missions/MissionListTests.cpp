@@ -149,7 +149,7 @@ TEST_F(MissionListTest, ADungeonIsChosenFoughtAndPaysOnce) {
                                     Texts().GetText("LOC_UI_DUNGEON_CHOOSE_TEAM")};
     EXPECT_THAT(
         (Ui.OwnWords<DailyDungeonItem, WeeklyCycleItem>(Popups().GetFromCache<DailyDungeonListPopup>()->Owner())),
-        testing::Each(testing::AnyOfArray(own)));
+        testing::UnorderedElementsAreArray(own));
     Ui.Tap("DailyDungeonListPopup/Confirm");
     WaitForPopup<TeamSelectionPopup3D>();
     FillTeam(4);
@@ -278,7 +278,7 @@ TEST_F(MissionListTest, ATimedMissionIsSentRushedAndCollectedAndALapsedOneReplac
     Picture("TimedMissionListPopup");
     // Besides its cards, the list says its title alone.
     EXPECT_THAT(Ui.OwnWords<TimedMissionItem>(Popups().GetFromCache<TimedMissionListPopup>()->Owner()),
-                testing::Each(Texts().GetText("LOC_UI_MISSION_TIMED_LIST_POPUP_TITLE")));
+                testing::ElementsAre(Texts().GetText("LOC_UI_MISSION_TIMED_LIST_POPUP_TITLE")));
     EXPECT_EQ(Ui.TextOf(Item<TimedMissionListPopup>("Missions", 0)->FindDescendant("Currency")),
               Texts().GetCurrencyName(Model::GetConfig(Game().Content()).TimedMissionRushCostType));
     TapTimedAction();

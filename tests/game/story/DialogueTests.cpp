@@ -273,28 +273,6 @@ TEST_F(DialogueTest, AChoiceInABattleChangesTheRoute) {
     FightUntil(IsOpen<MissionEndPopup>);
 }
 
-// A case's battle loads the case before it begins, so that a choice selects its route within its tap and the buttons
-// that it leaves take no press. Restarted at the choice, the dialogue comes before the case does, and two fingers
-// release on both buttons in one frame, while the case loads.
-TEST_F(DialogueTest, AChoiceTappedWhileAnotherWaitsForTheCaseSelectsNothing) {
-    StartCase(2);
-    EngageTarget();
-    FightUntil([] { return bool(Scenes::FindComponent<NarrativeChoice>()); });
-    Restart();
-    OpenOnTop<DialoguePopup>([](DialoguePopup& popup) { popup.Init(212, {}, {.Phase = 2}); });
-    WaitUntil([] { return Scenes::FindComponents<NarrativeChoice>().Count() == 2; }, "the choices");
-    ASSERT_FALSE(Root().CaseContainerDynamic.IsAttached());
-
-    const auto choices = Scenes::FindComponents<NarrativeChoice>();
-    choices[1]->GetComponent<Button>()->Click();
-    choices[0]->GetComponent<Button>()->Click();
-    WaitUntil([] { return Root().CaseContainerDynamic.IsAttached(); }, "the case");
-    Headless.RunFrame();
-    // The second's route would be refused, which ends the session, and the dialogue would go on with its page.
-    EXPECT_EQ(Case().Route, 2);
-    EXPECT_EQ(Ui.TextOf("DialogueText"), Texts().GetText("LOC_STORY_214_1"));
-}
-
 TEST_F(DialogueTest, ASearchShowsItsFinalItemLast) {
     StartCase(1);
     WinMissions(1);

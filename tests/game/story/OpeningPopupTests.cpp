@@ -153,7 +153,8 @@ TEST_F(OpeningPopupTest, ANameOfFourCharactersCompletesOneTutorialStep) {
     // Its words are the description, the full name and its button's: the empty field says nothing of its own.
     const std::set<std::string> words{Ui.TextOf("DescriptionText"), Ui.TextOf("FullNameText"),
                                       Texts().GetText("LOC_PLAYER_NAME_SELECTION_DONE")};
-    EXPECT_THAT(Ui.OwnWords(popup->Owner()), testing::Each(testing::AnyOfArray(words)));
+    EXPECT_THAT(Ui.OwnWords(popup->Owner()),
+                testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::AnyOfArray(words))));
     Picture("PlayerNameSelectionPopup-Empty");
     EXPECT_THAT(Ui.TextOf("DescriptionText"), HasSubstr("4 to 16")) << "it says how long a name may be";
     EXPECT_FALSE(Ui.IsShown("PlayerNameSelectionPopup/Dialog/Title")) << "the popup carries no heading";

@@ -63,7 +63,9 @@ void BattleScreenTest::EnterArena() {
 }
 
 void BattleScreenTest::ShowSkillButtonsInAdvance() {
-    TypeOf<CombatVisualization>().FindMember("_settings")->Modify(&Director(), [](void* settings) {
+    const MemberInfo* settings = TypeOf<CombatVisualization>().FindMember("_settings");
+    ASSERT_NE(settings, nullptr);
+    settings->Modify(&Director(), [](void* settings) {
         static_cast<Combat::BattleSettings*>(settings)->ShowSkillButtonsInAdvance = true;
     });
 }

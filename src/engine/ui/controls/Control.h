@@ -35,9 +35,9 @@ public:
     Handle<Image> GetImage() const;
 
     /// The graphic that shows its hover, pressed and disabled tints in its place, as its state tint; without one, it
-    /// tints its widget and everything below. A graphic that it lets go of is white again, and one that several
-    /// controls share shows the tint of the last whose state changed (so does one outside a copied branch, which the
-    /// copy keeps, as every reference out of a copy).
+    /// tints its widget and everything below. A graphic that it lets go of is white again. A graphic that several
+    /// controls share shows the tint of the one whose state changed last; a copied control whose graphic lies outside
+    /// the copy shares it with the original in this way.
     const Handle<Graphic>& TargetGraphic() const { return _targetGraphic; }
     void SetTargetGraphic(Handle<Graphic> graphic);
     /// The tint of its state, whatever shows it: white while it is switched off.

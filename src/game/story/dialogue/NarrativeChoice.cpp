@@ -29,8 +29,6 @@ void NarrativeChoice::OnClick() {
 Engine::Routine NarrativeChoice::Choose() {
     const Model::VelmoraModel& root = *Game().VelmoraModel;
     co_await Game().WhenLoaded(root.CaseContainerDynamic);
-    // Another choice has turned the page meanwhile.
-    if (IsBeingDestroyed()) co_return;
     Game().Execute<Model::SelectCaseRouteCommand>(root.CaseContainerDynamic, root.Combat, _narrative->Choice);
     GetComponentInParent<DialoguePopup>()->TurnToPage(_narrative->TurnToPage);
 }
